@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the program and the tests (installing what is missing) and runs all
+# tests offscreen, with HOME and the XDG folders in a temporary folder.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+TMPHOME="$(mktemp -d)"
+trap 'rm -rf "$TMPHOME"' EXIT
+mkdir -p "$TMPHOME/runtime" && chmod 700 "$TMPHOME/runtime"
+export HOME="$TMPHOME" XDG_CONFIG_HOME="$TMPHOME/config" XDG_DATA_HOME="$TMPHOME/data" \
+       XDG_CACHE_HOME="$TMPHOME/cache" XDG_RUNTIME_DIR="$TMPHOME/runtime" \
+       QT_QPA_PLATFORM=offscreen
+cd "$BUILD"
+ctest --output-on-failure -j "$JOBS"

@@ -1,0 +1,65 @@
+#pragma once
+// German number display used by every text the program shows.
+//
+// Independent of the process locale: decimal comma, thousands point.
+// Format() behaves like the classic Pascal Format routine for the directives
+// %d %u %x %s %c %f %n %e %g %m %p (width, "-" for left alignment, precision),
+// with ties rounded half away from zero, "NaN", "INF" and "-INF" for the
+// non-finite values and no minus sign for a value that rounds to zero.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zahlen {
+
+// One argument of Format() or one value of a result-table row.
+struct Wert {
+    std::variant<long long, double, std::string, bool, char> v;
+    Wert(int x) : v(static_cast<long long>(x)) {}
+    Wert(long x) : v(static_cast<long long>(x)) {}
+    Wert(long long x) : v(x) {}
+    Wert(unsigned x) : v(static_cast<long long>(x)) {}
+    Wert(unsigned long x) : v(static_cast<long long>(x)) {}
+    Wert(unsigned long long x) : v(static_cast<long long>(x)) {}
+    Wert(double x) : v(x) {}
+    Wert(float x) : v(static_cast<double>(x)) {}
+    Wert(bool x) : v(x) {}
+    Wert(char x) : v(x) {}
+    Wert(const char* s) : v(std::string(s ? s : "")) {}
+    Wert(std::string s) : v(std::move(s)) {}
+    Wert(std::string_view s) : v(std::string(s)) {}
+};
+
+// Pascal-style Format with German separators.
+std::string Format(std::string_view fmt, std::initializer_list<Wert> args);
+
+// Fixed-point text with `decimals` digits after the comma, optionally with
+// thousands points ("%.*n" when true, "%.*f" when false).
+std::string FormatFest(double value, int decimals, bool tausender);
+
+// Scientific text "d,ddE+ddd" with `digits` significant digits ("%.*e").
+std::string FormatExp(double value, int digits);
+
+// General format: the shorter of fixed and scientific with `precision`
+// significant digits, trailing zeros removed ("%g", FloatToStr uses 15).
+std::string FormatAllgemein(double value, int precision = 15);
+
+// Shortest general text of a double, as FloatToStr shows it.
+std::string FloatToStr(double value);
+
+// Cell text of one result-table value: integers as digits, Booleans as
+// "Ja"/"Nein", texts as they are, floating-point numbers by magnitude:
+// below 100 "%.3n", below 1000 "%.2n", else "%.1n" (threshold applied to the
+// unrounded value), NaN as "NaN".
+std::string VarRecToText(const Wert& w);
+
+// Reads a number typed in German notation: optional sign, digits, a decimal
+// comma, an optional exponent ("5,976E24"). With `tausender` true, thousands
+// points are accepted as well ("1.234,6"). Leading and trailing blanks are
+// ignored. Returns false for anything else (empty text included).
+bool TextZuZahl(std::string_view text, double& out, bool tausender = false);
+
+}  // namespace zahlen

@@ -1,0 +1,48 @@
+#include "common/test_env.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+
+namespace testenv {
+namespace {
+std::string g_home;
+int g_counter = 0;
+}
+
+void isolate_home()
+{
+    std::string tmpl = (std::filesystem::temp_directory_path() / "zorbel-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp failed");
+    g_home = tmpl;
+    namespace fs = std::filesystem;
+    const fs::path h(g_home);
+    fs::create_directories(h / "config");
+    fs::create_directories(h / "data");
+    fs::create_directories(h / "cache");
+    fs::create_directories(h / "Documents");
+    fs::create_directories(h / "runtime");
+    chmod((h / "runtime").c_str(), 0700);
+    setenv("HOME", g_home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (h / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (h / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (h / "cache").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (h / "runtime").c_str(), 1);
+    setenv("XDG_DOCUMENTS_DIR", (h / "Documents").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+const std::string& home() { return g_home; }
+
+std::string make_temp_dir(const std::string& hint)
+{
+    namespace fs = std::filesystem;
+    fs::path p = fs::path(g_home) / "tmp" / (hint + "-" + std::to_string(++g_counter));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p.string();
+}
+}

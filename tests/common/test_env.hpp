@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace testenv {
+// Creates a fresh temporary folder and points HOME, the XDG folders and
+// XDG_RUNTIME_DIR into it. Called by the test mains before any test runs.
+void isolate_home();
+// The temporary home folder made by isolate_home().
+const std::string& home();
+// A new empty folder below the temporary home, for one test.
+std::string make_temp_dir(const std::string& hint = "t");
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/zahlenformat.hpp"
+
+using zahlen::Format;
+using zahlen::VarRecToText;
+
+TEST(Zahlenformat, ResultCellsByMagnitude)
+{
+    struct Fall {
+        double v;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {12.3456, "12,346"},     {123.456, "123,46"},     {12345.678, "12.345,7"},
+        {-0.5, "-0,500"},        {99.9996, "100,000"},    {999.996, "1.000,00"},
+        {-1234.56, "-1.234,6"},  {-0.0004, "0,000"},      {0.0, "0,000"},
+        {1234567.25, "1.234.567,3"}, {100.0, "100,00"},   {1000.0, "1.000,0"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(VarRecToText(f.v), f.text) << f.v;
+    EXPECT_EQ(VarRecToText(std::nan("")), "NaN");
+    EXPECT_EQ(VarRecToText(std::numeric_limits<double>::infinity()), "INF");
+    EXPECT_EQ(VarRecToText(-std::numeric_limits<double>::infinity()), "-INF");
+    EXPECT_EQ(VarRecToText(true), "Ja");
+    EXPECT_EQ(VarRecToText(false), "Nein");
+    EXPECT_EQ(VarRecToText(-42), "-42");
+    EXPECT_EQ(VarRecToText("km/s"), "km/s");
+}
+
+TEST(Zahlenformat, FormatDirectives)
+{
+    EXPECT_EQ(Format("%.2f", {12.3456}), "12,35");
+    EXPECT_EQ(Format("%.2f", {1234.5}), "1234,50");
+    EXPECT_EQ(Format("%f", {1.0}), "1,00");
+    EXPECT_EQ(Format("%n", {1234.5}), "1.234,50");
+    EXPECT_EQ(Format("%.0n", {1234567.0}), "1.234.567");
+    // Ties round half away from zero (binary-exact ties and typed decimals).
+    EXPECT_EQ(Format("%.0f", {2.5}), "3");
+    EXPECT_EQ(Format("%.0f", {-2.5}), "-3");
+    EXPECT_EQ(Format("%.2f", {0.125}), "0,13");
+    EXPECT_EQ(Format("%.2f", {2.675}), "2,68");
+    EXPECT_EQ(Format("%.3n", {-0.0004}), "0,000");
+    EXPECT_EQ(Format("%.1f", {-0.04}), "0,0");
+    EXPECT_EQ(Format("%d Stufen, %s", {3, "Ende"}), "3 Stufen, Ende");
+    EXPECT_EQ(Format("%.3d|%5d|%-5d|", {7, 42, 42}), "007|   42|42   |");
+    EXPECT_EQ(Format("%x", {255}), "FF");
+    EXPECT_EQ(Format("%.3e", {12345.0}), "1,23E+004");
+    EXPECT_EQ(Format("%e", {-0.000123}), "-1,23000000000000E-004");
+    EXPECT_EQ(Format("%g", {0.5}), "0,5");
+    EXPECT_EQ(Format("%g", {1e20}), "1E20");
+    EXPECT_EQ(Format("%g", {1.5e-7}), "1,5E-7");
+    EXPECT_EQ(Format("%g", {123456.0}), "123456");
+    EXPECT_EQ(Format("100%% %s", {"fertig"}), "100% fertig");
+    EXPECT_EQ(Format("%.2f", {std::nan("")}), "NaN");
+    EXPECT_EQ(Format("%1:s %0:s", {"b", "a"}), "a b");
+    // Missing arguments never crash; the directive stays visible.
+    EXPECT_EQ(Format("%d und %d", {1}), "1 und %d");
+}
+
+TEST(Zahlenformat, FloatToStr)
+{
+    EXPECT_EQ(zahlen::FloatToStr(28.8), "28,8");
+    EXPECT_EQ(zahlen::FloatToStr(5.976e24), "5,976E24");
+    EXPECT_EQ(zahlen::FloatToStr(6378000.0), "6378000");
+    EXPECT_EQ(zahlen::FloatToStr(-0.001), "-0,001");
+    EXPECT_EQ(zahlen::FloatToStr(0.1 + 0.2), "0,3");
+}
+
+TEST(Zahlenformat, ReadingGermanNumbers)
+{
+    struct Fall {
+        const char* text;
+        bool tausender;
+        bool ok;
+        double v;
+    };
+    const Fall faelle[] = {
+        {"28,8", false, true, 28.8},      {"5,976E24", false, true, 5.976e24},
+        {" -12 ", false, true, -12.0},    {"1.234,6", true, true, 1234.6},
+        {"1.234,6", false, false, 0},     {"12.34", true, false, 0},
+        {"", false, false, 0},            {"abc", false, false, 0},
+        {"1,2,3", false, false, 0},       {"1e", false, false, 0},
+        {"+3,5e-2", false, true, 0.035},  {"1.234.567", true, true, 1234567.0},
+    };
+    for (const auto& f : faelle) {
+        double v = -999;
+        EXPECT_EQ(zahlen::TextZuZahl(f.text, v, f.tausender), f.ok) << f.text;
+        if (f.ok) {
+            EXPECT_DOUBLE_EQ(v, f.v) << f.text;
+        }
+    }
+}
