@@ -20,6 +20,8 @@ TEST(Planetentabelle, RowsAsGiven) {
     // Equatorial rotation speed 2 pi * 6378000 / 86164.1, about 465.1 m/s.
     EXPECT_NEAR(2 * M_PI * erde.Radius * 1000.0 / erde.Rotationsdauer, 465.1, 0.05);
     EXPECT_EQ(&Planetentabelle[3], &erde);  // row 3 is the Earth
+    EXPECT_EQ(&Planetentabelle[3u], &erde);
+    EXPECT_EQ(&Planetentabelle[std::size_t{3}], &erde);
 
     const auto& merkur = Planetentabelle[Planetnamen::Merkur];
     EXPECT_EQ(merkur.Masse, 3.3022e23);
