@@ -83,7 +83,7 @@ bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim) {
         }
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return ergebnis;
 }
 
@@ -145,7 +145,7 @@ bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim) {
         }
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return ergebnis;
 }
 
@@ -179,7 +179,7 @@ void PropagiereBisDistanz(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopi
     }
     sim.Currentdistance = k.Currentdistance;
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
 }
 
 void PropagiereBisAbbruch(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopie, double x) {
@@ -216,7 +216,7 @@ void PropagiereBisAbbruch(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopi
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     sim.Currentdistance = k.Currentdistance;
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
 }
 
 double ZeitBisAbstand(Himmelskoerper& k, TSimType& sim) {
@@ -239,6 +239,6 @@ double ZeitBisAbstand(Himmelskoerper& k, TSimType& sim) {
             break;
         }
     }
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return t;
 }

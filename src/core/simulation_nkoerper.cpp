@@ -109,7 +109,7 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
     else if (SimulationAbgebrochen()) grund = Laufende::Abbruch;
     else if (sim.Abbruchzeit > sim.Maxzeit) grund = Laufende::Zeitlimit;
     else grund = waechter.grund();
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
 }
 
 // ---------------------------------------------------------------------------
@@ -338,7 +338,7 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
             if (z.Abstand < sim.Mindist) sim.Mindist = z.Abstand;
         }
     }
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return false;
 }
 
