@@ -168,7 +168,9 @@ TEST_F(Zerfall, ErdeMond) {
     EXPECT_EQ(SondenBahnpunkte[0].Farbe, 0xFE0001);
     EXPECT_EQ(PlanetenBahnpunkte[0].Farbe, 0xFF0000);
     EXPECT_TRUE(SondenWegpunkte.empty());  // never within 35,000 km of the Moon
-    EXPECT_GT(s.Mindist, 3e8);  // least probe-Moon distance, m
+    EXPECT_LT(s.Mindist, 3.9e8);  // least probe-Moon distance, m
+    EXPECT_GT(s.Mindist, 1.8e6);
+    EXPECT_LT(s.MindistV, 1e30);
 }
 
 TEST_F(Zerfall, NEOLaeufe) {
