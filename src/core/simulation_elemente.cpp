@@ -35,6 +35,11 @@ void BahnelementeAusZustand(const Himmelskoerper& k, TOrbitalelements& e, double
     sim_intern::zustand_zu_elementen(k.Px, k.Py, k.Pz, k.vx, k.vy, k.vz, std::fabs(SimG * M), e);
 }
 
+void BahnelementeAusZustand(double px, double py, double pz, double vx, double vy, double vz, TOrbitalelements& e,
+                            double M) {
+    sim_intern::zustand_zu_elementen(px, py, pz, vx, vy, vz, std::fabs(SimG * M), e);
+}
+
 void BahnelementeAusHimmelskoerper(const Himmelskoerper& k, TOrbitalelements& e, double M) {
     BahnelementeAusZustand(k, e, M);
 }

@@ -112,6 +112,9 @@ TEST_F(Simulation, BahnelementeHinUndZurueck) {
     EXPECT_NEAR(e.Halbachse, r, 1e-3);
     EXPECT_NEAR(e.Exzentrizitaet, 0.0, 1e-12);
     EXPECT_NEAR(e.Periode, 2 * M_PI * std::sqrt(r * r * r / mu), 1e-6);
+    TOrbitalelements e2;
+    BahnelementeAusZustand(r, 0, 0, 0, v, 0, e2, 5.9722e24);
+    EXPECT_EQ(e2.Halbachse, e.Halbachse);
     Himmelskoerper k;
     e.TrueAnomalyPi = 0;
     HimmelskoerperAusBahnelementen(e, k, 5.9722e24);
