@@ -108,6 +108,10 @@ long long MaxSimulationsschritte();
 void SetzeMaxBahnpunkte(std::size_t n);
 std::size_t MaxBahnpunkte();
 
+// Computing-time cap of FreiflugBisZieldistanz (default 5 s); 0 restores the
+// default (tests shorten it).
+void SetzeFreiflugRechenzeit(long long millisekunden);
+
 // ---------------------------------------------------------------------------
 // Settings record and helpers
 

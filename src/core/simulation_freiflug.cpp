@@ -35,9 +35,14 @@ bool pruefe(const Himmelskoerper& k, const TSimType& sim) {
 }
 
 // Computing-time cap of FreiflugBisZieldistanz.
-constexpr auto rechenzeit_grenze = std::chrono::seconds(5);
+constexpr auto standard_rechenzeit = std::chrono::milliseconds(5000);
+std::chrono::milliseconds rechenzeit_grenze = standard_rechenzeit;
 
 }  // namespace
+
+void SetzeFreiflugRechenzeit(long long millisekunden) {
+    rechenzeit_grenze = millisekunden > 0 ? std::chrono::milliseconds(millisekunden) : standard_rechenzeit;
+}
 
 bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim) {
     if (!pruefe(k, sim)) return false;

@@ -116,6 +116,21 @@ TEST_F(Freiflug, StopBefehlIstKeinZiel) {
     EXPECT_EQ(LetzterLauf().Schritte, 1);
 }
 
+TEST_F(Freiflug, RechenzeitGrenzeIstKeinZiel) {
+    // A circle never passes the target distance; with a short computing-time
+    // cap the run ends by it, reports that and returns false.
+    SetzeFreiflugRechenzeit(1);
+    TSimType s = erdlauf(1.0, 1e15);
+    s.Abbruchkriterium = DistanzErreicht;
+    s.Maxentfernung = 1e9;
+    s.Wegepunkteintervall = 1000000000;  // path points (formerly the only clock check) almost never due
+    Himmelskoerper k = koerper(7e6, 0, 0, std::sqrt(mu_erde / 7e6));
+    EXPECT_FALSE(FreiflugBisZieldistanz(k, s));
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Rechenzeit);
+    EXPECT_FALSE(s.hohmanntyp2flag);
+    EXPECT_TRUE(std::isfinite(s.Endbahn.Halbachse));
+}
+
 TEST_F(Freiflug, Distanzsuchen) {
     const double r = 7e6, v = std::sqrt(mu_erde / r);
     // Target below the start distance: one step.

@@ -17,6 +17,7 @@ protected:
         SimulationAbbruchZuruecksetzen();
         SetzeMaxSimulationsschritte(0);
         SetzeMaxBahnpunkte(0);
+        SetzeFreiflugRechenzeit(0);
     }
     static TSimType vorbelegt() {
         TSimType s;
