@@ -211,6 +211,8 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
             puffer.px[j] = kj.Px;
             puffer.py[j] = kj.Py;
             puffer.pz[j] = kj.Pz;
+            // Many bodies make one sweep long: the window stays alive between bodies too.
+            KeepAlive();
         }
         sim.Abbruchzeit += h;
         if (rueckruf) {
