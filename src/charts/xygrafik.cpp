@@ -375,8 +375,12 @@ void GrafikSetTextmesser(GrafikTextmesser messer) { g_textmesser = messer; }
 GrafikTextmass GrafikTextMessen(const std::string& text, const GrafikSchrift& schrift)
 {
     if (g_textmesser) return g_textmesser(text, schrift);
-    GrafikTextmass m = schaetze_text(text, schrift);
-    return m;
+    return schaetze_text(text, schrift);
+}
+
+GrafikTextmass GrafikTextSchaetzen(const std::string& text, const GrafikSchrift& schrift)
+{
+    return schaetze_text(text, schrift);
 }
 
 std::uint32_t grafik_farbe_rgb(int farbe)

@@ -46,6 +46,8 @@ struct GrafikTextmass {
 using GrafikTextmesser = GrafikTextmass (*)(const std::string& text, const GrafikSchrift& schrift);
 void GrafikSetTextmesser(GrafikTextmesser messer);
 GrafikTextmass GrafikTextMessen(const std::string& text, const GrafikSchrift& schrift);
+// The estimate used without real font metrics.
+GrafikTextmass GrafikTextSchaetzen(const std::string& text, const GrafikSchrift& schrift);
 
 // Pen styles of GrafikLinie (the values the callers pass).
 enum GrafikStiftstil : int { StiftDurchgezogen = 0, StiftGestrichelt = 1, StiftGepunktet = 2 };
