@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/ganzzahl.hpp"
 #include "core/zahlenformat.hpp"
 
 namespace {
@@ -30,8 +31,8 @@ GrafikTextmass schaetze_text(const std::string& text, const GrafikSchrift& s)
         if ((c & 0xC0) != 0x80) ++zeichen;  // count UTF-8 code points
     const int h = std::max(1, s.hoehe);
     GrafikTextmass m;
-    m.breite = xygrafik::trunc_int(zeichen * h * (s.fett ? 0.6 : 0.55) + 0.5);
-    m.hoehe = xygrafik::trunc_int(h * 1.15 + 0.5);
+    m.breite = TruncInt(zeichen * h * (s.fett ? 0.6 : 0.55) + 0.5);
+    m.hoehe = TruncInt(h * 1.15 + 0.5);
     return m;
 }
 
@@ -118,7 +119,7 @@ int px_begrenzt(double v)
 {
     constexpr double grenze = 1.0e6;
     if (!endlich(v)) return 0;
-    return xygrafik::trunc_int(std::clamp(v, -grenze, grenze));
+    return TruncInt(std::clamp(v, -grenze, grenze));
 }
 
 // Ranges made drawable: finite, ascending and of non-zero width.
@@ -394,14 +395,6 @@ std::uint32_t grafik_farbe_rgb(int farbe)
 
 namespace xygrafik {
 
-int trunc_int(double v)
-{
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return std::numeric_limits<int>::max();
-    if (v <= -2147483648.0) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);  // in range: truncation toward zero
-}
-
 int pixel_x(const XYGrafik& g, double x)
 {
     if (g.xupp == 0) return 25;
@@ -537,15 +530,15 @@ void zeichnen_aspekt(XYGrafik& g)
     if (!vorbereiten(g)) return;
     if (g.aspekt == 1) {
         if (g.yupp > g.xupp) {
-            g.W = trunc_int(g.W * 1.1 * g.xupp / g.yupp);
+            g.W = TruncInt(g.W * 1.1 * g.xupp / g.yupp);
             g.xupp = g.yupp;
         } else {
-            g.H = trunc_int(g.H * g.yupp / g.xupp);
+            g.H = TruncInt(g.H * g.yupp / g.xupp);
             g.yupp = g.xupp;
         }
     } else if (g.aspekt == 2) {
         if (g.xupp > g.yupp) {
-            g.W = std::min(trunc_int(g.H * g.xupp / g.yupp), g_bildschirmbreite - 100);
+            g.W = std::min(TruncInt(g.H * g.xupp / g.yupp), g_bildschirmbreite - 100);
             set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
         }
     }

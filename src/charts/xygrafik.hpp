@@ -174,10 +174,6 @@ int pixel_y(const XYGrafik& g, double y);
 // Autoscaled ranges of the series as drawing would compute them
 // (only finite points count); false when no finite point exists.
 bool auto_grenzen(const XYGrafik& g, double& xmin, double& xmax, double& ymin, double& ymax);
-
-// Checked float-to-int: truncates toward zero; NaN gives 0, values beyond
-// the int range give the nearest int limit.
-int trunc_int(double v);
 }  // namespace xygrafik
 
 // Colour value ($BBGGRR, only the low 24 bits count) as 0xRRGGBB.

@@ -385,13 +385,4 @@ TEST(Farbwert, BlauGruenRotWirdRgb)
     EXPECT_EQ(grafik_farbe_rgb(0x01010100), 0x000101u);  // carried bit above 24 bits dropped
 }
 
-TEST(TruncInt, Geprueft)
-{
-    EXPECT_EQ(xygrafik::trunc_int(2.9), 2);
-    EXPECT_EQ(xygrafik::trunc_int(-2.9), -2);
-    EXPECT_EQ(xygrafik::trunc_int(std::nan("")), 0);
-    EXPECT_EQ(xygrafik::trunc_int(1e300), std::numeric_limits<int>::max());
-    EXPECT_EQ(xygrafik::trunc_int(-1e300), std::numeric_limits<int>::min());
-}
-
 }  // namespace
