@@ -28,3 +28,8 @@ std::string GrafikeinstellungenPfad();
 // Decimals the axis-limits dialog shows for a value: 2 below 100, 1 below
 // 1000, else 0.
 int GrenzenDezimalen(double wert);
+
+// Loads the switches from the plot-options file as the plot-options dialog
+// does when it is created (its defaults where the file has no value: all off,
+// 10 days, 10 hours, 1000 s).
+void GrafikeinstellungenLaden();
