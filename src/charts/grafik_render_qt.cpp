@@ -1,6 +1,7 @@
 #include "charts/grafik_render_qt.hpp"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -66,8 +67,13 @@ QColor grafik_qcolor(int farbe)
 QFont grafik_qfont(const GrafikSchrift& schrift)
 {
     const QString name = QString::fromStdString(schrift.name);
+    // whether a family is installed, asked once per name (the layout
+    // measures many texts)
+    static QHash<QString, bool> installiert;
+    auto it = installiert.find(name);
+    if (it == installiert.end()) it = installiert.insert(name, !name.isEmpty() && QFontDatabase::hasFamily(name));
     QFont f;
-    if (!name.isEmpty() && QFontDatabase::hasFamily(name)) {
+    if (it.value()) {
         f.setFamily(name);
     } else {
         f.setFamily(QStringLiteral("DejaVu Sans"));

@@ -36,6 +36,20 @@ GrafikTextmass schaetze_text(const std::string& text, const GrafikSchrift& s)
     return m;
 }
 
+// A line in the pen of the picture's canvas.
+void befehl_linie(XYGrafik& g, int x1, int y1, int x2, int y2)
+{
+    GrafikBefehl& b = g.bild.befehle.emplace_back();
+    b.art = GrafikBefehl::Art::Linie;
+    b.x1 = x1;
+    b.y1 = y1;
+    b.x2 = x2;
+    b.y2 = y2;
+    b.farbe = g.stift_farbe;
+    b.breite = g.stift_breite;
+    b.stil = g.stift_stil;
+}
+
 // The canvas a drawing pass writes to: pen and font state like a bitmap
 // canvas, each operation appended to the chart's picture.
 class Leinwand {
@@ -66,19 +80,7 @@ public:
         g_.bild.befehle.push_back(std::move(b));
     }
 
-    void linie_px(int x1, int y1, int x2, int y2)
-    {
-        GrafikBefehl b;
-        b.art = GrafikBefehl::Art::Linie;
-        b.x1 = x1;
-        b.y1 = y1;
-        b.x2 = x2;
-        b.y2 = y2;
-        b.farbe = g_.stift_farbe;
-        b.breite = g_.stift_breite;
-        b.stil = g_.stift_stil;
-        g_.bild.befehle.push_back(std::move(b));
-    }
+    void linie_px(int x1, int y1, int x2, int y2) { befehl_linie(g_, x1, y1, x2, y2); }
 
 private:
     XYGrafik& g_;
@@ -494,8 +496,7 @@ void linie(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, do
     if (x1 < g.xmin || x1 > g.xmax || x2 < g.xmin || x2 > g.xmax) return;
     if (y1 < g.ymin || y1 > g.ymax || y2 < g.ymin || y2 > g.ymax) return;
     if (g.xupp <= 0 || g.yupp <= 0) return;
-    Leinwand lw(g);
-    lw.linie_px(pixel_x(g, x1), pixel_y(g, y1), pixel_x(g, x2), pixel_y(g, y2));
+    befehl_linie(g, pixel_x(g, x1), pixel_y(g, y1), pixel_x(g, x2), pixel_y(g, y2));
 }
 
 void zeichnen(XYGrafik& g)
