@@ -1,5 +1,6 @@
 #include "charts/grafik_render_qt.hpp"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
 #include <QFontDatabase>
@@ -151,6 +152,28 @@ QImage GrafikBildRendern(const GrafikBild& bild)
 QImage GrafikBitmap()
 {
     return GrafikBildRendern(GrafikAktuell().bild);
+}
+
+QImage grafik_weiss_transparent(const QImage& bild)
+{
+    QImage png = bild.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < png.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(png.scanLine(y));
+        for (int x = 0; x < png.width(); ++x)
+            if ((zeile[x] & 0xFFFFFF) == 0xFFFFFF) zeile[x] = 0x00FFFFFF;
+    }
+    return png;
+}
+
+QByteArray GrafikPngDaten(bool weiss_transparent)
+{
+    QImage bild = GrafikBitmap();
+    if (weiss_transparent) bild = grafik_weiss_transparent(bild);
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (bild.isNull() || !bild.save(&puffer, "PNG")) return {};
+    return daten;
 }
 
 QString grafik_png_name(const QString& name)
