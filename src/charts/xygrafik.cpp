@@ -493,9 +493,11 @@ void linie(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, do
     g.stift_stil = stil;
     // Non-finite ends and ends outside the ranges: nothing is drawn (no clipping).
     if (!endlich(x1) || !endlich(y1) || !endlich(x2) || !endlich(y2)) return;
-    if (x1 < g.xmin || x1 > g.xmax || x2 < g.xmin || x2 > g.xmax) return;
-    if (y1 < g.ymin || y1 > g.ymax || y2 < g.ymin || y2 > g.ymax) return;
-    if (g.xupp <= 0 || g.yupp <= 0) return;
+    // (written so that limits that are not numbers refuse every segment)
+    auto innen = [](double v, double lo, double hi) { return v >= lo && v <= hi; };
+    if (!innen(x1, g.xmin, g.xmax) || !innen(x2, g.xmin, g.xmax)) return;
+    if (!innen(y1, g.ymin, g.ymax) || !innen(y2, g.ymin, g.ymax)) return;
+    if (!(g.xupp > 0 && g.yupp > 0 && endlich(g.xupp) && endlich(g.yupp))) return;
     befehl_linie(g, pixel_x(g, x1), pixel_y(g, y1), pixel_x(g, x2), pixel_y(g, y2));
 }
 

@@ -318,6 +318,24 @@ TEST_F(XYGrafikTest, LinieNurInnerhalbDerGrenzenUndStiftfarbeBleibt)
     EXPECT_EQ(b.y2, 25);
 }
 
+TEST_F(XYGrafikTest, GrenzenOhneZahlenWerdenBeimZeichnenErsetzt)
+{
+    GrafikSetGroesse(400, 300, 1, 1, false);
+    GrafikSetGrenzen(std::nan(""), 10, 5, 1);  // no number, and Y reversed
+    const auto vorher = GrafikAktuell().bild.befehle.size();
+    GrafikLinie(0xFF, StiftDurchgezogen, 1, 2, 3, 4);
+    EXPECT_EQ(GrafikAktuell().bild.befehle.size(), vorher);
+    TMesswerte s = serie({{1, 2}, {3, 4}});
+    GrafikAddSerie(s, 0xFF, "s");
+    GrafikZeichnen();  // fixed ranges: X falls back to 0..1, Y is put in order
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(x1, 1);
+    EXPECT_EQ(y0, 1);
+    EXPECT_EQ(y1, 5);
+}
+
 TEST_F(XYGrafikTest, ZeichnenOhneZeichenflaecheLaesstBild)
 {
     // W = H = 0 at program start: nothing can be drawn, nothing breaks
