@@ -19,6 +19,12 @@ QFont schrift(int punkte, bool fett = false)
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// Text of a value mark: whole numbers without decimals, else two.
+QString marken_text(double v)
+{
+    return qs(chart_zahl(v, v == std::trunc(v) ? 1 : 0.01));
+}
+
 bool endlich(const ChartPunkt& pt) { return std::isfinite(pt.x) && std::isfinite(pt.y); }
 
 struct Abbildung {
@@ -300,16 +306,17 @@ void ChartZeichnen(QPainter& p, const ChartDaten& d, const QRect& rect)
                 p.setBrush(c);
                 p.drawRect(r);
                 p.setBrush(Qt::NoBrush);
+                if (s.marken_sichtbar)  // the mark sits on the bar's own top
+                    marken.push_back({QPointF(r.center().x(), m.py(std::max(unten, oben))),
+                                      marken_text(pt.y), s.marken_groesse});
             }
             ++balken_nr;
         }
-        if (s.marken_sichtbar)
+        if (s.marken_sichtbar && s.art == ChartSerienArt::Linie)
             for (const auto& pt : s.punkte)
-                if (endlich(pt)) {
-                    const double y = s.art == ChartSerienArt::Balken ? std::max(pt.y, 0.0) : pt.y;
-                    marken.push_back({QPointF(m.px(pt.x), m.py(y)), qs(chart_zahl(pt.y, std::fabs(pt.y) >= 100 ? 1 : 0.01)),
+                if (endlich(pt))
+                    marken.push_back({QPointF(m.px(pt.x), m.py(pt.y)), marken_text(pt.y),
                                       s.marken_groesse});
-                }
     }
     p.restore();
 
