@@ -129,10 +129,11 @@ QImage GrafikBildRendern(const GrafikBild& bild)
             break;
         }
         case GrafikBefehl::Art::Text: {
-            if (!p) break;
-            const QFont f = grafik_qfont(b.schrift);
+            if (!p || b.text < 0 || b.text >= static_cast<int>(bild.texte.size())) break;
+            const GrafikText& gt = bild.texte[static_cast<std::size_t>(b.text)];
+            const QFont f = grafik_qfont(gt.schrift);
             const QFontMetrics fm(f);
-            const QString t = QString::fromStdString(b.text);
+            const QString t = QString::fromStdString(gt.text);
             p->save();
             p->translate(b.x1, b.y1);
             if (b.drehung == 90) p->rotate(-90);

@@ -47,7 +47,7 @@ void befehl_linie(XYGrafik& g, int x1, int y1, int x2, int y2)
     b.y2 = y2;
     b.farbe = g.stift_farbe;
     b.breite = g.stift_breite;
-    b.stil = g.stift_stil;
+    b.stil = static_cast<std::uint8_t>(g.stift_stil);
 }
 
 // The canvas a drawing pass writes to: pen and font state like a bitmap
@@ -74,10 +74,10 @@ public:
         b.x1 = x;
         b.y1 = y;
         b.farbe = schrift_farbe_;
-        b.drehung = drehung_;
-        b.schrift = schrift_;
-        b.text = t;
-        g_.bild.befehle.push_back(std::move(b));
+        b.drehung = static_cast<std::int16_t>(drehung_);
+        b.text = static_cast<int>(g_.bild.texte.size());
+        g_.bild.texte.push_back({t, schrift_});
+        g_.bild.befehle.push_back(b);
     }
 
     void linie_px(int x1, int y1, int x2, int y2) { befehl_linie(g_, x1, y1, x2, y2); }
@@ -90,8 +90,10 @@ void befehl_fuellen(XYGrafik& g, int x1, int y1, int x2, int y2, int farbe)
 {
     // A fill that covers the whole picture makes every earlier command
     // invisible: drop them, so repeated redraws do not pile up.
-    if (x1 <= 0 && y1 <= 0 && x2 >= g.bild.breite - 1 && y2 >= g.bild.hoehe - 1)
+    if (x1 <= 0 && y1 <= 0 && x2 >= g.bild.breite - 1 && y2 >= g.bild.hoehe - 1) {
         g.bild.befehle.clear();
+        g.bild.texte.clear();
+    }
     GrafikBefehl b;
     b.art = GrafikBefehl::Art::Fuellen;
     b.x1 = x1;
@@ -271,6 +273,9 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
     xygrafik::linie(g, 0x808080, StiftDurchgezogen, 0, g.ymin, 0, g.ymax);
 
     // series
+    std::size_t segmente = g.bild.befehle.size();
+    for (const auto& s : g.serien) segmente += s.size();
+    g.bild.befehle.reserve(segmente + 64);
     for (std::size_t s = 0; s < g.serien.size(); ++s) {
         g.stift_farbe = g.farben[s];
         g.stift_breite = g.serien_breite;
@@ -450,6 +455,7 @@ void reset(XYGrafik& g)
     g.legenden.clear();
     g.kreise.clear();
     g.bild.befehle.clear();
+    g.bild.texte.clear();
     g.bild.breite = std::max(0, g.W);
     g.bild.hoehe = std::max(0, g.H);
     g.bild.hintergrund = g.hintergrund;

@@ -52,18 +52,24 @@ GrafikTextmass GrafikTextSchaetzen(const std::string& text, const GrafikSchrift&
 // Pen styles of GrafikLinie (the values the callers pass).
 enum GrafikStiftstil : int { StiftDurchgezogen = 0, StiftGestrichelt = 1, StiftGepunktet = 2 };
 
-// One drawing command of a picture, in pixels of the bitmap.
+// A text of a picture: its characters and font.
+struct GrafikText {
+    std::string text;
+    GrafikSchrift schrift;
+};
+
+// One drawing command of a picture, in pixels of the bitmap. Kept small: a
+// long path gives one command per segment.
 struct GrafikBefehl {
     enum class Art : std::uint8_t { Fuellen, Linie, Text, Groesse };
     Art art = Art::Linie;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Fuellen: rectangle corners (inclusive); Linie: ends;
-                                         // Text: top left corner; Groesse: new width, height in x1, y1
-    int farbe = 0;                       // colour value ($BBGGRR)
-    int breite = 1;                      // pen width
-    int stil = StiftDurchgezogen;        // pen style
-    int drehung = 0;                     // Text: 0 or 90 (reading upward)
-    GrafikSchrift schrift;               // Text only
-    std::string text;                    // Text only
+    std::uint8_t stil = StiftDurchgezogen;  // pen style
+    std::int16_t drehung = 0;               // Text: 0 or 90 (reading upward)
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;     // Fuellen: rectangle corners (inclusive); Linie: ends;
+                                            // Text: top left corner; Groesse: new width, height in x1, y1
+    int farbe = 0;                          // colour value ($BBGGRR)
+    int breite = 1;                         // pen width
+    int text = -1;                          // Text: index into GrafikBild::texte
 };
 
 // The picture a chart was drawn into: its bitmap size and the commands.
@@ -72,6 +78,7 @@ struct GrafikBild {
     int hoehe = 0;
     int hintergrund = 0xFFFFFF;
     std::vector<GrafikBefehl> befehle;
+    std::vector<GrafikText> texte;
 };
 
 // One chart with its options and its picture.

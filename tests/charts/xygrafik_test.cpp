@@ -46,7 +46,7 @@ protected:
     static bool hat_text(const std::string& t)
     {
         for (const auto& b : befehle(GrafikBefehl::Art::Text))
-            if (b.text == t) return true;
+            if (GrafikAktuell().bild.texte[b.text].text == t) return true;
         return false;
     }
 };
@@ -280,7 +280,7 @@ TEST_F(XYGrafikTest, LegendeUntenBrichtUm)
     EXPECT_EQ(g.bild.breite, 845);
     std::vector<std::pair<int, int>> pos;
     for (const auto& b : befehle(GrafikBefehl::Art::Text))
-        if (b.text.rfind("Legende", 0) == 0) pos.push_back({b.x1, b.y1});
+        if (g.bild.texte[b.text].text.rfind("Legende", 0) == 0) pos.push_back({b.x1, b.y1});
     ASSERT_EQ(pos.size(), 6u);
     const std::pair<int, int> erwartet[] = {{35, 600}, {215, 600}, {395, 600},
                                             {575, 600}, {35, 625}, {215, 625}};
