@@ -106,8 +106,10 @@ void befehl_fuellen(XYGrafik& g, int x1, int y1, int x2, int y2, int farbe)
 
 void befehl_groesse(XYGrafik& g, int breite, int hoehe)
 {
-    breite = std::max(0, breite);
-    hoehe = std::max(0, hoehe);
+    // a picture larger than a painter can fill is cut to that size
+    constexpr int kMaxPixel = 32767;
+    breite = std::clamp(breite, 0, kMaxPixel);
+    hoehe = std::clamp(hoehe, 0, kMaxPixel);
     if (breite == g.bild.breite && hoehe == g.bild.hoehe) return;
     g.bild.breite = breite;
     g.bild.hoehe = hoehe;
@@ -456,8 +458,8 @@ void reset(XYGrafik& g)
     g.kreise.clear();
     g.bild.befehle.clear();
     g.bild.texte.clear();
-    g.bild.breite = std::max(0, g.W);
-    g.bild.hoehe = std::max(0, g.H);
+    g.bild.breite = std::clamp(g.W, 0, 32767);
+    g.bild.hoehe = std::clamp(g.H, 0, 32767);
     g.bild.hintergrund = g.hintergrund;
     g.stift_farbe = g.hintergrund;
     befehl_fuellen(g, 0, 0, g.bild.breite - 1, g.bild.hoehe - 1, g.hintergrund);
