@@ -129,8 +129,16 @@ void GrafikModulZuruecksetzen();
 void GrafikSetBildschirmbreite(int breite);
 
 // ---- the chart module's routines (all act on GrafikAktuell()) ----
+// Usual order: GrafikReset; GrafikSetGroesse (it sets both label formats to
+// "%.1n", so GrafikSetFormat comes after it), font, switches, titles; one
+// GrafikAddSerie per series; GrafikZeichnen or GrafikZeichnenAspekt; then
+// BildfensterNeu, GrafikBitmap or GrafikSavePNG (Qt side).
+//
+// Clears series, legends and circles, the picture (W x H, background) and
+// the fixed-ranges flag; label formats "%.1f". Every option stays.
 void GrafikReset();
 void GrafikSetGroesse(int breite, int hoehe, int serienbreite, int achsenbreite, bool gitter);
+// An empty text leaves that title as it was.
 void GrafikSetTitel(const std::string& titel, const std::string& xtitel, const std::string& ytitel);
 void GrafikSetFont(const std::string& name, int hoehe);
 void GrafikSetFormat(const std::string& xformat, const std::string& yformat);
@@ -142,13 +150,19 @@ void GrafikSetSpline(bool an);
 void GrafikSetLegendeUnten(bool unten);
 bool GrafikGetLegendeUnten();
 void GrafikSetRahmen(bool an);
+// A series with fewer than 2 points is ignored. With spline smoothing on and
+// fewer than 200 points the caller's series is replaced by the smoothed one.
 void GrafikAddSerie(TMesswerte& serie, int farbe, const std::string& legende);
 void GrafikAddKreis(double radius, bool gefuellt);
 void GrafikAddKreis(const Kreisrecord& kreis);
+// Fixes the ranges (include-zero switches applied); drawing keeps them until
+// GrafikReset, GrafikSetGroesse or GrafikAutoGrenzen.
 void GrafikSetGrenzen(double xmin, double xmax, double ymin, double ymax);
 void GrafikGetGrenzen(double& xmin, double& xmax, double& ymin, double& ymax);
 void GrafikAutoGrenzen();
 int GrafikAnzahlSerien();
+// One segment in data coordinates on the drawn picture; nothing when an end
+// lies outside the ranges. Colour 0 keeps the pen's colour.
 void GrafikLinie(int farbe, int stil, double x1, double y1, double x2, double y2);
 void GrafikZeichnen();
 void GrafikZeichnenAspekt();
@@ -170,7 +184,7 @@ void linie(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, do
 void zeichnen(XYGrafik& g);
 void zeichnen_aspekt(XYGrafik& g);
 void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe);
-// Width of the legend column to the right (0 without legend texts).
+// Width of the legend column to the right: longest legend text + 20.
 int legende_rechts_breite(const XYGrafik& g);
 
 // Pixel column and row of a data point with the chart's current ranges
