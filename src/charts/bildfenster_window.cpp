@@ -22,6 +22,7 @@ Tshowimageform::Tshowimageform(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("ShowImageForm"));
     setWindowTitle(QStringLiteral("ShowImageForm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);  // a window of its own also when a form owns it
     GrafikQtEinrichten();
 
     scroll_ = new QScrollArea(this);

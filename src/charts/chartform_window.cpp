@@ -53,6 +53,7 @@ Tchartform::Tchartform(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Chartform"));
     setWindowTitle(QStringLiteral("Quellmark Chart"));
+    setWindowFlag(Qt::Window);  // a window of its own also when a form owns it
     flaeche_ = new ChartFlaeche(this);
     setCentralWidget(flaeche_);
     resize(800, 600 + menuBar()->sizeHint().height());
