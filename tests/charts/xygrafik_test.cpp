@@ -263,6 +263,24 @@ TEST_F(XYGrafikTest, FormateTitelUndResetBehaltenOptionen)
     EXPECT_EQ(g.bild.befehle.size(), 1u);  // just the background
 }
 
+TEST_F(XYGrafikTest, Zeitachse)
+{
+    // X in fractions of a day: 0..0.6 becomes 0..0.75, twelve divisions of
+    // 0.0625 day = 1 h 30 min each
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetZeitachse(true);
+    TMesswerte s = serie({{0.1, 1}, {0.6, 2}});
+    GrafikAddSerie(s, 0xFF, "s");
+    GrafikZeichnen();
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(x1, 0.75);
+    EXPECT_TRUE(hat_text("0:00"));
+    EXPECT_TRUE(hat_text("1:30"));
+    EXPECT_TRUE(hat_text("18:00"));
+}
+
 TEST_F(XYGrafikTest, LegendeUntenBrichtUm)
 {
     // 800 wide: the last X label "100,0" (5 chars, 50 px) makes the bitmap
