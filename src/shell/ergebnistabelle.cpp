@@ -499,13 +499,32 @@ void SortiereSpalte(TErgebnisTabelle& grid, int spalte, bool absteigend)
     std::vector<int> idx;
     for (int r = von; r < grid.RowCount(); ++r)
         idx.push_back(r);
-    const bool num = spalte_numerisch(grid, spalte, von);
+    // Numbers when every non-empty cell reads as one; empty cells count as
+    // the smallest values.
+    bool num = false;
+    {
+        double v = 0;
+        bool alle = true;
+        for (int r = von; r < grid.RowCount() && alle; ++r) {
+            const std::string& t = grid.Cell(spalte, r);
+            if (t.empty())
+                continue;
+            num = true;
+            alle = zahlen::TextZuZahl(t, v, true);
+        }
+        num = num && alle;
+    }
+    auto kleiner = [&](const std::string& x, const std::string& y) {
+        if (!num)
+            return x < y;
+        if (x.empty() || y.empty())
+            return x.empty() && !y.empty();
+        return zahl(x) < zahl(y);
+    };
     auto less = [&](int a, int b) {
         const std::string& x = grid.Cell(spalte, a);
         const std::string& y = grid.Cell(spalte, b);
-        if (num)
-            return absteigend ? zahl(y) < zahl(x) : zahl(x) < zahl(y);
-        return absteigend ? y < x : x < y;
+        return absteigend ? kleiner(y, x) : kleiner(x, y);
     };
     std::stable_sort(idx.begin(), idx.end(), less);
     std::vector<std::vector<Zelle>> zeilen;
