@@ -27,6 +27,7 @@
 #include "shell/menu_registry.hpp"
 #include "shell/menu_tabelle.hpp"
 #include "shell/settings_store.hpp"
+#include "shell/settings_store_qt.hpp"
 #include "shell/zuletzt_liste.hpp"
 
 namespace anwendung {
@@ -116,6 +117,7 @@ void TAnwendung::FormCreate(const QStringList& argumente)
     Zustand& z = Anwendungsdaten();
     z.Dateiname = "Zorbel.qivdat";
     z.Sicherungstufeaktiv = false;
+    LoadFormPosition(this);
     try {
         dateitypen_registrieren();
         z.Verzeichnis = DatenOrdner();
@@ -354,6 +356,9 @@ void TAnwendung::ExportCSV1Click()
 
 void TAnwendung::closeEvent(QCloseEvent* event)
 {
+    if (const auto& stop = AnwendungsDienste().SimulationStoppen)
+        stop();
+    SaveFormPosition(this);
     if (SchliessAblauf(Speicherfrage))
         event->accept();
     else
