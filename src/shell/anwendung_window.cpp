@@ -359,9 +359,10 @@ void TAnwendung::closeEvent(QCloseEvent* event)
     if (const auto& stop = AnwendungsDienste().SimulationStoppen)
         stop();
     SaveFormPosition(this);
-    if (SchliessAblauf(Speicherfrage))
+    if (SchliessAblauf(Speicherfrage)) {
         event->accept();
-    else
+        emit geschlossen();
+    } else
         event->ignore();
 }
 
