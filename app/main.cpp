@@ -63,7 +63,8 @@ int main(int argc, char** argv)
     subsysteme_registrieren();
     anwendung::InitialisierungenAusfuehren();
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorbeln- und Bahnberechnungen"));
+    // The application title "Zorbeln- und Bahnberechnungen" (anwendung::kAnwendungsTitel) is not
+    // made Qt's display name, which would be appended to every window caption.
     SetDefaultFont(QStringLiteral("Segoe UI"), 14);
 
     int ergebnis = 0;

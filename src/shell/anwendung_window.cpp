@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -79,6 +80,7 @@ TAnwendung::TAnwendung(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Zorbel"));
     ansicht_ = new erg::ErgebnisAnsicht(erg::ErgTab(), this);
     ansicht_->setObjectName(QStringLiteral("ErgTab"));
+    ansicht_->setFont(QFont(QStringLiteral("Tahoma"), 8));
     ansicht_->kopfKlick = [](int spalte) { erg::ErgTabFixedCellClick(erg::ErgTab(), spalte); };
     setCentralWidget(ansicht_);
     resize(901, 144 + menuBar()->sizeHint().height());

@@ -334,7 +334,7 @@ TEST(InfoDialog, LanguageOfTexts)
     EXPECT_EQ(en.Emailbut->text(), "&Email");
     Tinfodialog de(nullptr, 0);
     de.show();
-    EXPECT_TRUE(de.windowTitle().startsWith(QString::fromUtf8("Info über ")));
+    EXPECT_EQ(de.windowTitle(), QString::fromUtf8("Info über Zorbeln- und Bahnberechnungen"));
     EXPECT_TRUE(de.Datumlabel->text().startsWith("vom "));
     EXPECT_TRUE(de.Versionlabel->text().startsWith("Version : "));
 }
