@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/sincos_hoehe.hpp"
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
@@ -33,6 +34,7 @@ namespace {
 // (anwendung::AnwendungsDienste()).
 void subsysteme_registrieren()
 {
+    anwendung::RegistriereInitialisierung(2, "SinCosHoeheCalc", [] { SinCosHoeheTabellenAufbauen(); });
 }
 
 void datenordner_vorbereiten()
