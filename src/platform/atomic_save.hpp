@@ -1,0 +1,45 @@
+#pragma once
+// Whole-file reading and atomic writing.
+//
+// save_atomic writes the bytes to a temporary file in the target's folder,
+// flushes it to disk and renames it over the target, so a crash, a full disk
+// or any other failure leaves either the complete old file or the complete
+// new one, never a half-written file. A symbolic link as target is followed:
+// the file it points to is replaced and the link stays. A new file gets the
+// usual permissions (0666 minus the umask), a replaced one keeps its own.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Outcome of a file operation: ok, or a German error text for the user.
+struct SaveResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+// Writes `bytes` to `path` atomically (see above). On failure the old file is
+// left as it was, the temporary file is removed and `error` tells why.
+SaveResult save_atomic(const std::string& path, std::string_view bytes);
+
+// Reads a whole file. A missing file gives ok = false with `missing` set;
+// any other failure (a folder, no permission, a file over `max_bytes`) gives
+// ok = false with a German error text.
+struct ReadResult {
+    bool ok = false;
+    bool missing = false;
+    std::string bytes;
+    std::string error;
+};
+ReadResult read_file(const std::string& path, std::size_t max_bytes = 64u << 20);
+
+// True when `path` names an existing file (or a link to one).
+bool file_exists(const std::string& path);
+
+// German text of a system error number, e.g. "Der Ordner existiert nicht".
+std::string error_text(int errnum);
+
+}  // namespace platform

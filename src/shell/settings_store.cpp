@@ -1,0 +1,177 @@
+#include "shell/settings_store.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/cp1252.hpp"
+#include "platform/ordner.hpp"
+
+namespace fs = std::filesystem;
+
+std::string IniDateiPfad() { return EinstellungsOrdner() + ProgrammName() + ".ini"; }
+
+std::string WerteSektionsName(std::string_view name)
+{
+    return std::string(name.substr(0, name.find('_')));
+}
+
+std::string BackupPfad(const std::string& pfad)
+{
+    const auto slash = pfad.rfind('/');
+    const auto punkt = pfad.rfind('.');
+    if (punkt == std::string::npos || (slash != std::string::npos && punkt < slash))
+        return pfad + ".bak";
+    return pfad.substr(0, punkt) + ".bak";
+}
+
+std::string BeschaedigtPfad(const std::string& pfad) { return pfad + ".damaged"; }
+
+bool IstEinstellungsdatei(const std::string& pfad)
+{
+    std::error_code ec1, ec2;
+    const fs::path a = fs::weakly_canonical(fs::absolute(pfad), ec1);
+    const fs::path b = fs::weakly_canonical(IniDateiPfad(), ec2);
+    if (ec1 || ec2)
+        return fs::path(pfad).lexically_normal() == fs::path(IniDateiPfad()).lexically_normal();
+    return a == b;
+}
+
+bool HatMarker(const TIniDatei& ini) { return ini.ReadInteger(kMarkerSektion, kMarkerSchluessel, 0) != 0; }
+
+namespace {
+
+bool marker_ist_letzte_sektion(const TIniDatei& ini)
+{
+    const auto namen = ini.ReadSections();
+    return !namen.empty() && ini_namen_gleich(namen.back(), kMarkerSektion);
+}
+
+// Copies `von` to `nach` atomically; false when it cannot be read or written.
+bool kopieren(const std::string& von, const std::string& nach)
+{
+    const platform::ReadResult r = platform::read_file(von);
+    return r.ok && platform::save_atomic(nach, r.bytes).ok;
+}
+
+}  // namespace
+
+void MarkerSetzen(TIniDatei& ini)
+{
+    if (marker_ist_letzte_sektion(ini) && ini.ReadString(kMarkerSektion, kMarkerSchluessel) == "1")
+        return;
+    ini.EraseSection(kMarkerSektion);
+    ini.WriteInteger(kMarkerSektion, kMarkerSchluessel, 1);
+}
+
+void MarkerAmEndeHalten(TIniDatei& ini)
+{
+    if (HatMarker(ini) && !marker_ist_letzte_sektion(ini))
+        MarkerSetzen(ini);
+}
+
+BackupErgebnis BackupRegelAnwenden(const std::string& pfad)
+{
+    BackupErgebnis e;
+    const bool eigene = IstEinstellungsdatei(pfad);
+    const std::string bak = BackupPfad(pfad);
+    const platform::ReadResult r = platform::read_file(pfad);
+    if (!r.ok && !r.missing) {
+        e.status = BackupStatus::Unlesbar;
+        if (!eigene)
+            e.meldung = r.error;
+        return e;
+    }
+    if (r.ok) {
+        const TIniDatei ini = TIniDatei::AusText(platform::decode_text_file(r.bytes));
+        if (HatMarker(ini)) {
+            platform::save_atomic(bak, r.bytes);  // a failed backup is no reason to stop
+            e.status = BackupStatus::Gesund;
+            return e;
+        }
+    }
+    if (!eigene) {
+        if (r.ok) {
+            e.status = BackupStatus::BeschaedigtGemeldet;
+            e.meldung = "Die Datei \"" + pfad +
+                        "\" ist unvollständig oder beschädigt (der Abschnitt \"Check\" fehlt).\r"
+                        "Die gelesenen Werte können unvollständig sein.";
+            if (platform::file_exists(bak))
+                e.meldung += "\rEine Sicherungskopie liegt unter \"" + bak + "\".";
+        }
+        return e;
+    }
+    if (!platform::file_exists(bak)) {
+        e.status = r.ok ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::KeineDatei;
+        return e;
+    }
+    // Keep the damaged file for inspection, then put the backup in its place.
+    if (r.ok && !platform::save_atomic(BeschaedigtPfad(pfad), r.bytes).ok) {
+        e.status = BackupStatus::BeschaedigtOhneBackup;  // never destroy what cannot be kept
+        return e;
+    }
+    e.status = kopieren(bak, pfad) ? BackupStatus::Wiederhergestellt
+                                   : (r.ok ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::KeineDatei);
+    return e;
+}
+
+WerteDatei WerteDateiOeffnen(const std::string& pfad, std::string_view sektions_name)
+{
+    WerteDatei w;
+    w.backup = BackupRegelAnwenden(pfad);
+    w.ini = TIniDatei(pfad);
+    w.sektion = WerteSektionsName(sektions_name);
+    w.vorhanden = w.ini.ReadBool(w.sektion, kSektionVorhanden, false);
+    return w;
+}
+
+platform::SaveResult WerteDateiSchreiben(const std::string& pfad, std::string_view sektions_name,
+                                         const std::function<void(TIniDatei&, const std::string&)>& werte)
+{
+    TIniDatei ini(pfad);
+    if (!ini.LeseFehler().empty())
+        return {false, ini.LeseFehler()};
+    const std::string sektion = WerteSektionsName(sektions_name);
+    ini.WriteInteger(sektion, kSektionVorhanden, 1);
+    if (werte)
+        werte(ini, sektion);
+    MarkerSetzen(ini);
+    return ini.UpdateFile();
+}
+
+FormPosition GespeichertePosition(const TIniDatei& ini, std::string_view sektion, const FormPosition& vorgabe)
+{
+    FormPosition p;
+    p.Width = ini.ReadInteger(sektion, "Width", vorgabe.Width);
+    p.Height = ini.ReadInteger(sektion, "Height", vorgabe.Height);
+    p.Left = ini.ReadInteger(sektion, "Left", vorgabe.Left);
+    p.Top = ini.ReadInteger(sektion, "Top", vorgabe.Top);
+    return p;
+}
+
+FormPosition PositionBegrenzen(const FormPosition& g, int design_breite, int design_hoehe, int bildschirm_breite,
+                               int bildschirm_hoehe)
+{
+    FormPosition p;
+    p.Width = std::max(std::min(g.Width, bildschirm_breite - 32), design_breite);
+    p.Height = std::min(std::max(g.Height, design_hoehe), bildschirm_hoehe - 32);
+    p.Left = std::min(std::max(g.Left, 0), bildschirm_breite - 32);
+    p.Top = std::min(std::max(g.Top, 0), bildschirm_hoehe - 32);
+    return p;
+}
+
+platform::SaveResult PositionSpeichern(const std::string& pfad, std::string_view sektion, const FormPosition& pos)
+{
+    std::error_code ec;
+    const fs::path ordner = fs::path(pfad).parent_path();
+    if (!ordner.empty())
+        fs::create_directories(ordner, ec);
+    TIniDatei ini(pfad);
+    if (!ini.LeseFehler().empty())
+        return {false, ini.LeseFehler()};
+    ini.WriteInteger(sektion, "Width", pos.Width);
+    ini.WriteInteger(sektion, "Height", pos.Height);
+    ini.WriteInteger(sektion, "Left", pos.Left);
+    ini.WriteInteger(sektion, "Top", pos.Top);
+    MarkerAmEndeHalten(ini);
+    return ini.UpdateFile();
+}

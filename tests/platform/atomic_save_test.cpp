@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "common/test_env.hpp"
+#include "platform/atomic_save.hpp"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+std::string lesen(const std::string& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+int dateien_in(const std::string& ordner)
+{
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner))
+        ++n;
+    return n;
+}
+}  // namespace
+
+TEST(AtomicSave, ReplacesFileAndKeepsItsPermissions)
+{
+    const std::string ordner = testenv::make_temp_dir("save");
+    const std::string pfad = ordner + "/a.txt";
+    ASSERT_TRUE(save_atomic(pfad, "alt"));
+    ::chmod(pfad.c_str(), 0640);
+    ASSERT_TRUE(save_atomic(pfad, std::string("neu\0mit Null", 12)));
+    EXPECT_EQ(lesen(pfad), std::string("neu\0mit Null", 12));
+    struct stat st {};
+    ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(dateien_in(ordner), 1);  // no temporary file left
+
+    // A link stays a link; the file it points to gets the data.
+    fs::create_symlink(pfad, ordner + "/link.txt");
+    ASSERT_TRUE(save_atomic(ordner + "/link.txt", "über Link"));
+    EXPECT_TRUE(fs::is_symlink(ordner + "/link.txt"));
+    EXPECT_EQ(lesen(pfad), "über Link");
+}
+
+// Tests run as root, so a read-only folder would not stop the write: the
+// failures are made with a missing folder and a folder in the target's place.
+TEST(AtomicSave, FailureKeepsOldFileAndReportsInGerman)
+{
+    const std::string ordner = testenv::make_temp_dir("save");
+    auto r = save_atomic(ordner + "/fehlt/a.txt", "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("konnte nicht gespeichert werden"), std::string::npos);
+
+    fs::create_directory(ordner + "/ziel");
+    std::ofstream(ordner + "/ziel/drin.txt") << "alt";
+    r = save_atomic(ordner + "/ziel", "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("Ordner"), std::string::npos);
+    EXPECT_EQ(lesen(ordner + "/ziel/drin.txt"), "alt");
+    EXPECT_EQ(dateien_in(ordner), 1);
+}
+
+TEST(AtomicSave, ReadFile)
+{
+    const std::string ordner = testenv::make_temp_dir("read");
+    auto r = read_file(ordner + "/fehlt");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.missing);
+    r = read_file(ordner);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.missing);
+    ASSERT_TRUE(save_atomic(ordner + "/a", "123456"));
+    r = read_file(ordner + "/a");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.bytes, "123456");
+    EXPECT_FALSE(read_file(ordner + "/a", 5).ok);
+}

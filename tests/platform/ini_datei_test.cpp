@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/test_env.hpp"
+#include "platform/atomic_save.hpp"
+#include "platform/ini_datei.hpp"
+
+namespace {
+
+std::string datei_lesen(const std::string& pfad)
+{
+    std::ifstream in(pfad, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void datei_schreiben(const std::string& pfad, const std::string& bytes)
+{
+    std::ofstream out(pfad, std::ios::binary);
+    out << bytes;
+}
+
+const std::string kMuster = std::string(ZORBEL_TEST_DATA) + "/platform/muster.ini";
+
+}  // namespace
+
+// The fixture is a Windows-1252 file with CR LF, comments, a blank-padded key,
+// an umlaut key and value, "28,8" and "5,976E24".
+TEST(IniDatei, ReadsWindows1252FileWithGermanNumbers)
+{
+    TIniDatei ini(kMuster);
+    ASSERT_TRUE(ini.Vorhanden());
+    EXPECT_FALSE(ini.Utf8());
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Aufstiegsbahn", "Nutzlast", 0), 28.8);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Aufstiegsbahn", "Koerpermasse", 0), 5.976e24);
+    // Section and key names match without regard to case, umlauts included.
+    EXPECT_EQ(ini.ReadString("AUFSTIEGSBAHN", "TRÄGERNAME"), "Große Trägerrakete € \u0081");
+    EXPECT_EQ(ini.ReadInteger("anwendung", "left", 0), -8);
+    EXPECT_TRUE(ini.ValueExists("Aufstiegsbahn", "Unbekannt"));
+    EXPECT_EQ(ini.ReadString("Aufstiegsbahn", "Unbekannt", "x"), "");
+    EXPECT_FALSE(ini.ValueExists("Aufstiegsbahn", "alte Notiz"));
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Aufstiegsbahn", "Anwendung", "Check"}));
+    EXPECT_EQ(ini.ReadSection("aufstiegsbahn"),
+              (std::vector<std::string>{"SektionVorhanden", "Nutzlast", "Koerpermasse", "Trägername", "Unbekannt"}));
+    const auto werte = ini.ReadSectionValues("Anwendung");
+    ASSERT_EQ(werte.size(), 4u);
+    EXPECT_EQ(werte[1], (std::pair<std::string, std::string>{"Height", "768"}));
+}
+
+TEST(IniDatei, UnchangedFileRoundTripsByteForByte)
+{
+    const std::string original = datei_lesen(kMuster);
+    const std::string pfad = testenv::make_temp_dir("ini") + "/rund.ini";
+    datei_schreiben(pfad, original);
+    TIniDatei ini(pfad);
+    // Rewriting values with what they already hold changes nothing.
+    ini.WriteFloat("Aufstiegsbahn", "Nutzlast", 28.8);
+    ini.WriteFloat("aufstiegsbahn", "koerpermasse", 5.976e24);
+    ini.WriteString("Aufstiegsbahn", "Trägername", "Große Trägerrakete € \u0081");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(datei_lesen(pfad), original);
+
+    // LF files, a UTF-8 file with byte-order mark and a missing final line
+    // break come back unchanged too.
+    for (const std::string& bytes : {std::string("[A]\nx=1\n; c\n\n[B]\ny = 2"),
+                                    std::string("\xEF\xBB\xBF[Ä]\r\nschlüssel=Wert\r\n"),
+                                    std::string("ohne Abschnitt\r\n[A]\r\n")}) {
+        datei_schreiben(pfad, bytes);
+        TIniDatei d(pfad);
+        ASSERT_TRUE(d.UpdateFile());
+        EXPECT_EQ(datei_lesen(pfad), bytes);
+    }
+}
+
+TEST(IniDatei, WritesKeepPlacesAndAppendNewKeysAndSections)
+{
+    TIniDatei ini = TIniDatei::AusText("; Kopf\r\n[A]\r\nx = 1\r\n; zu A\r\n\r\n[B]\r\ny=2\r\n");
+    ini.WriteInteger("a", "X", 5);          // keeps place and spelling
+    ini.WriteString("A", "neu", "Größe");   // after the last key of A
+    ini.WriteFloat("C", "z", -0.5);         // new section at the end
+    ini.WriteBool("B", "b", true);
+    EXPECT_EQ(ini.Text(),
+              "; Kopf\r\n[A]\r\nx=5\r\nneu=Größe\r\n; zu A\r\n\r\n[B]\r\ny=2\r\nb=1\r\n\r\n[C]\r\nz=-0,5\r\n");
+    // Windows-1252 on disk.
+    EXPECT_NE(ini.Bytes().find("neu=Gr\xF6\xDF" "e\r\n"), std::string::npos);
+
+    // LF files get LF lines; a file without final line break gets one first.
+    TIniDatei lf = TIniDatei::AusText("[A]\nx=1");
+    lf.WriteString("A", "y", "2");
+    lf.WriteString("B", "z", "a\nb");
+    EXPECT_EQ(lf.Text(), "[A]\nx=1\ny=2\n\n[B]\nz=a b\n");
+}
+
+TEST(IniDatei, NumbersAndBooleans)
+{
+    TIniDatei ini = TIniDatei::AusText(
+        "[Z]\ni=42\nneg= -7 \nhex=$1F\ngross=99999999999\nf=1,5E-3\npunkt=28.8\ntext=abc\n"
+        "nan=NaN\nb0=0\nb5=5\nbx=ja\n");
+    EXPECT_EQ(ini.ReadInteger("Z", "i", 0), 42);
+    EXPECT_EQ(ini.ReadInteger("Z", "neg", 0), -7);
+    EXPECT_EQ(ini.ReadInteger("Z", "hex", 0), 31);
+    EXPECT_EQ(ini.ReadInteger("Z", "gross", 3), 3);
+    EXPECT_EQ(ini.ReadInteger("Z", "text", 3), 3);
+    EXPECT_EQ(ini.ReadInteger("Z", "fehlt", 3), 3);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Z", "f", 0), 0.0015);
+    EXPECT_EQ(ini.ReadFloat("Z", "punkt", -1), -1);  // German only by default
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Z", "punkt", -1, true), 28.8);
+    EXPECT_EQ(ini.ReadFloat("Z", "text", -1, true), -1);
+    EXPECT_TRUE(std::isnan(ini.ReadFloat("Z", "nan", 0)));
+    EXPECT_FALSE(ini.ReadBool("Z", "b0", true));
+    EXPECT_TRUE(ini.ReadBool("Z", "b5", false));
+    EXPECT_TRUE(ini.ReadBool("Z", "bx", true));
+
+    // Written German, whatever the process locale.
+    ini.WriteFloat("W", "a", 28.8);
+    ini.WriteFloat("W", "b", 5.976e24);
+    ini.WriteFloat("W", "c", 1.0 / 3.0);
+    EXPECT_EQ(ini.ReadString("W", "a"), "28,8");
+    EXPECT_EQ(ini.ReadString("W", "b"), "5,976E24");
+    EXPECT_EQ(ini.ReadString("W", "c"), "0,333333333333333");
+}
+
+TEST(IniDatei, EraseSectionAndDeleteKey)
+{
+    TIniDatei ini = TIniDatei::AusText("[A]\nx=1\nX=2\ny=3\n[b]\nz=1\n[B]\nw=2\n");
+    EXPECT_EQ(ini.ReadString("A", "x"), "1");  // the first of two wins
+    ini.DeleteKey("a", "x");
+    EXPECT_FALSE(ini.ValueExists("A", "x"));
+    EXPECT_TRUE(ini.ValueExists("A", "y"));
+    ini.EraseSection("B");
+    EXPECT_FALSE(ini.SectionExists("b"));
+    EXPECT_EQ(ini.Text(), "[A]\ny=3\n");
+}
+
+TEST(IniDatei, MissingAndUnreadableFiles)
+{
+    const std::string ordner = testenv::make_temp_dir("ini");
+    TIniDatei neu(ordner + "/neu.ini");
+    EXPECT_FALSE(neu.Vorhanden());
+    EXPECT_TRUE(neu.LeseFehler().empty());
+    neu.WriteString("A", "x", "ä");
+    ASSERT_TRUE(neu.UpdateFile());
+    EXPECT_EQ(datei_lesen(ordner + "/neu.ini"), "[A]\r\nx=\xE4\r\n");
+
+    // A path that cannot be read is never replaced by a nearly empty file.
+    std::filesystem::create_directory(ordner + "/ordner.ini");
+    TIniDatei kaputt(ordner + "/ordner.ini");
+    EXPECT_FALSE(kaputt.LeseFehler().empty());
+    kaputt.WriteString("A", "x", "1");
+    const auto r = kaputt.UpdateFile();
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(ordner + "/ordner.ini"));
+}
