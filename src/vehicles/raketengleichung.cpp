@@ -1,6 +1,7 @@
 #include "vehicles/raketengleichung.hpp"
 
 #include "core/ganzzahl.hpp"
+#include "core/sincos_hoehe.hpp"
 
 #include <cmath>
 #include <string>
@@ -256,6 +257,11 @@ double ZweiteNutzlast(int n, Stufengeschwindigkeittyp& v, double vA, double p1, 
         ergebnis = static_cast<double>(k);
     }
     return ergebnis;
+}
+
+double Oberflaechengeschwindigkeit(double breiteGrad)
+{
+    return CosGrad(breiteGrad) * 465.0989300371631;
 }
 
 void SekundenAlsText(std::string& text, double s)

@@ -8,6 +8,7 @@
 // first); index 0 is unused so the numbers read as the user sees them.
 
 #include "core/qivtypes.hpp"
+#include "core/sincos_hoehe.hpp"
 
 #include <array>
 #include <cstdint>
@@ -76,7 +77,7 @@ struct Zorbelntyp {
     double MasseHimmelskoerper = 0;
     double Radiushimmelskoerper = 0;
     double Rotationsgeschwindigkeit = 0;
-    std::uint8_t Atmosphere = 0;  // ordinal of the atmosphere model, 0 = Earth
+    TAthmosphere Atmosphere = AtErde;
     bool StartAequator = false;
 };
 

@@ -184,7 +184,7 @@ void lies_zorbel(const Sektion& s, Zorbelntyp& z, const std::string& quelle, int
     z.Radiushimmelskoerper = s.zahl("Radiushimmelskoerper", 6378000);
     z.Rotationsgeschwindigkeit = s.zahl("Rotationsgeschwindigkeit", 463.1);
     const int atm = s.ganz32("Atmosphere", 0);
-    z.Atmosphere = (atm >= 0 && atm <= 4) ? static_cast<std::uint8_t>(atm) : 0;
+    z.Atmosphere = (atm >= AtErde && atm <= AnonAthmosphere) ? static_cast<TAthmosphere>(atm) : AtErde;
 
     for (int n = 1; n <= MaxStufen; ++n) {
         z.Vollmasse[n] = s.zahl(nr("Vollmasse", n), 0);

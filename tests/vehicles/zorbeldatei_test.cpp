@@ -64,7 +64,7 @@ TEST_F(Zorbeldatei, FixtureLesen)
     EXPECT_EQ(a.Startinkl, 5.23);
     EXPECT_EQ(a.MasseHimmelskoerper, 5.9722e24);
     EXPECT_EQ(a.Calcmodus, TC3);
-    EXPECT_EQ(a.Atmosphere, 1);
+    EXPECT_EQ(a.Atmosphere, AtMars);
     EXPECT_TRUE(a.Freiflugbahnaktiv);
     EXPECT_EQ(a.Stufenzahl, 2);
     EXPECT_EQ(a.Brennzeit[1], 150.5);
@@ -133,7 +133,7 @@ TEST_F(Zorbeldatei, BeschaedigteDateiWirdBegrenzt)
     EXPECT_EQ(Zorbelanzahl, 200);
     EXPECT_EQ(Zorbelliste[1].Stufenzahl, 6);
     EXPECT_EQ(Zorbelliste[1].Calcmodus, TNoSelection);
-    EXPECT_EQ(Zorbelliste[1].Atmosphere, 0);
+    EXPECT_EQ(Zorbelliste[1].Atmosphere, AtErde);
     EXPECT_EQ(Zorbelliste[1].SchubVerlauf[1].size(), static_cast<size_t>(MaxSchubpunkte));
     EXPECT_EQ(Zorbelliste[200].Name, "");
     EXPECT_GE(r.Meldungen.size(), 3u);  // count, stages, thrust points
