@@ -8,6 +8,8 @@ TZorbeltabelle Zorbelliste = NeueZorbeltabelle();
 int Zorbelanzahl = 0;
 std::array<Stufenfeld, Stufenlistenzahl + 1> Stufenlisten;
 TStufenfeld Stufendatenbank;
+std::array<bool, Stufenlistenzahl + 1> StufenlisteGeaendert{};
+bool StufendatenbankGeaendert = false;
 
 const std::array<const char*, Stufenlistenzahl + 1> Stufenlistendateien = {
     "", "Booster.stuf", "Erststufe.stuf", "Oberstufe.stuf", "Kickstufe.stuf", "gesamt.stuf"};
@@ -40,6 +42,8 @@ void ZorbeltabellenLeeren()
     for (auto& l : Stufenlisten)
         l = Stufenfeld{};
     Stufendatenbank.clear();
+    StufenlisteGeaendert.fill(false);
+    StufendatenbankGeaendert = false;
 }
 
 void ZorbelZuruecksetzen(int n)
@@ -189,7 +193,10 @@ void StufendatenbankSortieren()
     austauschsortieren(
         0, static_cast<int>(Stufendatenbank.size()) - 1,
         [](int i, int j) { return Stufendatenbank[i].Name > Stufendatenbank[j].Name; },
-        [](int i, int j) { std::swap(Stufendatenbank[i], Stufendatenbank[j]); });
+        [](int i, int j) {
+            std::swap(Stufendatenbank[i], Stufendatenbank[j]);
+            StufendatenbankGeaendert = true;
+        });
 }
 
 bool StufeInDatenbankAufnehmen(const std::string& name, double vollmasse, double leermasse,
@@ -207,5 +214,6 @@ bool StufeInDatenbankAufnehmen(const std::string& name, double vollmasse, double
     s.SchubBoden = schubBoden;
     s.Flaeche = flaeche;
     Stufendatenbank.push_back(std::move(s));
+    StufendatenbankGeaendert = true;
     return true;
 }

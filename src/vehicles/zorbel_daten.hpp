@@ -130,6 +130,12 @@ extern int Zorbelanzahl;
 extern std::array<Stufenfeld, Stufenlistenzahl + 1> Stufenlisten;  // [1..5]
 extern TStufenfeld Stufendatenbank;
 
+// Changes since the tables were loaded: set by the stage-list editor for
+// its list, by StufeInDatenbankAufnehmen, StufendatenbankSortieren and
+// whoever deletes database records. Decide what is written at the end.
+extern std::array<bool, Stufenlistenzahl + 1> StufenlisteGeaendert;  // [1..5]
+extern bool StufendatenbankGeaendert;
+
 // File names of the five stage lists, category 1..5 ([0] unused).
 extern const std::array<const char*, Stufenlistenzahl + 1> Stufenlistendateien;
 
