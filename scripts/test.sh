@@ -10,4 +10,4 @@ export HOME="$TMPHOME" XDG_CONFIG_HOME="$TMPHOME/config" XDG_DATA_HOME="$TMPHOME
        XDG_CACHE_HOME="$TMPHOME/cache" XDG_RUNTIME_DIR="$TMPHOME/runtime" \
        QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
-ctest --output-on-failure -j "$JOBS"
+ctest --output-on-failure --no-tests=error -j "$JOBS"
