@@ -1,6 +1,8 @@
 // Start-up of the program:
 //  1. the single-instance guard: a later start hands its command line to the
-//     running copy and ends here, before anything reads or writes a file;
+//     running copy and ends here, before anything reads or writes a file (a
+//     start during the running copy's own start-up gets its answer once the
+//     main window exists);
 //  2. the data folder is created and the files shipped beside the program
 //     are copied into it (never over the user's files), so the start-up work
 //     below already finds them;
@@ -83,9 +85,11 @@ int main(int argc, char** argv)
     int ergebnis = 0;
     {
         anwendung::TAnwendung fenster;
-        instanz.OnNewInstance = [&fenster](quint32 pid, const QStringList& params) {
+        // Later starts that arrived while this copy was starting get their
+        // answer now.
+        instanz.SetzeOnNewInstance([&fenster](quint32 pid, const QStringList& params) {
             return fenster.InstanceCheck1NewInstance(pid, params);
-        };
+        });
         erg::TTabellenform tabellenform;
         // The program ends with the main window, whatever else is open.
         QApplication::setQuitOnLastWindowClosed(false);
@@ -93,7 +97,9 @@ int main(int argc, char** argv)
         fenster.FormCreate(QCoreApplication::arguments().mid(1));
         fenster.show();
         ergebnis = app.exec();
-        instanz.OnNewInstance = {};
+        // From here a later start waits for the lock, which goes when the
+        // end-of-run work is done.
+        instanz.Beenden();
     }
     anwendung::FinalisierungenAusfuehren();
     return ergebnis;

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <stdexcept>
+#include <utility>
 
 namespace anwendung {
 
@@ -57,8 +58,11 @@ QString TEinzelinstanz::LockPfad(const QString& programm_pfad)
     return basis(programm_pfad) + QStringLiteral(".lock");
 }
 
-quint32 TEinzelinstanz::Senden(const QString& server, quint32 pid, const QStringList& argumente, int wartezeit_ms)
+quint32 TEinzelinstanz::Senden(const QString& server, quint32 pid, const QStringList& argumente, int wartezeit_ms,
+                               bool* zugestellt)
 {
+    if (zugestellt)
+        *zugestellt = false;
     QLocalSocket s;
     s.connectToServer(server);
     if (!s.waitForConnected(std::min(wartezeit_ms, 1000)))
@@ -77,6 +81,8 @@ quint32 TEinzelinstanz::Senden(const QString& server, quint32 pid, const QString
     s.write(paket);
     if (!s.waitForBytesWritten(wartezeit_ms))
         return 0;
+    if (zugestellt)
+        *zugestellt = true;
     QElapsedTimer uhr;
     uhr.start();
     while (s.bytesAvailable() < 4 && uhr.elapsed() < wartezeit_ms)
@@ -104,15 +110,56 @@ TEinzelinstanz::Ergebnis TEinzelinstanz::Pruefen(const QStringList& argumente, i
             server_->listen(name_);  // on failure later starts simply cannot find this copy
             return Ergebnis::Erste;
         }
-        const quint32 antwort =
-            Senden(name_, static_cast<quint32>(QCoreApplication::applicationPid()), argumente, wartezeit_ms);
+        bool zugestellt = false;
+        const quint32 antwort = Senden(name_, static_cast<quint32>(QCoreApplication::applicationPid()), argumente,
+                                       wartezeit_ms, &zugestellt);
         if (antwort == kAbgewiesen)
             return Ergebnis::Abgewiesen;
         if (antwort != 0)
             return Ergebnis::Angenommen;
-        QThread::msleep(50);  // the running copy holds the lock but is not listening yet
+        // The running copy has the command line but is busy: it answers
+        // when it can; this start does not run beside it.
+        if (zugestellt)
+            return Ergebnis::Abgewiesen;
+        // Not listening (yet, or any more): wait for its answer or the lock.
+        QThread::msleep(50);
     }
-    return Ergebnis::Angenommen;
+    // A copy holds the lock all along: this one does not start beside it.
+    return Ergebnis::Abgewiesen;
+}
+
+void TEinzelinstanz::SetzeOnNewInstance(std::function<bool(quint32, const QStringList&)> f)
+{
+    OnNewInstance = std::move(f);
+    if (!OnNewInstance)
+        return;
+    const QList<Anfrage> wartend = std::exchange(wartend_, {});
+    for (const Anfrage& a : wartend)
+        beantworten(a.socket, a.pid, a.params);
+}
+
+void TEinzelinstanz::Beenden()
+{
+    OnNewInstance = {};
+    for (const Anfrage& a : std::exchange(wartend_, {}))
+        if (a.socket)
+            a.socket->abort();
+    if (server_)
+        server_->close();
+}
+
+void TEinzelinstanz::beantworten(QLocalSocket* s, quint32 pid, const QStringList& params)
+{
+    // The command line is acted upon even when the waiting start has given up.
+    const bool allow = OnNewInstance(pid, params);
+    if (!s || s->state() != QLocalSocket::ConnectedState)
+        return;
+    QByteArray antwort;
+    QDataStream out(&antwort, QIODevice::WriteOnly);
+    out << (allow ? kAngenommen : kAbgewiesen);
+    s->write(antwort);
+    s->flush();
+    s->disconnectFromServer();
 }
 
 void TEinzelinstanz::neueVerbindung()
@@ -143,13 +190,10 @@ void TEinzelinstanz::neueVerbindung()
                 return;
             }
             s->setProperty("beantwortet", true);
-            const bool allow = OnNewInstance ? OnNewInstance(pid, params) : true;
-            QByteArray antwort;
-            QDataStream out(&antwort, QIODevice::WriteOnly);
-            out << (allow ? kAngenommen : kAbgewiesen);
-            s->write(antwort);
-            s->flush();
-            s->disconnectFromServer();
+            if (OnNewInstance)
+                beantworten(s, pid, params);
+            else  // still starting: the answer follows with the handler
+                wartend_.push_back({s, pid, params});
         });
     }
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -244,6 +245,50 @@ TEST(Einzelinstanz, LaterStartIsRefusedAndHandsOverItsCommandLine)
     EXPECT_NE(TEinzelinstanz::ServerName(programm), TEinzelinstanz::ServerName(programm + "2"));
 }
 
+TEST(Einzelinstanz, StartDuringStartUpIsAnsweredOnceTheWindowExistsAndNeverRunsBeside)
+{
+    const QString programm = QString::fromStdString(testenv::home() + "/bin2/Zorbel");
+    const QStringList zweite_zeile{programm, "/home/a/Flotte.qivdat"};
+    {
+        TEinzelinstanz erste(programm);
+        ASSERT_EQ(erste.Pruefen({programm}), TEinzelinstanz::Ergebnis::Erste);
+        // No handler yet (the first copy is still starting): no answer, in
+        // particular no "accepted" that would let a second copy run.
+        std::atomic<quint32> antwort{1};
+        std::atomic<bool> zugestellt{false}, fertig{false};
+        std::thread spaeter([&] {
+            bool z = false;
+            antwort = TEinzelinstanz::Senden(TEinzelinstanz::ServerName(programm), 4711, zweite_zeile, 300, &z);
+            zugestellt = z;
+            fertig = true;
+        });
+        while (!fertig) {
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        spaeter.join();
+        EXPECT_EQ(antwort, 0u);
+        EXPECT_TRUE(zugestellt);
+        // The window exists: the waiting start's command line reaches it.
+        QList<QStringList> erhalten;
+        erste.SetzeOnNewInstance([&](quint32, const QStringList& params) {
+            erhalten << params;
+            return false;
+        });
+        EXPECT_EQ(erhalten, QList<QStringList>{zweite_zeile});
+        // At the end later starts find nobody to talk to and wait for the lock.
+        erste.Beenden();
+        bool z = true;
+        EXPECT_EQ(TEinzelinstanz::Senden(TEinzelinstanz::ServerName(programm), 4712, zweite_zeile, 300, &z), 0u);
+        EXPECT_FALSE(z);
+    }
+    // A copy holds the lock but never answers: this start does not run.
+    QLockFile fremd(TEinzelinstanz::LockPfad(programm));
+    ASSERT_TRUE(fremd.tryLock(0));
+    TEinzelinstanz spaetere(programm);
+    EXPECT_EQ(spaetere.Pruefen({programm}, 200), TEinzelinstanz::Ergebnis::Abgewiesen);
+}
+
 TEST(Einzelinstanz, SecondStartOfTheProgramEnds)
 {
     const QString programm = QFileInfo(QCoreApplication::applicationDirPath() + "/../bin/Zorbel").canonicalFilePath();
@@ -264,6 +309,32 @@ TEST(Einzelinstanz, SecondStartOfTheProgramEnds)
     EXPECT_EQ(erste.state(), QProcess::Running);
     erste.kill();
     erste.waitForFinished(5000);
+}
+
+TEST(Einzelinstanz, TwoStartsAtTheSameMomentLeaveOneRunning)
+{
+    const QString programm = QFileInfo(QCoreApplication::applicationDirPath() + "/../bin/Zorbel").canonicalFilePath();
+    if (programm.isEmpty())
+        GTEST_SKIP() << "program not built";
+    QProcess a, b;
+    a.start(programm, {});
+    b.start(programm, {"/home/a/x.qivdat"});
+    ASSERT_TRUE(a.waitForStarted(5000));
+    ASSERT_TRUE(b.waitForStarted(5000));
+    auto laufend = [&] { return int(a.state() == QProcess::Running) + int(b.state() == QProcess::Running); };
+    for (int i = 0; i < 300 && laufend() == 2; ++i) {
+        a.waitForFinished(25);
+        b.waitForFinished(25);
+    }
+    QThread::msleep(300);
+    EXPECT_EQ(laufend(), 1);
+    QProcess& beendet = a.state() == QProcess::Running ? b : a;
+    EXPECT_EQ(beendet.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(beendet.exitCode(), 0);
+    for (QProcess* p : {&a, &b}) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
 }
 
 TEST(KleineDialoge, RangeDialogStepsAndRemembersItsValues)
