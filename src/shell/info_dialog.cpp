@@ -18,6 +18,15 @@
 
 namespace anwendung {
 
+namespace {
+// A balloon hint: its title in bold above the text, shown for 5 s.
+void hinweis(QWidget* w, const char* titel, const char* text)
+{
+    w->setToolTip(QStringLiteral("<b>%1</b><br>%2").arg(QString::fromUtf8(titel), QString::fromUtf8(text)));
+    w->setToolTipDuration(5000);
+}
+}  // namespace
+
 Tinfodialog::Tinfodialog(QWidget* parent, int sprache) : QDialog(parent)
 {
     setObjectName(QStringLiteral("InfoDialog"));
@@ -31,23 +40,30 @@ Tinfodialog::Tinfodialog(QWidget* parent, int sprache) : QDialog(parent)
 
     auto* copyright = new QLabel(QString::fromUtf8(kCopyright), this);
     copyright->setObjectName(QStringLiteral("Copyrightlabel"));
-    copyright->setToolTip(QStringLiteral("Der Programmierer dieses Programmes"));
+    hinweis(copyright, "Urheber", "Der Programmierer dieses Programmes");
     Homepagelabel = new QLabel(this);
-    Homepagelabel->setToolTip(QStringLiteral("Die Homepage mit interessanten Themen"));
+    Homepagelabel->setObjectName(QStringLiteral("Homepagelabel"));
+    hinweis(Homepagelabel, "Homepage", "Die Homepage mit interessanten Themen");
     Datumlabel = new QLabel(this);
-    Datumlabel->setToolTip(QStringLiteral("Speicherdatum dieser Version"));
+    Datumlabel->setObjectName(QStringLiteral("Datumlabel"));
+    hinweis(Datumlabel, "Erstelldatum", "Speicherdatum dieser Version");
     Versionlabel = new QLabel(this);
-    Versionlabel->setToolTip(QStringLiteral("Geben Sie diese Informationen bei Kontaktaufnahme an"));
+    Versionlabel->setObjectName(QStringLiteral("Versionlabel"));
+    hinweis(Versionlabel, "Version", "Geben Sie diese Informationen bei Kontaktaufnahme an");
     Versionlabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Okbut = new QPushButton(QStringLiteral("&OK"), this);
     Okbut->setDefault(true);
-    Okbut->setToolTip(QStringLiteral("Schließt diesen Dialog"));
+    Okbut->setObjectName(QStringLiteral("Okbut"));
+    hinweis(Okbut, "Ok", "Schließt diesen Dialog");
     Homepagebut = new QPushButton(QString::fromStdString(t.homepage_knopf), this);
-    Homepagebut->setToolTip(QStringLiteral("Ruft den Webbrowser mit der Homepage des Autors auf"));
+    Homepagebut->setObjectName(QStringLiteral("Homepagebut"));
+    hinweis(Homepagebut, "Homepage", "Ruft den Webbrowser mit der Homepage des Autors auf");
     Emailbut = new QPushButton(QString::fromStdString(t.mail_knopf), this);
-    Emailbut->setToolTip(QStringLiteral("Startet ihr Mailprogramm zum schreiben einer Mail an den Autor"));
+    Emailbut->setObjectName(QStringLiteral("Emailbut"));
+    hinweis(Emailbut, "E-Mail", "Startet ihr Mailprogramm zum schreiben einer Mail an den Autor");
     SpendenButton = new QPushButton(QString::fromStdString(t.spenden_knopf), this);
+    SpendenButton->setObjectName(QStringLiteral("SpendenButton"));
     // Without the maker's addresses these buttons have nothing to open.
     Homepagebut->setEnabled(!Homepage.isEmpty());
     Emailbut->setEnabled(!Mailadresse.isEmpty());
@@ -78,6 +94,7 @@ Tinfodialog::Tinfodialog(QWidget* parent, int sprache) : QDialog(parent)
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("Statusbar"));
     status->setSizeGripEnabled(false);
+    hinweis(status, "Status", "Fortschritt des Downloads");
     haupt->addWidget(status);
     setFixedSize(sizeHint().expandedTo(QSize(434, 143)));
     setWindowTitle(caption_prefix_ + QString::fromUtf8(kAnwendungsTitel));

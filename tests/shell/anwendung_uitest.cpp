@@ -408,6 +408,31 @@ TEST(InfoDialog, LanguageOfTexts)
     EXPECT_EQ(de.windowTitle(), QString::fromUtf8("Info über Zorbeln- und Bahnberechnungen"));
     EXPECT_TRUE(de.Datumlabel->text().startsWith("vom "));
     EXPECT_TRUE(de.Versionlabel->text().startsWith("Version : "));
+    EXPECT_EQ(de.Emailbut->text(), "&Mail");
+    EXPECT_EQ(de.SpendenButton->text(), "Spenden");
+
+    // Balloon hints: title and text.
+    const struct {
+        const char* name;
+        const char* titel;
+        const char* text;
+    } hinweise[] = {
+        {"Copyrightlabel", "Urheber", "Der Programmierer dieses Programmes"},
+        {"Homepagelabel", "Homepage", "Die Homepage mit interessanten Themen"},
+        {"Datumlabel", "Erstelldatum", "Speicherdatum dieser Version"},
+        {"Versionlabel", "Version", "Geben Sie diese Informationen bei Kontaktaufnahme an"},
+        {"Statusbar", "Status", "Fortschritt des Downloads"},
+        {"Okbut", "Ok", "Schließt diesen Dialog"},
+        {"Homepagebut", "Homepage", "Ruft den Webbrowser mit der Homepage des Autors auf"},
+        {"Emailbut", "E-Mail", "Startet ihr Mailprogramm zum schreiben einer Mail an den Autor"},
+    };
+    for (const auto& h : hinweise) {
+        auto* w = de.findChild<QWidget*>(QString::fromLatin1(h.name));
+        ASSERT_NE(w, nullptr) << h.name;
+        EXPECT_EQ(w->toolTip(), QStringLiteral("<b>%1</b><br>%2").arg(QString::fromUtf8(h.titel), QString::fromUtf8(h.text)))
+            << h.name;
+        EXPECT_EQ(w->toolTipDuration(), 5000) << h.name;
+    }
 }
 
 TEST(Tabellenfenster, ShowsNumbersInItsFormat)
