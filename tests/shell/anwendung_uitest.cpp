@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
@@ -394,6 +397,46 @@ TEST(KleineDialoge, DurationStartEndStepDateAndChoice)
     EXPECT_EQ(a.Markierte(), QStringList({"Sojus"}));
     a.AlleClick();
     EXPECT_EQ(a.Markierte().size(), 2);
+}
+
+TEST(KleineDialoge, DurationAndStartEndStepComeBackAtTheNextOpening)
+{
+    {
+        TZeitEingabeForm z;
+        z.Jahre->SetValue(1);
+        z.Monate->SetValue(0);
+        z.Sekunden->SetValue(12.5);
+        z.Kreisbahncheck->setChecked(true);
+        z.OkClick();
+        EXPECT_DOUBLE_EQ(z.zeit, 31556926.08 + 12.5);  // a year of 365.2422 days
+    }
+    {
+        TZeitEingabeForm z;
+        EXPECT_DOUBLE_EQ(z.Jahre->Value(), 1);
+        EXPECT_DOUBLE_EQ(z.Sekunden->Value(), 12.5);
+        EXPECT_TRUE(z.Kreisbahncheck->isChecked());
+    }
+    {
+        TDateneingabeFormular d;
+        d.Start->SetValue(300);
+        d.Ende->SetValue(900);
+        d.Schrittweite->SetValue(50);
+        d.OptionGruppe->button(2)->setChecked(true);
+        d.OkClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    TDateneingabeFormular d;
+    EXPECT_DOUBLE_EQ(d.Start->Value(), 300);
+    EXPECT_DOUBLE_EQ(d.Ende->Value(), 900);
+    EXPECT_DOUBLE_EQ(d.Schrittweite->Value(), 50);
+    EXPECT_EQ(d.OptionIndex(), 2);
+    // An empty range is refused with a message and the dialog stays open.
+    d.Ende->SetValue(100);
+    QString meldung;
+    naechsteMeldungSchliessen(&meldung);
+    d.OkClick();
+    EXPECT_EQ(meldung, QString::fromUtf8("Der Bereich ist leer: der Endwert ist kleiner als der Startwert!"));
+    EXPECT_NE(d.result(), QDialog::Accepted);
 }
 
 TEST(InfoDialog, LanguageOfTexts)
