@@ -10,6 +10,7 @@ namespace erg {
 ErgebnisAnsicht::ErgebnisAnsicht(TErgebnisTabelle& tabelle, QWidget* parent)
     : QTableView(parent), modell_(new ErgebnisModell(tabelle, this))
 {
+    setHorizontalHeader(new MarkupKopf(this));
     setModel(modell_);
     setItemDelegate(new MarkupDelegate(this));
     verticalHeader()->hide();

@@ -160,6 +160,8 @@ QVariant ErgebnisModell::headerData(int section, Qt::Orientation orientation, in
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdString(OhneAuszeichnung(tabelle_.Cell(section, 0)));
+    case RohtextRolle:
+        return QString::fromStdString(tabelle_.Cell(section, 0));
     case Qt::FontRole: {
         QFont f;
         f.setBold(true);
@@ -170,6 +172,39 @@ QVariant ErgebnisModell::headerData(int section, Qt::Orientation orientation, in
     default:
         return {};
     }
+}
+
+void MarkupKopf::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    const std::string roh =
+        model() ? model()->headerData(logicalIndex, orientation(), RohtextRolle).toString().toStdString() : std::string();
+    if (!HatMarkup(roh)) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    // The section without its text, then the text as a small document.
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    initStyleOptionForIndex(&opt, logicalIndex);
+    opt.rect = rect;
+    opt.section = logicalIndex;
+    opt.text.clear();
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+    QFont f = font();
+    f.setBold(true);
+    QTextDocument doc;
+    doc.setDefaultFont(f);
+    doc.setDocumentMargin(0);
+    doc.setHtml(MarkupAlsHtml(roh));
+    const int rand = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const int dy = std::max(0, (rect.height() - static_cast<int>(doc.size().height())) / 2);
+    painter->translate(rect.left() + rand, rect.top() + dy);
+    painter->setClipRect(QRect(0, 0, rect.width() - 2 * rand, rect.height()));
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.palette.setColor(QPalette::Text, palette().color(QPalette::ButtonText));
+    doc.documentLayout()->draw(painter, ctx);
+    painter->restore();
 }
 
 void MarkupDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -8,6 +8,7 @@
 // model row.
 
 #include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -55,6 +56,16 @@ private:
     int cols_ = 0;
     int kopf_ = 0;
     bool ausstehend_ = false;
+};
+
+// The column titles, drawn with the same markup as the cells.
+class MarkupKopf : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit MarkupKopf(QWidget* parent = nullptr) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
 class MarkupDelegate : public QStyledItemDelegate {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLockFile>
 #include <QMenuBar>
@@ -191,6 +192,26 @@ TEST(Hauptfenster, ResultTableViewShowsTitlesMarkupAndHighlightAndSortsOnHeaderC
     ereignisse();
     EXPECT_EQ(m->index(0, 1).data().toString(), "1,000");
     erg::ClearGrid(t);
+}
+
+TEST(Hauptfenster, ColumnTitlesRenderTheirMarkup)
+{
+    // The same title once with a superscript, once as plain text: the
+    // superscript must not be drawn as the plain "m2" (nor as its tags).
+    auto kopfbild = [](const std::string& titel) {
+        erg::TErgebnisTabelle t;
+        erg::SetGridHeader(t, {"Fläche", titel});
+        erg::AddGridRow(t, {"a", 1.0});
+        erg::ErgebnisAnsicht v(t);
+        v.resize(300, 120);
+        v.show();
+        ereignisse();
+        return v.horizontalHeader()->grab().toImage();
+    };
+    const QImage hoch = kopfbild("m<sup>2</sup>");
+    const QImage flach = kopfbild("m2");
+    ASSERT_EQ(hoch.size(), flach.size());
+    EXPECT_NE(hoch, flach);
 }
 
 TEST(Hauptfenster, ExportsWriteFilesAndReportFailures)
