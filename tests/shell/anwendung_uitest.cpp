@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -325,12 +326,24 @@ TEST(Einzelinstanz, SecondStartOfTheProgramEnds)
     for (int i = 0; i < 100 && !QFileInfo::exists(sock); ++i)
         QThread::msleep(50);
     ASSERT_TRUE(QFileInfo::exists(sock));
+    // The second start gets a home of its own (the same runtime folder, so
+    // it finds the first): ending, it writes nothing there.
+    const QString heim = QString::fromStdString(testenv::make_temp_dir("zweiter-start"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", heim);
+    env.insert("XDG_CONFIG_HOME", heim + "/config");
+    env.insert("XDG_DATA_HOME", heim + "/data");
+    env.insert("XDG_CACHE_HOME", heim + "/cache");
+    env.insert("XDG_DOCUMENTS_DIR", heim + "/Documents");
     QProcess zweite;
+    zweite.setProcessEnvironment(env);
     zweite.start(programm, {"/home/a/x.qivdat"});
     EXPECT_TRUE(zweite.waitForFinished(10000));
     EXPECT_EQ(zweite.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zweite.exitCode(), 0);
     EXPECT_EQ(erste.state(), QProcess::Running);
+    EXPECT_TRUE(QDir(heim).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << QDir(heim).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
     erste.kill();
     erste.waitForFinished(5000);
 }
