@@ -16,7 +16,7 @@ ErgebnisAnsicht::ErgebnisAnsicht(TErgebnisTabelle& tabelle, QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(22);
     verticalHeader()->setMinimumSectionSize(18);
-    horizontalHeader()->setDefaultSectionSize(TErgebnisTabelle::StandardSpaltenbreite);
+    horizontalHeader()->setDefaultSectionSize(tabelle.DefaultColWidth());
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

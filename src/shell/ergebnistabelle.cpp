@@ -52,7 +52,7 @@ void TErgebnisTabelle::SetColCount(int n)
     for (auto& z : zellen_)
         z.resize(static_cast<size_t>(n));
     versteckt_.resize(static_cast<size_t>(n), false);
-    breiten_.resize(static_cast<size_t>(n), StandardSpaltenbreite);
+    breiten_.resize(static_cast<size_t>(n), standard_breite_);
     // A merge may not reach past the last column.
     for (auto& z : zellen_)
         for (int c = 0; c < n; ++c)

@@ -72,6 +72,9 @@ public:
     bool IsColumnHidden(int col) const;
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
+    // Width of columns that SetColCount adds (StandardSpaltenbreite unless set).
+    int DefaultColWidth() const { return standard_breite_; }
+    void SetDefaultColWidth(int w) { standard_breite_ = w > 0 ? w : StandardSpaltenbreite; }
     int Width() const { return breite_; }
     void SetWidth(int w) { breite_ = w; }
 
@@ -110,6 +113,7 @@ private:
     std::vector<bool> versteckt_;
     std::vector<int> breiten_;
     int breite_ = 0;
+    int standard_breite_ = StandardSpaltenbreite;
     bool auto_num_align_ = false;
     int header_hoehe_ = 22;
     NurEigen<TextBreite> text_breite_;

@@ -8,6 +8,7 @@ namespace erg {
 
 TTabellenformDaten::TTabellenformDaten()
 {
+    erg.SetDefaultColWidth(100);
     erg.SetColCount(5);
     erg.SetRowCount(5);
     erg.SetFixedRows(1);

@@ -266,3 +266,13 @@ TEST(Tabellenform, RowsEntriesAndHeaderClicks)
     s.KopfKlick(0);
     EXPECT_EQ(s.erg.Cell(0, 1), "10");
 }
+
+TEST(Tabellenform, ColumnsAddedByAWiderRowAreAsWideAsTheOthers)
+{
+    TTabellenformDaten t;
+    t.SetTableHeaders({"Zeit", "Höhe"});
+    t.AddTableEntry({1, 2, 3, 4});
+    EXPECT_EQ(t.erg.ColCount(), 4);
+    EXPECT_EQ(t.erg.ColWidth(3), 100);  // the table window's default column width
+    EXPECT_EQ(TErgebnisTabelle().ColWidth(0), 64);  // the result table's
+}
