@@ -420,7 +420,8 @@ void AutoSizeGridColumns(TErgebnisTabelle& grid)
             const Zelle* z = grid.ZelleAt(c, r);
             if (z->spanne > 1)  // a merged cell's text lies over several columns
                 continue;
-            breit = std::max(breit, grid.MissText(z->text, grid.IstFest(c, r)) + 4);
+            // Bold: the fixed cells and the highlighted ones.
+            breit = std::max(breit, grid.MissText(z->text, grid.IstFest(c, r) || z->fett) + 4);
         }
         grid.SetColWidth(c, 8 + breit);
     }
@@ -436,7 +437,7 @@ void AutoSizeGridColumns(TErgebnisTabelle& grid)
                     vorhanden += grid.ColWidth(k);
                     letzte = k;
                 }
-            const int noetig = 8 + std::max(4, grid.MissText(z->text, grid.IstFest(c, r)) + 4);
+            const int noetig = 8 + std::max(4, grid.MissText(z->text, grid.IstFest(c, r) || z->fett) + 4);
             if (letzte >= 0 && noetig > vorhanden)
                 grid.SetColWidth(letzte, grid.ColWidth(letzte) + noetig - vorhanden);
         }

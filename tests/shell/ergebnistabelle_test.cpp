@@ -217,6 +217,17 @@ TEST(Ergebnistabelle, AutoSizeUsesWidestCellAndSkipsHiddenColumns)
     EXPECT_EQ(leer.ColWidth(0), 12);
 }
 
+TEST(Ergebnistabelle, HighlightedCellIsMeasuredInBold)
+{
+    TErgebnisTabelle g;
+    g.SetTextBreite([](const std::string& t, bool fett) { return static_cast<int>(t.size()) * (fett ? 10 : 5); });
+    SetGridHeader(g, {"A", "B"});
+    AddGridRow(g, {"x", "12.345,7"});
+    HervorhebenZelle(g, 1);  // bold now: it must still fit
+    AdjustTableWidth(g);
+    EXPECT_EQ(g.ColWidth(1), 8 + 8 * 10 + 4);
+}
+
 TEST(Ergebnistabelle, MarkupIsNotMeasured)
 {
     EXPECT_EQ(OhneAuszeichnung("<b>Bahnen</b>"), "Bahnen");
