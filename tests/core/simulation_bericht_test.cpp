@@ -153,6 +153,10 @@ TEST_F(Bericht, FlugzeitAufDerHyperbel) {
     e.Exzentrizitaet = 2;
     e.Halbachse = -1e7;
     EXPECT_NEAR(FlugzeitBisAbstand(e, 3e7, 5.9722e24), 3400.9, 1.5);
+    // At the periapsis a(1 - e) = 1e7 m the flight time from the periapsis is
+    // 0; nearer than the periapsis the hyperbola never comes.
+    EXPECT_NEAR(FlugzeitBisAbstand(e, 1e7, 5.9722e24), 0.0, 1e-6);
+    EXPECT_TRUE(std::isnan(FlugzeitBisAbstand(e, 9e6, 5.9722e24)));
     // An ellipse never reaches a distance beyond its apoapsis: NaN, not a hang.
     e.Exzentrizitaet = 0.1;
     e.Halbachse = 1e7;
