@@ -103,6 +103,52 @@ TEST_F(Simulation, SondeInKreisbahn) {
     EXPECT_EQ(sonde3.Currentdistance, 0.0);
 }
 
+TEST_F(Simulation, SondeInKreisbahnPhaseUndVersatz) {
+    // Phase phi = Abbruchzeit 2 pi / T + Distoffset * 1000 / r / (2 pi):
+    // Distoffset in km, divided by 2 pi after the radius (the placement the
+    // near-Earth-object window relies on). T = 2 pi sqrt(r^3 / (G M)) of the
+    // central-body classes' Sun, 1.9891e30 kg. Here T/8 and 1e8 km give
+    // phi = pi/4 + 1e11 / 1.5e11 / (2 pi) = 0.785398 + 0.106103.
+    const double G = 6.67408e-11, r = 1.5e11;
+    const double v = std::sqrt(G * 1.9891e30 / r), T = 2 * M_PI * std::sqrt(r * r * r / (G * 1.9891e30));
+    TSimType s = vorbelegt();
+    s.zielentfernung = r;
+    s.Maxzeit = 1e10;
+    s.Abbruchzeit = T / 8;
+    s.Distoffset = 1e8;
+    Himmelskoerper bezug = koerper(1.4e11, 0, 0, 0);
+    bezug.Currentdistance = 1.4e11;
+    Himmelskoerper sonde = koerper(0, 0, 0, 0);
+    sonde.Pz = 5;
+    ASSERT_TRUE(SondeInKreisbahnSetzen(sonde, bezug, s));
+    const double phi = M_PI / 4 + 1e11 / r / (2 * M_PI);
+    EXPECT_NEAR(sonde.Px, r * std::cos(phi), 1.0);
+    EXPECT_NEAR(sonde.Py, r * std::sin(phi), 1.0);
+    // Clockwise: velocity (v sin phi, -v cos phi).
+    EXPECT_NEAR(sonde.vx, v * std::sin(phi), 1e-6);
+    EXPECT_NEAR(sonde.vy, -v * std::cos(phi), 1e-6);
+    EXPECT_EQ(sonde.Pz, 5.0);  // z is not touched
+
+    // Around the Earth (5.976e24 kg): Distoffset in m, no factor 1000, and the
+    // direction scaled by the reference body's planar length (its
+    // Currentdistance is not read): phi = 1e7 / 4.2e7 / (2 pi) = 0.0378940.
+    const double rE = 4.2e7, vE = std::sqrt(G * 5.976e24 / rE);
+    TSimType e = vorbelegt();
+    e.zielentfernung = rE;
+    e.Maxzeit = 1;
+    e.Distoffset = 1e7;
+    Himmelskoerper mond = koerper(0, -3.8e8, 0, 0);
+    mond.Currentdistance = 1.0;
+    Himmelskoerper sonde2 = koerper(0, 0, 0, 0);
+    ASSERT_TRUE(SondeInErdKreisbahnSetzen(sonde2, mond, e));
+    const double phiE = 1e7 / rE / (2 * M_PI);
+    // (0, -rE) turned counter-clockwise by phiE.
+    EXPECT_NEAR(sonde2.Px, rE * std::sin(phiE), 1e-3);
+    EXPECT_NEAR(sonde2.Py, -rE * std::cos(phiE), 1e-3);
+    EXPECT_NEAR(sonde2.vx, -vE * std::cos(phiE), 1e-6);
+    EXPECT_NEAR(sonde2.vy, -vE * std::sin(phiE), 1e-6);
+}
+
 TEST_F(Simulation, BahnelementeHinUndZurueck) {
     // Circle of radius 7000 km around the Earth: a = r, e = 0, period 2 pi sqrt(r^3/mu).
     const double mu = 6.67408e-11 * 5.9722e24;
