@@ -142,8 +142,9 @@ double LineareUmkehrinterpolation(double x1, double x2, double y1, double y2, do
 double KreisbahnDifferenzKomponenten(const Himmelskoerper& k, double v, double& KreisX, double& KreisY,
                                      double& DiffX, double& DiffY);
 // Places the probe on a clockwise circle of radius zielentfernung around the
-// Sun (or the Earth) in the direction of the reference body, turned by the
-// phase of Abbruchzeit and Distoffset. False when Abbruchzeit > Maxzeit.
+// Sun (or the Earth) in the direction of the reference body's planar
+// position, turned by the phase of Abbruchzeit and Distoffset. False (nothing
+// placed) when Abbruchzeit > Maxzeit or the reference body sits at the centre.
 bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim);
 bool SondeInErdKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim);
 // The acceleration a along the body's velocity turned by the thrust angle of

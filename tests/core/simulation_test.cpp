@@ -129,6 +129,25 @@ TEST_F(Simulation, SondeInKreisbahnPhaseUndVersatz) {
     EXPECT_NEAR(sonde.vy, -v * std::cos(phi), 1e-6);
     EXPECT_EQ(sonde.Pz, 5.0);  // z is not touched
 
+    // The probe lands on the circle even when the reference body's
+    // Currentdistance is not the length of its planar position (a coast
+    // leaves the distance before its last move there, a 3-D run includes z).
+    s.Abbruchzeit = 0;
+    s.Distoffset = 0;
+    Himmelskoerper schief = koerper(1.2e11, 0.9e11, 0, 0);
+    schief.Pz = 4e10;
+    schief.Currentdistance = Laenge3D(1.2e11, 0.9e11, 4e10);
+    ASSERT_TRUE(SondeInKreisbahnSetzen(sonde, schief, s));
+    EXPECT_NEAR(sonde.Px, r * 0.8, 1.0);  // direction (0.8, 0.6)
+    EXPECT_NEAR(sonde.Py, r * 0.6, 1.0);
+    // A reference body at the centre gives no direction: nothing is placed.
+    Himmelskoerper mitte = koerper(0, 0, 0, 0);
+    Himmelskoerper sonde3 = koerper(1, 2, 3, 4);
+    EXPECT_FALSE(SondeInKreisbahnSetzen(sonde3, mitte, s));
+    EXPECT_FALSE(SondeInErdKreisbahnSetzen(sonde3, mitte, s));
+    EXPECT_EQ(sonde3.Px, 1.0);
+    EXPECT_EQ(sonde3.vx, 3.0);
+
     // Around the Earth (5.976e24 kg): Distoffset in m, no factor 1000, and the
     // direction scaled by the reference body's planar length (its
     // Currentdistance is not read): phi = 1e7 / 4.2e7 / (2 pi) = 0.0378940.
