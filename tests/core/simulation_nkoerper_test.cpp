@@ -221,6 +221,13 @@ TEST_F(SwingBy, AblenkungWieDieHyperbel) {
     // Mindist: least height above the surface in km.
     EXPECT_NEAR(f.sim.Mindist, (rp - 6378100) / 1000, rp / 1000 * 2e-3);
     ASSERT_EQ(f.sim.Vobeiflugsdaten.size(), 1u);  // one pass through the sphere of influence
+    // The row of the pass is refreshed at most once per simulated day while
+    // the probe stays inside: its time lies within the last day of the run,
+    // its distance is the least height of the pass.
+    const auto& zeile = f.sim.Vobeiflugsdaten[0];
+    EXPECT_GT(zeile.zeitpunkt, f.sim.Abbruchzeit - 86400 - 1000);
+    EXPECT_LE(zeile.zeitpunkt, f.sim.Abbruchzeit);
+    EXPECT_EQ(zeile.Abstand, f.sim.Mindist);
     EXPECT_TRUE(f.sim.Einflussphaereerreicht);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
     EXPECT_TRUE(std::isfinite(f.sim.Endbahn.Exzentrizitaet));
