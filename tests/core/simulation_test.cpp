@@ -329,6 +329,105 @@ std::vector<Lauf> alle_laeufe() {
 
 }  // namespace
 
+TEST_F(Simulation, EinSchrittJedesLaufsGeschwindigkeitZuerst) {
+    // One step of h = 10 s from (r, 0) with velocity (0, v0) around the Earth,
+    // worked by hand for the semi-implicit Euler scheme: the pull -mu/r^2
+    // along x raises the velocity first, vx = -mu/r^2 h, and the position
+    // moves with the new velocity, P = (r + vx h, v0 h). (Position first, or
+    // the old velocity, would give P = (r, v0 h).)
+    const double mu = 6.67408e-11 * 5.9722e24, r = 7e6, v0 = 7000, h = 10;
+    const double vx = -mu / (r * r) * h;
+    struct Fall {
+        const char* name;
+        std::function<Himmelskoerper(TSimType&, Himmelskoerper)> lauf;
+    };
+    const Fall faelle[] = {
+        {"FreiflugSimulation", [](TSimType& s, Himmelskoerper k) { FreiflugSimulation(k, s); return k; }},
+        {"FreiflugBisZieldistanz", [](TSimType& s, Himmelskoerper k) { FreiflugBisZieldistanz(k, s); return k; }},
+        {"PropagiereBisDistanz",
+         [](TSimType& s, Himmelskoerper k) {
+             Himmelskoerper kopie;
+             s.zielentfernung = 1e12;
+             PropagiereBisDistanz(k, s, kopie, 1e12);
+             return k;
+         }},
+        {"PropagiereBisAbbruch",
+         [](TSimType& s, Himmelskoerper k) {
+             Himmelskoerper kopie;
+             s.Maxentfernung = 1e12;
+             PropagiereBisAbbruch(k, s, kopie, 1.0);
+             return k;
+         }},
+        {"ZeitBisAbstand",
+         [](TSimType& s, Himmelskoerper k) {
+             s.zielentfernung = 1e12;
+             ZeitBisAbstand(k, s);
+             return k;
+         }},
+        {"PlanetenumlaufSimulation",
+         [](TSimType& s, Himmelskoerper k) {
+             TBremsschub ohne_schub;
+             s.Maxentfernung = 1e12;
+             PlanetenumlaufSimulation(k, s, ohne_schub);
+             return k;
+         }},
+        {"SwingBySimulation (masseloser Planet)",
+         [](TSimType& s, Himmelskoerper k) {
+             Himmelskoerper planet;
+             HimmelskoerperLeeren(planet);
+             planet.Px = 1e11;
+             SwingBySimulation(k, planet, s);
+             return k;
+         }},
+        {"EinschwenkSimulation (masseloser Planet)",
+         [](TSimType& s, Himmelskoerper k) {
+             Himmelskoerper planet;
+             HimmelskoerperLeeren(planet);
+             planet.Px = 1e11;
+             EinschwenkSimulation(k, planet, s);
+             return k;
+         }},
+        {"ErdeMondSimulation (masseloser Mond)",
+         [](TSimType& s, Himmelskoerper k) {
+             Himmelskoerper mond;
+             HimmelskoerperLeeren(mond);
+             mond.Px = 3.844e8;
+             ErdeMondSimulation(k, mond, s);
+             return k;
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TSimType s = vorbelegt();
+        s.Masse = 5.9722e24;
+        s.Step = h;
+        s.Maxzeit = h / 2;  // ends after the first step
+        const Himmelskoerper k = f.lauf(s, koerper(r, 0, 0, v0));
+        EXPECT_EQ(LetzterLauf().Schritte, 1);
+        EXPECT_NEAR(k.vx, vx, std::fabs(vx) * 1e-12);
+        EXPECT_NEAR(k.vy, v0, 1e-9);
+        EXPECT_NEAR(k.Px, r + vx * h, 1e-6);
+        EXPECT_NEAR(k.Py, v0 * h, 1e-9);
+    }
+
+    // The near-Earth-object runs in three dimensions around the Sun
+    // (mu = 1.32742111936e20): each body on its own, the same step.
+    const double muS = 1.32742111936e20, rS = 1.5e11, vS = 30000, hS = 1000;
+    const double vxS = -muS / (rS * rS) * hS;
+    TSimType s = vorbelegt();
+    s.Step = hS;
+    s.Maxzeit = hS / 2;
+    Himmelskoerper a = koerper(rS, 0, 0, vS), b = koerper(0, 0, 0, 0);
+    b.Pz = rS;
+    b.vy = vS;
+    NEOAnnaeherungSimulation(a, b, s);
+    EXPECT_NEAR(a.vx, vxS, std::fabs(vxS) * 1e-12);
+    EXPECT_NEAR(a.Px, rS + vxS * hS, 1e-3);
+    EXPECT_NEAR(a.Py, vS * hS, 1e-6);
+    EXPECT_NEAR(b.vz, vxS, std::fabs(vxS) * 1e-12);
+    EXPECT_NEAR(b.Pz, rS + vxS * hS, 1e-3);
+}
+
 TEST_F(Simulation, UngueltigeEingabenWerdenAbgewiesen) {
     const double schlecht_step[] = {0.0, -1.0, NAN, INFINITY};
     // Step and time limit are checked before anything moves.
