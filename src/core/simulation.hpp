@@ -218,6 +218,8 @@ bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& bre
 // Orbit decay around the Earth with drag (flux F, area A m^2, mass m kg,
 // index Ap) until the radius falls below Mindist; always true. Points of
 // perigee and apogee height (km) every Wegepunkteintervall metres of descent.
+// Maxzeit > 0 bounds the simulated time; an orbit that met no drag within two
+// periods of its start orbit never sinks, and the run ends there, saying so.
 bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A, double m, double Ap);
 // Probe under Earth and Moon, the Moon around the Earth; always true.
 bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& sim);

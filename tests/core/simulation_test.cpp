@@ -287,11 +287,11 @@ std::vector<Lauf> alle_laeufe() {
         {"BahnzerfallSimulation",
          [=](TSimType& s) {
              erdsim(s);
-             s.Mindist = 6378100 + 80000;  // wholly above the atmosphere: never sinks
+             s.Mindist = 6378100 + 80000;  // 900 km and 1e9 kg: sinks far too slowly to get there
              Himmelskoerper k = leo();
-             k.Px = 6378100 + 1500000;
+             k.Px = 6378100 + 900000;
              k.vy = std::sqrt(3.9858940576e14 / k.Px);
-             BahnzerfallSimulation(k, s, 150, 10, 1000, 15);
+             BahnzerfallSimulation(k, s, 150, 10, 1e9, 15);
          }},
         {"ErdeMondSimulation",
          [=](TSimType& s) {

@@ -90,11 +90,26 @@ TEST_F(Zerfall, OhneAtmosphaereEndetAmZeitlimit) {
     SimTypeVorbelegen(s);
     s.Step = 10;
     s.Mindist = R_erde + 100000;
-    s.Maxzeit = 20000;
+    s.Maxzeit = 5000;
     Himmelskoerper k = koerper(r0, 0, 0, std::sqrt(GM_erde / r0));
     EXPECT_TRUE(BahnzerfallSimulation(k, s, 150, 10, 100, 15));
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+    EXPECT_EQ(LetzterLauf().Schritte, 501);
     for (const auto& p : SondenBahnpunkte) EXPECT_GT(p.X, 1000.0);  // perigee stays high
+
+    // Without a time limit the run does not wait for the step cap: two
+    // periods of the start orbit without drag (T = 2 pi sqrt(r^3/mu) =
+    // 6958 s by hand, so 1393 steps of 10 s) show that it never sinks.
+    TSimType s2;
+    SimTypeVorbelegen(s2);
+    s2.Step = 10;
+    s2.Mindist = R_erde + 100000;
+    Himmelskoerper k2 = koerper(r0, 0, 0, std::sqrt(GM_erde / r0));
+    EXPECT_TRUE(BahnzerfallSimulation(k2, s2, 150, 10, 100, 15));
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+    EXPECT_NEAR(LetzterLauf().Schritte, 2 * 6958 / 10, 3);
+    EXPECT_EQ(LetzterLauf().Meldung,
+              "Die Bahn verläuft ganz oberhalb der Atmosphäre und sinkt nicht. Die Endhöhe wird nie erreicht.");
 }
 
 TEST_F(Zerfall, Bremsmanoever) {
