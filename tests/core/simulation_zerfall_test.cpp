@@ -186,6 +186,31 @@ TEST_F(Zerfall, ErdeMond) {
     EXPECT_LT(s.Mindist, 3.9e8);  // least probe-Moon distance, m
     EXPECT_GT(s.Mindist, 1.8e6);
     EXPECT_LT(s.MindistV, 1e30);
+
+    // Within 35,000 km of the Moon waypoints are taken when the time has passed
+    // the next waypoint time (0 at the start, then the time of the last point
+    // + 100 s): with steps of 60 s at 60, 180, 300, 420, 540 and 660 s (the
+    // run ends after the step to 660 s > Maxzeit 600 s).
+    TSimType w;
+    SimTypeVorbelegen(w);
+    w.Masse = 5.9722e24;
+    w.Radius = R_erde;
+    w.Step = 60;
+    w.Maxzeit = 600;
+    w.Wegepunkte = true;
+    w.Wegepunkteintervall = 1000;  // no path points in 11 steps
+    Himmelskoerper mond2 = koerper(-3.844e8, 0, 0, -1022);
+    mond2.Masse = 7.342e22;
+    mond2.Radius = 1737400;
+    Himmelskoerper nah = koerper(-3.844e8 + 2e7, 0, 0, -1022);
+    ErdeMondSimulation(nah, mond2, w);
+    EXPECT_EQ(LetzterLauf().Schritte, 11);
+    ASSERT_EQ(SondenWegpunkte.size(), 6u);
+    ASSERT_EQ(PlanetenWegpunkte.size(), 6u);
+    EXPECT_EQ(SondenWegpunkte[0].Farbe, 0xFE0001);  // step 1: c = 1, hour 0
+    EXPECT_EQ(SondenWegpunkte[1].Farbe, 0xFC0003);  // step 3: c = 3
+    EXPECT_EQ(PlanetenWegpunkte[5].Farbe, 0xFF0000);
+    EXPECT_TRUE(SondenBahnpunkte.empty());
 }
 
 TEST_F(Zerfall, NEOLaeufe) {
