@@ -84,7 +84,10 @@ BackupErgebnis BackupRegelAnwenden(const std::string& pfad)
     if (r.ok) {
         const TIniDatei ini = TIniDatei::AusText(platform::decode_text_file(r.bytes));
         if (HatMarker(ini)) {
-            platform::save_atomic(bak, r.bytes);  // a failed backup is no reason to stop
+            // A failed backup is no reason to stop; an identical one is not rewritten.
+            const platform::ReadResult alt = platform::read_file(bak);
+            if (!alt.ok || alt.bytes != r.bytes)
+                platform::save_atomic(bak, r.bytes);
             e.status = BackupStatus::Gesund;
             return e;
         }

@@ -138,6 +138,12 @@ TEST_F(SettingsStore, UserChosenFileIsNeverOverwrittenFromBackup)
     EXPECT_EQ(lesen(datei), kAbgeschnitten);
     EXPECT_FALSE(fs::exists(BeschaedigtPfad(datei)));
 
+    // A path that cannot be read is reported.
+    w = WerteDateiOeffnen(ordner, "Tanks");
+    EXPECT_EQ(w.backup.status, BackupStatus::Unlesbar);
+    EXPECT_FALSE(w.backup.meldung.empty());
+    EXPECT_FALSE(w.vorhanden);
+
     // A missing user file is not made up from its backup either.
     fs::remove(datei);
     w = WerteDateiOeffnen(datei, "Tanks");

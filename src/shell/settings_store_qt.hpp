@@ -1,0 +1,76 @@
+#pragma once
+// The settings store, Qt side: a window's size and position and the values of
+// a dialog's input controls in the per-user settings file (or in a file the
+// user chose, in the same layout). See settings_store.hpp for the layout and
+// the backup rule.
+//
+// A dialog calls LoadFormValuesIni(this) when it is created and
+// SaveFormValuesIni(this) when it closes. Names come from QObject::objectName():
+// the dialog's name gives the sections (values: up to its first "_";
+// position: the full name), each control's name gives its key. Controls
+// without a name, and Qt's internal children ("qt_..."), are not stored.
+//
+// Stored controls, every named descendant of the dialog in creation order,
+// the first matching row deciding:
+//   TZahlenEdit          key = its number (German float text); a text that is
+//                        not a number is not written (the stored value stays)
+//   QTextEdit, QPlainTextEdit   not stored (memos)
+//   QLineEdit            its text (plain, labelled and path fields)
+//   QDateEdit            its text as "dd.MM.yyyy"
+//   QComboBox            text under Name, current index under Name + "I";
+//                        restore sets the index first, then the text (an
+//                        editable box takes any text, a fixed one selects the
+//                        item of that text if it has one)
+//   QAction (checkable)  checked state (menu items)
+//   QDateTimeEdit, QTimeEdit   the date-time as days since 30.12.1899 (float)
+//   QSlider              position
+//   QSpinBox             value;  QDoubleSpinBox  value (float)
+//   QCheckBox            checked state
+//   QButtonGroup, or a QGroupBox holding QRadioButtons as direct children
+//                        (radio group): index of the checked button in the
+//                        order the buttons were added (-1: none)
+//   QRadioButton         not in a stored radio group: checked state
+//   QListWidget          current row; a list whose items show check boxes (a
+//                        check state is set) is a check list: item count under Name, each item's
+//                        state under Name + index ("Liste0", "Liste1", ...)
+// Restoring keeps a control's current value when its key is missing or
+// unreadable, and ignores an index outside the list. Loading never fails.
+
+#include <QString>
+#include <string>
+
+class QWidget;
+class QObject;
+class TIniDatei;
+
+// Settings file path as QString (IniDateiPfad()).
+QString IniDateiPfadQt();
+
+// Writes the window's size (Width, Height: client area) and position (Left,
+// Top: frame) into the section of its full name in the settings file. A failed
+// write returns false with the German error text in `fehler`.
+bool SaveFormPosition(QWidget* form, QString* fehler = nullptr);
+// Restores size and position from the settings file, kept on the screen.
+void LoadFormPosition(QWidget* form);
+
+// Writes the values section of the form's controls into `datei`. The settings
+// file's failures are silent; a failure to write a file the user chose is
+// shown in a warning box. Returns whether the file was written.
+bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion);
+// Applies the backup rule to `datei`, then restores the controls when the
+// values section exists. A damaged file the user chose is reported in a
+// warning box. Returns whether the values section exists.
+bool LoadFormValues(QWidget* form, const QString& datei, const QString& sektion);
+
+bool SaveFormValuesIni(QWidget* form);
+bool LoadFormValuesIni(QWidget* form);
+bool SaveFormValuesFile(QWidget* form, const QString& datei);
+bool LoadFormValuesFile(QWidget* form, const QString& datei);
+
+// The control rows above on an open INI file (for dialogs that keep more
+// than one set of values, and for tests).
+void FormWerteSchreiben(QObject* form, TIniDatei& ini, const std::string& sektion);
+void FormWerteLesen(QObject* form, const TIniDatei& ini, const std::string& sektion);
+
+// Sets the application's default font and makes every existing window take it.
+void SetDefaultFont(const QString& name, int groesse);

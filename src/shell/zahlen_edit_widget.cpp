@@ -1,0 +1,56 @@
+#include "shell/zahlen_edit_widget.hpp"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cmath>
+
+#include "core/zahlenformat.hpp"
+
+TZahlenEdit::TZahlenEdit(QWidget* parent) : QLineEdit(parent) {}
+
+TZahlenEdit::TZahlenEdit(double wert, QWidget* parent) : QLineEdit(parent) { SetValue(wert); }
+
+bool TZahlenEdit::TryValue(double& wert) const
+{
+    double v = 0;
+    const QByteArray utf8 = text().toUtf8();
+    if (!zahlen::TextZuZahl(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), v, false) ||
+        !std::isfinite(v))
+        return false;
+    wert = v;
+    return true;
+}
+
+bool TZahlenEdit::IsValid() const
+{
+    double v = 0;
+    return TryValue(v);
+}
+
+double TZahlenEdit::Value() const
+{
+    double v = 0;
+    return TryValue(v) ? v : 0.0;
+}
+
+void TZahlenEdit::SetValue(double wert) { setText(QString::fromStdString(zahlen::FloatToStr(wert))); }
+
+void ZeigeWarnung(QWidget* parent, const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), t);
+}
+
+bool ZahlAusFeld(TZahlenEdit* feld, double& wert)
+{
+    if (!feld)
+        return false;
+    if (feld->TryValue(wert))
+        return true;
+    ZeigeWarnung(feld->window(), QString::fromUtf8(kUngueltigerWert));
+    feld->setFocus();
+    feld->selectAll();
+    return false;
+}
