@@ -1,0 +1,558 @@
+#include "core/umlaufbahnen.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "core/astmath.hpp"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kZweiPi = 6.283185307179586;
+constexpr double kGradZuRad = kPi / 180.0;
+// Tolerance for a cosine argument that rounding pushed just past +-1.
+constexpr double kCosRand = 1e-9;
+// Upper bound of the hyperbola search; a converging search needs about a
+// hundred steps.
+constexpr int kMaxSuchschritte = 2000;
+
+double frac(double x) { return x - std::trunc(x); }
+
+// Whole-number text of a non-negative value (already truncated).
+std::string ganzzahl_text(double x) {
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 0);
+    return std::string(buf, res.ptr);
+}
+
+// Arccosine for an argument within rounding of [-1, 1]; NaN beyond.
+double arccos_geklemmt(double x) {
+    if (std::isnan(x) || std::fabs(x) > 1.0 + kCosRand) return kNaN;
+    if (x >= 1.0) return 0.0;
+    if (x <= -1.0) return kPi;
+    return std::acos(x);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Tsonne: construction and properties
+
+Tsonne::Tsonne(bool Ohneradius) : Mymasse(Sonnenmasse), Withradius(Ohneradius) {}
+
+double Tsonne::zentrumsabstand(double Abstand) const {
+    return 1000.0 * Abstand + (Withradius ? Myradius : 0.0);
+}
+
+double Tsonne::peri_km() const { return (Myperi - (Withradius ? Myradius : 0.0)) / 1000.0; }
+double Tsonne::apo_km() const { return (Myapo - (Withradius ? Myradius : 0.0)) / 1000.0; }
+
+void Tsonne::bahn_aktualisieren() {
+    Myhalbachse = (Myapo + Myperi) / 2.0;
+    Bahn.Halbachse = Myhalbachse;
+    const double e = Exzent();
+    Bahn.Exzentrizitaet = e;
+    const double t = 1.0 - e * e;
+    Bahn.KleineHalbachse = t < 0.0 ? kNaN : t * Myhalbachse;
+}
+
+void Tsonne::Setperigaeum(double km) {
+    Myperi = zentrumsabstand(km);
+    Bahn.Peri = Myperi;
+    bahn_aktualisieren();
+}
+
+void Tsonne::Setapogaeum(double km) {
+    Myapo = zentrumsabstand(km);
+    Bahn.apo = Myapo;
+    bahn_aktualisieren();
+}
+
+double Tsonne::Exzent() const { return (Apo() - Peri()) / (Apo() + Peri()); }
+
+double Tsonne::KleineHalbachseMeter() const {
+    const double e = Exzent();
+    const double t = 1.0 - e * e;
+    return t <= 0.0 ? kNaN : t * Myhalbachse;
+}
+
+// ---------------------------------------------------------------------------
+// Class-level methods
+
+double Tsonne::KreisbahnGeschw(double Masse, double Abstand) {
+    const double q = G * Masse / Abstand;
+    return q < 0.0 ? kNaN : std::sqrt(q);
+}
+
+double Tsonne::Getc3(double Masse, double Abstand, double Geschwindigkeit) {
+    const double vk = KreisbahnGeschw(Masse, Abstand);
+    return Geschwindigkeit * Geschwindigkeit - 2.0 * vk * vk;
+}
+
+double Tsonne::GetGeschwindigkeitFromc3(double Masse, double Abstand, double c3) {
+    const double vk = KreisbahnGeschw(Masse, Abstand);
+    return std::sqrt(2.0 * vk * vk + c3);
+}
+
+double Tsonne::Ellipsengeschwindigkeit(double Masse, double Peri, double Apo, double Abstand) {
+    const double a = (Apo + Peri) / 2.0;
+    const double q = G * Masse * (2.0 / Abstand - 1.0 / a);
+    return q < 0.0 ? kNaN : std::sqrt(q);
+}
+
+double Tsonne::TrueAnomalyFromAbstand(double Abstand, double Halbachse, double Exzentrizitaet) {
+    const double a = Halbachse;
+    const double e = Exzentrizitaet;
+    const double x = (a - a * e * e - Abstand) / (e * Abstand);
+    if (std::isnan(x)) return kNaN;
+    // Exactly at (or rounding just past) the periapsis or the apoapsis.
+    if (std::fabs(x) >= 1.0 && std::fabs(x) <= 1.0 + kCosRand) return x > 0.0 ? 0.0 : kPi;
+    if (std::fabs(x) < 1.0) return std::fabs(std::acos(x));
+    // Outside the orbit: the fractional part keeps the argument in (-1, 1),
+    // so callers still get a defined angle.
+    return std::fabs(std::acos(frac(x)));
+}
+
+double Tsonne::FlugzeitHyperbel(double Peri, double Apo, double Abstand, double Masse,
+                                TOrbitalelements& Bahn) {
+    Bahn.Peri = Peri;
+    Bahn.apo = Apo;
+    const double a = (Peri + Apo) / 2.0;
+    Bahn.Halbachse = a;
+    const double e = 1.0 - Peri / a;
+    Bahn.Exzentrizitaet = e;
+    const double p = (1.0 - e * e) * a;
+    Bahn.KleineHalbachse = p;
+
+    const double x = (p - Abstand) / (e * Abstand);
+    Bahn.TrueAnomalyPi = (x > -1.0 && x < 1.0) ? std::acos(x) : 0.0;
+
+    // Search the true anomaly at which the distance is reached: walk forward
+    // while the distance is still below the target, step back and refine the
+    // step by ten when it is passed (or within 1000 m). A point at or beyond
+    // the asymptote (1 + e cos nu <= 0) is beyond reach and counts as passed;
+    // without that rule the walk could jump over the narrow region before the
+    // asymptote and circle for ever.
+    double s = 0.6283185307179586;
+    double nu = -s;
+    int schritte = 0;
+    bool gefunden = false;
+    while (schritte < kMaxSuchschritte) {
+        ++schritte;
+        nu += s;
+        const double nenner = 1.0 + e * std::cos(nu);
+        bool weiter = false;
+        if (nenner > 0.0) {
+            const double r = std::fabs(p / nenner);
+            weiter = r <= Abstand && std::fabs(r - Abstand) >= 1000.0;
+        }
+        if (!weiter) {
+            nu -= s;
+            s /= 10.0;
+        }
+        if (s < 1e-8) {
+            gefunden = true;
+            break;
+        }
+    }
+    if (!gefunden) {
+        Bahn.MeananomalyPi = kNaN;
+        return kNaN;
+    }
+
+    const double cn = std::cos(nu);
+    const double F = std::acosh(std::fabs((cn + e) / (1.0 + e * cn)));
+    const double M = e * std::sinh(F) - F;
+    Bahn.MeananomalyPi = M;
+    return std::sqrt(std::pow(-a, 3.0) / (G * Masse)) * M;
+}
+
+void Tsonne::EncodeTime(double Umlaufszeit, double& Jahre, double& Tage, double& Stunden,
+                        double& Minuten, double& Sekunden) {
+    constexpr double jahr = 365.2422 * 86400.0;  // 31556926.08 s
+    double rest = Umlaufszeit;
+    Jahre = std::trunc(rest / jahr);
+    rest -= Jahre * jahr;
+    Tage = std::trunc(rest / 86400.0);
+    rest -= Tage * 86400.0;
+    Stunden = std::trunc(rest / 3600.0);
+    rest -= Stunden * 3600.0;
+    Minuten = std::trunc(rest / 60.0);
+    rest -= Minuten * 60.0;
+    Sekunden = rest;
+}
+
+std::string Tsonne::Sectostr(double secs, bool shortformat) {
+    if (!std::isfinite(secs)) return {};
+    double s = std::fabs(secs);
+    std::string text;
+    int einheiten = 0;
+
+    const double jahre = std::trunc(s / 86400.0 / 365.0);
+    if (jahre > 0.0) {
+        text += ganzzahl_text(jahre) + " J ";
+        ++einheiten;
+    }
+    s -= jahre * 365.0 * 86400.0;
+
+    struct Teil {
+        double sekunden;
+        const char* zeichen;
+    };
+    for (const Teil teil : {Teil{86400.0, " d "}, Teil{3600.0, " h "}, Teil{60.0, " m "}}) {
+        const double n = std::trunc(s / teil.sekunden);
+        if (n > 0.0) {
+            text += ganzzahl_text(n) + teil.zeichen;
+            ++einheiten;
+            if (shortformat && einheiten >= 2) return text;
+        }
+        s -= n * teil.sekunden;
+    }
+    if (s > 1.0) text += ganzzahl_text(std::trunc(s)) + " s";
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// Transfers
+
+namespace {
+
+// Cost of the plane change split between two burns. Burn 1 goes from speed
+// a1 to b1, burn 2 from a2 to b2; the plane turns by f*delta at the first and
+// (1-f)*delta at the second burn, each burn paying by the law of cosines.
+// Chooses f in [0, 1] that minimises the total; returns the extra cost over
+// the pure speed changes and the inclination after the first burn.
+struct Aufteilung {
+    double vinkl;
+    double Inklz;
+};
+
+Aufteilung teile_ebenenwechsel(const Tsonne& k, double a1, double b1, double a2, double b2,
+                               double inkl1, double inkl2) {
+    const double delta = inkl1 - inkl2;
+    auto extra = [&](double f) {
+        return k.Inklinationsdifferenz(a1, b1, f * delta) +
+               k.Inklinationsdifferenz(a2, b2, (1.0 - f) * delta);
+    };
+    // Coarse scan (the total need not be unimodal), then a golden-section
+    // refinement around the best sample.
+    constexpr int kRaster = 100;
+    double best_f = 0.0;
+    double best = extra(0.0);
+    for (int i = 1; i <= kRaster; ++i) {
+        const double f = static_cast<double>(i) / kRaster;
+        const double w = extra(f);
+        if (w < best || (std::isnan(best) && !std::isnan(w))) {
+            best = w;
+            best_f = f;
+        }
+    }
+    if (!std::isnan(best)) {
+        double lo = std::max(0.0, best_f - 1.0 / kRaster);
+        double hi = std::min(1.0, best_f + 1.0 / kRaster);
+        constexpr double g = 0.6180339887498949;
+        double x1 = hi - g * (hi - lo);
+        double x2 = lo + g * (hi - lo);
+        double w1 = extra(x1);
+        double w2 = extra(x2);
+        for (int i = 0; i < 60; ++i) {
+            if (w1 <= w2) {
+                hi = x2;
+                x2 = x1;
+                w2 = w1;
+                x1 = hi - g * (hi - lo);
+                w1 = extra(x1);
+            } else {
+                lo = x1;
+                x1 = x2;
+                w1 = w2;
+                x2 = lo + g * (hi - lo);
+                w2 = extra(x2);
+            }
+        }
+        const double f = (lo + hi) / 2.0;
+        const double w = extra(f);
+        if (w < best) {
+            best = w;
+            best_f = f;
+        }
+    }
+    return {best, inkl1 - best_f * delta};
+}
+
+void setze_transferspeeds(Tsonne& k, double abstand1, double abstand2, OutputRec& a) {
+    a.vkreispt = k.Kreisbahngeschwindigkeit(abstand1);
+    a.vkreisat = k.Kreisbahngeschwindigkeit(abstand2);
+    const double c = k.Ellipsengeschwindigkeit(abstand1);
+    const double d = k.Ellipsengeschwindigkeit(abstand2);
+    if (std::isnan(c) || std::isnan(d)) {
+        a.vrealpt = 0.0;
+        a.vrealat = 0.0;
+    } else {
+        a.vrealpt = MaximumReal(c, d);
+        a.vrealat = MinimumReal(c, d);
+    }
+}
+
+// Apoapsis changed first: first burn at the start orbit's periapsis, second
+// at the target's apoapsis.
+double variante_a(const InputRec& e, OutputRec& a, Tsonne& k) {
+    k.Setapoperi(e.Peri1, e.Apo2);
+    setze_transferspeeds(k, e.Peri1, e.Apo2, a);
+    a.vdiff1 = std::fabs(a.vrealpt - a.vrealp1);
+    a.vdiff2 = std::fabs(a.vreala2 - a.vrealat);
+    const double delta = e.inkl1 - e.inkl2;
+    if (e.UseOpt) {
+        const auto t = teile_ebenenwechsel(k, a.vrealp1, a.vrealpt, a.vrealat, a.vreala2, e.inkl1, e.inkl2);
+        a.Inklz = t.Inklz;
+        a.vinkl = t.vinkl;
+    } else {
+        a.Inklz = e.inkl1;
+        a.vinkl = MinimumReal(k.Inklinationsaenderung(MinimumReal(a.vrealp1, a.vrealpt), delta),
+                              k.Inklinationsaenderung(MinimumReal(a.vreala2, a.vrealat), delta));
+    }
+    return a.vdiff1 + a.vdiff2 + a.vinkl;
+}
+
+// Periapsis changed first: first burn at the start orbit's apoapsis.
+double variante_b(const InputRec& e, OutputRec& a, Tsonne& k) {
+    k.Setapoperi(e.Apo1, e.Apo2);
+    setze_transferspeeds(k, e.Apo1, e.Apo2, a);
+    a.vdiff1 = std::fabs(a.vreala1 - a.vrealat);
+    a.vdiff2 = std::fabs(a.vrealp2 - a.vrealpt);
+    const double delta = e.inkl1 - e.inkl2;
+    if (e.UseOpt) {
+        const auto t = teile_ebenenwechsel(k, a.vreala1, a.vrealat, a.vrealpt, a.vrealp2, e.inkl1, e.inkl2);
+        a.Inklz = t.Inklz;
+        a.vinkl = t.vinkl;
+    } else {
+        a.Inklz = e.inkl1;
+        double v = k.Inklinationsdifferenz(a.vreala1, a.vrealat, delta);
+        v = MinimumReal(v, k.Inklinationsaenderung(MinimumReal(a.vreala1, a.vrealat), delta));
+        v = MinimumReal(v, k.Inklinationsaenderung(MinimumReal(a.vrealp2, a.vrealpt), delta));
+        a.vinkl = v;
+    }
+    return a.vdiff1 + a.vdiff2 + a.vinkl;
+}
+
+void start_und_zielbahn(const InputRec& e, OutputRec& a, Tsonne& k) {
+    k.Setapoperi(e.Peri1, e.Apo1);
+    a.vkreisp1 = k.Kreisbahngeschwindigkeit(e.Peri1);
+    a.vkreisa1 = k.Kreisbahngeschwindigkeit(e.Apo1);
+    a.vrealp1 = k.Ellipsengeschwindigkeit(e.Peri1);
+    a.vreala1 = k.Ellipsengeschwindigkeit(e.Apo1);
+    a.Zeit1 = k.Umlaufszeit();
+
+    k.Setapoperi(e.Peri2, e.Apo2);
+    a.vkreisp2 = k.Kreisbahngeschwindigkeit(e.Peri2);
+    a.vkreisa2 = k.Kreisbahngeschwindigkeit(e.Apo2);
+    a.vrealp2 = k.Ellipsengeschwindigkeit(e.Peri2);
+    a.vreala2 = k.Ellipsengeschwindigkeit(e.Apo2);
+    a.zeit2 = k.Umlaufszeit();
+}
+
+}  // namespace
+
+double Tsonne::Hohmanntransfer(const InputRec& Eingabe, OutputRec& Ausgabe, Tsonne& Koerper) {
+    start_und_zielbahn(Eingabe, Ausgabe, Koerper);
+    const double kosten_a = variante_a(Eingabe, Ausgabe, Koerper);
+    const double kosten_b = variante_b(Eingabe, Ausgabe, Koerper);
+    double kosten;
+    if (kosten_b >= kosten_a) {
+        kosten = variante_a(Eingabe, Ausgabe, Koerper);
+        Ausgabe.zuerstApoaendern = true;
+    } else {
+        kosten = variante_b(Eingabe, Ausgabe, Koerper);
+        Ausgabe.zuerstApoaendern = false;
+    }
+    Ausgabe.zeitt = Koerper.Umlaufszeit();
+    return kosten;
+}
+
+double Tsonne::Hohmanntransfer(const InputRec& Eingabe, OutputRec& Ausgabe) {
+    return Hohmanntransfer(Eingabe, Ausgabe, *this);
+}
+
+double Tsonne::EinBahnpunktaendern(InputRec& Eingabe, OutputRec& Ausgabe, Tsonne& Koerper) {
+    if (Eingabe.Apo1 < Eingabe.Peri1) std::swap(Eingabe.Peri1, Eingabe.Apo1);
+    if (Eingabe.Apo2 < Eingabe.Peri2) std::swap(Eingabe.Peri2, Eingabe.Apo2);
+    start_und_zielbahn(Eingabe, Ausgabe, Koerper);
+    double vakt;
+    double vend;
+    if (Eingabe.Apo2 != Eingabe.Apo1) {
+        // The apoapsis changes: burn at the periapsis.
+        vakt = Ausgabe.vrealp1;
+        vend = Ausgabe.vrealp2;
+        Ausgabe.zuerstApoaendern = true;
+    } else {
+        // The periapsis changes: burn at the apoapsis.
+        vakt = Ausgabe.vreala1;
+        vend = Ausgabe.vreala2;
+        Ausgabe.zuerstApoaendern = false;
+    }
+    Ausgabe.vdiff1 = std::fabs(vend - vakt);
+    const double s = Koerper.Inklinationssumme(vakt, vend, Eingabe.inkl1 - Eingabe.inkl2);
+    Ausgabe.vinkl = s - Ausgabe.vdiff1;
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Instance methods
+
+void Tsonne::Setapoperi(double fPeri, double fApo) {
+    Setperigaeum(fPeri);
+    Setapogaeum(fApo);
+    Myhalbachse = (Myapo + Myperi) / 2.0;
+}
+
+void Tsonne::Setexzentrizitaet(double Abstand, double Extzent) {
+    Myapo = 1000.0 * Abstand * (1.0 + Extzent);
+    Myperi = 1000.0 * Abstand * (1.0 - Extzent);
+    Myhalbachse = (Myapo + Myperi) / 2.0;
+}
+
+double Tsonne::Kreisbahngeschwindigkeit(double Abstand) const {
+    const double q = G * Mymasse / zentrumsabstand(Abstand);
+    return q < 0.0 ? kNaN : std::sqrt(q);
+}
+
+double Tsonne::Ellipsengeschwindigkeit(double Abstand) const {
+    const double q = (2.0 / zentrumsabstand(Abstand) - 1.0 / Myhalbachse) * G * Mymasse;
+    return q < 0.0 ? kNaN : std::sqrt(q);
+}
+
+double Tsonne::Ellipsengeschwindigkeit(double Peri, double Apo, double Abstand) const {
+    const double q = (2.0 / Abstand - 2.0 / (Peri + Apo)) * G * Mymasse * 0.001;
+    return q < 0.0 ? kNaN : std::sqrt(q);
+}
+
+double Tsonne::Kreisbahndifferenz(double Abstand) const {
+    return Ellipsengeschwindigkeit(Abstand) - Kreisbahngeschwindigkeit(Abstand);
+}
+
+double Tsonne::Perigeschwindigkeit() const { return Ellipsengeschwindigkeit(peri_km()); }
+
+double Tsonne::Apogeschwindigkeit() const { return Ellipsengeschwindigkeit(apo_km()); }
+
+double Tsonne::Umlaufszeit() const {
+    if (!(Apo() > 0.0)) return kNaN;
+    if (Withradius) {
+        return kZweiPi * Myhalbachse / Kreisbahngeschwindigkeit((Myhalbachse - Myradius) / 1000.0);
+    }
+    return Halbachse() * 6283.185307179586 / Kreisbahngeschwindigkeit(Halbachse());
+}
+
+double Tsonne::Transferbahnzeit() const { return Umlaufszeit() / 2.0; }
+
+double Tsonne::Segmentzeit(double Abstand) {
+    if (!(Apo() > 0.0)) {
+        return FlugzeitHyperbel(Myperi, Myapo, zentrumsabstand(Abstand), Mymasse, Bahn);
+    }
+    return Transferbahnzeit() * Segment(Abstand);
+}
+
+double Tsonne::Segment(double Abstand) const {
+    const double r = zentrumsabstand(Abstand);
+    double E = arccos_geklemmt((Myperi + Myapo - 2.0 * r) / (Myapo - Myperi));
+    if (std::isnan(E)) E = kPi / 2.0;  // circular orbit or a distance outside the orbit
+    const double e = Exzent();
+    return (E - e * std::sin(E)) / kPi;
+}
+
+double Tsonne::Winkelstart(double Abstand) {
+    if (!(Myapo > 0.0)) {
+        FlugzeitHyperbel(Myperi, Myapo, 1000.0 * Abstand, Mymasse, Bahn);
+        return Bahn.MeananomalyPi * 180.0 / kPi;
+    }
+    return Segmentzeit(Abstand) * 360.0 / Umlaufszeit();
+}
+
+double Tsonne::Berechneter_Abstand(double Zeit) const {
+    const double v = Zeit / Umlaufszeit();
+    const double q = std::pow(v * v, 1.0 / 3.0);
+    if (Withradius) return (q * Myhalbachse - Myradius) / 1000.0;
+    return q * Halbachse();
+}
+
+double Tsonne::Berechnete_Halbachse(double V, double Abstand) const {
+    return Abstand * G * Mymasse / (1.334816e-10 * Mymasse - Abstand * V * V);
+}
+
+double Tsonne::Berechnetes_Apogaeum(double V) const {
+    return (2.0 * Berechnete_Halbachse(V, Myperi) - Myperi - (Withradius ? Myradius : 0.0)) / 1000.0;
+}
+
+double Tsonne::Berechnetes_Perigaeum(double V) const {
+    return (2.0 * Berechnete_Halbachse(V, Myapo) - Myapo - (Withradius ? Myradius : 0.0)) / 1000.0;
+}
+
+double Tsonne::Inklinationsaenderung(double V, double Inklination) const {
+    return 2.0 * V * std::sin(std::fabs(Inklination) / 2.0 * kGradZuRad);
+}
+
+double Tsonne::Inklinationssumme(double Vakt, double Vend, double Inklination) const {
+    const double quadrate = Vakt * Vakt + Vend * Vend;
+    double q = quadrate - 2.0 * Vakt * Vend * std::cos(Inklination * kGradZuRad);
+    if (q < 0.0) {
+        // Equal speeds without a turn can round to a tiny negative value.
+        if (q >= -1e-12 * quadrate) q = 0.0;
+        else return kNaN;
+    }
+    return std::sqrt(q);
+}
+
+double Tsonne::Inklinationsdifferenz(double vstart, double vende, double Inklination) const {
+    return std::fabs(Inklinationssumme(vstart, vende, Inklination)) - std::fabs(vende - vstart);
+}
+
+double Tsonne::c3() const {
+    const double vp = Ellipsengeschwindigkeit(peri_km());
+    const double vk = Kreisbahngeschwindigkeit(peri_km());
+    return vp * vp - 2.0 * vk * vk;
+}
+
+double Tsonne::Getvfromc3(double Abstand, double C3inkm2) const {
+    const double vk = Kreisbahngeschwindigkeit(Abstand);
+    return std::sqrt(C3inkm2 * 1e6 + 2.0 * vk * vk);
+}
+
+double Tsonne::GetHoeheFromDistanceMeter(double Abstand) const {
+    if (Withradius) return Abstand / 1000.0;
+    return (Abstand - Myradius) / 1000.0;
+}
+
+// ---------------------------------------------------------------------------
+// Terde and TPlanet
+
+Terde::Terde(bool Mitradius) : Tsonne(Mitradius) {
+    Mymasse = Erdmasse;
+    Myradius = Mitradius ? Erdradius : 0.0;
+    Withradius = Mitradius;
+}
+
+double Terde::Fluchtgeschwindigkeit() const {
+    return std::sqrt(2.0) * Kreisbahngeschwindigkeit(peri_km());
+}
+
+double Terde::C3Geschwindigkeit(double Transfergeschwindigkeit) const {
+    const double vf = Fluchtgeschwindigkeit();
+    return std::sqrt(vf * vf + Transfergeschwindigkeit * Transfergeschwindigkeit);
+}
+
+double Terde::Maximalgeschwindigkeit(double Transfergeschwindigkeit) const {
+    return C3Geschwindigkeit(Transfergeschwindigkeit);
+}
+
+void Terde::OrbitalElements2PeriApo(const TOrbitalelements& Elements, double& Peri, double& Apo) const {
+    Peri = (Elements.Peri - Myradius) / 1000.0;
+    Apo = (Elements.apo - Myradius) / 1000.0;
+}
+
+TPlanet::TPlanet(double fRadius, double fMasse) : Terde(true) {
+    Myradius = 1000.0 * fRadius;
+    Mymasse = fMasse;
+    Withradius = true;
+}

@@ -1,0 +1,52 @@
+#include "core/qivtypes.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+namespace {
+
+// The integrators walk the first nine doubles of a body as three 3-vectors
+// (acceleration, velocity, position); the record layout must keep them
+// consecutive.
+TEST(Qivtypes, BodyStartsWithThreeConsecutiveVectors) {
+    EXPECT_EQ(offsetof(Himmelskoerper, ay), offsetof(Himmelskoerper, ax) + sizeof(double));
+    EXPECT_EQ(offsetof(Himmelskoerper, vx), offsetof(Himmelskoerper, ax) + 3 * sizeof(double));
+    EXPECT_EQ(offsetof(Himmelskoerper, Px), offsetof(Himmelskoerper, ax) + 6 * sizeof(double));
+    EXPECT_EQ(offsetof(Himmelskoerper, Pz), offsetof(Himmelskoerper, ax) + 8 * sizeof(double));
+    EXPECT_EQ(sizeof(TOrbitalelements), 16 * sizeof(double));
+}
+
+TEST(Qivtypes, EnumerationOrdinalsFollowTheDeclaredOrder) {
+    EXPECT_EQ(static_cast<int>(TPredefGeschwindigkeit), 8);
+    EXPECT_EQ(static_cast<int>(AErde), 5);
+    EXPECT_EQ(static_cast<int>(Zeitdauererreicht), 3);
+    EXPECT_EQ(static_cast<int>(winkelvorgabe), 3);
+    EXPECT_EQ(static_cast<int>(NachAussen), 2);
+    EXPECT_EQ(static_cast<int>(ZielC3), 9);
+    // The apsis run stores one beyond the last stop condition.
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = static_cast<TIonentriebwerkAbbruch>(10);
+    EXPECT_EQ(static_cast<int>(s.Abbruchbedingung), 10);
+}
+
+TEST(Qivtypes, FreshRecordsAreZeroFilled) {
+    const TSimType sim;
+    EXPECT_EQ(sim.Step, 0.0);
+    EXPECT_EQ(sim.Startbahn.Halbachse, 0.0);
+    EXPECT_FALSE(sim.Geschwindigkeitsaenderung.AenderungDV);
+    EXPECT_TRUE(sim.Vobeiflugsdaten.empty());
+    EXPECT_TRUE(sim.Ionentriebwerk.Triebwerk.Name.empty());
+    const TErgebnisRecord erg;
+    EXPECT_EQ(erg.Abbruchbedingung, TNoSelection);
+    EXPECT_TRUE(erg.Umlenken.empty());
+    EXPECT_EQ(erg.Bahn.Exzentrizitaet, 0.0);
+
+    Bahnzwischenablage.Name = "Mars";
+    Bahnzwischenablage.Peri = 2.0e8;
+    BahnzwischenablageLeeren();
+    EXPECT_TRUE(Bahnzwischenablage.Name.empty());
+    EXPECT_EQ(Bahnzwischenablage.Peri, 0.0);
+}
+
+}  // namespace
