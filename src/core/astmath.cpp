@@ -89,6 +89,8 @@ double MinimumReal(double a, double b) { return b < a ? b : a; }
 double MaximumReal(double a, double b) { return b > a ? b : a; }
 
 double ArcTanQuadrant(double s, double c) {
+    // No angle from a NaN part (the rounding rules below would make one up).
+    if (std::isnan(s) || std::isnan(c)) return std::numeric_limits<double>::quiet_NaN();
     int quadrant = 0;
     if (s > 0.0 && s < 1.0 && c > 0.0 && c < 1.0) quadrant = 1;
     else if (s > 0.0 && s < 1.0 && c > -1.0 && c < 0.0) quadrant = 2;

@@ -49,7 +49,8 @@ double RealPotenz(double base, double exponent);
 // The smaller / larger value, the first one on a tie.
 double MinimumReal(double a, double b);
 double MaximumReal(double a, double b);
-// Angle in [0, 2*pi) from a sine part s and a cosine part c.
+// Angle in [0, 2*pi) from a sine part s and a cosine part c; NaN when
+// either is NaN.
 double ArcTanQuadrant(double s, double c);
 // Arcsine / arccosine that accept arguments rounding pushed just past +-1.
 double ArcSinGeprueft(double x);

@@ -4,6 +4,7 @@
 // (Planetnamen, Mondnamen, or a list position equal to the index).
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <string_view>
 
@@ -121,8 +122,8 @@ template <typename Zeile, typename Index, std::size_t N>
 struct KonstanteTabelle {
     std::array<Zeile, N> zeilen;
     constexpr const Zeile& operator[](Index i) const { return zeilen[static_cast<std::size_t>(i)]; }
-    constexpr const Zeile& operator[](std::size_t i) const { return zeilen[i]; }
-    constexpr const Zeile& operator[](int i) const { return zeilen[static_cast<std::size_t>(i)]; }
+    template <std::integral I>
+    constexpr const Zeile& operator[](I i) const { return zeilen[static_cast<std::size_t>(i)]; }
     static constexpr std::size_t size() { return N; }
     constexpr auto begin() const { return zeilen.begin(); }
     constexpr auto end() const { return zeilen.end(); }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -27,6 +28,7 @@
 #include "shell/menu_registry.hpp"
 #include "shell/menu_tabelle.hpp"
 #include "shell/settings_store.hpp"
+#include "shell/settings_store_qt.hpp"
 #include "shell/zuletzt_liste.hpp"
 
 namespace anwendung {
@@ -78,6 +80,7 @@ TAnwendung::TAnwendung(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Zorbel"));
     ansicht_ = new erg::ErgebnisAnsicht(erg::ErgTab(), this);
     ansicht_->setObjectName(QStringLiteral("ErgTab"));
+    ansicht_->setFont(QFont(QStringLiteral("Tahoma"), 8));
     ansicht_->kopfKlick = [](int spalte) { erg::ErgTabFixedCellClick(erg::ErgTab(), spalte); };
     setCentralWidget(ansicht_);
     resize(901, 144 + menuBar()->sizeHint().height());
@@ -116,6 +119,7 @@ void TAnwendung::FormCreate(const QStringList& argumente)
     Zustand& z = Anwendungsdaten();
     z.Dateiname = "Zorbel.qivdat";
     z.Sicherungstufeaktiv = false;
+    LoadFormPosition(this);
     try {
         dateitypen_registrieren();
         z.Verzeichnis = DatenOrdner();
@@ -354,9 +358,13 @@ void TAnwendung::ExportCSV1Click()
 
 void TAnwendung::closeEvent(QCloseEvent* event)
 {
-    if (SchliessAblauf(Speicherfrage))
+    if (const auto& stop = AnwendungsDienste().SimulationStoppen)
+        stop();
+    SaveFormPosition(this);
+    if (SchliessAblauf(Speicherfrage)) {
         event->accept();
-    else
+        emit geschlossen();
+    } else
         event->ignore();
 }
 

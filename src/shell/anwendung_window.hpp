@@ -53,6 +53,10 @@ public:
     // How the save question is answered (tests replace the message box).
     std::function<Antwort()> Speicherfrage;
 
+signals:
+    // The window closed (the program ends).
+    void geschlossen();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

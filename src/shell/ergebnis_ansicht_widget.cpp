@@ -1,5 +1,6 @@
 #include "shell/ergebnis_ansicht_widget.hpp"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTextDocument>
@@ -34,6 +35,15 @@ ErgebnisAnsicht::ErgebnisAnsicht(TErgebnisTabelle& tabelle, QWidget* parent)
 ErgebnisAnsicht::~ErgebnisAnsicht()
 {
     modell_->Tabelle().SetTextBreite({});
+}
+
+void ErgebnisAnsicht::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        horizontalHeader()->setFont(font());  // the titles use the table's font
+        anwenden();
+    }
 }
 
 int ErgebnisAnsicht::textbreite(const std::string& text, bool fett) const

@@ -23,6 +23,9 @@ public:
     // Called with the table column of a clicked title cell.
     std::function<void(int spalte)> kopfKlick;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void anwenden();
     int textbreite(const std::string& text, bool fett) const;

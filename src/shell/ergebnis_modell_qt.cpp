@@ -193,8 +193,10 @@ void MarkupDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
     painter->save();
     const int dy = std::max(0, (textRect.height() - static_cast<int>(doc.size().height())) / 2);
-    painter->translate(textRect.left(), textRect.top() + dy);
-    painter->setClipRect(QRect(0, 0, textRect.width(), textRect.height()));
+    // The same inner margin as the plain cells' text.
+    const int rand = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    painter->translate(textRect.left() + rand, textRect.top() + dy);
+    painter->setClipRect(QRect(0, 0, textRect.width() - rand, textRect.height()));
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette.setColor(QPalette::Text, opt.palette.color(QPalette::Text));
     if (index.data(Qt::BackgroundRole).isValid())

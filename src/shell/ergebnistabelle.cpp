@@ -422,10 +422,27 @@ void AutoSizeGridColumns(TErgebnisTabelle& grid)
                 continue;
             breit = std::max(breit, grid.MissText(z->text, grid.IstFest(c, r)) + 4);
         }
-        const int w = 8 + breit;
-        grid.SetColWidth(c, w);
-        summe += w;
+        grid.SetColWidth(c, 8 + breit);
     }
+    // A merged cell whose text is wider than its columns widens the last of them.
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            const Zelle* z = grid.ZelleAt(c, r);
+            if (z->spanne <= 1)
+                continue;
+            int vorhanden = 0, letzte = -1;
+            for (int k = c; k < c + z->spanne; ++k)
+                if (!grid.IsColumnHidden(k)) {
+                    vorhanden += grid.ColWidth(k);
+                    letzte = k;
+                }
+            const int noetig = 8 + std::max(4, grid.MissText(z->text, grid.IstFest(c, r)) + 4);
+            if (letzte >= 0 && noetig > vorhanden)
+                grid.SetColWidth(letzte, grid.ColWidth(letzte) + noetig - vorhanden);
+        }
+    for (int c = 0; c < grid.ColCount(); ++c)
+        if (!grid.IsColumnHidden(c))
+            summe += grid.ColWidth(c);
     grid.SetWidth(summe);
 }
 

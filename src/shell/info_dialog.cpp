@@ -80,12 +80,12 @@ Tinfodialog::Tinfodialog(QWidget* parent, int sprache) : QDialog(parent)
     status->setSizeGripEnabled(false);
     haupt->addWidget(status);
     setFixedSize(sizeHint().expandedTo(QSize(434, 143)));
-    setWindowTitle(caption_prefix_ + QCoreApplication::applicationName());
+    setWindowTitle(caption_prefix_ + QString::fromUtf8(kAnwendungsTitel));
 }
 
 void Tinfodialog::showEvent(QShowEvent* event)
 {
-    setWindowTitle(caption_prefix_ + QGuiApplication::applicationDisplayName());
+    setWindowTitle(caption_prefix_ + QString::fromUtf8(kAnwendungsTitel));
     std::string v;
     if (installer::GetProgramVersion(v))
         Version = QString::fromStdString(v);

@@ -20,6 +20,9 @@ InfoTexte InfoTexteFuer(int sprache);
 // "Version : <version> (64 Bit)" with the word width of this build.
 std::string VersionsZeile(const std::string& version);
 
+// The application title.
+inline constexpr const char* kAnwendungsTitel = "Zorbeln- und Bahnberechnungen";
+
 // Deployment values of the maker (empty: the dialog hides what needs them).
 inline constexpr const char* kHomepage = "";
 inline constexpr const char* kMailadresse = "";

@@ -47,6 +47,8 @@ TEST_F(AstMath, ArcTanQuadrantCoversQuadrantsAndAxes) {
                          Fall{-0.6, -0.8, M_PI + t}, Fall{-0.6, 0.8, 2 * M_PI - t}}) {
         EXPECT_NEAR(ArcTanQuadrant(f.s, f.c), f.erwartet, 1e-15) << f.s << " " << f.c;
     }
+    EXPECT_TRUE(std::isnan(ArcTanQuadrant(kNaN, 0.5)));
+    EXPECT_TRUE(std::isnan(ArcTanQuadrant(0.5, kNaN)));
 }
 
 TEST_F(AstMath, CheckedArcSineAndArcCosine) {

@@ -201,6 +201,15 @@ TEST(Ergebnistabelle, AutoSizeUsesWidestCellAndSkipsHiddenColumns)
     EXPECT_EQ(g.ColWidth(2), 77);
     EXPECT_EQ(g.Width(), g.ColWidth(0) + g.ColWidth(1));
 
+    // A merged cell too wide for its columns widens the last of them.
+    TErgebnisTabelle m;
+    m.SetTextBreite([](const std::string& t, bool) { return static_cast<int>(t.size()) * 5; });
+    SetGridHeader(m, {"A", "B", "C"});
+    AddSpanTableEntry(m, {"x", std::string(40, 'y')});
+    AdjustTableWidth(m);
+    EXPECT_EQ(m.ColWidth(1) + m.ColWidth(2), 8 + 40 * 5 + 4);
+    EXPECT_EQ(m.ColWidth(1), 8 + 5 + 4);  // "B" alone
+
     TErgebnisTabelle leer;
     leer.SetColCount(1);
     leer.SetRowCount(0);

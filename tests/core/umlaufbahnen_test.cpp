@@ -1,0 +1,431 @@
+#include "core/umlaufbahnen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kG = 6.67408e-11;
+constexpr double kGrad = M_PI / 180.0;
+
+// Earth as the planet table gives it, through TPlanet.
+constexpr double kErdmasse = 5.9722e24;
+constexpr double kMuTab = kG * kErdmasse;
+// Earth of the Terde class.
+constexpr double kMuTerde = kG * 5.976e24;
+constexpr double kR = 6378100.0;
+constexpr double kLeo = kR + 200e3;
+constexpr double kGeo = kR + 35786e3;
+
+// Analytic flight time from periapsis to distance r on a hyperbola of
+// periapsis rp and eccentricity e: r = a(1 - e cosh F), t = sqrt(-a^3/mu)(e sinh F - F).
+double hyperbel_zeit(double rp, double e, double r, double mu) {
+    const double a = rp / (1.0 - e);
+    const double F = std::acosh((1.0 - r / a) / e);
+    return std::sqrt(-a * a * a / mu) * (e * std::sinh(F) - F);
+}
+
+TEST(Tsonne, ConstructorsAndDistanceConvention) {
+    TPlanet erde(6378.1, kErdmasse);
+    EXPECT_TRUE(erde.Withradius);
+    EXPECT_EQ(erde.Radius(), kR);
+    erde.Setapoperi(200, 200);
+    EXPECT_DOUBLE_EQ(erde.Peri(), 6578.1);  // heights in, centre distances out
+    EXPECT_DOUBLE_EQ(erde.Perigaeum(), 6578.1);
+    EXPECT_EQ(erde.PeriMeter(), kLeo);
+    EXPECT_EQ(erde.Bahn.Peri, kLeo);
+    EXPECT_EQ(erde.Bahn.apo, kLeo);
+    EXPECT_EQ(erde.Exzent(), 0.0);
+    // v = sqrt(G M / r) and T = 2 pi r / v, worked by hand: 7784.18 m/s, 5309.67 s.
+    EXPECT_NEAR(erde.Kreisbahngeschwindigkeit(200), 7784.176, 0.001);
+    EXPECT_NEAR(erde.Umlaufszeit(), 5309.672, 0.001);
+
+    Terde ohne(false);
+    ohne.Setperigaeum(6578.1);
+    EXPECT_EQ(ohne.Radius(), 0.0);
+    EXPECT_NEAR(ohne.PeriMeter(), kLeo, 1e-6);
+    EXPECT_EQ(ohne.Masse(), 5.976e24);
+
+    Terde mit(true);
+    EXPECT_EQ(mit.Radius(), kR);
+    Tsonne sonne(false);
+    EXPECT_EQ(sonne.Masse(), 1.9891e30);
+    EXPECT_EQ(sonne.Radius(), 0.0);
+    EXPECT_FALSE(sonne.Withradius);
+    EXPECT_TRUE(Tsonne(true).Withradius);  // the flag is taken as given
+}
+
+TEST(Tsonne, OrbitRecordFollowsTheApsides) {
+    Terde e(false);
+    e.Setapoperi(7000, 21000);
+    EXPECT_EQ(e.Bahn.Halbachse, 14000e3);
+    EXPECT_DOUBLE_EQ(e.Bahn.Exzentrizitaet, 0.5);
+    EXPECT_DOUBLE_EQ(e.Bahn.KleineHalbachse, 0.75 * 14000e3);
+    EXPECT_DOUBLE_EQ(e.KleineHalbachseMeter(), 0.75 * 14000e3);
+    EXPECT_DOUBLE_EQ(e.Halbachse(), 14000.0);
+    // e = 1: the record holds 0, the property NaN.
+    e.Setapoperi(0, 10000);
+    EXPECT_EQ(e.Bahn.KleineHalbachse, 0.0);
+    EXPECT_TRUE(std::isnan(e.KleineHalbachseMeter()));
+    // Semi-major axis and eccentricity (no radius, record untouched).
+    TPlanet p(6378.1, kErdmasse);
+    p.Setexzentrizitaet(10000, 0.2);
+    EXPECT_DOUBLE_EQ(p.PeriMeter(), 8000e3);
+    EXPECT_DOUBLE_EQ(p.ApoMeter(), 12000e3);
+    EXPECT_DOUBLE_EQ(p.HalbachseMeter(), 10000e3);
+    EXPECT_EQ(p.Bahn.Peri, 0.0);
+}
+
+TEST(Tsonne, CircularEscapeAndVisVivaSpeeds) {
+    // Worked by hand from v = sqrt(G M / r) with the class constants.
+    EXPECT_NEAR(Tsonne::KreisbahnGeschw(1.9891e30, 1.4959287e11), 29789.867, 0.001);
+    EXPECT_NEAR(Tsonne::KreisbahnGeschw(5.976e24, kLeo), 7786.652, 0.001);
+    EXPECT_TRUE(std::isnan(Tsonne::KreisbahnGeschw(-1.0, kLeo)));
+
+    Terde erde(true);
+    erde.Setapoperi(200, 200);
+    EXPECT_NEAR(erde.Kreisbahngeschwindigkeit(200), 7786.652, 0.001);
+    EXPECT_NEAR(erde.Fluchtgeschwindigkeit(), 11011.989, 0.001);
+    EXPECT_NEAR(erde.C3Geschwindigkeit(3000), std::hypot(11011.989, 3000.0), 0.001);
+    EXPECT_EQ(erde.Maximalgeschwindigkeit(3000), erde.C3Geschwindigkeit(3000));
+    EXPECT_NEAR(erde.c3(), -kMuTerde / kLeo, 1e-3);
+
+    // Transfer-orbit speeds by vis-viva sqrt(mu (2/r - 1/a)).
+    erde.Setapoperi(200, 35786);
+    const double a = (kLeo + kGeo) / 2;
+    EXPECT_NEAR(erde.Perigeschwindigkeit(), std::sqrt(kMuTerde * (2 / kLeo - 1 / a)), 1e-6);
+    EXPECT_NEAR(erde.Apogeschwindigkeit(), std::sqrt(kMuTerde * (2 / kGeo - 1 / a)), 1e-6);
+    EXPECT_NEAR(erde.Kreisbahndifferenz(200),
+                std::sqrt(kMuTerde * (2 / kLeo - 1 / a)) - std::sqrt(kMuTerde / kLeo), 1e-6);
+    // Explicit apsides as centre distances in km, no radius added.
+    EXPECT_NEAR(erde.Ellipsengeschwindigkeit(kLeo / 1000, kGeo / 1000, kGeo / 1000),
+                std::sqrt(kMuTerde * (2 / kGeo - 1 / a)), 1e-6);
+    EXPECT_NEAR(Tsonne::Ellipsengeschwindigkeit(5.976e24, kLeo, kGeo, kLeo),
+                std::sqrt(kMuTerde * (2 / kLeo - 1 / a)), 1e-6);
+    // Beyond the apoapsis of the orbit there is no speed.
+    EXPECT_TRUE(std::isnan(Tsonne::Ellipsengeschwindigkeit(5.976e24, kLeo, kGeo, 3 * kGeo)));
+
+    // C3 helpers: v^2 - 2 mu/r and back.
+    EXPECT_NEAR(Tsonne::Getc3(5.976e24, kLeo, 11500), 11500.0 * 11500 - 2 * kMuTerde / kLeo, 1e-3);
+    EXPECT_NEAR(Tsonne::GetGeschwindigkeitFromc3(5.976e24, kLeo, Tsonne::Getc3(5.976e24, kLeo, 11500)), 11500,
+                1e-9);
+    EXPECT_NEAR(erde.Getvfromc3(200, 10), std::sqrt(10e6 + 2 * kMuTerde / kLeo), 1e-6);
+}
+
+TEST(Tsonne, PeriodsAndPeriodScaling) {
+    Terde erde(true);
+    erde.Setapoperi(200, 35786);
+    const double a = (kLeo + kGeo) / 2;
+    const double T = 2 * M_PI * std::sqrt(a * a * a / kMuTerde);
+    EXPECT_NEAR(erde.Umlaufszeit(), T, 1e-6);
+    EXPECT_NEAR(erde.Transferbahnzeit(), T / 2, 1e-6);
+    Terde ohne(false);
+    ohne.Setapoperi(kLeo / 1000, kGeo / 1000);
+    EXPECT_NEAR(ohne.Umlaufszeit(), T, 1e-6);
+
+    // Orbit of one sidereal day: a = (mu T^2 / 4 pi^2)^(1/3), as a height.
+    erde.Setapoperi(200, 200);
+    const double a_geo = std::cbrt(kMuTerde * 86164.1 * 86164.1 / (4 * M_PI * M_PI));
+    EXPECT_NEAR(erde.Berechneter_Abstand(86164.1), (a_geo - kR) / 1000, 1e-6);
+    EXPECT_NEAR(ohne.Berechneter_Abstand(ohne.Umlaufszeit()), ohne.Halbachse(), 1e-6);
+
+    // Apoapsis not positive: no period.
+    ohne.Setapoperi(7000, -35000);
+    EXPECT_TRUE(std::isnan(ohne.Umlaufszeit()));
+    ohne.Setapoperi(7000, 0);
+    EXPECT_TRUE(std::isnan(ohne.Umlaufszeit()));
+}
+
+TEST(Tsonne, ApsisFromSpeed) {
+    TPlanet erde(6378.1, kErdmasse);
+    erde.Setapoperi(200, 200);
+    const double a = (kLeo + kGeo) / 2;
+    const double vp = std::sqrt(kMuTab * (2 / kLeo - 1 / a));
+    EXPECT_NEAR(erde.Berechnetes_Apogaeum(vp), 35786.0, 1e-6);
+    EXPECT_NEAR(erde.Berechnete_Halbachse(vp, kLeo), a, 1e-3);
+    // Above escape speed the result is not positive.
+    EXPECT_LE(erde.Berechnetes_Apogaeum(1.5 * std::sqrt(2 * kMuTab / kLeo)), 0.0);
+    erde.Setapoperi(500, 35786);
+    const double a2 = (kR + 500e3 + kGeo) / 2;
+    const double va = std::sqrt(kMuTab * (2 / kGeo - 1 / a2));
+    EXPECT_NEAR(erde.Berechnetes_Perigaeum(va), 500.0, 1e-6);
+}
+
+TEST(Tsonne, PlaneChangeFormulas) {
+    Tsonne s(false);
+    EXPECT_NEAR(s.Inklinationsaenderung(7000, 60), 7000, 1e-9);   // 2 v sin 30 deg
+    EXPECT_NEAR(s.Inklinationsaenderung(7000, -60), 7000, 1e-9);
+    EXPECT_NEAR(s.Inklinationssumme(3, 4, 90), 5, 1e-12);          // right-angled triangle
+    EXPECT_EQ(s.Inklinationssumme(7000, 7000, 0), 0.0);
+    // Nearly equal speeds without a turn: the radicand can round below zero,
+    // which must not give NaN.
+    for (int k = 1; k <= 50; ++k) {
+        const double v = 7784.176 + k * 0.37;
+        const double w = std::nextafter(v, 1e9);
+        const double x = s.Inklinationssumme(v, w, 0);
+        ASSERT_FALSE(std::isnan(x)) << v;
+        ASSERT_LT(x, 1e-3);
+    }
+    EXPECT_TRUE(std::isnan(s.Inklinationssumme(kNaN, 1, 0)));
+    EXPECT_NEAR(s.Inklinationsdifferenz(3, 4, 90), 4, 1e-12);
+}
+
+TEST(Tsonne, FlightTimesOnEllipses) {
+    Terde e(false);
+    e.Setapoperi(7000, 14000);
+    const double a = 10500e3, ecc = 1.0 / 3.0;
+    const double n = std::sqrt(a * a * a / kMuTerde);
+    // At r = a the eccentric anomaly is 90 deg: t = (pi/2 - e) sqrt(a^3/mu).
+    EXPECT_NEAR(e.Segmentzeit(10500), (M_PI / 2 - ecc) * n, 1e-6);
+    EXPECT_NEAR(e.Segmentzeit(14000), M_PI * n, 1e-6);
+    EXPECT_NEAR(e.Segmentzeit(7000), 0.0, 1e-9);
+    EXPECT_NEAR(e.Winkelstart(14000), 180.0, 1e-9);
+    EXPECT_NEAR(e.Winkelstart(10500), (M_PI / 2 - ecc) * 180 / M_PI, 1e-9);
+    // Outside the orbit the segment falls back to a quarter turn of E.
+    EXPECT_NEAR(e.Segment(20000), (M_PI / 2 - ecc) / M_PI, 1e-12);
+}
+
+TEST(Tsonne, TrueAnomalyFromDistance) {
+    const double a = 1e7, e = 0.5;  // periapsis 5e6, apoapsis 1.5e7, p = 7.5e6
+    EXPECT_EQ(Tsonne::TrueAnomalyFromAbstand(5e6, a, e), 0.0);
+    EXPECT_EQ(Tsonne::TrueAnomalyFromAbstand(1.5e7, a, e), M_PI);
+    EXPECT_NEAR(Tsonne::TrueAnomalyFromAbstand(7.5e6, a, e), M_PI / 2, 1e-15);
+    EXPECT_NEAR(Tsonne::TrueAnomalyFromAbstand(6e6, a, e), M_PI / 3, 1e-15);
+    // Periapsis of a hyperbola (a < 0).
+    EXPECT_EQ(Tsonne::TrueAnomalyFromAbstand(7e6, -14e6, 1.5), 0.0);
+    // Outside the orbit the value stays defined.
+    EXPECT_TRUE(std::isfinite(Tsonne::TrueAnomalyFromAbstand(4e6, a, e)));
+}
+
+TEST(FlugzeitHyperbel, MatchesTheAnalyticTime) {
+    TOrbitalelements bahn;
+    // Periapsis 7000 km, e = 1.5: a = -14000 km, apoapsis a(1+e) = -35000 km.
+    const double t = Tsonne::FlugzeitHyperbel(7e6, -35e6, 50e6, 5.976e24, bahn);
+    EXPECT_NEAR(t, hyperbel_zeit(7e6, 1.5, 50e6, kMuTerde), 1.0);
+    EXPECT_EQ(bahn.Halbachse, -14e6);
+    EXPECT_DOUBLE_EQ(bahn.Exzentrizitaet, 1.5);
+    EXPECT_DOUBLE_EQ(bahn.KleineHalbachse, 7e6 * 2.5);
+    EXPECT_EQ(bahn.Peri, 7e6);
+    EXPECT_EQ(bahn.apo, -35e6);
+    EXPECT_NEAR(bahn.TrueAnomalyPi, std::acos((17.5e6 - 50e6) / (1.5 * 50e6)), 1e-12);
+
+    // Through the object: Segmentzeit and Winkelstart on an open orbit.
+    Terde erde(false);
+    erde.Setapoperi(7000, -35000);
+    EXPECT_NEAR(erde.Segmentzeit(50000), t, 1e-9);
+    erde.Winkelstart(50000);
+    EXPECT_NEAR(erde.Winkelstart(50000), bahn.MeananomalyPi * 180 / M_PI, 1e-9);
+}
+
+TEST(FlugzeitHyperbel, SearchPastTheAsymptoteEnds) {
+    TOrbitalelements bahn;
+    // e = 10: the asymptote lies at 95.7 deg, the first search steps at
+    // 0, 36, 72, 108 deg. Without the asymptote rule the walk went on for
+    // ever beyond it; now it returns the analytic time.
+    const double rp = 7e6, e = 10.0;
+    const double a = rp / (1 - e);
+    const double t = Tsonne::FlugzeitHyperbel(rp, a * (1 + e), 100 * rp, 5.976e24, bahn);
+    EXPECT_NEAR(t, hyperbel_zeit(rp, e, 100 * rp, kMuTerde), 1e-3 * t);
+}
+
+TEST(FlugzeitHyperbel, RandomHyperbolasReturnWithinABound) {
+    std::mt19937_64 gen(12345);
+    std::uniform_real_distribution<double> log_e(std::log(1.001), std::log(100.0));
+    std::uniform_real_distribution<double> log_rp(std::log(1e7), std::log(1e12));
+    std::uniform_real_distribution<double> log_faktor(std::log(1.1), std::log(1e3));
+    std::uniform_real_distribution<double> log_weit(std::log(0.5), std::log(1e9));
+    std::uniform_real_distribution<double> log_m(std::log(1e20), std::log(2e30));
+    TOrbitalelements bahn;
+    for (int i = 0; i < 3000; ++i) {
+        const double e = std::exp(log_e(gen));
+        const double rp = std::exp(log_rp(gen));
+        const double m = std::exp(log_m(gen));
+        const double a = rp / (1 - e);
+        // Reachable distances: the time agrees with the analytic one to the
+        // search's resolution (1000 m or 1e-8 rad of true anomaly).
+        const double r = rp * std::exp(log_faktor(gen));
+        const double t = Tsonne::FlugzeitHyperbel(rp, a * (1 + e), r, m, bahn);
+        const double soll = hyperbel_zeit(rp, e, r, kG * m);
+        ASSERT_NEAR(t, soll, 2e-3 * soll) << "e=" << e << " rp=" << rp << " r=" << r;
+        // Any distance, also far beyond or inside the periapsis: the search
+        // ends and the time is a number (0 below the periapsis).
+        const double weit = rp * std::exp(log_weit(gen));
+        const double tw = Tsonne::FlugzeitHyperbel(rp, a * (1 + e), weit, m, bahn);
+        ASSERT_FALSE(std::isnan(tw)) << "e=" << e << " rp=" << rp << " r=" << weit;
+        ASSERT_GE(tw, 0.0);
+    }
+    // Infinite and NaN distances end as well.
+    EXPECT_FALSE(std::isnan(Tsonne::FlugzeitHyperbel(7e6, -35e6, kInf, 5.976e24, bahn)));
+    Tsonne::FlugzeitHyperbel(7e6, -35e6, kNaN, 5.976e24, bahn);
+    // An ellipse that never reaches the distance gives NaN instead of hanging.
+    EXPECT_TRUE(std::isnan(Tsonne::FlugzeitHyperbel(7e6, 14e6, 50e6, 5.976e24, bahn)));
+}
+
+TEST(Hohmanntransfer, LeoToGeo) {
+    // Classical two-burn transfer worked by hand with the table Earth
+    // (5.9722e24 kg): dv1 = v_p(transfer) - v_c(LEO) = 2454.6 m/s,
+    // dv2 = v_c(GEO) - v_a(transfer) = 1477.3 m/s.
+    TPlanet erde(6378.1, kErdmasse);
+    InputRec ein{200, 200, 0, 35786, 35786, 0, false};
+    OutputRec aus;
+    const double dv = erde.Hohmanntransfer(ein, aus);
+    EXPECT_NEAR(aus.vdiff1, 2454.6, 0.05);
+    EXPECT_NEAR(aus.vdiff2, 1477.3, 0.05);
+    EXPECT_EQ(aus.vinkl, 0.0);
+    EXPECT_NEAR(dv, aus.vdiff1 + aus.vdiff2, 1e-9);
+    EXPECT_TRUE(aus.zuerstApoaendern);
+    EXPECT_NEAR(aus.vrealp1, std::sqrt(kMuTab / kLeo), 1e-6);
+    EXPECT_NEAR(aus.vkreisa2, std::sqrt(kMuTab / kGeo), 1e-6);
+    const double a = (kLeo + kGeo) / 2;
+    EXPECT_NEAR(aus.zeitt, 2 * M_PI * std::sqrt(a * a * a / kMuTab), 1e-6);
+    EXPECT_NEAR(aus.Zeit1, 2 * M_PI * std::sqrt(kLeo * kLeo * kLeo / kMuTab), 1e-6);
+    EXPECT_EQ(aus.Inklz, 0.0);
+    // The body is left on the transfer orbit.
+    EXPECT_NEAR(erde.ApoMeter(), kGeo, 1e-6);
+
+    // With the class Earth (5.976e24 kg): 2455.3 + 1477.7 m/s by hand.
+    Terde terde(true);
+    EXPECT_NEAR(Tsonne::Hohmanntransfer(ein, aus, terde), 2455.34 + 1477.73, 0.05);
+
+    // Down again: the periapsis is changed first, same total.
+    InputRec runter{35786, 35786, 0, 200, 200, 0, false};
+    EXPECT_NEAR(erde.Hohmanntransfer(runter, aus), dv, 1e-6);
+    EXPECT_FALSE(aus.zuerstApoaendern);
+}
+
+// Speeds of the LEO -> GEO transfer by vis-viva, independent of the class.
+struct LeoGeo {
+    double v1 = std::sqrt(kMuTab / kLeo);
+    double a = (kLeo + kGeo) / 2;
+    double vtp = std::sqrt(kMuTab * (2 / kLeo - 1 / a));
+    double vta = std::sqrt(kMuTab * (2 / kGeo - 1 / a));
+    double v2 = std::sqrt(kMuTab / kGeo);
+    // Both burns by the law of cosines, the plane turned by f*delta at the first.
+    double kosten(double f, double delta) const {
+        const double d1 = f * delta * kGrad, d2 = (1 - f) * delta * kGrad;
+        return std::sqrt(v1 * v1 + vtp * vtp - 2 * v1 * vtp * std::cos(d1)) +
+               std::sqrt(vta * vta + v2 * v2 - 2 * vta * v2 * std::cos(d2));
+    }
+};
+
+TEST(Hohmanntransfer, PlaneChangeAtTheSlowerBurn) {
+    const LeoGeo s;
+    TPlanet erde(6378.1, kErdmasse);
+    InputRec ein{200, 200, 28.5, 35786, 35786, 0, false};
+    OutputRec aus;
+    const double dv = erde.Hohmanntransfer(ein, aus);
+    // The pure plane change at the slower of the two burn points (apoapsis).
+    EXPECT_NEAR(aus.vinkl, 2 * s.vta * std::sin(14.25 * kGrad), 1e-6);
+    EXPECT_NEAR(dv, (s.vtp - s.v1) + (s.v2 - s.vta) + aus.vinkl, 1e-6);
+    EXPECT_EQ(aus.Inklz, 28.5);
+}
+
+TEST(Hohmanntransfer, SplitPlaneChangeIsTheBestSplitAndPaidAtBothBurns) {
+    const LeoGeo s;
+    // Reference: the best split by a fine scan of the law-of-cosines costs.
+    double best = 1e300;
+    for (int k = 0; k <= 100000; ++k) best = std::min(best, s.kosten(k / 100000.0, 28.5));
+
+    TPlanet erde(6378.1, kErdmasse);
+    InputRec ein{200, 200, 28.5, 35786, 35786, 0, true};
+    OutputRec aus;
+    const double dv = erde.Hohmanntransfer(ein, aus);
+    EXPECT_GE(dv, best - 1e-6);
+    EXPECT_NEAR(dv, best, 1e-3);
+    EXPECT_TRUE(aus.zuerstApoaendern);
+    // The reported inclination after the first burn reproduces the total
+    // when both burns pay for their share of the turn.
+    ASSERT_LT(aus.Inklz, 28.5);
+    ASSERT_GT(aus.Inklz, 20.0);  // most of the turn is done at the slow apoapsis
+    EXPECT_NEAR(dv, s.kosten((28.5 - aus.Inklz) / 28.5, 28.5), 1e-6);
+    EXPECT_NEAR(aus.vinkl, dv - aus.vdiff1 - aus.vdiff2, 1e-9);
+    // Cheaper than turning the plane alone at the apoapsis.
+    OutputRec ohne;
+    ein.UseOpt = false;
+    EXPECT_LT(dv, erde.Hohmanntransfer(ein, ohne));
+
+    // Without a plane change the split changes nothing.
+    InputRec eben{200, 200, 10, 35786, 35786, 10, true};
+    OutputRec a1, a2;
+    const double mit = erde.Hohmanntransfer(eben, a1);
+    eben.UseOpt = false;
+    EXPECT_NEAR(mit, erde.Hohmanntransfer(eben, a2), 1e-9);
+    EXPECT_NEAR(a1.Inklz, 10.0, 1e-12);
+    EXPECT_NEAR(a1.vinkl, 0.0, 1e-9);
+}
+
+TEST(EinBahnpunktaendern, OneBurnAtTheRightApsis) {
+    const LeoGeo s;
+    TPlanet erde(6378.1, kErdmasse);
+    // Apoapsis raised: burn at the periapsis. Apsides given the wrong way
+    // round are ordered, and the caller sees that.
+    InputRec ein{200, 200, 0, 35786, 200, 0, false};
+    OutputRec aus;
+    const double dv = Tsonne::EinBahnpunktaendern(ein, aus, erde);
+    EXPECT_EQ(ein.Peri2, 200);
+    EXPECT_EQ(ein.Apo2, 35786);
+    EXPECT_TRUE(aus.zuerstApoaendern);
+    EXPECT_NEAR(aus.vdiff1, s.vtp - s.v1, 1e-6);
+    EXPECT_NEAR(dv, s.vtp - s.v1, 1e-6);
+    EXPECT_NEAR(aus.vinkl, 0.0, 1e-6);
+
+    // With 10 degrees of plane change in the same burn (law of cosines).
+    ein.inkl1 = 10;
+    const double dv10 = Tsonne::EinBahnpunktaendern(ein, aus, erde);
+    const double soll = std::sqrt(s.v1 * s.v1 + s.vtp * s.vtp - 2 * s.v1 * s.vtp * std::cos(10 * kGrad));
+    EXPECT_NEAR(dv10, soll, 1e-6);
+    EXPECT_NEAR(aus.vinkl, soll - aus.vdiff1, 1e-6);
+
+    // Same apoapsis: the periapsis changes, burn at the apoapsis.
+    InputRec peri{200, 35786, 0, 500, 35786, 0, false};
+    const double a1 = (kLeo + kGeo) / 2, a2 = (kR + 500e3 + kGeo) / 2;
+    const double va1 = std::sqrt(kMuTab * (2 / kGeo - 1 / a1));
+    const double va2 = std::sqrt(kMuTab * (2 / kGeo - 1 / a2));
+    EXPECT_NEAR(Tsonne::EinBahnpunktaendern(peri, aus, erde), va2 - va1, 1e-6);
+    EXPECT_FALSE(aus.zuerstApoaendern);
+}
+
+TEST(Sectostr, DurationTexts) {
+    EXPECT_EQ(Tsonne::Sectostr(90062, false), "1 d 1 h 1 m 2 s");
+    EXPECT_EQ(Tsonne::Sectostr(90062, true), "1 d 1 h ");
+    EXPECT_EQ(Tsonne::Sectostr(-90062, false), "1 d 1 h 1 m 2 s");
+    EXPECT_EQ(Tsonne::Sectostr(59.5, false), "59 s");
+    EXPECT_EQ(Tsonne::Sectostr(1, false), "");
+    EXPECT_EQ(Tsonne::Sectostr(0, false), "");
+    EXPECT_EQ(Tsonne::Sectostr(365 * 86400.0, false), "1 J ");
+    EXPECT_EQ(Tsonne::Sectostr(400 * 86400.0 + 7200, true), "1 J 35 d ");
+    EXPECT_EQ(Tsonne::Sectostr(3 * 3600 + 125, false), "3 h 2 m 5 s");
+    EXPECT_EQ(Tsonne::Sectostr(kNaN, false), "");
+    EXPECT_EQ(Tsonne::Sectostr(kInf, true), "");
+    EXPECT_EQ(Tsonne::Sectostr(-kInf, false), "");
+}
+
+TEST(Tsonne, EncodeTimeAndHeights) {
+    double j, t, h, m, s;
+    Tsonne::EncodeTime(2 * 31556926.08 + 3 * 86400 + 4 * 3600 + 5 * 60 + 6.5, j, t, h, m, s);
+    EXPECT_EQ(j, 2);
+    EXPECT_EQ(t, 3);
+    EXPECT_EQ(h, 4);
+    EXPECT_EQ(m, 5);
+    EXPECT_NEAR(s, 6.5, 1e-6);
+
+    Terde erde(true);
+    TOrbitalelements el;
+    el.Peri = 6578100;
+    el.apo = 42164100;
+    double peri, apo;
+    erde.OrbitalElements2PeriApo(el, peri, apo);
+    EXPECT_NEAR(peri, 200, 1e-9);
+    EXPECT_NEAR(apo, 35786, 1e-9);
+
+    EXPECT_NEAR(erde.GetHoeheFromDistanceMeter(6578100), 6578.1, 1e-9);
+    erde.Withradius = false;
+    EXPECT_NEAR(erde.GetHoeheFromDistanceMeter(6578100), 200, 1e-9);
+}
+
+}  // namespace
