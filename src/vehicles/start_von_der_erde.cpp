@@ -25,10 +25,14 @@ std::string StartVonDerErdePruefen(const StartVonDerErdeEingabe& e)
     for (double v : {e.Startorbit, e.Peri, e.Apo, e.Inklination})
         if (!std::isfinite(v))
             return "Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!";
-    if (e.Startorbit < 0 || e.Peri < 0 || e.Apo < 0)
-        return "Die Bahnhöhen dürfen nicht negativ sein.";
-    if (e.Inklination < 0 || e.Inklination > 180)
-        return "Die Inklination muss zwischen 0 und 180 Grad liegen.";
+    // The inclination field holds at most 180 degrees; a height at or below
+    // the Earth's centre has no orbital speed.
+    if (e.Inklination > 180)
+        return "Die Inklination darf höchstens 180 Grad betragen.";
+    const double radiusKm = Terde(true).Myradius / 1000;
+    for (double h : {e.Startorbit, e.Peri, e.Apo})
+        if (h <= -radiusKm)
+            return zahlen::Format("Die Bahnhöhe %f km liegt nicht über dem Erdmittelpunkt.", {h});
     return {};
 }
 

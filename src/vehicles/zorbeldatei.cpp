@@ -89,12 +89,49 @@ bool als_zahl(std::string_view s, double& out)
     return zahlen::TextZuZahl(t, out, false);
 }
 
+using Werte = std::vector<std::pair<std::string, std::string>>;
+
+// The key/value pairs of every section of an INI text, by section name in
+// lower case (the first of repeated sections counts). The text is cut at
+// its section headers and each piece read by the INI module on its own, so
+// a table of 200 vehicles reads in one pass instead of one search of the
+// whole file per key.
+std::unordered_map<std::string, Werte> sektionen_lesen(const std::string& text)
+{
+    std::unordered_map<std::string, Werte> sektionen;
+    auto stueck = [&](size_t a, size_t e) {
+        if (e <= a)
+            return;
+        const TIniDatei ini = TIniDatei::AusText(std::string_view(text).substr(a, e - a));
+        const std::vector<std::string> namen = ini.ReadSections();
+        if (!namen.empty())
+            sektionen.emplace(klein(namen.front()), ini.ReadSectionValues(namen.front()));
+    };
+    size_t anfang = 0, pos = 0;
+    while (pos < text.size()) {
+        size_t i = pos;
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        if (i < text.size() && text[i] == '[' && pos > anfang) {
+            stueck(anfang, pos);
+            anfang = pos;
+        }
+        const size_t nl = text.find('\n', pos);
+        pos = nl == std::string::npos ? text.size() : nl + 1;
+    }
+    stueck(anfang, text.size());
+    return sektionen;
+}
+
 // The keys of one section, looked up without regard to case.
 class Sektion {
 public:
-    Sektion(const TIniDatei& ini, const std::string& name)
+    Sektion(const std::unordered_map<std::string, Werte>& sektionen, const std::string& name)
     {
-        for (auto& [k, v] : ini.ReadSectionValues(name))
+        auto it = sektionen.find(klein(name));
+        if (it == sektionen.end())
+            return;
+        for (auto& [k, v] : it->second)
             werte_.emplace(klein(k), v);  // the first of repeated keys counts
     }
     const std::string* finde(const std::string& key) const
@@ -230,8 +267,8 @@ void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZ
 {
     if (tabelle.size() < static_cast<size_t>(MaxZorbeln + 1))
         tabelle.resize(MaxZorbeln + 1);
-    const TIniDatei ini = TIniDatei::AusText(platform::decode_text_file(bytes));
-    const Sektion basis(ini, "Basisdaten");
+    const auto sektionen = sektionen_lesen(platform::decode_text_file(bytes));
+    const Sektion basis(sektionen, "Basisdaten");
     long long n = basis.ganz("Anzahl", 0);
     if (n < 0)
         n = 0;
@@ -242,7 +279,7 @@ void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZ
     }
     anzahl = static_cast<int>(n);
     for (int i = 1; i <= anzahl; ++i)
-        lies_zorbel(Sektion(ini, "Zorbel" + std::to_string(i)), tabelle[i], quelle, i, meldungen);
+        lies_zorbel(Sektion(sektionen, "Zorbel" + std::to_string(i)), tabelle[i], quelle, i, meldungen);
 }
 
 Dateiergebnis ZorbeldateiLesen(const std::string& datei)

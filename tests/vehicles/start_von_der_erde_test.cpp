@@ -156,11 +156,14 @@ TEST_F(StartVonDerErde, PruefungenUndMeldungen)
     e.Apo = NAN;
     EXPECT_FALSE(StartVonDerErdePruefen(e).empty());
     e.Apo = 100;
-    e.Peri = -5;
-    EXPECT_FALSE(StartVonDerErdePruefen(e).empty());
-    e.Peri = 100;
+    e.Peri = -6378.1;
+    EXPECT_EQ(StartVonDerErdePruefen(e), "Die Bahnhöhe -6378,10 km liegt nicht über dem Erdmittelpunkt.");
+    e.Peri = -10;  // below the surface, but still a number
+    EXPECT_EQ(StartVonDerErdePruefen(e), "");
     e.Inklination = 181;
-    EXPECT_FALSE(StartVonDerErdePruefen(e).empty());
+    EXPECT_EQ(StartVonDerErdePruefen(e), "Die Inklination darf höchstens 180 Grad betragen.");
+    e.Inklination = 180;
+    EXPECT_EQ(StartVonDerErdePruefen(e), "");
 
     const int k = site("Kourou");
     EXPECT_EQ(InklinationZuGross(k, 120),

@@ -146,10 +146,10 @@ TEST_F(ZorbelTabelle, StufenlisteSortierenNimmtWerteMit)
 {
     Stufenfeld& l = Stufenlisten[3];
     l.Anzahl = 2;
-    l.Namen[1] = "b";
+    l.Namen[1] = std::string("b");
     l.Vollmasse[1] = 2;
     l.Impulsboden[1] = 20;
-    l.Namen[2] = "A";
+    l.Namen[2] = std::string("A");
     l.Vollmasse[2] = 1;
     l.Impulsboden[2] = 10;
     StufenlisteSortieren(3);

@@ -123,6 +123,21 @@ TEST_F(Zorbeldatei, FehlendeDateiMeldetUndLaesstTabelle)
     EXPECT_EQ(Zorbelanzahl, 0);
 }
 
+TEST_F(Zorbeldatei, NamenOhneGrossKleinschreibung)
+{
+    // Sections and keys in any case, blanks around "=", LF line ends, a
+    // comment, a repeated section (the first counts) and a UTF-8 file with
+    // byte-order mark.
+    schreibe("Klein.qivdat",
+             "\xEF\xBB\xBF; Kommentar\n[BASISDATEN]\nanzahl = 2\n[zorbel2]\nNAME=Zwei\n[ZORBEL1]\n"
+             "name = Ü-Eins\nvollmasse1=5,5\n[Zorbel1]\nName=Doppelt\n");
+    ASSERT_TRUE(ZorbeldateiLesen("Klein.qivdat").ok);
+    ASSERT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(Zorbelliste[1].Name, "Ü-Eins");
+    EXPECT_EQ(Zorbelliste[1].Vollmasse[1], 5.5);
+    EXPECT_EQ(Zorbelliste[2].Name, "Zwei");
+}
+
 TEST_F(Zorbeldatei, BeschaedigteDateiWirdBegrenzt)
 {
     schreibe("Kaputt.qivdat",
