@@ -211,10 +211,22 @@ void THimmelskoerperEingabeForm::okClick()
     accept();
 }
 
+namespace {
+QPointer<THimmelskoerperEingabeForm>& instanz()
+{
+    static QPointer<THimmelskoerperEingabeForm> i;
+    return i;
+}
+}  // namespace
+
 THimmelskoerperEingabeForm* HimmelskoerperEingabeForm()
 {
-    static QPointer<THimmelskoerperEingabeForm> instanz;
-    if (!instanz)
-        instanz = new THimmelskoerperEingabeForm(nullptr);
-    return instanz;
+    if (!instanz())
+        instanz() = new THimmelskoerperEingabeForm(nullptr);
+    return instanz();
+}
+
+void HimmelskoerperEingabeFormFreigeben()
+{
+    delete instanz().data();
 }

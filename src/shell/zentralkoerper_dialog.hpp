@@ -57,5 +57,7 @@ private:
     bool intern_ = false;  // fields are being set by the program
 };
 
-// The program's instance, created on first use.
+// The program's instance, created on first use (the start-up creates it).
 THimmelskoerperEingabeForm* HimmelskoerperEingabeForm();
+// Frees the program's instance (end of the program).
+void HimmelskoerperEingabeFormFreigeben();

@@ -13,6 +13,7 @@
 #include "shell/menu_registry.hpp"
 #include "shell/stylesheet.hpp"
 #include "shell/stylesheet_dialog.hpp"
+#include "shell/zentralkoerper_dialog.hpp"
 #include "vehicles/html_rahmen.hpp"
 #include "vehicles/html_zorbel.hpp"
 #include "vehicles/stufenverwaltung_dialog.hpp"
@@ -94,6 +95,12 @@ void RegistriereEditorBefehle()
     using namespace fahrzeugbefehle;
     // The style sheet is read at start (place 8 of the start-up order).
     anwendung::RegistriereInitialisierung(8, "CSSInput", [] { CSSInitialisieren(); });
+    // The central-body dialog exists from the start, so its restored choice
+    // is in the variables (and the atmosphere chosen) before any calculator
+    // reads them.
+    anwendung::RegistriereInitialisierung(
+        11, "HimmelskoerperAuswahl", [] { HimmelskoerperEingabeForm(); },
+        [] { HimmelskoerperEingabeFormFreigeben(); });
 
     // Every HTML export of the result table uses the document frame with
     // the user's style sheet; the style-sheet preview shows the first vehicle.

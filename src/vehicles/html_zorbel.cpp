@@ -154,12 +154,16 @@ void StufenstrukturHTML(int n, const Stufenstrukturtyp& s, std::string& text)
 {
     auto masse = [](double m) { return Format("%.1n kg ", {m}); };
     auto reihe = [&text](const char* label, const std::string& wert) {
-        text += std::string("\r<tr><td>") + label + "</td><td>" + wert + "</td></tr>";
+        text += "\r<tr><td>";
+        text += label;
+        text += "</td><td>";
+        text += wert;
+        text += "</td></tr>";
     };
-    text = "<table>";
-    text += "\r" + Format("<tr><th>Stufe</th><th>%d:</th></tr>", {n});
-    text += std::string("\r<tr><td>Wasserstoffantrieb:</td><td>") + (s.Wasserstoff ? "Ja" : "Nein") + "</td></tr>";
-    text += std::string("\r<tr><td>Druckförderung:</td><td>") + (s.Druckfoerderung ? "Ja" : "Nein") + "</td></tr>";
+    text = "<table>\r";
+    text += Format("<tr><th>Stufe</th><th>%d:</th></tr>", {n});
+    reihe("Wasserstoffantrieb:", s.Wasserstoff ? "Ja" : "Nein");
+    reihe("Druckförderung:", s.Druckfoerderung ? "Ja" : "Nein");
     reihe("Gewicht Treibstoff", masse(s.Treibstoff));
     reihe("Schub", Format("%.1f kN ", {s.Schub}));
     reihe("Nutzbarer Treibstoff", masse(s.Treibstoff - s.Treibstoffreste));
