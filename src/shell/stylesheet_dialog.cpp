@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -99,6 +100,7 @@ TCSSForm::TCSSForm(QWidget* parent) : QMainWindow(parent)
     QFont mono("Monospace");
     mono.setStyleHint(QFont::TypeWriter);
     edit_->setFont(mono);
+    edit_->setTabStopDistance(4 * QFontMetricsF(mono).horizontalAdvance(' '));
     setCentralWidget(edit_);
     highlighter_ = new CssHighlighter(edit_->document());
 
