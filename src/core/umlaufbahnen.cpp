@@ -233,6 +233,9 @@ struct Aufteilung {
 Aufteilung teile_ebenenwechsel(const Tsonne& k, double a1, double b1, double a2, double b2,
                                double inkl1, double inkl2) {
     const double delta = inkl1 - inkl2;
+    // Without a plane change there is nothing to split; the law of cosines
+    // would only add rounding noise of either sign to the pure speed changes.
+    if (delta == 0.0) return {0.0, inkl1};
     auto extra = [&](double f) {
         return k.Inklinationsdifferenz(a1, b1, f * delta) +
                k.Inklinationsdifferenz(a2, b2, (1.0 - f) * delta);

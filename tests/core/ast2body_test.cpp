@@ -204,6 +204,14 @@ TEST(Anomalie, FromTheTrueAnomaly) {
     // The approaching branch, given as 300 deg, is before the periapsis.
     AnomalieAusWahrer(5 * M_PI / 3, 2.0, E0, M);
     EXPECT_NEAR(M, -(1.5 - std::log(2.0)), 1e-14);
+    // Close to the asymptote the approaching branch mirrors the departing
+    // one to full precision (the hyperbolic anomaly is about +-9.9 here).
+    double E_aus, M_aus;
+    const double nahe = 2 * M_PI / 3 - 1e-4;
+    AnomalieAusWahrer(nahe, 2.0, E_aus, M_aus);
+    AnomalieAusWahrer(2 * M_PI - nahe, 2.0, E0, M);
+    EXPECT_NEAR(M, -M_aus, 1e-14 * M_aus);
+    EXPECT_NEAR(E0, -E_aus, 1e-14 * E_aus);
     // Beyond the asymptote (120 deg for e = 2) there is no point.
     AnomalieAusWahrer(125 * kGrad, 2.0, E0, M);
     EXPECT_TRUE(std::isnan(M));

@@ -200,6 +200,23 @@ TEST(Tsonne, TrueAnomalyFromDistance) {
     EXPECT_EQ(Tsonne::TrueAnomalyFromAbstand(7e6, -14e6, 1.5), 0.0);
     // Outside the orbit the value stays defined.
     EXPECT_TRUE(std::isfinite(Tsonne::TrueAnomalyFromAbstand(4e6, a, e)));
+
+    // Apsides computed as a(1 -+ e) often put the cosine argument a few
+    // ulps past +-1; they still give 0 and pi, not the quarter turn of the
+    // fractional part. (Just inside +-1 the arccosine itself turns a few
+    // ulps into some 1e-8 rad.)
+    std::mt19937_64 gen(7);
+    std::uniform_real_distribution<double> log_a(std::log(1e3), std::log(1e13));
+    std::uniform_real_distribution<double> ecc(0.001, 0.999);
+    for (int k = 0; k < 2000; ++k) {
+        const double ak = std::exp(log_a(gen));
+        const double ek = ecc(gen);
+        ASSERT_NEAR(Tsonne::TrueAnomalyFromAbstand(ak * (1 - ek), ak, ek), 0.0, 1e-6) << ak << " " << ek;
+        ASSERT_NEAR(Tsonne::TrueAnomalyFromAbstand(ak * (1 + ek), ak, ek), M_PI, 1e-6) << ak << " " << ek;
+        // The periapsis of a hyperbola with the same numbers.
+        const double ah = -ak, eh = 1 + ek * 10;
+        ASSERT_NEAR(Tsonne::TrueAnomalyFromAbstand(ah * (1 - eh), ah, eh), 0.0, 1e-6) << ah << " " << eh;
+    }
 }
 
 TEST(FlugzeitHyperbel, MatchesTheAnalyticTime) {
@@ -349,14 +366,45 @@ TEST(Hohmanntransfer, SplitPlaneChangeIsTheBestSplitAndPaidAtBothBurns) {
     ein.UseOpt = false;
     EXPECT_LT(dv, erde.Hohmanntransfer(ein, ohne));
 
-    // Without a plane change the split changes nothing.
-    InputRec eben{200, 200, 10, 35786, 35786, 10, true};
-    OutputRec a1, a2;
-    const double mit = erde.Hohmanntransfer(eben, a1);
-    eben.UseOpt = false;
-    EXPECT_NEAR(mit, erde.Hohmanntransfer(eben, a2), 1e-9);
-    EXPECT_NEAR(a1.Inklz, 10.0, 1e-12);
-    EXPECT_NEAR(a1.vinkl, 0.0, 1e-9);
+    // Without a plane change the split changes nothing, not even in the
+    // last bit, in either burn order.
+    for (const bool hoch : {true, false}) {
+        InputRec eben = hoch ? InputRec{200, 200, 10, 35786, 35786, 10, true}
+                             : InputRec{35786, 35786, 10, 200, 200, 10, true};
+        OutputRec a1, a2;
+        const double mit = erde.Hohmanntransfer(eben, a1);
+        eben.UseOpt = false;
+        EXPECT_EQ(mit, erde.Hohmanntransfer(eben, a2));
+        EXPECT_EQ(a1.Inklz, 10.0);
+        EXPECT_EQ(a1.vinkl, 0.0);
+        EXPECT_EQ(a1.zuerstApoaendern, hoch);
+    }
+}
+
+TEST(Hohmanntransfer, SplitPlaneChangeWhenThePeriapsisIsChangedFirst) {
+    // GEO down to LEO: the first burn at the start orbit's apoapsis (GEO,
+    // circular speed to transfer apoapsis speed), the second at the
+    // transfer periapsis. Turning the plane by f*delta at the first burn
+    // costs LeoGeo::kosten(1 - f), so the best total is that of the way up.
+    const LeoGeo s;
+    double best = 1e300;
+    for (int k = 0; k <= 100000; ++k) best = std::min(best, s.kosten(k / 100000.0, 28.5));
+
+    TPlanet erde(6378.1, kErdmasse);
+    InputRec ein{35786, 35786, 28.5, 200, 200, 0, true};
+    OutputRec aus;
+    const double dv = erde.Hohmanntransfer(ein, aus);
+    EXPECT_FALSE(aus.zuerstApoaendern);
+    EXPECT_NEAR(aus.vdiff1, s.v2 - s.vta, 1e-6);
+    EXPECT_NEAR(aus.vdiff2, s.vtp - s.v1, 1e-6);
+    EXPECT_GE(dv, best - 1e-6);
+    EXPECT_NEAR(dv, best, 1e-3);
+    // Most of the turn is done at the first, slow burn at GEO.
+    ASSERT_LT(aus.Inklz, 8.5);
+    ASSERT_GT(aus.Inklz, 0.0);
+    const double f_erster = (28.5 - aus.Inklz) / 28.5;
+    EXPECT_NEAR(dv, s.kosten(1 - f_erster, 28.5), 1e-6);
+    EXPECT_NEAR(aus.vinkl, dv - aus.vdiff1 - aus.vdiff2, 1e-9);
 }
 
 TEST(EinBahnpunktaendern, OneBurnAtTheRightApsis) {
