@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/keepalive.hpp"
+#include "core/sincos_hoehe.hpp"
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
@@ -33,6 +35,13 @@ namespace {
 // (anwendung::AnwendungsDienste()).
 void subsysteme_registrieren()
 {
+    anwendung::RegistriereInitialisierung(2, "SinCosHoeheCalc", [] { SinCosHoeheTabellenAufbauen(); });
+    anwendung::RegistriereInitialisierung(5, "Gravitationsberechnungen", [] { SimulationAbbruchZuruecksetzen(); });
+
+    // Closing the main window stops a running simulation; long runs keep the
+    // windows alive by letting them process their events between steps.
+    anwendung::AnwendungsDienste().SimulationStoppen = [] { SimulationAnhalten(); };
+    SetzeKeepAlive([] { QCoreApplication::processEvents(); });
 }
 
 void datenordner_vorbereiten()

@@ -77,6 +77,8 @@ void keepalive_detail::pruefe_uhr() {
 LaufSperre::LaufSperre() {
     bool erwartet = false;
     aktiv_ = lauf_aktiv.compare_exchange_strong(erwartet, true);
+    // A new run starts without the stop command of an earlier one.
+    if (aktiv_) SimulationAbbruchZuruecksetzen();
 }
 
 LaufSperre::~LaufSperre() {

@@ -62,7 +62,9 @@ void KeepAliveZuruecksetzen();
 
 // Guard that admits one run at a time. Construct it at the start of a run;
 // when another run is active, aktiv() is false and the caller refuses to start
-// with the message LaufSperre::Meldung. The lock is released by the destructor.
+// with the message LaufSperre::Meldung. Taking the lock clears the stop flag
+// (a new run starts without the stop command of an earlier one). The lock is
+// released by the destructor.
 class LaufSperre {
 public:
     LaufSperre();

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/planetentabelle.hpp"
 #include "core/simulation_intern.hpp"
+#include "core/umlaufbahnen.hpp"
 
 namespace {
 
@@ -14,13 +16,8 @@ long long max_schritte = standard_max_schritte;
 std::size_t max_punkte = standard_max_punkte;
 Laufergebnis letzter_lauf;
 
-// Sun radius of the planet table (696265 km) in metres.
-constexpr double sonnenradius_m = 696265.0 * 1000.0;
-
-// Masses of the central-body objects the circular placement uses (their
-// default Sun and Earth).
-constexpr double tsonne_masse = 1.9891e30;
-constexpr double terde_masse = 5.976e24;
+// Sun radius of the planet table (km) in metres.
+constexpr double sonnenradius_m = Planetentabelle[Planetnamen::TheSonne].Radius * 1000.0;
 
 TOrbitalelements mache_leere_bahn() {
     TOrbitalelements e;
@@ -207,12 +204,12 @@ void platziere(Himmelskoerper& sonde, const Himmelskoerper& bezug, double radius
     sonde.vy = vorzeichen(-sonde.Px) * ky;
 }
 
-// Circular speed and period of the central-body objects: the speed at the
-// periapsis set in km, the period 2*pi*a / v_circ(a) as those objects give it.
-void kreis(double masse, double radius_m, double& v, double& T) {
-    const double r = (radius_m / 1000.0) * 1000.0;
-    v = std::sqrt(SimG * masse / r);
-    T = (radius_m / 1000.0) * 6283.185307179586 / v;
+// Circular speed at the start circle and period of the central-body object
+// (distances from the centre), as the placement uses them.
+void kreis(Tsonne& koerper, double radius_m, double& v, double& T) {
+    koerper.Setapoperi(radius_m / 1000.0, radius_m / 1000.0);
+    v = koerper.Kreisbahngeschwindigkeit(radius_m / 1000.0);
+    T = koerper.Umlaufszeit();
 }
 
 }  // namespace
@@ -221,7 +218,8 @@ bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, 
     sonde.Currentdistance = sim.zielentfernung;
     if (sim.Abbruchzeit > sim.Maxzeit) return false;
     double v, T;
-    kreis(tsonne_masse, sim.zielentfernung, v, T);
+    Tsonne sonne(false);
+    kreis(sonne, sim.zielentfernung, v, T);
     const double pi2 = 2.0 * M_PI;
     const double phi = sim.Abbruchzeit * pi2 / T + sim.Distoffset * 1000.0 / sim.zielentfernung / pi2;
     platziere(sonde, bezug, sim.zielentfernung, sim.zielentfernung / bezug.Currentdistance, phi, v);
@@ -231,7 +229,8 @@ bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, 
 bool SondeInErdKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim) {
     if (sim.Abbruchzeit > sim.Maxzeit) return false;
     double v, T;
-    kreis(terde_masse, sim.zielentfernung, v, T);
+    Terde erde(false);
+    kreis(erde, sim.zielentfernung, v, T);
     const double pi2 = 2.0 * M_PI;
     const double phi = sim.Abbruchzeit * pi2 / T + sim.Distoffset / sim.zielentfernung / pi2;
     platziere(sonde, bezug, sim.zielentfernung, sim.zielentfernung / Laenge2D(bezug.Px, bezug.Py), phi, v);

@@ -108,6 +108,10 @@ long long MaxSimulationsschritte();
 void SetzeMaxBahnpunkte(std::size_t n);
 std::size_t MaxBahnpunkte();
 
+// Computing-time cap of FreiflugBisZieldistanz (default 5 s); 0 restores the
+// default (tests shorten it).
+void SetzeFreiflugRechenzeit(long long millisekunden);
+
 // ---------------------------------------------------------------------------
 // Settings record and helpers
 
@@ -149,6 +153,9 @@ void SchubRichtungGedreht(const Himmelskoerper& k, TSimType sim, double& Fx, dou
 double WinkelZwischenBahnen(const Himmelskoerper& a, const Himmelskoerper& b);
 // Orbital elements of the body's state around the central mass M (mu = |G M|).
 void BahnelementeAusZustand(const Himmelskoerper& k, TOrbitalelements& e, double M);
+// The same from bare position and velocity components.
+void BahnelementeAusZustand(double px, double py, double pz, double vx, double vy, double vz, TOrbitalelements& e,
+                            double M);
 void BahnelementeAusHimmelskoerper(const Himmelskoerper& k, TOrbitalelements& e, double M);
 // Body state from elements around mass M (the body is emptied first).
 void HimmelskoerperAusBahnelementen(TOrbitalelements e, Himmelskoerper& k, double M);
@@ -188,7 +195,7 @@ void PropagiereBisDistanz(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopi
 // the state when the distance first passes x inwards (outwards with NachInnen).
 void PropagiereBisAbbruch(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopie, double x);
 // Simulated time until the distance exceeds zielentfernung (or the first time
-// above Maxzeit).
+// above Maxzeit); NaN when the inputs were refused.
 double ZeitBisAbstand(Himmelskoerper& k, TSimType& sim);
 
 // ---------------------------------------------------------------------------

@@ -35,9 +35,14 @@ bool pruefe(const Himmelskoerper& k, const TSimType& sim) {
 }
 
 // Computing-time cap of FreiflugBisZieldistanz.
-constexpr auto rechenzeit_grenze = std::chrono::seconds(5);
+constexpr auto standard_rechenzeit = std::chrono::milliseconds(5000);
+std::chrono::milliseconds rechenzeit_grenze = standard_rechenzeit;
 
 }  // namespace
+
+void SetzeFreiflugRechenzeit(long long millisekunden) {
+    rechenzeit_grenze = millisekunden > 0 ? std::chrono::milliseconds(millisekunden) : standard_rechenzeit;
+}
 
 bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim) {
     if (!pruefe(k, sim)) return false;
@@ -83,7 +88,7 @@ bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim) {
         }
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return ergebnis;
 }
 
@@ -145,7 +150,7 @@ bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim) {
         }
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return ergebnis;
 }
 
@@ -179,7 +184,7 @@ void PropagiereBisDistanz(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopi
     }
     sim.Currentdistance = k.Currentdistance;
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
 }
 
 void PropagiereBisAbbruch(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopie, double x) {
@@ -216,7 +221,7 @@ void PropagiereBisAbbruch(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopi
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     sim.Currentdistance = k.Currentdistance;
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
 }
 
 double ZeitBisAbstand(Himmelskoerper& k, TSimType& sim) {
@@ -239,6 +244,6 @@ double ZeitBisAbstand(Himmelskoerper& k, TSimType& sim) {
             break;
         }
     }
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return t;
 }

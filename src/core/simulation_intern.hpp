@@ -67,21 +67,24 @@ public:
         KeepAlive();
         if (SimulationAbgebrochen()) {
             grund_ = Laufende::Abbruch;
-            return true;
-        }
-        if (schritte_ >= grenze_) {
+            beendet_ = true;
+        } else if (schritte_ >= grenze_) {
             grund_ = Laufende::Schrittlimit;
-            return true;
+            beendet_ = true;
         }
-        return false;
+        return beendet_;
     }
     long long schritte() const { return schritte_; }
+    // Steps made: a run that ended by its own test before calling schritt()
+    // in that step made one more than were counted.
+    long long gemacht() const { return beendet_ ? schritte_ : schritte_ + 1; }
     Laufende grund() const { return grund_; }
 
 private:
     long long schritte_ = 0;
     long long grenze_;
     Laufende grund_ = Laufende::Kriterium;
+    bool beendet_ = false;
 };
 
 }  // namespace sim_intern

@@ -1,6 +1,11 @@
 // N-body, swing-by and capture runs.
 
 #include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/simulation.hpp"
 #include "core/simulation_intern.hpp"
@@ -11,6 +16,129 @@ using sim_intern::setze_ende;
 
 // ---------------------------------------------------------------------------
 // N-body run
+
+namespace {
+
+// Positions, pull parameters and radii of the n-body run in contiguous
+// arrays (allocated once per run): the inner loop reads them without the
+// stride of the body records. Body j's entry is updated as soon as it moves.
+struct NKoerperPuffer {
+    std::vector<double> px, py, pz, gm, rad;
+
+    void laden(const Koerperarray& k) {
+        const std::size_t n = k.size();
+        for (auto* v : {&px, &py, &pz, &gm, &rad}) v->resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            px[i] = k[i].Px;
+            py[i] = k[i].Py;
+            pz[i] = k[i].Pz;
+            gm[i] = k[i].GM;
+            rad[i] = k[i].Radius;
+        }
+    }
+};
+
+struct Zug {
+    double ax = 0.0, ay = 0.0, az = 0.0;
+    double mn, mx;
+    bool kollision = false;
+};
+
+// Pull of the bodies i0..i1-1 on the body at (xj, yj, zj) with radius rj, in
+// index order: a - (GM_i/r^2) * d/r, a pull towards i since GM is negative.
+// Surface distances update mn/mx; one below zero (or coinciding centres) is a
+// collision and ends the sum after that body.
+// One term of the sum, given the body's difference vector, r^2, r.
+// Returns false after a collision.
+inline bool zug_term(Zug& z, double dx, double dy, double dz, double r2, double f, double dist) {
+    if (dist < z.mn) z.mn = dist;
+    if (dist > z.mx) z.mx = dist;
+    if (dist < 0.0 || r2 == 0.0) [[unlikely]] {
+        if (r2 > 0.0) {
+            z.ax -= f * dx;
+            z.ay -= f * dy;
+            z.az -= f * dz;
+        }
+        z.kollision = true;
+        return false;
+    }
+    z.ax -= f * dx;
+    z.ay -= f * dy;
+    z.az -= f * dz;
+    return true;
+}
+
+// Sum over all bodies but j, in index order. Square roots and divisions of
+// two bodies are taken together in vector registers (the same correctly
+// rounded IEEE operations as in scalar code); the sum itself stays in index
+// order, so the result does not depend on the vector width.
+#define ZUG_SIGNATUR                                                                                         \
+    (Zug & z, int j, int n, const double* __restrict px, const double* __restrict py,                       \
+     const double* __restrict pz, const double* __restrict gm, const double* __restrict rad, double xj,     \
+     double yj, double zj, double rj)
+
+inline void zug_rest ZUG_SIGNATUR {
+    for (int i = 0; i < n; ++i) {
+        if (i == j) continue;
+        const double dx = px[i] - xj;
+        const double dy = py[i] - yj;
+        const double dz = pz[i] - zj;
+        const double r2 = dx * dx + dy * dy + dz * dz;
+        const double r = std::sqrt(r2);
+        if (!zug_term(z, dx, dy, dz, r2, gm[i] / (r2 * r), r - rad[i] - rj)) return;
+    }
+}
+
+#if defined(__SSE2__)
+template <int B>
+inline bool zug_block(Zug& z, int i0, int j, const double* adx, const double* ady, const double* adz,
+                      const double* ar2, const double* af, const double* adist) {
+    for (int l = 0; l < B; ++l)
+        if (i0 + l != j && !zug_term(z, adx[l], ady[l], adz[l], ar2[l], af[l], adist[l])) return false;
+    return true;
+}
+
+inline void zug_sse2 ZUG_SIGNATUR {
+    const __m128d vx = _mm_set1_pd(xj), vy = _mm_set1_pd(yj), vz = _mm_set1_pd(zj), vr = _mm_set1_pd(rj);
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+        const __m128d dx = _mm_sub_pd(_mm_loadu_pd(px + i), vx);
+        const __m128d dy = _mm_sub_pd(_mm_loadu_pd(py + i), vy);
+        const __m128d dz = _mm_sub_pd(_mm_loadu_pd(pz + i), vz);
+        const __m128d r2 = _mm_add_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)), _mm_mul_pd(dz, dz));
+        const __m128d r = _mm_sqrt_pd(r2);
+        const __m128d f = _mm_div_pd(_mm_loadu_pd(gm + i), _mm_mul_pd(r2, r));
+        const __m128d dist = _mm_sub_pd(_mm_sub_pd(r, _mm_loadu_pd(rad + i)), vr);
+        alignas(16) double adx[2], ady[2], adz[2], ar2[2], af[2], adist[2];
+        _mm_store_pd(adx, dx);
+        _mm_store_pd(ady, dy);
+        _mm_store_pd(adz, dz);
+        _mm_store_pd(ar2, r2);
+        _mm_store_pd(af, f);
+        _mm_store_pd(adist, dist);
+        if (!zug_block<2>(z, i, j, adx, ady, adz, ar2, af, adist)) return;
+    }
+    if (i < n && i != j) {
+        const double dx = px[i] - xj;
+        const double dy = py[i] - yj;
+        const double dz = pz[i] - zj;
+        const double r2 = dx * dx + dy * dy + dz * dz;
+        const double r = std::sqrt(r2);
+        zug_term(z, dx, dy, dz, r2, gm[i] / (r2 * r), r - rad[i] - rj);
+    }
+}
+
+#endif
+
+inline void zug_summieren ZUG_SIGNATUR {
+#if defined(__SSE2__)
+    zug_sse2(z, j, n, px, py, pz, gm, rad, xj, yj, zj, rj);
+#else
+    zug_rest(z, j, n, px, py, pz, gm, rad, xj, yj, zj, rj);
+#endif
+}
+
+}  // namespace
 
 void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRueckruf& rueckruf) {
     const int n = static_cast<int>(koerper.size());
@@ -45,42 +173,31 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
     bool kollision = false;
     bool rueckruf_ende = false;
     Laufwaechter waechter;
-    Himmelskoerper* const b = koerper.data();
+    NKoerperPuffer puffer;
+    puffer.laden(koerper);
 
     for (;;) {
+        Himmelskoerper* const b = koerper.data();
         for (int j = 0; j < n && !SimulationAbgebrochen(); ++j) {
             Himmelskoerper& kj = b[j];
             double ax = 0.0, ay = 0.0, az = 0.0;
             if (j != frei) {
-                double mn = kj.Minimum, mx = kj.Maximum;
-                const double rj = kj.Radius;
-                for (int i = 0; i < n; ++i) {
-                    if (i == j) continue;
-                    const Himmelskoerper& ki = b[i];
-                    const double dx = ki.Px - kj.Px;
-                    const double dy = ki.Py - kj.Py;
-                    const double dz = ki.Pz - kj.Pz;
-                    const double r2 = dx * dx + dy * dy + dz * dz;
-                    const double r = std::sqrt(r2);
-                    const double dist = r - ki.Radius - rj;
-                    if (dist < mn) mn = dist;
-                    if (dist > mx) mx = dist;
-                    if (r > 0.0) {
-                        // a - (GM_i/r^2) * d/r: a pull towards i, GM being negative
-                        const double f = ki.GM / (r2 * r);
-                        ax -= f * dx;
-                        ay -= f * dy;
-                        az -= f * dz;
-                    }
-                    if (dist < 0.0 || r == 0.0) {
-                        // The bodies touch: the sweep ends after this body moved.
-                        kollision = true;
-                        SimulationAbbruch = true;
-                        break;
-                    }
+                Zug z;
+                z.mn = kj.Minimum;
+                z.mx = kj.Maximum;
+                const double xj = kj.Px, yj = kj.Py, zj = kj.Pz, rj = kj.Radius;
+                zug_summieren(z, j, n, puffer.px.data(), puffer.py.data(), puffer.pz.data(), puffer.gm.data(),
+                              puffer.rad.data(), xj, yj, zj, rj);
+                if (z.kollision) {
+                    // The bodies touch: the sweep ends after this body moved.
+                    kollision = true;
+                    SimulationAbbruch = true;
                 }
-                kj.Minimum = mn;
-                kj.Maximum = mx;
+                ax = z.ax;
+                ay = z.ay;
+                az = z.az;
+                kj.Minimum = z.mn;
+                kj.Maximum = z.mx;
             }
             kj.ax = ax;
             kj.ay = ay;
@@ -91,11 +208,25 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
             kj.Px += kj.vx * h;
             kj.Py += kj.vy * h;
             kj.Pz += kj.vz * h;
+            puffer.px[j] = kj.Px;
+            puffer.py[j] = kj.Py;
+            puffer.pz[j] = kj.Pz;
+            // Many bodies make one sweep long: the window stays alive between bodies too.
+            KeepAlive();
         }
         sim.Abbruchzeit += h;
-        if (rueckruf && !rueckruf(koerper, sim)) {
-            rueckruf_ende = true;
-            break;
+        if (rueckruf) {
+            if (!rueckruf(koerper, sim)) {
+                rueckruf_ende = true;
+                break;
+            }
+            // The callback may have changed the bodies.
+            if (static_cast<int>(koerper.size()) != n) {
+                setze_ende(Laufende::Eingabefehler, waechter.gemacht(),
+                           "Die Körperliste wurde während der Simulation verändert.");
+                return;
+            }
+            puffer.laden(koerper);
         }
         if (sim.Abbruchzeit > sim.Maxzeit || SimulationAbgebrochen()) break;
         if (waechter.schritt()) break;
@@ -109,7 +240,7 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
     else if (SimulationAbgebrochen()) grund = Laufende::Abbruch;
     else if (sim.Abbruchzeit > sim.Maxzeit) grund = Laufende::Zeitlimit;
     else grund = waechter.grund();
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
 }
 
 // ---------------------------------------------------------------------------
@@ -338,7 +469,7 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
             if (z.Abstand < sim.Mindist) sim.Mindist = z.Abstand;
         }
     }
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return false;
 }
 

@@ -81,7 +81,7 @@ bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& bre
         }
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return ergebnis;
 }
 
@@ -165,7 +165,7 @@ bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A,
             break;
         }
     }
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return true;
 }
 
@@ -281,7 +281,7 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
         }
     }
     BahnelementeAusHimmelskoerper(sonde, sim.Endbahn, sim.Masse);
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
     return true;
 }
 
@@ -346,7 +346,7 @@ void ZweiKoerperBisEineAE(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim)
             break;
         }
     }
-    setze_ende(grund, waechter.schritte() + 1,
+    setze_ende(grund, waechter.gemacht(),
                grund == Laufende::Zeitlimit ? "Der zweite Körper erreicht nicht 1 AE Sonnenabstand." : "");
 }
 
@@ -375,5 +375,5 @@ void NEOAnnaeherungSimulation(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& 
         }
     }
     sim.Currentdistance = k1.Currentdistance;
-    setze_ende(grund, waechter.schritte() + 1);
+    setze_ende(grund, waechter.gemacht());
 }

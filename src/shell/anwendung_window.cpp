@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -83,10 +84,17 @@ TAnwendung::TAnwendung(QWidget* parent) : QMainWindow(parent)
     ansicht_->setFont(QFont(QStringLiteral("Tahoma"), 8));
     ansicht_->kopfKlick = [](int spalte) { erg::ErgTabFixedCellClick(erg::ErgTab(), spalte); };
     setCentralWidget(ansicht_);
-    resize(901, 144 + menuBar()->sizeHint().height());
-    move(180, 259);
     eigeneBefehle();
     menuBauen();
+    // The menu is drawn in the desktop's menu font, not in the large default
+    // font of the dialogs, so all eleven menus fit the window's width.
+    const QFont menuschrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    menuBar()->setFont(menuschrift);
+    for (QMenu* m : menuBar()->findChildren<QMenu*>())
+        m->setFont(menuschrift);
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; margin: 0px; }"));
+    resize(901, 144 + menuBar()->sizeHint().height());
+    move(180, 259);
     g_anwendung = this;
     AnwendungsDienste().TitelAktualisieren = [this] { Liste_Aktualisieren(); };
     Anwendungsdaten().Sicherungstufeaktiv = false;

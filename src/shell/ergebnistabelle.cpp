@@ -177,8 +177,8 @@ void TErgebnisTabelle::DeleteRow(int row)
 
 int TErgebnisTabelle::MissText(const std::string& text, bool fett) const
 {
-    if (text_breite_)
-        return text_breite_(text, fett);
+    if (text_breite_.f)
+        return text_breite_.f(text, fett);
     // Estimate: widest line, about 7 pixels a character (8 in bold).
     const std::string plain = OhneAuszeichnung(text);
     int breitest = 0;

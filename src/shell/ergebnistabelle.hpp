@@ -24,6 +24,16 @@ struct Zelle {
     int spanne = 1;
 };
 
+// A callback that a copy of its owner does not take over: a copied table
+// belongs to no view.
+template <class F>
+struct NurEigen {
+    F f;
+    NurEigen() = default;
+    NurEigen(const NurEigen&) {}
+    NurEigen& operator=(const NurEigen&) { return *this; }
+};
+
 class TErgebnisTabelle {
 public:
     static constexpr int StandardSpaltenbreite = 64;
@@ -80,16 +90,16 @@ public:
     // cells). The view installs one based on its font; without one a plain
     // estimate from the number of characters is used.
     using TextBreite = std::function<int(const std::string& text, bool fett)>;
-    void SetTextBreite(TextBreite f) { text_breite_ = std::move(f); }
+    void SetTextBreite(TextBreite f) { text_breite_.f = std::move(f); }
     int MissText(const std::string& text, bool fett) const;
 
     // Called after every change, so a view can refresh itself. Calls are
     // cheap; the view coalesces them.
-    void SetAenderungsMelder(std::function<void()> f) { melder_ = std::move(f); }
+    void SetAenderungsMelder(std::function<void()> f) { melder_.f = std::move(f); }
     void Geaendert() const
     {
-        if (melder_)
-            melder_();
+        if (melder_.f)
+            melder_.f();
     }
 
 private:
@@ -102,8 +112,8 @@ private:
     int breite_ = 0;
     bool auto_num_align_ = false;
     int header_hoehe_ = 22;
-    TextBreite text_breite_;
-    std::function<void()> melder_;
+    NurEigen<TextBreite> text_breite_;
+    NurEigen<std::function<void()>> melder_;
 };
 
 // The main window's result table, which every calculator writes into.

@@ -42,17 +42,28 @@ std::string KommandozeilenDatei(const std::vector<std::string>& argumente)
     return t;
 }
 
+std::string VersionsText(int major, int minor, int release, int build)
+{
+    return zahlen::Format("%d.%d.%d Build: %d", {major, minor, release, build});
+}
+
+double VersionsZahl(int major, int minor)
+{
+    // The minor part is appended as digits: 2.10 reads as 2.1.
+    double wert = 0;
+    zahlen::TextZuZahl(std::to_string(major) + "," + std::to_string(minor), wert, false);
+    return wert;
+}
+
 bool GetProgramVersion(std::string& text)
 {
-    text = zahlen::Format("%d.%d.%d Build: %d", {ZORBEL_VERSION_MAJOR, ZORBEL_VERSION_MINOR,
-                                                 ZORBEL_VERSION_PATCH, ZORBEL_VERSION_BUILD});
+    text = VersionsText(ZORBEL_VERSION_MAJOR, ZORBEL_VERSION_MINOR, ZORBEL_VERSION_PATCH, ZORBEL_VERSION_BUILD);
     return true;
 }
 
 bool GetProgramVersionNumber(double& wert)
 {
-    const std::string t = std::to_string(ZORBEL_VERSION_MAJOR) + "," + std::to_string(ZORBEL_VERSION_MINOR);
-    zahlen::TextZuZahl(t, wert, false);
+    wert = VersionsZahl(ZORBEL_VERSION_MAJOR, ZORBEL_VERSION_MINOR);
     return true;
 }
 

@@ -14,6 +14,10 @@ std::string GetCommandLineText(const std::vector<std::string>& argumente);
 // extension (from the last ".") is exactly ".qivdat", else "".
 std::string KommandozeilenDatei(const std::vector<std::string>& argumente);
 
+// Version text and number from the four version parts.
+std::string VersionsText(int major, int minor, int release, int build);
+double VersionsZahl(int major, int minor);
+
 // "major.minor.release Build: build" of this build; true when the build
 // carries a version.
 bool GetProgramVersion(std::string& text);

@@ -104,6 +104,9 @@ TEST(Installer, VersionAndLanguage)
     EXPECT_TRUE(installer::GetProgramVersionNumber(n));
     // The minor part is appended as digits: 2.10 reads as 2.1.
     EXPECT_DOUBLE_EQ(n, std::stod(std::to_string(ZORBEL_VERSION_MAJOR) + "." + std::to_string(ZORBEL_VERSION_MINOR)));
+    EXPECT_EQ(installer::VersionsText(3, 4, 0, 17), "3.4.0 Build: 17");
+    EXPECT_DOUBLE_EQ(installer::VersionsZahl(3, 4), 3.4);
+    EXPECT_DOUBLE_EQ(installer::VersionsZahl(2, 10), 2.1);
     EXPECT_EQ(installer::GetUserLanguage("de_CH.UTF-8"), 0);
     EXPECT_EQ(installer::GetUserLanguage("de_AT"), 0);
     EXPECT_EQ(installer::GetUserLanguage("en_GB.UTF-8"), 1);

@@ -242,6 +242,13 @@ TEST(Tabellenform, RowsEntriesAndHeaderClicks)
     t.AddTableEntry({4.0});
     EXPECT_EQ(t.erg.RowCount(), 4);
     EXPECT_EQ(t.erg.Cell(1, 2), "");
+    // Clipboard: the title block and three row blocks (the empty row too).
+    const std::string html = t.HtmlZwischenablage();
+    size_t bloecke = 0;
+    for (size_t p = html.find("<tr>"); p != std::string::npos; p = html.find("<tr>", p + 1))
+        ++bloecke;
+    EXPECT_EQ(bloecke, 4u);
+    EXPECT_EQ(html.find("<td>Zeit"), std::string::npos);
     t.AddEntry("Masse", 2.5, "kg");
     EXPECT_EQ(t.erg.Cell(1, t.erg.RowCount() - 1), "2,5 kg");
     EXPECT_EQ(t.Anzeigetext(0, 1), "1,0");  // numbers shown in "%.1n"
