@@ -200,7 +200,13 @@ void ZorbelnKopieren(const Rueckfragen& r, bool verschieben)
     const auto kreuze = r.Auswahl ? r.Auswahl(Zorbelnamen()) : std::nullopt;
     if (!kreuze)
         return;
-    const auto ziel = r.DateiSpeichern ? r.DateiSpeichern(aktuell, "qivdat") : std::nullopt;
+    auto ziel = r.DateiSpeichern ? r.DateiSpeichern(aktuell, "qivdat") : std::nullopt;
+    if (ziel && !aktuell.empty() && MitEndung(*ziel, ".qivdat") == MitEndung(aktuell, ".qivdat")) {
+        // The current file would no longer match the list in memory.
+        if (r.Melden)
+            r.Melden({true, kZielIstAktuelleDatei});
+        ziel.reset();
+    }
     if (ziel) {
         const std::vector<Zorbelntyp> auswahl = angekreuzte(aktuelle_liste(), *kreuze);
         std::vector<Meldung> meldungen;

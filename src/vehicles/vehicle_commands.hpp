@@ -41,6 +41,8 @@ struct Rueckfragen {
 };
 
 inline constexpr const char* kAnhaengenFrage = "Datei existiert schon Anhängen?";
+inline constexpr const char* kZielIstAktuelleDatei =
+    "Die Zorbeln können nicht in die geöffnete Datei selbst kopiert oder verschoben werden.";
 inline constexpr const char* kDatenbankFrage =
     "Bitte markieren sie im folgenden Dialog alle Zorbelndateien von denen die Stufen in die Datenbank übernommen "
     "werden sollen\rMöchten Sie fortfahren?";

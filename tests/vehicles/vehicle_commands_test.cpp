@@ -241,6 +241,22 @@ TEST_F(Befehle, KopierenAnhaengenBehaeltUngespeicherteAenderungen)
     EXPECT_EQ(Zorbelanzahl, 3);
 }
 
+TEST_F(Befehle, KopierenInDieEigeneDateiWirdAbgewiesen)
+{
+    oeffne_a();
+    const auto vorher = platform::read_file(ordner + "Flotte_A.qivdat").bytes;
+    Antworten a;
+    a.auswahl.push_back(std::vector<bool>{true, false, false});
+    a.speichern.push_back("/irgendwo/Flotte_A.qivdat");
+    a.janein.push_back(false);
+    ZorbelnKopieren(a.r(), true);
+    ASSERT_EQ(a.meldungen.size(), 1u);
+    EXPECT_EQ(a.meldungen[0].Text, kZielIstAktuelleDatei);
+    EXPECT_TRUE(a.fragen.empty());
+    EXPECT_EQ(platform::read_file(ordner + "Flotte_A.qivdat").bytes, vorher);
+    EXPECT_EQ(Zorbelanzahl, 3);
+}
+
 TEST_F(Befehle, VerschiebenEntferntNurAusDemSpeicher)
 {
     oeffne_a();
