@@ -407,6 +407,28 @@ TEST(Hohmanntransfer, SplitPlaneChangeWhenThePeriapsisIsChangedFirst) {
     EXPECT_NEAR(aus.vinkl, dv - aus.vdiff1 - aus.vdiff2, 1e-9);
 }
 
+TEST(Hohmanntransfer, EqualInclinationsCostNoPlaneChange) {
+    // Any pair of orbits in one plane, either burn order, with and without
+    // the split: the plane-change share is exactly 0 (a rounded law of
+    // cosines would leave a few 1e-13 m/s of either sign), and the total is
+    // the sum of the two speed changes.
+    std::mt19937_64 gen(99);
+    std::uniform_real_distribution<double> hoehe(150.0, 80000.0);
+    TPlanet erde(6378.1, kErdmasse);
+    for (int k = 0; k < 2000; ++k) {
+        const double h1 = hoehe(gen), h2 = hoehe(gen), h3 = hoehe(gen), h4 = hoehe(gen);
+        InputRec ein{std::min(h1, h2), std::max(h1, h2), 5, std::min(h3, h4), std::max(h3, h4), 5, k % 2 == 0};
+        OutputRec aus;
+        const double dv = erde.Hohmanntransfer(ein, aus);
+        ASSERT_EQ(aus.vinkl, 0.0) << h1 << " " << h2 << " " << h3 << " " << h4 << " " << ein.UseOpt;
+        ASSERT_EQ(dv, aus.vdiff1 + aus.vdiff2);
+        ASSERT_EQ(aus.Inklz, 5.0);
+        InputRec einzel = ein;
+        ASSERT_EQ(Tsonne::EinBahnpunktaendern(einzel, aus, erde), aus.vdiff1);
+        ASSERT_EQ(aus.vinkl, 0.0);
+    }
+}
+
 TEST(EinBahnpunktaendern, OneBurnAtTheRightApsis) {
     const LeoGeo s;
     TPlanet erde(6378.1, kErdmasse);
