@@ -497,14 +497,14 @@ double Tsonne::Inklinationsaenderung(double V, double Inklination) const {
 }
 
 double Tsonne::Inklinationssumme(double Vakt, double Vend, double Inklination) const {
-    const double quadrate = Vakt * Vakt + Vend * Vend;
-    double q = quadrate - 2.0 * Vakt * Vend * std::cos(Inklination * kGradZuRad);
-    if (q < 0.0) {
-        // Equal speeds without a turn can round to a tiny negative value.
-        if (q >= -1e-12 * quadrate) q = 0.0;
-        else return kNaN;
-    }
-    return std::sqrt(q);
+    // Law of cosines v1^2 + v2^2 - 2 v1 v2 cos i, written as
+    // (v1 - v2)^2 + 4 v1 v2 sin^2(i/2): the same value, but without the
+    // cancellation of the first form, so that without a turn the result is
+    // exactly |v2 - v1| and never a rounded-below-zero radicand.
+    const double d = Vakt - Vend;
+    const double h = std::sin(Inklination * kGradZuRad / 2.0);
+    const double q = d * d + 4.0 * Vakt * Vend * h * h;
+    return q < 0.0 ? kNaN : std::sqrt(q);
 }
 
 double Tsonne::Inklinationsdifferenz(double vstart, double vende, double Inklination) const {

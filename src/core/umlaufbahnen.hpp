@@ -148,8 +148,8 @@ public:
     double Berechnetes_Perigaeum(double V) const;
     // Pure plane change 2*V*sin(|i|/2), i in degrees.
     double Inklinationsaenderung(double V, double Inklination) const;
-    // Combined change by the law of cosines (i in degrees); NaN when the
-    // radicand is negative beyond rounding.
+    // Combined change by the law of cosines (i in degrees); exactly
+    // |Vend - Vakt| without a turn; NaN when the radicand is negative.
     double Inklinationssumme(double Vakt, double Vend, double Inklination) const;
     // Extra cost of turning the plane during a speed change.
     double Inklinationsdifferenz(double vstart, double vende, double Inklination) const;

@@ -174,6 +174,18 @@ TEST(Bahnelemente, DegenerateAndParabolicStates) {
     EXPECT_NEAR(el.Exzentrizitaet, 1.0, 1e-12);
     EXPECT_EQ(el.apo, 1);
     EXPECT_EQ(el.Peri, 2);
+
+    // Back to a state with no semi-latus rectum: the speed is taken with
+    // p = 1e-4 instead, which the record then holds.
+    TOrbitalelements null_p;
+    null_p.KleineHalbachse = kNaN;
+    null_p.Exzentrizitaet = 0.5;
+    null_p.Inklpi = 0.3;
+    null_p.TrueAnomalyPi = 0.2;
+    Vektor4 r, v;
+    BahnelementeRecordZuZustand(null_p, mu, r, v);
+    EXPECT_EQ(null_p.KleineHalbachse, 1e-4);
+    EXPECT_NEAR(v[3], std::sqrt(mu / 1e-4) * std::sqrt(1 + 0.25 + 2 * 0.5 * std::cos(0.2)), 1e-6 * v[3]);
 }
 
 TEST(Anomalie, FromTheTrueAnomaly) {

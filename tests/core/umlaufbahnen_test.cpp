@@ -237,6 +237,56 @@ TEST(FlugzeitHyperbel, MatchesTheAnalyticTime) {
     EXPECT_NEAR(erde.Segmentzeit(50000), t, 1e-9);
     erde.Winkelstart(50000);
     EXPECT_NEAR(erde.Winkelstart(50000), bahn.MeananomalyPi * 180 / M_PI, 1e-9);
+
+    // On a body with its radius, Segmentzeit takes a height while the
+    // hyperbolic Winkelstart takes the distance from the centre.
+    const double M_50000 = bahn.MeananomalyPi;
+    TPlanet planet(6378.1, 5.976e24);
+    planet.Setapoperi(7000 - 6378.1, -35000 - 6378.1);
+    ASSERT_NEAR(planet.ApoMeter(), -35e6, 1e-6);
+    EXPECT_NEAR(planet.Segmentzeit(50000 - 6378.1), t, 1e-6);
+    EXPECT_NEAR(planet.Winkelstart(50000), M_50000 * 180 / M_PI, 1e-9);
+}
+
+// The true-anomaly search as it was first written: walk on while the
+// distance |p / (1 + e cos nu)| is below the target, with no rule for the
+// asymptote. Capped here only to notice when it would cycle; false then.
+bool flugzeit_ohne_asymptotenregel(double rp, double ra, double r, double m, double& t) {
+    const double a = (rp + ra) / 2, e = 1 - rp / a, p = (1 - e * e) * a;
+    double s = 0.6283185307179586, nu = -s;
+    for (int n = 0; n < 5000; ++n) {
+        nu += s;
+        const double rr = std::fabs(p / (1 + e * std::cos(nu)));
+        if (rr <= r && std::fabs(rr - r) >= 1000) continue;
+        nu -= s;
+        s /= 10;
+        if (s < 1e-8) {
+            const double cn = std::cos(nu);
+            const double F = std::acosh(std::fabs((cn + e) / (1 + e * cn)));
+            t = std::sqrt(std::pow(-a, 3.0) / (kG * m)) * (e * std::sinh(F) - F);
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(FlugzeitHyperbel, UnchangedWhereTheSearchEndedBefore) {
+    std::mt19937_64 gen(4711);
+    std::uniform_real_distribution<double> log_e(std::log(1.001), std::log(100.0));
+    std::uniform_real_distribution<double> log_rp(std::log(1e7), std::log(1e12));
+    std::uniform_real_distribution<double> log_weit(std::log(0.5), std::log(1e4));
+    TOrbitalelements bahn;
+    int geendet = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const double e = std::exp(log_e(gen)), rp = std::exp(log_rp(gen));
+        const double ra = rp / (1 - e) * (1 + e);
+        const double r = rp * std::exp(log_weit(gen));
+        double alt;
+        if (!flugzeit_ohne_asymptotenregel(rp, ra, r, 5.976e24, alt)) continue;
+        ++geendet;
+        ASSERT_EQ(Tsonne::FlugzeitHyperbel(rp, ra, r, 5.976e24, bahn), alt) << e << " " << rp << " " << r;
+    }
+    EXPECT_GT(geendet, 500);
 }
 
 TEST(FlugzeitHyperbel, SearchPastTheAsymptoteEnds) {
@@ -405,6 +455,28 @@ TEST(Hohmanntransfer, SplitPlaneChangeWhenThePeriapsisIsChangedFirst) {
     const double f_erster = (28.5 - aus.Inklz) / 28.5;
     EXPECT_NEAR(dv, s.kosten(1 - f_erster, 28.5), 1e-6);
     EXPECT_NEAR(aus.vinkl, dv - aus.vdiff1 - aus.vdiff2, 1e-9);
+}
+
+TEST(Hohmanntransfer, EqualInclinationsCostNoPlaneChange) {
+    // Any pair of orbits in one plane, either burn order, with and without
+    // the split: the plane-change share is exactly 0 (a rounded law of
+    // cosines would leave a few 1e-13 m/s of either sign), and the total is
+    // the sum of the two speed changes.
+    std::mt19937_64 gen(99);
+    std::uniform_real_distribution<double> hoehe(150.0, 80000.0);
+    TPlanet erde(6378.1, kErdmasse);
+    for (int k = 0; k < 2000; ++k) {
+        const double h1 = hoehe(gen), h2 = hoehe(gen), h3 = hoehe(gen), h4 = hoehe(gen);
+        InputRec ein{std::min(h1, h2), std::max(h1, h2), 5, std::min(h3, h4), std::max(h3, h4), 5, k % 2 == 0};
+        OutputRec aus;
+        const double dv = erde.Hohmanntransfer(ein, aus);
+        ASSERT_EQ(aus.vinkl, 0.0) << h1 << " " << h2 << " " << h3 << " " << h4 << " " << ein.UseOpt;
+        ASSERT_EQ(dv, aus.vdiff1 + aus.vdiff2);
+        ASSERT_EQ(aus.Inklz, 5.0);
+        InputRec einzel = ein;
+        ASSERT_EQ(Tsonne::EinBahnpunktaendern(einzel, aus, erde), aus.vdiff1);
+        ASSERT_EQ(aus.vinkl, 0.0);
+    }
 }
 
 TEST(EinBahnpunktaendern, OneBurnAtTheRightApsis) {
