@@ -23,6 +23,7 @@
 #include "shell/installer.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
+#include "vehicles/vehicle_dienste_qt.hpp"
 
 namespace {
 
@@ -37,6 +38,9 @@ void subsysteme_registrieren()
 {
     anwendung::RegistriereInitialisierung(2, "SinCosHoeheCalc", [] { SinCosHoeheTabellenAufbauen(); });
     anwendung::RegistriereInitialisierung(5, "Gravitationsberechnungen", [] { SimulationAbbruchZuruecksetzen(); });
+    // Launch vehicles: stage lists, vehicle file and stage database at start,
+    // their writing at exit, the main window's vehicle hooks and calculators.
+    RegistriereVehicles();
 
     // Closing the main window stops a running simulation; long runs keep the
     // windows alive by letting them process their events between steps.

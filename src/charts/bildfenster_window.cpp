@@ -22,6 +22,7 @@ Tshowimageform::Tshowimageform(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("ShowImageForm"));
     setWindowTitle(QStringLiteral("ShowImageForm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);  // a window of its own also when a form owns it
     GrafikQtEinrichten();
 
     scroll_ = new QScrollArea(this);
@@ -96,12 +97,7 @@ void Tshowimageform::anzeigen(bool groesse_anpassen)
 bool Tshowimageform::BildSpeichern(const QString& pfad, QString* fehler) const
 {
     // white ($FFFFFF) is the transparent colour of the saved picture
-    QImage png = bild_.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < png.height(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(png.scanLine(y));
-        for (int x = 0; x < png.width(); ++x)
-            if ((zeile[x] & 0xFFFFFF) == 0xFFFFFF) zeile[x] = 0x00FFFFFF;
-    }
+    const QImage png = grafik_weiss_transparent(bild_);
     return grafik_png_schreiben(png, pfad, fehler);
 }
 

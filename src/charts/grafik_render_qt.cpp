@@ -1,6 +1,8 @@
 #include "charts/grafik_render_qt.hpp"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QHash>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -66,8 +68,13 @@ QColor grafik_qcolor(int farbe)
 QFont grafik_qfont(const GrafikSchrift& schrift)
 {
     const QString name = QString::fromStdString(schrift.name);
+    // whether a family is installed, asked once per name (the layout
+    // measures many texts)
+    static QHash<QString, bool> installiert;
+    auto it = installiert.find(name);
+    if (it == installiert.end()) it = installiert.insert(name, !name.isEmpty() && QFontDatabase::hasFamily(name));
     QFont f;
-    if (!name.isEmpty() && QFontDatabase::hasFamily(name)) {
+    if (it.value()) {
         f.setFamily(name);
     } else {
         f.setFamily(QStringLiteral("DejaVu Sans"));
@@ -122,10 +129,11 @@ QImage GrafikBildRendern(const GrafikBild& bild)
             break;
         }
         case GrafikBefehl::Art::Text: {
-            if (!p) break;
-            const QFont f = grafik_qfont(b.schrift);
+            if (!p || b.text < 0 || b.text >= static_cast<int>(bild.texte.size())) break;
+            const GrafikText& gt = bild.texte[static_cast<std::size_t>(b.text)];
+            const QFont f = grafik_qfont(gt.schrift);
             const QFontMetrics fm(f);
-            const QString t = QString::fromStdString(b.text);
+            const QString t = QString::fromStdString(gt.text);
             p->save();
             p->translate(b.x1, b.y1);
             if (b.drehung == 90) p->rotate(-90);
@@ -145,6 +153,28 @@ QImage GrafikBildRendern(const GrafikBild& bild)
 QImage GrafikBitmap()
 {
     return GrafikBildRendern(GrafikAktuell().bild);
+}
+
+QImage grafik_weiss_transparent(const QImage& bild)
+{
+    QImage png = bild.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < png.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(png.scanLine(y));
+        for (int x = 0; x < png.width(); ++x)
+            if ((zeile[x] & 0xFFFFFF) == 0xFFFFFF) zeile[x] = 0x00FFFFFF;
+    }
+    return png;
+}
+
+QByteArray GrafikPngDaten(bool weiss_transparent)
+{
+    QImage bild = GrafikBitmap();
+    if (weiss_transparent) bild = grafik_weiss_transparent(bild);
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (bild.isNull() || !bild.save(&puffer, "PNG")) return {};
+    return daten;
 }
 
 QString grafik_png_name(const QString& name)

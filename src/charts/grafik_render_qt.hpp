@@ -34,6 +34,13 @@ QImage GrafikBitmap();
 // written; an existing file is then left as it was.
 void GrafikSavePNG(const std::string& dateiname);
 
+// The picture with white ($FFFFFF) as transparent colour.
+QImage grafik_weiss_transparent(const QImage& bild);
+
+// PNG bytes of the program-wide chart's picture (for reports that embed the
+// chart as "data:image/png;base64,..."), white transparent when asked.
+QByteArray GrafikPngDaten(bool weiss_transparent = true);
+
 // Writes an image as PNG atomically (temporary file, then rename).
 // Returns false and a German message when it fails.
 bool grafik_png_schreiben(const QImage& bild, const QString& pfad, QString* fehler = nullptr);

@@ -36,6 +36,20 @@ GrafikTextmass schaetze_text(const std::string& text, const GrafikSchrift& s)
     return m;
 }
 
+// A line in the pen of the picture's canvas.
+void befehl_linie(XYGrafik& g, int x1, int y1, int x2, int y2)
+{
+    GrafikBefehl& b = g.bild.befehle.emplace_back();
+    b.art = GrafikBefehl::Art::Linie;
+    b.x1 = x1;
+    b.y1 = y1;
+    b.x2 = x2;
+    b.y2 = y2;
+    b.farbe = g.stift_farbe;
+    b.breite = g.stift_breite;
+    b.stil = static_cast<std::uint8_t>(g.stift_stil);
+}
+
 // The canvas a drawing pass writes to: pen and font state like a bitmap
 // canvas, each operation appended to the chart's picture.
 class Leinwand {
@@ -60,25 +74,13 @@ public:
         b.x1 = x;
         b.y1 = y;
         b.farbe = schrift_farbe_;
-        b.drehung = drehung_;
-        b.schrift = schrift_;
-        b.text = t;
-        g_.bild.befehle.push_back(std::move(b));
+        b.drehung = static_cast<std::int16_t>(drehung_);
+        b.text = static_cast<int>(g_.bild.texte.size());
+        g_.bild.texte.push_back({t, schrift_});
+        g_.bild.befehle.push_back(b);
     }
 
-    void linie_px(int x1, int y1, int x2, int y2)
-    {
-        GrafikBefehl b;
-        b.art = GrafikBefehl::Art::Linie;
-        b.x1 = x1;
-        b.y1 = y1;
-        b.x2 = x2;
-        b.y2 = y2;
-        b.farbe = g_.stift_farbe;
-        b.breite = g_.stift_breite;
-        b.stil = g_.stift_stil;
-        g_.bild.befehle.push_back(std::move(b));
-    }
+    void linie_px(int x1, int y1, int x2, int y2) { befehl_linie(g_, x1, y1, x2, y2); }
 
 private:
     XYGrafik& g_;
@@ -88,8 +90,10 @@ void befehl_fuellen(XYGrafik& g, int x1, int y1, int x2, int y2, int farbe)
 {
     // A fill that covers the whole picture makes every earlier command
     // invisible: drop them, so repeated redraws do not pile up.
-    if (x1 <= 0 && y1 <= 0 && x2 >= g.bild.breite - 1 && y2 >= g.bild.hoehe - 1)
+    if (x1 <= 0 && y1 <= 0 && x2 >= g.bild.breite - 1 && y2 >= g.bild.hoehe - 1) {
         g.bild.befehle.clear();
+        g.bild.texte.clear();
+    }
     GrafikBefehl b;
     b.art = GrafikBefehl::Art::Fuellen;
     b.x1 = x1;
@@ -102,8 +106,10 @@ void befehl_fuellen(XYGrafik& g, int x1, int y1, int x2, int y2, int farbe)
 
 void befehl_groesse(XYGrafik& g, int breite, int hoehe)
 {
-    breite = std::max(0, breite);
-    hoehe = std::max(0, hoehe);
+    // a picture larger than a painter can fill is cut to that size
+    constexpr int kMaxPixel = 32767;
+    breite = std::clamp(breite, 0, kMaxPixel);
+    hoehe = std::clamp(hoehe, 0, kMaxPixel);
     if (breite == g.bild.breite && hoehe == g.bild.hoehe) return;
     g.bild.breite = breite;
     g.bild.hoehe = hoehe;
@@ -269,6 +275,9 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
     xygrafik::linie(g, 0x808080, StiftDurchgezogen, 0, g.ymin, 0, g.ymax);
 
     // series
+    std::size_t segmente = g.bild.befehle.size();
+    for (const auto& s : g.serien) segmente += s.size();
+    g.bild.befehle.reserve(segmente + 64);
     for (std::size_t s = 0; s < g.serien.size(); ++s) {
         g.stift_farbe = g.farben[s];
         g.stift_breite = g.serien_breite;
@@ -448,8 +457,9 @@ void reset(XYGrafik& g)
     g.legenden.clear();
     g.kreise.clear();
     g.bild.befehle.clear();
-    g.bild.breite = std::max(0, g.W);
-    g.bild.hoehe = std::max(0, g.H);
+    g.bild.texte.clear();
+    g.bild.breite = std::clamp(g.W, 0, 32767);
+    g.bild.hoehe = std::clamp(g.H, 0, 32767);
     g.bild.hintergrund = g.hintergrund;
     g.stift_farbe = g.hintergrund;
     befehl_fuellen(g, 0, 0, g.bild.breite - 1, g.bild.hoehe - 1, g.hintergrund);
@@ -491,11 +501,12 @@ void linie(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, do
     g.stift_stil = stil;
     // Non-finite ends and ends outside the ranges: nothing is drawn (no clipping).
     if (!endlich(x1) || !endlich(y1) || !endlich(x2) || !endlich(y2)) return;
-    if (x1 < g.xmin || x1 > g.xmax || x2 < g.xmin || x2 > g.xmax) return;
-    if (y1 < g.ymin || y1 > g.ymax || y2 < g.ymin || y2 > g.ymax) return;
-    if (g.xupp <= 0 || g.yupp <= 0) return;
-    Leinwand lw(g);
-    lw.linie_px(pixel_x(g, x1), pixel_y(g, y1), pixel_x(g, x2), pixel_y(g, y2));
+    // (written so that limits that are not numbers refuse every segment)
+    auto innen = [](double v, double lo, double hi) { return v >= lo && v <= hi; };
+    if (!innen(x1, g.xmin, g.xmax) || !innen(x2, g.xmin, g.xmax)) return;
+    if (!innen(y1, g.ymin, g.ymax) || !innen(y2, g.ymin, g.ymax)) return;
+    if (!(g.xupp > 0 && g.yupp > 0 && endlich(g.xupp) && endlich(g.yupp))) return;
+    befehl_linie(g, pixel_x(g, x1), pixel_y(g, y1), pixel_x(g, x2), pixel_y(g, y2));
 }
 
 void zeichnen(XYGrafik& g)

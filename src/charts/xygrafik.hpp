@@ -52,18 +52,24 @@ GrafikTextmass GrafikTextSchaetzen(const std::string& text, const GrafikSchrift&
 // Pen styles of GrafikLinie (the values the callers pass).
 enum GrafikStiftstil : int { StiftDurchgezogen = 0, StiftGestrichelt = 1, StiftGepunktet = 2 };
 
-// One drawing command of a picture, in pixels of the bitmap.
+// A text of a picture: its characters and font.
+struct GrafikText {
+    std::string text;
+    GrafikSchrift schrift;
+};
+
+// One drawing command of a picture, in pixels of the bitmap. Kept small: a
+// long path gives one command per segment.
 struct GrafikBefehl {
     enum class Art : std::uint8_t { Fuellen, Linie, Text, Groesse };
     Art art = Art::Linie;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Fuellen: rectangle corners (inclusive); Linie: ends;
-                                         // Text: top left corner; Groesse: new width, height in x1, y1
-    int farbe = 0;                       // colour value ($BBGGRR)
-    int breite = 1;                      // pen width
-    int stil = StiftDurchgezogen;        // pen style
-    int drehung = 0;                     // Text: 0 or 90 (reading upward)
-    GrafikSchrift schrift;               // Text only
-    std::string text;                    // Text only
+    std::uint8_t stil = StiftDurchgezogen;  // pen style
+    std::int16_t drehung = 0;               // Text: 0 or 90 (reading upward)
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;     // Fuellen: rectangle corners (inclusive); Linie: ends;
+                                            // Text: top left corner; Groesse: new width, height in x1, y1
+    int farbe = 0;                          // colour value ($BBGGRR)
+    int breite = 1;                         // pen width
+    int text = -1;                          // Text: index into GrafikBild::texte
 };
 
 // The picture a chart was drawn into: its bitmap size and the commands.
@@ -72,6 +78,7 @@ struct GrafikBild {
     int hoehe = 0;
     int hintergrund = 0xFFFFFF;
     std::vector<GrafikBefehl> befehle;
+    std::vector<GrafikText> texte;
 };
 
 // One chart with its options and its picture.
@@ -122,8 +129,16 @@ void GrafikModulZuruecksetzen();
 void GrafikSetBildschirmbreite(int breite);
 
 // ---- the chart module's routines (all act on GrafikAktuell()) ----
+// Usual order: GrafikReset; GrafikSetGroesse (it sets both label formats to
+// "%.1n", so GrafikSetFormat comes after it), font, switches, titles; one
+// GrafikAddSerie per series; GrafikZeichnen or GrafikZeichnenAspekt; then
+// BildfensterNeu, GrafikBitmap or GrafikSavePNG (Qt side).
+//
+// Clears series, legends and circles, the picture (W x H, background) and
+// the fixed-ranges flag; label formats "%.1f". Every option stays.
 void GrafikReset();
 void GrafikSetGroesse(int breite, int hoehe, int serienbreite, int achsenbreite, bool gitter);
+// An empty text leaves that title as it was.
 void GrafikSetTitel(const std::string& titel, const std::string& xtitel, const std::string& ytitel);
 void GrafikSetFont(const std::string& name, int hoehe);
 void GrafikSetFormat(const std::string& xformat, const std::string& yformat);
@@ -135,13 +150,19 @@ void GrafikSetSpline(bool an);
 void GrafikSetLegendeUnten(bool unten);
 bool GrafikGetLegendeUnten();
 void GrafikSetRahmen(bool an);
+// A series with fewer than 2 points is ignored. With spline smoothing on and
+// fewer than 200 points the caller's series is replaced by the smoothed one.
 void GrafikAddSerie(TMesswerte& serie, int farbe, const std::string& legende);
 void GrafikAddKreis(double radius, bool gefuellt);
 void GrafikAddKreis(const Kreisrecord& kreis);
+// Fixes the ranges (include-zero switches applied); drawing keeps them until
+// GrafikReset, GrafikSetGroesse or GrafikAutoGrenzen.
 void GrafikSetGrenzen(double xmin, double xmax, double ymin, double ymax);
 void GrafikGetGrenzen(double& xmin, double& xmax, double& ymin, double& ymax);
 void GrafikAutoGrenzen();
 int GrafikAnzahlSerien();
+// One segment in data coordinates on the drawn picture; nothing when an end
+// lies outside the ranges. Colour 0 keeps the pen's colour.
 void GrafikLinie(int farbe, int stil, double x1, double y1, double x2, double y2);
 void GrafikZeichnen();
 void GrafikZeichnenAspekt();
@@ -163,7 +184,7 @@ void linie(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, do
 void zeichnen(XYGrafik& g);
 void zeichnen_aspekt(XYGrafik& g);
 void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe);
-// Width of the legend column to the right (0 without legend texts).
+// Width of the legend column to the right: longest legend text + 20.
 int legende_rechts_breite(const XYGrafik& g);
 
 // Pixel column and row of a data point with the chart's current ranges

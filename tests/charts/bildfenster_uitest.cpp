@@ -78,6 +78,24 @@ TEST_F(BildfensterTest, JedesFensterBehaeltSeineGrafik)
     EXPECT_TRUE(ShowImageForm.isNull());
 }
 
+TEST_F(BildfensterTest, EigenesFensterAuchMitBesitzer)
+{
+    QWidget besitzer;
+    diagramm("Besitzer", 0x0000FF);
+    GrafikZeichnen();
+    auto* f = new Tshowimageform(&besitzer);
+    f->BildSetzen(GrafikAktuell());
+    EXPECT_TRUE(f->isWindow());
+    EXPECT_GE(f->width(), f->Bild().width());
+    // "Neu zeichnen" fits the chart to the scroll area
+    f->resize(500, 450);
+    f->show();
+    QApplication::processEvents();
+    f->NeuZeichnenClick();
+    EXPECT_LE(f->Grafik().W, 500);
+    EXPECT_GT(f->Grafik().W, 300);
+}
+
 TEST_F(BildfensterTest, SpeichertPngMitWeissTransparent)
 {
     diagramm("Speichern", 0x0000FF);

@@ -153,6 +153,18 @@ TEST_F(GrafikRenderTest, PngSpeichernErsetztEndungUndMeldetFehler)
     EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), 2);  // bahn.png, alt.png
 }
 
+TEST_F(GrafikRenderTest, PngDatenFuerBerichte)
+{
+    beispiel();
+    GrafikZeichnen();
+    const QByteArray daten = GrafikPngDaten();
+    ASSERT_TRUE(daten.startsWith("\x89PNG"));
+    QImage bild;
+    ASSERT_TRUE(bild.loadFromData(daten, "PNG"));
+    EXPECT_EQ(bild.size(), GrafikBitmap().size());
+    EXPECT_EQ(qAlpha(bild.pixel(60, 60)), 0);  // white background transparent
+}
+
 TEST(GrafikPngName, EndungWirdErsetzt)
 {
     EXPECT_EQ(grafik_png_name("/a/b.c/datei.txt"), QString("/a/b.c/datei.png"));

@@ -46,7 +46,7 @@ protected:
     static bool hat_text(const std::string& t)
     {
         for (const auto& b : befehle(GrafikBefehl::Art::Text))
-            if (b.text == t) return true;
+            if (GrafikAktuell().bild.texte[b.text].text == t) return true;
         return false;
     }
 };
@@ -263,6 +263,24 @@ TEST_F(XYGrafikTest, FormateTitelUndResetBehaltenOptionen)
     EXPECT_EQ(g.bild.befehle.size(), 1u);  // just the background
 }
 
+TEST_F(XYGrafikTest, Zeitachse)
+{
+    // X in fractions of a day: 0..0.6 becomes 0..0.75, twelve divisions of
+    // 0.0625 day = 1 h 30 min each
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetZeitachse(true);
+    TMesswerte s = serie({{0.1, 1}, {0.6, 2}});
+    GrafikAddSerie(s, 0xFF, "s");
+    GrafikZeichnen();
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(x1, 0.75);
+    EXPECT_TRUE(hat_text("0:00"));
+    EXPECT_TRUE(hat_text("1:30"));
+    EXPECT_TRUE(hat_text("18:00"));
+}
+
 TEST_F(XYGrafikTest, LegendeUntenBrichtUm)
 {
     // 800 wide: the last X label "100,0" (5 chars, 50 px) makes the bitmap
@@ -280,7 +298,7 @@ TEST_F(XYGrafikTest, LegendeUntenBrichtUm)
     EXPECT_EQ(g.bild.breite, 845);
     std::vector<std::pair<int, int>> pos;
     for (const auto& b : befehle(GrafikBefehl::Art::Text))
-        if (b.text.rfind("Legende", 0) == 0) pos.push_back({b.x1, b.y1});
+        if (g.bild.texte[b.text].text.rfind("Legende", 0) == 0) pos.push_back({b.x1, b.y1});
     ASSERT_EQ(pos.size(), 6u);
     const std::pair<int, int> erwartet[] = {{35, 600}, {215, 600}, {395, 600},
                                             {575, 600}, {35, 625}, {215, 625}};
@@ -316,6 +334,24 @@ TEST_F(XYGrafikTest, LinieNurInnerhalbDerGrenzenUndStiftfarbeBleibt)
     EXPECT_EQ(b.y1, 575);
     EXPECT_EQ(b.x2, 775);
     EXPECT_EQ(b.y2, 25);
+}
+
+TEST_F(XYGrafikTest, GrenzenOhneZahlenWerdenBeimZeichnenErsetzt)
+{
+    GrafikSetGroesse(400, 300, 1, 1, false);
+    GrafikSetGrenzen(std::nan(""), 10, 5, 1);  // no number, and Y reversed
+    const auto vorher = GrafikAktuell().bild.befehle.size();
+    GrafikLinie(0xFF, StiftDurchgezogen, 1, 2, 3, 4);
+    EXPECT_EQ(GrafikAktuell().bild.befehle.size(), vorher);
+    TMesswerte s = serie({{1, 2}, {3, 4}});
+    GrafikAddSerie(s, 0xFF, "s");
+    GrafikZeichnen();  // fixed ranges: X falls back to 0..1, Y is put in order
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(x1, 1);
+    EXPECT_EQ(y0, 1);
+    EXPECT_EQ(y1, 5);
 }
 
 TEST_F(XYGrafikTest, ZeichnenOhneZeichenflaecheLaesstBild)
