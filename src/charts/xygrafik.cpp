@@ -544,7 +544,9 @@ void zeichnen_aspekt(XYGrafik& g)
             g.W = TruncInt(g.W * 1.1 * g.xupp / g.yupp);
             g.xupp = g.yupp;
         } else {
-            g.H = TruncInt(g.H * g.yupp / g.xupp);
+            // The plot area shrinks, the 25-pixel margins stay: scaling the
+            // whole height would push the top of the data above the picture.
+            g.H = TruncInt((g.H - 50) * g.yupp / g.xupp) + 50;
             g.yupp = g.xupp;
         }
     } else if (g.aspekt == 2) {

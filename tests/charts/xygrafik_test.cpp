@@ -140,12 +140,17 @@ TEST_F(XYGrafikTest, AspektGleicheMassstaebe)
     EXPECT_DOUBLE_EQ(g.xupp, 4);
     EXPECT_DOUBLE_EQ(g.yupp, 4);
 
-    // the other way round: the height shrinks, the bitmap height stays
+    // the other way round: the plot height shrinks to 600 * 1 / 4 = 150
+    // pixels inside the margins, so ymax stays at row 25; the bitmap height stays
     GrafikSetGroesse(800, 650, 1, 1, false);
     GrafikSetGrenzen(0, 3000, 0, 600);  // xupp 4, yupp 1
     GrafikZeichnenAspekt();
-    EXPECT_EQ(g.H, 162);  // Trunc(650 * 1 / 4)
+    EXPECT_EQ(g.H, 200);
     EXPECT_DOUBLE_EQ(g.yupp, 4);
+    EXPECT_EQ(xygrafik::pixel_y(g, 600), 25);
+    EXPECT_EQ(xygrafik::pixel_y(g, 0), 175);
+    EXPECT_EQ(xygrafik::pixel_x(g, 3000), 775);
+    EXPECT_GE(g.bild.hoehe, 650);
 }
 
 TEST_F(XYGrafikTest, NichtEndlichePunkteWerdenUebersprungen)
