@@ -202,16 +202,34 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
     const int c = g.zeitachse ? 12 : 10;
     const int h = g.schrift_hoehe;
     lw.schrift_.hoehe = h - 2;
+    std::vector<std::string> x_texte;
+    std::vector<int> x_px;
     for (int i = 0; i <= c; ++i) {
         const double x = g.xmin + (g.xmax - g.xmin) / c * i;
-        const std::string t = g.zeitachse ? zeit_text(x) : zahlen::Format(g.x_format, {x});
-        const int px = pixel_x(g, x);
-        if (i == c) befehl_groesse(g, px + 20 + lw.mass(t).breite, g.bild.hoehe);
-        lw.text(px + 2, pixel_y(g, g.ymin), t);
+        x_texte.push_back(g.zeitachse ? zeit_text(x) : zahlen::Format(g.x_format, {x}));
+        x_px.push_back(pixel_x(g, x));
+    }
+    // X labels that would run into their neighbours get a smaller font
+    // (each starts 2 pixels right of its grid line).
+    int abstand = std::numeric_limits<int>::max();
+    for (int i = 0; i < c; ++i) abstand = std::min(abstand, x_px[i + 1] - x_px[i]);
+    auto breiteste = [&] {
+        int b = 0;
+        for (const auto& t : x_texte) b = std::max(b, lw.mass(t).breite);
+        return b;
+    };
+    while (lw.schrift_.hoehe > 6 && breiteste() > abstand - 4) --lw.schrift_.hoehe;
+    for (int i = 0; i <= c; ++i) {
+        if (i == c) befehl_groesse(g, x_px[i] + 20 + lw.mass(x_texte[i]).breite, g.bild.hoehe);
+        lw.text(x_px[i] + 2, pixel_y(g, g.ymin), x_texte[i]);
     }
     for (int n = 0; n <= 10; ++n) {
         const double y = g.ymin + (g.ymax - g.ymin) / 10 * n;
-        lw.text(pixel_x(g, g.xmin), pixel_y(g, y), zahlen::Format(g.y_format, {y}));
+        const std::string t = zahlen::Format(g.y_format, {y});
+        // Each Y label sits below its level, inside the plot area; the lowest
+        // one sits above it, clear of the first X label.
+        const int py = pixel_y(g, y) - (n == 0 ? lw.mass(t).hoehe : 0);
+        lw.text(pixel_x(g, g.xmin), py, t);
     }
     lw.schrift_.hoehe = h;
 

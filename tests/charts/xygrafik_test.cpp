@@ -427,3 +427,41 @@ TEST(Farbwert, BlauGruenRotWirdRgb)
 }
 
 }  // namespace
+
+namespace {
+
+// Width proportional to the font height: half the height per character.
+GrafikTextmass halbe_hoehe(const std::string& t, const GrafikSchrift& s)
+{
+    return {static_cast<int>(t.size()) * s.hoehe / 2, s.hoehe};
+}
+
+// Tick labels never cover each other: X labels wider than the space between
+// two grid lines get a smaller font, and the lowest Y label stands above the
+// X labels' row.
+TEST_F(XYGrafikTest, BeschriftungenUeberdeckenSichNicht)
+{
+    GrafikSetTextmesser(&halbe_hoehe);
+    GrafikSetGroesse(800, 600, 1, 1, false);  // 75 pixels between X grid lines
+    GrafikSetFont("Arial Narrow", 20);        // labels at 18: "10.000,0" is 8 * 9 = 72 wide
+    GrafikSetGrenzen(0, 10000, 0, 100);
+    TMesswerte s = serie({{0, 0}, {10000, 100}});
+    GrafikAddSerie(s, 0xFF, "s");
+    GrafikZeichnen();
+    const auto& g = GrafikAktuell();
+    int x_hoehe = 0;
+    std::pair<int, int> x_erstes{-1, -1}, y_unterstes{-1, -1};
+    for (const auto& b : befehle(GrafikBefehl::Art::Text)) {
+        const auto& t = g.bild.texte[b.text];
+        if (t.text == "10.000,0") x_hoehe = t.schrift.hoehe;
+        if (t.text == "0,0" && b.x1 == 27) x_erstes = {b.x1, b.y1};
+        if (t.text == "0,0" && b.x1 == 25) y_unterstes = {b.x1, b.y1};
+    }
+    // 72 + 4 pixels do not fit into 75; at 17: 8 * 8 = 64 + 4 fits
+    EXPECT_EQ(x_hoehe, 17);
+    EXPECT_EQ(x_erstes, std::make_pair(27, 575));
+    // "0,0" of the Y axis ends on the level of ymin (row 575), 17 pixels high
+    EXPECT_EQ(y_unterstes, std::make_pair(25, 575 - 17));
+}
+
+}  // namespace
