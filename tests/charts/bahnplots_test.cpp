@@ -72,8 +72,7 @@ TEST(Bahnplots, EllipsePunkte)
     b.Halbachse = 2e9;
     b.KleineHalbachse = 1e9;
     TMesswerte s;
-    // scale first, then the X offset (in display units)
-    BahnEllipsePunkte(b, s, 1e9, 0.5);
+    BahnEllipsePunkte(b, s, 0.5, 1e9);
     ASSERT_EQ(s.size(), 361u);
     EXPECT_NEAR(s[0].X, -0.5, 1e-9);
     EXPECT_NEAR(s[0].Y, 1, 1e-9);
