@@ -151,6 +151,21 @@ TEST_F(XYGrafikTest, AspektGleicheMassstaebe)
     EXPECT_EQ(xygrafik::pixel_y(g, 0), 175);
     EXPECT_EQ(xygrafik::pixel_x(g, 3000), 775);
     EXPECT_GE(g.bild.hoehe, 650);
+
+    // stretched width: W = min(Trunc(H * xupp / yupp), screen width - 100)
+    GrafikSetBildschirmbreite(1500);
+    GrafikSetAspekt(2);
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetGrenzen(0, 3000, 0, 550);  // xupp 4, yupp 1: 2400 wanted, 1400 allowed
+    GrafikZeichnenAspekt();
+    EXPECT_EQ(g.W, 1400);
+    EXPECT_DOUBLE_EQ(g.xupp, 3000.0 / 1350);
+    EXPECT_EQ(xygrafik::pixel_x(g, 3000), 1375);
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetGrenzen(0, 300, 0, 550);  // xupp 0.4 < yupp 1: the width stays
+    GrafikZeichnenAspekt();
+    EXPECT_EQ(g.W, 800);
+    GrafikSetBildschirmbreite(1920);
 }
 
 TEST_F(XYGrafikTest, NichtEndlichePunkteWerdenUebersprungen)
