@@ -156,6 +156,23 @@ std::string zeit_text(double x)
     return std::to_string(h) + (m < 10 ? ":0" : ":") + std::to_string(m);
 }
 
+// The autoscaled ranges rounded outward and fitted to the time axis.
+void grenzen_runden(const XYGrafik& g, double& xmin, double& xmax, double& ymin, double& ymax)
+{
+    if (g.runden_x) {
+        xmin = GrafikRundeAb(xmin);
+        xmax = GrafikRundeAuf(xmax);
+    }
+    if (g.zeitachse) {
+        xmin = 0;
+        xmax = xmax > 0.75 ? 1.0 : xmax > 0.5 ? 0.75 : xmax > 0.25 ? 0.5 : 0.25;
+    }
+    if (g.runden_y) {
+        ymin = GrafikRundeAb(ymin);
+        ymax = GrafikRundeAuf(ymax);
+    }
+}
+
 // Steps 1 to 3 of a drawing: thinning, ranges, fixed ranges. False when the
 // chart cannot be drawn (no plot area).
 bool vorbereiten(XYGrafik& g)
@@ -171,15 +188,9 @@ bool vorbereiten(XYGrafik& g)
             y0 = c;
             y1 = d;
         } else {
-            // no finite point: the previous ranges, rounded as the switches say
-            if (g.runden_x) {
-                x0 = GrafikRundeAb(x0);
-                x1 = GrafikRundeAuf(x1);
-            }
-            if (g.runden_y) {
-                y0 = GrafikRundeAb(y0);
-                y1 = GrafikRundeAuf(y1);
-            }
+            // no finite point: the previous ranges, rounded and fitted to
+            // the time axis as the switches say
+            grenzen_runden(g, x0, x1, y0, y1);
         }
     }
     grenzen_saeubern(x0, x1);
@@ -453,18 +464,7 @@ bool auto_grenzen(const XYGrafik& g, double& xmin, double& xmax, double& ymin, d
         }
     }
     if (!gefunden) return false;
-    if (g.runden_x) {
-        xmin = GrafikRundeAb(xmin);
-        xmax = GrafikRundeAuf(xmax);
-    }
-    if (g.zeitachse) {
-        xmin = 0;
-        xmax = xmax > 0.75 ? 1.0 : xmax > 0.5 ? 0.75 : xmax > 0.25 ? 0.5 : 0.25;
-    }
-    if (g.runden_y) {
-        ymin = GrafikRundeAb(ymin);
-        ymax = GrafikRundeAuf(ymax);
-    }
+    grenzen_runden(g, xmin, xmax, ymin, ymax);
     return true;
 }
 

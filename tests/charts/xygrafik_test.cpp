@@ -299,6 +299,15 @@ TEST_F(XYGrafikTest, Zeitachse)
     EXPECT_TRUE(hat_text("0:00"));
     EXPECT_TRUE(hat_text("1:30"));
     EXPECT_TRUE(hat_text("18:00"));
+
+    // without a series the previous ranges are fitted the same way
+    GrafikReset();
+    GrafikSetGrenzen(0.1, 0.3, 1, 2);
+    GrafikAutoGrenzen();
+    GrafikZeichnen();
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(x1, 0.5);
 }
 
 TEST_F(XYGrafikTest, LegendeUntenBrichtUm)
