@@ -604,7 +604,19 @@ void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe)
     }
     befehl_groesse(g, g.W, g.H);
     if (g.feste_grenzen) set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
+    const int w0 = g.W, h0 = g.H;
     zeichnen_aspekt(g);
+    // The last X label (and the legend column) reach beyond W: narrow the
+    // chart by that much and draw it once more, so the picture fits the
+    // window instead of hiding the legend behind a scroll bar.
+    const int zuviel = g.bild.breite - clientbreite;
+    if (zuviel > 0 && w0 - zuviel > 50) {
+        g.W = w0 - zuviel;
+        g.H = h0;
+        befehl_groesse(g, g.W, g.H);
+        set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
+        zeichnen_aspekt(g);
+    }
 }
 
 }  // namespace xygrafik

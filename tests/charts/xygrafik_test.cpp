@@ -437,10 +437,23 @@ TEST_F(XYGrafikTest, NeuZeichnenPasstAnFensterAn)
     GrafikZeichnen();
     GrafikNeuZeichnen(500, 450);
     const auto& g = GrafikAktuell();
-    EXPECT_EQ(g.W, 500);
+    // Legend below: 500 x 400, narrowed by what the last X label "100,0"
+    // (50 pixels from column W - 25 + 2) adds beyond W: 500 - 25 + 20 + 50 - 500 = 45.
+    EXPECT_EQ(g.W, 455);
     EXPECT_EQ(g.H, 400);
+    EXPECT_LE(g.bild.breite, 500);
+    EXPECT_GE(g.bild.breite, 498);
     EXPECT_DOUBLE_EQ(g.xmax, 100);  // the ranges stay
     EXPECT_EQ(g.bild.hoehe, 430);  // aspect mode 0: the wrapping legend, one row of 20 + 10
+
+    // Legend to the right: the column of the longest text ("Bahn", 40 + 20)
+    // comes off the width as well; the picture fills the window.
+    GrafikSetLegendeUnten(false);
+    GrafikNeuZeichnen(700, 500);
+    EXPECT_EQ(g.H, 500);
+    EXPECT_LE(g.bild.breite, 700);
+    EXPECT_GE(g.bild.breite, 698);
+    EXPECT_LE(g.bild.hoehe, 500);
 }
 
 TEST(Farbwert, BlauGruenRotWirdRgb)
