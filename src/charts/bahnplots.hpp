@@ -14,7 +14,8 @@
 // Sun's mass used for heliocentric orbit outlines, kg.
 constexpr double kBahnplotSonnenmasse = 1.98892e30;
 
-// 361 points of the orbit ellipse for i = 0..360 degrees:
+// 361 points of the orbit ellipse for i = 0..360 degrees (note the order:
+// X offset before scale, as the calculators pass them):
 // X = SinGrad(i) * Halbachse / scale - x_offset, Y = CosGrad(i) * KleineHalbachse / scale.
 void BahnEllipsePunkte(const TOrbitalelements& bahn, TMesswerte& serie, double x_offset, double scale);
 
