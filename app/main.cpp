@@ -1,12 +1,100 @@
+// Start-up of the program:
+//  1. the single-instance guard: a later start hands its command line to the
+//     running copy and ends here, before anything reads or writes a file;
+//  2. the data folder is created and the files shipped beside the program
+//     are copied into it (never over the user's files), so the start-up work
+//     below already finds them;
+//  3. the start-up work of the subsystems, in their registered order;
+//  4. application title and default font, the main window (first, so it is
+//     the application's main window), then the table window;
+//  5. the message loop; at the end the subsystems' end-of-run work runs in
+//     reverse order.
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
+#include <filesystem>
+#include <system_error>
+
+#include "core/keepalive.hpp"
+#include "core/sincos_hoehe.hpp"
+#include "platform/ordner.hpp"
+#include "shell/anwendung_dienste.hpp"
+#include "shell/anwendung_window.hpp"
+#include "shell/einzelinstanz_qt.hpp"
+#include "shell/installer.hpp"
+#include "shell/settings_store_qt.hpp"
+#include "shell/tabellenform_window.hpp"
+#include "vehicles/vehicle_dienste_qt.hpp"
+
+namespace {
+
+// Each subsystem joins here with its registration function: its start-up
+// work (anwendung::RegistriereInitialisierung, with its place in the order:
+// 1 chart module, 2 lookup tables, 3 folders, 4 plot colours, 5 simulation
+// settings, 6 launch sites, 7 launch defaults, 8 style sheet, 9 vehicle
+// files and stage lists, 12 engine-chemistry path, 13 solar-sail defaults),
+// its menu commands (menu::RegistriereMenuBefehl) and the vehicle hooks
+// (anwendung::AnwendungsDienste()).
+void subsysteme_registrieren()
+{
+    anwendung::RegistriereInitialisierung(2, "SinCosHoeheCalc", [] { SinCosHoeheTabellenAufbauen(); });
+    anwendung::RegistriereInitialisierung(5, "Gravitationsberechnungen", [] { SimulationAbbruchZuruecksetzen(); });
+    // Launch vehicles: stage lists, vehicle file and stage database at start,
+    // their writing at exit, the main window's vehicle hooks and calculators.
+    RegistriereVehicles();
+
+    // Closing the main window stops a running simulation; long runs keep the
+    // windows alive by letting them process their events between steps.
+    anwendung::AnwendungsDienste().SimulationStoppen = [] { SimulationAnhalten(); };
+    SetzeKeepAlive([] { QCoreApplication::processEvents(); });
+}
+
+void datenordner_vorbereiten()
+{
+    try {
+        const std::string daten = DatenOrdner();
+        std::error_code ec;
+        std::filesystem::create_directories(daten, ec);
+        anwendung::Anwendungsdaten().Verzeichnis = daten;
+        installer::KopiereMitgelieferteDateien(ProgrammOrdner(), daten);
+    } catch (...) {
+        // The program starts anyway, with whatever is there.
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Zorbeln- und Bahnberechnungen"));
-    w.resize(800, 600);
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Zorbel"));
+
+    anwendung::TEinzelinstanz instanz(QCoreApplication::applicationFilePath());
+    if (instanz.Pruefen(QCoreApplication::arguments()) == anwendung::TEinzelinstanz::Ergebnis::Abgewiesen)
+        return 0;
+
+    datenordner_vorbereiten();
+    subsysteme_registrieren();
+    anwendung::InitialisierungenAusfuehren();
+
+    // The application title "Zorbeln- und Bahnberechnungen" (anwendung::kAnwendungsTitel) is not
+    // made Qt's display name, which would be appended to every window caption.
+    SetDefaultFont(QStringLiteral("Segoe UI"), 14);
+
+    int ergebnis = 0;
+    {
+        anwendung::TAnwendung fenster;
+        instanz.OnNewInstance = [&fenster](quint32 pid, const QStringList& params) {
+            return fenster.InstanceCheck1NewInstance(pid, params);
+        };
+        erg::TTabellenform tabellenform;
+        // The program ends with the main window, whatever else is open.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QObject::connect(&fenster, &anwendung::TAnwendung::geschlossen, &app, &QCoreApplication::quit);
+        fenster.FormCreate(QCoreApplication::arguments().mid(1));
+        fenster.show();
+        ergebnis = app.exec();
+        instanz.OnNewInstance = {};
+    }
+    anwendung::FinalisierungenAusfuehren();
+    return ergebnis;
 }

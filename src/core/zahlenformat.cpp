@@ -20,7 +20,7 @@ Dezimal zerlegen(double v)
     Dezimal d;
     v = std::fabs(v);
     if (v == 0.0) {
-        d.ziffern = "0";
+        d.ziffern.assign(1, '0');
         d.punkt = 1;
         return d;
     }
@@ -72,6 +72,8 @@ bool nur_nullen(const std::string& s)
     return true;
 }
 
+constexpr int kMaxGanzeStellen = 18;
+
 std::string nicht_endlich(double v)
 {
     if (std::isnan(v))
@@ -101,10 +103,36 @@ std::string exponent_text(int e, int min_ziffern, bool plus)
     return r + z;
 }
 
+// Width and precision count characters, not bytes: texts are UTF-8 and a
+// column of "Höhe" and "Masse" must line up, and cutting a text must never
+// split a character.
+int zeichen_anzahl(const std::string& s)
+{
+    int n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+std::string zeichen_kuerzen(const std::string& s, int anzahl)
+{
+    int n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (n == anzahl)
+                return s.substr(0, i);
+            ++n;
+        }
+    }
+    return s;
+}
+
 std::string auffuellen(std::string s, int breite, bool links)
 {
-    if (breite > 0 && static_cast<int>(s.size()) < breite) {
-        const std::string fuell(static_cast<size_t>(breite) - s.size(), ' ');
+    const int laenge = zeichen_anzahl(s);
+    if (breite > 0 && laenge < breite) {
+        const std::string fuell(static_cast<size_t>(breite - laenge), ' ');
         s = links ? s + fuell : fuell + s;
     }
     return s;
@@ -162,6 +190,18 @@ std::string als_text(const Wert& w)
 
 }  // namespace
 
+namespace {
+// Text of a number that %d, %u or %x cannot take as a 64-bit integer: "NaN",
+// "INF", "-INF", or the rounded digits of a finite value beyond the range.
+std::string ganzzahl_ersatz(const Wert& w)
+{
+    const double d = als_zahl(w);
+    if (!std::isfinite(d))
+        return nicht_endlich(d);
+    return FormatFest(d, 0, false);
+}
+}  // namespace
+
 std::string FormatFest(double value, int decimals, bool tausender)
 {
     if (!std::isfinite(value))
@@ -172,6 +212,11 @@ std::string FormatFest(double value, int decimals, bool tausender)
         decimals = 18;
     Dezimal d = zerlegen(value);
     runden(d, d.punkt + decimals);
+    // No table cell or label holds more than 18 digits before the comma (and
+    // a double has no more than 17 that mean anything): such a value is shown
+    // in the general scientific form, as FloatToStr writes it.
+    if (d.punkt > kMaxGanzeStellen)
+        return FormatAllgemein(value, 15);
     std::string ganz;
     if (d.punkt <= 0) {
         ganz = "0";
@@ -208,9 +253,12 @@ std::string FormatExp(double value, int digits)
     int e = null ? 0 : d.punkt - 1;
     std::string r = (value < 0 && !null) ? "-" : "";
     r.push_back(d.ziffern[0]);
-    if (digits > 1)
-        r += "," + d.ziffern.substr(1);
-    r += "E" + exponent_text(e, 3, true);
+    if (digits > 1) {
+        r.push_back(',');
+        r.append(d.ziffern, 1);
+    }
+    r.push_back('E');
+    r += exponent_text(e, 3, true);
     return r;
 }
 
@@ -243,9 +291,12 @@ std::string FormatAllgemein(double value, int precision)
         return r;
     }
     r.push_back(d.ziffern[0]);
-    if (d.ziffern.size() > 1)
-        r += "," + d.ziffern.substr(1);
-    r += "E" + exponent_text(d.punkt - 1, 0, false);
+    if (d.ziffern.size() > 1) {
+        r.push_back(',');
+        r.append(d.ziffern, 1);
+    }
+    r.push_back('E');
+    r += exponent_text(d.punkt - 1, 0, false);
     return r;
 }
 
@@ -361,7 +412,7 @@ std::string Format(std::string_view fmt, std::initializer_list<Wert> args)
         case 'u': {
             long long v = 0;
             if (!als_ganzzahl(w, v)) {
-                t = nicht_endlich(als_zahl(w));
+                t = ganzzahl_ersatz(w);
                 break;
             }
             t = std::to_string(v < 0 ? -v : v);
@@ -374,7 +425,10 @@ std::string Format(std::string_view fmt, std::initializer_list<Wert> args)
         }
         case 'x': {
             long long v = 0;
-            als_ganzzahl(w, v);
+            if (!als_ganzzahl(w, v)) {
+                t = ganzzahl_ersatz(w);
+                break;
+            }
             char buf[32];
             std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(v));
             t = buf;
@@ -398,11 +452,11 @@ std::string Format(std::string_view fmt, std::initializer_list<Wert> args)
             break;
         case 's':
             t = als_text(w);
-            if (praezision >= 0 && static_cast<int>(t.size()) > praezision)
-                t.resize(static_cast<size_t>(praezision));
+            if (praezision >= 0)
+                t = zeichen_kuerzen(t, praezision);
             break;
         case 'c':
-            t = als_text(w).substr(0, 1);
+            t = zeichen_kuerzen(als_text(w), 1);
             break;
         default:
             t = std::string("%") + fmt[j];

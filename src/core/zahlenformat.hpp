@@ -3,9 +3,14 @@
 //
 // Independent of the process locale: decimal comma, thousands point.
 // Format() behaves like the classic Pascal Format routine for the directives
-// %d %u %x %s %c %f %n %e %g %m %p (width, "-" for left alignment, precision),
-// with ties rounded half away from zero, "NaN", "INF" and "-INF" for the
-// non-finite values and no minus sign for a value that rounds to zero.
+// %d %u %x %s %c %f %n %e %g %m ("%m" as "%n", without a currency sign), with
+// an argument index ("%1:s"), width, "-" for left alignment and precision
+// ("*" takes either from the arguments); width and the precision of %s count
+// characters, not bytes. Ties round half away from zero; "NaN", "INF" and
+// "-INF" stand for the non-finite values; a value that rounds to zero has no
+// minus sign. A value with more than 18 digits before the comma is shown by
+// %f and %n in the general scientific form ("5,976E24"); %d of a value beyond
+// the 64-bit range shows its rounded digits.
 
 #include <cstdint>
 #include <initializer_list>
@@ -37,7 +42,8 @@ struct Wert {
 std::string Format(std::string_view fmt, std::initializer_list<Wert> args);
 
 // Fixed-point text with `decimals` digits after the comma, optionally with
-// thousands points ("%.*n" when true, "%.*f" when false).
+// thousands points ("%.*n" when true, "%.*f" when false); more than 18 digits
+// before the comma give the general scientific form (FloatToStr).
 std::string FormatFest(double value, int decimals, bool tausender);
 
 // Scientific text "d,ddE+ddd" with `digits` significant digits ("%.*e").

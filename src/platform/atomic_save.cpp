@@ -148,7 +148,9 @@ ReadResult read_file(const std::string& path, std::size_t max_bytes)
         r.error = "Die Datei \"" + path + "\" konnte nicht gelesen werden: " + error_text(errnum) + ".";
         return r;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a named pipe must not wait for a writer; a regular
+    // file reads the same with or without it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return fail(errno);
     struct stat st {};
@@ -160,6 +162,12 @@ ReadResult read_file(const std::string& path, std::size_t max_bytes)
     if (S_ISDIR(st.st_mode)) {
         ::close(fd);
         return fail(EISDIR);
+    }
+    if (!S_ISREG(st.st_mode)) {  // a pipe or a device: nothing to read a file from
+        ::close(fd);
+        fail(EINVAL);
+        r.error = "Die Datei \"" + path + "\" konnte nicht gelesen werden: Das ist keine gewöhnliche Datei.";
+        return r;
     }
     if (static_cast<std::size_t>(st.st_size) > max_bytes) {
         ::close(fd);

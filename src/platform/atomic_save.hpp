@@ -26,8 +26,8 @@ struct SaveResult {
 SaveResult save_atomic(const std::string& path, std::string_view bytes);
 
 // Reads a whole file. A missing file gives ok = false with `missing` set;
-// any other failure (a folder, no permission, a file over `max_bytes`) gives
-// ok = false with a German error text.
+// any other failure (a folder, a pipe or device, no permission, a file over
+// `max_bytes`) gives ok = false with a German error text; it never waits.
 struct ReadResult {
     bool ok = false;
     bool missing = false;

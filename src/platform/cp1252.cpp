@@ -121,6 +121,19 @@ std::string utf8_to_cp1252(std::string_view text)
     return out;
 }
 
+bool cp1252_darstellbar(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        char32_t cp = 0;
+        if (!next_code_point(text, i, cp))
+            return false;
+        if (cp >= 0x80 && cp1252_byte(cp) == '?')
+            return false;
+    }
+    return true;
+}
+
 std::string decode_text_file(std::string_view bytes, bool* had_bom)
 {
     const bool bom = bytes.substr(0, 3) == kBom;

@@ -19,6 +19,10 @@ std::string cp1252_to_utf8(std::string_view bytes);
 // UTF-8 text -> Windows-1252 bytes; unrepresentable characters become '?'.
 std::string utf8_to_cp1252(std::string_view text);
 
+// True when every character of the UTF-8 text has a Windows-1252 byte (and the
+// text is valid UTF-8), so utf8_to_cp1252 loses nothing.
+bool cp1252_darstellbar(std::string_view text);
+
 // Bytes of a text file -> UTF-8 text: a file that starts with the UTF-8
 // byte-order mark is taken as UTF-8 (the mark is removed), any other file as
 // Windows-1252. `had_bom` (when given) tells which case it was.

@@ -396,7 +396,8 @@ std::string TIniDatei::Text() const
 
 std::string TIniDatei::Bytes() const
 {
-    return platform::encode_text_file(Text(), utf8_);
+    const std::string text = Text();
+    return platform::encode_text_file(text, utf8_ || !platform::cp1252_darstellbar(text));
 }
 
 platform::SaveResult TIniDatei::UpdateFile() const

@@ -15,7 +15,9 @@
 // - Values are raw text: ReadString gives the text after the first "=" with
 //   surrounding blanks removed. Line breaks in a written value become blanks.
 // - On disk: Windows-1252, unless the file starts with the UTF-8 byte-order
-//   mark, in which case it is UTF-8 and stays so. In memory: UTF-8.
+//   mark, in which case it is UTF-8 and stays so. In memory: UTF-8. A file
+//   that holds a character Windows-1252 has no byte for ("Δv", "→") is
+//   written as UTF-8 with byte-order mark instead of losing that character.
 // - Line breaks: CR LF and LF are both read. New lines take the line break of
 //   the file's first line; a new file or one without line breaks gets CR LF,
 //   as the Windows files users exchange.
@@ -89,7 +91,8 @@ public:
     // The whole file as UTF-8 text, and as the bytes that UpdateFile writes.
     std::string Text() const;
     std::string Bytes() const;
-    // Whether the file is written in UTF-8 with byte-order mark.
+    // Whether the file was read as (or is to stay) UTF-8 with byte-order mark;
+    // Bytes() also writes UTF-8 when the text does not fit Windows-1252.
     bool Utf8() const { return utf8_; }
     void SetUtf8(bool utf8) { utf8_ = utf8; }
 

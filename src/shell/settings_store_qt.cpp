@@ -162,6 +162,24 @@ bool ist_radiogruppe(QObject* o)
 
 QString IniDateiPfadQt() { return q(IniDateiPfad()); }
 
+QString FormName(const QWidget* form)
+{
+    if (!form)
+        return {};
+    if (!form->objectName().isEmpty())
+        return form->objectName();
+    QString klasse = QString::fromLatin1(form->metaObject()->className());
+    const qsizetype ns = klasse.lastIndexOf(QLatin1String("::"));
+    if (ns >= 0)
+        klasse = klasse.mid(ns + 2);
+    const bool gross_danach = klasse.size() > 1 && klasse[1].isUpper();
+    if (klasse.startsWith(QLatin1Char('Q')) && gross_danach)
+        return {};  // QDialog, QWidget, ...: no name of its own
+    if (klasse.startsWith(QLatin1Char('T')) && gross_danach)
+        klasse.remove(0, 1);
+    return klasse;
+}
+
 void FormWerteSchreiben(QObject* form, TIniDatei& ini, const std::string& sektion)
 {
     std::vector<QObject*> objekte;
@@ -297,10 +315,11 @@ void FormWerteLesen(QObject* form, const TIniDatei& ini, const std::string& sekt
 
 bool SaveFormPosition(QWidget* form, QString* fehler)
 {
-    if (!form)
+    const QString name = FormName(form);
+    if (name.isEmpty())
         return false;
     const FormPosition p{form->x(), form->y(), form->width(), form->height()};
-    const platform::SaveResult r = PositionSpeichern(IniDateiPfad(), s(form->objectName()), p);
+    const platform::SaveResult r = PositionSpeichern(IniDateiPfad(), s(name), p);
     if (!r.ok && fehler)
         *fehler = q(r.error);
     return r.ok;
@@ -308,7 +327,8 @@ bool SaveFormPosition(QWidget* form, QString* fehler)
 
 void LoadFormPosition(QWidget* form)
 {
-    if (!form)
+    const QString name = FormName(form);
+    if (name.isEmpty())
         return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -320,7 +340,7 @@ void LoadFormPosition(QWidget* form)
             design = hint;
     }
     const TIniDatei ini(IniDateiPfad());
-    const std::string sektion = s(form->objectName());
+    const std::string sektion = s(name);
     const FormPosition gespeichert =
         GespeichertePosition(ini, sektion, {form->x(), form->y(), design.width(), design.height()});
     const QSize bild = screen->geometry().size();
@@ -333,7 +353,7 @@ void LoadFormPosition(QWidget* form)
 
 bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion)
 {
-    if (!form)
+    if (!form || WerteSektionsName(s(sektion)).empty())
         return false;
     const std::string pfad = s(datei);
     platform::SaveResult r;
@@ -353,7 +373,7 @@ bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion)
 
 bool LoadFormValues(QWidget* form, const QString& datei, const QString& sektion)
 {
-    if (!form)
+    if (!form || WerteSektionsName(s(sektion)).empty())
         return false;
     try {
         const WerteDatei w = WerteDateiOeffnen(s(datei), s(sektion));
@@ -369,22 +389,22 @@ bool LoadFormValues(QWidget* form, const QString& datei, const QString& sektion)
 
 bool SaveFormValuesIni(QWidget* form)
 {
-    return form && SaveFormValues(form, IniDateiPfadQt(), form->objectName());
+    return form && SaveFormValues(form, IniDateiPfadQt(), FormName(form));
 }
 
 bool LoadFormValuesIni(QWidget* form)
 {
-    return form && LoadFormValues(form, IniDateiPfadQt(), form->objectName());
+    return form && LoadFormValues(form, IniDateiPfadQt(), FormName(form));
 }
 
 bool SaveFormValuesFile(QWidget* form, const QString& datei)
 {
-    return form && SaveFormValues(form, datei, form->objectName());
+    return form && SaveFormValues(form, datei, FormName(form));
 }
 
 bool LoadFormValuesFile(QWidget* form, const QString& datei)
 {
-    return form && LoadFormValues(form, datei, form->objectName());
+    return form && LoadFormValues(form, datei, FormName(form));
 }
 
 void SetDefaultFont(const QString& name, int groesse)

@@ -6,8 +6,8 @@
 //
 // A dialog calls LoadFormValuesIni(this) when it is created and
 // SaveFormValuesIni(this) when it closes. Names come from QObject::objectName():
-// the dialog's name gives the sections (values: up to its first "_";
-// position: the full name), each control's name gives its key. Controls
+// the dialog's name (FormName) gives the sections (values: up to its first
+// "_"; position: the full name), each control's name gives its key. Controls
 // without a name, and Qt's internal children ("qt_..."), are not stored.
 //
 // Stored controls, every named descendant of the dialog in creation order,
@@ -43,6 +43,13 @@ class QWidget;
 class QObject;
 class TIniDatei;
 
+// The name a window is stored under: its object name; for a window that was
+// given none, its class name as form names are made from class names
+// ("THimmelskoerperEingabeForm" -> "HimmelskoerperEingabeForm"). A plain Qt
+// class without a name gives the empty text: such a window is not stored, so
+// unnamed windows never share, and overwrite, one section.
+QString FormName(const QWidget* form);
+
 // Settings file path as QString (IniDateiPfad()).
 QString IniDateiPfadQt();
 
@@ -53,7 +60,8 @@ bool SaveFormPosition(QWidget* form, QString* fehler = nullptr);
 // Restores size and position from the settings file, kept on the screen.
 void LoadFormPosition(QWidget* form);
 
-// Writes the values section of the form's controls into `datei`. The settings
+// Writes the values section of the form's controls into `datei` (nothing, and
+// false, for an empty section name). The settings
 // file's failures are silent; a failure to write a file the user chose is
 // shown in a warning box. Returns whether the file was written.
 bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion);

@@ -10,6 +10,21 @@ namespace testenv {
 namespace {
 std::string g_home;
 int g_counter = 0;
+
+// The temporary home goes when the test program ends, whatever the tests
+// left in it (read-only files included).
+void remove_home()
+{
+    if (g_home.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::permissions(g_home, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    for (auto it = std::filesystem::recursive_directory_iterator(g_home, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow, ec);
+    std::filesystem::remove_all(g_home, ec);
+}
 }
 
 void isolate_home()
@@ -18,6 +33,7 @@ void isolate_home()
     if (!mkdtemp(tmpl.data()))
         throw std::runtime_error("mkdtemp failed");
     g_home = tmpl;
+    std::atexit(remove_home);
     namespace fs = std::filesystem;
     const fs::path h(g_home);
     fs::create_directories(h / "config");

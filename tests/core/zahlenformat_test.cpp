@@ -61,6 +61,29 @@ TEST(Zahlenformat, FormatDirectives)
     EXPECT_EQ(Format("%d und %d", {1}), "1 und %d");
 }
 
+TEST(Zahlenformat, WidthAndPrecisionCountCharactersNotBytes)
+{
+    // Umlauts and Greek letters take two bytes in UTF-8 but one column.
+    EXPECT_EQ(Format("%-6s|", {"Höhe"}), "Höhe  |");
+    EXPECT_EQ(Format("%5s|", {"Δv"}), "   Δv|");
+    EXPECT_EQ(Format("%.2s|%.1s|", {"Äpfel", "ü"}), "Äp|ü|");
+    EXPECT_EQ(Format("%c", {"Ölstand"}), "Ö");
+}
+
+TEST(Zahlenformat, ValuesBeyondTheFixedRange)
+{
+    // Up to 18 digits before the comma the fixed form holds; beyond, a cell
+    // shows the general form the settings and vehicle files use.
+    EXPECT_EQ(Format("%.1n", {1e17}), "100.000.000.000.000.000,0");
+    EXPECT_EQ(VarRecToText(5.976e24), "5,976E24");
+    EXPECT_EQ(VarRecToText(-1.989e30), "-1,989E30");
+    EXPECT_EQ(Format("%.2f", {1e300}), "1E300");
+    // %d of a floating-point value beyond 64 bits: its digits, never "INF".
+    EXPECT_EQ(Format("%d", {1e20}), "1E20");
+    EXPECT_EQ(Format("%d|%d", {1e15, -2.5}), "1000000000000000|-3");
+    EXPECT_EQ(Format("%d", {std::nan("")}), "NaN");
+}
+
 TEST(Zahlenformat, FloatToStr)
 {
     EXPECT_EQ(zahlen::FloatToStr(28.8), "28,8");

@@ -80,4 +80,10 @@ TEST(AtomicSave, ReadFile)
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.bytes, "123456");
     EXPECT_FALSE(read_file(ordner + "/a", 5).ok);
+    // A named pipe without a writer is refused at once instead of blocking.
+    ASSERT_EQ(::mkfifo((ordner + "/rohr").c_str(), 0600), 0);
+    r = read_file(ordner + "/rohr");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.missing);
+    EXPECT_NE(r.error.find("keine gewöhnliche Datei"), std::string::npos);
 }

@@ -147,6 +147,15 @@ TEST(IniDatei, MissingAndUnreadableFiles)
     ASSERT_TRUE(neu.UpdateFile());
     EXPECT_EQ(datei_lesen(ordner + "/neu.ini"), "[A]\r\nx=\xE4\r\n");
 
+    // A character Windows-1252 cannot hold turns the file into UTF-8 with
+    // byte-order mark rather than into "?v".
+    neu.WriteString("A", "name", "Δv-Bedarf");
+    ASSERT_TRUE(neu.UpdateFile());
+    EXPECT_EQ(datei_lesen(ordner + "/neu.ini"), "\xEF\xBB\xBF[A]\r\nx=ä\r\nname=Δv-Bedarf\r\n");
+    TIniDatei wieder(ordner + "/neu.ini");
+    EXPECT_EQ(wieder.ReadString("A", "name"), "Δv-Bedarf");
+    EXPECT_EQ(wieder.ReadString("A", "x"), "ä");
+
     // A path that cannot be read is never replaced by a nearly empty file.
     std::filesystem::create_directory(ordner + "/ordner.ini");
     TIniDatei kaputt(ordner + "/ordner.ini");

@@ -393,6 +393,39 @@ TEST_F(SettingsStoreUi, FormPositionKeptOnScreen)
     fs::remove(pfad);
 }
 
+namespace zorbel_test {
+class THimmelskoerperEingabeForm : public QDialog {
+    Q_OBJECT
+};
+}  // namespace zorbel_test
+
+// A window without an object name must not share a section with every other
+// unnamed window: it is stored under its class name, or not at all.
+TEST_F(SettingsStoreUi, UnnamedWindows)
+{
+    zorbel_test::THimmelskoerperEingabeForm koerper;
+    EXPECT_EQ(FormName(&koerper), QStringLiteral("HimmelskoerperEingabeForm"));
+    auto* masse = new TZahlenEdit(4.87e24, &koerper);
+    masse->setObjectName(QStringLiteral("Masse"));
+    EXPECT_TRUE(SaveFormValuesIni(&koerper));
+    EXPECT_TRUE(SaveFormPosition(&koerper));
+
+    QDialog namenlos;
+    auto* feld = new TZahlenEdit(1.0, &namenlos);
+    feld->setObjectName(QStringLiteral("Masse"));
+    EXPECT_EQ(FormName(&namenlos), QString());
+    EXPECT_FALSE(SaveFormValuesIni(&namenlos));
+    EXPECT_FALSE(SaveFormPosition(&namenlos));
+    EXPECT_FALSE(LoadFormValuesIni(&namenlos));
+    EXPECT_DOUBLE_EQ(feld->Value(), 1.0);
+
+    const TIniDatei ini(pfad);
+    EXPECT_EQ(ini.ReadSections(),
+              (std::vector<std::string>{"HimmelskoerperEingabeForm", "Check"}));
+    EXPECT_EQ(ini.ReadString("HimmelskoerperEingabeForm", "Masse"), "4,87E24");
+    EXPECT_TRUE(ini.ValueExists("HimmelskoerperEingabeForm", "Width"));
+}
+
 TEST(SetDefaultFontUi, WindowsTakeTheApplicationFont)
 {
     const QFont alt = QApplication::font();
@@ -405,3 +438,5 @@ TEST(SetDefaultFontUi, WindowsTakeTheApplicationFont)
     EXPECT_EQ(w.font().pointSize(), 14);
     QApplication::setFont(alt);
 }
+
+#include "settings_store_uitest.moc"

@@ -1,0 +1,97 @@
+// Hot paths of the simulation library: a two-body coast step, an n-body step
+// of 10 bodies, a whole orbit-decay run. Times per step are reported as the
+// counter "Schritt" (seconds per step).
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "core/simulation.hpp"
+
+namespace {
+
+constexpr double GM_erde = 3.9858940576e14;
+
+benchmark::Counter pro_schritt(double schritte) {
+    return benchmark::Counter(schritte, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_FreiflugSchritt(benchmark::State& state) {
+    constexpr int schritte = 100000;
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Masse = 5.9722e24;
+    s.Step = 1;
+    s.Maxzeit = schritte - 0.5;
+    for (auto _ : state) {
+        Himmelskoerper k;
+        HimmelskoerperLeeren(k);
+        k.Px = 7e6;
+        k.vy = std::sqrt(GM_erde / 7e6);
+        FreiflugSimulation(k, s);
+        benchmark::DoNotOptimize(k.Px);
+    }
+    state.counters["Schritt"] = pro_schritt(schritte);
+}
+BENCHMARK(BM_FreiflugSchritt);
+
+void BM_NKoerperSchritt10(benchmark::State& state) {
+    constexpr int schritte = 10000;
+    Koerperarray start(10);
+    for (int i = 0; i < 10; ++i) {
+        HimmelskoerperLeeren(start[i]);
+        if (i == 0) {
+            start[i].Masse = 1.98892e30;
+            continue;
+        }
+        const double r = 5e10 * i, phi = i * 0.7;
+        const double v = std::sqrt(6.67408e-11 * 1.98892e30 / r);
+        start[i].Masse = 1e24 * i;
+        start[i].Radius = 1e6;
+        start[i].Px = r * std::cos(phi);
+        start[i].Py = r * std::sin(phi);
+        start[i].Pz = 1e8 * i;
+        start[i].vx = -v * std::sin(phi);
+        start[i].vy = v * std::cos(phi);
+    }
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Step = 3600;
+    s.Maxzeit = (schritte - 0.5) * 3600;
+    s.IndexBody = 0;
+    s.Indexobjekt = 3;
+    for (auto _ : state) {
+        Koerperarray k = start;
+        s.Abbruchzeit = 0;
+        NKoerperSimulation(k, s);
+        benchmark::DoNotOptimize(k[3].Px);
+    }
+    state.counters["Schritt"] = pro_schritt(schritte);
+}
+BENCHMARK(BM_NKoerperSchritt10);
+
+void BM_Bahnzerfall(benchmark::State& state) {
+    // From 350 km to 300 km, A/m = 0.1 m^2/kg, steps of 5 s.
+    const double r0 = 6378100 + 350000;
+    long long schritte = 0;
+    for (auto _ : state) {
+        TSimType s;
+        SimTypeVorbelegen(s);
+        s.Step = 5;
+        s.Wegepunkteintervall = 1000;
+        s.Mindist = 6378100 + 300000;
+        s.Maxzeit = 2147483647;
+        Himmelskoerper k;
+        HimmelskoerperLeeren(k);
+        k.Px = r0;
+        k.vy = std::sqrt(GM_erde / r0);
+        BahnzerfallSimulation(k, s, 150, 10, 100, 15);
+        schritte = LetzterLauf().Schritte;
+        benchmark::DoNotOptimize(k.Px);
+    }
+    state.counters["Schritte"] = static_cast<double>(schritte);
+    state.counters["Schritt"] = pro_schritt(static_cast<double>(schritte));
+}
+BENCHMARK(BM_Bahnzerfall)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// Orbit outlines as chart series and the standard orbit charts
+// (planetocentric and heliocentric simulation charts, transfer charts).
+// They build the program-wide chart (xygrafik.hpp); the caller shows it,
+// usually with BildfensterNeu or in a plot window of its own.
+//
+// A scale divides every coordinate; series colours are $BBGGRR values.
+
+#include <string>
+
+#include "core/messwerte.hpp"
+#include "core/qivtypes.hpp"
+
+// Sun's mass used for heliocentric orbit outlines, kg.
+constexpr double kBahnplotSonnenmasse = 1.98892e30;
+
+// 361 points of the orbit ellipse for i = 0..360 degrees:
+// X = SinGrad(i) * Halbachse / scale - x_offset, Y = CosGrad(i) * KleineHalbachse / scale.
+void BahnEllipsePunkte(const TOrbitalelements& bahn, TMesswerte& serie, double x_offset, double scale);
+
+// The orbit around the Sun point by point, true anomaly -179 .. 180 degrees
+// (-179 .. 90 for an open orbit, apo < 0): undefined points and points
+// farther from the Sun than `maxdist` are left out, the others divided by
+// `scale`. At most 361 points.
+void HelioBahnPunkte(const TOrbitalelements& bahn, TMesswerte& serie, double scale, double maxdist);
+
+// 360 points of the conic r = |a (1 - e^2) / (1 + e cos v)| for v = -1 .. 358
+// degrees, focus at the origin, divided by `scale`.
+void KegelschnittPunkte(TMesswerte& serie, double a, double e, double scale);
+
+void AddHelioBahnSerie(const TOrbitalelements& bahn, const std::string& name, int farbe, double scale,
+                       double maxdist);
+void AddKegelschnittSerie(const std::string& name, int farbe, double a, double e, double scale);
+// The same with semi-major axis and eccentricity of an orbit.
+void AddKegelschnittSerie(const TOrbitalelements& bahn, const std::string& name, int farbe, double scale);
+void AddKreisbahnSerie(const std::string& name, int farbe, double radius, double scale);
+
+// Paints a disc of radius / scale around the origin onto the drawn chart
+// (chords of GrafikLinie at t = 0, 0.18, 0.36, ... rad while t <= 180).
+void ZeichnePlanetenscheibe(const std::string& name, int farbe, double radius, double scale);
+
+// Planetocentric chart of a run: the planet's moons within range, the probe's
+// paths ("Weg Sonde", "Weg Sonde 2" when `weg2` is another series with more
+// than 2 points) and the planet's disc. `distanz` in m; paths in km.
+void ZeichnePlanetozentrischeSimulation(int planet, const TOrbitalelements& bahn, const TMesswerte& weg1,
+                                        double distanz, const TMesswerte& weg2 = TMesswerte{});
+
+// Heliocentric chart of a swing-by or capture run; the plot-options file
+// says which parts are drawn (the switches are loaded from it first).
+void ZeichneHeliozentrischeSimulation(const TOrbitalelements& ohne_swingby, const TOrbitalelements& mit_manoever,
+                                      const TOrbitalelements& nach_swingby, int planet, double zielabstand);
+
+// Transfer chart: start, transfer and end orbit around the chosen central body,
+// with its moons or planets within range and its disc.
+void ZeichneTransferbahnen(const TOrbitalelements& start, const TOrbitalelements& transfer,
+                           const TOrbitalelements& ende, const TCalcRecord& zentralkoerper);
+// The same with start and end orbit only, in display units of the body.
+void ZeichneTransferbahnenSkaliert(const TOrbitalelements& start, const TOrbitalelements& ende,
+                                   const TCalcRecord& zentralkoerper);
+void ZeichneTransferbahnenSkaliert(const TOrbitalelements& start, const TOrbitalelements& transfer,
+                                   const TOrbitalelements& ende, const TCalcRecord& zentralkoerper);
+
+// An orbit of semi-major axis a, eccentricity e and longitude of perihelion
+// (degrees) in the plane, as the charts build them from the body tables.
+TOrbitalelements bahn_aus_tabelle(double a, double e, double perihel_grad = 0.0);

@@ -1,0 +1,218 @@
+#include "charts/bildfenster_window.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "charts/grafik_render_qt.hpp"
+#include "charts/grenzen_dialog.hpp"
+
+QPointer<Tshowimageform> ShowImageForm;
+
+Tshowimageform::Tshowimageform(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("ShowImageForm"));
+    setWindowTitle(QStringLiteral("ShowImageForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);  // a window of its own also when a form owns it
+    GrafikQtEinrichten();
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setBackgroundRole(QPalette::Base);
+    image1_ = new QLabel;
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll_->setWidget(image1_);
+    scroll_->setWidgetResizable(false);
+    setCentralWidget(scroll_);
+    resize(700, 700 + menuBar()->sizeHint().height());
+
+    auto aktion = [&](QMenu* m, const char* text, const char* name, auto slot) {
+        QAction* a = m->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    Speichern1 = aktion(datei, "&Speichern", "Speichern1", &Tshowimageform::SpeichernClick);
+    Beenden1 = aktion(datei, "&Beenden", "Beenden1", &Tshowimageform::close);
+    QMenu* bearb = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    Neuzeichnen1 = aktion(bearb, "&Neu zeichnen", "Neuzeichnen1", &Tshowimageform::NeuZeichnenClick);
+    Kopieren1 = aktion(bearb, "&Kopieren", "Kopieren1", &Tshowimageform::KopierenClick);
+    Bildgroesseaendern1 = aktion(bearb, "Bildgröße ändern", "Bildgroesseaendern1", &Tshowimageform::BildgroesseAendernClick);
+    Titelaendern1 = aktion(bearb, "Titel ändern", "Titelaendern1", &Tshowimageform::TitelAendernClick);
+    Legendenpositionwechseln1 = aktion(bearb, "Legendenposition wechseln", "Legendenpositionwechseln1",
+                                       &Tshowimageform::LegendenpositionClick);
+    QMenu* aspekt = bearb->addMenu(QStringLiteral("Aspektanpassung"));
+    KeinAspekt1 = aspekt->addAction(QStringLiteral("Kein Aspekt"));
+    Aspektbeachten1 = aspekt->addAction(QStringLiteral("Aspekt beachten"));
+    Bildstrecken1 = aspekt->addAction(QStringLiteral("Bild strecken"));
+    connect(KeinAspekt1, &QAction::triggered, this, [this] { AspektClick(0); });
+    connect(Aspektbeachten1, &QAction::triggered, this, [this] { AspektClick(1); });
+    connect(Bildstrecken1, &QAction::triggered, this, [this] { AspektClick(2); });
+    Rahmen1 = bearb->addAction(QStringLiteral("Rahmen"));
+    Rahmen1->setObjectName(QStringLiteral("Rahmen1"));
+    Rahmen1->setCheckable(true);
+    connect(Rahmen1, &QAction::triggered, this, &Tshowimageform::RahmenClick);
+}
+
+void Tshowimageform::BildSetzen(const XYGrafik& grafik)
+{
+    grafik_ = grafik;
+    hat_grafik_ = true;
+    Rahmen1->setChecked(grafik_.rahmen);
+    bild_ = GrafikBildRendern(grafik_.bild);
+    anzeigen(true);
+}
+
+void Tshowimageform::BildSetzen(const QImage& bild)
+{
+    hat_grafik_ = false;
+    bild_ = bild;
+    anzeigen(true);
+}
+
+void Tshowimageform::anzeigen(bool groesse_anpassen)
+{
+    image1_->setPixmap(QPixmap::fromImage(bild_));
+    image1_->resize(bild_.size());
+    if (!groesse_anpassen) return;
+    // client area = picture size, kept on the screen
+    QSize s = bild_.size() + QSize(2 * scroll_->frameWidth(), 2 * scroll_->frameWidth());
+    if (const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QSize frei = sc->availableSize() - QSize(40, 80 + menuBar()->sizeHint().height());
+        s = s.boundedTo(frei);
+    }
+    resize(s.width(), s.height() + menuBar()->sizeHint().height());
+}
+
+bool Tshowimageform::BildSpeichern(const QString& pfad, QString* fehler) const
+{
+    // white ($FFFFFF) is the transparent colour of the saved picture
+    const QImage png = grafik_weiss_transparent(bild_);
+    return grafik_png_schreiben(png, pfad, fehler);
+}
+
+void Tshowimageform::SpeichernClick()
+{
+    QFileDialog dlg(this, QStringLiteral("Bild speichern"));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setNameFilter(QStringLiteral("Portable Network Graphics (*.png)"));
+    dlg.setDefaultSuffix(QStringLiteral("png"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
+    QString fehler;
+    if (!BildSpeichern(dlg.selectedFiles().first(), &fehler)) QMessageBox::warning(this, windowTitle(), fehler);
+}
+
+void Tshowimageform::NeuZeichnenClick()
+{
+    if (!hat_grafik_) return;
+    const QSize s = scroll_->viewport()->size();
+    xygrafik::neu_zeichnen(grafik_, s.width(), s.height());
+    bild_ = GrafikBildRendern(grafik_.bild);
+    anzeigen(false);
+}
+
+void Tshowimageform::KopierenClick()
+{
+    if (QClipboard* cb = QGuiApplication::clipboard()) cb->setImage(bild_);
+}
+
+void Tshowimageform::GrenzenSetzen(double xmin, double xmax, double ymin, double ymax)
+{
+    if (!hat_grafik_) return;
+    xygrafik::set_grenzen(grafik_, xmin, xmax, ymin, ymax);
+    xygrafik::zeichnen_aspekt(grafik_);
+    bild_ = GrafikBildRendern(grafik_.bild);
+    anzeigen(false);
+}
+
+void Tshowimageform::BildgroesseAendernClick()
+{
+    if (!hat_grafik_) return;
+    TGrenzenEingabeForm dlg(this);
+    dlg.SetGrenzen(grafik_.xmin, grafik_.xmax, grafik_.ymin, grafik_.ymax);
+    if (dlg.exec() != QDialog::Accepted) return;
+    double a, b, c, d;
+    if (dlg.GetGrenzen(a, b, c, d)) GrenzenSetzen(a, b, c, d);
+}
+
+void Tshowimageform::TitelSetzen(const QString& titel)
+{
+    if (!titel.isEmpty()) grafik_.titel = titel.toStdString();
+    NeuZeichnenClick();
+}
+
+void Tshowimageform::TitelAendernClick()
+{
+    bool ok = false;
+    const QString t = QInputDialog::getText(this, QStringLiteral("Titel festlegen"),
+                                            QStringLiteral("Bitte geben sie den neuen Diagrammtitel ein:"),
+                                            QLineEdit::Normal, QString(), &ok);
+    if (ok) TitelSetzen(t);
+}
+
+void Tshowimageform::LegendenpositionClick()
+{
+    grafik_.legende_unten = !grafik_.legende_unten;
+    NeuZeichnenClick();
+}
+
+void Tshowimageform::AspektClick(int modus)
+{
+    grafik_.aspekt = (modus >= 0 && modus <= 2) ? modus : 0;
+    NeuZeichnenClick();
+}
+
+void Tshowimageform::RahmenClick()
+{
+    grafik_.rahmen = Rahmen1->isChecked();
+    NeuZeichnenClick();
+}
+
+Tshowimageform* BildfensterNeu(bool aspekt)
+{
+    GrafikQtEinrichten();
+    if (aspekt)
+        GrafikZeichnenAspekt();
+    else
+        GrafikZeichnen();
+    auto* f = new Tshowimageform(nullptr);
+    f->BildSetzen(GrafikAktuell());
+    ShowImageForm = f;
+    f->show();
+    return f;
+}
+
+namespace {
+// Guarded list of the open plot windows: freeing one also frees its dialogs,
+// which are top-level windows of their own.
+QList<QPointer<Tshowimageform>> offene_bildfenster()
+{
+    QList<QPointer<Tshowimageform>> r;
+    const auto fenster = QApplication::topLevelWidgets();
+    for (QWidget* w : fenster)
+        if (auto* f = qobject_cast<Tshowimageform*>(w)) r.append(f);
+    return r;
+}
+}  // namespace
+
+void BildfensterAlleFreigeben()
+{
+    for (const auto& f : offene_bildfenster())
+        if (f) delete f.data();
+}
+
+void BildfensterAlleSchliessen()
+{
+    for (const auto& f : offene_bildfenster())
+        if (f) f->close();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The plot window: shows a drawn chart and lets the user redraw, rescale,
+// retitle, copy and save it.
+//
+// Each window keeps its own copy of the chart it shows; its commands redraw
+// that copy, so a chart built later never changes an older window.
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "charts/xygrafik.hpp"
+
+class QAction;
+class QLabel;
+class QScrollArea;
+
+class Tshowimageform : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tshowimageform(QWidget* parent = nullptr);
+
+    // Takes a copy of the chart (drawn already) and shows its picture; the
+    // client area takes the picture's size (at most the screen's).
+    void BildSetzen(const XYGrafik& grafik);
+    // Shows a ready picture that has no chart behind it (redraw commands
+    // then do nothing).
+    void BildSetzen(const QImage& bild);
+
+    const XYGrafik& Grafik() const { return grafik_; }
+    const QImage& Bild() const { return bild_; }
+
+    // Writes the shown picture as PNG, white as transparent colour.
+    // False and a German message when it fails.
+    bool BildSpeichern(const QString& pfad, QString* fehler = nullptr) const;
+
+    QAction* Speichern1 = nullptr;
+    QAction* Beenden1 = nullptr;
+    QAction* Neuzeichnen1 = nullptr;
+    QAction* Kopieren1 = nullptr;
+    QAction* Bildgroesseaendern1 = nullptr;
+    QAction* Titelaendern1 = nullptr;
+    QAction* Legendenpositionwechseln1 = nullptr;
+    QAction* KeinAspekt1 = nullptr;
+    QAction* Aspektbeachten1 = nullptr;
+    QAction* Bildstrecken1 = nullptr;
+    QAction* Rahmen1 = nullptr;
+
+public slots:
+    void SpeichernClick();
+    void NeuZeichnenClick();
+    void KopierenClick();
+    void BildgroesseAendernClick();
+    void TitelAendernClick();
+    void LegendenpositionClick();
+    void AspektClick(int modus);
+    void RahmenClick();
+    // The title command without its input box (empty text: no change).
+    void TitelSetzen(const QString& titel);
+    // The limits command without its dialog.
+    void GrenzenSetzen(double xmin, double xmax, double ymin, double ymax);
+
+private:
+    void anzeigen(bool groesse_anpassen);
+
+    XYGrafik grafik_;
+    bool hat_grafik_ = false;
+    QImage bild_;
+    QScrollArea* scroll_ = nullptr;
+    QLabel* image1_ = nullptr;
+};
+
+// The plot window created last (null once it is closed).
+extern QPointer<Tshowimageform> ShowImageForm;
+
+// Draws the current chart (GrafikZeichnenAspekt when `aspekt`, else
+// GrafikZeichnen), shows a copy of it in a new plot window without blocking
+// and returns the window.
+Tshowimageform* BildfensterNeu(bool aspekt);
+// Frees every open plot window.
+void BildfensterAlleFreigeben();
+// Closes every open plot window (they free themselves).
+void BildfensterAlleSchliessen();

@@ -1,0 +1,823 @@
+#include "charts/xygrafik.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "core/ganzzahl.hpp"
+#include "core/zahlenformat.hpp"
+
+namespace {
+
+GrafikTextmesser g_textmesser = nullptr;  // constant-initialised; set by the Qt side
+int g_bildschirmbreite = 1920;
+
+XYGrafik& globale_grafik()
+{
+    static XYGrafik g;
+    return g;
+}
+
+bool endlich(double v) { return std::isfinite(v); }
+bool punkt_endlich(const TMessrecord& p) { return endlich(p.X) && endlich(p.Y); }
+
+// Estimate of a text's size when no real font metrics are installed:
+// about 0.55 of the font height per character, as a sans-serif font averages.
+GrafikTextmass schaetze_text(const std::string& text, const GrafikSchrift& s)
+{
+    int zeichen = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++zeichen;  // count UTF-8 code points
+    const int h = std::max(1, s.hoehe);
+    GrafikTextmass m;
+    m.breite = TruncInt(zeichen * h * (s.fett ? 0.6 : 0.55) + 0.5);
+    m.hoehe = TruncInt(h * 1.15 + 0.5);
+    return m;
+}
+
+// A line in the pen of the picture's canvas.
+void befehl_linie(XYGrafik& g, int x1, int y1, int x2, int y2)
+{
+    GrafikBefehl& b = g.bild.befehle.emplace_back();
+    b.art = GrafikBefehl::Art::Linie;
+    b.x1 = x1;
+    b.y1 = y1;
+    b.x2 = x2;
+    b.y2 = y2;
+    b.farbe = g.stift_farbe;
+    b.breite = g.stift_breite;
+    b.stil = static_cast<std::uint8_t>(g.stift_stil);
+}
+
+// The canvas a drawing pass writes to: pen and font state like a bitmap
+// canvas, each operation appended to the chart's picture.
+class Leinwand {
+public:
+    explicit Leinwand(XYGrafik& g) : g_(g)
+    {
+        schrift_.name = g.schrift_name;
+        schrift_.hoehe = g.schrift_hoehe;
+    }
+
+    GrafikSchrift schrift_;
+    int schrift_farbe_ = 0;
+    int drehung_ = 0;
+
+    GrafikTextmass mass(const std::string& t) const { return GrafikTextMessen(t, schrift_); }
+
+    void text(int x, int y, const std::string& t)
+    {
+        if (t.empty()) return;
+        GrafikBefehl b;
+        b.art = GrafikBefehl::Art::Text;
+        b.x1 = x;
+        b.y1 = y;
+        b.farbe = schrift_farbe_;
+        b.drehung = static_cast<std::int16_t>(drehung_);
+        b.text = static_cast<int>(g_.bild.texte.size());
+        g_.bild.texte.push_back({t, schrift_});
+        g_.bild.befehle.push_back(b);
+    }
+
+    void linie_px(int x1, int y1, int x2, int y2) { befehl_linie(g_, x1, y1, x2, y2); }
+
+private:
+    XYGrafik& g_;
+};
+
+void befehl_fuellen(XYGrafik& g, int x1, int y1, int x2, int y2, int farbe)
+{
+    // A fill that covers the whole picture makes every earlier command
+    // invisible: drop them, so repeated redraws do not pile up.
+    if (x1 <= 0 && y1 <= 0 && x2 >= g.bild.breite - 1 && y2 >= g.bild.hoehe - 1) {
+        g.bild.befehle.clear();
+        g.bild.texte.clear();
+    }
+    GrafikBefehl b;
+    b.art = GrafikBefehl::Art::Fuellen;
+    b.x1 = x1;
+    b.y1 = y1;
+    b.x2 = x2;
+    b.y2 = y2;
+    b.farbe = farbe;
+    g.bild.befehle.push_back(std::move(b));
+}
+
+void befehl_groesse(XYGrafik& g, int breite, int hoehe)
+{
+    // a picture larger than a painter can fill is cut to that size
+    constexpr int kMaxPixel = 32767;
+    breite = std::clamp(breite, 0, kMaxPixel);
+    hoehe = std::clamp(hoehe, 0, kMaxPixel);
+    if (breite == g.bild.breite && hoehe == g.bild.hoehe) return;
+    g.bild.breite = breite;
+    g.bild.hoehe = hoehe;
+    GrafikBefehl b;
+    b.art = GrafikBefehl::Art::Groesse;
+    b.x1 = breite;
+    b.y1 = hoehe;
+    g.bild.befehle.push_back(std::move(b));
+}
+
+// Pixel coordinates are kept well inside what a painter handles.
+int px_begrenzt(double v)
+{
+    constexpr double grenze = 1.0e6;
+    if (!endlich(v)) return 0;
+    return TruncInt(std::clamp(v, -grenze, grenze));
+}
+
+// Ranges made drawable: finite, ascending and of non-zero width.
+void grenzen_saeubern(double& lo, double& hi)
+{
+    if (!endlich(lo) || !endlich(hi) || !endlich(hi - lo)) {
+        lo = 0.0;
+        hi = 1.0;
+        return;
+    }
+    if (lo > hi) std::swap(lo, hi);
+    if (hi == lo) {
+        double d = lo == 0.0 ? 1.0 : std::fabs(lo) * 0.1;
+        if (lo - d == lo + d || !endlich(lo + d) || !endlich(lo - d)) d = 1.0;
+        lo -= d;
+        hi += d;
+    }
+}
+
+std::string zeit_text(double x)
+{
+    // time of day of a fraction of a day, "h:mm"
+    double tag = x - std::floor(x);
+    long long ms = static_cast<long long>(std::llround(tag * 86400000.0));
+    if (ms >= 86400000LL) ms = 0;
+    const long long h = ms / 3600000LL;
+    const long long m = (ms % 3600000LL) / 60000LL;
+    return std::to_string(h) + (m < 10 ? ":0" : ":") + std::to_string(m);
+}
+
+// Steps 1 to 3 of a drawing: thinning, ranges, fixed ranges. False when the
+// chart cannot be drawn (no plot area).
+bool vorbereiten(XYGrafik& g)
+{
+    for (auto& s : g.serien)
+        if (s.size() >= 20000) GrafikAusduennen(s, 10000);
+    double x0 = g.xmin, x1 = g.xmax, y0 = g.ymin, y1 = g.ymax;
+    if (!g.feste_grenzen) {
+        double a, b, c, d;
+        if (xygrafik::auto_grenzen(g, a, b, c, d)) {
+            x0 = a;
+            x1 = b;
+            y0 = c;
+            y1 = d;
+        } else {
+            // no finite point: the previous ranges, rounded as the switches say
+            if (g.runden_x) {
+                x0 = GrafikRundeAb(x0);
+                x1 = GrafikRundeAuf(x1);
+            }
+            if (g.runden_y) {
+                y0 = GrafikRundeAb(y0);
+                y1 = GrafikRundeAuf(y1);
+            }
+        }
+    }
+    grenzen_saeubern(x0, x1);
+    grenzen_saeubern(y0, y1);
+    xygrafik::set_grenzen(g, x0, x1, y0, y1);
+    return g.xupp > 0 && g.yupp > 0 && endlich(g.xupp) && endlich(g.yupp);
+}
+
+// Steps 4 to 10 of a drawing: background, labels, circles, titles, grid,
+// axes and series.
+void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
+{
+    using xygrafik::pixel_x;
+    using xygrafik::pixel_y;
+    // Background over the whole picture (also what an earlier, larger
+    // drawing left beyond W x H).
+    befehl_fuellen(g, 0, 0, std::max(g.W, g.bild.breite) - 1, std::max(g.H + 49, g.bild.hoehe - 1),
+                   g.hintergrund);
+
+    const int c = g.zeitachse ? 12 : 10;
+    const int h = g.schrift_hoehe;
+    lw.schrift_.hoehe = h - 2;
+    for (int i = 0; i <= c; ++i) {
+        const double x = g.xmin + (g.xmax - g.xmin) / c * i;
+        const std::string t = g.zeitachse ? zeit_text(x) : zahlen::Format(g.x_format, {x});
+        const int px = pixel_x(g, x);
+        if (i == c) befehl_groesse(g, px + 20 + lw.mass(t).breite, g.bild.hoehe);
+        lw.text(px + 2, pixel_y(g, g.ymin), t);
+    }
+    for (int n = 0; n <= 10; ++n) {
+        const double y = g.ymin + (g.ymax - g.ymin) / 10 * n;
+        lw.text(pixel_x(g, g.xmin), pixel_y(g, y), zahlen::Format(g.y_format, {y}));
+    }
+    lw.schrift_.hoehe = h;
+
+    // circles around the origin
+    g.stift_farbe = 0x000080;
+    g.stift_breite = 2;
+    g.stift_stil = StiftDurchgezogen;
+    constexpr double grad = 3.14159265358979323846 / 180.0;
+    for (const auto& k : g.kreise) {
+        if (!endlich(k.Radius)) continue;
+        int ax = pixel_x(g, 0.0), ay = pixel_y(g, k.Radius);
+        for (int a = 5; a <= 365; a += 5) {
+            const int bx = pixel_x(g, k.Radius * std::sin(a * grad));
+            const int by = pixel_y(g, k.Radius * std::cos(a * grad));
+            lw.linie_px(ax, ay, bx, by);
+            ax = bx;
+            ay = by;
+        }
+    }
+
+    // title
+    lw.schrift_.fett = true;
+    lw.schrift_.hoehe = h + 2;
+    lw.text((g.W - lw.mass(g.titel).breite) / 2, 0, g.titel);
+    lw.schrift_.fett = false;
+    lw.schrift_.hoehe = h;
+
+    // axis titles
+    lw.schrift_.kursiv = true;
+    lw.schrift_farbe_ = 0x800000;
+    {
+        const GrafikTextmass m = lw.mass(g.x_titel);
+        lw.text(pixel_x(g, g.xmax) - m.breite, pixel_y(g, g.ymin) - m.hoehe, g.x_titel);
+        lw.drehung_ = 90;
+        lw.text(0, pixel_y(g, g.ymin), g.y_titel);
+        lw.drehung_ = 0;
+    }
+    lw.schrift_.kursiv = false;
+    lw.schrift_farbe_ = 0;
+
+    // grid
+    if (g.gitter) {
+        g.stift_breite = 1;
+        g.stift_stil = StiftGepunktet;
+        g.stift_farbe = 0x808080;
+        for (int i = 0; i <= 10; ++i) {
+            const int py = pixel_y(g, g.ymin + (g.ymax - g.ymin) / 10 * i);
+            lw.linie_px(25, py, 25 + g.W - 50, py);
+        }
+        for (int i = 0; i <= c; ++i) {
+            const int px = pixel_x(g, g.xmin + (g.xmax - g.xmin) / c * i);
+            lw.linie_px(px, 25, px, 25 + g.H - 50);
+        }
+        g.stift_stil = StiftDurchgezogen;
+    }
+
+    // axes (each only where 0 lies inside the other range)
+    g.stift_farbe = 0x808080;
+    g.stift_breite = g.achsen_breite;
+    xygrafik::linie(g, 0x808080, StiftDurchgezogen, g.xmin, 0, g.xmax, 0);
+    xygrafik::linie(g, 0x808080, StiftDurchgezogen, 0, g.ymin, 0, g.ymax);
+
+    // series
+    std::size_t segmente = g.bild.befehle.size();
+    for (const auto& s : g.serien) segmente += s.size();
+    g.bild.befehle.reserve(segmente + 64);
+    for (std::size_t s = 0; s < g.serien.size(); ++s) {
+        g.stift_farbe = g.farben[s];
+        g.stift_breite = g.serien_breite;
+        const TMesswerte& pts = g.serien[s];
+        for (std::size_t k = 0; k + 1 < pts.size(); ++k)
+            xygrafik::linie(g, pts[k].Farbe, StiftDurchgezogen, pts[k].X, pts[k].Y, pts[k + 1].X,
+                            pts[k + 1].Y);
+    }
+}
+
+void legende_rechts(XYGrafik& g, Leinwand& lw)
+{
+    int maxb = 0, maxh = 0;
+    for (const auto& t : g.legenden) {
+        if (t.empty()) continue;
+        const GrafikTextmass m = lw.mass(t);
+        maxb = std::max(maxb, m.breite);
+        maxh = std::max(maxh, m.hoehe);
+    }
+    const int L = maxb + 20;
+    const int P = maxh + 4;
+    const int alt = g.bild.breite;
+    befehl_groesse(g, alt + L, g.bild.hoehe);
+    befehl_fuellen(g, alt, 0, alt + L - 1, g.bild.hoehe - 1, g.hintergrund);
+    const int spalte = g.bild.breite - L - 10;
+    int zeile = 10;
+    for (std::size_t s = 0; s < g.legenden.size(); ++s) {
+        if (g.legenden[s].empty()) continue;
+        g.stift_farbe = g.farben[s];
+        g.stift_breite = 5;
+        g.stift_stil = StiftDurchgezogen;
+        lw.linie_px(spalte, zeile + 10, spalte + 20, zeile + 10);
+        lw.text(spalte + 20, zeile, g.legenden[s]);
+        zeile += P;
+    }
+    lw.schrift_.fett = false;
+}
+
+// Legend below the plot, wrapping into rows.
+void legende_unten(XYGrafik& g, Leinwand& lw)
+{
+    lw.schrift_.fett = true;
+    g.stift_breite = 3;
+    if (g.legenden.empty()) {
+        lw.schrift_.fett = false;
+        return;
+    }
+    const int LH = lw.mass(g.legenden.front()).hoehe + 10;
+    const int x0 = xygrafik::pixel_x(g, g.xmin);
+    std::vector<int> pos;
+    int p = x0;
+    for (const auto& t : g.legenden) {
+        const int tb = lw.mass(t).breite;
+        if (p + tb + 30 > g.bild.breite - 10) break;
+        pos.push_back(p);
+        p += tb + 30;
+    }
+    const std::size_t K = std::max<std::size_t>(pos.size(), 1);
+    const int R = g.bild.hoehe;
+    std::size_t j = 0;
+    for (std::size_t s = 0; s < g.legenden.size(); ++s) {
+        if (g.legenden[s].empty()) continue;
+        const int x = pos.empty() ? x0 : pos[j % K];
+        const int y = R + static_cast<int>(j / K) * 25;
+        befehl_groesse(g, g.bild.breite, std::max(g.bild.hoehe, y + LH));
+        g.stift_farbe = g.farben[s];
+        g.stift_breite = 5;
+        g.stift_stil = StiftDurchgezogen;
+        lw.linie_px(x, y + 10, x + 20, y + 10);
+        lw.text(x + 10, y, g.legenden[s]);
+        ++j;
+    }
+    lw.schrift_.fett = false;
+}
+
+// Legend below the plot in one row (drawings with the aspect mode).
+void legende_unten_einzeilig(XYGrafik& g, Leinwand& lw)
+{
+    const int alt = g.bild.hoehe;
+    befehl_groesse(g, g.bild.breite, alt + 50);
+    befehl_fuellen(g, 0, alt, g.bild.breite - 1, alt + 49, g.hintergrund);
+    lw.schrift_.fett = true;
+    g.stift_breite = 3;
+    int spalte = 10;
+    const int zeile = g.bild.hoehe - 40;
+    for (std::size_t s = 0; s < g.legenden.size(); ++s) {
+        if (g.legenden[s].empty()) continue;
+        g.stift_farbe = g.farben[s];
+        g.stift_breite = 5;
+        g.stift_stil = StiftDurchgezogen;
+        lw.linie_px(spalte, zeile + 10, spalte + 30, zeile + 10);
+        spalte += 20;
+        lw.text(spalte, zeile, g.legenden[s]);
+        spalte += lw.mass(g.legenden[s]).breite + 20;
+    }
+    lw.schrift_.fett = false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void GrafikSetTextmesser(GrafikTextmesser messer) { g_textmesser = messer; }
+
+GrafikTextmass GrafikTextMessen(const std::string& text, const GrafikSchrift& schrift)
+{
+    if (g_textmesser) return g_textmesser(text, schrift);
+    return schaetze_text(text, schrift);
+}
+
+GrafikTextmass GrafikTextSchaetzen(const std::string& text, const GrafikSchrift& schrift)
+{
+    return schaetze_text(text, schrift);
+}
+
+std::uint32_t grafik_farbe_rgb(int farbe)
+{
+    const auto v = static_cast<std::uint32_t>(farbe);
+    const std::uint32_t r = v & 0xFFu;
+    const std::uint32_t gr = (v >> 8) & 0xFFu;
+    const std::uint32_t b = (v >> 16) & 0xFFu;
+    return (r << 16) | (gr << 8) | b;
+}
+
+namespace xygrafik {
+
+int pixel_x(const XYGrafik& g, double x)
+{
+    if (g.xupp == 0) return 25;
+    return px_begrenzt(std::trunc((x - g.xmin) / g.xupp) + 25.0);
+}
+
+int pixel_y(const XYGrafik& g, double y)
+{
+    if (g.yupp == 0) return g.H - 25;
+    return px_begrenzt(g.H - std::trunc((y - g.ymin) / g.yupp) - 25.0);
+}
+
+bool auto_grenzen(const XYGrafik& g, double& xmin, double& xmax, double& ymin, double& ymax)
+{
+    bool gefunden = false;
+    for (const auto& s : g.serien) {
+        for (const auto& p : s) {
+            if (!punkt_endlich(p)) continue;
+            if (!gefunden) {
+                xmin = xmax = p.X;
+                ymin = ymax = p.Y;
+                gefunden = true;
+                continue;
+            }
+            xmin = std::min(xmin, p.X);
+            xmax = std::max(xmax, p.X);
+            ymin = std::min(ymin, p.Y);
+            ymax = std::max(ymax, p.Y);
+        }
+    }
+    if (!gefunden) return false;
+    if (g.runden_x) {
+        xmin = GrafikRundeAb(xmin);
+        xmax = GrafikRundeAuf(xmax);
+    }
+    if (g.zeitachse) {
+        xmin = 0;
+        xmax = xmax > 0.75 ? 1.0 : xmax > 0.5 ? 0.75 : xmax > 0.25 ? 0.5 : 0.25;
+    }
+    if (g.runden_y) {
+        ymin = GrafikRundeAb(ymin);
+        ymax = GrafikRundeAuf(ymax);
+    }
+    return true;
+}
+
+void reset(XYGrafik& g)
+{
+    g.serien.clear();
+    g.farben.clear();
+    g.legenden.clear();
+    g.kreise.clear();
+    g.bild.befehle.clear();
+    g.bild.texte.clear();
+    g.bild.breite = std::clamp(g.W, 0, 32767);
+    g.bild.hoehe = std::clamp(g.H, 0, 32767);
+    g.bild.hintergrund = g.hintergrund;
+    g.stift_farbe = g.hintergrund;
+    befehl_fuellen(g, 0, 0, g.bild.breite - 1, g.bild.hoehe - 1, g.hintergrund);
+    g.feste_grenzen = false;
+    g.x_format = "%.1f";
+    g.y_format = "%.1f";
+}
+
+void set_groesse(XYGrafik& g, int breite, int hoehe, int serienbreite, int achsenbreite, bool gitter)
+{
+    g.W = std::max(0, breite);
+    g.H = std::max(0, hoehe);
+    befehl_groesse(g, g.W, g.H);
+    g.serien_breite = serienbreite;
+    g.achsen_breite = achsenbreite;
+    g.gitter = gitter;
+    g.feste_grenzen = false;
+    g.x_format = "%.1n";
+    g.y_format = "%.1n";
+}
+
+void set_grenzen(XYGrafik& g, double xmin, double xmax, double ymin, double ymax)
+{
+    if (g.null_x && xmin > 0) xmin = 0;
+    if (g.null_y && ymin > 0) ymin = 0;
+    g.xmin = xmin;
+    g.xmax = xmax;
+    g.ymin = ymin;
+    g.ymax = ymax;
+    g.xupp = g.W - 50 > 0 ? (xmax - xmin) / (g.W - 50) : 0.0;
+    g.yupp = g.H - 50 > 0 ? (ymax - ymin) / (g.H - 50) : 0.0;
+    g.feste_grenzen = true;
+}
+
+void linie(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, double y2)
+{
+    if (farbe >= 1 && farbe <= 0xFFFFFF) g.stift_farbe = farbe;
+    if (stil == StiftGestrichelt || stil == StiftGepunktet) g.stift_breite = 1;
+    g.stift_stil = stil;
+    // Non-finite ends and ends outside the ranges: nothing is drawn (no clipping).
+    if (!endlich(x1) || !endlich(y1) || !endlich(x2) || !endlich(y2)) return;
+    // (written so that limits that are not numbers refuse every segment)
+    auto innen = [](double v, double lo, double hi) { return v >= lo && v <= hi; };
+    if (!innen(x1, g.xmin, g.xmax) || !innen(x2, g.xmin, g.xmax)) return;
+    if (!innen(y1, g.ymin, g.ymax) || !innen(y2, g.ymin, g.ymax)) return;
+    if (!(g.xupp > 0 && g.yupp > 0 && endlich(g.xupp) && endlich(g.yupp))) return;
+    befehl_linie(g, pixel_x(g, x1), pixel_y(g, y1), pixel_x(g, x2), pixel_y(g, y2));
+}
+
+void zeichnen(XYGrafik& g)
+{
+    if (g.aspekt != 0) {
+        zeichnen_aspekt(g);
+        return;
+    }
+    if (!vorbereiten(g)) return;
+    Leinwand lw(g);
+    zeichne_inhalt(g, lw);
+    if (g.rahmen) {
+        g.stift_farbe = 0;
+        g.stift_breite = 1;
+        linie(g, 0, StiftDurchgezogen, g.xmin, g.ymin, g.xmax, g.ymin);
+        linie(g, 0, StiftDurchgezogen, g.xmax, g.ymin, g.xmax, g.ymax);
+        linie(g, 0, StiftDurchgezogen, g.xmax, g.ymax, g.xmin, g.ymax);
+        linie(g, 0, StiftDurchgezogen, g.xmin, g.ymax, g.xmin, g.ymin);
+    }
+    if (g.legende_unten)
+        legende_unten(g, lw);
+    else
+        legende_rechts(g, lw);
+}
+
+void zeichnen_aspekt(XYGrafik& g)
+{
+    if (g.aspekt == 0) {
+        zeichnen(g);
+        return;
+    }
+    if (!vorbereiten(g)) return;
+    if (g.aspekt == 1) {
+        if (g.yupp > g.xupp) {
+            g.W = TruncInt(g.W * 1.1 * g.xupp / g.yupp);
+            g.xupp = g.yupp;
+        } else {
+            g.H = TruncInt(g.H * g.yupp / g.xupp);
+            g.yupp = g.xupp;
+        }
+    } else if (g.aspekt == 2) {
+        if (g.xupp > g.yupp) {
+            g.W = std::min(TruncInt(g.H * g.xupp / g.yupp), g_bildschirmbreite - 100);
+            set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
+        }
+    }
+    befehl_groesse(g, g.W, g.bild.hoehe);
+    Leinwand lw(g);
+    zeichne_inhalt(g, lw);
+    if (g.legende_unten)
+        legende_unten_einzeilig(g, lw);
+    else
+        legende_rechts(g, lw);
+}
+
+int legende_rechts_breite(const XYGrafik& g)
+{
+    GrafikSchrift s;
+    s.name = g.schrift_name;
+    s.hoehe = g.schrift_hoehe;
+    int maxb = 0;
+    for (const auto& t : g.legenden)
+        if (!t.empty()) maxb = std::max(maxb, GrafikTextMessen(t, s).breite);
+    return maxb + 20;
+}
+
+void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe)
+{
+    if (g.legende_unten) {
+        g.W = std::max(0, clientbreite);
+        g.H = std::max(0, clienthoehe - 50);
+    } else {
+        g.W = std::max(0, clientbreite - legende_rechts_breite(g));
+        g.H = std::max(0, clienthoehe);
+    }
+    befehl_groesse(g, g.W, g.H);
+    if (g.feste_grenzen) set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
+    zeichnen_aspekt(g);
+}
+
+}  // namespace xygrafik
+
+// ---------------------------------------------------------------------------
+
+XYGrafik& GrafikAktuell() { return globale_grafik(); }
+
+void GrafikModulZuruecksetzen()
+{
+    globale_grafik() = XYGrafik{};
+    xygrafik::reset(globale_grafik());
+}
+
+void GrafikSetBildschirmbreite(int breite)
+{
+    if (breite > 100) g_bildschirmbreite = breite;
+}
+
+void GrafikReset() { xygrafik::reset(GrafikAktuell()); }
+
+void GrafikSetGroesse(int breite, int hoehe, int serienbreite, int achsenbreite, bool gitter)
+{
+    xygrafik::set_groesse(GrafikAktuell(), breite, hoehe, serienbreite, achsenbreite, gitter);
+}
+
+void GrafikSetTitel(const std::string& titel, const std::string& xtitel, const std::string& ytitel)
+{
+    auto& g = GrafikAktuell();
+    if (!titel.empty()) g.titel = titel;
+    if (!xtitel.empty()) g.x_titel = xtitel;
+    if (!ytitel.empty()) g.y_titel = ytitel;
+}
+
+void GrafikSetFont(const std::string& name, int hoehe)
+{
+    auto& g = GrafikAktuell();
+    g.schrift_name = name;
+    g.schrift_hoehe = hoehe;
+}
+
+void GrafikSetFormat(const std::string& xformat, const std::string& yformat)
+{
+    auto& g = GrafikAktuell();
+    g.x_format = xformat;
+    g.y_format = yformat;
+}
+
+void GrafikSetRunden(bool x, bool y)
+{
+    GrafikAktuell().runden_x = x;
+    GrafikAktuell().runden_y = y;
+}
+
+void GrafikSetZeitachse(bool an) { GrafikAktuell().zeitachse = an; }
+void GrafikSetAspekt(int modus) { GrafikAktuell().aspekt = (modus >= 0 && modus <= 2) ? modus : 0; }
+
+void GrafikSetNullpunkt(bool x, bool y)
+{
+    GrafikAktuell().null_x = x;
+    GrafikAktuell().null_y = y;
+}
+
+void GrafikSetSpline(bool an) { GrafikAktuell().spline = an; }
+void GrafikSetLegendeUnten(bool unten) { GrafikAktuell().legende_unten = unten; }
+bool GrafikGetLegendeUnten() { return GrafikAktuell().legende_unten; }
+void GrafikSetRahmen(bool an) { GrafikAktuell().rahmen = an; }
+
+void GrafikAddSerie(TMesswerte& serie, int farbe, const std::string& legende)
+{
+    if (serie.size() < 2) return;
+    auto& g = GrafikAktuell();
+    if (g.spline && serie.size() < 200) serie = GrafikSplineGlaetten(serie);
+    g.serien.push_back(serie);
+    g.farben.push_back(farbe);
+    g.legenden.push_back(legende);
+}
+
+void GrafikAddKreis(double radius, bool gefuellt) { GrafikAktuell().kreise.push_back({radius, gefuellt}); }
+void GrafikAddKreis(const Kreisrecord& kreis) { GrafikAktuell().kreise.push_back(kreis); }
+
+void GrafikSetGrenzen(double xmin, double xmax, double ymin, double ymax)
+{
+    xygrafik::set_grenzen(GrafikAktuell(), xmin, xmax, ymin, ymax);
+}
+
+void GrafikGetGrenzen(double& xmin, double& xmax, double& ymin, double& ymax)
+{
+    const auto& g = GrafikAktuell();
+    xmin = g.xmin;
+    xmax = g.xmax;
+    ymin = g.ymin;
+    ymax = g.ymax;
+}
+
+void GrafikAutoGrenzen() { GrafikAktuell().feste_grenzen = false; }
+int GrafikAnzahlSerien() { return static_cast<int>(GrafikAktuell().serien.size()); }
+
+void GrafikLinie(int farbe, int stil, double x1, double y1, double x2, double y2)
+{
+    xygrafik::linie(GrafikAktuell(), farbe, stil, x1, y1, x2, y2);
+}
+
+void GrafikZeichnen() { xygrafik::zeichnen(GrafikAktuell()); }
+void GrafikZeichnenAspekt() { xygrafik::zeichnen_aspekt(GrafikAktuell()); }
+void GrafikNeuZeichnen(int clientbreite, int clienthoehe)
+{
+    xygrafik::neu_zeichnen(GrafikAktuell(), clientbreite, clienthoehe);
+}
+
+void GrafikSortMesswerte(TMesswerte& serie)
+{
+    // Ascending X, points with equal X in their order; points without a
+    // finite X go to the end.
+    std::stable_sort(serie.begin(), serie.end(), [](const TMessrecord& a, const TMessrecord& b) {
+        if (std::isnan(a.X)) return false;
+        if (std::isnan(b.X)) return true;
+        return a.X < b.X;
+    });
+}
+
+void GrafikAusduennen(TMesswerte& serie, int anzahl)
+{
+    if (anzahl <= 0) return;
+    const std::size_t n = serie.size() / static_cast<std::size_t>(anzahl);
+    if (n == 0) return;
+    std::size_t z = 0;
+    for (std::size_t i = 0; i < serie.size(); i += n) serie[z++] = serie[i];
+    serie.resize(z);
+}
+
+namespace {
+// s = 10^Trunc(log10 |x|), q = x / s
+void runde_zerlegen(double x, double& s, double& q)
+{
+    s = std::pow(10.0, std::trunc(std::log10(std::fabs(x))));
+    q = x / s;
+}
+}  // namespace
+
+double GrafikRundeAuf(double x)
+{
+    if (x == 0) return 0.1;
+    if (!endlich(x)) return x;
+    double s, q;
+    runde_zerlegen(x, s, q);
+    if (q >= 2) return s * std::ceil(q);
+    return s * std::ceil(10 * q) / 10;
+}
+
+double GrafikRundeAb(double x)
+{
+    if (x == 0) return 0;
+    if (!endlich(x)) return x;
+    double s, q;
+    runde_zerlegen(x, s, q);
+    if (q >= 2) return s * std::floor(q);
+    return s * std::floor(10 * q) / 10;
+}
+
+TMesswerte GrafikSplineGlaetten(const TMesswerte& serie)
+{
+    TMesswerte neu;
+    if (serie.size() < 2) return serie;
+    spline::SplinePunkteSetzen(serie);
+    spline::SplineKoeffizienten();
+    const std::size_t n = std::min<std::size_t>(serie.size(), spline::MaxPunkte);
+    const double x0 = serie.front().X;
+    const double schritt = (serie[n - 1].X - x0) / 200.0;
+    neu.reserve(200);
+    for (int i = 0; i < 200; ++i) {
+        const double x = x0 + schritt * i;
+        neu.push_back({x, spline::SplineWert(x), 0});
+    }
+    return neu;
+}
+
+// ---------------------------------------------------------------------------
+// Natural cubic spline (tables of MaxPunkte entries, like the chart module's
+// spline helper).
+
+namespace spline {
+namespace {
+std::array<double, MaxPunkte> sx{}, sy{}, sy2{};
+int sn = 0;
+}  // namespace
+
+void SplinePunkteSetzen(const TMesswerte& punkte)
+{
+    sn = static_cast<int>(std::min<std::size_t>(punkte.size(), MaxPunkte));
+    for (int i = 0; i < sn; ++i) {
+        sx[i] = punkte[i].X;
+        sy[i] = punkte[i].Y;
+        sy2[i] = 0;
+    }
+}
+
+void SplineKoeffizienten()
+{
+    // tridiagonal system of the natural spline (second derivative 0 at both ends)
+    std::array<double, MaxPunkte> u{};
+    if (sn < 3) {
+        for (int i = 0; i < sn; ++i) sy2[i] = 0;
+        return;
+    }
+    sy2[0] = 0;
+    u[0] = 0;
+    for (int i = 1; i < sn - 1; ++i) {
+        const double sig = (sx[i] - sx[i - 1]) / (sx[i + 1] - sx[i - 1]);
+        const double p = sig * sy2[i - 1] + 2.0;
+        sy2[i] = (sig - 1.0) / p;
+        u[i] = (sy[i + 1] - sy[i]) / (sx[i + 1] - sx[i]) - (sy[i] - sy[i - 1]) / (sx[i] - sx[i - 1]);
+        u[i] = (6.0 * u[i] / (sx[i + 1] - sx[i - 1]) - sig * u[i - 1]) / p;
+    }
+    sy2[sn - 1] = 0;
+    for (int k = sn - 2; k >= 0; --k) sy2[k] = sy2[k] * sy2[k + 1] + u[k];
+}
+
+double SplineWert(double x)
+{
+    if (sn < 2) return sn == 1 ? sy[0] : 0.0;
+    int lo = 0, hi = sn - 1;
+    while (hi - lo > 1) {  // bisection: at most log2(200) steps
+        const int k = (hi + lo) / 2;
+        if (sx[k] > x)
+            hi = k;
+        else
+            lo = k;
+    }
+    const double h = sx[hi] - sx[lo];
+    if (h == 0) return sy[lo];
+    const double a = (sx[hi] - x) / h;
+    const double b = (x - sx[lo]) / h;
+    return a * sy[lo] + b * sy[hi] + ((a * a * a - a) * sy2[lo] + (b * b * b - b) * sy2[hi]) * (h * h) / 6.0;
+}
+}  // namespace spline

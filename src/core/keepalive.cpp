@@ -1,0 +1,88 @@
+#include "core/keepalive.hpp"
+
+#include <utility>
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds standard_intervall{50};
+// The clock is read about every millisecond of work: the number of calls
+// between two readings adapts to the cost of the caller's steps.
+constexpr auto ziel_abstand = std::chrono::microseconds(1000);
+constexpr int max_schritte = 1 << 16;
+
+std::function<void()> rueckruf;
+std::chrono::milliseconds intervall = standard_intervall;
+Uhr::time_point letzter_aufruf = Uhr::now();
+Uhr::time_point letzte_pruefung = Uhr::now();
+int schritte = 1;  // calls between two clock readings
+bool im_rueckruf = false;
+long long aufrufe = 0;
+
+std::atomic<bool> lauf_aktiv{false};
+
+}  // namespace
+
+void SetzeKeepAlive(std::function<void()> callback) {
+    rueckruf = std::move(callback);
+    keepalive_detail::countdown = 1;
+}
+
+void SetzeKeepAliveIntervall(std::chrono::milliseconds neu) {
+    intervall = neu.count() > 0 ? neu : standard_intervall;
+}
+
+long long KeepAliveAufrufe() { return aufrufe; }
+
+void KeepAliveZuruecksetzen() {
+    rueckruf = nullptr;
+    intervall = standard_intervall;
+    schritte = 1;
+    keepalive_detail::countdown = 1;
+    aufrufe = 0;
+    letzter_aufruf = letzte_pruefung = Uhr::now();
+}
+
+void keepalive_detail::pruefe_uhr() {
+    const auto jetzt = Uhr::now();
+    // Adapt the number of calls between clock readings: double it while the
+    // readings come faster than the target, halve it when they come slower.
+    const auto seit_pruefung = jetzt - letzte_pruefung;
+    if (seit_pruefung < ziel_abstand / 2) {
+        if (schritte < max_schritte) schritte *= 2;
+    } else if (seit_pruefung > ziel_abstand * 2) {
+        if (schritte > 1) schritte /= 2;
+    }
+    letzte_pruefung = jetzt;
+    countdown = schritte;
+
+    if (jetzt - letzter_aufruf < intervall) return;
+    letzter_aufruf = jetzt;
+    if (!rueckruf || im_rueckruf) return;
+    im_rueckruf = true;
+    ++aufrufe;
+    try {
+        rueckruf();
+    } catch (...) {
+        im_rueckruf = false;
+        throw;
+    }
+    im_rueckruf = false;
+    // The callback may have taken long (a dialog, event processing): start
+    // the next interval and measurement from now.
+    letzter_aufruf = letzte_pruefung = Uhr::now();
+}
+
+LaufSperre::LaufSperre() {
+    bool erwartet = false;
+    aktiv_ = lauf_aktiv.compare_exchange_strong(erwartet, true);
+    // A new run starts without the stop command of an earlier one.
+    if (aktiv_) SimulationAbbruchZuruecksetzen();
+}
+
+LaufSperre::~LaufSperre() {
+    if (aktiv_) lauf_aktiv.store(false);
+}
+
+bool LaufSperre::LaufAktiv() { return lauf_aktiv.load(); }

@@ -1,0 +1,85 @@
+#pragma once
+// Run and keep-alive mechanism of every long computation of the program.
+//
+// Calculation code knows nothing of windows. A long run (an integrator, an
+// optimiser, a sweep) calls KeepAlive() between its steps and polls the
+// program-wide stop flag SimulationAbbruch. The user interface installs one
+// callback with SetzeKeepAlive() that lets the window process its events;
+// KeepAlive() calls it at most every ~50 ms of wall-clock time and looks at
+// the clock only every few calls, so a hot loop pays about one decrement per
+// call.
+//
+// A stop command (or closing the main window) sets SimulationAbbruch; the run
+// sees it at its next step. LaufSperre keeps a second run from starting while
+// one is running (for instance from an event processed inside the callback).
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+
+// Program-wide stop flag of the runs. The dialogs clear it before a run and set
+// it from their stop commands; the runs poll it between steps.
+inline std::atomic<bool> SimulationAbbruch{false};
+
+// Clears the stop flag (before a run, and in tests).
+inline void SimulationAbbruchZuruecksetzen() { SimulationAbbruch.store(false, std::memory_order_relaxed); }
+
+// Sets the stop flag (stop command, closing the main window).
+inline void SimulationAnhalten() { SimulationAbbruch.store(true, std::memory_order_relaxed); }
+
+// True when the stop flag is set.
+inline bool SimulationAbgebrochen() { return SimulationAbbruch.load(std::memory_order_relaxed); }
+
+// Installs the program-wide keep-alive callback (an empty function removes it).
+void SetzeKeepAlive(std::function<void()> callback);
+
+// Smallest wall-clock time between two calls of the callback (default 50 ms).
+// Tests may shorten it; 0 restores the default.
+void SetzeKeepAliveIntervall(std::chrono::milliseconds intervall);
+
+namespace keepalive_detail {
+// Calls left until the clock is looked at again.
+inline int countdown = 1;
+void pruefe_uhr();
+}  // namespace keepalive_detail
+
+// Lets the user interface stay responsive: cheap; calls the callback at most
+// every keep-alive interval. The callback is never entered twice at once.
+inline void KeepAlive() {
+    if (--keepalive_detail::countdown <= 0) keepalive_detail::pruefe_uhr();
+}
+
+// Forces the next KeepAlive() to look at the clock (for the start of a run).
+inline void KeepAliveSofortPruefen() { keepalive_detail::countdown = 1; }
+
+// Number of callback calls since the start of the program or the last reset
+// (for tests).
+long long KeepAliveAufrufe();
+
+// Removes the callback and resets interval and counters (for tests).
+void KeepAliveZuruecksetzen();
+
+// Guard that admits one run at a time. Construct it at the start of a run;
+// when another run is active, aktiv() is false and the caller refuses to start
+// with the message LaufSperre::Meldung. Taking the lock clears the stop flag
+// (a new run starts without the stop command of an earlier one). The lock is
+// released by the destructor.
+class LaufSperre {
+public:
+    LaufSperre();
+    ~LaufSperre();
+    LaufSperre(const LaufSperre&) = delete;
+    LaufSperre& operator=(const LaufSperre&) = delete;
+
+    bool aktiv() const { return aktiv_; }
+    explicit operator bool() const { return aktiv_; }
+
+    // True while any run holds the lock.
+    static bool LaufAktiv();
+
+    static constexpr const char* Meldung = "Es läuft bereits eine Berechnung. Bitte warten Sie, bis sie beendet ist.";
+
+private:
+    bool aktiv_ = false;
+};

@@ -1,0 +1,235 @@
+#pragma once
+// Trajectory-simulation library: the settings record of a run and its
+// defaults, the program-wide point series and stored orbits, the shared
+// helpers (vector lengths, rotation, sphere of influence, escape speed,
+// placing a probe on a circle, thrust direction, body <-> orbital elements)
+// and the fixed-step integrators:
+//
+//  - n-body, swing-by and capture runs,
+//  - coast runs and distance searches,
+//  - braking, orbit decay, Earth-Moon and near-Earth-object runs.
+//
+// Every integrator uses the semi-implicit Euler scheme (velocity first, then
+// the position with the new velocity). Every run checks its inputs before it
+// starts, polls the stop flag SimulationAbbruch and calls KeepAlive() between
+// steps, ends at the latest after MaxSimulationsschritte() steps, and records
+// its path points through a bounded recorder (at most MaxBahnpunkte() points
+// per series and run; beyond that every other point is dropped and the
+// recording interval doubled). How the last run ended, with a German text for
+// the user, is LetzterLauf().
+//
+// Lengths m, speeds m/s, times s, masses kg unless a routine says otherwise.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/keepalive.hpp"
+#include "core/messwerte.hpp"
+#include "core/qivtypes.hpp"
+
+// ---------------------------------------------------------------------------
+// Constants of the simulation library
+
+// Gravitational constant of every routine of the library, m^3/(kg s^2).
+inline constexpr double SimG = 6.67408e-11;
+// 2G as the escape-speed helper holds it.
+inline constexpr double Sim2G = 1.334816e-10;
+// GM of the Sun as the near-Earth-object runs hold it (-G * 1.98892e30).
+inline constexpr double SimSonneGM = -1.32742111936e20;
+// GM of the Earth as the decay run holds it.
+inline constexpr double SimErdeGM = -3.9858940576e14;
+// Earth mass and radius of the decay run.
+inline constexpr double SimErdmasse = 5.9722e24;
+inline constexpr double SimErdradius = 6378100.0;
+// Moon mass of the Earth-Moon run's escape speed.
+inline constexpr double SimMondmasse = 7.342e22;
+// One astronomical unit as the near-Earth-object run tests it, m.
+inline constexpr double SimEineAE = 149592870000.0;
+
+// ---------------------------------------------------------------------------
+// Program-wide series and records (reset with SimulationsdatenZuruecksetzen)
+
+// Path of the followed craft; X, Y in m unless a run says otherwise.
+inline TMesswerte SondenBahnpunkte;
+// Path of the planet (swing-by) or of the Moon (Earth-Moon run).
+inline TMesswerte PlanetenBahnpunkte;
+// Waypoints of craft and planet or Moon (swing-by and Earth-Moon runs).
+inline TMesswerte SondenWegpunkte;
+inline TMesswerte PlanetenWegpunkte;
+// The decay run and the near-Earth-object run write their logs into
+// SondenBahnpunkte; these names read the same series.
+inline TMesswerte& Zerfallsliste = SondenBahnpunkte;
+inline TMesswerte& NEODistanzVerlauf = SondenBahnpunkte;
+// Orbits logged by the ion-drive and solar-sail runs.
+inline std::vector<TOrbitalelements> Zwischenbahnenliste;
+// One orbit kept between dialogs ("Bahn speichern" / "Bahn laden").
+inline TOrbitalelements GespeicherteBahn;
+// An empty orbit whose size is the Sun's radius (the orbit drawn when there
+// is none); never changed.
+extern const TOrbitalelements LeereBahn;
+// A body record that stays zero.
+inline const Himmelskoerper Vergleichskoerper{};
+
+// Empties the series and the orbit list and clears GespeicherteBahn (tests).
+void SimulationsdatenZuruecksetzen();
+
+// ---------------------------------------------------------------------------
+// How the last run ended
+
+enum class Laufende {
+    Kriterium,      // the run's own stop criterion (target reached, burn done, ...)
+    Zeitlimit,      // the simulated time passed Maxzeit
+    Schrittlimit,   // the cap on the number of steps ended the run
+    Rechenzeit,     // the cap on computing time ended the run
+    Abbruch,        // the user's stop command
+    Kollision,      // two bodies of an n-body run touched
+    Aufschlag,      // the craft hit the planet or central body
+    Eingabefehler,  // the inputs were refused; nothing ran
+};
+
+struct Laufergebnis {
+    Laufende Grund = Laufende::Kriterium;
+    std::string Meldung;      // German text for the user
+    long long Schritte = 0;   // steps made
+};
+
+// The end of the last run of any integrator of this library.
+const Laufergebnis& LetzterLauf();
+// The German text of an end (the input errors carry their own text).
+std::string LaufendeText(Laufende grund);
+
+// Cap on the steps of one run (default 2,000,000,000); 0 restores the default.
+void SetzeMaxSimulationsschritte(long long n);
+long long MaxSimulationsschritte();
+// Cap on the points one run appends to one series (default 250,000);
+// 0 restores the default.
+void SetzeMaxBahnpunkte(std::size_t n);
+std::size_t MaxBahnpunkte();
+
+// Computing-time cap of FreiflugBisZieldistanz (default 5 s); 0 restores the
+// default (tests shorten it).
+void SetzeFreiflugRechenzeit(long long millisekunden);
+
+// ---------------------------------------------------------------------------
+// Settings record and helpers
+
+// Resets every field, then the run defaults: Mindist 1e20, MindistV NaN,
+// Fenster 1e6, Step 1000, Masse 1.98892e30, Faktor 1e9, Abbruchkriterium
+// Zeitdauererreicht, Wegepunkteintervall 3600.
+void SimTypeVorbelegen(TSimType& sim);
+// All fields zero, empty name, Minimum 1e20.
+void HimmelskoerperLeeren(Himmelskoerper& k);
+
+double Laenge2D(double x, double y);
+double Laenge3D(double x, double y, double z);
+// Turns (x, y) counter-clockwise by the angle (rad).
+void Drehen2D(double& x, double& y, double winkel);
+void Drehen2DAufruf(double& x, double& y, double unbenutzt, double winkel);
+// Sphere of influence a*(m/M)^0.4.
+double Einflussradius(double m, double M, double a);
+// Hill radius a*(m/(3M))^(1/3).
+double HillRadius(double m, double M, double a);
+// Escape speed sqrt(2GM/r).
+double Fluchtgeschwindigkeit(double r, double M);
+// The x at which the line through (x1, y1), (x2, y2) reaches y; NaN when the
+// line is horizontal or the points coincide in x.
+double LineareUmkehrinterpolation(double x1, double x2, double y1, double y2, double y);
+// Velocity components of a circular orbit of speed v through the body's
+// position and their differences to the body's own; result the length of the
+// difference.
+double KreisbahnDifferenzKomponenten(const Himmelskoerper& k, double v, double& KreisX, double& KreisY,
+                                     double& DiffX, double& DiffY);
+// Places the probe on a clockwise circle of radius zielentfernung around the
+// Sun (or the Earth) in the direction of the reference body, turned by the
+// phase of Abbruchzeit and Distoffset. False when Abbruchzeit > Maxzeit.
+bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim);
+bool SondeInErdKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim);
+// The acceleration a along the body's velocity turned by the thrust angle of
+// the ion-drive settings; (0, 0) when the sim's CurrentVelocity is 0.
+void SchubRichtungGedreht(const Himmelskoerper& k, TSimType sim, double& Fx, double& Fy, double a);
+// Angle in degrees between the velocity vectors of two bodies (0 for a body at rest).
+double WinkelZwischenBahnen(const Himmelskoerper& a, const Himmelskoerper& b);
+// Orbital elements of the body's state around the central mass M (mu = |G M|).
+void BahnelementeAusZustand(const Himmelskoerper& k, TOrbitalelements& e, double M);
+// The same from bare position and velocity components.
+void BahnelementeAusZustand(double px, double py, double pz, double vx, double vy, double vz, TOrbitalelements& e,
+                            double M);
+void BahnelementeAusHimmelskoerper(const Himmelskoerper& k, TOrbitalelements& e, double M);
+// Body state from elements around mass M (the body is emptied first).
+void HimmelskoerperAusBahnelementen(TOrbitalelements e, Himmelskoerper& k, double M);
+
+// ---------------------------------------------------------------------------
+// N-body, swing-by and capture runs
+
+// Called once after every step of the n-body run; false ends the run.
+using NKoerperRueckruf = std::function<bool(Koerperarray&, TSimType&)>;
+
+// All bodies pull on each other (except on body IndexBody) in three
+// dimensions; each body moves right after its own sum. Ends when Abbruchzeit
+// passes Maxzeit, on a collision (SimulationAbbruch set), on the stop flag or
+// when the callback returns false.
+void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRueckruf& rueckruf = {});
+// Planar fly-by of the probe at the planet, both around sim.Masse; always false.
+bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim);
+// The same physics for a capture on arrival, without series; always false.
+bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim);
+// The burn of sim.Geschwindigkeitsaenderung, applied once.
+void DeltaVManoeverAnwenden(TSimType& sim, Himmelskoerper& sonde, const Himmelskoerper& planet);
+
+// ---------------------------------------------------------------------------
+// Coast runs and distance searches (planar, around sim.Masse at the origin)
+
+// True when the stop test ended the run, false when the time limit (or the
+// stop command, or a cap) did. Path into SondenBahnpunkte.
+bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim);
+// Ends after the body has passed Maxentfernung once and come back; true when
+// that happened, false when the time limit, the 5 s computing-time cap, the
+// stop command or the step cap ended it.
+bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim);
+// Coast until zielentfernung; kopie receives the state when the distance
+// first passes x (outwards, inwards with NachInnen).
+void PropagiereBisDistanz(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopie, double x);
+// Coast until Maxentfernung was passed and the body came back; kopie receives
+// the state when the distance first passes x inwards (outwards with NachInnen).
+void PropagiereBisAbbruch(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopie, double x);
+// Simulated time until the distance exceeds zielentfernung (or the first time
+// above Maxzeit); NaN when the inputs were refused.
+double ZeitBisAbstand(Himmelskoerper& k, TSimType& sim);
+
+// ---------------------------------------------------------------------------
+// Braking, decay, Earth-Moon and near-Earth-object runs
+
+// The burn record of the braking run, six doubles in this order.
+struct TBremsschub {
+    double Schub = 0.0;          // N
+    double SpezImpuls = 0.0;     // m/s (not read by the run)
+    double Massenabnahme = 0.0;  // kg of propellant used per step
+    double Frei = 0.0;           // not used
+    double Endmasse = 0.0;       // dry mass, kg: the engine stops at it
+    double Masse = 0.0;          // current mass, kg; lowered by the run
+};
+
+// Braking against the direction of flight until captured below Maxentfernung;
+// false when the craft hit the planet.
+bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& brems);
+// Orbit decay around the Earth with drag (flux F, area A m^2, mass m kg,
+// index Ap) until the radius falls below Mindist; always true. Points of
+// perigee and apogee height (km) every Wegepunkteintervall metres of descent.
+bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A, double m, double Ap);
+// Probe under Earth and Moon, the Moon around the Earth; always true.
+bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& sim);
+// Both bodies around the Sun alone until body 2 is farther than 1 AU.
+void ZweiKoerperBisEineAE(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim);
+// Both bodies around the Sun alone until Abbruchzeit > Maxzeit, their
+// distance logged once per simulated day.
+void NEOAnnaeherungSimulation(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim);
+
+// Entries of the decay run's drag table: index i = height / 100 m, filled for
+// 800..12000, read up to 11200. Exposed for tests and the benchmark.
+inline constexpr int ZerfallTabelleMin = 800;
+inline constexpr int ZerfallTabelleMax = 12000;
+inline constexpr int ZerfallTabelleGelesen = 11200;
+// Drag factor -A*rho(h)/4/m of the density model at height h (km).
+double ZerfallFaktor(double h_km, double F, double A, double m, double Ap);

@@ -1,0 +1,249 @@
+// Coast runs and distance searches: one body around sim.Masse at the origin,
+// planar, no other force.
+
+#include <chrono>
+#include <cmath>
+
+#include "core/simulation.hpp"
+#include "core/simulation_intern.hpp"
+
+using sim_intern::Aufzeichner;
+using sim_intern::Laufwaechter;
+using sim_intern::setze_ende;
+
+namespace {
+
+// The common step: r from the position before the move, pull GM/r^2 along
+// the position, velocity first, then the position with the new velocity.
+// Returns r.
+inline double freiflug_schritt(Himmelskoerper& k, double GM, double h) {
+    const double r2 = k.Px * k.Px + k.Py * k.Py;
+    const double r = std::sqrt(r2);
+    const double f = GM / r2;
+    k.ax = f * k.Px / r;
+    k.ay = f * k.Py / r;
+    k.vx += k.ax * h;
+    k.vy += k.ay * h;
+    k.Px += k.vx * h;
+    k.Py += k.vy * h;
+    return r;
+}
+
+bool pruefe(const Himmelskoerper& k, const TSimType& sim) {
+    return sim_intern::pruefe_sim(sim, true) && sim_intern::pruefe_koerper(k, "des Körpers") &&
+           sim_intern::pruefe_abstand_planar(k, "des Körpers");
+}
+
+// Computing-time cap of FreiflugBisZieldistanz.
+constexpr auto standard_rechenzeit = std::chrono::milliseconds(5000);
+std::chrono::milliseconds rechenzeit_grenze = standard_rechenzeit;
+
+}  // namespace
+
+void SetzeFreiflugRechenzeit(long long millisekunden) {
+    rechenzeit_grenze = millisekunden > 0 ? std::chrono::milliseconds(millisekunden) : standard_rechenzeit;
+}
+
+bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim) {
+    if (!pruefe(k, sim)) return false;
+    sim.Abbruchzeit = 0.0;
+    BahnelementeAusHimmelskoerper(k, sim.Startbahn, sim.Masse);
+    double naechster_punkt = 0.0;
+    if (sim.Clearwegepunkte) SondenBahnpunkte.clear();
+    Aufzeichner bahn(SondenBahnpunkte);
+
+    const double GM = -std::fabs(SimG * sim.Masse);
+    const double h = sim.Step;
+    Laufwaechter waechter;
+    bool ergebnis = false;
+    Laufende grund = Laufende::Zeitlimit;
+    for (;;) {
+        const double r = std::sqrt(k.Px * k.Px + k.Py * k.Py);
+        sim.Currentdistance = r;
+        freiflug_schritt(k, GM, h);
+        sim.CurrentVelocity = Laenge2D(k.vx, k.vy);
+        k.Currentdistance = r;
+        if (r > k.Maximum) k.Maximum = r;
+        if (r < k.Minimum) k.Minimum = r;
+        if (sim.Abbruchzeit > naechster_punkt) {
+            if (sim.Wegepunkte) bahn.add(k.Px, k.Py, 255);
+            naechster_punkt += sim.Wegepunkteintervall;
+        }
+        sim.Abbruchzeit += h;
+
+        bool test = false;
+        if (sim.Abbruchkriterium == DistanzErreicht)
+            test = sim.NachInnen ? r < sim.Maxentfernung : r > sim.Maxentfernung;
+        else if (sim.Abbruchkriterium == Zeitdauererreicht)
+            test = sim.Abbruchzeit > sim.Maxzeit;
+        if (test) {
+            ergebnis = true;
+            grund = sim.Abbruchkriterium == Zeitdauererreicht ? Laufende::Zeitlimit : Laufende::Kriterium;
+            break;
+        }
+        if (sim.Abbruchzeit > sim.Maxzeit) break;
+        if (waechter.schritt()) {
+            grund = waechter.grund();  // the stop command is no "target reached"
+            break;
+        }
+    }
+    BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
+    setze_ende(grund, waechter.gemacht());
+    return ergebnis;
+}
+
+bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim) {
+    if (!pruefe(k, sim)) return false;
+    sim.Abbruchzeit = 0.0;
+    BahnelementeAusHimmelskoerper(k, sim.Startbahn, sim.Masse);
+    double naechster_punkt = 0.0;
+    if (sim.Clearwegepunkte) SondenBahnpunkte.clear();
+    Aufzeichner bahn(SondenBahnpunkte);
+    sim.hohmanntyp2flag = false;
+    const double vz = sim.NachInnen ? -1.0 : 1.0;
+
+    const double GM = -std::fabs(SimG * sim.Masse);
+    const double h = sim.Step;
+    const auto start = std::chrono::steady_clock::now();
+    // The computing time is looked at every 1024 steps, independent of the
+    // path-point interval.
+    int uhr_countdown = 1024;
+    Laufwaechter waechter;
+    bool ergebnis = false;
+    Laufende grund = Laufende::Zeitlimit;
+    for (;;) {
+        const double r = std::sqrt(k.Px * k.Px + k.Py * k.Py);
+        sim.Currentdistance = r;
+        k.Currentdistance = r;
+        freiflug_schritt(k, GM, h);
+        sim.CurrentVelocity = Laenge2D(k.vx, k.vy);
+        if (r > k.Maximum) k.Maximum = r;
+        if (r < k.Minimum) k.Minimum = r;
+        if (sim.Abbruchzeit > naechster_punkt) {
+            if (sim.Wegepunkte) bahn.add(k.Px, k.Py, 0);
+            naechster_punkt += sim.Wegepunkteintervall;
+        }
+        if (--uhr_countdown <= 0) {
+            uhr_countdown = 1024;
+            if (std::chrono::steady_clock::now() - start > rechenzeit_grenze) {
+                grund = Laufende::Rechenzeit;
+                break;
+            }
+        }
+        sim.Abbruchzeit += h;
+        if (!sim.hohmanntyp2flag && (sim.Maxentfernung - r) * vz < 0) sim.hohmanntyp2flag = true;
+
+        bool test = false;
+        if (sim.Abbruchkriterium == DistanzErreicht)
+            test = sim.hohmanntyp2flag && (sim.Maxentfernung - r) * vz > 0;
+        else if (sim.Abbruchkriterium == Zeitdauererreicht)
+            test = sim.Abbruchzeit > sim.Maxzeit;
+        if (test) {
+            ergebnis = true;
+            grund = sim.Abbruchkriterium == Zeitdauererreicht ? Laufende::Zeitlimit : Laufende::Kriterium;
+            break;
+        }
+        if (sim.Abbruchzeit > sim.Maxzeit) break;
+        if (waechter.schritt()) {
+            grund = waechter.grund();
+            break;
+        }
+    }
+    BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
+    setze_ende(grund, waechter.gemacht());
+    return ergebnis;
+}
+
+void PropagiereBisDistanz(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopie, double x) {
+    kopie = Himmelskoerper{};
+    if (!pruefe(k, sim)) return;
+    sim.Abbruchzeit = 0.0;
+    BahnelementeAusHimmelskoerper(k, sim.Startbahn, sim.Masse);
+    const double GM = -std::fabs(SimG * sim.Masse);
+    const double h = sim.Step;
+    Laufwaechter waechter;
+    Laufende grund = Laufende::Zeitlimit;
+    for (;;) {
+        if (!sim.Einflussphaereerreicht &&
+            (sim.NachInnen ? k.Currentdistance < x : k.Currentdistance > x)) {
+            sim.Einflussphaereerreicht = true;
+            kopie = k;
+            kopie.Zeit = sim.Abbruchzeit;
+        }
+        k.Currentdistance = freiflug_schritt(k, GM, h);
+        sim.Abbruchzeit += h;
+        if (sim.NachInnen ? k.Currentdistance < sim.zielentfernung : k.Currentdistance > sim.zielentfernung) {
+            grund = Laufende::Kriterium;
+            break;
+        }
+        if (sim.Abbruchzeit > sim.Maxzeit) break;
+        if (waechter.schritt()) {
+            grund = waechter.grund();
+            break;
+        }
+    }
+    sim.Currentdistance = k.Currentdistance;
+    BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
+    setze_ende(grund, waechter.gemacht());
+}
+
+void PropagiereBisAbbruch(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopie, double x) {
+    kopie = Himmelskoerper{};
+    if (!pruefe(k, sim)) return;
+    sim.Abbruchzeit = 0.0;
+    BahnelementeAusHimmelskoerper(k, sim.Startbahn, sim.Masse);
+    sim.hohmanntyp2flag = false;
+    const double vz = sim.NachInnen ? -1.0 : 1.0;
+    const double GM = -std::fabs(SimG * sim.Masse);
+    const double h = sim.Step;
+    Laufwaechter waechter;
+    Laufende grund = Laufende::Zeitlimit;
+    for (;;) {
+        const double r = std::sqrt(k.Px * k.Px + k.Py * k.Py);
+        k.Currentdistance = r;
+        if (!sim.Einflussphaereerreicht && (sim.NachInnen ? r > x : r < x)) {
+            sim.Einflussphaereerreicht = true;
+            kopie = k;
+            kopie.Zeit = sim.Abbruchzeit;
+        }
+        freiflug_schritt(k, GM, h);
+        sim.Abbruchzeit += h;
+        if (!sim.hohmanntyp2flag && (sim.Maxentfernung - k.Currentdistance) * vz < 0) sim.hohmanntyp2flag = true;
+        if (sim.hohmanntyp2flag && (sim.Maxentfernung - k.Currentdistance) * vz > 0) {
+            grund = Laufende::Kriterium;
+            break;
+        }
+        if (sim.Abbruchzeit > sim.Maxzeit) break;
+        if (waechter.schritt()) {
+            grund = waechter.grund();
+            break;
+        }
+    }
+    BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
+    sim.Currentdistance = k.Currentdistance;
+    setze_ende(grund, waechter.gemacht());
+}
+
+double ZeitBisAbstand(Himmelskoerper& k, TSimType& sim) {
+    if (!pruefe(k, sim)) return std::nan("");
+    const double GM = -std::fabs(SimG * sim.Masse);
+    const double h = sim.Step;
+    double t = 0.0;
+    Laufwaechter waechter;
+    Laufende grund = Laufende::Zeitlimit;
+    for (;;) {
+        k.Currentdistance = freiflug_schritt(k, GM, h);
+        t += h;
+        if (k.Currentdistance > sim.zielentfernung) {
+            grund = Laufende::Kriterium;
+            break;
+        }
+        if (t > sim.Maxzeit) break;
+        if (waechter.schritt()) {
+            grund = waechter.grund();
+            break;
+        }
+    }
+    setze_ende(grund, waechter.gemacht());
+    return t;
+}

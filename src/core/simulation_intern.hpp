@@ -1,0 +1,90 @@
+#pragma once
+// Shared machinery of the integrators (not for callers): input checks, the
+// end record, the step budget and the bounded path-point recorder.
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "core/simulation.hpp"
+
+namespace sim_intern {
+
+// State vector -> orbital elements around mu (fills the fields the
+// conversion of the core fills; EccentricAnomaly and Zeit keep their values).
+void zustand_zu_elementen(double rx, double ry, double rz, double vx, double vy, double vz, double mu,
+                          TOrbitalelements& e);
+// Orbital elements -> state vector around mu.
+void elemente_zu_zustand(TOrbitalelements& e, double mu, double r[3], double v[3]);
+// Duration text of the central-body classes (short form).
+std::string dauer_text(double sekunden);
+
+// Records the end of the run in LetzterLauf().
+void setze_ende(Laufende grund, long long schritte, std::string meldung = {});
+
+// Checks the step and time limit of a run. zeit_noetig: the run ends by
+// Maxzeit, which must be a finite number >= 0; otherwise Maxzeit 0 means
+// "no time limit" and NaN or a negative value is refused all the same.
+// Returns false (and records the refusal) when the inputs are unusable.
+bool pruefe_sim(const TSimType& sim, bool zeit_noetig);
+// Checks that position and velocity of a body are finite numbers.
+bool pruefe_koerper(const Himmelskoerper& k, const char* wer);
+// Refuses a planar run whose body sits at the centre (no direction of pull).
+bool pruefe_abstand_planar(const Himmelskoerper& k, const char* wer);
+
+inline bool endlich(double x) { return std::isfinite(x); }
+
+// Records path points with a bounded count: every call is a candidate; a
+// candidate is kept when the call count is a multiple of the stride. When the
+// run has appended the cap, every other point of this run is dropped and the
+// stride doubled. Points that the series held before the run stay.
+class Aufzeichner {
+public:
+    explicit Aufzeichner(TMesswerte& ziel);
+    void add(double x, double y, int farbe) {
+        if (zaehler_++ % schritt_ != 0) return;
+        if (ziel_.size() - start_ >= grenze_) ausduennen();
+        ziel_.push_back(TMessrecord{x, y, farbe});
+    }
+
+private:
+    void ausduennen();
+    TMesswerte& ziel_;
+    std::size_t start_;
+    std::size_t grenze_;
+    unsigned long long zaehler_ = 0;
+    unsigned long long schritt_ = 1;
+};
+
+// Step budget and stop polling of a run loop.
+class Laufwaechter {
+public:
+    Laufwaechter() : grenze_(MaxSimulationsschritte()) { KeepAliveSofortPruefen(); }
+    // Counts a step, lets the UI breathe; true when the run must end now
+    // (stop flag or step cap); the reason is then in grund().
+    bool schritt() {
+        ++schritte_;
+        KeepAlive();
+        if (SimulationAbgebrochen()) {
+            grund_ = Laufende::Abbruch;
+            beendet_ = true;
+        } else if (schritte_ >= grenze_) {
+            grund_ = Laufende::Schrittlimit;
+            beendet_ = true;
+        }
+        return beendet_;
+    }
+    long long schritte() const { return schritte_; }
+    // Steps made: a run that ended by its own test before calling schritt()
+    // in that step made one more than were counted.
+    long long gemacht() const { return beendet_ ? schritte_ : schritte_ + 1; }
+    Laufende grund() const { return grund_; }
+
+private:
+    long long schritte_ = 0;
+    long long grenze_;
+    Laufende grund_ = Laufende::Kriterium;
+    bool beendet_ = false;
+};
+
+}  // namespace sim_intern

@@ -1,0 +1,484 @@
+// N-body, swing-by and capture runs.
+
+#include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "core/simulation.hpp"
+#include "core/simulation_intern.hpp"
+
+using sim_intern::Aufzeichner;
+using sim_intern::Laufwaechter;
+using sim_intern::setze_ende;
+
+// ---------------------------------------------------------------------------
+// N-body run
+
+namespace {
+
+// Positions, pull parameters and radii of the n-body run in contiguous
+// arrays (allocated once per run): the inner loop reads them without the
+// stride of the body records. Body j's entry is updated as soon as it moves.
+struct NKoerperPuffer {
+    std::vector<double> px, py, pz, gm, rad;
+
+    void laden(const Koerperarray& k) {
+        const std::size_t n = k.size();
+        for (auto* v : {&px, &py, &pz, &gm, &rad}) v->resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            px[i] = k[i].Px;
+            py[i] = k[i].Py;
+            pz[i] = k[i].Pz;
+            gm[i] = k[i].GM;
+            rad[i] = k[i].Radius;
+        }
+    }
+};
+
+struct Zug {
+    double ax = 0.0, ay = 0.0, az = 0.0;
+    double mn, mx;
+    bool kollision = false;
+};
+
+// Pull of the bodies i0..i1-1 on the body at (xj, yj, zj) with radius rj, in
+// index order: a - (GM_i/r^2) * d/r, a pull towards i since GM is negative.
+// Surface distances update mn/mx; one below zero (or coinciding centres) is a
+// collision and ends the sum after that body.
+// One term of the sum, given the body's difference vector, r^2, r.
+// Returns false after a collision.
+inline bool zug_term(Zug& z, double dx, double dy, double dz, double r2, double f, double dist) {
+    if (dist < z.mn) z.mn = dist;
+    if (dist > z.mx) z.mx = dist;
+    if (dist < 0.0 || r2 == 0.0) [[unlikely]] {
+        if (r2 > 0.0) {
+            z.ax -= f * dx;
+            z.ay -= f * dy;
+            z.az -= f * dz;
+        }
+        z.kollision = true;
+        return false;
+    }
+    z.ax -= f * dx;
+    z.ay -= f * dy;
+    z.az -= f * dz;
+    return true;
+}
+
+// Sum over all bodies but j, in index order. Square roots and divisions of
+// two bodies are taken together in vector registers (the same correctly
+// rounded IEEE operations as in scalar code); the sum itself stays in index
+// order, so the result does not depend on the vector width.
+#define ZUG_SIGNATUR                                                                                         \
+    (Zug & z, int j, int n, const double* __restrict px, const double* __restrict py,                       \
+     const double* __restrict pz, const double* __restrict gm, const double* __restrict rad, double xj,     \
+     double yj, double zj, double rj)
+
+inline void zug_rest ZUG_SIGNATUR {
+    for (int i = 0; i < n; ++i) {
+        if (i == j) continue;
+        const double dx = px[i] - xj;
+        const double dy = py[i] - yj;
+        const double dz = pz[i] - zj;
+        const double r2 = dx * dx + dy * dy + dz * dz;
+        const double r = std::sqrt(r2);
+        if (!zug_term(z, dx, dy, dz, r2, gm[i] / (r2 * r), r - rad[i] - rj)) return;
+    }
+}
+
+#if defined(__SSE2__)
+template <int B>
+inline bool zug_block(Zug& z, int i0, int j, const double* adx, const double* ady, const double* adz,
+                      const double* ar2, const double* af, const double* adist) {
+    for (int l = 0; l < B; ++l)
+        if (i0 + l != j && !zug_term(z, adx[l], ady[l], adz[l], ar2[l], af[l], adist[l])) return false;
+    return true;
+}
+
+inline void zug_sse2 ZUG_SIGNATUR {
+    const __m128d vx = _mm_set1_pd(xj), vy = _mm_set1_pd(yj), vz = _mm_set1_pd(zj), vr = _mm_set1_pd(rj);
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+        const __m128d dx = _mm_sub_pd(_mm_loadu_pd(px + i), vx);
+        const __m128d dy = _mm_sub_pd(_mm_loadu_pd(py + i), vy);
+        const __m128d dz = _mm_sub_pd(_mm_loadu_pd(pz + i), vz);
+        const __m128d r2 = _mm_add_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)), _mm_mul_pd(dz, dz));
+        const __m128d r = _mm_sqrt_pd(r2);
+        const __m128d f = _mm_div_pd(_mm_loadu_pd(gm + i), _mm_mul_pd(r2, r));
+        const __m128d dist = _mm_sub_pd(_mm_sub_pd(r, _mm_loadu_pd(rad + i)), vr);
+        alignas(16) double adx[2], ady[2], adz[2], ar2[2], af[2], adist[2];
+        _mm_store_pd(adx, dx);
+        _mm_store_pd(ady, dy);
+        _mm_store_pd(adz, dz);
+        _mm_store_pd(ar2, r2);
+        _mm_store_pd(af, f);
+        _mm_store_pd(adist, dist);
+        if (!zug_block<2>(z, i, j, adx, ady, adz, ar2, af, adist)) return;
+    }
+    if (i < n && i != j) {
+        const double dx = px[i] - xj;
+        const double dy = py[i] - yj;
+        const double dz = pz[i] - zj;
+        const double r2 = dx * dx + dy * dy + dz * dz;
+        const double r = std::sqrt(r2);
+        zug_term(z, dx, dy, dz, r2, gm[i] / (r2 * r), r - rad[i] - rj);
+    }
+}
+
+#endif
+
+inline void zug_summieren ZUG_SIGNATUR {
+#if defined(__SSE2__)
+    zug_sse2(z, j, n, px, py, pz, gm, rad, xj, yj, zj, rj);
+#else
+    zug_rest(z, j, n, px, py, pz, gm, rad, xj, yj, zj, rj);
+#endif
+}
+
+}  // namespace
+
+void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRueckruf& rueckruf) {
+    const int n = static_cast<int>(koerper.size());
+    if (n == 0) {
+        setze_ende(Laufende::Eingabefehler, 0, "Die Simulation braucht mindestens einen Körper.");
+        return;
+    }
+    if (sim.IndexBody < 0 || sim.IndexBody >= n || sim.Indexobjekt < 0 || sim.Indexobjekt >= n) {
+        setze_ende(Laufende::Eingabefehler, 0, "Der Index des Bezugskörpers oder des Objekts ist ungültig.");
+        return;
+    }
+    if (!sim_intern::pruefe_sim(sim, true)) return;
+    for (const auto& k : koerper) {
+        if (!sim_intern::pruefe_koerper(k, "eines Körpers")) return;
+        if (!std::isfinite(k.Masse) || !std::isfinite(k.Radius)) {
+            setze_ende(Laufende::Eingabefehler, 0, "Masse oder Radius eines Körpers ist keine gültige Zahl.");
+            return;
+        }
+    }
+
+    BahnelementeAusHimmelskoerper(koerper[sim.Indexobjekt], sim.Startbahn, koerper[sim.IndexBody].Masse);
+    sim.Mindist = 1e20;
+    SimulationAbbruch = false;
+    for (auto& k : koerper) {
+        k.Minimum = 1e20;
+        k.Maximum = -1e20;
+        k.GM = -SimG * k.Masse;
+    }
+
+    const double h = sim.Step;
+    const int frei = sim.IndexBody;  // feels no pull
+    bool kollision = false;
+    bool rueckruf_ende = false;
+    Laufwaechter waechter;
+    NKoerperPuffer puffer;
+    puffer.laden(koerper);
+
+    for (;;) {
+        Himmelskoerper* const b = koerper.data();
+        for (int j = 0; j < n && !SimulationAbgebrochen(); ++j) {
+            Himmelskoerper& kj = b[j];
+            double ax = 0.0, ay = 0.0, az = 0.0;
+            if (j != frei) {
+                Zug z;
+                z.mn = kj.Minimum;
+                z.mx = kj.Maximum;
+                const double xj = kj.Px, yj = kj.Py, zj = kj.Pz, rj = kj.Radius;
+                zug_summieren(z, j, n, puffer.px.data(), puffer.py.data(), puffer.pz.data(), puffer.gm.data(),
+                              puffer.rad.data(), xj, yj, zj, rj);
+                if (z.kollision) {
+                    // The bodies touch: the sweep ends after this body moved.
+                    kollision = true;
+                    SimulationAbbruch = true;
+                }
+                ax = z.ax;
+                ay = z.ay;
+                az = z.az;
+                kj.Minimum = z.mn;
+                kj.Maximum = z.mx;
+            }
+            kj.ax = ax;
+            kj.ay = ay;
+            kj.az = az;
+            kj.vx += ax * h;
+            kj.vy += ay * h;
+            kj.vz += az * h;
+            kj.Px += kj.vx * h;
+            kj.Py += kj.vy * h;
+            kj.Pz += kj.vz * h;
+            puffer.px[j] = kj.Px;
+            puffer.py[j] = kj.Py;
+            puffer.pz[j] = kj.Pz;
+            // Many bodies make one sweep long: the window stays alive between bodies too.
+            KeepAlive();
+        }
+        sim.Abbruchzeit += h;
+        if (rueckruf) {
+            if (!rueckruf(koerper, sim)) {
+                rueckruf_ende = true;
+                break;
+            }
+            // The callback may have changed the bodies.
+            if (static_cast<int>(koerper.size()) != n) {
+                setze_ende(Laufende::Eingabefehler, waechter.gemacht(),
+                           "Die Körperliste wurde während der Simulation verändert.");
+                return;
+            }
+            puffer.laden(koerper);
+        }
+        if (sim.Abbruchzeit > sim.Maxzeit || SimulationAbgebrochen()) break;
+        if (waechter.schritt()) break;
+    }
+
+    BahnelementeAusHimmelskoerper(koerper[sim.Indexobjekt], sim.Endbahn, koerper[sim.IndexBody].Masse);
+
+    Laufende grund;
+    if (kollision) grund = Laufende::Kollision;
+    else if (rueckruf_ende) grund = Laufende::Kriterium;
+    else if (SimulationAbgebrochen()) grund = Laufende::Abbruch;
+    else if (sim.Abbruchzeit > sim.Maxzeit) grund = Laufende::Zeitlimit;
+    else grund = waechter.grund();
+    setze_ende(grund, waechter.gemacht());
+}
+
+// ---------------------------------------------------------------------------
+// Burn
+
+void DeltaVManoeverAnwenden(TSimType& sim, Himmelskoerper& sonde, const Himmelskoerper& planet) {
+    TDVRecord& dv = sim.Geschwindigkeitsaenderung;
+    sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
+    const double d = Laenge2D(sonde.Px - planet.Px, sonde.Py - planet.Py);
+    dv.AenderungDV = false;
+    dv.AenderungsDistanz = d - planet.Radius;
+    dv.Aernderungerfolgt = true;
+
+    const double betrag = dv.Aenderungsbetrag;
+    // Direction of the burn; a zero-length direction gives no burn.
+    double ux = 0.0, uy = 0.0;
+    switch (dv.ChangeSpeedvektor) {
+    case paralelldv:
+    case winkelvorgabe:
+        ux = sonde.vx;
+        uy = sonde.vy;
+        break;
+    case paralelldiffplanet:
+        ux = sonde.vx - planet.vx;
+        uy = sonde.vy - planet.vy;
+        break;
+    case paralellplanet:
+        ux = planet.vx;
+        uy = planet.vy;
+        break;
+    }
+    const double laenge = Laenge2D(ux, uy);
+    if (laenge == 0.0 || !std::isfinite(laenge)) {
+        dv.Aernderungerfolgt = false;  // no direction: nothing changed
+        return;
+    }
+    const double wx = betrag * ux / laenge;
+    const double wy = betrag * uy / laenge;
+    if (dv.ChangeSpeedvektor == winkelvorgabe) {
+        const double alpha = dv.Aenderungswinkel * M_PI / 180.0;
+        sonde.vx += wx * std::cos(alpha) - wy * std::sin(alpha);
+        sonde.vy += wx * std::sin(alpha) + wy * std::cos(alpha);
+    } else {
+        sonde.vx += wx;
+        sonde.vy += wy;
+    }
+    sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
+}
+
+// ---------------------------------------------------------------------------
+// Swing-by and capture runs: one routine, the capture run without series,
+// flyby list and waypoints.
+
+namespace {
+
+bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby) {
+    if (!sim_intern::pruefe_sim(sim, true)) return false;
+    if (!sim_intern::pruefe_koerper(sonde, "der Raumsonde") || !sim_intern::pruefe_koerper(planet, "des Planeten"))
+        return false;
+    if (!sim_intern::pruefe_abstand_planar(sonde, "der Raumsonde") ||
+        !sim_intern::pruefe_abstand_planar(planet, "des Planeten"))
+        return false;
+
+    sim.Abbruchzeit = 0.0;
+    planet.GM = -SimG * planet.Masse;
+    const double GMs = -SimG * sim.Masse;
+    const double rsoi = Einflussradius(planet.Masse, sim.Masse, Laenge2D(planet.Px, planet.Py));
+    const double step = sim.Step;
+    double h = step;
+    sim.Mindist = 1e20;
+    BahnelementeAusHimmelskoerper(sonde, sim.Startbahn, sim.Masse);
+
+    if (swingby) {
+        if (sim.Clearwegepunkte) SondenBahnpunkte.clear();
+        PlanetenBahnpunkte.clear();
+        SondenWegpunkte.clear();
+        PlanetenWegpunkte.clear();
+        sim.Vobeiflugsdaten.clear();
+    }
+    Aufzeichner sonden_bahn(SondenBahnpunkte), planeten_bahn(PlanetenBahnpunkte);
+    Aufzeichner sonden_weg(SondenWegpunkte), planeten_weg(PlanetenWegpunkte);
+    double naechster_wegpunkt = 0.0;
+    TDVRecord& dv = sim.Geschwindigkeitsaenderung;
+
+    Laufwaechter waechter;
+    Laufende grund = Laufende::Kriterium;
+    bool ende = false;
+    while (!ende) {
+        // 1. The planet around the central body.
+        const double rp = Laenge2D(planet.Px, planet.Py);
+        planet.Currentdistance = rp;
+        const double kp = GMs / (rp * rp);
+        planet.ax = kp * planet.Px / rp;
+        planet.ay = kp * planet.Py / rp;
+        planet.vx += planet.ax * h;
+        planet.vy += planet.ay * h;
+        planet.Px += planet.vx * h;
+        planet.Py += planet.vy * h;
+        if (rp > planet.Maximum) planet.Maximum = rp;
+        if (rp < planet.Minimum) planet.Minimum = rp;
+
+        // 2. The probe under the central body and the moved planet.
+        const double r = Laenge2D(sonde.Px, sonde.Py);
+        sim.Currentdistance = r;
+        if (r > sonde.Maximum) sonde.Maximum = r;
+        if (r < sonde.Minimum) sonde.Minimum = r;
+        const double ks = GMs / (r * r);
+        double ax = ks * sonde.Px / r;
+        double ay = ks * sonde.Py / r;
+        const double ddx = sonde.Px - planet.Px;
+        const double ddy = sonde.Py - planet.Py;
+        const double d = Laenge2D(ddx, ddy);
+        if (d > 0.0) {
+            const double kpl = planet.GM / (d * d);
+            ax += kpl * ddx / d;
+            ay += kpl * ddy / d;
+        }
+        sonde.ax = ax;
+        sonde.ay = ay;
+        sonde.vx += ax * h;
+        sonde.vy += ay * h;
+        sonde.Px += sonde.vx * h;
+        sonde.Py += sonde.vy * h;
+        sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
+
+        // 3. Least distance, and the burn at a new least distance.
+        if (d < sim.Mindist) {
+            sim.Mindist = d;
+            sim.Reisedauerplanet = sim.Abbruchzeit;
+            sim.MindistV = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy);
+            sim.MindVFlucht = std::sqrt(-2.0 * planet.GM / sim.Mindist) - sim.MindistV;
+            if (dv.AenderungDV && sim.Mindist < dv.AenderungsDistanz) {
+                DeltaVManoeverAnwenden(sim, sonde, planet);
+                sim.eingefangen =
+                    std::sqrt(-2.0 * planet.GM / d) > Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy);
+                if (sim.Abbruchkriterium == Burnerfolgt) {
+                    grund = Laufende::Kriterium;
+                    break;
+                }
+            }
+        }
+
+        // 4. Path and waypoints.
+        if (swingby && sim.Wegepunkte) {
+            sonden_bahn.add(sonde.Px, sonde.Py, 0x606000);
+            planeten_bahn.add(planet.Px, planet.Py, 0x8020);
+            if (d < sim.Fenster && sim.Abbruchzeit > naechster_wegpunkt) {
+                sonden_weg.add(sonde.Px, sonde.Py, 0x0000FF);
+                planeten_weg.add(planet.Px, planet.Py, 0x0DF000);
+                naechster_wegpunkt = sim.Abbruchzeit + sim.SwingbyWegepunkteintervall;
+            }
+        }
+
+        // 5. Outside the sphere of influence.
+        if (d > rsoi) {
+            h = step;
+            if (sim.Einflussphaereerreicht) {
+                sim.Einflussphaeredate = sim.Abbruchzeit - sim.Einflussphaeredate;
+                sim.Einflussphaeredv = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy) - sim.Einflussphaeredv;
+                sim.AusgabeWinkel = WinkelZwischenBahnen(sonde, planet);
+                if (sim.Abbruchkriterium == VerlasseEinflussphaere) {
+                    grund = Laufende::Kriterium;
+                    break;
+                }
+                sim.Einflussphaereerreicht = false;
+            }
+        }
+        // 6. Inside.
+        if (d < rsoi) {
+            if (!sim.Einflussphaereerreicht) {
+                if (swingby) sim.Vobeiflugsdaten.push_back(TVobeiflugsdaten{sim.Mindist, sim.Abbruchzeit, sim.MindVFlucht});
+                sim.Einflussphaeredate = sim.Abbruchzeit;
+                sim.Einflussphaeredv = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy);
+                sim.Einflussphaereerreicht = true;
+                sim.Winkel = WinkelZwischenBahnen(sonde, planet);
+                h = step / 10.0;
+            } else if (swingby && !sim.Vobeiflugsdaten.empty()) {
+                TVobeiflugsdaten& z = sim.Vobeiflugsdaten.back();
+                if (z.zeitpunkt + 86400.0 < sim.Abbruchzeit) {
+                    z.Abstand = sim.Mindist;
+                    z.Geschwindigkeit = sim.MindVFlucht;
+                    z.zeitpunkt = sim.Abbruchzeit;
+                }
+            }
+        }
+        // 7. Finer steps near the planet (kept until the probe leaves).
+        if (d < rsoi / 10.0) h = step / 100.0;
+        if (d < rsoi / 100.0) h = step / 1000.0;
+        // 8. Captured: fixed 10 s steps.
+        if (sim.eingefangen) h = 10.0;
+        // 9.
+        sim.Abbruchzeit += h;
+
+        // 10. Stop test.
+        if (sim.Abbruchkriterium == DistanzErreicht) {
+            bool erreicht;
+            if (sim.NachInnen && sim.Maxentfernung < sim.zielentfernung)
+                erreicht = sim.Currentdistance < sim.Maxentfernung;
+            else
+                erreicht = sim.Currentdistance > sim.Maxentfernung;
+            if (erreicht) {
+                grund = Laufende::Kriterium;
+                break;
+            }
+        }
+        if (d < planet.Radius) {
+            grund = Laufende::Aufschlag;
+            break;
+        }
+        if (sim.Abbruchzeit > sim.Maxzeit) {
+            grund = Laufende::Zeitlimit;
+            break;
+        }
+        if (waechter.schritt()) {
+            grund = waechter.grund();
+            ende = true;
+        }
+    }
+
+    // End processing.
+    BahnelementeAusHimmelskoerper(sonde, sim.Endbahn, sim.Masse);
+    sim.Mindist = (sim.Mindist - planet.Radius) / 1000.0;
+    if (swingby) {
+        for (auto& z : sim.Vobeiflugsdaten) {
+            z.Abstand = (z.Abstand - planet.Radius) / 1000.0;
+            if (z.Abstand < sim.Mindist) sim.Mindist = z.Abstand;
+        }
+    }
+    setze_ende(grund, waechter.gemacht());
+    return false;
+}
+
+}  // namespace
+
+bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim) {
+    return planar_lauf(sonde, planet, sim, true);
+}
+
+bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim) {
+    return planar_lauf(sonde, planet, sim, false);
+}

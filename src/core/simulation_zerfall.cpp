@@ -1,0 +1,379 @@
+// Braking, orbit-decay, Earth-Moon and near-Earth-object runs.
+
+#include <cmath>
+#include <vector>
+
+#include "core/ganzzahl.hpp"
+#include "core/simulation.hpp"
+#include "core/simulation_intern.hpp"
+
+using sim_intern::Aufzeichner;
+using sim_intern::Laufwaechter;
+using sim_intern::setze_ende;
+
+// ---------------------------------------------------------------------------
+// Braking into an orbit around a planet
+
+bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& brems) {
+    if (!sim_intern::pruefe_sim(sim, true) || !sim_intern::pruefe_koerper(k, "der Raumsonde") ||
+        !sim_intern::pruefe_abstand_planar(k, "der Raumsonde"))
+        return false;
+    const double GM = -std::fabs(SimG * sim.Masse);
+    k.Maximum = -1e30;
+    k.Minimum = 1e30;
+    long long zaehler = 0;
+    SondenBahnpunkte.clear();
+    Aufzeichner bahn(SondenBahnpunkte);
+    const long long intervall = sim.Wegepunkteintervall > 0 ? sim.Wegepunkteintervall : 1;
+    const double h = sim.Step;
+    bool ergebnis = true;
+    Laufwaechter waechter;
+    Laufende grund = Laufende::Kriterium;
+    for (;;) {
+        sim.CurrentVelocity = Laenge2D(k.vx, k.vy);
+        const double r = Laenge2D(k.Px, k.Py);
+        sim.Currentdistance = r;
+        if (r < sim.Radius) {
+            ergebnis = false;
+            grund = Laufende::Aufschlag;
+            break;
+        }
+        double aT = 0.0;
+        if (brems.Masse > brems.Endmasse) {
+            brems.Masse -= brems.Massenabnahme;
+            aT = brems.Schub / (brems.Massenabnahme * 0.5 + brems.Masse);  // mean mass over the step
+        }
+        if (r > k.Maximum) k.Maximum = r;
+        if (r < k.Minimum) k.Minimum = r;
+        const double f = GM / (r * r);
+        double ax = f * k.Px / r;
+        double ay = f * k.Py / r;
+        if (sim.CurrentVelocity > 0.0) {  // thrust against the direction of flight
+            ax -= aT * k.vx / sim.CurrentVelocity;
+            ay -= aT * k.vy / sim.CurrentVelocity;
+        }
+        k.ax = ax;
+        k.ay = ay;
+        k.vx += ax * h;
+        k.vy += ay * h;
+        k.Px += k.vx * h;
+        k.Py += k.vy * h;
+        sim.Abbruchzeit += h;
+        if (++zaehler % intervall == 0) bahn.add(k.Px, k.Py, 0xFF00FF);
+        BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
+
+        const bool nicht_eingefangen = sim.Endbahn.apo <= 0 || sim.Endbahn.apo >= sim.Maxentfernung;
+        if (!nicht_eingefangen) {
+            grund = Laufende::Kriterium;
+            break;
+        }
+        if (sim.Abbruchzeit > sim.Maxzeit) {
+            grund = Laufende::Zeitlimit;
+            break;
+        }
+        if (brems.Masse < brems.Endmasse || sim.Currentdistance > sim.Maxentfernung) {
+            grund = Laufende::Kriterium;
+            break;
+        }
+        if (waechter.schritt()) {
+            grund = waechter.grund();
+            break;
+        }
+    }
+    BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
+    setze_ende(grund, waechter.gemacht());
+    return ergebnis;
+}
+
+// ---------------------------------------------------------------------------
+// Orbit decay
+
+double ZerfallFaktor(double h_km, double F, double A, double m, double Ap) {
+    const double H = (900.0 + 2.5 * (F - 70.0) + 1.5 * Ap) / (27.0 - 0.012 * (h_km - 200.0));
+    const double rho = 6e-10 * std::exp(-(h_km - 175.0) / H);
+    const double k = 0.5 * A * rho / 2.0;
+    return -k / m;
+}
+
+bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A, double m, double Ap) {
+    if (!sim_intern::pruefe_sim(sim, false) || !sim_intern::pruefe_koerper(k, "des Satelliten") ||
+        !sim_intern::pruefe_abstand_planar(k, "des Satelliten"))
+        return true;
+    if (!std::isfinite(F) || !std::isfinite(A) || !std::isfinite(m) || !std::isfinite(Ap) || m <= 0 || A < 0) {
+        setze_ende(Laufende::Eingabefehler, 0,
+                   "Masse, Fläche, Sonnenfluss und Ap-Index müssen gültige Zahlen sein (Masse größer als 0).");
+        return true;
+    }
+    // Drag table: the density model once per run, one look-up per step.
+    std::vector<double> tabelle(ZerfallTabelleMax + 1, 0.0);
+    for (int i = ZerfallTabelleMin; i <= ZerfallTabelleMax; ++i)
+        tabelle[i] = ZerfallFaktor(i / 10.0, F, A, m, Ap);
+
+    BahnelementeAusHimmelskoerper(k, sim.Startbahn, SimErdmasse);
+    const double schritt_m = sim.Wegepunkteintervall;
+    double marke = std::sqrt(k.Px * k.Px + k.Py * k.Py) - schritt_m;
+    double t = 0.0;
+    SondenBahnpunkte.clear();
+    Aufzeichner bahn(SondenBahnpunkte);
+    const double h = sim.Step;
+    const bool zeitgrenze = sim.Maxzeit > 0;
+    Laufwaechter waechter;
+    Laufende grund = Laufende::Kriterium;
+    for (;;) {
+        const double v = Laenge2D(k.vx, k.vy);
+        sim.CurrentVelocity = v;
+        const double r = Laenge2D(k.Px, k.Py);
+        sim.Currentdistance = r;
+        const double hoehe = r - SimErdradius;
+        double kw = 0.0;
+        if (hoehe / 100.0 < ZerfallTabelleGelesen + 1.0) {
+            const int i = TruncInt(hoehe / 100.0);
+            // Below 80 km the table has no entry: the model itself is used.
+            const double faktor = i >= ZerfallTabelleMin ? tabelle[i] : ZerfallFaktor(hoehe / 1000.0, F, A, m, Ap);
+            kw = v * v * faktor;
+        }
+        const double f = SimErdeGM / (r * r);
+        double ax = f * k.Px / r;
+        double ay = f * k.Py / r;
+        if (v > 0.0) {
+            ax += kw * k.vx / v;
+            ay += kw * k.vy / v;
+        }
+        k.ax = ax;
+        k.ay = ay;
+        k.vx += ax * h;
+        k.vy += ay * h;
+        k.Px += k.vx * h;
+        k.Py += k.vy * h;
+        t += h;
+        if (sim.Currentdistance < marke) {
+            BahnelementeAusHimmelskoerper(k, sim.Endbahn, SimErdmasse);
+            bahn.add((sim.Endbahn.Peri - SimErdradius) / 1000.0, (sim.Endbahn.apo - SimErdradius) / 1000.0,
+                     TruncInt(t));
+            marke -= schritt_m;
+        }
+        if (!(sim.Currentdistance >= sim.Mindist)) {
+            grund = Laufende::Kriterium;
+            break;
+        }
+        if (zeitgrenze && t > sim.Maxzeit) {
+            grund = Laufende::Zeitlimit;
+            break;
+        }
+        if (waechter.schritt()) {
+            grund = waechter.grund();
+            break;
+        }
+    }
+    setze_ende(grund, waechter.gemacht());
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Earth-Moon run
+
+bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& sim) {
+    if (!sim_intern::pruefe_sim(sim, sim.Abbruchkriterium != DistanzErreicht) ||
+        !sim_intern::pruefe_koerper(sonde, "der Raumsonde") || !sim_intern::pruefe_koerper(mond, "des Mondes") ||
+        !sim_intern::pruefe_abstand_planar(sonde, "der Raumsonde") ||
+        !sim_intern::pruefe_abstand_planar(mond, "des Mondes"))
+        return true;
+    BahnelementeAusHimmelskoerper(sonde, sim.Startbahn, sim.Masse);
+    const double GME = -std::fabs(SimG * sim.Masse);
+    const double GMM = -std::fabs(SimG * mond.Masse);
+    sim.MindistV = 1e30;
+    long long zaehler = 0;
+    double naechster_wegpunkt = 0.0;
+    int c = 0;
+    SondenWegpunkte.clear();
+    PlanetenWegpunkte.clear();
+    SondenBahnpunkte.clear();
+    PlanetenBahnpunkte.clear();
+    Aufzeichner sonden_weg(SondenWegpunkte), mond_weg(PlanetenWegpunkte);
+    Aufzeichner sonden_bahn(SondenBahnpunkte), mond_bahn(PlanetenBahnpunkte);
+    const long long intervall = sim.Wegepunkteintervall > 0 ? sim.Wegepunkteintervall : 1;
+    const double h = sim.Step;
+    // Under "distance reached" a bound probe never ends the run by itself;
+    // Maxzeit (when given) and the step cap bound it.
+    const bool zeitgrenze = sim.Abbruchkriterium != DistanzErreicht || sim.Maxzeit > 0;
+    Laufwaechter waechter;
+    Laufende grund = Laufende::Kriterium;
+    for (;;) {
+        sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
+        const double r = Laenge2D(sonde.Px, sonde.Py);
+        sim.Currentdistance = r;
+        if (r < sim.Radius) {
+            grund = Laufende::Aufschlag;
+            break;
+        }
+        if (sonde.Currentdistance > sim.Maxentfernung) sim.Maxentfernung = sonde.Currentdistance;
+
+        const double f = GME / (r * r);
+        double ax = f * sonde.Px / r;
+        double ay = f * sonde.Py / r;
+        const double dx = sonde.Px - mond.Px;
+        const double dy = sonde.Py - mond.Py;
+        const double d = Laenge2D(dx, dy);
+        sonde.Currentdistance = d;
+        if (d > sonde.Maximum) sonde.Maximum = d;
+        if (d < sonde.Minimum) sonde.Minimum = d;
+        if (d > 0.0) {
+            const double fm = GMM / (d * d);
+            ax += fm * dx / d;
+            ay += fm * dy / d;
+        }
+        sonde.ax = ax;
+        sonde.ay = ay;
+        sonde.vx += ax * h;
+        sonde.vy += ay * h;
+        sonde.Px += sonde.vx * h;
+        sonde.Py += sonde.vy * h;
+        sim.Abbruchzeit += h;
+
+        if (d < sim.Mindist) {
+            sim.Mindist = d;
+            sim.MindVFlucht =
+                Laenge2D(mond.vx - sonde.vx, mond.vy - sonde.vy) - Fluchtgeschwindigkeit(d, SimMondmasse);
+            sim.MindistV = sim.CurrentVelocity;
+            sim.Reisedauerplanet = sim.Abbruchzeit;
+            if (sim.Mindist - mond.Radius < 0) {
+                grund = Laufende::Aufschlag;
+                break;
+            }
+        }
+
+        // The Moon under the Earth alone.
+        const double rm = Laenge2D(mond.Px, mond.Py);
+        const double fmo = GME / (rm * rm);
+        mond.ax = fmo * mond.Px / rm;
+        mond.ay = fmo * mond.Py / rm;
+        mond.vx += mond.ax * h;
+        mond.vy += mond.ay * h;
+        mond.Px += mond.vx * h;
+        mond.Py += mond.vy * h;
+
+        // Colour: blue falls and red rises with each step, green counts the hours.
+        const int stunden = static_cast<int>(Trunc(sim.Abbruchzeit / 3600.0) % 256);
+        c = (c + 1) % 256;
+        const int farbe = 0xFF0000 - c * 0x10000 + stunden * 0x100 + c;
+
+        if (sim.Wegepunkte && sim.Abbruchzeit > naechster_wegpunkt && d < 35000000.0) {
+            sonden_weg.add(sonde.Px, sonde.Py, farbe);
+            mond_weg.add(mond.Px, mond.Py, 0xFF0000);
+            naechster_wegpunkt = sim.Abbruchzeit + 100.0;
+        }
+        if (++zaehler % intervall == 0) {
+            sonden_bahn.add(sonde.Px, sonde.Py, farbe);
+            mond_bahn.add(mond.Px, mond.Py, 0xFF0000);
+        }
+
+        if (sim.Abbruchkriterium == DistanzErreicht && sim.Currentdistance > sim.zielentfernung) {
+            grund = Laufende::Kriterium;
+            break;
+        }
+        if (zeitgrenze && sim.Abbruchzeit > sim.Maxzeit) {
+            grund = Laufende::Zeitlimit;
+            break;
+        }
+        if (waechter.schritt()) {
+            grund = waechter.grund();
+            break;
+        }
+    }
+    BahnelementeAusHimmelskoerper(sonde, sim.Endbahn, sim.Masse);
+    setze_ende(grund, waechter.gemacht());
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Near-Earth-object runs: both bodies around the Sun alone, no mutual pull.
+
+namespace {
+
+inline void sonne_schritt(Himmelskoerper& k, double h) {
+    const double r2 = k.Px * k.Px + k.Py * k.Py + k.Pz * k.Pz;
+    const double r = std::sqrt(r2);
+    k.Currentdistance = r;
+    const double f = SimSonneGM / r2;
+    k.ax = f * k.Px / r;
+    k.ay = f * k.Py / r;
+    k.az = f * k.Pz / r;
+    k.vx += k.ax * h;
+    k.vy += k.ay * h;
+    k.vz += k.az * h;
+    k.Px += k.vx * h;
+    k.Py += k.vy * h;
+    k.Pz += k.vz * h;
+}
+
+bool pruefe_neo(const Himmelskoerper& k1, const Himmelskoerper& k2, const TSimType& sim, bool zeit_noetig) {
+    if (!sim_intern::pruefe_sim(sim, zeit_noetig) || !sim_intern::pruefe_koerper(k1, "des ersten Körpers") ||
+        !sim_intern::pruefe_koerper(k2, "des zweiten Körpers"))
+        return false;
+    if ((k1.Px == 0 && k1.Py == 0 && k1.Pz == 0) || (k2.Px == 0 && k2.Py == 0 && k2.Pz == 0)) {
+        setze_ende(Laufende::Eingabefehler, 0, "Ein Körper liegt im Mittelpunkt der Sonne.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ZweiKoerperBisEineAE(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim) {
+    if (!pruefe_neo(k1, k2, sim, false)) return;
+    // A body on a closed orbit that does not pass 1 AU within two of its
+    // periods never will: that bounds the search.
+    TOrbitalelements bahn;
+    BahnelementeAusZustand(k2, bahn, -SimSonneGM / SimG);
+    const double grenze = (std::isfinite(bahn.Periode) && bahn.Periode > 0 && bahn.Exzentrizitaet < 1)
+                              ? 2.0 * bahn.Periode + 86400.0
+                              : HUGE_VAL;
+    const double h = sim.Step;
+    double t = 0.0;
+    Laufwaechter waechter;
+    Laufende grund = Laufende::Kriterium;
+    for (;;) {
+        sonne_schritt(k1, h);
+        sonne_schritt(k2, h);
+        t += h;
+        if (k2.Currentdistance > SimEineAE) break;
+        if (t > grenze) {
+            grund = Laufende::Zeitlimit;
+            break;
+        }
+        if (waechter.schritt()) {
+            grund = waechter.grund();
+            break;
+        }
+    }
+    setze_ende(grund, waechter.gemacht(),
+               grund == Laufende::Zeitlimit ? "Der zweite Körper erreicht nicht 1 AE Sonnenabstand." : "");
+}
+
+void NEOAnnaeherungSimulation(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim) {
+    if (!pruefe_neo(k1, k2, sim, true)) return;
+    if (sim.Wegepunkte) SondenBahnpunkte.clear();
+    Aufzeichner bahn(SondenBahnpunkte);
+    double tagsumme = 0.0;
+    const double h = sim.Step;
+    Laufwaechter waechter;
+    Laufende grund = Laufende::Zeitlimit;
+    for (;;) {
+        sonne_schritt(k1, h);
+        sonne_schritt(k2, h);
+        sim.Abbruchzeit += h;
+        tagsumme += h;
+        if (tagsumme > 86400.0 && sim.Wegepunkte) {
+            bahn.add(sim.Abbruchzeit / 365.0 / 86400.0, Laenge3D(k1.Px - k2.Px, k1.Py - k2.Py, k1.Pz - k2.Pz) / 1000.0,
+                     0);
+            tagsumme = 0.0;
+        }
+        if (sim.Abbruchzeit > sim.Maxzeit) break;
+        if (waechter.schritt()) {
+            grund = waechter.grund();
+            break;
+        }
+    }
+    sim.Currentdistance = k1.Currentdistance;
+    setze_ende(grund, waechter.gemacht());
+}

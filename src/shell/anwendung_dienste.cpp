@@ -1,0 +1,136 @@
+#include "shell/anwendung_dienste.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/zahlenformat.hpp"
+
+namespace anwendung {
+
+namespace {
+struct Init {
+    double reihenfolge;
+    size_t nr;
+    std::string name;
+    std::function<void()> init;
+    std::function<void()> fini;
+};
+std::vector<Init>& inits()
+{
+    static std::vector<Init> v;
+    return v;
+}
+std::vector<Init*>& gestartet()
+{
+    static std::vector<Init*> v;
+    return v;
+}
+
+std::string dateiname_teil(const std::string& pfad)
+{
+    const size_t p = pfad.find_last_of("/\\");
+    return p == std::string::npos ? pfad : pfad.substr(p + 1);
+}
+}  // namespace
+
+Zustand& Anwendungsdaten()
+{
+    static Zustand z;
+    return z;
+}
+
+Dienste& AnwendungsDienste()
+{
+    static Dienste d;
+    return d;
+}
+
+std::string Fenstertitel(const std::string& dateiname, int anzahl)
+{
+    return zahlen::Format("Zorbel [%s] mit %d Trägern", {dateiname_teil(dateiname), anzahl});
+}
+
+int Zorbelanzahl()
+{
+    const auto& f = AnwendungsDienste().Zorbelanzahl;
+    return f ? f() : 0;
+}
+
+void Liste_Aktualisieren()
+{
+    if (const auto& f = AnwendungsDienste().TitelAktualisieren)
+        f();
+}
+
+void RegistriereInitialisierung(double reihenfolge, const std::string& name,
+                                std::function<void()> init, std::function<void()> fini)
+{
+    inits().push_back({reihenfolge, inits().size(), name, std::move(init), std::move(fini)});
+}
+
+void InitialisierungenAusfuehren()
+{
+    auto& v = inits();
+    std::stable_sort(v.begin(), v.end(),
+                     [](const Init& a, const Init& b) { return a.reihenfolge < b.reihenfolge; });
+    gestartet().clear();
+    for (auto& i : v) {
+        if (i.init)
+            i.init();
+        gestartet().push_back(&i);
+    }
+}
+
+void FinalisierungenAusfuehren()
+{
+    auto& g = gestartet();
+    for (auto it = g.rbegin(); it != g.rend(); ++it)
+        if ((*it)->fini)
+            (*it)->fini();
+    g.clear();
+}
+
+void InitialisierungenLeeren()
+{
+    gestartet().clear();
+    inits().clear();
+}
+
+SchliessSchritte SchliessEntscheidung(bool geaendert, Antwort antwort)
+{
+    SchliessSchritte s;
+    if (!geaendert) {
+        s.sicherung = true;
+        return s;
+    }
+    switch (antwort) {
+    case Antwort::Ja:
+        s.speichern = true;
+        s.sicherung = true;
+        break;
+    case Antwort::Nein:
+        break;  // nothing saved, no backup
+    case Antwort::Abbruch:
+        s.sicherung = true;
+        s.schliesst = false;
+        break;
+    }
+    return s;
+}
+
+bool SchliessAblauf(const std::function<Antwort()>& frage)
+{
+    Dienste& d = AnwendungsDienste();
+    if (d.SimulationStoppen)
+        d.SimulationStoppen();
+    const bool geaendert = Anwendungsdaten().Modified;
+    const Antwort a = geaendert && frage ? frage() : Antwort::Ja;
+    const SchliessSchritte s = SchliessEntscheidung(geaendert, a);
+    if (s.speichern && d.Speichern)
+        d.Speichern();
+    if (s.sicherung && d.SicherungSchreiben)
+        d.SicherungSchreiben(Anwendungsdaten().Verzeichnis + kSicherungsdatei);
+    return s.schliesst;
+}
+
+}  // namespace anwendung

@@ -1,0 +1,68 @@
+#pragma once
+// Qt side of the result table: an item model over a TErgebnisTabelle and a
+// delegate that draws the program's simple cell markup ("<b>", "<i>",
+// "<sub>", "<sup>", "<br>") instead of showing the tags.
+//
+// Row 0 of the table (the column titles) is the view's horizontal header;
+// model row i is table row i + 1. With no fixed row every table row is a
+// model row.
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <functional>
+
+#include "shell/ergebnistabelle.hpp"
+
+namespace erg {
+
+// The cell text with its markup, for the delegate.
+inline constexpr int RohtextRolle = Qt::UserRole + 1;
+
+// Our markup as HTML for a QTextDocument: the known tags kept, everything
+// else escaped.
+QString MarkupAlsHtml(const std::string& text);
+bool HatMarkup(const std::string& text);
+
+class ErgebnisModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ErgebnisModell(TErgebnisTabelle& tabelle, QObject* parent = nullptr);
+    ~ErgebnisModell() override;
+
+    TErgebnisTabelle& Tabelle() const { return tabelle_; }
+    int Kopfzeilen() const { return kopf_; }  // table rows shown as header (0 or 1)
+
+    // Optional: how a cell's text is shown (the table window shows numbers
+    // in its own format).
+    void SetAnzeige(std::function<std::string(int col, int row)> f) { anzeige_ = std::move(f); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Rebuilds at once (normally it happens shortly after the table changed).
+    void Aktualisieren();
+
+signals:
+    // After every rebuild: the view applies spans, widths and hidden columns.
+    void neuAufgebaut();
+
+private:
+    TErgebnisTabelle& tabelle_;
+    std::function<std::string(int, int)> anzeige_;
+    int rows_ = 0;
+    int cols_ = 0;
+    int kopf_ = 0;
+    bool ausstehend_ = false;
+};
+
+class MarkupDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+}  // namespace erg

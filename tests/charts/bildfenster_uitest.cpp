@@ -1,0 +1,156 @@
+// The plot window, its limits dialog and the plot-options dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "charts/bildfenster_window.hpp"
+#include "charts/grafik_render_qt.hpp"
+#include "charts/grafikauswahl.hpp"
+#include "charts/grafikeinstellungen_dialog.hpp"
+#include "charts/grenzen_dialog.hpp"
+#include "common/test_env.hpp"
+#include "shell/zahlen_edit_widget.hpp"
+
+namespace {
+
+void diagramm(const std::string& titel, int farbe)
+{
+    GrafikReset();
+    GrafikSetGroesse(600, 400, 2, 1, true);
+    GrafikSetFont("Arial Narrow", 16);
+    GrafikSetTitel(titel, "x", "y");
+    TMesswerte s;
+    for (int i = 0; i <= 20; ++i) s.push_back({double(i), double(i * i), 0});
+    GrafikAddSerie(s, farbe, "Parabel");
+}
+
+class BildfensterTest : public ::testing::Test {
+protected:
+    void SetUp() override { GrafikModulZuruecksetzen(); }
+    void TearDown() override
+    {
+        BildfensterAlleFreigeben();
+        GrafikModulZuruecksetzen();
+    }
+};
+
+TEST_F(BildfensterTest, JedesFensterBehaeltSeineGrafik)
+{
+    diagramm("Erste", 0x0000FF);
+    Tshowimageform* erstes = BildfensterNeu(false);
+    ASSERT_EQ(ShowImageForm.data(), erstes);
+    EXPECT_EQ(erstes->windowTitle(), "ShowImageForm");
+    EXPECT_EQ(erstes->Bild().size(), GrafikBitmap().size());
+    const QImage vorher = erstes->Bild();
+
+    diagramm("Zweite", 0xFF0000);
+    Tshowimageform* zweites = BildfensterNeu(true);
+    EXPECT_EQ(ShowImageForm.data(), zweites);
+    // redrawing the first window draws its own chart, not the second one
+    erstes->NeuZeichnenClick();
+    EXPECT_EQ(erstes->Grafik().titel, "Erste");
+    EXPECT_EQ(erstes->Grafik().farben.front(), 0x0000FF);
+    EXPECT_EQ(erstes->Bild().size().width() > 0, true);
+    EXPECT_NE(vorher.size(), QSize());
+
+    // "Titel ändern" with an empty text keeps the title
+    erstes->TitelSetzen(QString());
+    EXPECT_EQ(erstes->Grafik().titel, "Erste");
+    erstes->TitelSetzen(QStringLiteral("Neu"));
+    EXPECT_EQ(erstes->Grafik().titel, "Neu");
+    EXPECT_EQ(GrafikAktuell().titel, "Zweite");
+
+    erstes->GrenzenSetzen(0, 10, 0, 50);
+    EXPECT_DOUBLE_EQ(erstes->Grafik().xmax, 10);
+    EXPECT_TRUE(erstes->Grafik().feste_grenzen);
+
+    erstes->Rahmen1->trigger();
+    EXPECT_TRUE(erstes->Grafik().rahmen);
+    erstes->LegendenpositionClick();
+    EXPECT_TRUE(erstes->Grafik().legende_unten);
+
+    BildfensterAlleSchliessen();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ShowImageForm.isNull());
+}
+
+TEST_F(BildfensterTest, EigenesFensterAuchMitBesitzer)
+{
+    QWidget besitzer;
+    diagramm("Besitzer", 0x0000FF);
+    GrafikZeichnen();
+    auto* f = new Tshowimageform(&besitzer);
+    f->BildSetzen(GrafikAktuell());
+    EXPECT_TRUE(f->isWindow());
+    EXPECT_GE(f->width(), f->Bild().width());
+    // "Neu zeichnen" fits the chart to the scroll area
+    f->resize(500, 450);
+    f->show();
+    QApplication::processEvents();
+    f->NeuZeichnenClick();
+    EXPECT_LE(f->Grafik().W, 500);
+    EXPECT_GT(f->Grafik().W, 300);
+}
+
+TEST_F(BildfensterTest, SpeichertPngMitWeissTransparent)
+{
+    diagramm("Speichern", 0x0000FF);
+    Tshowimageform* f = BildfensterNeu(false);
+    const QString pfad = QString::fromStdString(testenv::make_temp_dir("bild")) + "/bild.png";
+    QString fehler;
+    ASSERT_TRUE(f->BildSpeichern(pfad, &fehler)) << fehler.toStdString();
+    const QImage png(pfad);
+    ASSERT_EQ(png.size(), f->Bild().size());
+    EXPECT_EQ(qAlpha(png.pixel(5, png.height() / 2)), 0);  // white background
+    EXPECT_FALSE(f->BildSpeichern(pfad + "/gibtsnicht/x.png", &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+}
+
+TEST(GrenzenDialog, DezimalenNachGroesse)
+{
+    TGrenzenEingabeForm dlg;
+    EXPECT_EQ(dlg.windowTitle(), "Grenzen eingeben");
+    dlg.SetGrenzen(1500, 150, -5, 99.5);
+    EXPECT_EQ(dlg.Xunten->text(), "1500");
+    EXPECT_EQ(dlg.Xoben->text(), "150,0");
+    EXPECT_EQ(dlg.YUnten->text(), "-5,00");
+    EXPECT_EQ(dlg.Yoben->text(), "99,50");
+    double a, b, c, d;
+    ASSERT_TRUE(dlg.GetGrenzen(a, b, c, d));
+    EXPECT_EQ(a, 1500);
+    EXPECT_EQ(c, -5);
+    dlg.Yoben->setText("abc");
+    EXPECT_FALSE(dlg.GetGrenzen(a, b, c, d));
+}
+
+TEST(Grafikeinstellungen, OkSpeichertUndNaechsterDialogLaedt)
+{
+    GrafikauswahlZuruecksetzen();
+    {
+        TGrafikeinstellungenIonenForm dlg;
+        EXPECT_FALSE(ZeichneWegepunkte);
+        EXPECT_EQ(Wegepunktintervall, 10);  // defaults applied on creation
+        EXPECT_EQ(SwingbySekunden, 1000);
+        dlg.ZeichneWegepunkte->setChecked(true);
+        dlg.FreiflugCheck->setChecked(true);
+        dlg.Wegepunktintervall->setValue(6);
+        EXPECT_FALSE(ZeichneWegepunkte);  // only "&Ok" applies
+        dlg.OkButton->click();
+    }
+    EXPECT_TRUE(ZeichneWegepunkte);
+    EXPECT_EQ(Wegepunktintervall, 6);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(GrafikeinstellungenPfad())));
+    GrafikauswahlZuruecksetzen();
+    TGrafikeinstellungenIonenForm zweiter;  // creation loads and applies
+    EXPECT_TRUE(ZeichneWegepunkte);
+    EXPECT_TRUE(ZeichneFreiflugbahn);
+    EXPECT_FALSE(ZeichneAnfangsbahn);
+    EXPECT_EQ(Wegepunktintervall, 6);
+    GrafikauswahlZuruecksetzen();
+}
+
+}  // namespace

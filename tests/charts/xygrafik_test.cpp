@@ -1,0 +1,424 @@
+// The chart description as numbers: rounding, autoscale, pixel mapping,
+// aspect, skipped non-finite points, legends and the picture's commands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "charts/xygrafik.hpp"
+
+namespace {
+
+// Fixed metrics: 10 pixels per character, 20 pixels high.
+GrafikTextmass feste_metrik(const std::string& t, const GrafikSchrift&)
+{
+    return {static_cast<int>(t.size()) * 10, 20};
+}
+
+class XYGrafikTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GrafikModulZuruecksetzen();
+        GrafikSetTextmesser(&feste_metrik);
+    }
+    void TearDown() override
+    {
+        GrafikSetTextmesser(nullptr);
+        GrafikModulZuruecksetzen();
+    }
+
+    static TMesswerte serie(std::initializer_list<std::pair<double, double>> pts)
+    {
+        TMesswerte s;
+        for (auto [x, y] : pts) s.push_back({x, y, 0});
+        return s;
+    }
+
+    static std::vector<GrafikBefehl> befehle(GrafikBefehl::Art art)
+    {
+        std::vector<GrafikBefehl> r;
+        for (const auto& b : GrafikAktuell().bild.befehle)
+            if (b.art == art) r.push_back(b);
+        return r;
+    }
+
+    static bool hat_text(const std::string& t)
+    {
+        for (const auto& b : befehle(GrafikBefehl::Art::Text))
+            if (GrafikAktuell().bild.texte[b.text].text == t) return true;
+        return false;
+    }
+};
+
+TEST_F(XYGrafikTest, RundenAufNetteWerte)
+{
+    // Worked by hand from the rounding rule: s = 10^Trunc(log10|x|), q = x/s.
+    struct Fall { double x, auf, ab; };
+    const Fall faelle[] = {
+        {0, 0.1, 0},         {1234, 1300, 1200}, {5678, 6000, 5000}, {-1234, -1200, -1300},
+        {0.0123, 0.02, 0.01}, {37, 40, 30},      {0.05, 0.05, 0.05}, {3, 3, 3},
+        {-0.3, -0.3, -0.3},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_NEAR(GrafikRundeAuf(f.x), f.auf, 1e-12) << f.x;
+        EXPECT_NEAR(GrafikRundeAb(f.x), f.ab, 1e-12) << f.x;
+    }
+}
+
+TEST_F(XYGrafikTest, AutoskalierungMitRundenUndSpaeterSerie)
+{
+    GrafikSetGroesse(800, 600, 2, 2, true);
+    GrafikSetRunden(true, true);
+    TMesswerte a = serie({{3, 1}, {100, 37}});
+    TMesswerte b = serie({{1234, -0.3}, {500, 2}});  // the later series widens both ranges
+    GrafikAddSerie(a, 0x0000FF, "a");
+    GrafikAddSerie(b, 0xFF0000, "b");
+    GrafikZeichnen();
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_DOUBLE_EQ(x0, 3);
+    EXPECT_DOUBLE_EQ(x1, 1300);
+    EXPECT_NEAR(y0, -0.3, 1e-12);
+    EXPECT_DOUBLE_EQ(y1, 40);
+    // drawing fixed the ranges: a later series keeps them
+    EXPECT_TRUE(GrafikAktuell().feste_grenzen);
+    TMesswerte c = serie({{0, 0}, {5000, 500}});
+    GrafikAddSerie(c, 0x00FF00, "c");
+    GrafikZeichnen();
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_DOUBLE_EQ(x1, 1300);
+    GrafikAutoGrenzen();
+    GrafikZeichnen();
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_DOUBLE_EQ(x1, 5000);
+}
+
+TEST_F(XYGrafikTest, NullpunktNurFuerPositivesMinimum)
+{
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetNullpunkt(false, true);
+    GrafikSetGrenzen(1, 2, 120, 480);
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(x0, 1);
+    EXPECT_EQ(y0, 0);
+    GrafikSetGrenzen(1, 2, -50, -10);
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(y0, -50);
+    EXPECT_EQ(y1, -10);
+}
+
+TEST_F(XYGrafikTest, PixelAbbildung)
+{
+    // 800 x 600: plot area columns 25..775, rows 25..575
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetGrenzen(-10, 140, 0, 1100);  // 0.2 and 2 units per pixel
+    const auto& g = GrafikAktuell();
+    EXPECT_DOUBLE_EQ(g.xupp, 0.2);
+    EXPECT_DOUBLE_EQ(g.yupp, 2);
+    EXPECT_EQ(xygrafik::pixel_x(g, -10), 25);
+    EXPECT_EQ(xygrafik::pixel_y(g, 0), 575);
+    EXPECT_EQ(xygrafik::pixel_x(g, 140), 775);
+    EXPECT_EQ(xygrafik::pixel_y(g, 1100), 25);
+    EXPECT_EQ(xygrafik::pixel_x(g, 0), 75);
+    EXPECT_EQ(xygrafik::pixel_y(g, 5), 573);  // Trunc(2.5) = 2
+}
+
+TEST_F(XYGrafikTest, AspektGleicheMassstaebe)
+{
+    // 800 x 650: 750 x 600 plot pixels; 1500 x 2400 units give xupp 2, yupp 4.
+    // Equal scaling narrows the width: W = Trunc(800 * 1.1 * 2 / 4) = 440.
+    GrafikSetGroesse(800, 650, 1, 1, false);
+    GrafikSetAspekt(1);
+    TMesswerte s = serie({{0, 0}, {1500, 2400}});
+    GrafikAddSerie(s, 0xFF0000, "");
+    GrafikSetGrenzen(0, 1500, 0, 2400);
+    GrafikZeichnenAspekt();
+    const auto& g = GrafikAktuell();
+    EXPECT_EQ(g.W, 440);
+    EXPECT_DOUBLE_EQ(g.xupp, 4);
+    EXPECT_DOUBLE_EQ(g.yupp, 4);
+
+    // the other way round: the height shrinks, the bitmap height stays
+    GrafikSetGroesse(800, 650, 1, 1, false);
+    GrafikSetGrenzen(0, 3000, 0, 600);  // xupp 4, yupp 1
+    GrafikZeichnenAspekt();
+    EXPECT_EQ(g.H, 162);  // Trunc(650 * 1 / 4)
+    EXPECT_DOUBLE_EQ(g.yupp, 4);
+}
+
+TEST_F(XYGrafikTest, NichtEndlichePunkteWerdenUebersprungen)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    GrafikSetGroesse(400, 300, 1, 1, false);
+    TMesswerte s = serie({{0, 0}, {1, nan}, {2, 2}, {inf, 5}, {4, 4}, {5, -inf}});
+    GrafikAddSerie(s, 0x0000FF, "s");
+    ASSERT_EQ(GrafikAnzahlSerien(), 1);
+    GrafikZeichnen();
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(x1, 4);
+    EXPECT_EQ(y0, 0);
+    EXPECT_EQ(y1, 4);
+    // every segment has a non-finite end: no series segment is drawn
+    int serienlinien = 0;
+    for (const auto& b : befehle(GrafikBefehl::Art::Linie))
+        if (b.farbe == 0x0000FF && b.breite == 1 && b.stil == StiftDurchgezogen) ++serienlinien;
+    EXPECT_EQ(serienlinien, 0);
+}
+
+TEST_F(XYGrafikTest, OhneEndlichePunkteRahmenUndTitel)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    GrafikSetGroesse(400, 300, 1, 1, false);
+    GrafikSetRahmen(true);
+    GrafikSetTitel("Leer", "km", "m/s");
+    TMesswerte s = serie({{nan, 1}, {2, nan}});
+    GrafikAddSerie(s, 0x0000FF, "s");
+    GrafikZeichnen();
+    EXPECT_TRUE(hat_text("Leer"));
+    EXPECT_TRUE(hat_text("km"));
+    EXPECT_TRUE(hat_text("m/s"));
+    int schwarz = 0;
+    for (const auto& b : befehle(GrafikBefehl::Art::Linie))
+        if (b.farbe == 0 && b.breite == 1) ++schwarz;
+    EXPECT_EQ(schwarz, 4);  // the frame
+}
+
+TEST_F(XYGrafikTest, BereichOhneBreiteWirdAufgeweitet)
+{
+    GrafikSetGroesse(400, 300, 1, 1, false);
+    TMesswerte s = serie({{1, 5}, {2, 5}, {3, 5}});  // all Y equal
+    GrafikAddSerie(s, 0x0000FF, "s");
+    TMesswerte t = serie({{7, 1}, {7, 2}});  // all X equal in a chart of its own later
+    GrafikZeichnen();
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_LT(y0, 5);
+    EXPECT_GT(y1, 5);
+    EXPECT_GT(GrafikAktuell().yupp, 0);
+    EXPECT_FALSE(befehle(GrafikBefehl::Art::Linie).empty());
+
+    GrafikReset();
+    GrafikAddSerie(t, 0x0000FF, "t");
+    GrafikZeichnen();
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_LT(x0, 7);
+    EXPECT_GT(x1, 7);
+}
+
+TEST_F(XYGrafikTest, SerieMitEinemPunktWirdIgnoriert)
+{
+    GrafikSetGroesse(400, 300, 1, 1, false);
+    TMesswerte eins = serie({{1, 1}});
+    TMesswerte leer;
+    GrafikAddSerie(eins, 0xFF, "eins");
+    GrafikAddSerie(leer, 0xFF, "leer");
+    EXPECT_EQ(GrafikAnzahlSerien(), 0);
+    EXPECT_TRUE(GrafikAktuell().legenden.empty());
+}
+
+TEST_F(XYGrafikTest, LangeSerienWerdenBeimZeichnenAusgeduennt)
+{
+    GrafikSetGroesse(400, 300, 1, 1, false);
+    TMesswerte a, b;
+    for (int i = 0; i < 19999; ++i) a.push_back({double(i), double(i % 7), 0});
+    for (int i = 0; i < 25000; ++i) b.push_back({double(i), double(i % 5), 0});
+    GrafikAddSerie(a, 0xFF, "a");
+    GrafikAddSerie(b, 0xFF00, "b");
+    GrafikZeichnen();
+    const auto& g = GrafikAktuell();
+    EXPECT_EQ(g.serien[0].size(), 19999u);
+    ASSERT_EQ(g.serien[1].size(), 12500u);  // n = 25000 div 10000 = 2
+    EXPECT_EQ(g.serien[1][1].X, 2);
+    EXPECT_EQ(g.serien[1].back().X, 24998);
+}
+
+TEST_F(XYGrafikTest, FormateTitelUndResetBehaltenOptionen)
+{
+    GrafikSetFormat("%.0n", "%.0n");  // before GrafikSetGroesse: overwritten with "%.1n"
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetTitel("Erster", "X1", "Y1");
+    GrafikSetTitel("Zweiter", "", "");
+    EXPECT_EQ(GrafikAktuell().x_titel, "X1");
+    TMesswerte s = serie({{0, 0}, {1000, 2000}});
+    GrafikAddSerie(s, 0xFF, "s");
+    GrafikZeichnen();
+    EXPECT_TRUE(hat_text("1.000,0"));  // X label at xmax, "%.1n"
+    EXPECT_TRUE(hat_text("2.000,0"));
+    EXPECT_TRUE(hat_text("Zweiter"));
+
+    GrafikSetRahmen(true);
+    GrafikReset();
+    const auto& g = GrafikAktuell();
+    EXPECT_EQ(GrafikAnzahlSerien(), 0);
+    EXPECT_FALSE(g.feste_grenzen);
+    EXPECT_EQ(g.x_format, "%.1f");
+    EXPECT_TRUE(g.rahmen);
+    EXPECT_EQ(g.titel, "Zweiter");
+    EXPECT_EQ(g.bild.breite, 800);
+    EXPECT_EQ(g.bild.befehle.size(), 1u);  // just the background
+}
+
+TEST_F(XYGrafikTest, Zeitachse)
+{
+    // X in fractions of a day: 0..0.6 becomes 0..0.75, twelve divisions of
+    // 0.0625 day = 1 h 30 min each
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetZeitachse(true);
+    TMesswerte s = serie({{0.1, 1}, {0.6, 2}});
+    GrafikAddSerie(s, 0xFF, "s");
+    GrafikZeichnen();
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(x1, 0.75);
+    EXPECT_TRUE(hat_text("0:00"));
+    EXPECT_TRUE(hat_text("1:30"));
+    EXPECT_TRUE(hat_text("18:00"));
+}
+
+TEST_F(XYGrafikTest, LegendeUntenBrichtUm)
+{
+    // 800 wide: the last X label "100,0" (5 chars, 50 px) makes the bitmap
+    // 775 + 20 + 50 = 845 wide. Texts of 15 characters need 150 + 30 px:
+    // positions 25, 205, 385, 565 fit (565 + 180 <= 835), the fifth does not.
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetLegendeUnten(true);
+    GrafikSetGrenzen(0, 100, 0, 100);
+    for (int i = 0; i < 6; ++i) {
+        TMesswerte s = serie({{0, double(i)}, {100, double(i)}});
+        GrafikAddSerie(s, 0x10 + i, "Legende Nummer" + std::to_string(i));
+    }
+    GrafikZeichnen();
+    const auto& g = GrafikAktuell();
+    EXPECT_EQ(g.bild.breite, 845);
+    std::vector<std::pair<int, int>> pos;
+    for (const auto& b : befehle(GrafikBefehl::Art::Text))
+        if (g.bild.texte[b.text].text.rfind("Legende", 0) == 0) pos.push_back({b.x1, b.y1});
+    ASSERT_EQ(pos.size(), 6u);
+    const std::pair<int, int> erwartet[] = {{35, 600}, {215, 600}, {395, 600},
+                                            {575, 600}, {35, 625}, {215, 625}};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(pos[i], erwartet[i]) << i;
+    EXPECT_EQ(g.bild.hoehe, 625 + 30);  // line height 20 + 10
+}
+
+TEST_F(XYGrafikTest, LegendeRechtsVerbreitert)
+{
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetGrenzen(0, 100, 0, 100);
+    TMesswerte s = serie({{0, 0}, {100, 100}});
+    GrafikAddSerie(s, 0xFF, "Bahn");
+    GrafikZeichnen();
+    // 845 after the X labels, widened by the longest text (40) + 20
+    EXPECT_EQ(GrafikAktuell().bild.breite, 905);
+    EXPECT_TRUE(hat_text("Bahn"));
+}
+
+TEST_F(XYGrafikTest, LinieNurInnerhalbDerGrenzenUndStiftfarbeBleibt)
+{
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetGrenzen(0, 10, 0, 10);
+    const auto vorher = GrafikAktuell().bild.befehle.size();
+    GrafikLinie(0xFF, StiftDurchgezogen, 1, 1, 11, 5);  // one end outside: nothing
+    EXPECT_EQ(GrafikAktuell().bild.befehle.size(), vorher);
+    GrafikLinie(0, StiftGestrichelt, 0, 0, 10, 10);  // colour 0 keeps the red pen
+    const auto& b = GrafikAktuell().bild.befehle.back();
+    EXPECT_EQ(b.farbe, 0xFF);
+    EXPECT_EQ(b.breite, 1);
+    EXPECT_EQ(b.stil, StiftGestrichelt);
+    EXPECT_EQ(b.x1, 25);
+    EXPECT_EQ(b.y1, 575);
+    EXPECT_EQ(b.x2, 775);
+    EXPECT_EQ(b.y2, 25);
+}
+
+TEST_F(XYGrafikTest, GrenzenOhneZahlenWerdenBeimZeichnenErsetzt)
+{
+    GrafikSetGroesse(400, 300, 1, 1, false);
+    GrafikSetGrenzen(std::nan(""), 10, 5, 1);  // no number, and Y reversed
+    const auto vorher = GrafikAktuell().bild.befehle.size();
+    GrafikLinie(0xFF, StiftDurchgezogen, 1, 2, 3, 4);
+    EXPECT_EQ(GrafikAktuell().bild.befehle.size(), vorher);
+    TMesswerte s = serie({{1, 2}, {3, 4}});
+    GrafikAddSerie(s, 0xFF, "s");
+    GrafikZeichnen();  // fixed ranges: X falls back to 0..1, Y is put in order
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(x1, 1);
+    EXPECT_EQ(y0, 1);
+    EXPECT_EQ(y1, 5);
+}
+
+TEST_F(XYGrafikTest, ZeichnenOhneZeichenflaecheLaesstBild)
+{
+    // W = H = 0 at program start: nothing can be drawn, nothing breaks
+    TMesswerte s = serie({{0, 0}, {1, 1}});
+    GrafikAddSerie(s, 0xFF, "s");
+    GrafikZeichnen();
+    EXPECT_EQ(GrafikAktuell().bild.befehle.size(), 1u);
+}
+
+TEST_F(XYGrafikTest, SortierenAusduennenSpline)
+{
+    TMesswerte s = serie({{3, 0}, {1, 1}, {2, 2}, {1, 3}});
+    GrafikSortMesswerte(s);
+    EXPECT_EQ(s[0].Y, 1);  // equal X keep their order
+    EXPECT_EQ(s[1].Y, 3);
+    EXPECT_EQ(s[3].X, 3);
+
+    TMesswerte t;
+    for (int i = 0; i < 10; ++i) t.push_back({double(i), 0, 0});
+    GrafikAusduennen(t, 3);  // n = 3: points 0, 3, 6, 9
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[3].X, 9);
+    GrafikAusduennen(t, 0);  // refused, nothing changes
+    EXPECT_EQ(t.size(), 4u);
+
+    // Through two points the spline is the straight line; 200 points, the
+    // last one step short of the last X.
+    TMesswerte g = GrafikSplineGlaetten(serie({{0, 1}, {10, 21}}));
+    ASSERT_EQ(g.size(), 200u);
+    EXPECT_DOUBLE_EQ(g[100].X, 5);
+    EXPECT_DOUBLE_EQ(g[100].Y, 11);
+    EXPECT_DOUBLE_EQ(g.back().X, 9.95);
+    // Natural spline through (0,0),(1,1),(2,0): M1 = -3 (hand solution of
+    // 4 M1 = 6 (y2 - 2 y1 + y0)), value at 0.5 = 0.5 + (0.125 - 0.5) * -3 / 6 = 0.6875
+    spline::SplinePunkteSetzen(serie({{0, 0}, {1, 1}, {2, 0}}));
+    spline::SplineKoeffizienten();
+    EXPECT_NEAR(spline::SplineWert(0.5), 0.6875, 1e-12);
+
+    // with spline smoothing on, GrafikAddSerie replaces the caller's series
+    GrafikSetSpline(true);
+    TMesswerte c = serie({{0, 0}, {1, 1}, {2, 0}});
+    GrafikAddSerie(c, 0xFF, "c");
+    EXPECT_EQ(c.size(), 200u);
+}
+
+TEST_F(XYGrafikTest, NeuZeichnenPasstAnFensterAn)
+{
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetLegendeUnten(true);
+    TMesswerte s = serie({{0, 0}, {100, 100}});
+    GrafikAddSerie(s, 0xFF, "Bahn");
+    GrafikZeichnen();
+    GrafikNeuZeichnen(500, 450);
+    const auto& g = GrafikAktuell();
+    EXPECT_EQ(g.W, 500);
+    EXPECT_EQ(g.H, 400);
+    EXPECT_DOUBLE_EQ(g.xmax, 100);  // the ranges stay
+    EXPECT_EQ(g.bild.hoehe, 430);  // aspect mode 0: the wrapping legend, one row of 20 + 10
+}
+
+TEST(Farbwert, BlauGruenRotWirdRgb)
+{
+    EXPECT_EQ(grafik_farbe_rgb(0x0000FF), 0xFF0000u);  // red
+    EXPECT_EQ(grafik_farbe_rgb(0x800000), 0x000080u);  // navy
+    EXPECT_EQ(grafik_farbe_rgb(0x01010100), 0x000101u);  // carried bit above 24 bits dropped
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Reader of ephemeris text files: a table of hand-made fixtures.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+#include "core/ephemeris.hpp"
+#include "core/simulation.hpp"
+
+namespace {
+
+std::string datei(const char* name) { return std::string(ZORBEL_TEST_DATA) + "/core/" + name; }
+
+// A record that a failed read must leave exactly as it was.
+Himmelskoerper geladen() {
+    Himmelskoerper k;
+    HimmelskoerperLeeren(k);
+    k.Name = "Alt";
+    k.Px = 5.0;
+    k.vy = 7.0;
+    k.Masse = 42.0;
+    k.Radius = 3.0;
+    k.GM = -1.0;
+    return k;
+}
+
+struct Gut {
+    const char* datei;
+    double px, py, pz, vx, vy, vz, radius, masse;
+    const char* name;
+};
+
+// Values: the file's numbers times 1000 (km -> m, km/s -> m/s), mantissa times
+// 10^exponent, as written in each fixture.
+const Gut gute_dateien[] = {
+    {"ephemeris_planet.txt", 1.4959787e11, 0, 0, 0, 29785.0, 0, 6371010.0, 5.97219e24, "Earth (399)"},
+    {"ephemeris_planet_crlf.txt", 1.4959787e11, 0, 0, 0, 29785.0, 0, 6371010.0, 5.97219e24, "Earth (399)"},
+    {"ephemeris_sonne.txt", 0, 0, 0, 0, 0, 0, 695700000.0, 1.98892e30, "Sun (10)"},
+    // Radius "0.25+-0.03" gives 250 m; mass 6.1 x 10^10; the calendar date
+    // counts as three fields.
+    {"ephemeris_klein.txt", 1e11, -2e10, 3e6, 11000, 22000, -330, 250.0, 6.1e10, "99942 Apophis (2004 MN4)"},
+    // No radius or mass line: the small-body defaults; a name without "{"
+    // gives an empty name; no trailing comma on the record.
+    {"ephemeris_ohne_kopf.txt", 1e11, -2e10, 3e6, 11000, 22000, -330, 300.0, 1e10, ""},
+    // The simulator's keys are no keys for this reader: mass default 1e10.
+    {"ephemeris_simulator.txt", 1e11, -2e10, 3e6, 11000, 22000, -330, 1737400.0, 1e10, "Moon (301)"},
+};
+
+void pruefe_gut(const Gut& g) {
+    SCOPED_TRACE(g.datei);
+    Himmelskoerper k = geladen();
+    std::string fehler = "x";
+    ASSERT_TRUE(EphemeridenDateiLesen(datei(g.datei), k, &fehler));
+    EXPECT_EQ(fehler, "");
+    EXPECT_DOUBLE_EQ(k.Px, g.px);
+    EXPECT_DOUBLE_EQ(k.Py, g.py);
+    EXPECT_DOUBLE_EQ(k.Pz, g.pz);
+    EXPECT_DOUBLE_EQ(k.vx, g.vx);
+    EXPECT_DOUBLE_EQ(k.vy, g.vy);
+    EXPECT_DOUBLE_EQ(k.vz, g.vz);
+    EXPECT_DOUBLE_EQ(k.Radius, g.radius);
+    EXPECT_DOUBLE_EQ(k.Masse, g.masse);
+    EXPECT_EQ(k.Name, g.name);
+    EXPECT_DOUBLE_EQ(k.GM, -1.0);  // fields the reader does not set keep their values
+}
+
+}  // namespace
+
+TEST(Ephemeriden, GuteDateien) {
+    for (const auto& g : gute_dateien) pruefe_gut(g);
+}
+
+TEST(Ephemeriden, FehlerLassenDenKoerperUnveraendert) {
+    const char* schlechte[] = {
+        "ephemeris_kein_soe.txt",       // marker with a leading blank is no marker: no body at the Sun's centre
+        "ephemeris_felder_fehlen.txt",  // fewer than ten fields
+        "ephemeris_muell.txt",          // "1.1E+0x"
+        "ephemeris_nan.txt",            // non-finite value
+        "ephemeris_masse_muell.txt",    // mass mantissa "abc"
+        "gibt_es_nicht.txt",            // missing file
+    };
+    for (const char* name : schlechte) {
+        SCOPED_TRACE(name);
+        Himmelskoerper k = geladen();
+        std::string fehler;
+        EXPECT_FALSE(EphemeridenDateiLesen(datei(name), k, &fehler));
+        EXPECT_FALSE(fehler.empty());
+        EXPECT_EQ(k.Name, "Alt");
+        EXPECT_EQ(k.Px, 5.0);
+        EXPECT_EQ(k.vy, 7.0);
+        EXPECT_EQ(k.Masse, 42.0);
+        EXPECT_EQ(k.Radius, 3.0);
+    }
+}
+
+TEST(Ephemeriden, DeutscheLocaleAendertNichts) {
+    const char* alt = std::setlocale(LC_ALL, nullptr);
+    const std::string vorher = alt ? alt : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "Locale de_DE.UTF-8 ist nicht installiert";
+    for (const auto& g : gute_dateien) pruefe_gut(g);
+    std::setlocale(LC_ALL, vorher.c_str());
+}
+
+TEST(Ephemeriden, SimulatorLeser) {
+    Himmelskoerper k = geladen();
+    std::string fehler;
+    ASSERT_EQ(KoerperDateiLesen(datei("ephemeris_simulator.txt"), k, &fehler), KoerperDateiStatus::Gelesen);
+    EXPECT_DOUBLE_EQ(k.Masse, 7.349e22);   // "Mass (10^22 kg) = 7.349"
+    EXPECT_DOUBLE_EQ(k.Radius, 1737400.0);
+    EXPECT_EQ(k.GM, 0.0);                  // record emptied first
+    EXPECT_EQ(k.Minimum, 1e20);
+
+    // Its keys differ: "MASS x10^" is no mass line (default 1e12 kg); the
+    // radius key "radius " is case-sensitive.
+    k = geladen();
+    ASSERT_EQ(KoerperDateiLesen(datei("ephemeris_planet.txt"), k, &fehler), KoerperDateiStatus::Gelesen);
+    EXPECT_DOUBLE_EQ(k.Masse, 1e12);
+    EXPECT_DOUBLE_EQ(k.Radius, 0.0);
+
+    k = geladen();
+    EXPECT_EQ(KoerperDateiLesen(datei("ephemeris_kein_soe.txt"), k, &fehler), KoerperDateiStatus::KeinStart);
+    EXPECT_EQ(k.Name, "Alt");
+    EXPECT_EQ(KoerperDateiLesen(datei("ephemeris_muell.txt"), k, &fehler), KoerperDateiStatus::Fehler);
+    EXPECT_EQ(k.Name, "Alt");
+    EXPECT_FALSE(fehler.empty());
+}

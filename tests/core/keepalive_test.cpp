@@ -1,0 +1,68 @@
+// Keep-alive callback, stop flag and the one-run-at-a-time guard.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/keepalive.hpp"
+
+namespace {
+
+class KeepAliveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KeepAliveZuruecksetzen();
+        SimulationAbbruchZuruecksetzen();
+    }
+    void TearDown() override { SetUp(); }
+};
+
+}  // namespace
+
+TEST_F(KeepAliveTest, RuftHoechstensEinmalProIntervall) {
+    SetzeKeepAliveIntervall(std::chrono::milliseconds(20));
+    int aufrufe = 0;
+    SetzeKeepAlive([&] { ++aufrufe; });
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(110)) KeepAlive();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(aufrufe, 1);
+    EXPECT_LE(aufrufe, ms / 20 + 1);
+    EXPECT_EQ(KeepAliveAufrufe(), aufrufe);
+}
+
+TEST_F(KeepAliveTest, RueckrufWirdNichtVerschachtelt) {
+    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    int tiefe = 0, max_tiefe = 0, aufrufe = 0;
+    SetzeKeepAlive([&] {
+        ++aufrufe;
+        max_tiefe = std::max(max_tiefe, ++tiefe);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (int i = 0; i < 100000; ++i) KeepAlive();  // a nested run inside the event processing
+        --tiefe;
+    });
+    for (int j = 0; j < 20; ++j) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (int i = 0; i < 1000; ++i) KeepAlive();
+    }
+    EXPECT_GE(aufrufe, 1);
+    EXPECT_EQ(max_tiefe, 1);
+}
+
+TEST_F(KeepAliveTest, NurEinLaufZurZeit) {
+    SimulationAnhalten();
+    {
+        LaufSperre erster;
+        ASSERT_TRUE(erster.aktiv());
+        EXPECT_FALSE(SimulationAbgebrochen());  // a new run starts without the old stop
+        EXPECT_TRUE(LaufSperre::LaufAktiv());
+        SimulationAnhalten();
+        LaufSperre zweiter;
+        EXPECT_FALSE(zweiter);
+        EXPECT_TRUE(SimulationAbgebrochen());  // a refused start leaves the flag alone
+    }
+    EXPECT_FALSE(LaufSperre::LaufAktiv());
+    LaufSperre dritter;
+    EXPECT_TRUE(dritter.aktiv());
+}

@@ -1,0 +1,197 @@
+// Reports, flight times and point-series difference.
+
+#include <cmath>
+#include <string>
+
+#include "core/simulation_bericht.hpp"
+#include "core/umlaufbahnen.hpp"
+#include "simulation_test_hilfe.hpp"
+
+namespace {
+
+// Value of the first row with that label, or "<fehlt>".
+std::string wert(const TextListe& l, const TextListe& w, const std::string& label) {
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (l[i] == label) return w[i];
+    return "<fehlt>";
+}
+
+bool enthaelt(const TextListe& z, const std::string& text) {
+    for (const auto& s : z)
+        if (s == text) return true;
+    return false;
+}
+
+}  // namespace
+
+using Bericht = SimTest;
+
+TEST_F(Bericht, Bahnbloecke) {
+    TOrbitalelements e;
+    e.Peri = 6578100;
+    e.apo = 6978100;
+    e.Halbachse = 6778100;
+    e.KleineHalbachse = NAN;
+    e.Exzentrizitaet = 0.0295;
+    e.Inklpi = M_PI / 4;
+    e.ArgPi = NAN;
+    e.Periode = 5550;
+    TextListe l, w;
+    BahnBericht(l, w, e, false, 6378100);
+    ASSERT_EQ(l.size(), w.size());
+    EXPECT_EQ(wert(l, w, "Perihel/Perigäum:"), "200,00 km");  // height above the surface
+    EXPECT_EQ(wert(l, w, "Aphel/Apogäum:"), "600,00 km");
+    EXPECT_EQ(wert(l, w, "Bahnform"), "Bahn ist eine Ellipse");
+    EXPECT_EQ(wert(l, w, "Exzentrizität:"), "0,030 ");
+    EXPECT_EQ(wert(l, w, "Bahnneigung:"), "45,00 Grad");
+    EXPECT_EQ(wert(l, w, "Große Halbachse:"), "6.778,10 km");
+    EXPECT_EQ(wert(l, w, "Kleine Halbachse:"), "<fehlt>");
+    EXPECT_EQ(wert(l, w, "Umlaufszeit:"), Tsonne::Sectostr(5550, true));
+
+    // Aligned: the NaN rows become empty pairs, so blocks keep their rows.
+    TextListe l2, w2;
+    BahnBericht(l2, w2, e, true, 6378100);
+    EXPECT_EQ(l2.size(), l.size() + 2);
+
+    // Radius 0: centre distances in Mill. km.
+    TextListe l3, w3;
+    e.Peri = 1.47e11;
+    e.apo = -1;  // open orbit: no period row
+    BahnBerichtKurz(l3, w3, e, false, 0);
+    EXPECT_EQ(wert(l3, w3, "Perihel/Perigäum:"), "147,00 Mill. km");
+    EXPECT_EQ(wert(l3, w3, "Bahnform"), "Bahn ist eine Hyperbel");
+    EXPECT_EQ(wert(l3, w3, "Umlaufszeit:"), "<fehlt>");
+
+    TextListe z;
+    BahnBerichtText(z, e, 0);
+    EXPECT_EQ(z[0], "Bahn ist eine Hyperbel");
+    EXPECT_EQ(z[1], "Perihel/Perigäum: 147,00 Mill. km");
+    BerichtLeer(z, e, 0, 0);
+    EXPECT_EQ(z.size(), 5u);
+}
+
+TEST_F(Bericht, Simulationsbericht) {
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Abbruchzeit = 90062;
+    s.Currentdistance = 1.5e11;
+    s.CurrentVelocity = 29784.44;
+    TextListe l, w;
+    SimulationsBericht(l, w, s);
+    ASSERT_EQ(l.size(), w.size());
+    EXPECT_EQ(l[0], "<b>Simulationseinstellungen</b>");
+    EXPECT_EQ(wert(l, w, "Maximale Simulationsdauer:"), "<fehlt>");
+    EXPECT_EQ(wert(l, w, "Simulationsdauer"), Tsonne::Sectostr(90062, true));
+    EXPECT_EQ(wert(l, w, "Schrittweite:"), "1.000,0 s");
+    EXPECT_EQ(wert(l, w, "Entfernung bei Sim-Ende:"), "150,0 Mill. km");
+    EXPECT_EQ(wert(l, w, "Geschwindigkeit bei Sim-Ende:"), "29.784,4 m/s");
+    EXPECT_EQ(wert(l, w, "Solare Maximalgeschwindigkeit bei der Annäherung:"), "<fehlt>");  // Mindist 1e20
+
+    // After a fly-by: least height in km, one pass, a burn.
+    s.Mindist = 300;
+    s.MindistV = 5000;
+    s.MindVFlucht = 1200;
+    s.Vobeiflugsdaten.push_back(TVobeiflugsdaten{300, 86400, 1200});
+    s.Geschwindigkeitsaenderung.AenderungDV = true;
+    s.Geschwindigkeitsaenderung.Aenderungsbetrag = 500;
+    s.Geschwindigkeitsaenderung.ChangeSpeedvektor = winkelvorgabe;
+    s.Geschwindigkeitsaenderung.Aenderungswinkel = 30;
+    TextListe l2, w2;
+    SimulationsBericht(l2, w2, s);
+    EXPECT_EQ(wert(l2, w2, "Vorbeiflug 0:"), "");
+    EXPECT_EQ(wert(l2, w2, "Distanz:"), "300,0 km");
+    EXPECT_EQ(wert(l2, w2, "Solare Maximalgeschwindigkeit bei der Annäherung:"), "5.000,0 m/s");
+    EXPECT_EQ(wert(l2, w2, "Schubvektorrichtung:"), "Winkel 30,0 Grad zum Bewegungsvektor");
+    EXPECT_EQ(wert(l2, w2, "ΔV-Manöver:"), "500,0 m/s");
+
+    TextListe z;
+    s.Mindist = -1;  // impact
+    s.Geschwindigkeitsaenderung.Aernderungerfolgt = true;
+    s.Geschwindigkeitsaenderung.AenderungsDistanz = 250000;
+    s.eingefangen = true;
+    VorbeiflugBerichtText(z, s);
+    EXPECT_EQ(z[0], "Simulationseinstellungen");
+    EXPECT_TRUE(enthaelt(z, "Raumsonde schlägt auf dem Planeten auf!"));
+    EXPECT_TRUE(enthaelt(z, "Änderung der Geschwindigkeit in 250 km Entfernung um 500,0 m/s"));
+    EXPECT_TRUE(enthaelt(z, "Raumsonde schwenkt in eine Umlaufbahn ein! Solare Bahndaten daher nicht brauchbar!"));
+
+    TextListe h;
+    VorbeiflugBerichtHTML(h, s);
+    EXPECT_EQ(h.front(), "<table>");
+    EXPECT_EQ(h.back(), "</table>");
+    EXPECT_TRUE(enthaelt(h, "<tr><th colspan=\"3\">Simulationseinstellungen</th></tr>"));
+    EXPECT_TRUE(enthaelt(h, "<tr><td>Schrittweite:</td><td>1000,0</td><td>Sekunden</td></tr>"));
+}
+
+TEST_F(Bericht, Endzustand) {
+    Himmelskoerper k = koerper(7e6, 0, 0, -7500);
+    k.Currentdistance = 7e6;
+    k.Minimum = 6.9e6;
+    k.Maximum = 7.1e6;
+    TextListe z;
+    EndzustandBerichtText(z, k, 7500);
+    EXPECT_EQ(z[0], "Minimalentfernung bei Simulationsende: 521,900 km");  // 6900 - 6378,1
+    EXPECT_TRUE(enthaelt(z, "Geschwindigkeitsdifferenz Kreisbahn: 0,0 m/s"));
+    EXPECT_TRUE(enthaelt(z, "Winkel: 90,0 Grad"));
+    EXPECT_EQ(z.size(), 15u);  // no sphere of influence for a light body
+    k.Masse = 5.9722e24;
+    z.clear();
+    EndzustandBerichtText(z, k, 7500);
+    EXPECT_EQ(z.size(), 16u);
+    TextListe h;
+    EndzustandBerichtHTML(h, k, 7500);
+    EXPECT_EQ(h.front(), "<table>");
+    EXPECT_EQ(h.back(), "</table>");
+}
+
+TEST_F(Bericht, FlugzeitAufDerHyperbel) {
+    // e = 2, a = -1e7 m around the Earth: p = a(1 - e^2) = 3e7 m; at r = 3e7 m
+    // cos nu = 0, cosh H = (e + cos nu)/(1 + e cos nu) = 2, H = 1.31696,
+    // M = e sinh H - H = 2.14714, t = sqrt(|a|^3/mu) M = 1583.91 s * 2.14714
+    // = 3400.9 s (worked by hand).
+    TOrbitalelements e;
+    e.Exzentrizitaet = 2;
+    e.Halbachse = -1e7;
+    EXPECT_NEAR(FlugzeitBisAbstand(e, 3e7, 5.9722e24), 3400.9, 1.5);
+    // An ellipse never reaches a distance beyond its apoapsis: NaN, not a hang.
+    e.Exzentrizitaet = 0.1;
+    e.Halbachse = 1e7;
+    EXPECT_TRUE(std::isnan(AnomalieFuerAbstand(e, 2e7)));
+
+    // Elements of a body relative to another around the other's mass.
+    Himmelskoerper a = koerper(1.5e11 + 7e6, 0, 0, 29784 + 7546), b = koerper(1.5e11, 0, 0, 29784);
+    b.Masse = 5.9722e24;
+    TOrbitalelements rel;
+    RelativeBahnelemente(a, b, rel);
+    EXPECT_NEAR(rel.Peri, 7e6, 1e4);
+}
+
+TEST_F(Bericht, PunktlistenDifferenz) {
+    TMesswerte a(5, TMessrecord{3000, 5000, 1}), b(3, TMessrecord{1000, 1000, 2}), d;
+    PunktlistenDifferenz(a, b, d);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0].X, 2.0);
+    EXPECT_EQ(d[0].Y, 4.0);
+}
+
+TEST_F(Bericht, Ionenantrieb) {
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Ionentriebwerk.Settings.Abbruchbedingung = ZielPeriunter;
+    s.Ionentriebwerk.Settings.Perihel = 1.5e11;
+    s.Ionentriebwerk.Settings.Winkel = 90;
+    s.Ionentriebwerk.Settings.KeineDistanz = true;
+    s.Ionentriebwerk.Modul.Anzahl = 4;
+    s.Ionentriebwerk.Modul.SolareStromversorgung = true;
+    s.Ionentriebwerk.Modul.Stromversorgung = 10000;
+    s.Currentdistance = 1.4959287e11;
+    TextListe l, w;
+    IonenantriebBericht(l, w, s);
+    ASSERT_EQ(l.size(), w.size());
+    EXPECT_EQ(wert(l, w, "Schubrichtung: "), "Winkel zur Bewegungsrichtung 90,0 Grad");
+    EXPECT_EQ(wert(l, w, "Erreicht Peri-Punkt: "), "150,0 Mill. km");
+    EXPECT_EQ(wert(l, w, "Anzahl Triebwerke:"), "4 Stück");
+    EXPECT_EQ(wert(l, w, "Stromversorgungsart:"), "Solar");
+    EXPECT_EQ(wert(l, w, "Leistung bei Simulationsende:"), "10.000,0 Watt");  // at 1 AU
+    EXPECT_EQ(wert(l, w, "Betrieb des Antriebs nur zwischen:"), "<fehlt>");
+}

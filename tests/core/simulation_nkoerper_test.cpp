@@ -1,0 +1,290 @@
+// N-body, swing-by and capture runs.
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "core/ephemeris.hpp"
+#include "simulation_test_hilfe.hpp"
+
+namespace {
+
+std::string datei(const char* name) { return std::string(ZORBEL_TEST_DATA) + "/core/" + name; }
+
+double energie(const Koerperarray& k) {
+    double e = 0;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        e += 0.5 * k[i].Masse * (k[i].vx * k[i].vx + k[i].vy * k[i].vy + k[i].vz * k[i].vz);
+        for (std::size_t j = i + 1; j < k.size(); ++j)
+            e -= 6.67408e-11 * k[i].Masse * k[j].Masse /
+                 Laenge3D(k[i].Px - k[j].Px, k[i].Py - k[j].Py, k[i].Pz - k[j].Pz);
+    }
+    return e;
+}
+
+}  // namespace
+
+using NKoerper = SimTest;
+
+TEST_F(NKoerper, EnergieBleibtUeberJahreBeschraenkt) {
+    // Sun and Earth from the hand-made ephemeris files; three years in steps
+    // of one hour. The scheme is symplectic: the total energy oscillates
+    // within a band of relative width ~ omega*h = 2e-7 * 3600 = 7e-4 and
+    // does not drift.
+    Koerperarray k(2);
+    ASSERT_TRUE(EphemeridenDateiLesen(datei("ephemeris_sonne.txt"), k[0]));
+    ASSERT_TRUE(EphemeridenDateiLesen(datei("ephemeris_planet.txt"), k[1]));
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Step = 3600;
+    s.Maxzeit = 3 * 365.25 * 86400;
+    s.Indexobjekt = 1;
+    const double e0 = energie(k);
+    double max_abw = 0;
+    long long schritte = 0;
+    // The body at IndexBody feels no pull; a massless third body far away
+    // takes that role so that Sun and Earth pull on each other.
+    k.push_back(Himmelskoerper{});
+    k[2].Px = 1e15;
+    s.IndexBody = 2;
+    NKoerperSimulation(k, s, [&](Koerperarray& kk, TSimType&) {
+        ++schritte;
+        max_abw = std::max(max_abw, std::fabs((energie(kk) - e0) / e0));
+        return true;
+    });
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+    EXPECT_EQ(schritte, static_cast<long long>(std::floor(s.Maxzeit / 3600)) + 1);
+    EXPECT_LT(max_abw, 1e-3);
+    // Three years bring the Earth back near its start (period 365.25 d):
+    // within a few days' travel (30 km/s * 3 d = 8e9 m).
+    EXPECT_LT(Laenge3D(k[1].Px - k[0].Px - 1.4959787e11, k[1].Py - k[0].Py, 0), 1e10);
+    EXPECT_NEAR(s.Endbahn.Halbachse, s.Startbahn.Halbachse, s.Startbahn.Halbachse * 1e-3);
+    EXPECT_GT(k[1].Minimum, 1.4e11);  // surface distances
+}
+
+TEST_F(NKoerper, FreierKoerperUndRueckruf) {
+    // IndexBody = the Sun: it drifts with its own velocity.
+    Koerperarray k(2);
+    HimmelskoerperLeeren(k[0]);
+    k[0].Masse = 1.98892e30;
+    k[0].vx = 10;
+    HimmelskoerperLeeren(k[1]);
+    k[1].Masse = 5.9722e24;
+    k[1].Px = 1.5e11;
+    k[1].vy = 29780;
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Step = 1000;
+    s.Maxzeit = 1e5;
+    s.IndexBody = 0;
+    s.Indexobjekt = 1;
+    NKoerperSimulation(k, s);
+    EXPECT_DOUBLE_EQ(k[0].Px, 10.0 * s.Abbruchzeit);
+    EXPECT_EQ(k[0].Minimum, 1e20);
+    EXPECT_EQ(k[0].Maximum, -1e20);
+
+    // A callback returning false ends the run after one step with Endbahn filled.
+    TSimType s2;
+    SimTypeVorbelegen(s2);
+    s2.Maxzeit = 1e9;
+    s2.Indexobjekt = 1;
+    int aufrufe = 0;
+    NKoerperSimulation(k, s2, [&](Koerperarray&, TSimType&) { return ++aufrufe < 1; });
+    EXPECT_EQ(aufrufe, 1);
+    EXPECT_EQ(s2.Abbruchzeit, 1000.0);
+    EXPECT_GT(s2.Endbahn.Halbachse, 1e11);
+}
+
+TEST_F(NKoerper, KollisionUndStopWerdenUnterschieden) {
+    Koerperarray k(2);
+    HimmelskoerperLeeren(k[0]);
+    HimmelskoerperLeeren(k[1]);
+    k[0].Masse = k[1].Masse = 1e20;
+    k[0].Radius = k[1].Radius = 1000;
+    k[1].Px = 1500;  // radii overlap at the start
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Maxzeit = 1e9;
+    s.IndexBody = 1;
+    int aufrufe = 0;
+    NKoerperSimulation(k, s, [&](Koerperarray&, TSimType&) { return ++aufrufe > 0; });
+    EXPECT_TRUE(SimulationAbgebrochen());
+    EXPECT_EQ(aufrufe, 1);  // the callback still runs once
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Kollision);
+    EXPECT_LT(k[0].Minimum, 0.0);
+
+    // A user stop is no collision.
+    k[1].Px = 1e9;
+    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    SetzeKeepAlive([] { SimulationAnhalten(); });
+    TSimType s2;
+    SimTypeVorbelegen(s2);
+    s2.Maxzeit = 1e12;
+    NKoerperSimulation(k, s2);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
+}
+
+// ---------------------------------------------------------------------------
+// Swing-by
+
+namespace {
+
+constexpr double mu_planet = 6.67408e-11 * 5.9722e24;
+
+// A planet at rest far from a light central body (its pull is negligible and
+// its sphere of influence covers the whole pass, so the step is Step/1000 =
+// 1 s near the planet), a probe coming in along +x with impact parameter b.
+struct Vorbeiflug {
+    Himmelskoerper sonde, planet;
+    TSimType sim;
+};
+
+Vorbeiflug vorbeiflug(double b, double v0, double start, double dauer) {
+    Vorbeiflug f;
+    HimmelskoerperLeeren(f.planet);
+    f.planet.Px = 1e10;
+    f.planet.Masse = 5.9722e24;
+    f.planet.Radius = 6378100;
+    HimmelskoerperLeeren(f.sonde);
+    f.sonde.Px = 1e10 - start;
+    f.sonde.Py = b;
+    f.sonde.vx = v0;
+    SimTypeVorbelegen(f.sim);
+    f.sim.Masse = 1e20;
+    f.sim.Step = 1000;
+    f.sim.Maxzeit = dauer;
+    return f;
+}
+
+}  // namespace
+
+using SwingBy = SimTest;
+
+TEST_F(SwingBy, AblenkungWieDieHyperbel) {
+    // Hyperbolic turn: from energy and angular momentum of the start state,
+    // e = sqrt(1 + 2 eps h^2 / mu^2); the velocity turns by 2 asin(1/e)
+    // between the asymptotes; at 8e9 m the remaining turn is about
+    // mu/(d v^2) = 8e-4 rad per side. Periapsis a(1 - e) with a = -mu/(2 eps).
+    const double b = 1.9e7, v0 = 8000, start = 8e9;
+    Vorbeiflug f = vorbeiflug(b, v0, start, 2e6);
+    const double eps = v0 * v0 / 2 - mu_planet / Laenge2D(start, b);
+    const double h = start * 0.0 + b * v0;  // |r x v| = b v0 for a velocity along x
+    const double e = std::sqrt(1 + 2 * eps * h * h / (mu_planet * mu_planet));
+    const double a = -mu_planet / (2 * eps);
+    const double rp = a * (1 - e);
+    SwingBySimulation(f.sonde, f.planet, f.sim);
+
+    const double ablenkung = std::atan2(f.sonde.vy, f.sonde.vx);
+    EXPECT_NEAR(std::fabs(ablenkung), 2 * std::asin(1 / e), 4e-3);
+    // Mindist: least height above the surface in km.
+    EXPECT_NEAR(f.sim.Mindist, (rp - 6378100) / 1000, rp / 1000 * 2e-3);
+    ASSERT_EQ(f.sim.Vobeiflugsdaten.size(), 1u);  // one pass through the sphere of influence
+    EXPECT_TRUE(f.sim.Einflussphaereerreicht);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+    EXPECT_TRUE(std::isfinite(f.sim.Endbahn.Exzentrizitaet));
+}
+
+TEST_F(SwingBy, BrennmanoeverUndAbbruchkriterien) {
+    // The burn armed below the periapsis (about 1.3e7 m) never fires.
+    Vorbeiflug f = vorbeiflug(1.9e7, 8000, 1e9, 4e5);
+    f.sim.Geschwindigkeitsaenderung.AenderungDV = true;
+    f.sim.Geschwindigkeitsaenderung.AenderungsDistanz = 1e7;
+    f.sim.Geschwindigkeitsaenderung.Aenderungsbetrag = -1000;
+    SwingBySimulation(f.sonde, f.planet, f.sim);
+    EXPECT_FALSE(f.sim.Geschwindigkeitsaenderung.Aernderungerfolgt);
+    EXPECT_TRUE(f.sim.Geschwindigkeitsaenderung.AenderungDV);
+
+    // Armed above it: a braking burn along the probe's velocity relative to
+    // the planet fires once, rewrites the distance as a height, and
+    // Burnerfolgt ends the run there.
+    Vorbeiflug g = vorbeiflug(1.9e7, 8000, 1e9, 4e5);
+    auto& dv = g.sim.Geschwindigkeitsaenderung;
+    dv.AenderungDV = true;
+    dv.AenderungsDistanz = 1.5e7;
+    dv.Aenderungsbetrag = -5000;
+    dv.ChangeSpeedvektor = paralelldiffplanet;
+    g.sim.Abbruchkriterium = Burnerfolgt;
+    EinschwenkSimulation(g.sonde, g.planet, g.sim);
+    EXPECT_TRUE(dv.Aernderungerfolgt);
+    EXPECT_FALSE(dv.AenderungDV);
+    EXPECT_LT(dv.AenderungsDistanz, 1.5e7 - 6378100);
+    EXPECT_TRUE(g.sim.eingefangen);  // 8000 + gain - 5000 m/s is below the escape speed there
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium);
+
+    // An impact ends the run: the least height is negative.
+    Vorbeiflug t = vorbeiflug(0, 8000, 1e9, 4e5);
+    SwingBySimulation(t.sonde, t.planet, t.sim);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Aufschlag);
+    EXPECT_LT(t.sim.Mindist, 0.0);
+}
+
+TEST_F(SwingBy, BrennrichtungOhneLaengeBleibtDefiniert) {
+    // Along the planet's velocity with the planet at rest: no direction, no
+    // change, no NaN.
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Geschwindigkeitsaenderung.Aenderungsbetrag = 100;
+    s.Geschwindigkeitsaenderung.ChangeSpeedvektor = paralellplanet;
+    Himmelskoerper sonde = koerper(1, 0, 5, 0), planet = koerper(0, 0, 0, 0);
+    DeltaVManoeverAnwenden(s, sonde, planet);
+    EXPECT_EQ(sonde.vx, 5.0);
+    EXPECT_EQ(sonde.vy, 0.0);
+    EXPECT_FALSE(s.Geschwindigkeitsaenderung.Aernderungerfolgt);
+    EXPECT_TRUE(std::isfinite(s.CurrentVelocity));
+
+    // With an angle: the change turned by 90 degrees from the velocity.
+    s.Geschwindigkeitsaenderung.ChangeSpeedvektor = winkelvorgabe;
+    s.Geschwindigkeitsaenderung.Aenderungswinkel = 90;
+    DeltaVManoeverAnwenden(s, sonde, planet);
+    EXPECT_NEAR(sonde.vx, 5.0, 1e-12);
+    EXPECT_NEAR(sonde.vy, 100.0, 1e-12);
+    EXPECT_TRUE(s.Geschwindigkeitsaenderung.Aernderungerfolgt);
+}
+
+TEST_F(SwingBy, PunktreihenUndVerlassenDerEinflusssphaere) {
+    // A real Sun, the Earth at 1 AU on its circle, a probe passing outside
+    // the Earth's sphere of influence (9.2e8 m) at 2e9 m: no pass recorded.
+    Himmelskoerper erde = koerper(1.4959787e11, 0, 0, 29784);
+    erde.Masse = 5.9722e24;
+    erde.Radius = 6378100;
+    Himmelskoerper sonde = koerper(1.4959787e11 + 2e9, 0, 0, 29784);
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Step = 3600;
+    s.Maxzeit = 30 * 86400;
+    s.Wegepunkte = true;
+    s.Fenster = 1e12;
+    s.SwingbyWegepunkteintervall = 86400;
+    SwingBySimulation(sonde, erde, s);
+    EXPECT_TRUE(s.Vobeiflugsdaten.empty());
+    EXPECT_EQ(SondenBahnpunkte.size(), PlanetenBahnpunkte.size());
+    EXPECT_EQ(SondenBahnpunkte.size(), static_cast<std::size_t>(LetzterLauf().Schritte));
+    EXPECT_EQ(SondenBahnpunkte[0].Farbe, 0x606000);
+    EXPECT_EQ(PlanetenBahnpunkte[0].Farbe, 0x8020);
+    // Waypoints: when the time exceeds 0, then once a day: about 30.
+    EXPECT_GE(SondenWegpunkte.size(), 29u);
+    EXPECT_LE(SondenWegpunkte.size(), 31u);
+    EXPECT_GT(s.Mindist, 1e5);  // km above the surface
+
+    // Entering and leaving: a probe crossing the Earth's sphere of influence
+    // at 8 km/s relative speed, impact parameter 5e7 m, with
+    // VerlasseEinflussphaere ends at the exit; the time inside is about
+    // 2 * 9.2e8 / 8000 = 2.3e5 s.
+    Himmelskoerper erde2 = erde;
+    erde2.Px = 1.4959787e11;
+    erde2.Py = 0;
+    erde2.vx = 0;
+    erde2.vy = 29784;
+    Himmelskoerper sonde2 = koerper(1.4959787e11 + 5e7, -3e9, 0, 29784 + 8000);
+    TSimType s2;
+    SimTypeVorbelegen(s2);
+    s2.Maxzeit = 1e6;
+    s2.Abbruchkriterium = VerlasseEinflussphaere;
+    SwingBySimulation(sonde2, erde2, s2);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium);
+    EXPECT_EQ(s2.Vobeiflugsdaten.size(), 1u);
+    EXPECT_NEAR(s2.Einflussphaeredate, 2.3e5, 0.3e5);
+    EXPECT_TRUE(s2.Einflussphaereerreicht);
+    EXPECT_NEAR(s2.Winkel, s2.AusgabeWinkel, 5.0);  // a wide pass turns the probe only a little
+    EXPECT_GT(s2.Winkel, 0.0);
+}
