@@ -158,10 +158,16 @@ double Tsonne::FlugzeitHyperbel(double Peri, double Apo, double Abstand, double 
             break;
         }
     }
-    if (!gefunden) {
+    if (!gefunden || std::isnan(Abstand)) {
         Bahn.MeananomalyPi = kNaN;
         return kNaN;
     }
+    // The walk failed at its very first point, the periapsis itself: the
+    // distance lies within the search's 1000 m of the periapsis or inside
+    // it. Stepping back from there would leave the angle at -pi/5 and give
+    // the time to +pi/5 instead; the point is the periapsis (as the true
+    // anomaly above already says), reached at time 0.
+    if (nu < 0.0) nu = 0.0;
 
     const double cn = std::cos(nu);
     const double F = std::acosh(std::fabs((cn + e) / (1.0 + e * cn)));

@@ -103,7 +103,10 @@ public:
     static double TrueAnomalyFromAbstand(double Abstand, double Halbachse, double Exzentrizitaet);
     // Time from periapsis to the distance on a hyperbola (m, kg; Apo < 0);
     // fills Peri, apo, Halbachse, Exzentrizitaet, KleineHalbachse,
-    // TrueAnomalyPi and MeananomalyPi of Bahn. The search is bounded.
+    // TrueAnomalyPi and MeananomalyPi of Bahn. The search is bounded. A
+    // distance within 1000 m of the periapsis or inside it gives 0; a NaN
+    // distance gives NaN, and so does a walk that never passes the distance
+    // (an ellipse that does not reach it).
     static double FlugzeitHyperbel(double Peri, double Apo, double Abstand, double Masse,
                                    TOrbitalelements& Bahn);
     // Splits seconds into years of 365.2422 days, days, hours, minutes

@@ -274,7 +274,9 @@ TEST(FlugzeitHyperbel, UnchangedWhereTheSearchEndedBefore) {
     std::mt19937_64 gen(4711);
     std::uniform_real_distribution<double> log_e(std::log(1.001), std::log(100.0));
     std::uniform_real_distribution<double> log_rp(std::log(1e7), std::log(1e12));
-    std::uniform_real_distribution<double> log_weit(std::log(0.5), std::log(1e4));
+    // From 1.001 periapses on: at and just above the periapsis the walk
+    // used to step back to -pi/5 (see AtAndInsideThePeriapsis).
+    std::uniform_real_distribution<double> log_weit(std::log(1.001), std::log(1e4));
     TOrbitalelements bahn;
     int geendet = 0;
     for (int i = 0; i < 3000; ++i) {
@@ -287,6 +289,29 @@ TEST(FlugzeitHyperbel, UnchangedWhereTheSearchEndedBefore) {
         ASSERT_EQ(Tsonne::FlugzeitHyperbel(rp, ra, r, 5.976e24, bahn), alt) << e << " " << rp << " " << r;
     }
     EXPECT_GT(geendet, 500);
+}
+
+TEST(FlugzeitHyperbel, AtAndInsideThePeriapsis) {
+    // Periapsis 7000 km, e = 1.5. At the periapsis, within the search's
+    // 1000 m of it and inside it, the point is the periapsis: time 0.
+    TOrbitalelements bahn;
+    for (const double r : {7e6, 7e6 + 500, 7e6 - 500, 3.5e6}) {
+        bahn.MeananomalyPi = 99;
+        EXPECT_EQ(Tsonne::FlugzeitHyperbel(7e6, -35e6, r, 5.976e24, bahn), 0.0) << r;
+        EXPECT_EQ(bahn.MeananomalyPi, 0.0) << r;
+    }
+    // A little farther out the time grows from 0. The walk ends where the
+    // distance comes within 1000 m of the target, so the time is the
+    // analytic one to 4000 m above the periapsis (25.6 s; 28.6 s to 5000 m).
+    const double t = Tsonne::FlugzeitHyperbel(7e6, -35e6, 7e6 + 5000, 5.976e24, bahn);
+    EXPECT_NEAR(t, hyperbel_zeit(7e6, 1.5, 7e6 + 4000, kMuTerde), 1e-3);
+    // Through the object: the flight time to the periapsis height is 0.
+    TPlanet planet(6378.1, 5.976e24);
+    planet.Setapoperi(621.9, -41378.1);
+    EXPECT_EQ(planet.Segmentzeit(621.9), 0.0);
+    // A NaN distance gives no time.
+    EXPECT_TRUE(std::isnan(Tsonne::FlugzeitHyperbel(7e6, -35e6, kNaN, 5.976e24, bahn)));
+    EXPECT_TRUE(std::isnan(bahn.MeananomalyPi));
 }
 
 TEST(FlugzeitHyperbel, SearchPastTheAsymptoteEnds) {
@@ -320,15 +345,14 @@ TEST(FlugzeitHyperbel, RandomHyperbolasReturnWithinABound) {
         const double soll = hyperbel_zeit(rp, e, r, kG * m);
         ASSERT_NEAR(t, soll, 2e-3 * soll) << "e=" << e << " rp=" << rp << " r=" << r;
         // Any distance, also far beyond or inside the periapsis: the search
-        // ends and the time is a number (0 below the periapsis).
+        // ends and the time is a number (0 at and below the periapsis).
         const double weit = rp * std::exp(log_weit(gen));
         const double tw = Tsonne::FlugzeitHyperbel(rp, a * (1 + e), weit, m, bahn);
         ASSERT_FALSE(std::isnan(tw)) << "e=" << e << " rp=" << rp << " r=" << weit;
         ASSERT_GE(tw, 0.0);
     }
-    // Infinite and NaN distances end as well.
+    // An infinite distance ends at the asymptote.
     EXPECT_FALSE(std::isnan(Tsonne::FlugzeitHyperbel(7e6, -35e6, kInf, 5.976e24, bahn)));
-    Tsonne::FlugzeitHyperbel(7e6, -35e6, kNaN, 5.976e24, bahn);
     // An ellipse that never reaches the distance gives NaN instead of hanging.
     EXPECT_TRUE(std::isnan(Tsonne::FlugzeitHyperbel(7e6, 14e6, 50e6, 5.976e24, bahn)));
 }
