@@ -60,6 +60,7 @@ TEST_F(StartVonDerErde, VorgabenOhneStartplatz)
     EXPECT_NEAR(r.Geschw, vp + 465.0989300371631, 1e-6);  // (vp - vk1) + vk1 + rotation
     EXPECT_NEAR(r.Geschw, 10721.1, 0.1);
     EXPECT_NEAR(r.Ausgabe.Zeit1, 2 * M_PI * r1 / vk1, 1e-6);
+    EXPECT_NEAR(r.Ausgabe.zeit2, 2 * M_PI * std::sqrt(at * at * at / mu), 1e-6);  // Kepler's third law
     EXPECT_EQ(r.Ausgabe.vinkl, r.Rotation);
 
     EXPECT_EQ(tab.Cell(0, 0), "Parameter");

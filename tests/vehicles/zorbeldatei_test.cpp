@@ -246,6 +246,47 @@ TEST_F(Zorbeldatei, DateiinhaltUndSchluessel)
     EXPECT_EQ(lies("Reihe.qivdat").substr(0, 22), "[Basisdaten]\r\nAnzahl=2");
 }
 
+TEST_F(Zorbeldatei, AlleSchluesselInDerReihenfolgeDesSchreibers)
+{
+    // The complete key list of one section, spelled as existing vehicle
+    // files spell them ("Startwinkeldaauer", "C3", "Winkel%d"), for a
+    // one-stage vehicle with a two-point thrust profile.
+    TZorbeltabelle t = NeueZorbeltabelle();
+    int n = 0;
+    namen(t, n, {"Einstufer"});
+    t[1].Stufenzahl = 1;
+    t[1].Vollmasse[1] = 1000;
+    t[1].Leermasse[1] = 100;
+    t[1].Impuls[1] = 3000;
+    t[1].SchubVerlauf[1] = {100, 50};
+    t[1].SchubZeitpunkt[1] = {0, 30};
+    ASSERT_TRUE(ZorbeldateiSchreiben("Schluessel.qivdat", t, n).ok);
+    const std::vector<std::string> erwartet = {
+        "Name", "Verkleidung", "Verkleidungflaeche", "VerkleidungflaecheSeite",
+        "VerkleidungAbwurfzeitpunkt", "Geschwindigkeit", "TransferGeschwindigkeit", "Nutzlast",
+        "Verlust", "Kosten", "ZielApo", "ZielPeri", "Zielinkl", "Bahninkl", "Startinkl",
+        "Starthoehe", "Sattelpunkt", "Startv", "Startwinkel", "Startwinkeldaauer", "Calcmodus",
+        "Stufenzahl", "FreiflugAktiv", "FreiflugStart", "FreiflugEnde", "FreiflugWertStart",
+        "FreiflugWertEnde", "WinkelStartzeitpunkt", "WinkelEndzeitpunkt", "WinkelRate",
+        "Winkeldrehungaktiv", "Berechnungsmethode", "C3", "MasseHimmelskoerper",
+        "Radiushimmelskoerper", "Rotationsgeschwindigkeit", "Atmosphere",
+        "Vollmasse1", "Leermasse1", "ImpulsVac1", "Flaeche1", "Brennzeit1", "Zuendungszeit1",
+        "Schub1", "SchubBoden1", "Anzahl1", "Schubpunkte1",
+        "Schubarray1Schub0", "Schubarray1Zeitpunkt0", "Schubarray1Schub1", "Schubarray1Zeitpunkt1",
+        "Umlenkzeitraum1", "Winkel1", "Umlenkzeitraum2", "Winkel2", "Umlenkzeitraum3", "Winkel3",
+        "Umlenkzeitraum4", "Winkel4", "Umlenkzeitraum5", "Winkel5", "Umlenkzeitraum6", "Winkel6"};
+    const TIniDatei ini(ordner + "Schluessel.qivdat");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Basisdaten", "Zorbel1"}));
+    EXPECT_EQ(ini.ReadSection("Zorbel1"), erwartet);
+    // Booleans as 1/0, ordinals and counts in decimal, the new vehicle's
+    // velocity, and its losses 3000 ln(10) - 7802 = -894.2447210178625...
+    // m/s in 15 significant digits with a decimal comma.
+    EXPECT_EQ(ini.ReadString("Zorbel1", "FreiflugAktiv"), "0");
+    EXPECT_EQ(ini.ReadString("Zorbel1", "Geschwindigkeit"), "7802");
+    EXPECT_EQ(ini.ReadString("Zorbel1", "Verlust"), "-894,244721017863");
+    EXPECT_EQ(ini.ReadString("Zorbel1", "Anzahl1"), "1");
+}
+
 TEST_F(Zorbeldatei, DateinameNachDerRegelDesLesers)
 {
     schreibe("Meine.qivdat", "[Basisdaten]\r\nAnzahl=0\r\n");
