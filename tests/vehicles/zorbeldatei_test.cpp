@@ -151,7 +151,27 @@ TEST_F(Zorbeldatei, BeschaedigteDateiWirdBegrenzt)
     EXPECT_EQ(Zorbelliste[1].Atmosphere, AtErde);
     EXPECT_EQ(Zorbelliste[1].SchubVerlauf[1].size(), static_cast<size_t>(MaxSchubpunkte));
     EXPECT_EQ(Zorbelliste[200].Name, "");
-    EXPECT_GE(r.Meldungen.size(), 3u);  // count, stages, thrust points
+    // One note for the count, one listing the damaged places.
+    ASSERT_EQ(r.Meldungen.size(), 2u);
+    EXPECT_EQ(r.Meldungen[0].Text, "Die Datei Kaputt.qivdat nennt 5000 Zorbeln; nur die ersten 200 werden gelesen.");
+    EXPECT_EQ(r.Meldungen[1].Text,
+              "Die Datei Kaputt.qivdat ist beschädigt:\r"
+              "Zorbel 1 (X) hat 9 Stufen; höchstens 6 werden verwendet.\r"
+              "Zorbel 1 (X), Stufe 1: 2000000000 Schubpunkte; nur die ersten 1000 werden gelesen.");
+
+    // Every stage of 200 vehicles damaged: still one note (not 1200 boxes
+    // at start-up), and the table holds a bounded number of points.
+    std::string viele = "[Basisdaten]\r\nAnzahl=200\r\n";
+    for (int i = 1; i <= 200; ++i) {
+        viele += "[Zorbel" + std::to_string(i) + "]\r\nName=Z" + std::to_string(i) + "\r\n";
+        for (int n = 1; n <= 6; ++n)
+            viele += "Schubpunkte" + std::to_string(n) + "=2000000000\r\n";
+    }
+    schreibe("Viele.qivdat", viele);
+    const Dateiergebnis v = ZorbeldateiLesen("Viele.qivdat");
+    ASSERT_EQ(v.Meldungen.size(), 1u);
+    EXPECT_NE(v.Meldungen[0].Text.find("\r... und 1195 weitere Stellen."), std::string::npos);
+    EXPECT_EQ(Zorbelliste[200].SchubVerlauf[6].size(), 1000u);
 
     schreibe("Negativ.qivdat", "[Basisdaten]\r\nAnzahl=-4\r\n");
     ZorbeldateiLesen("Negativ.qivdat");
