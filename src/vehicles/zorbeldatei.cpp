@@ -233,6 +233,8 @@ void lies_zorbel(const Sektion& s, Zorbelntyp& z, int i, std::vector<std::string
         z.Schub[n] = s.zahl(nr("Schub", n), 0);
         z.SchubBoden[n] = s.zahl(nr("SchubBoden", n), 0);
         z.Anzahl[n] = s.ganz32(nr("Anzahl", n), 1);
+        if (z.Anzahl[n] < 0)  // a negative number of units reads as none
+            z.Anzahl[n] = 0;
         long long p = s.ganz(nr("Schubpunkte", n), 0);
         if (p > MaxSchubpunkte) {
             schaeden.push_back(zahlen::Format("Zorbel %d (%s), Stufe %d: %d Schubpunkte; nur die ersten %d werden gelesen.",

@@ -166,6 +166,20 @@ TEST_F(StartVonDerErde, PruefungenUndMeldungen)
     e.Inklination = 180;
     EXPECT_EQ(StartVonDerErdePruefen(e), "");
 
+    // A parking orbit of 1e300 km overflows its period: an overflow message
+    // and no rows (not a row reading "INF").
+    StartVonDerErdeEingabe weit;
+    weit.Startorbit = 1e300;
+    const int vorher = tab.RowCount();
+    try {
+        StartVonDerErdeBerechnen(weit, tab);
+        ADD_FAILURE() << "no error";
+    } catch (const ZorbelRechenfehler& x) {
+        EXPECT_STREQ(x.what(), "Gleitkommaüberlauf");
+    }
+    EXPECT_EQ(tab.RowCount(), vorher);
+    EXPECT_EQ(tab.Cell(0, 0), "");
+
     const int k = site("Kourou");
     EXPECT_EQ(InklinationZuGross(k, 120),
               "Inklination 120,00 ist größer als die maximale Inklination 100,00 von Kourou !");

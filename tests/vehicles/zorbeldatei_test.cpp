@@ -142,13 +142,14 @@ TEST_F(Zorbeldatei, BeschaedigteDateiWirdBegrenzt)
 {
     schreibe("Kaputt.qivdat",
              "[Basisdaten]\r\nAnzahl=5000\r\n[Zorbel1]\r\nName=X\r\nStufenzahl=9\r\nCalcmodus=77\r\n"
-             "Atmosphere=-3\r\nSchubpunkte1=2000000000\r\n");
+             "Atmosphere=-3\r\nSchubpunkte1=2000000000\r\nAnzahl2=-2\r\n");
     const Dateiergebnis r = ZorbeldateiLesen("Kaputt.qivdat");
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(Zorbelanzahl, 200);
     EXPECT_EQ(Zorbelliste[1].Stufenzahl, 6);
     EXPECT_EQ(Zorbelliste[1].Calcmodus, TNoSelection);
     EXPECT_EQ(Zorbelliste[1].Atmosphere, AtErde);
+    EXPECT_EQ(Zorbelliste[1].Anzahl[2], 0);  // negative units: none
     EXPECT_EQ(Zorbelliste[1].SchubVerlauf[1].size(), static_cast<size_t>(MaxSchubpunkte));
     EXPECT_EQ(Zorbelliste[200].Name, "");
     // One note for the count, one listing the damaged places.
