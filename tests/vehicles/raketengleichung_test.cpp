@@ -171,6 +171,12 @@ TEST_F(Raketengleichung, MaxZusatzleermasse)
     Zorbelliste[1].Stufenzahl = 3;
     EXPECT_THROW(MaxZusatzleermasse(1, v, 1000, 500, 100), ZorbelRechenfehler);
     EXPECT_EQ(Zorbelliste[1].Stufenzahl, 3);
+    // Neither would a top stage without exhaust velocity: the search ends
+    // at its step limit with a message instead of running forever.
+    Zorbelliste[1].Stufenzahl = 2;
+    Zorbelliste[1].Impuls[2] = 0;
+    EXPECT_THROW(MaxZusatzleermasse(1, v, 1000, 500, 100), ZorbelRechenfehler);
+    EXPECT_EQ(Zorbelliste[1].Leermasse[2], 2000);
 }
 
 TEST_F(Raketengleichung, ZweiteNutzlast)
