@@ -58,6 +58,9 @@ TEST_F(StartVonDerErde, VorgabenOhneStartplatz)
     EXPECT_NEAR(r.Ausgabe.vkreisp1, vk1, 1e-6);
     EXPECT_NEAR(r.Ausgabe.vrealp2, vp, 1e-6);
     EXPECT_NEAR(r.Ausgabe.vreala2, va, 1e-6);
+    EXPECT_NEAR(r.Ausgabe.vkreisp2, vk1, 1e-6);
+    EXPECT_NEAR(r.Ausgabe.vkreisa2, std::sqrt(mu / r2), 1e-6);
+    EXPECT_NEAR(r.Ausgabe.vdiff1, vp - vk1, 1e-6);  // the perigee burn
     EXPECT_NEAR(r.Ausgabe.vdiff2, 0, 1e-6);
     EXPECT_NEAR(r.Geschw, vp + 465.0989300371631, 1e-6);  // (vp - vk1) + vk1 + rotation
     EXPECT_NEAR(r.Geschw, 10721.1, 0.1);
