@@ -422,8 +422,12 @@ Dateiergebnis ZorbeldateiSchreiben(const std::string& datei, TZorbeltabelle& tab
                 "Die Verluste von %s lassen sich nicht berechnen (Stufenmassen prüfen); der bisherige Wert bleibt gespeichert.",
                 {z.Name})});
     }
+    // Windows-1252 as existing vehicle files are; a name that code page
+    // cannot hold makes the file UTF-8 with byte-order mark (the reader takes
+    // both) instead of turning its letters into "?".
+    const std::string text = ZorbeldateiText(tabelle, anzahl);
     const platform::SaveResult r =
-        platform::save_atomic(pfad, platform::encode_text_file(ZorbeldateiText(tabelle, anzahl), false));
+        platform::save_atomic(pfad, platform::encode_text_file(text, !platform::cp1252_darstellbar(text)));
     if (!r.ok) {
         erg.ok = false;
         erg.Meldungen.push_back({true, zahlen::Format("Die Datei %s konnte nicht gespeichert werden: %s", {pfad, r.error})});

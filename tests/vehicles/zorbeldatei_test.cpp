@@ -320,6 +320,20 @@ TEST_F(Zorbeldatei, DateinameNachDerRegelDesLesers)
     EXPECT_TRUE(platform::file_exists(ordner + "Liste.qivdat"));
 }
 
+TEST_F(Zorbeldatei, NameAusserhalbVonWindows1252BleibtErhalten)
+{
+    // "Ł" has no Windows-1252 byte: the file becomes UTF-8 with byte-order
+    // mark and the name reads back unchanged.
+    namen(Zorbelliste, Zorbelanzahl, {"Łódź-1", "Höhe"});
+    ASSERT_TRUE(ZorbeldateiSchreiben("Polen.qivdat", Zorbelliste, Zorbelanzahl).ok);
+    EXPECT_EQ(lies("Polen.qivdat").substr(0, 3), "\xEF\xBB\xBF");
+    ZorbeltabellenLeeren();
+    ASSERT_TRUE(ZorbeldateiLesen("Polen.qivdat").ok);
+    ASSERT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(Zorbelliste[1].Name, "Höhe");
+    EXPECT_EQ(Zorbelliste[2].Name, "Łódź-1");
+}
+
 TEST_F(Zorbeldatei, FehlgeschlagenesSchreibenLaesstAlteDatei)
 {
     // A name of 255 bytes: the file itself can exist, the temporary file
