@@ -23,6 +23,8 @@
 #include "shell/installer.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
+#include "vehicles/editor_befehle_qt.hpp"
+#include "vehicles/vehicle_dienste_qt.hpp"
 
 namespace {
 
@@ -37,6 +39,11 @@ void subsysteme_registrieren()
 {
     anwendung::RegistriereInitialisierung(2, "SinCosHoeheCalc", [] { SinCosHoeheTabellenAufbauen(); });
     anwendung::RegistriereInitialisierung(5, "Gravitationsberechnungen", [] { SimulationAbbruchZuruecksetzen(); });
+    // Launch vehicles: stage lists, vehicle file and stage database at start,
+    // their writing at exit, the main window's vehicle hooks and calculators.
+    RegistriereVehicles();
+    // File commands, vehicle and stage editors, style sheet, central body.
+    RegistriereEditorBefehle();
 
     // Closing the main window stops a running simulation; long runs keep the
     // windows alive by letting them process their events between steps.
