@@ -25,6 +25,7 @@
 #include "shell/installer.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
+#include "vehicles/editor_befehle_qt.hpp"
 #include "vehicles/vehicle_dienste_qt.hpp"
 
 namespace {
@@ -43,6 +44,8 @@ void subsysteme_registrieren()
     // Launch vehicles: stage lists, vehicle file and stage database at start,
     // their writing at exit, the main window's vehicle hooks and calculators.
     RegistriereVehicles();
+    // File commands, vehicle and stage editors, style sheet, central body.
+    RegistriereEditorBefehle();
 
     // Closing the main window stops a running simulation; long runs keep the
     // windows alive by letting them process their events between steps.

@@ -33,7 +33,7 @@ TOrbitalelements bahn_aus_tabelle(double a, double e, double perihel_grad)
     return b;
 }
 
-void BahnEllipsePunkte(const TOrbitalelements& bahn, TMesswerte& serie, double x_offset, double scale)
+void BahnEllipsePunkte(const TOrbitalelements& bahn, TMesswerte& serie, double scale, double x_offset)
 {
     serie.clear();
     serie.reserve(361);

@@ -14,9 +14,10 @@
 // Sun's mass used for heliocentric orbit outlines, kg.
 constexpr double kBahnplotSonnenmasse = 1.98892e30;
 
-// 361 points of the orbit ellipse for i = 0..360 degrees:
+// 361 points of the orbit ellipse for i = 0..360 degrees (note the order:
+// scale before X offset; both are doubles, so a swap compiles silently):
 // X = SinGrad(i) * Halbachse / scale - x_offset, Y = CosGrad(i) * KleineHalbachse / scale.
-void BahnEllipsePunkte(const TOrbitalelements& bahn, TMesswerte& serie, double x_offset, double scale);
+void BahnEllipsePunkte(const TOrbitalelements& bahn, TMesswerte& serie, double scale, double x_offset);
 
 // The orbit around the Sun point by point, true anomaly -179 .. 180 degrees
 // (-179 .. 90 for an open orbit, apo < 0): undefined points and points

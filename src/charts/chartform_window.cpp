@@ -83,8 +83,10 @@ Tchartform::Tchartform(QWidget* parent) : QMainWindow(parent)
         if (ok) GemeinsameSchrift(neu.pointSize());
     };
     auto look3d = [this] { Look3D(!Chart.ansicht3d); };
-    auto legende_zeigen = [this] { LegendeZeigen(!ShowLegend->isChecked()); };
-    auto gitter = [this] { GitterZeigen(!GridPopup->isChecked()); };
+    // A checkable item has already flipped its own mark when it fires: the
+    // chart's state says what to toggle.
+    auto legende_zeigen = [this] { LegendeZeigen(!Chart.legende_sichtbar); };
+    auto gitter = [this] { GitterZeigen(!(Chart.unten.gitter || Chart.links.gitter)); };
     auto hintergrund = [this] {
         const QColor c = QColorDialog::getColor(grafik_qcolor(Chart.hintergrund), this);
         if (c.isValid()) Hintergrundfarbe(rgb_zu_farbe(c));

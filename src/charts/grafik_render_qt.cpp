@@ -77,10 +77,22 @@ QFont grafik_qfont(const GrafikSchrift& schrift)
     if (it.value()) {
         f.setFamily(name);
     } else {
-        f.setFamily(QStringLiteral("DejaVu Sans"));
-        if (name.contains(QLatin1String("Narrow"), Qt::CaseInsensitive) ||
-            name.contains(QLatin1String("Condensed"), Qt::CaseInsensitive))
-            f.setStretch(QFont::Condensed);
+        const bool schmal = name.contains(QLatin1String("Narrow"), Qt::CaseInsensitive) ||
+                            name.contains(QLatin1String("Condensed"), Qt::CaseInsensitive);
+        // A family of the same widths where one is installed (narrow labels
+        // need the narrow letters to fit between the grid lines), else
+        // DejaVu Sans, condensed for narrow families.
+        static const QString ersatz_schmal = [] {
+            for (const char* n : {"Liberation Sans Narrow", "Nimbus Sans Narrow", "Arial Narrow"})
+                if (QFontDatabase::hasFamily(QString::fromLatin1(n))) return QString::fromLatin1(n);
+            return QString();
+        }();
+        if (schmal && !ersatz_schmal.isEmpty()) {
+            f.setFamily(ersatz_schmal);
+        } else {
+            f.setFamily(QStringLiteral("DejaVu Sans"));
+            if (schmal) f.setStretch(QFont::Condensed);
+        }
     }
     // The chart heights are text cell heights; DejaVu's cell is about
     // 1.164 em.

@@ -156,6 +156,23 @@ std::string zeit_text(double x)
     return std::to_string(h) + (m < 10 ? ":0" : ":") + std::to_string(m);
 }
 
+// The autoscaled ranges rounded outward and fitted to the time axis.
+void grenzen_runden(const XYGrafik& g, double& xmin, double& xmax, double& ymin, double& ymax)
+{
+    if (g.runden_x) {
+        xmin = GrafikRundeAb(xmin);
+        xmax = GrafikRundeAuf(xmax);
+    }
+    if (g.zeitachse) {
+        xmin = 0;
+        xmax = xmax > 0.75 ? 1.0 : xmax > 0.5 ? 0.75 : xmax > 0.25 ? 0.5 : 0.25;
+    }
+    if (g.runden_y) {
+        ymin = GrafikRundeAb(ymin);
+        ymax = GrafikRundeAuf(ymax);
+    }
+}
+
 // Steps 1 to 3 of a drawing: thinning, ranges, fixed ranges. False when the
 // chart cannot be drawn (no plot area).
 bool vorbereiten(XYGrafik& g)
@@ -171,15 +188,9 @@ bool vorbereiten(XYGrafik& g)
             y0 = c;
             y1 = d;
         } else {
-            // no finite point: the previous ranges, rounded as the switches say
-            if (g.runden_x) {
-                x0 = GrafikRundeAb(x0);
-                x1 = GrafikRundeAuf(x1);
-            }
-            if (g.runden_y) {
-                y0 = GrafikRundeAb(y0);
-                y1 = GrafikRundeAuf(y1);
-            }
+            // no finite point: the previous ranges, rounded and fitted to
+            // the time axis as the switches say
+            grenzen_runden(g, x0, x1, y0, y1);
         }
     }
     grenzen_saeubern(x0, x1);
@@ -202,16 +213,34 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
     const int c = g.zeitachse ? 12 : 10;
     const int h = g.schrift_hoehe;
     lw.schrift_.hoehe = h - 2;
+    std::vector<std::string> x_texte;
+    std::vector<int> x_px;
     for (int i = 0; i <= c; ++i) {
         const double x = g.xmin + (g.xmax - g.xmin) / c * i;
-        const std::string t = g.zeitachse ? zeit_text(x) : zahlen::Format(g.x_format, {x});
-        const int px = pixel_x(g, x);
-        if (i == c) befehl_groesse(g, px + 20 + lw.mass(t).breite, g.bild.hoehe);
-        lw.text(px + 2, pixel_y(g, g.ymin), t);
+        x_texte.push_back(g.zeitachse ? zeit_text(x) : zahlen::Format(g.x_format, {x}));
+        x_px.push_back(pixel_x(g, x));
+    }
+    // X labels that would run into their neighbours get a smaller font
+    // (each starts 2 pixels right of its grid line).
+    int abstand = std::numeric_limits<int>::max();
+    for (int i = 0; i < c; ++i) abstand = std::min(abstand, x_px[i + 1] - x_px[i]);
+    auto breiteste = [&] {
+        int b = 0;
+        for (const auto& t : x_texte) b = std::max(b, lw.mass(t).breite);
+        return b;
+    };
+    while (lw.schrift_.hoehe > 6 && breiteste() > abstand - 4) --lw.schrift_.hoehe;
+    for (int i = 0; i <= c; ++i) {
+        if (i == c) befehl_groesse(g, x_px[i] + 20 + lw.mass(x_texte[i]).breite, g.bild.hoehe);
+        lw.text(x_px[i] + 2, pixel_y(g, g.ymin), x_texte[i]);
     }
     for (int n = 0; n <= 10; ++n) {
         const double y = g.ymin + (g.ymax - g.ymin) / 10 * n;
-        lw.text(pixel_x(g, g.xmin), pixel_y(g, y), zahlen::Format(g.y_format, {y}));
+        const std::string t = zahlen::Format(g.y_format, {y});
+        // Each Y label sits below its level, inside the plot area; the lowest
+        // one sits above it, clear of the first X label.
+        const int py = pixel_y(g, y) - (n == 0 ? lw.mass(t).hoehe : 0);
+        lw.text(pixel_x(g, g.xmin), py, t);
     }
     lw.schrift_.hoehe = h;
 
@@ -435,18 +464,7 @@ bool auto_grenzen(const XYGrafik& g, double& xmin, double& xmax, double& ymin, d
         }
     }
     if (!gefunden) return false;
-    if (g.runden_x) {
-        xmin = GrafikRundeAb(xmin);
-        xmax = GrafikRundeAuf(xmax);
-    }
-    if (g.zeitachse) {
-        xmin = 0;
-        xmax = xmax > 0.75 ? 1.0 : xmax > 0.5 ? 0.75 : xmax > 0.25 ? 0.5 : 0.25;
-    }
-    if (g.runden_y) {
-        ymin = GrafikRundeAb(ymin);
-        ymax = GrafikRundeAuf(ymax);
-    }
+    grenzen_runden(g, xmin, xmax, ymin, ymax);
     return true;
 }
 
@@ -544,7 +562,9 @@ void zeichnen_aspekt(XYGrafik& g)
             g.W = TruncInt(g.W * 1.1 * g.xupp / g.yupp);
             g.xupp = g.yupp;
         } else {
-            g.H = TruncInt(g.H * g.yupp / g.xupp);
+            // The plot area shrinks, the 25-pixel margins stay: scaling the
+            // whole height would push the top of the data above the picture.
+            g.H = TruncInt((g.H - 50) * g.yupp / g.xupp) + 50;
             g.yupp = g.xupp;
         }
     } else if (g.aspekt == 2) {
@@ -584,7 +604,19 @@ void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe)
     }
     befehl_groesse(g, g.W, g.H);
     if (g.feste_grenzen) set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
+    const int w0 = g.W, h0 = g.H;
     zeichnen_aspekt(g);
+    // The last X label (and the legend column) reach beyond W: narrow the
+    // chart by that much and draw it once more, so the picture fits the
+    // window instead of hiding the legend behind a scroll bar.
+    const int zuviel = g.bild.breite - clientbreite;
+    if (zuviel > 0 && w0 - zuviel > 50) {
+        g.W = w0 - zuviel;
+        g.H = h0;
+        befehl_groesse(g, g.W, g.H);
+        set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
+        zeichnen_aspekt(g);
+    }
 }
 
 }  // namespace xygrafik

@@ -1,5 +1,6 @@
 #include "core/astmath.hpp"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,11 +15,14 @@ std::function<void(const std::string&)>& meldungsausgabe() {
     return ausgabe;
 }
 
+std::atomic<int> geschriebene_zeilen{0};
+
 void melde(const std::string& zeile) {
     auto& ausgabe = meldungsausgabe();
     if (ausgabe) {
         ausgabe(zeile);
-    } else {
+    } else if (geschriebene_zeilen.load() < astmath::MaxMeldungszeilen &&
+               geschriebene_zeilen.fetch_add(1) < astmath::MaxMeldungszeilen) {
         std::fputs(zeile.c_str(), stdout);
         std::fputc('\n', stdout);
     }
@@ -33,6 +37,8 @@ namespace astmath {
 void SetzeMeldungsausgabe(std::function<void(const std::string&)> ausgabe) {
     meldungsausgabe() = std::move(ausgabe);
 }
+
+void MeldungszaehlerZuruecksetzen() { geschriebene_zeilen = 0; }
 
 std::string ZahlText(double x) {
     if (std::isnan(x)) return " NAN";
@@ -137,7 +143,13 @@ double ArcCosGeprueft(double x) {
 
 double SinusHyperbolicus(double x) { return (std::exp(x) - std::exp(-x)) / 2.0; }
 
-double AreaSinusHyperbolicus(double x) { return std::log(x + std::sqrt(x * x + 1.0)); }
+double AreaSinusHyperbolicus(double x) {
+    // x + sqrt(x^2 + 1) cancels for negative x (to 0 below about -1e8); the
+    // function is odd, so take it from |x|.
+    const double b = std::fabs(x);
+    const double w = std::log(b + std::sqrt(b * b + 1.0));
+    return x < 0.0 ? -w : w;
+}
 
 double Skalarprodukt(const Vektor4& a, const Vektor4& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];

@@ -7,6 +7,9 @@
 // as one diagnostic line (English, as the numerical library always wrote
 // them) to the diagnostic sink, which writes to standard output unless a
 // caller or a test replaces it; the routine then goes on with its fallback.
+// The lines are for developers, not for the user: the standard-output sink
+// writes at most MaxMeldungszeilen of them per run, so a loop that keeps
+// passing a bad argument cannot flood the console.
 
 #include <array>
 #include <cstdint>
@@ -30,6 +33,12 @@ inline constexpr double UndefinierterWinkel = 999999.1;
 // Receiver of the diagnostic lines (without line end). Replace it to capture
 // or silence the lines; an empty function restores standard output.
 void SetzeMeldungsausgabe(std::function<void(const std::string&)> ausgabe);
+
+// Most lines the standard-output sink writes in one run; later ones are
+// dropped (a replaced sink receives every line).
+inline constexpr int MaxMeldungszeilen = 100;
+// Lets the standard-output sink write MaxMeldungszeilen lines again (tests).
+void MeldungszaehlerZuruecksetzen();
 
 // Number text as the numerical library wrote it: " 8.00000000000000E+0000".
 std::string ZahlText(double x);
@@ -56,6 +65,8 @@ double ArcTanQuadrant(double s, double c);
 double ArcSinGeprueft(double x);
 double ArcCosGeprueft(double x);
 double SinusHyperbolicus(double x);
+// ln(x + sqrt(x^2 + 1)), evaluated for negative x as -ln(-x + sqrt(x^2 + 1))
+// so that large negative arguments keep their precision.
 double AreaSinusHyperbolicus(double x);
 
 // a . b over the first three components.

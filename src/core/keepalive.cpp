@@ -1,5 +1,6 @@
 #include "core/keepalive.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -44,15 +45,24 @@ void KeepAliveZuruecksetzen() {
     letzter_aufruf = letzte_pruefung = Uhr::now();
 }
 
+void keepalive_detail::neu_einmessen() {
+    schritte = 1;
+    countdown = 1;
+    letzte_pruefung = Uhr::now();
+}
+
 void keepalive_detail::pruefe_uhr() {
     const auto jetzt = Uhr::now();
     // Adapt the number of calls between clock readings: double it while the
-    // readings come faster than the target, halve it when they come slower.
+    // readings come faster than the target; when they come slower, scale it
+    // down by the ratio at once (a sudden slow-down must not wait for many
+    // halvings, each one a long stretch without a look at the clock).
     const auto seit_pruefung = jetzt - letzte_pruefung;
     if (seit_pruefung < ziel_abstand / 2) {
         if (schritte < max_schritte) schritte *= 2;
     } else if (seit_pruefung > ziel_abstand * 2) {
-        if (schritte > 1) schritte /= 2;
+        const double verhaeltnis = std::chrono::duration<double>(ziel_abstand) / seit_pruefung;
+        schritte = std::max(1, static_cast<int>(schritte * verhaeltnis));
     }
     letzte_pruefung = jetzt;
     countdown = schritte;

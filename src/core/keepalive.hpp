@@ -42,6 +42,7 @@ namespace keepalive_detail {
 // Calls left until the clock is looked at again.
 inline int countdown = 1;
 void pruefe_uhr();
+void neu_einmessen();
 }  // namespace keepalive_detail
 
 // Lets the user interface stay responsive: cheap; calls the callback at most
@@ -50,8 +51,11 @@ inline void KeepAlive() {
     if (--keepalive_detail::countdown <= 0) keepalive_detail::pruefe_uhr();
 }
 
-// Forces the next KeepAlive() to look at the clock (for the start of a run).
-inline void KeepAliveSofortPruefen() { keepalive_detail::countdown = 1; }
+// For the start of a run: the next KeepAlive() looks at the clock, and the
+// number of calls between two clock readings is measured anew for this run's
+// steps (a run with slow steps after one with fast steps must not inherit the
+// long stride of the fast one).
+inline void KeepAliveSofortPruefen() { keepalive_detail::neu_einmessen(); }
 
 // Number of callback calls since the start of the program or the last reset
 // (for tests).

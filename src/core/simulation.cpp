@@ -214,20 +214,27 @@ void kreis(Tsonne& koerper, double radius_m, double& v, double& T) {
 
 }  // namespace
 
+// The direction of the reference body is scaled by the length of its own
+// planar position, so the probe lands on the circle whatever the reference
+// body's Currentdistance holds (a coast leaves there the distance before its
+// last move, a three-dimensional run the distance with z, a fresh record 0).
 bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim) {
     sonde.Currentdistance = sim.zielentfernung;
     if (sim.Abbruchzeit > sim.Maxzeit) return false;
+    const double laenge = Laenge2D(bezug.Px, bezug.Py);
+    if (laenge == 0.0) return false;  // no direction to place the probe in
     double v, T;
     Tsonne sonne(false);
     kreis(sonne, sim.zielentfernung, v, T);
     const double pi2 = 2.0 * M_PI;
     const double phi = sim.Abbruchzeit * pi2 / T + sim.Distoffset * 1000.0 / sim.zielentfernung / pi2;
-    platziere(sonde, bezug, sim.zielentfernung, sim.zielentfernung / bezug.Currentdistance, phi, v);
+    platziere(sonde, bezug, sim.zielentfernung, sim.zielentfernung / laenge, phi, v);
     return true;
 }
 
 bool SondeInErdKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim) {
     if (sim.Abbruchzeit > sim.Maxzeit) return false;
+    if (Laenge2D(bezug.Px, bezug.Py) == 0.0) return false;
     double v, T;
     Terde erde(false);
     kreis(erde, sim.zielentfernung, v, T);

@@ -142,8 +142,9 @@ double LineareUmkehrinterpolation(double x1, double x2, double y1, double y2, do
 double KreisbahnDifferenzKomponenten(const Himmelskoerper& k, double v, double& KreisX, double& KreisY,
                                      double& DiffX, double& DiffY);
 // Places the probe on a clockwise circle of radius zielentfernung around the
-// Sun (or the Earth) in the direction of the reference body, turned by the
-// phase of Abbruchzeit and Distoffset. False when Abbruchzeit > Maxzeit.
+// Sun (or the Earth) in the direction of the reference body's planar
+// position, turned by the phase of Abbruchzeit and Distoffset. False (nothing
+// placed) when Abbruchzeit > Maxzeit or the reference body sits at the centre.
 bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim);
 bool SondeInErdKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim);
 // The acceleration a along the body's velocity turned by the thrust angle of
@@ -217,6 +218,8 @@ bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& bre
 // Orbit decay around the Earth with drag (flux F, area A m^2, mass m kg,
 // index Ap) until the radius falls below Mindist; always true. Points of
 // perigee and apogee height (km) every Wegepunkteintervall metres of descent.
+// Maxzeit > 0 bounds the simulated time; an orbit that met no drag within two
+// periods of its start orbit never sinks, and the run ends there, saying so.
 bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A, double m, double Ap);
 // Probe under Earth and Moon, the Moon around the Earth; always true.
 bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& sim);

@@ -433,8 +433,12 @@ double AnomalieFuerAbstand(const TOrbitalelements& el, double r, double /*masse*
     const double p = (1.0 - e * e) * el.Halbachse;
     auto rho = [&](double th) { return std::fabs(p / (1.0 + e * std::cos(th))); };
     if (!std::isfinite(r) || !std::isfinite(p) || !std::isfinite(e)) return std::nan("");
+    // Nearer than the periapsis the conic never comes.
+    if (r < rho(0.0) - 1000.0) return std::nan("");
+    // The search steps outwards from the periapsis; a distance at the
+    // periapsis (within the 1000 m the search accepts) stays at anomaly 0.
     double delta = 2.0 * M_PI / 10.0;
-    double theta = -delta;
+    double theta = 0.0;
     // Each refinement needs at most ten steps forwards; a search that runs
     // on beyond a full turn never meets the distance.
     for (int n = 0; delta >= 1e-8; ++n) {

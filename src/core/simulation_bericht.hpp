@@ -36,7 +36,9 @@ void BerichtLeer(TextListe& zeilen, const TOrbitalelements& e, double a, double 
 // Elements of body a relative to body b, around b's mass.
 void RelativeBahnelemente(const Himmelskoerper& a, const Himmelskoerper& b, TOrbitalelements& e);
 // Mean-anomaly term at distance r of the conic (e sinh H - H for a
-// hyperbola, e sin E - E for an ellipse); NaN when the conic never reaches r.
+// hyperbola, e sin E - E for an ellipse), taken on the outbound branch from
+// the periapsis (0 at the periapsis); NaN when the conic never reaches r
+// (nearer than the periapsis, or beyond the apoapsis of an ellipse).
 double AnomalieFuerAbstand(const TOrbitalelements& e, double r, double masse = 0.0);
 // Time of flight from periapsis to distance r on a hyperbola, s.
 double FlugzeitBisAbstand(const TOrbitalelements& e, double r, double M);

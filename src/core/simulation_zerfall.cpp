@@ -1,6 +1,7 @@
 // Braking, orbit-decay, Earth-Moon and near-Earth-object runs.
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/ganzzahl.hpp"
@@ -117,8 +118,17 @@ bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A,
     Aufzeichner bahn(SondenBahnpunkte);
     const double h = sim.Step;
     const bool zeitgrenze = sim.Maxzeit > 0;
+    // Without drag the orbit keeps its shape: when no step within two periods
+    // of the start orbit (and one step more) met the atmosphere, none ever
+    // will, and the run ends there instead of at a distant cap.
+    const double ohne_widerstand_grenze =
+        (std::isfinite(sim.Startbahn.Periode) && sim.Startbahn.Periode > 0 && sim.Startbahn.Exzentrizitaet < 1)
+            ? 2.0 * sim.Startbahn.Periode + h
+            : HUGE_VAL;
+    bool widerstand = false;
     Laufwaechter waechter;
     Laufende grund = Laufende::Kriterium;
+    std::string meldung;
     for (;;) {
         const double v = Laenge2D(k.vx, k.vy);
         sim.CurrentVelocity = v;
@@ -131,6 +141,7 @@ bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A,
             // Below 80 km the table has no entry: the model itself is used.
             const double faktor = i >= ZerfallTabelleMin ? tabelle[i] : ZerfallFaktor(hoehe / 1000.0, F, A, m, Ap);
             kw = v * v * faktor;
+            widerstand = true;
         }
         const double f = SimErdeGM / (r * r);
         double ax = f * k.Px / r;
@@ -160,12 +171,17 @@ bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A,
             grund = Laufende::Zeitlimit;
             break;
         }
+        if (!widerstand && t > ohne_widerstand_grenze) {
+            grund = Laufende::Zeitlimit;
+            meldung = "Die Bahn verläuft ganz oberhalb der Atmosphäre und sinkt nicht. Die Endhöhe wird nie erreicht.";
+            break;
+        }
         if (waechter.schritt()) {
             grund = waechter.grund();
             break;
         }
     }
-    setze_ende(grund, waechter.gemacht());
+    setze_ende(grund, waechter.gemacht(), meldung);
     return true;
 }
 

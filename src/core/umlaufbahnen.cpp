@@ -158,10 +158,16 @@ double Tsonne::FlugzeitHyperbel(double Peri, double Apo, double Abstand, double 
             break;
         }
     }
-    if (!gefunden) {
+    if (!gefunden || std::isnan(Abstand)) {
         Bahn.MeananomalyPi = kNaN;
         return kNaN;
     }
+    // The walk failed at its very first point, the periapsis itself: the
+    // distance lies within the search's 1000 m of the periapsis or inside
+    // it. Stepping back from there would leave the angle at -pi/5 and give
+    // the time to +pi/5 instead; the point is the periapsis (as the true
+    // anomaly above already says), reached at time 0.
+    if (nu < 0.0) nu = 0.0;
 
     const double cn = std::cos(nu);
     const double F = std::acosh(std::fabs((cn + e) / (1.0 + e * cn)));
@@ -233,6 +239,9 @@ struct Aufteilung {
 Aufteilung teile_ebenenwechsel(const Tsonne& k, double a1, double b1, double a2, double b2,
                                double inkl1, double inkl2) {
     const double delta = inkl1 - inkl2;
+    // Without a plane change there is nothing to split; the law of cosines
+    // would only add rounding noise of either sign to the pure speed changes.
+    if (delta == 0.0) return {0.0, inkl1};
     auto extra = [&](double f) {
         return k.Inklinationsdifferenz(a1, b1, f * delta) +
                k.Inklinationsdifferenz(a2, b2, (1.0 - f) * delta);
@@ -494,14 +503,14 @@ double Tsonne::Inklinationsaenderung(double V, double Inklination) const {
 }
 
 double Tsonne::Inklinationssumme(double Vakt, double Vend, double Inklination) const {
-    const double quadrate = Vakt * Vakt + Vend * Vend;
-    double q = quadrate - 2.0 * Vakt * Vend * std::cos(Inklination * kGradZuRad);
-    if (q < 0.0) {
-        // Equal speeds without a turn can round to a tiny negative value.
-        if (q >= -1e-12 * quadrate) q = 0.0;
-        else return kNaN;
-    }
-    return std::sqrt(q);
+    // Law of cosines v1^2 + v2^2 - 2 v1 v2 cos i, written as
+    // (v1 - v2)^2 + 4 v1 v2 sin^2(i/2): the same value, but without the
+    // cancellation of the first form, so that without a turn the result is
+    // exactly |v2 - v1| and never a rounded-below-zero radicand.
+    const double d = Vakt - Vend;
+    const double h = std::sin(Inklination * kGradZuRad / 2.0);
+    const double q = d * d + 4.0 * Vakt * Vend * h * h;
+    return q < 0.0 ? kNaN : std::sqrt(q);
 }
 
 double Tsonne::Inklinationsdifferenz(double vstart, double vende, double Inklination) const {

@@ -103,7 +103,10 @@ public:
     static double TrueAnomalyFromAbstand(double Abstand, double Halbachse, double Exzentrizitaet);
     // Time from periapsis to the distance on a hyperbola (m, kg; Apo < 0);
     // fills Peri, apo, Halbachse, Exzentrizitaet, KleineHalbachse,
-    // TrueAnomalyPi and MeananomalyPi of Bahn. The search is bounded.
+    // TrueAnomalyPi and MeananomalyPi of Bahn. The search is bounded. A
+    // distance within 1000 m of the periapsis or inside it gives 0; a NaN
+    // distance gives NaN, and so does a walk that never passes the distance
+    // (an ellipse that does not reach it).
     static double FlugzeitHyperbel(double Peri, double Apo, double Abstand, double Masse,
                                    TOrbitalelements& Bahn);
     // Splits seconds into years of 365.2422 days, days, hours, minutes
@@ -148,8 +151,8 @@ public:
     double Berechnetes_Perigaeum(double V) const;
     // Pure plane change 2*V*sin(|i|/2), i in degrees.
     double Inklinationsaenderung(double V, double Inklination) const;
-    // Combined change by the law of cosines (i in degrees); NaN when the
-    // radicand is negative beyond rounding.
+    // Combined change by the law of cosines (i in degrees); exactly
+    // |Vend - Vakt| without a turn; NaN when the radicand is negative.
     double Inklinationssumme(double Vakt, double Vend, double Inklination) const;
     // Extra cost of turning the plane during a speed change.
     double Inklinationsdifferenz(double vstart, double vende, double Inklination) const;

@@ -98,6 +98,17 @@ std::string ohne_zeilenumbruch(std::string_view s)
 
 }  // namespace
 
+namespace {
+std::u32string name_schluessel(std::string_view s)
+{
+    std::u32string r;
+    std::size_t i = 0;
+    while (i < s.size())
+        r.push_back(next_folded(s, i));
+    return r;
+}
+}  // namespace
+
 bool ini_namen_gleich(std::string_view a, std::string_view b)
 {
     std::size_t i = 0, j = 0;
@@ -158,6 +169,7 @@ TIniDatei::Zeile TIniDatei::parse_line(std::string text, std::string ende)
 void TIniDatei::parse(std::string_view text)
 {
     zeilen_.clear();
+    index_verwerfen();
     std::size_t pos = 0;
     while (pos < text.size()) {
         const auto nl = text.find('\n', pos);
@@ -182,10 +194,15 @@ std::string TIniDatei::neue_zeilenende() const
 
 std::size_t TIniDatei::find_section(std::string_view section) const
 {
-    for (std::size_t i = 0; i < zeilen_.size(); ++i)
-        if (zeilen_[i].art == Art::Sektion && ini_namen_gleich(zeilen_[i].name, section))
-            return i;
-    return npos;
+    if (!index_gueltig_) {
+        sektions_index_.clear();
+        for (std::size_t i = 0; i < zeilen_.size(); ++i)
+            if (zeilen_[i].art == Art::Sektion)
+                sektions_index_.emplace(name_schluessel(zeilen_[i].name), i);
+        index_gueltig_ = true;
+    }
+    const auto it = sektions_index_.find(name_schluessel(section));
+    return it == sektions_index_.end() ? npos : it->second;
 }
 
 std::size_t TIniDatei::section_end(std::size_t kopf) const
@@ -245,6 +262,7 @@ void TIniDatei::WriteString(std::string_view section, std::string_view key, std:
             zeilen_[nach].ende = nl;
         zeilen_.insert(zeilen_.begin() + static_cast<std::ptrdiff_t>(nach + 1),
                        parse_line(std::string(key) + "=" + value, nl));
+        index_verwerfen();
         return;
     }
     if (!zeilen_.empty()) {
@@ -257,6 +275,7 @@ void TIniDatei::WriteString(std::string_view section, std::string_view key, std:
     kopfzeile.append(section).push_back(']');
     zeilen_.push_back(parse_line(std::move(kopfzeile), nl));
     zeilen_.push_back(parse_line(std::string(key) + "=" + value, nl));
+    index_verwerfen();
 }
 
 int TIniDatei::ReadInteger(std::string_view section, std::string_view key, int vorgabe) const
@@ -360,9 +379,19 @@ std::vector<std::string> TIniDatei::ReadSections() const
 
 std::vector<std::pair<std::string, std::string>> TIniDatei::ReadSectionValues(std::string_view section) const
 {
+    // One pass over the section; a key spelled twice keeps its first value,
+    // as ReadString reads it.
     std::vector<std::pair<std::string, std::string>> werte;
-    for (const std::string& k : ReadSection(section))
-        werte.emplace_back(k, ReadString(section, k));
+    const std::size_t kopf = find_section(section);
+    if (kopf == npos)
+        return werte;
+    std::unordered_map<std::u32string, bool> gesehen;
+    const std::size_t ende = section_end(kopf);
+    for (std::size_t i = kopf + 1; i < ende; ++i) {
+        const Zeile& z = zeilen_[i];
+        if (z.art == Art::Eintrag && gesehen.emplace(name_schluessel(z.name), true).second)
+            werte.emplace_back(z.name, z.wert);
+    }
     return werte;
 }
 
@@ -372,6 +401,7 @@ void TIniDatei::EraseSection(std::string_view section)
         const std::size_t ende = section_end(kopf);
         zeilen_.erase(zeilen_.begin() + static_cast<std::ptrdiff_t>(kopf),
                       zeilen_.begin() + static_cast<std::ptrdiff_t>(ende));
+        index_verwerfen();
     }
 }
 
@@ -380,8 +410,10 @@ void TIniDatei::DeleteKey(std::string_view section, std::string_view key)
     const std::size_t kopf = find_section(section);
     if (kopf == npos)
         return;
-    for (std::size_t i = find_key(kopf, key); i != npos; i = find_key(kopf, key))
+    for (std::size_t i = find_key(kopf, key); i != npos; i = find_key(kopf, key)) {
         zeilen_.erase(zeilen_.begin() + static_cast<std::ptrdiff_t>(i));
+        index_verwerfen();
+    }
 }
 
 std::string TIniDatei::Text() const

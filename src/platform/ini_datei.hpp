@@ -30,6 +30,7 @@
 // to write, so an unreadable file is never replaced by a nearly empty one.
 
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -121,8 +122,15 @@ private:
     const Zeile* find_entry(std::string_view section, std::string_view key) const;
     std::string neue_zeilenende() const;
 
+    // Forgets the section index after lines were inserted or removed.
+    void index_verwerfen() { index_gueltig_ = false; }
+
     std::string pfad_;
     std::vector<Zeile> zeilen_;
+    // First header line of each section by folded name, built on demand so
+    // that reading a large file key by key stays linear.
+    mutable std::unordered_map<std::u32string, std::size_t> sektions_index_;
+    mutable bool index_gueltig_ = false;
     bool utf8_ = false;
     bool vorhanden_ = false;
     std::string lesefehler_;

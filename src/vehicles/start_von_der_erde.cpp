@@ -39,7 +39,6 @@ std::string StartVonDerErdePruefen(const StartVonDerErdeEingabe& e)
 StartVonDerErdeErgebnis StartVonDerErdeBerechnen(const StartVonDerErdeEingabe& e, erg::TErgebnisTabelle& tab)
 {
     StartVonDerErdeErgebnis r;
-    erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});
     Terde erde(true);
     const double h0 = e.Startorbit, hp = e.Peri, ha = e.Apo, i = e.Inklination;
     const bool site = site_gewaehlt(e.Startgelaende);
@@ -63,6 +62,14 @@ StartVonDerErdeErgebnis StartVonDerErdeBerechnen(const StartVonDerErdeEingabe& e
     const double dv = erde.Hohmanntransfer(in, out);
     out.vinkl = r.Rotation;
     r.Geschw = dv + out.vkreisp1 + r.Rotation;
+    // Heights far beyond any orbit overflow the speeds or periods: refused
+    // before a row is written, as an overflow.
+    for (double v : {out.vkreisp1, out.vrealp2, out.vreala2, out.vkreisp2, out.vkreisa2, out.vdiff1, out.vdiff2,
+                     out.Zeit1, out.zeit2, r.Geschw})
+        if (!std::isfinite(v))
+            throw ZorbelRechenfehler("Gleitkommaüberlauf");
+
+    erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});
 
     auto zeile = [&](const std::string& text, double wert, const char* einheit) {
         erg::AddGridRow(tab, {text, wert, einheit});

@@ -38,7 +38,9 @@ std::string StartVonDerErdePruefen(const StartVonDerErdeEingabe& e);
 
 // The computation of "Berechnen": clears `tab`, writes the rows and fits
 // the columns. Throws ZorbelRechenfehler when the payload of the vehicle
-// cannot be computed (the rows up to the target velocity are written).
+// cannot be computed (the rows up to the target velocity are written), and
+// "Gleitkommaüberlauf" when a speed or period of the orbits is not finite
+// (then the table is left as it was).
 StartVonDerErdeErgebnis StartVonDerErdeBerechnen(const StartVonDerErdeEingabe& e, erg::TErgebnisTabelle& tab);
 
 // The two notes when the inclination field is left with a site chosen:

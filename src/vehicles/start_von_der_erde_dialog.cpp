@@ -2,13 +2,11 @@
 
 #include "shell/ergebnistabelle.hpp"
 #include "shell/menu_registry.hpp"
-#include "shell/settings_store_qt.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/start_von_der_erde.hpp"
 #include "vehicles/startplaetze.hpp"
 #include "vehicles/zorbel_daten.hpp"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -88,9 +86,8 @@ Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent) : QDialog(
     connect(Startgelaende, &QListWidget::itemClicked, this, [this] { StartgelaendeClick(); });
     connect(inklinat, &QLineEdit::editingFinished, this, [this] { InklinatExit(); });
 
+    // The dialog starts with its start values every time and stores nothing.
     ZorbelnlisteFuellen();
-    LoadFormValuesIni(this);
-    LoadFormPosition(this);
 }
 
 void Tstartberechnungsformular::ZorbelnlisteFuellen()
@@ -107,13 +104,6 @@ void Tstartberechnungsformular::showEvent(QShowEvent* e)
 {
     ZorbelnlisteFuellen();
     QDialog::showEvent(e);
-}
-
-void Tstartberechnungsformular::closeEvent(QCloseEvent* e)
-{
-    SaveFormValuesIni(this);
-    SaveFormPosition(this);
-    QDialog::closeEvent(e);
 }
 
 void Tstartberechnungsformular::StartgelaendeClick()

@@ -31,7 +31,6 @@ public:
     bool BerechnenClick();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -139,7 +139,10 @@ std::string StufenlisteSchreiben(const std::string& datei, Stufenfeld& liste)
 {
     StufenfeldSortieren(liste);
     const std::string pfad = ZorbelDatenordner() + DateinamenTeil(datei);
-    if (!platform::save_atomic(pfad, platform::encode_text_file(StufenlisteText(liste), false)))
+    // Windows-1252, or UTF-8 with byte-order mark for a name that code page
+    // cannot hold (the reader takes both).
+    const std::string text = StufenlisteText(liste);
+    if (!platform::save_atomic(pfad, platform::encode_text_file(text, !platform::cp1252_darstellbar(text))))
         return pfad;
     return {};
 }

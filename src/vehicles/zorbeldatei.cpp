@@ -175,8 +175,8 @@ private:
 
 std::string nr(const char* key, int n) { return key + std::to_string(n); }
 
-void lies_zorbel(const Sektion& s, Zorbelntyp& z, const std::string& quelle, int i,
-                 std::vector<Meldung>& meldungen)
+// `schaeden` collects what a damaged section made the reader cut off.
+void lies_zorbel(const Sektion& s, Zorbelntyp& z, int i, std::vector<std::string>& schaeden)
 {
     z.Name = s.text("Name");
     z.Verkleidung = s.zahl("Verkleidung", 500);
@@ -204,8 +204,8 @@ void lies_zorbel(const Sektion& s, Zorbelntyp& z, const std::string& quelle, int
     const int stufen = s.ganz32("Stufenzahl", 0);
     z.Stufenzahl = stufen < 0 ? 0 : (stufen > MaxStufen ? MaxStufen : stufen);
     if (stufen > MaxStufen)
-        meldungen.push_back({false, zahlen::Format("%s: Zorbel %d (%s) hat %d Stufen; höchstens %d werden verwendet.",
-                                                   {quelle, i, z.Name, stufen, MaxStufen})});
+        schaeden.push_back(zahlen::Format("Zorbel %d (%s) hat %d Stufen; höchstens %d werden verwendet.",
+                                          {i, z.Name, stufen, MaxStufen}));
     z.Freiflugbahnaktiv = s.wahr("FreiflugAktiv", false);
     z.freiflugbahnstartart = s.ganz32("FreiflugStart", 1);
     z.freiflugbahnEndeart = s.ganz32("FreiflugEnde", 0);
@@ -233,10 +233,12 @@ void lies_zorbel(const Sektion& s, Zorbelntyp& z, const std::string& quelle, int
         z.Schub[n] = s.zahl(nr("Schub", n), 0);
         z.SchubBoden[n] = s.zahl(nr("SchubBoden", n), 0);
         z.Anzahl[n] = s.ganz32(nr("Anzahl", n), 1);
+        if (z.Anzahl[n] < 0)  // a negative number of units reads as none
+            z.Anzahl[n] = 0;
         long long p = s.ganz(nr("Schubpunkte", n), 0);
         if (p > MaxSchubpunkte) {
-            meldungen.push_back({false, zahlen::Format("%s: Zorbel %d (%s), Stufe %d: %d Schubpunkte; nur die ersten %d werden gelesen.",
-                                                       {quelle, i, z.Name, n, p, MaxSchubpunkte})});
+            schaeden.push_back(zahlen::Format("Zorbel %d (%s), Stufe %d: %d Schubpunkte; nur die ersten %d werden gelesen.",
+                                              {i, z.Name, n, p, MaxSchubpunkte}));
             p = MaxSchubpunkte;
         }
         auto& verlauf = z.SchubVerlauf[n];
@@ -278,8 +280,20 @@ void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZ
         n = MaxZorbeln;
     }
     anzahl = static_cast<int>(n);
+    std::vector<std::string> schaeden;
     for (int i = 1; i <= anzahl; ++i)
-        lies_zorbel(Sektion(sektionen, "Zorbel" + std::to_string(i)), tabelle[i], quelle, i, meldungen);
+        lies_zorbel(Sektion(sektionen, "Zorbel" + std::to_string(i)), tabelle[i], i, schaeden);
+    // One note for the whole file, however many places are damaged: the
+    // first few places and how many more there are.
+    if (!schaeden.empty()) {
+        constexpr size_t gezeigt = 5;
+        std::string text = zahlen::Format("Die Datei %s ist beschädigt:", {quelle});
+        for (size_t k = 0; k < schaeden.size() && k < gezeigt; ++k)
+            text += "\r" + schaeden[k];
+        if (schaeden.size() > gezeigt)
+            text += zahlen::Format("\r... und %d weitere Stellen.", {static_cast<long long>(schaeden.size() - gezeigt)});
+        meldungen.push_back({false, text});
+    }
 }
 
 Dateiergebnis ZorbeldateiLesen(const std::string& datei)
@@ -408,8 +422,12 @@ Dateiergebnis ZorbeldateiSchreiben(const std::string& datei, TZorbeltabelle& tab
                 "Die Verluste von %s lassen sich nicht berechnen (Stufenmassen prüfen); der bisherige Wert bleibt gespeichert.",
                 {z.Name})});
     }
+    // Windows-1252 as existing vehicle files are; a name that code page
+    // cannot hold makes the file UTF-8 with byte-order mark (the reader takes
+    // both) instead of turning its letters into "?".
+    const std::string text = ZorbeldateiText(tabelle, anzahl);
     const platform::SaveResult r =
-        platform::save_atomic(pfad, platform::encode_text_file(ZorbeldateiText(tabelle, anzahl), false));
+        platform::save_atomic(pfad, platform::encode_text_file(text, !platform::cp1252_darstellbar(text)));
     if (!r.ok) {
         erg.ok = false;
         erg.Meldungen.push_back({true, zahlen::Format("Die Datei %s konnte nicht gespeichert werden: %s", {pfad, r.error})});

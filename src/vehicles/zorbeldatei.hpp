@@ -19,8 +19,10 @@ struct Dateiergebnis {
     int Angefuegt = 0;               // vehicles appended by the import
 };
 
-// Caps against damaged files.
-inline constexpr int MaxSchubpunkte = 10000;
+// Caps against damaged files: thrust-profile points read per stage (a
+// damaged count would otherwise make 200 vehicles of six stages hold
+// millions of default points).
+inline constexpr int MaxSchubpunkte = 1000;
 
 // Reads the file (its last extension replaced by ".qivdat") into
 // Zorbelliste / Zorbelanzahl. A missing file gives the error
@@ -28,7 +30,9 @@ inline constexpr int MaxSchubpunkte = 10000;
 Dateiergebnis ZorbeldateiLesen(const std::string& datei);
 
 // Reads a vehicle file's bytes into a table (the reading rules of
-// ZorbeldateiLesen, without the folder); `quelle` names it in messages.
+// ZorbeldateiLesen, without the folder); `quelle` names it in messages. A
+// damaged file gives at most two notes: the vehicle count it was cut to,
+// and one for every stage count and thrust-point count that was cut.
 void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZorbeltabelle& tabelle,
                          int& anzahl, std::vector<Meldung>& meldungen);
 

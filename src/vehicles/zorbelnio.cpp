@@ -46,7 +46,7 @@ std::vector<Meldung> StufenlistenSpeichern()
         if (fehler.empty())
             StufenlisteGeaendert[k] = false;
         else
-            m.push_back({true, fehler});
+            m.push_back({false, fehler});  // a plain note with the file's path
     }
     return m;
 }

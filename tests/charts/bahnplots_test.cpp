@@ -72,7 +72,7 @@ TEST(Bahnplots, EllipsePunkte)
     b.Halbachse = 2e9;
     b.KleineHalbachse = 1e9;
     TMesswerte s;
-    BahnEllipsePunkte(b, s, 0.5, 1e9);
+    BahnEllipsePunkte(b, s, 1e9, 0.5);
     ASSERT_EQ(s.size(), 361u);
     EXPECT_NEAR(s[0].X, -0.5, 1e-9);
     EXPECT_NEAR(s[0].Y, 1, 1e-9);

@@ -154,3 +154,50 @@ TEST(Grafikeinstellungen, OkSpeichertUndNaechsterDialogLaedt)
 }
 
 }  // namespace
+
+namespace {
+
+// A plot-options file as a user's copy of it looks: every key is read into
+// its own switch, by the dialog and by the chart code alike.
+TEST(Grafikeinstellungen, JederSchluesselSeinSchalter)
+{
+    const struct {
+        const char* schluessel;
+        bool* schalter;
+    } faelle[] = {
+        {"anfangsbahnCheck", &ZeichneAnfangsbahn},   {"EndbahnCheck", &ZeichneEndbahn},
+        {"StartkreisCheck", &ZeichneStartkreisbahn}, {"Endkreischeck", &ZeichneEndkreisbahn},
+        {"FreiflugCheck", &ZeichneFreiflugbahn},     {"ZeichneZielbahn", &ZeichneZielbahn},
+        {"ZwischenbahnCheck", &ZeichneZwischenbahnen}, {"ZeichneHimmelskoerper", &ZeichneHimmelskoerper},
+        {"ZeichneWegepunkte", &ZeichneWegepunkte},   {"ZeichneEinfangen", &ZeichneNachEinfangen},
+    };
+    const QString pfad = QString::fromStdString(GrafikeinstellungenPfad());
+    auto datei = [&](const char* an) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray t = "[GrafikeinstellungenIonenForm]\r\nSektionVorhanden=1\r\n";
+        for (const auto& c : faelle) t += QByteArray(c.schluessel) + "=" + (qstrcmp(c.schluessel, an) ? "0" : "1") + "\r\n";
+        t += "AnzahlZwischenbahn=3\r\nWegepunktintervall=7\r\nSwingbyseconds=250\r\n[Check]\r\nWroteSuccesful=1\r\n";
+        f.write(t);
+    };
+    for (const auto& an : faelle) {
+        for (int weg = 0; weg < 2; ++weg) {
+            datei(an.schluessel);
+            GrafikauswahlZuruecksetzen();
+            if (weg == 0)
+                GrafikeinstellungenLaden();
+            else
+                TGrafikeinstellungenIonenForm dlg;
+            for (const auto& c : faelle)
+                EXPECT_EQ(*c.schalter, c.schalter == an.schalter) << an.schluessel << " -> " << c.schluessel << " weg " << weg;
+            EXPECT_EQ(AnzahlZwischenbahnen, 3) << weg;
+            EXPECT_EQ(Wegepunktintervall, 7) << weg;
+            EXPECT_EQ(SwingbySekunden, 250) << weg;
+        }
+    }
+    QFile::remove(pfad);
+    QFile::remove(pfad + ".bak");
+    GrafikauswahlZuruecksetzen();
+}
+
+}  // namespace

@@ -137,3 +137,53 @@ TEST(Chartform, OhneEndlichePunkteRahmenUndTitel)
 }
 
 }  // namespace
+
+namespace {
+
+// The menu items as the user clicks them: each click toggles once, whichever
+// menu it comes from, and both menus show the same state.
+TEST(Chartform, MenuepunkteSchaltenBeiJedemKlick)
+{
+    Tchartform f;
+    beispiel(f);  // legend shown, grid on
+    auto legende = [](const Tchartform& t) { return t.Chart.legende_sichtbar; };
+    auto gitter = [](const Tchartform& t) { return t.Chart.links.gitter && t.Chart.unten.gitter; };
+    auto look = [](const Tchartform& t) { return t.Chart.ansicht3d; };
+    const struct {
+        const char* name;
+        QAction* a;
+        QAction* partner;
+        bool (*zustand)(const Tchartform&);
+    } faelle[] = {
+        {"Show Legend", f.ShowLegend, f.LegendeZeigen1, +legende},
+        {"&Legende zeigen", f.LegendeZeigen1, f.ShowLegend, +legende},
+        {"&Grid", f.GridPopup, f.Gitter1, +gitter},
+        {"&Gitter", f.Gitter1, f.GridPopup, +gitter},
+        {"&3D Look (popup)", f.Look3DPopup, f.Look3D1, +look},
+        {"&3D Look (window)", f.Look3D1, f.Look3DPopup, +look},
+    };
+    for (const auto& c : faelle) {
+        const bool vorher = c.zustand(f);
+        c.a->trigger();
+        EXPECT_EQ(c.zustand(f), !vorher) << c.name;
+        EXPECT_EQ(f.Look3DPopup->isChecked(), f.Chart.ansicht3d) << c.name;
+        if (c.a != f.Look3DPopup && c.a != f.Look3D1) {
+            EXPECT_EQ(c.a->isChecked(), !vorher) << c.name;
+            EXPECT_EQ(c.partner->isChecked(), !vorher) << c.name;
+        }
+        c.a->trigger();
+        EXPECT_EQ(c.zustand(f), vorher) << c.name;
+    }
+
+    // value marks of series 1 from either menu
+    f.LabelsPopup[0]->trigger();
+    EXPECT_TRUE(f.Chart.serien[0].marken_sichtbar);
+    EXPECT_TRUE(f.LabelsPopup[0]->isChecked());
+    f.ZeigeLabels[1]->trigger();
+    EXPECT_TRUE(f.Chart.serien[1].marken_sichtbar);
+    EXPECT_TRUE(f.ZeigeLabels[1]->isChecked());
+    f.ZeigeLabels[1]->trigger();
+    EXPECT_FALSE(f.Chart.serien[1].marken_sichtbar);
+}
+
+}  // namespace

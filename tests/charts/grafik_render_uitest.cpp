@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <unistd.h>
@@ -76,7 +77,9 @@ TEST_F(GrafikRenderTest, BildHatGroesseSerienfarbenUndSchrift)
     // The title is drawn with a real font: anti-aliased grey levels and
     // black in its centred box.
     const GrafikSchrift titel{"Arial Narrow", 22, true, false};
-    EXPECT_TRUE(QFontInfo(grafik_qfont(titel)).family().startsWith("DejaVu"));
+    // an installed family stands in for a missing one
+    const QString familie = QFontInfo(grafik_qfont(titel)).family();
+    EXPECT_TRUE(QFontDatabase::hasFamily(familie)) << familie.toStdString();
     const GrafikTextmass m = GrafikTextMessen(g.titel, titel);
     EXPECT_GT(m.breite, 100);
     const QRect box((g.W - m.breite) / 2, 0, m.breite, m.hoehe);

@@ -140,12 +140,32 @@ TEST_F(XYGrafikTest, AspektGleicheMassstaebe)
     EXPECT_DOUBLE_EQ(g.xupp, 4);
     EXPECT_DOUBLE_EQ(g.yupp, 4);
 
-    // the other way round: the height shrinks, the bitmap height stays
+    // the other way round: the plot height shrinks to 600 * 1 / 4 = 150
+    // pixels inside the margins, so ymax stays at row 25; the bitmap height stays
     GrafikSetGroesse(800, 650, 1, 1, false);
     GrafikSetGrenzen(0, 3000, 0, 600);  // xupp 4, yupp 1
     GrafikZeichnenAspekt();
-    EXPECT_EQ(g.H, 162);  // Trunc(650 * 1 / 4)
+    EXPECT_EQ(g.H, 200);
     EXPECT_DOUBLE_EQ(g.yupp, 4);
+    EXPECT_EQ(xygrafik::pixel_y(g, 600), 25);
+    EXPECT_EQ(xygrafik::pixel_y(g, 0), 175);
+    EXPECT_EQ(xygrafik::pixel_x(g, 3000), 775);
+    EXPECT_GE(g.bild.hoehe, 650);
+
+    // stretched width: W = min(Trunc(H * xupp / yupp), screen width - 100)
+    GrafikSetBildschirmbreite(1500);
+    GrafikSetAspekt(2);
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetGrenzen(0, 3000, 0, 550);  // xupp 4, yupp 1: 2400 wanted, 1400 allowed
+    GrafikZeichnenAspekt();
+    EXPECT_EQ(g.W, 1400);
+    EXPECT_DOUBLE_EQ(g.xupp, 3000.0 / 1350);
+    EXPECT_EQ(xygrafik::pixel_x(g, 3000), 1375);
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetGrenzen(0, 300, 0, 550);  // xupp 0.4 < yupp 1: the width stays
+    GrafikZeichnenAspekt();
+    EXPECT_EQ(g.W, 800);
+    GrafikSetBildschirmbreite(1920);
 }
 
 TEST_F(XYGrafikTest, NichtEndlichePunkteWerdenUebersprungen)
@@ -279,6 +299,15 @@ TEST_F(XYGrafikTest, Zeitachse)
     EXPECT_TRUE(hat_text("0:00"));
     EXPECT_TRUE(hat_text("1:30"));
     EXPECT_TRUE(hat_text("18:00"));
+
+    // without a series the previous ranges are fitted the same way
+    GrafikReset();
+    GrafikSetGrenzen(0.1, 0.3, 1, 2);
+    GrafikAutoGrenzen();
+    GrafikZeichnen();
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(x1, 0.5);
 }
 
 TEST_F(XYGrafikTest, LegendeUntenBrichtUm)
@@ -408,10 +437,23 @@ TEST_F(XYGrafikTest, NeuZeichnenPasstAnFensterAn)
     GrafikZeichnen();
     GrafikNeuZeichnen(500, 450);
     const auto& g = GrafikAktuell();
-    EXPECT_EQ(g.W, 500);
+    // Legend below: 500 x 400, narrowed by what the last X label "100,0"
+    // (50 pixels from column W - 25 + 2) adds beyond W: 500 - 25 + 20 + 50 - 500 = 45.
+    EXPECT_EQ(g.W, 455);
     EXPECT_EQ(g.H, 400);
+    EXPECT_LE(g.bild.breite, 500);
+    EXPECT_GE(g.bild.breite, 498);
     EXPECT_DOUBLE_EQ(g.xmax, 100);  // the ranges stay
     EXPECT_EQ(g.bild.hoehe, 430);  // aspect mode 0: the wrapping legend, one row of 20 + 10
+
+    // Legend to the right: the column of the longest text ("Bahn", 40 + 20)
+    // comes off the width as well; the picture fills the window.
+    GrafikSetLegendeUnten(false);
+    GrafikNeuZeichnen(700, 500);
+    EXPECT_EQ(g.H, 500);
+    EXPECT_LE(g.bild.breite, 700);
+    EXPECT_GE(g.bild.breite, 698);
+    EXPECT_LE(g.bild.hoehe, 500);
 }
 
 TEST(Farbwert, BlauGruenRotWirdRgb)
@@ -419,6 +461,44 @@ TEST(Farbwert, BlauGruenRotWirdRgb)
     EXPECT_EQ(grafik_farbe_rgb(0x0000FF), 0xFF0000u);  // red
     EXPECT_EQ(grafik_farbe_rgb(0x800000), 0x000080u);  // navy
     EXPECT_EQ(grafik_farbe_rgb(0x01010100), 0x000101u);  // carried bit above 24 bits dropped
+}
+
+}  // namespace
+
+namespace {
+
+// Width proportional to the font height: half the height per character.
+GrafikTextmass halbe_hoehe(const std::string& t, const GrafikSchrift& s)
+{
+    return {static_cast<int>(t.size()) * s.hoehe / 2, s.hoehe};
+}
+
+// Tick labels never cover each other: X labels wider than the space between
+// two grid lines get a smaller font, and the lowest Y label stands above the
+// X labels' row.
+TEST_F(XYGrafikTest, BeschriftungenUeberdeckenSichNicht)
+{
+    GrafikSetTextmesser(&halbe_hoehe);
+    GrafikSetGroesse(800, 600, 1, 1, false);  // 75 pixels between X grid lines
+    GrafikSetFont("Arial Narrow", 20);        // labels at 18: "10.000,0" is 8 * 9 = 72 wide
+    GrafikSetGrenzen(0, 10000, 0, 100);
+    TMesswerte s = serie({{0, 0}, {10000, 100}});
+    GrafikAddSerie(s, 0xFF, "s");
+    GrafikZeichnen();
+    const auto& g = GrafikAktuell();
+    int x_hoehe = 0;
+    std::pair<int, int> x_erstes{-1, -1}, y_unterstes{-1, -1};
+    for (const auto& b : befehle(GrafikBefehl::Art::Text)) {
+        const auto& t = g.bild.texte[b.text];
+        if (t.text == "10.000,0") x_hoehe = t.schrift.hoehe;
+        if (t.text == "0,0" && b.x1 == 27) x_erstes = {b.x1, b.y1};
+        if (t.text == "0,0" && b.x1 == 25) y_unterstes = {b.x1, b.y1};
+    }
+    // 72 + 4 pixels do not fit into 75; at 17: 8 * 8 = 64 + 4 fits
+    EXPECT_EQ(x_hoehe, 17);
+    EXPECT_EQ(x_erstes, std::make_pair(27, 575));
+    // "0,0" of the Y axis ends on the level of ymin (row 575), 17 pixels high
+    EXPECT_EQ(y_unterstes, std::make_pair(25, 575 - 17));
 }
 
 }  // namespace

@@ -174,6 +174,18 @@ TEST(Bahnelemente, DegenerateAndParabolicStates) {
     EXPECT_NEAR(el.Exzentrizitaet, 1.0, 1e-12);
     EXPECT_EQ(el.apo, 1);
     EXPECT_EQ(el.Peri, 2);
+
+    // Back to a state with no semi-latus rectum: the speed is taken with
+    // p = 1e-4 instead, which the record then holds.
+    TOrbitalelements null_p;
+    null_p.KleineHalbachse = kNaN;
+    null_p.Exzentrizitaet = 0.5;
+    null_p.Inklpi = 0.3;
+    null_p.TrueAnomalyPi = 0.2;
+    Vektor4 r, v;
+    BahnelementeRecordZuZustand(null_p, mu, r, v);
+    EXPECT_EQ(null_p.KleineHalbachse, 1e-4);
+    EXPECT_NEAR(v[3], std::sqrt(mu / 1e-4) * std::sqrt(1 + 0.25 + 2 * 0.5 * std::cos(0.2)), 1e-6 * v[3]);
 }
 
 TEST(Anomalie, FromTheTrueAnomaly) {
@@ -204,6 +216,14 @@ TEST(Anomalie, FromTheTrueAnomaly) {
     // The approaching branch, given as 300 deg, is before the periapsis.
     AnomalieAusWahrer(5 * M_PI / 3, 2.0, E0, M);
     EXPECT_NEAR(M, -(1.5 - std::log(2.0)), 1e-14);
+    // Close to the asymptote the approaching branch mirrors the departing
+    // one to full precision (the hyperbolic anomaly is about +-9.9 here).
+    double E_aus, M_aus;
+    const double nahe = 2 * M_PI / 3 - 1e-4;
+    AnomalieAusWahrer(nahe, 2.0, E_aus, M_aus);
+    AnomalieAusWahrer(2 * M_PI - nahe, 2.0, E0, M);
+    EXPECT_NEAR(M, -M_aus, 1e-14 * M_aus);
+    EXPECT_NEAR(E0, -E_aus, 1e-14 * E_aus);
     // Beyond the asymptote (120 deg for e = 2) there is no point.
     AnomalieAusWahrer(125 * kGrad, 2.0, E0, M);
     EXPECT_TRUE(std::isnan(M));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -68,6 +70,40 @@ TEST_F(AstMath, CheckedArcSineAndArcCosine) {
     // A NaN argument stays NaN instead of turning into an angle.
     EXPECT_TRUE(std::isnan(ArcCosGeprueft(kNaN)));
     EXPECT_TRUE(std::isnan(ArcSinGeprueft(kNaN)));
+}
+
+TEST(AstMathMeldungen, StandardOutputIsNotFlooded) {
+    // With the standard-output sink, a loop that keeps passing bad arguments
+    // writes the first lines only; a replaced sink still receives every line.
+    astmath::SetzeMeldungsausgabe({});
+    astmath::MeldungszaehlerZuruecksetzen();
+    ::testing::internal::CaptureStdout();
+    for (int k = 0; k < 5000; ++k) {
+        RealPotenz(-8.0, 0.5);
+        ArcCosGeprueft(1.1);
+    }
+    std::fflush(stdout);
+    const std::string ausgabe = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(ausgabe.begin(), ausgabe.end(), '\n'), astmath::MaxMeldungszeilen);
+    EXPECT_EQ(ausgabe.substr(0, ausgabe.find('\n')),
+              "Error in POWER with base = -8.00000000000000E+0000 and Pwr =  5.00000000000000E-0001");
+
+    int gezaehlt = 0;
+    astmath::SetzeMeldungsausgabe([&](const std::string&) { ++gezaehlt; });
+    for (int k = 0; k < 500; ++k) ArcSinGeprueft(2.0);
+    astmath::SetzeMeldungsausgabe({});
+    EXPECT_EQ(gezaehlt, 500);
+}
+
+TEST_F(AstMath, AreaSinusHyperbolicusIsOddAndKeepsPrecision) {
+    // asinh x = ln(2x) + 1/(4x^2) - 3/(32x^4) + ... for large x.
+    for (double x : {1e3, 1e5, 1e8, 1e12}) {
+        const double soll = std::log(2 * x) + 1 / (4 * x * x) - 3 / (32 * x * x * x * x);
+        EXPECT_NEAR(AreaSinusHyperbolicus(x), soll, 1e-15 * soll) << x;
+        EXPECT_EQ(AreaSinusHyperbolicus(-x), -AreaSinusHyperbolicus(x)) << x;
+    }
+    EXPECT_EQ(AreaSinusHyperbolicus(0.0), 0.0);
+    EXPECT_NEAR(AreaSinusHyperbolicus(-0.75), -std::log(2.0), 1e-15);  // sinh(ln 2) = 0.75
 }
 
 TEST_F(AstMath, ScalarHelpers) {

@@ -46,6 +46,9 @@ const Gut gute_dateien[] = {
     {"ephemeris_ohne_kopf.txt", 1e11, -2e10, 3e6, 11000, 22000, -330, 300.0, 1e10, ""},
     // The simulator's keys are no keys for this reader: mass default 1e10.
     {"ephemeris_simulator.txt", 1e11, -2e10, 3e6, 11000, 22000, -330, 1737400.0, 1e10, "Moon (301)"},
+    // A mass line whose two characters after the key are no integer is passed
+    // over; the next one counts, its mantissa cut after the first blank.
+    {"ephemeris_masse_zweite_zeile.txt", 1e11, -2e10, 3e6, 11000, 22000, -330, 300.0, 2.5e12, ""},
 };
 
 void pruefe_gut(const Gut& g) {
@@ -79,6 +82,8 @@ TEST(Ephemeriden, FehlerLassenDenKoerperUnveraendert) {
         "ephemeris_muell.txt",          // "1.1E+0x"
         "ephemeris_nan.txt",            // non-finite value
         "ephemeris_masse_muell.txt",    // mass mantissa "abc"
+        "ephemeris_soe_am_ende.txt",    // "$$SOE" is the last line: no record
+        "ephemeris_leeres_feld.txt",    // two commas in a row: an empty Y field
         "gibt_es_nicht.txt",            // missing file
     };
     for (const char* name : schlechte) {

@@ -66,3 +66,27 @@ TEST_F(KeepAliveTest, NurEinLaufZurZeit) {
     LaufSperre dritter;
     EXPECT_TRUE(dritter.aktiv());
 }
+
+TEST_F(KeepAliveTest, LangsameSchritteNachSchnellemLaufBleibenAnsprechbar) {
+    // A run of cheap steps lets the number of calls between clock readings
+    // grow large. A following run whose steps take 200 us each must still
+    // reach the window every interval, not only after that many slow calls.
+    SetzeKeepAliveIntervall(std::chrono::milliseconds(20));
+    int aufrufe = 0;
+    SetzeKeepAlive([&] { ++aufrufe; });
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(30)) KeepAlive();
+
+    KeepAliveSofortPruefen();  // start of the next run
+    aufrufe = 0;
+    const auto start2 = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start2 < std::chrono::milliseconds(150)) {
+        const auto schritt = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - schritt < std::chrono::microseconds(200)) {
+        }
+        KeepAlive();
+    }
+    // 150 ms at one call per 20 ms: about 7; a stride inherited from the
+    // cheap run would give at most 1.
+    EXPECT_GE(aufrufe, 4);
+}

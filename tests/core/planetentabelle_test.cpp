@@ -96,4 +96,71 @@ TEST(Mondtabelle, RowsAsGiven) {
     }
 }
 
+TEST(Planetentabelle, FullRowsInEveryColumn) {
+    // Rows copied from the published table; every column is compared, so a
+    // value slipped into a neighbouring column shows.
+    struct Zeile {
+        Planetnamen index;
+        const char* name;
+        double masse;
+        int radius;
+        double abstand, gm, ex, inkl, peri, rot;
+    };
+    const Zeile zeilen[] = {
+        {Planetnamen::Venus, "Venus", 4.8689e24, 6052, 108210000, 8.62293e12, 0.006781, 3.394, 131.267, 21000000},
+        {Planetnamen::Mars, "Mars", 6.4191e23, 3397, 227940000, 1084932528000, 0.093389, 1.845, 335.739, 88620},
+        {Planetnamen::Saturn, "Saturn", 5.684e26, 60660, 1427010000, 960703612300000, 0.0511, 2.486, 92.74, 37980},
+        {Planetnamen::Uranus, "Uranus", 8.6831e25, 25600, 2869600000, 145735883300000, 0.0468, 0.774, 176.27, 62064},
+        {Planetnamen::Pluto, "Pluto", 1.272e22, 1152, 5900000000, 17637836140, 0.2522, 17.1407, 223, 551232},
+    };
+    for (const auto& z : zeilen) {
+        const auto& p = Planetentabelle[z.index];
+        SCOPED_TRACE(z.name);
+        EXPECT_EQ(p.Name, z.name);
+        EXPECT_EQ(p.Masse, z.masse);
+        EXPECT_EQ(p.Radius, z.radius);
+        EXPECT_EQ(p.Abstand, z.abstand);
+        EXPECT_EQ(p.GMdurch4Pi2, z.gm);
+        EXPECT_EQ(p.Exzentrizitaet, z.ex);
+        EXPECT_EQ(p.Inklination, z.inkl);
+        EXPECT_EQ(p.Perihellaenge, z.peri);
+        EXPECT_EQ(p.Rotationsdauer, z.rot);
+    }
+}
+
+TEST(Mondtabelle, FullRowsInEveryColumn) {
+    struct Zeile {
+        int index;
+        const char* name;
+        double masse, radius, abstand, ex, inkl, knoten;
+        Planetnamen planet;
+    };
+    const Zeile zeilen[] = {
+        {2, "Deimos", 1.8e15, 8, 23460, 0.00052, 1.82, 0, Planetnamen::Mars},
+        {7, "Amalthea", 7.17e19, 140, 181300, 0.003, 3, 0.4, Planetnamen::Jupiter},
+        {19, "Pasipae", 6.23e16, 20, 23300000, 0.41, 148, 0, Planetnamen::Jupiter},
+        {29, "Mimas", 3.7493e19, 198.3, 185500, 0.02, 1.52, 60, Planetnamen::Saturn},
+        {37, "Helene", 3.24e16, 18, 378060, 0.01, 1.04, 300, Planetnamen::Saturn},
+        {42, "Phoebe", 4e18, 110, 12950000, 0.1633, 150, 16, Planetnamen::Saturn},
+        {44, "Ringe außen", 0, 110, 103000, 0, 0, 0, Planetnamen::Uranus},
+        {55, "Miranda", 6.59e19, 242, 129783, 0.017, 0, 0, Planetnamen::Uranus},
+        {61, "Ringe außen", 0, 50, 62333, 0, 0, 0, Planetnamen::Neptun},
+        {67, "Proteus", 5.04e19, 200, 117640, 0.01, 1, 0, Planetnamen::Neptun},
+        {71, "Kerberos", 1.65e16, 10, 57783, 0, 105, 12.3, Planetnamen::Pluto},
+    };
+    for (const auto& z : zeilen) {
+        const auto& m = Mondtabelle[z.index];
+        SCOPED_TRACE(z.index);
+        EXPECT_EQ(m.Bezeich, z.name);
+        EXPECT_EQ(m.Masse, z.masse);
+        EXPECT_EQ(m.Radius, z.radius);
+        EXPECT_EQ(m.Abstand, z.abstand);
+        EXPECT_EQ(m.Exzent, z.ex);
+        EXPECT_EQ(m.Inklinat, z.inkl);
+        EXPECT_EQ(m.Knoten, z.knoten);
+        EXPECT_EQ(m.Planet, z.planet);
+        EXPECT_EQ(m.Rotationsdauer, 0.0);
+    }
+}
+
 }  // namespace

@@ -17,6 +17,21 @@ TEST(Qivtypes, BodyStartsWithThreeConsecutiveVectors) {
     EXPECT_EQ(sizeof(TOrbitalelements), 16 * sizeof(double));
 }
 
+TEST(Qivtypes, OrbitRecordKeepsItsFieldOrder) {
+    // Routines copy runs of consecutive orbit fields; the order is binding.
+    const std::size_t o[] = {
+        offsetof(TOrbitalelements, Exzentrizitaet), offsetof(TOrbitalelements, Halbachse),
+        offsetof(TOrbitalelements, Inklpi),         offsetof(TOrbitalelements, omegapi),
+        offsetof(TOrbitalelements, ArgPi),          offsetof(TOrbitalelements, TrueAnomalyPi),
+        offsetof(TOrbitalelements, MeananomalyPi),  offsetof(TOrbitalelements, EccentricAnomaly),
+        offsetof(TOrbitalelements, KleineHalbachse), offsetof(TOrbitalelements, Periode),
+        offsetof(TOrbitalelements, apo),            offsetof(TOrbitalelements, Peri),
+        offsetof(TOrbitalelements, ArgLat),         offsetof(TOrbitalelements, Truelon),
+        offsetof(TOrbitalelements, LonPer),         offsetof(TOrbitalelements, Zeit),
+    };
+    for (std::size_t k = 0; k < 16; ++k) EXPECT_EQ(o[k], k * sizeof(double)) << k;
+}
+
 TEST(Qivtypes, EnumerationOrdinalsFollowTheDeclaredOrder) {
     EXPECT_EQ(static_cast<int>(TPredefGeschwindigkeit), 8);
     EXPECT_EQ(static_cast<int>(AErde), 5);

@@ -144,6 +144,76 @@ TEST_F(Bericht, Endzustand) {
     EXPECT_EQ(h.back(), "</table>");
 }
 
+TEST_F(Bericht, HTMLZeilenMitIhrenFormaten) {
+    // End state on a circle of 7000 km with v = 7600 m/s as the reference:
+    // circle components (0, 7600), differences (0, 100), total 100 m/s;
+    // angle arccos(Py / r) = 90 degrees. "%n" rows carry thousands
+    // separators, "%f" rows none.
+    Himmelskoerper k = koerper(7e6, 0, 0, -7500);
+    k.Currentdistance = 7e6;
+    k.Minimum = 6.9e6;
+    k.Maximum = 7.1e6;
+    TextListe h;
+    EndzustandBerichtHTML(h, k, 7600);
+    const TextListe erwartet = {
+        "<tr><th colspan=\"3\">Bahndaten</th></tr>",
+        "<tr><td>Minimalentfernung bei Simulationsende:</td><td>6.900,000</td><td>km</td></tr>",
+        "<tr><td>Maximalentfernung bei Simulationsende:</td><td>7.100,000</td><td>km</td></tr>",
+        "<tr><td>X-Position bei Simulationsende:</td><td>7.000,000</td><td>km</td></tr>",
+        "<tr><td>Y-Position bei Simulationsende:</td><td>0,000</td><td>km</td></tr>",
+        "<tr><td>Entfernung bei Simulationsende:</td><td>7.000,0</td><td>km</td></tr>",
+        "<tr><td>X-Komponente Geschwindigkeit:</td><td>0,0</td><td>m/s</td></tr>",
+        "<tr><td>Y-Komponente Geschwindigkeit:</td><td>-7.500,0</td><td>m/s</td></tr>",
+        "<tr><td>Kreisbahngeschwindigkeit</td><td>7.600,0</td><td>m/s</td></tr>",
+        "<tr><td>Kreisbahngeschwindigkeit X-Komponente:</td><td>0,0</td><td>m/s</td></tr>",
+        "<tr><td>Kreisbahngeschwindigkeit Y-Komponente:</td><td>7.600,0</td><td>m/s</td></tr>",
+        "<tr><td>X-Komponente Differenz Kreisbahn:</td><td>0,0</td><td>m/s</td></tr>",
+        "<tr><td>Y-Komponente Differenz Kreisbahn:</td><td>100,0</td><td>m/s</td></tr>",
+        "<tr><td>Geschwindigkeitsdifferenz Kreisbahn:</td><td>100,0</td><td>m/s</td></tr>",
+        "<tr><td>Geschwindigkeit bei Simulationsende:</td><td>7500,0</td><td>m/s</td></tr>",
+        "<tr><td>Winkel:</td><td>90,0</td><td>Grad</td></tr>",
+    };
+    // Between the table's opening lines and "</table>".
+    ASSERT_GE(h.size(), erwartet.size() + 2);
+    const TextListe zeilen(h.end() - 1 - static_cast<long>(erwartet.size()), h.end() - 1);
+    EXPECT_EQ(zeilen, erwartet);
+    // Beyond 1e9 m the block switches to Mill. km.
+    k.Maximum = 2e9;
+    h.clear();
+    EndzustandBerichtHTML(h, k, 7600);
+    EXPECT_TRUE(enthaelt(h, "<tr><td>Maximalentfernung bei Simulationsende:</td><td>2,000</td><td>Mill. km</td></tr>"));
+
+    // Fly-by, HTML: the target distance in Mill. km without the radius
+    // ("%.1f"), the least distance unconverted; a NaN speed and a zero
+    // travel time leave their rows out.
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Maxentfernung = 2.5e11;
+    s.Mindist = 1234.5;
+    s.MindVFlucht = 1234.56;
+    s.Reisedauerplanet = 0;
+    s.Einflussphaereerreicht = true;
+    s.Einflussphaeredv = 12.5;
+    TextListe v;
+    VorbeiflugBerichtHTML(v, s);
+    EXPECT_TRUE(enthaelt(v, "<tr><td>Vorgabe Maximalentfernung:</td><td>250,0</td><td>Mill. km</td></tr>"));
+    EXPECT_TRUE(enthaelt(v, "<tr><td>Minimaldistanz Annäherung:</td><td>1.234,5</td><td>km</td></tr>"));
+    EXPECT_TRUE(enthaelt(v, "<tr><td>Differenz zur Fluchtgeschwindigkeit:</td><td>1.234,6</td><td>m/s</td></tr>"));
+    EXPECT_TRUE(
+        enthaelt(v, "<tr><td>GeschwindigkeitsDifferenz am Rand der Einflußphäre:</td><td>12,5</td><td>m/s</td></tr>"));
+    for (const auto& z : v) {
+        EXPECT_EQ(z.find("Solare Maximalgeschwindigkeit"), std::string::npos);
+        EXPECT_EQ(z.find("Reisedauer bis zum Ziel"), std::string::npos);
+        EXPECT_EQ(z.find("Maximale Simulationsdauer"), std::string::npos);  // Maxzeit 0
+    }
+    // The same in lines: the speed difference at the edge carries no unit.
+    TextListe t;
+    VorbeiflugBerichtText(t, s);
+    EXPECT_TRUE(enthaelt(t, "Geschwindigkeitsdifferenz am Rand der Einflußphäre: 12,5"));
+    EXPECT_TRUE(enthaelt(t, "Schrittweite: 1000,0 s"));
+    EXPECT_TRUE(enthaelt(t, "Vorgabe Maximalentfernung: 250,0 Mill. km"));
+}
+
 TEST_F(Bericht, FlugzeitAufDerHyperbel) {
     // e = 2, a = -1e7 m around the Earth: p = a(1 - e^2) = 3e7 m; at r = 3e7 m
     // cos nu = 0, cosh H = (e + cos nu)/(1 + e cos nu) = 2, H = 1.31696,
@@ -153,6 +223,10 @@ TEST_F(Bericht, FlugzeitAufDerHyperbel) {
     e.Exzentrizitaet = 2;
     e.Halbachse = -1e7;
     EXPECT_NEAR(FlugzeitBisAbstand(e, 3e7, 5.9722e24), 3400.9, 1.5);
+    // At the periapsis a(1 - e) = 1e7 m the flight time from the periapsis is
+    // 0; nearer than the periapsis the hyperbola never comes.
+    EXPECT_NEAR(FlugzeitBisAbstand(e, 1e7, 5.9722e24), 0.0, 1e-6);
+    EXPECT_TRUE(std::isnan(FlugzeitBisAbstand(e, 9e6, 5.9722e24)));
     // An ellipse never reaches a distance beyond its apoapsis: NaN, not a hang.
     e.Exzentrizitaet = 0.1;
     e.Halbachse = 1e7;

@@ -62,6 +62,48 @@ TEST_F(NKoerper, EnergieBleibtUeberJahreBeschraenkt) {
     EXPECT_GT(k[1].Minimum, 1.4e11);  // surface distances
 }
 
+TEST_F(NKoerper, EinSchrittInDerVorgeschriebenenReihenfolge) {
+    // Three bodies on the x axis, one step of h = 1000 s worked by hand:
+    // body 0 (IndexBody) feels no pull; body 1 is pulled by 0 and by 2 at its
+    // old place, takes v = a h first and then moves by the new v h; body 2 is
+    // pulled by 0 and by body 1 at its new place.
+    const double G = 6.67408e-11, h = 1000;
+    const double M0 = 1e20, M1 = 1e20, M2 = 5e19;
+    Koerperarray k(3);
+    for (auto& b : k) HimmelskoerperLeeren(b);
+    k[0].Masse = M0;
+    k[1].Masse = M1;
+    k[1].Px = 1e6;
+    k[2].Masse = M2;
+    k[2].Px = 2e6;
+    TSimType s;
+    SimTypeVorbelegen(s);
+    s.Step = h;
+    s.Maxzeit = h / 2;  // one step
+    s.IndexBody = 0;
+    s.Indexobjekt = 1;
+    NKoerperSimulation(k, s);
+
+    const double a1 = -G * M0 / 1e12 + G * M2 / 1e12;
+    const double v1 = a1 * h, x1 = 1e6 + v1 * h;
+    const double d21 = 2e6 - x1;
+    const double a2 = -G * M0 / 4e12 - G * M1 / (d21 * d21);
+    const double v2 = a2 * h, x2 = 2e6 + v2 * h;
+    EXPECT_EQ(k[0].Px, 0.0);
+    EXPECT_EQ(k[0].vx, 0.0);
+    EXPECT_NEAR(k[1].vx, v1, std::fabs(v1) * 1e-12);
+    EXPECT_NEAR(k[1].Px, x1, 1e-6);
+    EXPECT_NEAR(k[2].vx, v2, std::fabs(v2) * 1e-12);
+    EXPECT_NEAR(k[2].Px, x2, 1e-6);
+    EXPECT_NEAR(k[2].ax, a2, std::fabs(a2) * 1e-12);
+    EXPECT_EQ(k[1].Py, 0.0);
+    // GM with the negative sign; surface distances (radii 0) seen by body 2.
+    EXPECT_DOUBLE_EQ(k[2].GM, -G * M2);
+    EXPECT_NEAR(k[2].Minimum, d21, 1e-6);
+    EXPECT_EQ(k[2].Maximum, 2e6);
+    EXPECT_EQ(s.Abbruchzeit, h);
+}
+
 TEST_F(NKoerper, FreierKoerperUndRueckruf) {
     // IndexBody = the Sun: it drifts with its own velocity.
     Koerperarray k(2);
@@ -179,6 +221,13 @@ TEST_F(SwingBy, AblenkungWieDieHyperbel) {
     // Mindist: least height above the surface in km.
     EXPECT_NEAR(f.sim.Mindist, (rp - 6378100) / 1000, rp / 1000 * 2e-3);
     ASSERT_EQ(f.sim.Vobeiflugsdaten.size(), 1u);  // one pass through the sphere of influence
+    // The row of the pass is refreshed at most once per simulated day while
+    // the probe stays inside: its time lies within the last day of the run,
+    // its distance is the least height of the pass.
+    const auto& zeile = f.sim.Vobeiflugsdaten[0];
+    EXPECT_GT(zeile.zeitpunkt, f.sim.Abbruchzeit - 86400 - 1000);
+    EXPECT_LE(zeile.zeitpunkt, f.sim.Abbruchzeit);
+    EXPECT_EQ(zeile.Abstand, f.sim.Mindist);
     EXPECT_TRUE(f.sim.Einflussphaereerreicht);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
     EXPECT_TRUE(std::isfinite(f.sim.Endbahn.Exzentrizitaet));

@@ -103,6 +103,71 @@ TEST_F(Simulation, SondeInKreisbahn) {
     EXPECT_EQ(sonde3.Currentdistance, 0.0);
 }
 
+TEST_F(Simulation, SondeInKreisbahnPhaseUndVersatz) {
+    // Phase phi = Abbruchzeit 2 pi / T + Distoffset * 1000 / r / (2 pi):
+    // Distoffset in km, divided by 2 pi after the radius (the placement the
+    // near-Earth-object window relies on). T = 2 pi sqrt(r^3 / (G M)) of the
+    // central-body classes' Sun, 1.9891e30 kg. Here T/8 and 1e8 km give
+    // phi = pi/4 + 1e11 / 1.5e11 / (2 pi) = 0.785398 + 0.106103.
+    const double G = 6.67408e-11, r = 1.5e11;
+    const double v = std::sqrt(G * 1.9891e30 / r), T = 2 * M_PI * std::sqrt(r * r * r / (G * 1.9891e30));
+    TSimType s = vorbelegt();
+    s.zielentfernung = r;
+    s.Maxzeit = 1e10;
+    s.Abbruchzeit = T / 8;
+    s.Distoffset = 1e8;
+    Himmelskoerper bezug = koerper(1.4e11, 0, 0, 0);
+    bezug.Currentdistance = 1.4e11;
+    Himmelskoerper sonde = koerper(0, 0, 0, 0);
+    sonde.Pz = 5;
+    ASSERT_TRUE(SondeInKreisbahnSetzen(sonde, bezug, s));
+    const double phi = M_PI / 4 + 1e11 / r / (2 * M_PI);
+    EXPECT_NEAR(sonde.Px, r * std::cos(phi), 1.0);
+    EXPECT_NEAR(sonde.Py, r * std::sin(phi), 1.0);
+    // Clockwise: velocity (v sin phi, -v cos phi).
+    EXPECT_NEAR(sonde.vx, v * std::sin(phi), 1e-6);
+    EXPECT_NEAR(sonde.vy, -v * std::cos(phi), 1e-6);
+    EXPECT_EQ(sonde.Pz, 5.0);  // z is not touched
+
+    // The probe lands on the circle even when the reference body's
+    // Currentdistance is not the length of its planar position (a coast
+    // leaves the distance before its last move there, a 3-D run includes z).
+    s.Abbruchzeit = 0;
+    s.Distoffset = 0;
+    Himmelskoerper schief = koerper(1.2e11, 0.9e11, 0, 0);
+    schief.Pz = 4e10;
+    schief.Currentdistance = Laenge3D(1.2e11, 0.9e11, 4e10);
+    ASSERT_TRUE(SondeInKreisbahnSetzen(sonde, schief, s));
+    EXPECT_NEAR(sonde.Px, r * 0.8, 1.0);  // direction (0.8, 0.6)
+    EXPECT_NEAR(sonde.Py, r * 0.6, 1.0);
+    // A reference body at the centre gives no direction: nothing is placed.
+    Himmelskoerper mitte = koerper(0, 0, 0, 0);
+    Himmelskoerper sonde3 = koerper(1, 2, 3, 4);
+    EXPECT_FALSE(SondeInKreisbahnSetzen(sonde3, mitte, s));
+    EXPECT_FALSE(SondeInErdKreisbahnSetzen(sonde3, mitte, s));
+    EXPECT_EQ(sonde3.Px, 1.0);
+    EXPECT_EQ(sonde3.vx, 3.0);
+
+    // Around the Earth (5.976e24 kg): Distoffset in m, no factor 1000, and the
+    // direction scaled by the reference body's planar length (its
+    // Currentdistance is not read): phi = 1e7 / 4.2e7 / (2 pi) = 0.0378940.
+    const double rE = 4.2e7, vE = std::sqrt(G * 5.976e24 / rE);
+    TSimType e = vorbelegt();
+    e.zielentfernung = rE;
+    e.Maxzeit = 1;
+    e.Distoffset = 1e7;
+    Himmelskoerper mond = koerper(0, -3.8e8, 0, 0);
+    mond.Currentdistance = 1.0;
+    Himmelskoerper sonde2 = koerper(0, 0, 0, 0);
+    ASSERT_TRUE(SondeInErdKreisbahnSetzen(sonde2, mond, e));
+    const double phiE = 1e7 / rE / (2 * M_PI);
+    // (0, -rE) turned counter-clockwise by phiE.
+    EXPECT_NEAR(sonde2.Px, rE * std::sin(phiE), 1e-3);
+    EXPECT_NEAR(sonde2.Py, -rE * std::cos(phiE), 1e-3);
+    EXPECT_NEAR(sonde2.vx, -vE * std::cos(phiE), 1e-6);
+    EXPECT_NEAR(sonde2.vy, -vE * std::sin(phiE), 1e-6);
+}
+
 TEST_F(Simulation, BahnelementeHinUndZurueck) {
     // Circle of radius 7000 km around the Earth: a = r, e = 0, period 2 pi sqrt(r^3/mu).
     const double mu = 6.67408e-11 * 5.9722e24;
@@ -222,11 +287,11 @@ std::vector<Lauf> alle_laeufe() {
         {"BahnzerfallSimulation",
          [=](TSimType& s) {
              erdsim(s);
-             s.Mindist = 6378100 + 80000;  // wholly above the atmosphere: never sinks
+             s.Mindist = 6378100 + 80000;  // 900 km and 1e9 kg: sinks far too slowly to get there
              Himmelskoerper k = leo();
-             k.Px = 6378100 + 1500000;
+             k.Px = 6378100 + 900000;
              k.vy = std::sqrt(3.9858940576e14 / k.Px);
-             BahnzerfallSimulation(k, s, 150, 10, 1000, 15);
+             BahnzerfallSimulation(k, s, 150, 10, 1e9, 15);
          }},
         {"ErdeMondSimulation",
          [=](TSimType& s) {
@@ -263,6 +328,105 @@ std::vector<Lauf> alle_laeufe() {
 }
 
 }  // namespace
+
+TEST_F(Simulation, EinSchrittJedesLaufsGeschwindigkeitZuerst) {
+    // One step of h = 10 s from (r, 0) with velocity (0, v0) around the Earth,
+    // worked by hand for the semi-implicit Euler scheme: the pull -mu/r^2
+    // along x raises the velocity first, vx = -mu/r^2 h, and the position
+    // moves with the new velocity, P = (r + vx h, v0 h). (Position first, or
+    // the old velocity, would give P = (r, v0 h).)
+    const double mu = 6.67408e-11 * 5.9722e24, r = 7e6, v0 = 7000, h = 10;
+    const double vx = -mu / (r * r) * h;
+    struct Fall {
+        const char* name;
+        std::function<Himmelskoerper(TSimType&, Himmelskoerper)> lauf;
+    };
+    const Fall faelle[] = {
+        {"FreiflugSimulation", [](TSimType& s, Himmelskoerper k) { FreiflugSimulation(k, s); return k; }},
+        {"FreiflugBisZieldistanz", [](TSimType& s, Himmelskoerper k) { FreiflugBisZieldistanz(k, s); return k; }},
+        {"PropagiereBisDistanz",
+         [](TSimType& s, Himmelskoerper k) {
+             Himmelskoerper kopie;
+             s.zielentfernung = 1e12;
+             PropagiereBisDistanz(k, s, kopie, 1e12);
+             return k;
+         }},
+        {"PropagiereBisAbbruch",
+         [](TSimType& s, Himmelskoerper k) {
+             Himmelskoerper kopie;
+             s.Maxentfernung = 1e12;
+             PropagiereBisAbbruch(k, s, kopie, 1.0);
+             return k;
+         }},
+        {"ZeitBisAbstand",
+         [](TSimType& s, Himmelskoerper k) {
+             s.zielentfernung = 1e12;
+             ZeitBisAbstand(k, s);
+             return k;
+         }},
+        {"PlanetenumlaufSimulation",
+         [](TSimType& s, Himmelskoerper k) {
+             TBremsschub ohne_schub;
+             s.Maxentfernung = 1e12;
+             PlanetenumlaufSimulation(k, s, ohne_schub);
+             return k;
+         }},
+        {"SwingBySimulation (masseloser Planet)",
+         [](TSimType& s, Himmelskoerper k) {
+             Himmelskoerper planet;
+             HimmelskoerperLeeren(planet);
+             planet.Px = 1e11;
+             SwingBySimulation(k, planet, s);
+             return k;
+         }},
+        {"EinschwenkSimulation (masseloser Planet)",
+         [](TSimType& s, Himmelskoerper k) {
+             Himmelskoerper planet;
+             HimmelskoerperLeeren(planet);
+             planet.Px = 1e11;
+             EinschwenkSimulation(k, planet, s);
+             return k;
+         }},
+        {"ErdeMondSimulation (masseloser Mond)",
+         [](TSimType& s, Himmelskoerper k) {
+             Himmelskoerper mond;
+             HimmelskoerperLeeren(mond);
+             mond.Px = 3.844e8;
+             ErdeMondSimulation(k, mond, s);
+             return k;
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TSimType s = vorbelegt();
+        s.Masse = 5.9722e24;
+        s.Step = h;
+        s.Maxzeit = h / 2;  // ends after the first step
+        const Himmelskoerper k = f.lauf(s, koerper(r, 0, 0, v0));
+        EXPECT_EQ(LetzterLauf().Schritte, 1);
+        EXPECT_NEAR(k.vx, vx, std::fabs(vx) * 1e-12);
+        EXPECT_NEAR(k.vy, v0, 1e-9);
+        EXPECT_NEAR(k.Px, r + vx * h, 1e-6);
+        EXPECT_NEAR(k.Py, v0 * h, 1e-9);
+    }
+
+    // The near-Earth-object runs in three dimensions around the Sun
+    // (mu = 1.32742111936e20): each body on its own, the same step.
+    const double muS = 1.32742111936e20, rS = 1.5e11, vS = 30000, hS = 1000;
+    const double vxS = -muS / (rS * rS) * hS;
+    TSimType s = vorbelegt();
+    s.Step = hS;
+    s.Maxzeit = hS / 2;
+    Himmelskoerper a = koerper(rS, 0, 0, vS), b = koerper(0, 0, 0, 0);
+    b.Pz = rS;
+    b.vy = vS;
+    NEOAnnaeherungSimulation(a, b, s);
+    EXPECT_NEAR(a.vx, vxS, std::fabs(vxS) * 1e-12);
+    EXPECT_NEAR(a.Px, rS + vxS * hS, 1e-3);
+    EXPECT_NEAR(a.Py, vS * hS, 1e-6);
+    EXPECT_NEAR(b.vz, vxS, std::fabs(vxS) * 1e-12);
+    EXPECT_NEAR(b.Pz, rS + vxS * hS, 1e-3);
+}
 
 TEST_F(Simulation, UngueltigeEingabenWerdenAbgewiesen) {
     const double schlecht_step[] = {0.0, -1.0, NAN, INFINITY};

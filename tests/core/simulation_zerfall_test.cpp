@@ -90,11 +90,26 @@ TEST_F(Zerfall, OhneAtmosphaereEndetAmZeitlimit) {
     SimTypeVorbelegen(s);
     s.Step = 10;
     s.Mindist = R_erde + 100000;
-    s.Maxzeit = 20000;
+    s.Maxzeit = 5000;
     Himmelskoerper k = koerper(r0, 0, 0, std::sqrt(GM_erde / r0));
     EXPECT_TRUE(BahnzerfallSimulation(k, s, 150, 10, 100, 15));
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+    EXPECT_EQ(LetzterLauf().Schritte, 501);
     for (const auto& p : SondenBahnpunkte) EXPECT_GT(p.X, 1000.0);  // perigee stays high
+
+    // Without a time limit the run does not wait for the step cap: two
+    // periods of the start orbit without drag (T = 2 pi sqrt(r^3/mu) =
+    // 6958 s by hand, so 1393 steps of 10 s) show that it never sinks.
+    TSimType s2;
+    SimTypeVorbelegen(s2);
+    s2.Step = 10;
+    s2.Mindist = R_erde + 100000;
+    Himmelskoerper k2 = koerper(r0, 0, 0, std::sqrt(GM_erde / r0));
+    EXPECT_TRUE(BahnzerfallSimulation(k2, s2, 150, 10, 100, 15));
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+    EXPECT_NEAR(LetzterLauf().Schritte, 2 * 6958 / 10, 3);
+    EXPECT_EQ(LetzterLauf().Meldung,
+              "Die Bahn verläuft ganz oberhalb der Atmosphäre und sinkt nicht. Die Endhöhe wird nie erreicht.");
 }
 
 TEST_F(Zerfall, Bremsmanoever) {
@@ -171,6 +186,31 @@ TEST_F(Zerfall, ErdeMond) {
     EXPECT_LT(s.Mindist, 3.9e8);  // least probe-Moon distance, m
     EXPECT_GT(s.Mindist, 1.8e6);
     EXPECT_LT(s.MindistV, 1e30);
+
+    // Within 35,000 km of the Moon waypoints are taken when the time has passed
+    // the next waypoint time (0 at the start, then the time of the last point
+    // + 100 s): with steps of 60 s at 60, 180, 300, 420, 540 and 660 s (the
+    // run ends after the step to 660 s > Maxzeit 600 s).
+    TSimType w;
+    SimTypeVorbelegen(w);
+    w.Masse = 5.9722e24;
+    w.Radius = R_erde;
+    w.Step = 60;
+    w.Maxzeit = 600;
+    w.Wegepunkte = true;
+    w.Wegepunkteintervall = 1000;  // no path points in 11 steps
+    Himmelskoerper mond2 = koerper(-3.844e8, 0, 0, -1022);
+    mond2.Masse = 7.342e22;
+    mond2.Radius = 1737400;
+    Himmelskoerper nah = koerper(-3.844e8 + 2e7, 0, 0, -1022);
+    ErdeMondSimulation(nah, mond2, w);
+    EXPECT_EQ(LetzterLauf().Schritte, 11);
+    ASSERT_EQ(SondenWegpunkte.size(), 6u);
+    ASSERT_EQ(PlanetenWegpunkte.size(), 6u);
+    EXPECT_EQ(SondenWegpunkte[0].Farbe, 0xFE0001);  // step 1: c = 1, hour 0
+    EXPECT_EQ(SondenWegpunkte[1].Farbe, 0xFC0003);  // step 3: c = 3
+    EXPECT_EQ(PlanetenWegpunkte[5].Farbe, 0xFF0000);
+    EXPECT_TRUE(SondenBahnpunkte.empty());
 }
 
 TEST_F(Zerfall, NEOLaeufe) {

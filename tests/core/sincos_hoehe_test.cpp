@@ -50,6 +50,26 @@ TEST(SinCosTabellen, EntriesAreSineAndCosineOfTheAccumulatedAngle) {
     EXPECT_NEAR(sin_t[36000], 0.0, 1e-10);
 }
 
+TEST(SinCosTabellen, AngleAdvancesByRepeatedAdditionOfAHundredthDegree) {
+    // The table build adds 0.01 to a running angle for each entry; the sum
+    // drifts from i * 0.01 in its last bits, which changes the sine or cosine
+    // of almost every entry. The entries are those of the running angle,
+    // bit for bit, converted with pi/180 = 0.017453292519943295769.
+    const auto& sin_t = SinusTabelle();
+    const auto& cos_t = CosinusTabelle();
+    double winkel = 0.0;
+    int abweichend_von_index_mal_schritt = 0;
+    for (int i = 0; i <= 36000; ++i) {
+        const double rad = winkel * 0.017453292519943295769;
+        ASSERT_EQ(sin_t[i], std::sin(rad)) << i;
+        ASSERT_EQ(cos_t[i], std::cos(rad)) << i;
+        const double rad_index = (i * 0.01) * 0.017453292519943295769;
+        if (std::sin(rad_index) != sin_t[i] || std::cos(rad_index) != cos_t[i]) ++abweichend_von_index_mal_schritt;
+        winkel += 0.01;
+    }
+    EXPECT_GT(abweichend_von_index_mal_schritt, 30000);  // the two builds really differ
+}
+
 TEST(SinCosTabellen, NonFiniteAnglesGiveNaN) {
     EXPECT_TRUE(std::isnan(SinGrad(kNaN)));
     EXPECT_TRUE(std::isnan(CosGrad(kNaN)));

@@ -200,6 +200,23 @@ TEST(Tsonne, TrueAnomalyFromDistance) {
     EXPECT_EQ(Tsonne::TrueAnomalyFromAbstand(7e6, -14e6, 1.5), 0.0);
     // Outside the orbit the value stays defined.
     EXPECT_TRUE(std::isfinite(Tsonne::TrueAnomalyFromAbstand(4e6, a, e)));
+
+    // Apsides computed as a(1 -+ e) often put the cosine argument a few
+    // ulps past +-1; they still give 0 and pi, not the quarter turn of the
+    // fractional part. (Just inside +-1 the arccosine itself turns a few
+    // ulps into some 1e-8 rad.)
+    std::mt19937_64 gen(7);
+    std::uniform_real_distribution<double> log_a(std::log(1e3), std::log(1e13));
+    std::uniform_real_distribution<double> ecc(0.001, 0.999);
+    for (int k = 0; k < 2000; ++k) {
+        const double ak = std::exp(log_a(gen));
+        const double ek = ecc(gen);
+        ASSERT_NEAR(Tsonne::TrueAnomalyFromAbstand(ak * (1 - ek), ak, ek), 0.0, 1e-6) << ak << " " << ek;
+        ASSERT_NEAR(Tsonne::TrueAnomalyFromAbstand(ak * (1 + ek), ak, ek), M_PI, 1e-6) << ak << " " << ek;
+        // The periapsis of a hyperbola with the same numbers.
+        const double ah = -ak, eh = 1 + ek * 10;
+        ASSERT_NEAR(Tsonne::TrueAnomalyFromAbstand(ah * (1 - eh), ah, eh), 0.0, 1e-6) << ah << " " << eh;
+    }
 }
 
 TEST(FlugzeitHyperbel, MatchesTheAnalyticTime) {
@@ -220,6 +237,81 @@ TEST(FlugzeitHyperbel, MatchesTheAnalyticTime) {
     EXPECT_NEAR(erde.Segmentzeit(50000), t, 1e-9);
     erde.Winkelstart(50000);
     EXPECT_NEAR(erde.Winkelstart(50000), bahn.MeananomalyPi * 180 / M_PI, 1e-9);
+
+    // On a body with its radius, Segmentzeit takes a height while the
+    // hyperbolic Winkelstart takes the distance from the centre.
+    const double M_50000 = bahn.MeananomalyPi;
+    TPlanet planet(6378.1, 5.976e24);
+    planet.Setapoperi(7000 - 6378.1, -35000 - 6378.1);
+    ASSERT_NEAR(planet.ApoMeter(), -35e6, 1e-6);
+    EXPECT_NEAR(planet.Segmentzeit(50000 - 6378.1), t, 1e-6);
+    EXPECT_NEAR(planet.Winkelstart(50000), M_50000 * 180 / M_PI, 1e-9);
+}
+
+// The true-anomaly search as it was first written: walk on while the
+// distance |p / (1 + e cos nu)| is below the target, with no rule for the
+// asymptote. Capped here only to notice when it would cycle; false then.
+bool flugzeit_ohne_asymptotenregel(double rp, double ra, double r, double m, double& t) {
+    const double a = (rp + ra) / 2, e = 1 - rp / a, p = (1 - e * e) * a;
+    double s = 0.6283185307179586, nu = -s;
+    for (int n = 0; n < 5000; ++n) {
+        nu += s;
+        const double rr = std::fabs(p / (1 + e * std::cos(nu)));
+        if (rr <= r && std::fabs(rr - r) >= 1000) continue;
+        nu -= s;
+        s /= 10;
+        if (s < 1e-8) {
+            const double cn = std::cos(nu);
+            const double F = std::acosh(std::fabs((cn + e) / (1 + e * cn)));
+            t = std::sqrt(std::pow(-a, 3.0) / (kG * m)) * (e * std::sinh(F) - F);
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(FlugzeitHyperbel, UnchangedWhereTheSearchEndedBefore) {
+    std::mt19937_64 gen(4711);
+    std::uniform_real_distribution<double> log_e(std::log(1.001), std::log(100.0));
+    std::uniform_real_distribution<double> log_rp(std::log(1e7), std::log(1e12));
+    // From 1.001 periapses on: at and just above the periapsis the walk
+    // used to step back to -pi/5 (see AtAndInsideThePeriapsis).
+    std::uniform_real_distribution<double> log_weit(std::log(1.001), std::log(1e4));
+    TOrbitalelements bahn;
+    int geendet = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const double e = std::exp(log_e(gen)), rp = std::exp(log_rp(gen));
+        const double ra = rp / (1 - e) * (1 + e);
+        const double r = rp * std::exp(log_weit(gen));
+        double alt;
+        if (!flugzeit_ohne_asymptotenregel(rp, ra, r, 5.976e24, alt)) continue;
+        ++geendet;
+        ASSERT_EQ(Tsonne::FlugzeitHyperbel(rp, ra, r, 5.976e24, bahn), alt) << e << " " << rp << " " << r;
+    }
+    EXPECT_GT(geendet, 500);
+}
+
+TEST(FlugzeitHyperbel, AtAndInsideThePeriapsis) {
+    // Periapsis 7000 km, e = 1.5. At the periapsis, within the search's
+    // 1000 m of it and inside it, the point is the periapsis: time 0.
+    TOrbitalelements bahn;
+    for (const double r : {7e6, 7e6 + 500, 7e6 - 500, 3.5e6}) {
+        bahn.MeananomalyPi = 99;
+        EXPECT_EQ(Tsonne::FlugzeitHyperbel(7e6, -35e6, r, 5.976e24, bahn), 0.0) << r;
+        EXPECT_EQ(bahn.MeananomalyPi, 0.0) << r;
+    }
+    // A little farther out the time grows from 0. The walk ends where the
+    // distance comes within 1000 m of the target, so the time is the
+    // analytic one to 4000 m above the periapsis (25.6 s; 28.6 s to 5000 m).
+    const double t = Tsonne::FlugzeitHyperbel(7e6, -35e6, 7e6 + 5000, 5.976e24, bahn);
+    EXPECT_NEAR(t, hyperbel_zeit(7e6, 1.5, 7e6 + 4000, kMuTerde), 1e-3);
+    // Through the object: the flight time to the periapsis height is 0.
+    TPlanet planet(6378.1, 5.976e24);
+    planet.Setapoperi(621.9, -41378.1);
+    EXPECT_EQ(planet.Segmentzeit(621.9), 0.0);
+    // A NaN distance gives no time.
+    EXPECT_TRUE(std::isnan(Tsonne::FlugzeitHyperbel(7e6, -35e6, kNaN, 5.976e24, bahn)));
+    EXPECT_TRUE(std::isnan(bahn.MeananomalyPi));
 }
 
 TEST(FlugzeitHyperbel, SearchPastTheAsymptoteEnds) {
@@ -253,15 +345,14 @@ TEST(FlugzeitHyperbel, RandomHyperbolasReturnWithinABound) {
         const double soll = hyperbel_zeit(rp, e, r, kG * m);
         ASSERT_NEAR(t, soll, 2e-3 * soll) << "e=" << e << " rp=" << rp << " r=" << r;
         // Any distance, also far beyond or inside the periapsis: the search
-        // ends and the time is a number (0 below the periapsis).
+        // ends and the time is a number (0 at and below the periapsis).
         const double weit = rp * std::exp(log_weit(gen));
         const double tw = Tsonne::FlugzeitHyperbel(rp, a * (1 + e), weit, m, bahn);
         ASSERT_FALSE(std::isnan(tw)) << "e=" << e << " rp=" << rp << " r=" << weit;
         ASSERT_GE(tw, 0.0);
     }
-    // Infinite and NaN distances end as well.
+    // An infinite distance ends at the asymptote.
     EXPECT_FALSE(std::isnan(Tsonne::FlugzeitHyperbel(7e6, -35e6, kInf, 5.976e24, bahn)));
-    Tsonne::FlugzeitHyperbel(7e6, -35e6, kNaN, 5.976e24, bahn);
     // An ellipse that never reaches the distance gives NaN instead of hanging.
     EXPECT_TRUE(std::isnan(Tsonne::FlugzeitHyperbel(7e6, 14e6, 50e6, 5.976e24, bahn)));
 }
@@ -349,14 +440,67 @@ TEST(Hohmanntransfer, SplitPlaneChangeIsTheBestSplitAndPaidAtBothBurns) {
     ein.UseOpt = false;
     EXPECT_LT(dv, erde.Hohmanntransfer(ein, ohne));
 
-    // Without a plane change the split changes nothing.
-    InputRec eben{200, 200, 10, 35786, 35786, 10, true};
-    OutputRec a1, a2;
-    const double mit = erde.Hohmanntransfer(eben, a1);
-    eben.UseOpt = false;
-    EXPECT_NEAR(mit, erde.Hohmanntransfer(eben, a2), 1e-9);
-    EXPECT_NEAR(a1.Inklz, 10.0, 1e-12);
-    EXPECT_NEAR(a1.vinkl, 0.0, 1e-9);
+    // Without a plane change the split changes nothing, not even in the
+    // last bit, in either burn order.
+    for (const bool hoch : {true, false}) {
+        InputRec eben = hoch ? InputRec{200, 200, 10, 35786, 35786, 10, true}
+                             : InputRec{35786, 35786, 10, 200, 200, 10, true};
+        OutputRec a1, a2;
+        const double mit = erde.Hohmanntransfer(eben, a1);
+        eben.UseOpt = false;
+        EXPECT_EQ(mit, erde.Hohmanntransfer(eben, a2));
+        EXPECT_EQ(a1.Inklz, 10.0);
+        EXPECT_EQ(a1.vinkl, 0.0);
+        EXPECT_EQ(a1.zuerstApoaendern, hoch);
+    }
+}
+
+TEST(Hohmanntransfer, SplitPlaneChangeWhenThePeriapsisIsChangedFirst) {
+    // GEO down to LEO: the first burn at the start orbit's apoapsis (GEO,
+    // circular speed to transfer apoapsis speed), the second at the
+    // transfer periapsis. Turning the plane by f*delta at the first burn
+    // costs LeoGeo::kosten(1 - f), so the best total is that of the way up.
+    const LeoGeo s;
+    double best = 1e300;
+    for (int k = 0; k <= 100000; ++k) best = std::min(best, s.kosten(k / 100000.0, 28.5));
+
+    TPlanet erde(6378.1, kErdmasse);
+    InputRec ein{35786, 35786, 28.5, 200, 200, 0, true};
+    OutputRec aus;
+    const double dv = erde.Hohmanntransfer(ein, aus);
+    EXPECT_FALSE(aus.zuerstApoaendern);
+    EXPECT_NEAR(aus.vdiff1, s.v2 - s.vta, 1e-6);
+    EXPECT_NEAR(aus.vdiff2, s.vtp - s.v1, 1e-6);
+    EXPECT_GE(dv, best - 1e-6);
+    EXPECT_NEAR(dv, best, 1e-3);
+    // Most of the turn is done at the first, slow burn at GEO.
+    ASSERT_LT(aus.Inklz, 8.5);
+    ASSERT_GT(aus.Inklz, 0.0);
+    const double f_erster = (28.5 - aus.Inklz) / 28.5;
+    EXPECT_NEAR(dv, s.kosten(1 - f_erster, 28.5), 1e-6);
+    EXPECT_NEAR(aus.vinkl, dv - aus.vdiff1 - aus.vdiff2, 1e-9);
+}
+
+TEST(Hohmanntransfer, EqualInclinationsCostNoPlaneChange) {
+    // Any pair of orbits in one plane, either burn order, with and without
+    // the split: the plane-change share is exactly 0 (a rounded law of
+    // cosines would leave a few 1e-13 m/s of either sign), and the total is
+    // the sum of the two speed changes.
+    std::mt19937_64 gen(99);
+    std::uniform_real_distribution<double> hoehe(150.0, 80000.0);
+    TPlanet erde(6378.1, kErdmasse);
+    for (int k = 0; k < 2000; ++k) {
+        const double h1 = hoehe(gen), h2 = hoehe(gen), h3 = hoehe(gen), h4 = hoehe(gen);
+        InputRec ein{std::min(h1, h2), std::max(h1, h2), 5, std::min(h3, h4), std::max(h3, h4), 5, k % 2 == 0};
+        OutputRec aus;
+        const double dv = erde.Hohmanntransfer(ein, aus);
+        ASSERT_EQ(aus.vinkl, 0.0) << h1 << " " << h2 << " " << h3 << " " << h4 << " " << ein.UseOpt;
+        ASSERT_EQ(dv, aus.vdiff1 + aus.vdiff2);
+        ASSERT_EQ(aus.Inklz, 5.0);
+        InputRec einzel = ein;
+        ASSERT_EQ(Tsonne::EinBahnpunktaendern(einzel, aus, erde), aus.vdiff1);
+        ASSERT_EQ(aus.vinkl, 0.0);
+    }
 }
 
 TEST(EinBahnpunktaendern, OneBurnAtTheRightApsis) {

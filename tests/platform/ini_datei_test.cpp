@@ -166,3 +166,23 @@ TEST(IniDatei, MissingAndUnreadableFiles)
     EXPECT_FALSE(r.error.empty());
     EXPECT_TRUE(std::filesystem::is_directory(ordner + "/ordner.ini"));
 }
+
+// Lookups stay right after lines are inserted into or removed from earlier
+// sections (the section index must follow every change of the line list).
+TEST(IniDatei, LookupsFollowInsertedAndRemovedLines)
+{
+    TIniDatei ini = TIniDatei::AusText("[A]\r\nx=1\r\n[B]\r\ny=2\r\n[C]\r\nz=3\r\n[b]\r\ny=9\r\n");
+    EXPECT_EQ(ini.ReadString("c", "Z"), "3");
+    ini.WriteString("A", "neu", "4");  // inserted into the first section
+    EXPECT_EQ(ini.ReadString("C", "z"), "3");
+    EXPECT_EQ(ini.ReadString("B", "y"), "2");  // first of two sections of that name
+    ini.DeleteKey("A", "x");
+    ini.EraseSection("B");  // removes both spellings
+    EXPECT_FALSE(ini.SectionExists("b"));
+    EXPECT_EQ(ini.ReadString("C", "z"), "3");
+    ini.WriteString("D", "w", "5");
+    const auto werte = ini.ReadSectionValues("d");
+    ASSERT_EQ(werte.size(), 1u);
+    EXPECT_EQ(werte[0].second, "5");
+    EXPECT_EQ(ini.Text(), "[A]\r\nneu=4\r\n[C]\r\nz=3\r\n\r\n[D]\r\nw=5\r\n");
+}

@@ -171,6 +171,12 @@ TEST_F(Raketengleichung, MaxZusatzleermasse)
     Zorbelliste[1].Stufenzahl = 3;
     EXPECT_THROW(MaxZusatzleermasse(1, v, 1000, 500, 100), ZorbelRechenfehler);
     EXPECT_EQ(Zorbelliste[1].Stufenzahl, 3);
+    // Neither would a top stage without exhaust velocity: the search ends
+    // at its step limit with a message instead of running forever.
+    Zorbelliste[1].Stufenzahl = 2;
+    Zorbelliste[1].Impuls[2] = 0;
+    EXPECT_THROW(MaxZusatzleermasse(1, v, 1000, 500, 100), ZorbelRechenfehler);
+    EXPECT_EQ(Zorbelliste[1].Leermasse[2], 2000);
 }
 
 TEST_F(Raketengleichung, ZweiteNutzlast)
@@ -237,6 +243,47 @@ TEST(Stufenstruktur, Triebwerksgrenzen)
         StufenstrukturBerechnen(s);
         EXPECT_NEAR(s.Triebwerk, f.triebwerk, 1e-9) << f.schub;
     }
+}
+
+TEST(Stufenstruktur, TanksUndDruckgasJeFoerderart)
+{
+    // Tank and pressurant masses of the four supply kinds, with the tank
+    // thresholds (M > 100000, M > 30000) on both sides; worked by hand.
+    struct Fall {
+        bool druck, h2;
+        double m, tanks, druckgas;
+    } const faelle[] = {
+        {true, true, 10000, 1170, 347.604},        // 0.117 M, 2.792 M 12.45 / 1000
+        {true, false, 10000, 350.5, 112.05},       // 0.03505 M, 0.9 M 12.45 / 1000
+        {false, true, 150000, 5340, 334.24428},    // 0.0356 M, 2.792 M 0.7981 / 1000
+        {false, true, 100000, 4000, 222.82952},    // 0.04 M (not above 100000)
+        {false, true, 30000, 1470, 66.848856},     // 0.049 M (not above 30000)
+        {false, false, 100001, 1230.812308, 71.82971829},  // 0.012308 M
+        {false, false, 100000, 2040, 71.829},      // 0.0204 M
+    };
+    for (const Fall& f : faelle) {
+        Stufenstrukturtyp s;
+        s.Druckfoerderung = f.druck;
+        s.Wasserstoff = f.h2;
+        s.Treibstoff = f.m;
+        StufenstrukturBerechnen(s);
+        EXPECT_NEAR(s.Tanks, f.tanks, 1e-6) << f.druck << f.h2 << " " << f.m;
+        EXPECT_NEAR(s.Druckgas, f.druckgas, 1e-6) << f.druck << f.h2 << " " << f.m;
+    }
+
+    // Last stage under 10 t on top: shroud 0.17409 N, guidance 0.0057 G.
+    Stufenstrukturtyp o;
+    o.LetzteStufe = true;
+    o.Schub = 20;  // 2.2 F = 44 kg
+    o.Treibstoff = 1000;
+    o.Nutzlastspitze = 5000;
+    StufenstrukturBerechnen(o);
+    const double huelle = 870.45, adapter = 117.409, tanks = 20.4, struktur = 2.55, druckgas = 0.71829;
+    const double g = 1000 + huelle + 5000 + tanks + 44 + struktur + adapter + druckgas;
+    EXPECT_NEAR(o.Nutzlasthuelle, huelle, 1e-9);
+    EXPECT_NEAR(o.Adapter, adapter, 1e-9);
+    EXPECT_NEAR(o.Lenkung, 0.0057 * g, 1e-9);
+    EXPECT_NEAR(o.Gesamtmasse, g + 0.0057 * g - huelle - 5000, 1e-9);
 }
 
 TEST(Stufenstruktur, UntereStufeVonHand)

@@ -2,6 +2,8 @@
 #include "vehicles/raketengleichung.hpp"
 #include "vehicles/start_von_der_erde.hpp"
 #include "vehicles/startplaetze.hpp"
+#include "vehicles/zorbeldatei.hpp"
+#include "vehicles/zorbelordner.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +58,14 @@ TEST_F(StartVonDerErde, VorgabenOhneStartplatz)
     EXPECT_NEAR(r.Ausgabe.vkreisp1, vk1, 1e-6);
     EXPECT_NEAR(r.Ausgabe.vrealp2, vp, 1e-6);
     EXPECT_NEAR(r.Ausgabe.vreala2, va, 1e-6);
+    EXPECT_NEAR(r.Ausgabe.vkreisp2, vk1, 1e-6);
+    EXPECT_NEAR(r.Ausgabe.vkreisa2, std::sqrt(mu / r2), 1e-6);
+    EXPECT_NEAR(r.Ausgabe.vdiff1, vp - vk1, 1e-6);  // the perigee burn
     EXPECT_NEAR(r.Ausgabe.vdiff2, 0, 1e-6);
     EXPECT_NEAR(r.Geschw, vp + 465.0989300371631, 1e-6);  // (vp - vk1) + vk1 + rotation
     EXPECT_NEAR(r.Geschw, 10721.1, 0.1);
     EXPECT_NEAR(r.Ausgabe.Zeit1, 2 * M_PI * r1 / vk1, 1e-6);
+    EXPECT_NEAR(r.Ausgabe.zeit2, 2 * M_PI * std::sqrt(at * at * at / mu), 1e-6);  // Kepler's third law
     EXPECT_EQ(r.Ausgabe.vinkl, r.Rotation);
 
     EXPECT_EQ(tab.Cell(0, 0), "Parameter");
@@ -165,6 +171,20 @@ TEST_F(StartVonDerErde, PruefungenUndMeldungen)
     e.Inklination = 180;
     EXPECT_EQ(StartVonDerErdePruefen(e), "");
 
+    // A parking orbit of 1e300 km overflows its period: an overflow message
+    // and no rows (not a row reading "INF").
+    StartVonDerErdeEingabe weit;
+    weit.Startorbit = 1e300;
+    const int vorher = tab.RowCount();
+    try {
+        StartVonDerErdeBerechnen(weit, tab);
+        ADD_FAILURE() << "no error";
+    } catch (const ZorbelRechenfehler& x) {
+        EXPECT_STREQ(x.what(), "Gleitkommaüberlauf");
+    }
+    EXPECT_EQ(tab.RowCount(), vorher);
+    EXPECT_EQ(tab.Cell(0, 0), "");
+
     const int k = site("Kourou");
     EXPECT_EQ(InklinationZuGross(k, 120),
               "Inklination 120,00 ist größer als die maximale Inklination 100,00 von Kourou !");
@@ -174,6 +194,43 @@ TEST_F(StartVonDerErde, PruefungenUndMeldungen)
               "Inklinationssekungen werden im ersten Apogöum durchgeführt und nicht hier berechnet");
     EXPECT_EQ(InklinationZuKlein(k, 4), "");
     EXPECT_EQ(InklinationZuKlein(-1, 0), "");
+}
+
+TEST_F(StartVonDerErde, MitgelieferteZorbelnErreichenIhreLeoNutzlast)
+{
+    // The starter vehicles, launched from their usual site into a 200 km
+    // circular orbit, carry a payload near their published LEO figure
+    // (manufacturers' user guides; within 30 %).
+    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
+    const Dateiergebnis d = ZorbeldateiLesen("Zorbel.qivdat");
+    SetzeZorbelDatenordner("");
+    ASSERT_TRUE(d.ok);
+    struct Fall {
+        const char* zorbel;
+        const char* startplatz;
+        double inklination, leo;
+    } const faelle[] = {
+        {"Falcon 9 Block 5", "Cape Kennedy", 28.5, 22800}, {"Atlas V 401", "Cape Kennedy", 28.5, 9800},
+        {"Delta IV Heavy", "Cape Kennedy", 28.7, 28790},   {"Saturn V", "Cape Kennedy", 32.5, 140000},
+        {"Ariane 5 ECA", "Kourou", 6, 20000},              {"Vega", "Kourou", 6, 2300},
+        {"Sojus-2.1b", "Baikonur", 51.8, 8200},            {"H-IIA 202", "Tanegashima", 30.6, 10000},
+        {"PSLV-XL", "Sriharikota", 18, 3800},              {"Electron", "Cape Karikari", 45, 300},
+    };
+    for (const Fall& f : faelle) {
+        int nr = 0;
+        for (int i = 1; i <= Zorbelanzahl; ++i)
+            if (Zorbelliste[i].Name == f.zorbel)
+                nr = i;
+        ASSERT_GT(nr, 0) << f.zorbel;
+        StartVonDerErdeEingabe e;
+        e.Zorbel = nr;
+        e.Startgelaende = site(f.startplatz);
+        e.Startorbit = e.Peri = e.Apo = 200;
+        e.Inklination = f.inklination;
+        const StartVonDerErdeErgebnis r = StartVonDerErdeBerechnen(e, tab);
+        ASSERT_TRUE(r.MitNutzlast);
+        EXPECT_NEAR(r.Nutzlast, f.leo, 0.3 * f.leo) << f.zorbel;
+    }
 }
 
 }  // namespace

@@ -77,13 +77,9 @@ TEST_F(Dialog, BerechnenSchreibtZeilen)
     ZorbelnioInitialisieren();
     Tstartberechnungsformular d;
     d.show();
-    // Start values (a previous test may have stored others).
-    d.startorbit->SetValue(186);
-    d.peri->SetValue(186);
-    d.apo->SetValue(35887);
-    d.inklinat->SetValue(0);
-    d.Zorbelnliste->setCurrentRow(-1);
-    d.Startgelaende->setCurrentRow(-1);
+    // The start values, no vehicle and no site chosen.
+    ASSERT_EQ(d.Zorbelnliste->currentRow(), -1);
+    ASSERT_EQ(d.Startgelaende->currentRow(), -1);
     ASSERT_TRUE(d.BerechnenClick());
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Parameter");
     EXPECT_EQ(letzteBeschriftung(), "Zielgeschwindigkeit für die Bahn");
@@ -93,11 +89,18 @@ TEST_F(Dialog, BerechnenSchreibtZeilen)
     d.Berechnen->click();
     EXPECT_EQ(letzteBeschriftung(), "Nutzlast für die Bahn");
 
-    MeldungsFaenger faenger;
-    d.apo->setText(QStringLiteral("35887.5"));
-    EXPECT_FALSE(d.BerechnenClick());
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_EQ(faenger.texte[0], QString::fromUtf8(kUngueltigerWert).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    // A decimal point or an empty field: the German note, no rows written.
+    const QString hinweis = QString::fromUtf8(kUngueltigerWert).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& text : {QStringLiteral("35887.5"), QString()}) {
+        MeldungsFaenger faenger;
+        erg::ClearGrid(erg::ErgTab());
+        const int leer = erg::ErgTab().RowCount();
+        d.apo->setText(text);
+        EXPECT_FALSE(d.BerechnenClick());
+        ASSERT_EQ(faenger.texte.size(), 1);
+        EXPECT_EQ(faenger.texte[0], hinweis);
+        EXPECT_EQ(erg::ErgTab().RowCount(), leer);
+    }
     d.close();
 }
 
@@ -122,16 +125,22 @@ TEST_F(Dialog, StartplatzSetztInklinationNurBeiNull)
     d.close();
 }
 
-TEST_F(Dialog, EingabenBleibenGespeichert)
+TEST_F(Dialog, BeginntImmerMitStartwerten)
 {
     {
         Tstartberechnungsformular d;
         d.show();
+        d.startorbit->SetValue(300);
         d.apo->SetValue(400);
+        d.inklinat->SetValue(51.6);
         d.close();
     }
+    // The dialog keeps no settings: a new one shows the start values again.
     Tstartberechnungsformular d2;
-    EXPECT_EQ(d2.apo->Value(), 400);
+    EXPECT_EQ(d2.startorbit->text(), QStringLiteral("186"));
+    EXPECT_EQ(d2.peri->text(), QStringLiteral("186"));
+    EXPECT_EQ(d2.apo->text(), QStringLiteral("35887"));
+    EXPECT_EQ(d2.inklinat->text(), QStringLiteral("0"));
 }
 
 TEST_F(Dialog, MenuBefehlRegistriert)

@@ -96,6 +96,19 @@ TEST_F(Stufendateien, ListeSchreibenSortiertMitEinerNachkommastelle)
     EXPECT_EQ(zurueck.Impuls[2], 4420);
 }
 
+TEST_F(Stufendateien, NameAusserhalbVonWindows1252BleibtErhalten)
+{
+    Stufenfeld l;
+    l.Anzahl = 1;
+    l.Namen[1] = "Łódź";
+    ASSERT_EQ(StufenlisteSchreiben("gesamt.stuf", l), "");
+    EXPECT_EQ(lies("gesamt.stuf"), "\xEF\xBB\xBFNAME=Łódź\r\nVOLL=0.0\r\nLEER=0.0\r\nIMPULS=0.0\r\nIMPULSBODEN=0.0\r\n");
+    Stufenfeld zurueck;
+    StufenlisteLesen("gesamt.stuf", zurueck);
+    ASSERT_EQ(zurueck.Anzahl, 1);
+    EXPECT_EQ(zurueck.Namen[1], "Łódź");
+}
+
 TEST_F(Stufendateien, ListeNichtSchreibbarNenntPfad)
 {
     Stufenfeld l;

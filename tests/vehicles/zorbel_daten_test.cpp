@@ -181,4 +181,36 @@ TEST(Startplaetze, NachNamenSortiert)
     EXPECT_EQ(SpacePortNamen[0], "Alcantara");
 }
 
+TEST(Startplaetze, AlleZeilenNachDemSortieren)
+{
+    // The published site table in name order: name, lowest and highest
+    // inclination, height, latitude.
+    struct Zeile {
+        const char* name;
+        double min, max, hoehe, breite;
+    } const tabelle[SpacePortAnzahl] = {
+        {"Alcantara", 2.28, 120, 38, -2.28},       {"Baikonur", 49, 99, 90, 46},
+        {"Cape Karikari", 34.78, 174, 9, -34.78},  {"Cape Kennedy", 28, 57, 10, 28.28},
+        {"Hammaguir", 30.88, 180, 744, 30.88},     {"Jiuquan", 40, 56, 1483, 41.31},
+        {"Kagoshima", 29, 75, 6, 31.25},           {"Kapustin Yar", 48, 51, 8, 48.3},
+        {"Kauai", 22.58, 129, 1000, 22.58},        {"Kodiak Island", 57, 108, 1.4, 57.26},
+        {"Kourou", 4, 100, 20, 5.23},              {"Kwalalein", 9.05, 180, 1, 9.05},
+        {"Palachim", 31.5, 148, 20, 31.52},        {"Plesetsk", 62, 83, 130, 62.54},
+        {"San Marco", 2, 50, 10, 2.54},            {"Sharoud", 36.5, 100, 1345, 36.4},
+        {"Sohae", 39.66, 109, 345, 39.66},         {"Sriharikota", 13.8, 110, 20, 13.8},
+        {"Taiyuan", 83, 99, 814, 37.3},            {"Tanegashima", 31, 99, 282, 30.54},
+        {"Vandenberg", 70, 104, 112, 34.45},       {"Wallops Island", 37.8, 70, 1, 37.8},
+        {"Woomera", 30.925, 110, 169, -30.925},    {"Wostotschny", 51.9, 174, 222, 51.9},
+        {"Xichang", 28, 36, 147, 28.15},           {"Äquator (Sealaunch)", 0, 180, 0, 0},
+    };
+    for (int k = 0; k < SpacePortAnzahl; ++k) {
+        const auto i = static_cast<size_t>(k);
+        EXPECT_EQ(SpacePortNamen[i], tabelle[k].name) << k;
+        EXPECT_EQ(SpacePortMinInklination[i], tabelle[k].min) << k;
+        EXPECT_EQ(SpacePortMaxInklination[i], tabelle[k].max) << k;
+        EXPECT_EQ(SpacePortHoehe[i], tabelle[k].hoehe) << k;
+        EXPECT_EQ(SpacePortBreite[i], tabelle[k].breite) << k;
+    }
+}
+
 }  // namespace

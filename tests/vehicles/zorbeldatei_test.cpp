@@ -142,16 +142,37 @@ TEST_F(Zorbeldatei, BeschaedigteDateiWirdBegrenzt)
 {
     schreibe("Kaputt.qivdat",
              "[Basisdaten]\r\nAnzahl=5000\r\n[Zorbel1]\r\nName=X\r\nStufenzahl=9\r\nCalcmodus=77\r\n"
-             "Atmosphere=-3\r\nSchubpunkte1=2000000000\r\n");
+             "Atmosphere=-3\r\nSchubpunkte1=2000000000\r\nAnzahl2=-2\r\n");
     const Dateiergebnis r = ZorbeldateiLesen("Kaputt.qivdat");
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(Zorbelanzahl, 200);
     EXPECT_EQ(Zorbelliste[1].Stufenzahl, 6);
     EXPECT_EQ(Zorbelliste[1].Calcmodus, TNoSelection);
     EXPECT_EQ(Zorbelliste[1].Atmosphere, AtErde);
+    EXPECT_EQ(Zorbelliste[1].Anzahl[2], 0);  // negative units: none
     EXPECT_EQ(Zorbelliste[1].SchubVerlauf[1].size(), static_cast<size_t>(MaxSchubpunkte));
     EXPECT_EQ(Zorbelliste[200].Name, "");
-    EXPECT_GE(r.Meldungen.size(), 3u);  // count, stages, thrust points
+    // One note for the count, one listing the damaged places.
+    ASSERT_EQ(r.Meldungen.size(), 2u);
+    EXPECT_EQ(r.Meldungen[0].Text, "Die Datei Kaputt.qivdat nennt 5000 Zorbeln; nur die ersten 200 werden gelesen.");
+    EXPECT_EQ(r.Meldungen[1].Text,
+              "Die Datei Kaputt.qivdat ist beschädigt:\r"
+              "Zorbel 1 (X) hat 9 Stufen; höchstens 6 werden verwendet.\r"
+              "Zorbel 1 (X), Stufe 1: 2000000000 Schubpunkte; nur die ersten 1000 werden gelesen.");
+
+    // Every stage of 200 vehicles damaged: still one note (not 1200 boxes
+    // at start-up), and the table holds a bounded number of points.
+    std::string viele = "[Basisdaten]\r\nAnzahl=200\r\n";
+    for (int i = 1; i <= 200; ++i) {
+        viele += "[Zorbel" + std::to_string(i) + "]\r\nName=Z" + std::to_string(i) + "\r\n";
+        for (int n = 1; n <= 6; ++n)
+            viele += "Schubpunkte" + std::to_string(n) + "=2000000000\r\n";
+    }
+    schreibe("Viele.qivdat", viele);
+    const Dateiergebnis v = ZorbeldateiLesen("Viele.qivdat");
+    ASSERT_EQ(v.Meldungen.size(), 1u);
+    EXPECT_NE(v.Meldungen[0].Text.find("\r... und 1195 weitere Stellen."), std::string::npos);
+    EXPECT_EQ(Zorbelliste[200].SchubVerlauf[6].size(), 1000u);
 
     schreibe("Negativ.qivdat", "[Basisdaten]\r\nAnzahl=-4\r\n");
     ZorbeldateiLesen("Negativ.qivdat");
@@ -246,6 +267,47 @@ TEST_F(Zorbeldatei, DateiinhaltUndSchluessel)
     EXPECT_EQ(lies("Reihe.qivdat").substr(0, 22), "[Basisdaten]\r\nAnzahl=2");
 }
 
+TEST_F(Zorbeldatei, AlleSchluesselInDerReihenfolgeDesSchreibers)
+{
+    // The complete key list of one section, spelled as existing vehicle
+    // files spell them ("Startwinkeldaauer", "C3", "Winkel%d"), for a
+    // one-stage vehicle with a two-point thrust profile.
+    TZorbeltabelle t = NeueZorbeltabelle();
+    int n = 0;
+    namen(t, n, {"Einstufer"});
+    t[1].Stufenzahl = 1;
+    t[1].Vollmasse[1] = 1000;
+    t[1].Leermasse[1] = 100;
+    t[1].Impuls[1] = 3000;
+    t[1].SchubVerlauf[1] = {100, 50};
+    t[1].SchubZeitpunkt[1] = {0, 30};
+    ASSERT_TRUE(ZorbeldateiSchreiben("Schluessel.qivdat", t, n).ok);
+    const std::vector<std::string> erwartet = {
+        "Name", "Verkleidung", "Verkleidungflaeche", "VerkleidungflaecheSeite",
+        "VerkleidungAbwurfzeitpunkt", "Geschwindigkeit", "TransferGeschwindigkeit", "Nutzlast",
+        "Verlust", "Kosten", "ZielApo", "ZielPeri", "Zielinkl", "Bahninkl", "Startinkl",
+        "Starthoehe", "Sattelpunkt", "Startv", "Startwinkel", "Startwinkeldaauer", "Calcmodus",
+        "Stufenzahl", "FreiflugAktiv", "FreiflugStart", "FreiflugEnde", "FreiflugWertStart",
+        "FreiflugWertEnde", "WinkelStartzeitpunkt", "WinkelEndzeitpunkt", "WinkelRate",
+        "Winkeldrehungaktiv", "Berechnungsmethode", "C3", "MasseHimmelskoerper",
+        "Radiushimmelskoerper", "Rotationsgeschwindigkeit", "Atmosphere",
+        "Vollmasse1", "Leermasse1", "ImpulsVac1", "Flaeche1", "Brennzeit1", "Zuendungszeit1",
+        "Schub1", "SchubBoden1", "Anzahl1", "Schubpunkte1",
+        "Schubarray1Schub0", "Schubarray1Zeitpunkt0", "Schubarray1Schub1", "Schubarray1Zeitpunkt1",
+        "Umlenkzeitraum1", "Winkel1", "Umlenkzeitraum2", "Winkel2", "Umlenkzeitraum3", "Winkel3",
+        "Umlenkzeitraum4", "Winkel4", "Umlenkzeitraum5", "Winkel5", "Umlenkzeitraum6", "Winkel6"};
+    const TIniDatei ini(ordner + "Schluessel.qivdat");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Basisdaten", "Zorbel1"}));
+    EXPECT_EQ(ini.ReadSection("Zorbel1"), erwartet);
+    // Booleans as 1/0, ordinals and counts in decimal, the new vehicle's
+    // velocity, and its losses 3000 ln(10) - 7802 = -894.2447210178625...
+    // m/s in 15 significant digits with a decimal comma.
+    EXPECT_EQ(ini.ReadString("Zorbel1", "FreiflugAktiv"), "0");
+    EXPECT_EQ(ini.ReadString("Zorbel1", "Geschwindigkeit"), "7802");
+    EXPECT_EQ(ini.ReadString("Zorbel1", "Verlust"), "-894,244721017863");
+    EXPECT_EQ(ini.ReadString("Zorbel1", "Anzahl1"), "1");
+}
+
 TEST_F(Zorbeldatei, DateinameNachDerRegelDesLesers)
 {
     schreibe("Meine.qivdat", "[Basisdaten]\r\nAnzahl=0\r\n");
@@ -256,6 +318,20 @@ TEST_F(Zorbeldatei, DateinameNachDerRegelDesLesers)
     EXPECT_NE(neu.find("Name=H\xF6he\r\n"), std::string::npos);
     ASSERT_TRUE(ZorbeldateiSchreiben("Liste.txt", Zorbelliste, Zorbelanzahl).ok);
     EXPECT_TRUE(platform::file_exists(ordner + "Liste.qivdat"));
+}
+
+TEST_F(Zorbeldatei, NameAusserhalbVonWindows1252BleibtErhalten)
+{
+    // "Ł" has no Windows-1252 byte: the file becomes UTF-8 with byte-order
+    // mark and the name reads back unchanged.
+    namen(Zorbelliste, Zorbelanzahl, {"Łódź-1", "Höhe"});
+    ASSERT_TRUE(ZorbeldateiSchreiben("Polen.qivdat", Zorbelliste, Zorbelanzahl).ok);
+    EXPECT_EQ(lies("Polen.qivdat").substr(0, 3), "\xEF\xBB\xBF");
+    ZorbeltabellenLeeren();
+    ASSERT_TRUE(ZorbeldateiLesen("Polen.qivdat").ok);
+    ASSERT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(Zorbelliste[1].Name, "Höhe");
+    EXPECT_EQ(Zorbelliste[2].Name, "Łódź-1");
 }
 
 TEST_F(Zorbeldatei, FehlgeschlagenesSchreibenLaesstAlteDatei)

@@ -122,6 +122,7 @@ TEST_F(Zorbelnio, NichtSchreibbareListeWirdGemeldet)
     const std::vector<Meldung> m = StufenlistenSpeichern();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].Text, ordner + "weg/Kickstufe.stuf");
+    EXPECT_FALSE(m[0].Fehler);  // a plain message, not an error box
     EXPECT_TRUE(StufenlisteGeaendert[4]);
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+// The style sheet that every HTML export embeds, and the text work of its
+// editor. Qt-free; the editor window is stylesheet_dialog.hpp.
+//
+// CSSVorgabe starts as the built-in text; CSSInitialisieren replaces it with
+// the user's file "CSS-Vorgabe.css" in the settings folder when that exists.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/atomic_save.hpp"
+
+// The current style sheet text (program-wide).
+extern std::string CSSVorgabe;
+
+// The built-in style sheet: 18 rules, one declaration per line after a tab,
+// lines separated by CR; the last rule on one line without a closing
+// semicolon or line break.
+const std::string& CSSEingebaut();
+
+// EinstellungsOrdner() + "CSS-Vorgabe.css".
+std::string CSSBenutzerdatei();
+
+// The user's style sheet file as text with its lines joined by CR LF (a
+// line break after each line), or nothing when the file does not exist or
+// cannot be read. A file that is valid UTF-8 is read as UTF-8 (a byte-order
+// mark removed), any other as Windows-1252.
+bool CSSDateiLesen(const std::string& pfad, std::string& text);
+
+// Writes a style sheet text to a file (UTF-8, atomically).
+platform::SaveResult CSSDateiSchreiben(const std::string& pfad, const std::string& text);
+
+// Start-up: CSSVorgabe := the built-in text, or the user's file when it exists.
+void CSSInitialisieren();
+
+// "Einrücken": puts every "{" and "}" (except one in the very first place)
+// on a line of its own, trims every line, indents the lines inside braces by
+// two blanks per level and drops empty lines. Returns the lines.
+std::vector<std::string> CSSEinruecken(const std::string& text);
+
+// The preview document "demo.html": frame lines, the style sheet, the
+// tables of the first vehicle, closing lines; lines end in CR LF. UTF-8,
+// declared as such.
+std::string CSSVorschauText(const std::string& css, const std::string& zorbel_html);
+
+// TempOrdner() + "demo.html".
+std::string CSSVorschauDatei();
+
+// Supplies the tables of the first vehicle for the preview; set by the
+// vehicle module. Without it the preview shows the style sheet only.
+std::function<std::string()>& CSSVorschauZorbel();

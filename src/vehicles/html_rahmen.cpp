@@ -1,0 +1,51 @@
+#include "vehicles/html_rahmen.hpp"
+
+#include "shell/stylesheet.hpp"
+
+void AddHTMLHeader(std::string& text)
+{
+    const char cr = '\r';
+    text += "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">";
+    text += cr;
+    text += "<html>";
+    text += cr;
+    text += "<head>";
+    text += cr;
+    text += "    <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" >";
+    text += cr;
+    text += "<title>Trägerrzorbeln</title>";
+    text += cr;
+    text += "<style type=\"text/css\">";
+    text += cr;
+    text += CSSVorgabe;
+    text += cr;
+    text += "</style>";
+    text += cr;
+    text += "</head>";
+    text += cr;
+    text += "<body>";
+    text += cr;
+}
+
+void AddHTMLFooter(std::string& text)
+{
+    text += "</body>\r</html>\r";
+}
+
+std::string HtmlEscape(const std::string& text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': s += "&amp;"; break;
+            case '<': s += "&lt;"; break;
+            case '>': s += "&gt;"; break;
+            case '"': s += "&quot;"; break;
+            case '\'': s += "&#39;"; break;
+            default: s += c;
+        }
+    }
+    return s;
+}

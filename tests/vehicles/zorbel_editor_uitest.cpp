@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <filesystem>
+
+#include "common/test_env.hpp"
+#include "platform/atomic_save.hpp"
+#include "shell/anwendung_dienste.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/menu_registry.hpp"
+#include "shell/zahlen_edit_widget.hpp"
+#include "vehicles/editor_befehle_qt.hpp"
+#include "vehicles/stufenverwaltung_dialog.hpp"
+#include "vehicles/vehicle_commands.hpp"
+#include "vehicles/zorbel_editor_dialog.hpp"
+#include "vehicles/zorbeldatei.hpp"
+#include "vehicles/zorbelnio.hpp"
+#include "vehicles/zorbelordner.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class EditorUi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner = testenv::make_temp_dir("editor") + "/";
+        fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/befehle/Flotte_A.qivdat", ordner + "Flotte_A.qivdat");
+        for (const char* f : {"Booster.stuf", "Erststufe.stuf", "Oberstufe.stuf", "Kickstufe.stuf", "gesamt.stuf"})
+            fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/stufen/" + f, ordner + f);
+        SetzeZorbelDatenordner(ordner);
+        ZorbelnioZuruecksetzen();
+        ZorbelnioInitialisieren();
+        ZorbeldateiLesen("Flotte_A.qivdat");
+        anwendung::Anwendungsdaten() = anwendung::Zustand{};
+        anwendung::Anwendungsdaten().Dateiname = ordner + "Flotte_A.qivdat";
+    }
+    void TearDown() override
+    {
+        Tzorbelnauswahlformular::EditorZeigen() = [](Teingabeformular& e) { return e.Editshow(); };
+        SetzeZorbelDatenordner("");
+        ZorbelnioZuruecksetzen();
+    }
+    std::string ordner;
+};
+
+}  // namespace
+
+TEST_F(EditorUi, AendernUndSpeichernSchreibtDieDatei)
+{
+    auto* liste = new Tzorbelnauswahlformular;
+    ASSERT_EQ(liste->liste->count(), 3);
+    EXPECT_EQ(liste->liste->currentRow(), 0);
+    liste->liste->setCurrentRow(1);
+    liste->ListeClick();
+    ASSERT_TRUE(liste->Viewer()->isVisible());
+    EXPECT_EQ(liste->Viewer()->Qivname->text(), "Beta");
+    EXPECT_FALSE(liste->Viewer()->nutzlast->isEnabled()) << "the viewer is read-only";
+
+    Tzorbelnauswahlformular::EditorZeigen() = [](Teingabeformular& e) {
+        e.Qivname->setText("Beta Neu");
+        e.nutzlast->setText("650");
+        e.verluste->setText("99999");  // does not survive
+        e.voll[2]->setText("8000,5");
+        e.leer[2]->setText("900");
+        e.impuls[2]->setText("4400");
+        return static_cast<int>(QDialog::Accepted);
+    };
+    liste->AendernClick();
+    EXPECT_EQ(liste->liste->item(1)->text(), "Beta Neu");
+    EXPECT_TRUE(anwendung::Anwendungsdaten().Modified);
+    EXPECT_EQ(Zorbelliste[2].Stufenzahl, 2);
+
+    fahrzeugbefehle::Rueckfragen r;
+    fahrzeugbefehle::SpeichernClick(r);
+    const std::string text = platform::read_file(ordner + "Flotte_A.qivdat").bytes;
+    EXPECT_NE(text.find("Name=Beta Neu\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Nutzlast=650\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Vollmasse2=8000,5\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("Name=Beta\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("99999"), std::string::npos);
+    EXPECT_FALSE(anwendung::Anwendungsdaten().Modified);
+
+    // A check that fails: message, vehicle and list entry unchanged.
+    MeldungsFaenger faenger;
+    Tzorbelnauswahlformular::EditorZeigen() = [](Teingabeformular& e) {
+        e.nutzlast->setText("0");
+        e.Qivname->setText("Kaputt");
+        return static_cast<int>(QDialog::Accepted);
+    };
+    liste->AendernClick();
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_EQ(faenger.texte[0], "Fehler: Keine Nutzlast angegeben !");
+    EXPECT_EQ(liste->liste->item(1)->text(), "Beta Neu");
+    EXPECT_EQ(Zorbelliste[2].Name, "Beta Neu");
+    liste->close();
+}
+
+TEST_F(EditorUi, AnfuegenOhneVorbelegungUndDoppelterName)
+{
+    Tzorbelnauswahlformular liste;
+    liste.liste->setCurrentRow(0);
+    int frage_antwort = 1;  // No: an empty editor
+    QStringList fragen;
+    Tzorbelnauswahlformular::Frage() = [&](QWidget*, const QString& t, bool) {
+        fragen << t;
+        return frage_antwort;
+    };
+    Tzorbelnauswahlformular::EditorZeigen() = [](Teingabeformular& e) {
+        EXPECT_EQ(e.Qivname->text(), "");
+        EXPECT_EQ(e.anzahl[3]->value(), 1);
+        e.Qivname->setText("Neuling");
+        e.nutzlast->setText("100");
+        e.geschwindigkeit->setText("6000");
+        e.voll[1]->setText("10000");
+        e.leer[1]->setText("1000");
+        e.impuls[1]->setText("3000");
+        return static_cast<int>(QDialog::Accepted);
+    };
+    liste.AnfuegenClick();
+    ASSERT_EQ(Zorbelanzahl, 4);
+    EXPECT_EQ(fragen.value(0), "Soll die Zorbel mit den Werten der Alpha vorbelegt werden ?");
+    EXPECT_EQ(Zorbelliste[4].Name, "Neuling");
+    EXPECT_EQ(Zorbelliste[4].MasseHimmelskoerper, 0);
+    EXPECT_EQ(Zorbelliste[4].Radiushimmelskoerper, 0);
+    EXPECT_EQ(Zorbelliste[4].Rotationsgeschwindigkeit, 0);
+    EXPECT_EQ(liste.liste->currentRow(), 3);
+
+    // Yes copies the chosen vehicle; its name is then refused.
+    frage_antwort = 0;
+    liste.liste->setCurrentRow(0);
+    Tzorbelnauswahlformular::EditorZeigen() = [](Teingabeformular& e) {
+        EXPECT_EQ(e.Qivname->text(), "Alpha");
+        return static_cast<int>(QDialog::Accepted);
+    };
+    MeldungsFaenger faenger;
+    liste.AnfuegenClick();
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_EQ(faenger.texte[0], "Fehler: Eine Zorbel mit diesem Namen existiert bereits !");
+    EXPECT_EQ(Zorbelanzahl, 4);
+
+    // Löschen with Yes.
+    liste.liste->setCurrentRow(1);
+    liste.LoeschenClick();
+    EXPECT_EQ(fragen.last(), "Soll die Zorbel Beta gelöscht werden?");
+    EXPECT_EQ(Zorbelanzahl, 3);
+    EXPECT_EQ(liste.liste->item(1)->text(), "Gamma");
+    EXPECT_EQ(liste.liste->currentRow(), 1);
+    Tzorbelnauswahlformular::Frage() = nullptr;
+}
+
+TEST_F(EditorUi, StufeAnDieStufenlisteUndZurueck)
+{
+    Teingabeformular e;
+    e.Zorbel = Zorbelliste[1];
+    e.Auslesen();
+    e.anzahl[2]->setValue(2);
+    Tstufenverwaltung* s = e.Stufenverwaltung();
+    // Hand stage 2 (two units) over: the list editor gets one unit's masses.
+    QTimer::singleShot(0, s, [s] {
+        EXPECT_EQ(s->voll->Value(), 10000);
+        EXPECT_EQ(s->leer->Value(), 1000);
+        EXPECT_EQ(s->impuls->Value(), 4400);
+        s->Stufennname->setText("Halbe");
+        s->AddClick();  // no category: "gesamt.stuf"
+        s->OkButton->click();
+    });
+    e.StufeAnListeClick(2);
+    EXPECT_TRUE(s->Okay);
+    EXPECT_EQ(Stufenlisten[5].Namen[2], "Halbe");
+    // Closing wrote the changed list, and only that one.
+    EXPECT_NE(platform::read_file(ordner + "gesamt.stuf").bytes.find("NAME=Halbe"), std::string::npos);
+    EXPECT_EQ(platform::read_file(ordner + "Erststufe.stuf").bytes,
+              platform::read_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/stufen/Erststufe.stuf").bytes);
+
+    // Take a stage from the lists into stage 1: masses times stage 1's count.
+    e.anzahl[1]->setValue(3);
+    QTimer::singleShot(0, s, [s] {
+        EXPECT_EQ(s->Auswahl->currentIndex(), 1) << "two complete stages, stage 1 suggests category 2";
+        ASSERT_EQ(s->Bezeichnung->count(), 3);
+        s->NameClick(0);
+        s->OkButton->click();
+    });
+    e.StufeAusListeClick(1);
+    EXPECT_EQ(e.voll[1]->Value(), 300000);
+    EXPECT_EQ(e.leer[1]->Value(), 27000);
+    EXPECT_EQ(e.impuls[1]->Value(), 3000);
+
+    // Cancelled: stage 1 stays.
+    QTimer::singleShot(0, s, [s] { s->AbbrechenButton->click(); });
+    e.StufeAusListeClick(1);
+    EXPECT_FALSE(s->Okay);
+    EXPECT_EQ(e.voll[1]->Value(), 300000);
+}
+
+TEST(EditorRegistrierung, AlleBefehleSindRegistriert)
+{
+    menu::MenuRegistryLeeren();
+    RegistriereEditorBefehle();
+    for (const char* id : {"Neu1Click", "NeuOeffnen", "SpeichernClick", "Zorbelndatenspeichernunter1Click",
+                           "ZorbelnexportierenClick", "Zorbelnverschieben1Click", "ZorbelnimportierenClick",
+                           "ZorbelnloeschenClick", "ExportHTMLClick", "SortierenmnuClick", "StufenDatenbank1Click",
+                           "BearbeitenClick", "Stufen1Click", "CSSEDitor1Click"})
+        EXPECT_TRUE(menu::IstRegistriert(id)) << id;
+    menu::MenuRegistryLeeren();
+}
