@@ -122,9 +122,10 @@ void THimmelskoerperEingabeForm::felderSetzen(const THimmelskoerperEingabe& e)
 {
     const bool alt = intern_;
     intern_ = true;
-    Masse->setText(qs(zahlen::FormatExp(e.Masse, 5)));
-    Radius->setText(qs(zahlen::FormatFest(e.Radius, 1, false)));
-    Abstand->setText(qs(zahlen::FormatFest(e.Abstand, 2, false)));
+    // The fields show the values rounded and keep them whole.
+    Masse->SetValueAnzeige(e.Masse, qs(zahlen::FormatExp(e.Masse, 5)));
+    Radius->SetValueAnzeige(e.Radius, qs(zahlen::FormatFest(e.Radius, 1, false)));
+    Abstand->SetValueAnzeige(e.Abstand, qs(zahlen::FormatFest(e.Abstand, 2, false)));
     Bezeichnung->setText(qs(e.Bezeichnung));
     intern_ = alt;
 }
