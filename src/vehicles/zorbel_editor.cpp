@@ -189,6 +189,13 @@ int VorgeschlageneKategorie(const Felder& f, int n)
     return n >= 1 && n <= Stufenlistenzahl ? n : 0;
 }
 
+std::optional<std::string> NamenPruefen(const std::string& name, int ausser)
+{
+    if (name_bei_anderem(name, ausser))
+        return std::string(kNameVorhanden);
+    return std::nullopt;
+}
+
 std::optional<std::string> ZorbelAendern(int n, const Zorbelntyp& z)
 {
     if (n < 1 || n > Zorbelanzahl)

@@ -80,6 +80,10 @@ int VorgeschlageneKategorie(const Felder& f, int n);
 inline constexpr const char* kNameVorhanden = "Fehler: Eine Zorbel mit diesem Namen existiert bereits !";
 inline constexpr const char* kListeVoll = "Fehler: Die Liste ist voll, es können nicht mehr als 200 Zorbeln angelegt werden.";
 
+// The refusal of a name that a vehicle other than number `ausser` (0: none)
+// already has, or nothing.
+std::optional<std::string> NamenPruefen(const std::string& name, int ausser);
+
 // Replaces vehicle n; refuses a name that another vehicle has (the next sort
 // would drop one of them). Sets the list's "modified" flag.
 std::optional<std::string> ZorbelAendern(int n, const Zorbelntyp& z);

@@ -85,6 +85,7 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
     connect(neu_v, &QPushButton::clicked, this, &Teingabeformular::NeuGeschwindigkeitClick);
     connect(neu_l, &QPushButton::clicked, this, &Teingabeformular::NeuVerlusteClick);
     connect(neu_n, &QPushButton::clicked, this, &Teingabeformular::NeuNutzlastClick);
+    Aenderungsknoepfe = {neu_v, neu_l, neu_n};
 
     auto* gruppe = new QGroupBox("Daten der Stufen", this);
     auto* raster = new QGridLayout(gruppe);
@@ -108,7 +109,7 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
         raster->addWidget(leer[n], n, 2);
         raster->addWidget(impuls[n], n, 3);
         raster->addWidget(anzahl[n], n, 4);
-        auto* del = klein(gruppe, "✕", "Stufe löschen");
+        auto* del = klein(gruppe, "−", "Stufe löschen");
         auto* ein = klein(gruppe, "+", "Leere Stufe einfügen");
         auto* an = klein(gruppe, "→", "Stufe in eine Stufenliste übernehmen");
         auto* aus = klein(gruppe, "←", "Stufe aus den Stufenlisten holen");
@@ -124,6 +125,9 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
         connect(an, &QPushButton::clicked, this, [this, n] { StufeAnListeClick(n); });
         connect(aus, &QPushButton::clicked, this, [this, n] { StufeAusListeClick(n); });
         connect(mal, &QPushButton::clicked, this, [this, n] { StufeMultiplizierenClick(n); });
+        for (QPushButton* b : {del, ein, aus, mal})
+            if (b->isEnabled())  // the last stage has no insert button to switch
+                Aenderungsknoepfe.push_back(b);
     }
 
     OkButton = new QPushButton("OK", this);
@@ -134,7 +138,7 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
     AbbrechenButton = new QPushButton("Abbrechen", this);
     AbbrechenButton->setObjectName("AbbrechenButton");
     AbbrechenButton->setAutoDefault(false);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OkButton, &QPushButton::clicked, this, &Teingabeformular::OkClick);
     connect(AbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(hilfe, &QPushButton::clicked, this, [this] {
         QMessageBox::information(this, "Zorbeln Eingabe", "Zu diesem Programm ist keine Hilfedatei vorhanden.");
@@ -209,6 +213,20 @@ bool Teingabeformular::Schreiben()
     return false;
 }
 
+void Teingabeformular::OkClick()
+{
+    if (!Schreiben())
+        return;
+    if (Namenspruefung) {
+        if (const auto fehler = Namenspruefung(Zorbel.Name)) {
+            fehlerbox(this, *fehler);
+            Qivname->setFocus();
+            return;
+        }
+    }
+    accept();
+}
+
 void Teingabeformular::bearbeitbar(bool ja)
 {
     for (TZahlenEdit* e : {verkleidung, nutzlast, geschwindigkeit, verluste}) {
@@ -224,6 +242,8 @@ void Teingabeformular::bearbeitbar(bool ja)
         anzahl[n]->setEnabled(ja);
     }
     Qivname->setReadOnly(!ja);
+    for (QPushButton* b : Aenderungsknoepfe)
+        b->setEnabled(ja);
 }
 
 int Teingabeformular::Editshow()
@@ -430,6 +450,7 @@ void Tzorbelnauswahlformular::AendernClick()
     Teingabeformular editor(this);
     editor.Zorbel = Zorbelliste[static_cast<std::size_t>(i + 1)];
     editor.Auslesen();
+    editor.Namenspruefung = [i](const std::string& name) { return zorbeleditor::NamenPruefen(name, i + 1); };
     if (viewer_)
         viewer_->hide();
     platzieren(&editor);
@@ -463,7 +484,13 @@ void Tzorbelnauswahlformular::LoeschenClick()
 
 void Tzorbelnauswahlformular::AnfuegenClick()
 {
+    // A full list is refused before anything is typed.
+    if (Zorbelanzahl >= MaxZorbeln) {
+        fehlerbox(this, zorbeleditor::kListeVoll);
+        return;
+    }
     Teingabeformular editor(this);
+    editor.Namenspruefung = [](const std::string& name) { return zorbeleditor::NamenPruefen(name, 0); };
     const int i = liste->currentRow();
     if (i >= 0 && i < Zorbelanzahl) {
         const std::string name = Zorbelliste[static_cast<std::size_t>(i + 1)].Name;

@@ -101,6 +101,51 @@ TEST_F(EditorUi, AendernUndSpeichernSchreibtDieDatei)
     liste->close();
 }
 
+// "OK" checks before the editor closes: a failed check or a name another
+// vehicle has keeps the editor open with what was typed.
+TEST_F(EditorUi, OkPrueftVorDemSchliessen)
+{
+    Tzorbelnauswahlformular liste;
+    liste.liste->setCurrentRow(1);
+    liste.ListeClick();
+    for (QPushButton* b : liste.Viewer()->Aenderungsknoepfe)
+        EXPECT_FALSE(b->isEnabled()) << "the viewer changes no field";
+
+    MeldungsFaenger faenger;
+    std::vector<int> ergebnisse;
+    Tzorbelnauswahlformular::EditorZeigen() = [&](Teingabeformular& e) {
+        e.Qivname->setText("Alpha");  // the name of vehicle 1
+        e.nutzlast->setText("0");
+        e.OkButton->click();
+        ergebnisse.push_back(e.result());
+        e.nutzlast->setText("650");
+        e.OkButton->click();
+        ergebnisse.push_back(e.result());
+        EXPECT_EQ(e.nutzlast->text(), "650") << "the typed values stay";
+        e.Qivname->setText("Beta 2");
+        e.OkButton->click();
+        ergebnisse.push_back(e.result());
+        return e.result();
+    };
+    liste.AendernClick();
+    EXPECT_EQ(ergebnisse, (std::vector<int>{QDialog::Rejected, QDialog::Rejected, QDialog::Accepted}));
+    ASSERT_EQ(faenger.texte.size(), 2);
+    EXPECT_EQ(faenger.texte[0], "Fehler: Keine Nutzlast angegeben !");
+    EXPECT_EQ(faenger.texte[1], "Fehler: Eine Zorbel mit diesem Namen existiert bereits !");
+    EXPECT_EQ(Zorbelliste[2].Name, "Beta 2");
+    EXPECT_EQ(Zorbelliste[2].Nutzlast, 650);
+    EXPECT_EQ(liste.liste->item(1)->text(), "Beta 2");
+
+    // Keeping its own name is no clash.
+    Tzorbelnauswahlformular::EditorZeigen() = [](Teingabeformular& e) {
+        e.OkButton->click();
+        return e.result();
+    };
+    liste.AendernClick();
+    EXPECT_EQ(faenger.texte.size(), 2);
+    EXPECT_EQ(Zorbelliste[2].Name, "Beta 2");
+}
+
 TEST_F(EditorUi, AnfuegenOhneVorbelegungUndDoppelterName)
 {
     Tzorbelnauswahlformular liste;
