@@ -64,7 +64,9 @@ THimmelskoerperEingabeForm::THimmelskoerperEingabeForm(QWidget* parent) : QDialo
     form->addRow("Mond:", MondBezeichnungen);
     form->addRow("Masse:", Masse);
     form->addRow("Radius:", Radius);
-    form->addRow("Abstand:", Abstand);
+    AbstandLabel = new QLabel("Abstand:", this);
+    AbstandLabel->setObjectName("AbstandLabel");
+    form->addRow(AbstandLabel, Abstand);
     form->addRow("Bezeichnung:", Bezeichnung);
     auto* knopfzeile = new QHBoxLayout;
     knopfzeile->addStretch();
