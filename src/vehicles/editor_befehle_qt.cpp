@@ -50,6 +50,9 @@ fahrzeugbefehle::Rueckfragen DialogRueckfragen(QWidget* parent)
                       html ? QStringLiteral("HTML-Dateien (*.html);;Alle Dateien (*)") : kFilter);
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setDefaultSuffix(html ? "html" : "qivdat");
+        // Copy and move ask "Datei existiert schon Anhängen?" themselves.
+        if (art == fahrzeugbefehle::kArtZiel)
+            d.setOption(QFileDialog::DontConfirmOverwrite);
         if (!vorschlag.empty())
             d.selectFile(qs(DateinamenTeil(vorschlag)));
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())

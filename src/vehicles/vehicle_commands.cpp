@@ -200,7 +200,7 @@ void ZorbelnKopieren(const Rueckfragen& r, bool verschieben)
     const auto kreuze = r.Auswahl ? r.Auswahl(Zorbelnamen()) : std::nullopt;
     if (!kreuze)
         return;
-    auto ziel = r.DateiSpeichern ? r.DateiSpeichern(aktuell, "qivdat") : std::nullopt;
+    auto ziel = r.DateiSpeichern ? r.DateiSpeichern(aktuell, kArtZiel) : std::nullopt;
     if (ziel && !aktuell.empty() && MitEndung(*ziel, ".qivdat") == MitEndung(aktuell, ".qivdat")) {
         // The current file would no longer match the list in memory.
         if (r.Melden)

@@ -28,6 +28,7 @@ struct Antworten {
     std::vector<std::string> fragen;
     std::vector<std::vector<std::string>> auswahlnamen;
     std::vector<std::string> speichervorschlaege;
+    std::vector<std::string> speicherarten;
     std::vector<Meldung> meldungen;
     std::vector<std::string> angezeigt;
 
@@ -41,8 +42,9 @@ struct Antworten {
             oeffnen.pop_front();
             return a;
         };
-        q.DateiSpeichern = [this](const std::string& vorschlag, const std::string&) -> std::optional<std::string> {
+        q.DateiSpeichern = [this](const std::string& vorschlag, const std::string& art) -> std::optional<std::string> {
             speichervorschlaege.push_back(vorschlag);
+            speicherarten.push_back(art);
             if (speichern.empty())
                 return std::nullopt;
             auto a = speichern.front();
@@ -209,6 +211,8 @@ TEST_F(Befehle, KopierenAnhaengenBehaeltUngespeicherteAenderungen)
     a.janein.push_back(true);
     ZorbelnKopieren(a.r(), false);
     EXPECT_EQ(a.fragen, (Namen{kAnhaengenFrage}));
+    // The file dialog must leave the question about an existing file to us.
+    EXPECT_EQ(a.speicherarten, (Namen{kArtZiel}));
     EXPECT_EQ(namen_in("Flotte_B.qivdat"), (Namen{"Alpha", "Delta", "Gamma", "beta"}));
     // The current list and its file name are as they were, the change included.
     EXPECT_EQ(Zorbelnamen(), (Namen{"Alpha", "Beta", "Gamma"}));
