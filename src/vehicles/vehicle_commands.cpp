@@ -200,7 +200,8 @@ void ZorbelnKopieren(const Rueckfragen& r, bool verschieben)
     const auto kreuze = r.Auswahl ? r.Auswahl(Zorbelnamen()) : std::nullopt;
     if (!kreuze)
         return;
-    auto ziel = r.DateiSpeichern ? r.DateiSpeichern(aktuell, kArtZiel) : std::nullopt;
+    // No name is proposed: the current file itself is no valid target.
+    auto ziel = r.DateiSpeichern ? r.DateiSpeichern(std::string(), kArtZiel) : std::nullopt;
     if (ziel && !aktuell.empty() && MitEndung(*ziel, ".qivdat") == MitEndung(aktuell, ".qivdat")) {
         // The current file would no longer match the list in memory.
         if (r.Melden)

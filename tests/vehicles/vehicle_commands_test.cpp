@@ -213,6 +213,7 @@ TEST_F(Befehle, KopierenAnhaengenBehaeltUngespeicherteAenderungen)
     EXPECT_EQ(a.fragen, (Namen{kAnhaengenFrage}));
     // The file dialog must leave the question about an existing file to us.
     EXPECT_EQ(a.speicherarten, (Namen{kArtZiel}));
+    EXPECT_EQ(a.speichervorschlaege, (Namen{""})) << "the current file is no target to propose";
     EXPECT_EQ(namen_in("Flotte_B.qivdat"), (Namen{"Alpha", "Delta", "Gamma", "beta"}));
     // The current list and its file name are as they were, the change included.
     EXPECT_EQ(Zorbelnamen(), (Namen{"Alpha", "Beta", "Gamma"}));
