@@ -144,11 +144,17 @@ void Tstufenverwaltung::zeigen()
     voll->setText(zahl(modell_.eingaben.Voll));
     leer->setText(zahl(modell_.eingaben.Leer));
     impuls->setText(zahl(modell_.eingaben.Impuls));
+    knoepfe();
+    intern_ = false;
+}
+
+void Tstufenverwaltung::knoepfe()
+{
+    Bezeichnung->setCurrentRow(modell_.Oldindex());
     NaechsteButton->setEnabled(modell_.NaechsteFrei());
     VorherigeButton->setEnabled(modell_.VorherigeFrei());
     EditButton->setEnabled(modell_.EditFrei());
     DelButton->setEnabled(modell_.DelFrei());
-    intern_ = false;
 }
 
 void Tstufenverwaltung::Selectlist(int kategorie)
@@ -267,6 +273,12 @@ void Tstufenverwaltung::speichern_beim_schliessen()
 void Tstufenverwaltung::done(int r)
 {
     speichern_beim_schliessen();
+    // Saving sorted the changed lists: the name list is shown again in the
+    // new order and no stage stays selected, so no later "Edit" stores the
+    // inputs into a stage that has moved. The inputs stay for the caller.
+    modell_.Selectlist();
+    namen_fuellen();
+    knoepfe();
     QDialog::done(r);
 }
 

@@ -68,6 +68,7 @@ private:
     bool lesen();          // fields -> model (false after the "Ungültiger Wert" box)
     void zeigen();         // model -> fields, lists and buttons
     void namen_fuellen();
+    void knoepfe();        // selection and button states from the model
     void speichern_beim_schliessen();
 
     stufenverwaltung::TStufenverwaltungModell modell_;

@@ -243,6 +243,39 @@ TEST_F(EditorUi, StufeAnDieStufenlisteUndZurueck)
     EXPECT_EQ(e.voll[1]->Value(), 300000);
 }
 
+// Closing writes a changed list sorted by name; the reopened dialog must show
+// that order and no stale selection, or "Edit" would overwrite another stage.
+TEST_F(EditorUi, StufenverwaltungNachDemSchliessenWieDieSortierteListe)
+{
+    Tstufenverwaltung d;
+    d.KategorieClick(1);  // "Erststufe.stuf"
+    const int n = Stufenlisten[2].Anzahl;
+    ASSERT_GE(n, 2);
+    const std::string letzte = Stufenlisten[2].Namen[static_cast<std::size_t>(n)];
+    d.Stufennname->setText("AAA Neu");
+    d.voll->setText("1000");
+    d.leer->setText("100");
+    d.impuls->setText("3000");
+    d.AddClick();
+    ASSERT_EQ(Stufenlisten[2].Namen[static_cast<std::size_t>(n + 1)], "AAA Neu");
+    d.AbbrechenButton->click();
+    ASSERT_EQ(Stufenlisten[2].Namen[1], "AAA Neu") << "written sorted";
+
+    ASSERT_EQ(d.Bezeichnung->count(), n + 1);
+    for (int i = 0; i < n + 1; ++i)
+        EXPECT_EQ(d.Bezeichnung->item(i)->text().toStdString(), Stufenlisten[2].Namen[static_cast<std::size_t>(i + 1)]);
+    EXPECT_EQ(d.Bezeichnung->currentRow(), -1);
+    EXPECT_FALSE(d.EditButton->isEnabled());
+    d.EditClick();
+    int neu = 0, alt = 0;
+    for (int i = 1; i <= n + 1; ++i) {
+        neu += Stufenlisten[2].Namen[static_cast<std::size_t>(i)] == "AAA Neu";
+        alt += Stufenlisten[2].Namen[static_cast<std::size_t>(i)] == letzte;
+    }
+    EXPECT_EQ(neu, 1);
+    EXPECT_EQ(alt, 1) << "no stage overwritten";
+}
+
 TEST(EditorRegistrierung, AlleBefehleSindRegistriert)
 {
     menu::MenuRegistryLeeren();
