@@ -139,7 +139,6 @@ void Tstufenverwaltung::zeigen()
     for (int i = 0; i < Bezeichnung->count() && i < static_cast<int>(namen.size()); ++i)
         if (Bezeichnung->item(i)->text() != qs(namen[static_cast<std::size_t>(i)]))
             Bezeichnung->item(i)->setText(qs(namen[static_cast<std::size_t>(i)]));
-    Bezeichnung->setCurrentRow(modell_.Oldindex());
     Stufennname->setText(qs(modell_.eingaben.Name));
     voll->setText(zahl(modell_.eingaben.Voll));
     leer->setText(zahl(modell_.eingaben.Leer));
