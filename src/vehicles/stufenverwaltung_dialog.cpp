@@ -1,6 +1,7 @@
 #include "vehicles/stufenverwaltung_dialog.hpp"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -279,6 +280,22 @@ void Tstufenverwaltung::done(int r)
     namen_fuellen();
     knoepfe();
     QDialog::done(r);
+}
+
+bool Tstufenverwaltung::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        const auto namen = modell_.Namen();
+        bool gleich = Bezeichnung->count() == static_cast<int>(namen.size());
+        for (int i = 0; gleich && i < Bezeichnung->count(); ++i)
+            gleich = Bezeichnung->item(i)->text() == qs(namen[static_cast<std::size_t>(i)]);
+        if (!gleich) {
+            modell_.Selectlist();
+            namen_fuellen();
+            knoepfe();
+        }
+    }
+    return QDialog::event(e);
 }
 
 void StufenverwaltungZeigen(QWidget* parent)

@@ -63,6 +63,10 @@ public:
 protected:
     // Closing in any way (OK, Abbrechen, the window's close box) ends here.
     void done(int r) override;
+    // On activation: another instance may have saved (and so sorted) the
+    // lists meanwhile; a name list that no longer matches is shown anew and
+    // the selection dropped.
+    bool event(QEvent* e) override;
 
 private:
     bool lesen();          // fields -> model (false after the "Ungültiger Wert" box)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -274,6 +276,21 @@ TEST_F(EditorUi, StufenverwaltungNachDemSchliessenWieDieSortierteListe)
     }
     EXPECT_EQ(neu, 1);
     EXPECT_EQ(alt, 1) << "no stage overwritten";
+
+    // Another instance saves a sorted list while this one shows a stage:
+    // on activation this one follows and drops its selection.
+    d.NameClick(static_cast<int>(n));  // the last stage
+    ASSERT_TRUE(d.EditButton->isEnabled());
+    Tstufenverwaltung andere;
+    andere.KategorieClick(1);
+    andere.Stufennname->setText("0 Erste");
+    andere.AddClick();
+    andere.OkButton->click();
+    ASSERT_EQ(Stufenlisten[2].Namen[1], "0 Erste");
+    QEvent aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(&d, &aktiv);
+    EXPECT_EQ(d.Bezeichnung->item(0)->text(), "0 Erste");
+    EXPECT_FALSE(d.EditButton->isEnabled());
 }
 
 TEST(EditorRegistrierung, AlleBefehleSindRegistriert)
