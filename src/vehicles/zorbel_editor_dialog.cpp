@@ -1,6 +1,7 @@
 #include "vehicles/zorbel_editor_dialog.hpp"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -521,6 +522,24 @@ void Tzorbelnauswahlformular::AnfuegenClick()
     ListeClick();
     knoepfe();
     anwendung::Liste_Aktualisieren();
+}
+
+bool Tzorbelnauswahlformular::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        bool gleich = liste->count() == Zorbelanzahl;
+        for (int i = 0; gleich && i < liste->count(); ++i)
+            gleich = liste->item(i)->text() == qs(Zorbelliste[static_cast<std::size_t>(i + 1)].Name);
+        if (!gleich) {
+            if (viewer_)
+                viewer_->hide();
+            ListeFuellen();
+            if (Zorbelanzahl > 0)
+                liste->setCurrentRow(0);
+            knoepfe();
+        }
+    }
+    return QDialog::event(e);
 }
 
 void Tzorbelnauswahlformular::closeEvent(QCloseEvent* e)

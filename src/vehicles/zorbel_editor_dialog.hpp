@@ -112,6 +112,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // On activation: the main window's commands (open, delete, sort, ...)
+    // may have changed the vehicle table meanwhile; a list that no longer
+    // matches is filled anew.
+    bool event(QEvent* e) override;
 
 private:
     void knoepfe();

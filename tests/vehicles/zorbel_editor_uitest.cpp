@@ -148,6 +148,27 @@ TEST_F(EditorUi, OkPrueftVorDemSchliessen)
     EXPECT_EQ(Zorbelliste[2].Name, "Beta 2");
 }
 
+// The list stays open beside the main window, whose commands change the
+// vehicle table: on activation it shows the table as it is now.
+TEST_F(EditorUi, ListeFolgtDerTabelleBeimAktivieren)
+{
+    Tzorbelnauswahlformular liste;
+    ASSERT_EQ(liste.liste->count(), 3);
+    fahrzeugbefehle::Neu1Click();
+    QEvent aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(&liste, &aktiv);
+    EXPECT_EQ(liste.liste->count(), 0);
+    EXPECT_FALSE(liste.AendernButton->isEnabled());
+    EXPECT_FALSE(liste.LoeschenButton->isEnabled());
+
+    ZorbeldateiLesen("Flotte_A.qivdat");
+    QApplication::sendEvent(&liste, &aktiv);
+    ASSERT_EQ(liste.liste->count(), 3);
+    EXPECT_EQ(liste.liste->item(2)->text(), "Gamma");
+    EXPECT_EQ(liste.liste->currentRow(), 0);
+    EXPECT_TRUE(liste.LoeschenButton->isEnabled());
+}
+
 TEST_F(EditorUi, AnfuegenOhneVorbelegungUndDoppelterName)
 {
     Tzorbelnauswahlformular liste;
