@@ -53,14 +53,24 @@ Dateiergebnis lies_nach_endung(const std::string& pfad)
 }
 
 // Reads a vehicle file into a table of its own; the program's list stays.
-Liste lies_in_liste(const std::string& pfad, bool nach_endung, std::vector<Meldung>& meldungen)
+// `ok` is false when the file could not be read (a missing file in the
+// older format included, which its reader passes over silently).
+Liste lies_in_liste(const std::string& pfad, bool nach_endung, std::vector<Meldung>& meldungen, bool* ok = nullptr)
 {
+    if (nach_endung && !IstQivdat(pfad) && !platform::file_exists(ZorbelDatenordner() + DateinamenTeil(pfad))) {
+        meldungen.push_back({true, "Datei: " + DateinamenTeil(pfad) + " existiert nicht!"});
+        if (ok)
+            *ok = false;
+        return {};
+    }
     Liste sicher = aktuelle_liste();
     liste_setzen(Liste{});
     const Dateiergebnis e = nach_endung ? lies_nach_endung(pfad) : ZorbeldateiLesen(pfad);
     meldungen.insert(meldungen.end(), e.Meldungen.begin(), e.Meldungen.end());
     Liste gelesen = aktuelle_liste();
     liste_setzen(std::move(sicher));
+    if (ok)
+        *ok = e.ok;
     return gelesen;
 }
 
@@ -240,10 +250,12 @@ void ZorbelnimportierenClick(const Rueckfragen& r)
     if (!pfad)
         return;
     std::vector<Meldung> meldungen;
-    const Liste quelle = lies_in_liste(*pfad, true, meldungen);
+    bool gelesen = true;
+    const Liste quelle = lies_in_liste(*pfad, true, meldungen, &gelesen);
     melden(r, meldungen);
     meldungen.clear();
-    const auto kreuze = r.Auswahl ? r.Auswahl(namen_von(quelle)) : std::nullopt;
+    // A file that could not be read offers nothing to choose.
+    const auto kreuze = gelesen && r.Auswahl ? r.Auswahl(namen_von(quelle)) : std::nullopt;
     if (kreuze) {
         Liste liste = aktuelle_liste();
         const int neu = anhaengen(liste, angekreuzte(quelle, *kreuze), meldungen);

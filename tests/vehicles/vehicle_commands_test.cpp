@@ -307,6 +307,20 @@ TEST_F(Befehle, ImportierenOhneDieDateiZuUeberschreiben)
     a.auswahl.push_back(std::vector<bool>{true});
     ZorbelnimportierenClick(a.r());
     EXPECT_EQ(Zorbelnamen(), (Namen{"Alpha", "Beta", "Gamma", "Delta", "Oldtimer"}));
+
+    // A file missing from the data folder (in either format): its message,
+    // and no empty choice offered.
+    for (const char* fehlt : {"/anderswo/Fehlt.qivdat", "/anderswo/Fehlt.txt"}) {
+        SCOPED_TRACE(fehlt);
+        Antworten b;
+        b.oeffnen.push_back(fehlt);
+        ZorbelnimportierenClick(b.r());
+        ASSERT_EQ(b.meldungen.size(), 1u);
+        EXPECT_TRUE(b.meldungen[0].Fehler);
+        EXPECT_EQ(b.meldungen[0].Text, "Datei: " + DateinamenTeil(fehlt) + " existiert nicht!");
+        EXPECT_TRUE(b.auswahlnamen.empty());
+        EXPECT_EQ(Zorbelanzahl, 5);
+    }
 }
 
 TEST_F(Befehle, LoeschenErsteUndLetzte)
