@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/zahlenformat.hpp"
+#include "shell/frage_box_dialog.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/zorbelnio.hpp"
 
@@ -26,9 +27,8 @@ QString zahl(double v) { return qs(zahlen::FloatToStr(v)).replace('.', ','); }
 std::function<int(QWidget*, const QString&)>& Tstufenverwaltung::Frage()
 {
     static std::function<int(QWidget*, const QString&)> f = [](QWidget* p, const QString& text) {
-        const auto a = QMessageBox::question(p, "Stufenverwaltung", text,
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        return a == QMessageBox::Yes ? 0 : a == QMessageBox::No ? 1 : 2;
+        const FrageAntwort a = FrageBox(p, "Stufenverwaltung", text, true);
+        return a == FrageAntwort::Ja ? 0 : a == FrageAntwort::Nein ? 1 : 2;
     };
     return f;
 }

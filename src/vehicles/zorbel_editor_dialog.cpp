@@ -16,6 +16,7 @@
 
 #include "core/zahlenformat.hpp"
 #include "shell/anwendung_dienste.hpp"
+#include "shell/frage_box_dialog.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/stufenverwaltung_dialog.hpp"
 
@@ -365,10 +366,8 @@ std::function<int(Teingabeformular&)>& Tzorbelnauswahlformular::EditorZeigen()
 std::function<int(QWidget*, const QString&, bool)>& Tzorbelnauswahlformular::Frage()
 {
     static std::function<int(QWidget*, const QString&, bool)> f = [](QWidget* p, const QString& text, bool abbruch) {
-        const auto knoepfe = abbruch ? (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-                                     : (QMessageBox::Yes | QMessageBox::No);
-        const auto a = QMessageBox::question(p, "Zorbelnauswahl", text, knoepfe);
-        return a == QMessageBox::Yes ? 0 : a == QMessageBox::No ? 1 : 2;
+        const FrageAntwort a = FrageBox(p, "Zorbelnauswahl", text, abbruch);
+        return a == FrageAntwort::Ja ? 0 : a == FrageAntwort::Nein ? 1 : 2;
     };
     return f;
 }
