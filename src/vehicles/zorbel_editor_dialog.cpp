@@ -161,15 +161,18 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
 
 void Teingabeformular::FelderZeigen(const Felder& f)
 {
+    // The fields show one decimal and keep the values whole, so "OK"
+    // without a change alters nothing.
+    auto zeige = [](TZahlenEdit* e, double v) { e->SetValueAnzeige(v, zahl(v)); };
     Qivname->setText(qs(f.Name));
-    verkleidung->setText(zahl(f.Verkleidung));
-    nutzlast->setText(zahl(f.Nutzlast));
-    geschwindigkeit->setText(zahl(f.Geschwindigkeit));
-    verluste->setText(zahl(f.Verluste));
+    zeige(verkleidung, f.Verkleidung);
+    zeige(nutzlast, f.Nutzlast);
+    zeige(geschwindigkeit, f.Geschwindigkeit);
+    zeige(verluste, f.Verluste);
     for (int n = 1; n <= MaxStufen; ++n) {
-        voll[n]->setText(zahl(f.Voll[n]));
-        leer[n]->setText(zahl(f.Leer[n]));
-        impuls[n]->setText(zahl(f.Impuls[n]));
+        zeige(voll[n], f.Voll[n]);
+        zeige(leer[n], f.Leer[n]);
+        zeige(impuls[n], f.Impuls[n]);
         anzahl[n]->setValue(f.Anzahl[n]);
     }
 }
@@ -334,7 +337,7 @@ void Teingabeformular::NeuGeschwindigkeitClick()
     if (!FelderLesen(f))
         return;
     zorbeleditor::NeuGeschwindigkeit(f, Zorbel);
-    geschwindigkeit->setText(zahl(f.Geschwindigkeit));
+    geschwindigkeit->SetValueAnzeige(f.Geschwindigkeit, zahl(f.Geschwindigkeit));
 }
 
 void Teingabeformular::NeuVerlusteClick()
@@ -343,7 +346,7 @@ void Teingabeformular::NeuVerlusteClick()
     if (!FelderLesen(f))
         return;
     zorbeleditor::NeuVerluste(f, Zorbel);
-    verluste->setText(zahl(f.Verluste));
+    verluste->SetValueAnzeige(f.Verluste, zahl(f.Verluste));
 }
 
 void Teingabeformular::NeuNutzlastClick()
@@ -352,7 +355,7 @@ void Teingabeformular::NeuNutzlastClick()
     if (!FelderLesen(f))
         return;
     zorbeleditor::NeuNutzlast(f, Zorbel);
-    nutzlast->setText(zahl(f.Nutzlast));
+    nutzlast->SetValueAnzeige(f.Nutzlast, zahl(f.Nutzlast));
 }
 
 // --- Tzorbelnauswahlformular ----------------------------------------------------

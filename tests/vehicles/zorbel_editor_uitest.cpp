@@ -169,6 +169,33 @@ TEST_F(EditorUi, ListeFolgtDerTabelleBeimAktivieren)
     EXPECT_TRUE(liste.LoeschenButton->isEnabled());
 }
 
+// The fields show one decimal; "OK" without a change keeps every digit.
+TEST_F(EditorUi, OkOhneAenderungBehaeltAlleStellen)
+{
+    Zorbelntyp& z = Zorbelliste[1];
+    z.Vollmasse[1] = 123456.789;
+    z.Leermasse[1] = 1234.567;
+    z.Impuls[1] = 2691.93;
+    z.Nutzlast = 1000.25;
+    z.Verkleidung = 500.55;
+    z.Geschwindigkeit = 7802.37;
+    const Zorbelntyp vorher = z;
+    Tzorbelnauswahlformular liste;
+    liste.liste->setCurrentRow(0);
+    Tzorbelnauswahlformular::EditorZeigen() = [](Teingabeformular& e) {
+        EXPECT_EQ(e.impuls[1]->text(), "2691,9");
+        e.OkButton->click();
+        return e.result();
+    };
+    liste.AendernClick();
+    EXPECT_EQ(z.Vollmasse[1], vorher.Vollmasse[1]);
+    EXPECT_EQ(z.Leermasse[1], vorher.Leermasse[1]);
+    EXPECT_EQ(z.Impuls[1], vorher.Impuls[1]);
+    EXPECT_EQ(z.Nutzlast, vorher.Nutzlast);
+    EXPECT_EQ(z.Verkleidung, vorher.Verkleidung);
+    EXPECT_EQ(z.Geschwindigkeit, vorher.Geschwindigkeit);
+}
+
 TEST_F(EditorUi, AnfuegenOhneVorbelegungUndDoppelterName)
 {
     Tzorbelnauswahlformular liste;
