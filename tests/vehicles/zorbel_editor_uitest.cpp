@@ -196,6 +196,26 @@ TEST_F(EditorUi, OkOhneAenderungBehaeltAlleStellen)
     EXPECT_EQ(z.Geschwindigkeit, vorher.Geschwindigkeit);
 }
 
+// A full table is refused before the editor opens, so nothing typed is lost.
+TEST_F(EditorUi, AnfuegenAnEineVolleListe)
+{
+    for (int i = Zorbelanzahl + 1; i <= MaxZorbeln; ++i)
+        Zorbelliste[static_cast<std::size_t>(i)].Name = "Z" + std::to_string(i);
+    Zorbelanzahl = MaxZorbeln;
+    Tzorbelnauswahlformular liste;
+    bool geoeffnet = false;
+    Tzorbelnauswahlformular::EditorZeigen() = [&](Teingabeformular& e) {
+        geoeffnet = true;
+        return e.result();
+    };
+    MeldungsFaenger faenger;
+    liste.AnfuegenClick();
+    EXPECT_FALSE(geoeffnet);
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_EQ(faenger.texte[0].toStdString(), zorbeleditor::kListeVoll);
+    EXPECT_EQ(Zorbelanzahl, MaxZorbeln);
+}
+
 TEST_F(EditorUi, AnfuegenOhneVorbelegungUndDoppelterName)
 {
     Tzorbelnauswahlformular liste;
