@@ -101,10 +101,16 @@ Pruefung Schreiben(const Felder& f, Zorbelntyp& z)
     return p;
 }
 
-void NeuGeschwindigkeit(Felder& f, Zorbelntyp& z)
+std::optional<std::string> NeuGeschwindigkeit(Felder& f, Zorbelntyp& z)
 {
     FelderUebernehmen(f, z);
-    f.Geschwindigkeit = ideal(z, f.Nutzlast, f.Verkleidung) - f.Verluste;
+    try {
+        Stufengeschwindigkeittyp v{};
+        f.Geschwindigkeit = IdealgeschwindigkeitStreng(z, v, f.Nutzlast, f.Verkleidung) - f.Verluste;
+    } catch (const ZorbelRechenfehler& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
 }
 
 void NeuVerluste(Felder& f, Zorbelntyp& z)

@@ -52,8 +52,10 @@ void FelderUebernehmen(const Felder& f, Zorbelntyp& z);
 Pruefung Schreiben(const Felder& f, Zorbelntyp& z);
 
 // "Neuberechnen" beside velocity, losses and payload: the record gets the
-// fields first; a computation that fails leaves the field unchanged.
-void NeuGeschwindigkeit(Felder& f, Zorbelntyp& z);
+// fields first; a computation that fails leaves the field unchanged. The
+// velocity reports why it failed (a stage whose mass ratio cannot be
+// computed), where a partial sum would mislead; the other two stay silent.
+std::optional<std::string> NeuGeschwindigkeit(Felder& f, Zorbelntyp& z);
 void NeuVerluste(Felder& f, Zorbelntyp& z);
 void NeuNutzlast(Felder& f, Zorbelntyp& z);
 

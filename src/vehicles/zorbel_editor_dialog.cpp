@@ -336,7 +336,10 @@ void Teingabeformular::NeuGeschwindigkeitClick()
     Felder f;
     if (!FelderLesen(f))
         return;
-    zorbeleditor::NeuGeschwindigkeit(f, Zorbel);
+    if (const auto fehler = zorbeleditor::NeuGeschwindigkeit(f, Zorbel)) {
+        fehlerbox(this, *fehler);
+        return;
+    }
     geschwindigkeit->SetValueAnzeige(f.Geschwindigkeit, zahl(f.Geschwindigkeit));
 }
 
