@@ -75,12 +75,17 @@ Liste lies_in_liste(const std::string& pfad, bool nach_endung, std::vector<Meldu
 }
 
 // Appends the vehicles whose names (ignoring the case of a-z) are not yet in
-// the list; a full list refuses the rest with a message.
-int anhaengen(Liste& ziel, const std::vector<Zorbelntyp>& neu, std::vector<Meldung>& meldungen)
+// the list; a full list refuses the rest with a message. `uebernommen`, when
+// given, tells for each vehicle of `neu` whether it was appended.
+int anhaengen(Liste& ziel, const std::vector<Zorbelntyp>& neu, std::vector<Meldung>& meldungen,
+              std::vector<bool>* uebernommen = nullptr)
 {
     int angefuegt = 0;
     int abgewiesen = 0;
-    for (const Zorbelntyp& z : neu) {
+    if (uebernommen)
+        uebernommen->assign(neu.size(), false);
+    for (std::size_t k = 0; k < neu.size(); ++k) {
+        const Zorbelntyp& z = neu[k];
         bool vorhanden = false;
         for (int i = 1; i <= ziel.anzahl && !vorhanden; ++i)
             vorhanden = GleicherNameOhneGrossKlein(ziel.tabelle[static_cast<std::size_t>(i)].Name, z.Name);
@@ -93,6 +98,8 @@ int anhaengen(Liste& ziel, const std::vector<Zorbelntyp>& neu, std::vector<Meldu
         ++ziel.anzahl;
         ziel.tabelle[static_cast<std::size_t>(ziel.anzahl)] = z;
         ++angefuegt;
+        if (uebernommen)
+            (*uebernommen)[k] = true;
     }
     if (abgewiesen > 0)
         meldungen.push_back({false, zahlen::Format("Die Liste hat Platz für %d Zorbeln; %d Zorbeln wurden nicht übernommen.",
@@ -227,18 +234,29 @@ void ZorbelnKopieren(const Rueckfragen& r, bool verschieben)
             // Append to the file's vehicles; the current list stays as it is.
             schreiben = lies_in_liste(*ziel, false, meldungen);
         }
-        anhaengen(schreiben, auswahl, meldungen);
+        std::vector<bool> uebernommen;
+        anhaengen(schreiben, auswahl, meldungen, &uebernommen);
         const Dateiergebnis e = ZorbeldateiSchreiben(*ziel, schreiben.tabelle, schreiben.anzahl);
         meldungen.insert(meldungen.end(), e.Meldungen.begin(), e.Meldungen.end());
-        melden(r, meldungen);
         if (verschieben && e.ok) {
             // Only from the list in memory: the current file keeps them until
-            // the list is saved, so the list counts as changed.
-            for (int i = Zorbelanzahl; i >= 1; --i)
-                if (static_cast<std::size_t>(i - 1) < kreuze->size() && (*kreuze)[static_cast<std::size_t>(i - 1)])
+            // the list is saved, so the list counts as changed. A vehicle the
+            // target file already had under its name was not written there
+            // and stays, so moving never loses one.
+            std::size_t k = auswahl.size();
+            for (int i = Zorbelanzahl; i >= 1; --i) {
+                if (static_cast<std::size_t>(i - 1) >= kreuze->size() || !(*kreuze)[static_cast<std::size_t>(i - 1)])
+                    continue;
+                --k;
+                if (uebernommen[k]) {
                     ZorbelLoeschen(i);
-            zustand().Modified = true;
+                    zustand().Modified = true;
+                } else {
+                    meldungen.push_back({false, zahlen::Format(kNichtVerschoben, {Zorbelliste[static_cast<std::size_t>(i)].Name})});
+                }
+            }
         }
+        melden(r, meldungen);
     }
     zustand().Dateiname = aktuell;
     anwendung::Liste_Aktualisieren();

@@ -43,6 +43,8 @@ struct Rueckfragen {
 };
 
 inline constexpr const char* kArtZiel = "qivdat-ziel";
+inline constexpr const char* kNichtVerschoben =
+    "Die Zielliste hat schon eine Zorbel namens %s; diese Zorbel bleibt in der Liste.";
 inline constexpr const char* kAnhaengenFrage = "Datei existiert schon Anhängen?";
 inline constexpr const char* kZielIstAktuelleDatei =
     "Die Zorbeln können nicht in die geöffnete Datei selbst kopiert oder verschoben werden.";

@@ -273,6 +273,17 @@ TEST_F(Befehle, VerschiebenEntferntNurAusDemSpeicher)
     EXPECT_EQ(Zorbelnamen(), (Namen{"Beta", "Gamma"}));
     EXPECT_EQ(namen_in("Flotte_A.qivdat"), (Namen{"Alpha", "Beta", "Gamma"})) << "the current file keeps them";
     EXPECT_TRUE(anwendung::Anwendungsdaten().Modified) << "the list differs from its file";
+
+    // Appending to a file that has "beta" already: "Beta" is not written
+    // there, so it stays in the list instead of being lost.
+    a.auswahl.push_back(std::vector<bool>{true, true});
+    a.speichern.push_back(ordner + "Flotte_B.qivdat");
+    a.janein.push_back(true);
+    ZorbelnKopieren(a.r(), true);
+    EXPECT_EQ(namen_in("Flotte_B.qivdat"), (Namen{"Delta", "Gamma", "beta"}));
+    EXPECT_EQ(Zorbelnamen(), (Namen{"Beta"}));
+    ASSERT_EQ(a.meldungen.size(), 1u);
+    EXPECT_EQ(a.meldungen[0].Text, "Die Zielliste hat schon eine Zorbel namens Beta; diese Zorbel bleibt in der Liste.");
 }
 
 TEST_F(Befehle, ImportierenOhneDieDateiZuUeberschreiben)
