@@ -12,6 +12,10 @@ TZahlenEdit::TZahlenEdit(double wert, QWidget* parent) : QLineEdit(parent) { Set
 
 bool TZahlenEdit::TryValue(double& wert) const
 {
+    if (hat_ganz_ && text() == ganz_text_) {
+        wert = ganz_;
+        return true;
+    }
     double v = 0;
     const QByteArray utf8 = text().toUtf8();
     if (!zahlen::TextZuZahl(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), v, false) ||
@@ -33,7 +37,19 @@ double TZahlenEdit::Value() const
     return TryValue(v) ? v : 0.0;
 }
 
-void TZahlenEdit::SetValue(double wert) { setText(QString::fromStdString(zahlen::FloatToStr(wert))); }
+void TZahlenEdit::SetValue(double wert)
+{
+    hat_ganz_ = false;
+    setText(QString::fromStdString(zahlen::FloatToStr(wert)));
+}
+
+void TZahlenEdit::SetValueAnzeige(double wert, const QString& anzeige)
+{
+    setText(anzeige);
+    hat_ganz_ = std::isfinite(wert);
+    ganz_ = wert;
+    ganz_text_ = anzeige;
+}
 
 void ZeigeWarnung(QWidget* parent, const QString& text)
 {

@@ -24,11 +24,20 @@ public:
     double Value() const;
     // Shows the number in the general German form (up to 15 digits).
     void SetValue(double wert);
+    // Shows `anzeige` (a rounded display of `wert`, e.g. "1,9889E+030") while
+    // the field keeps the number whole: Value() and TryValue() give `wert`
+    // until the text is changed.
+    void SetValueAnzeige(double wert, const QString& anzeige);
     // True and the number when the text is a finite number in German notation
     // (blanks around it allowed); false, `wert` unchanged, otherwise.
     bool TryValue(double& wert) const;
     // True when the text is a number.
     bool IsValid() const;
+
+private:
+    bool hat_ganz_ = false;
+    double ganz_ = 0;
+    QString ganz_text_;
 };
 
 // Reads `feld`; when its text is not a number, shows kUngueltigerWert in a

@@ -97,6 +97,10 @@ std::optional<std::string> MondnamenAenderung(THimmelskoerperEingabe& e)
 
 std::optional<std::string> AuswahlClick(THimmelskoerperEingabe& e)
 {
+    // "Mond" without a moon is refused before anything changes, the display
+    // unit included.
+    if (e.Auswahl == AMond && !mond_gueltig(e.Mond))
+        return std::string(kKeinMondGewaehlt);
     einheit_km();
     std::optional<std::string> meldung;
     if (e.Auswahl) {

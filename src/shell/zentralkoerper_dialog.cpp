@@ -64,7 +64,9 @@ THimmelskoerperEingabeForm::THimmelskoerperEingabeForm(QWidget* parent) : QDialo
     form->addRow("Mond:", MondBezeichnungen);
     form->addRow("Masse:", Masse);
     form->addRow("Radius:", Radius);
-    form->addRow("Abstand:", Abstand);
+    AbstandLabel = new QLabel("Abstand:", this);
+    AbstandLabel->setObjectName("AbstandLabel");
+    form->addRow(AbstandLabel, Abstand);
     form->addRow("Bezeichnung:", Bezeichnung);
     auto* knopfzeile = new QHBoxLayout;
     knopfzeile->addStretch();
@@ -122,9 +124,10 @@ void THimmelskoerperEingabeForm::felderSetzen(const THimmelskoerperEingabe& e)
 {
     const bool alt = intern_;
     intern_ = true;
-    Masse->setText(qs(zahlen::FormatExp(e.Masse, 5)));
-    Radius->setText(qs(zahlen::FormatFest(e.Radius, 1, false)));
-    Abstand->setText(qs(zahlen::FormatFest(e.Abstand, 2, false)));
+    // The fields show the values rounded and keep them whole.
+    Masse->SetValueAnzeige(e.Masse, qs(zahlen::FormatExp(e.Masse, 5)));
+    Radius->SetValueAnzeige(e.Radius, qs(zahlen::FormatFest(e.Radius, 1, false)));
+    Abstand->SetValueAnzeige(e.Abstand, qs(zahlen::FormatFest(e.Abstand, 2, false)));
     Bezeichnung->setText(qs(e.Bezeichnung));
     intern_ = alt;
 }

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -40,6 +41,7 @@ public:
     TZahlenEdit* Masse = nullptr;
     TZahlenEdit* Radius = nullptr;
     TZahlenEdit* Abstand = nullptr;
+    QLabel* AbstandLabel = nullptr;  // "Abstand:"; callers may name the distance otherwise
     QLineEdit* Bezeichnung = nullptr;
     QGroupBox* Auswahl = nullptr;
     QPushButton* OkButton = nullptr;

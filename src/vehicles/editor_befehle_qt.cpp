@@ -9,6 +9,7 @@
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/ergebnis_export.hpp"
+#include "shell/frage_box_dialog.hpp"
 #include "shell/kleine_dialoge_dialog.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/stylesheet.hpp"
@@ -50,6 +51,9 @@ fahrzeugbefehle::Rueckfragen DialogRueckfragen(QWidget* parent)
                       html ? QStringLiteral("HTML-Dateien (*.html);;Alle Dateien (*)") : kFilter);
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setDefaultSuffix(html ? "html" : "qivdat");
+        // Copy and move ask "Datei existiert schon Anhängen?" themselves.
+        if (art == fahrzeugbefehle::kArtZiel)
+            d.setOption(QFileDialog::DontConfirmOverwrite);
         if (!vorschlag.empty())
             d.selectFile(qs(DateinamenTeil(vorschlag)));
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
@@ -76,8 +80,7 @@ fahrzeugbefehle::Rueckfragen DialogRueckfragen(QWidget* parent)
         return kreuze;
     };
     r.JaNein = [parent](const std::string& frage) {
-        return QMessageBox::question(parent, "Zorbel", qs(frage).replace('\r', '\n'),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return FrageBox(parent, "Zorbel", qs(frage), false) == FrageAntwort::Ja;
     };
     r.Melden = [parent](const Meldung& m) {
         const QString t = qs(m.Text).replace('\r', '\n');

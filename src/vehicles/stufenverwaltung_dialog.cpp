@@ -1,6 +1,7 @@
 #include "vehicles/stufenverwaltung_dialog.hpp"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/zahlenformat.hpp"
+#include "shell/frage_box_dialog.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/zorbelnio.hpp"
 
@@ -25,9 +27,8 @@ QString zahl(double v) { return qs(zahlen::FloatToStr(v)).replace('.', ','); }
 std::function<int(QWidget*, const QString&)>& Tstufenverwaltung::Frage()
 {
     static std::function<int(QWidget*, const QString&)> f = [](QWidget* p, const QString& text) {
-        const auto a = QMessageBox::question(p, "Stufenverwaltung", text,
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        return a == QMessageBox::Yes ? 0 : a == QMessageBox::No ? 1 : 2;
+        const FrageAntwort a = FrageBox(p, "Stufenverwaltung", text, true);
+        return a == FrageAntwort::Ja ? 0 : a == FrageAntwort::Nein ? 1 : 2;
     };
     return f;
 }
@@ -139,16 +140,21 @@ void Tstufenverwaltung::zeigen()
     for (int i = 0; i < Bezeichnung->count() && i < static_cast<int>(namen.size()); ++i)
         if (Bezeichnung->item(i)->text() != qs(namen[static_cast<std::size_t>(i)]))
             Bezeichnung->item(i)->setText(qs(namen[static_cast<std::size_t>(i)]));
-    Bezeichnung->setCurrentRow(modell_.Oldindex());
     Stufennname->setText(qs(modell_.eingaben.Name));
     voll->setText(zahl(modell_.eingaben.Voll));
     leer->setText(zahl(modell_.eingaben.Leer));
     impuls->setText(zahl(modell_.eingaben.Impuls));
+    knoepfe();
+    intern_ = false;
+}
+
+void Tstufenverwaltung::knoepfe()
+{
+    Bezeichnung->setCurrentRow(modell_.Oldindex());
     NaechsteButton->setEnabled(modell_.NaechsteFrei());
     VorherigeButton->setEnabled(modell_.VorherigeFrei());
     EditButton->setEnabled(modell_.EditFrei());
     DelButton->setEnabled(modell_.DelFrei());
-    intern_ = false;
 }
 
 void Tstufenverwaltung::Selectlist(int kategorie)
@@ -267,7 +273,29 @@ void Tstufenverwaltung::speichern_beim_schliessen()
 void Tstufenverwaltung::done(int r)
 {
     speichern_beim_schliessen();
+    // Saving sorted the changed lists: the name list is shown again in the
+    // new order and no stage stays selected, so no later "Edit" stores the
+    // inputs into a stage that has moved. The inputs stay for the caller.
+    modell_.Selectlist();
+    namen_fuellen();
+    knoepfe();
     QDialog::done(r);
+}
+
+bool Tstufenverwaltung::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        const auto namen = modell_.Namen();
+        bool gleich = Bezeichnung->count() == static_cast<int>(namen.size());
+        for (int i = 0; gleich && i < Bezeichnung->count(); ++i)
+            gleich = Bezeichnung->item(i)->text() == qs(namen[static_cast<std::size_t>(i)]);
+        if (!gleich) {
+            modell_.Selectlist();
+            namen_fuellen();
+            knoepfe();
+        }
+    }
+    return QDialog::event(e);
 }
 
 void StufenverwaltungZeigen(QWidget* parent)

@@ -63,11 +63,16 @@ public:
 protected:
     // Closing in any way (OK, Abbrechen, the window's close box) ends here.
     void done(int r) override;
+    // On activation: another instance may have saved (and so sorted) the
+    // lists meanwhile; a name list that no longer matches is shown anew and
+    // the selection dropped.
+    bool event(QEvent* e) override;
 
 private:
     bool lesen();          // fields -> model (false after the "Ungültiger Wert" box)
     void zeigen();         // model -> fields, lists and buttons
     void namen_fuellen();
+    void knoepfe();        // selection and button states from the model
     void speichern_beim_schliessen();
 
     stufenverwaltung::TStufenverwaltungModell modell_;

@@ -53,24 +53,39 @@ Dateiergebnis lies_nach_endung(const std::string& pfad)
 }
 
 // Reads a vehicle file into a table of its own; the program's list stays.
-Liste lies_in_liste(const std::string& pfad, bool nach_endung, std::vector<Meldung>& meldungen)
+// `ok` is false when the file could not be read (a missing file in the
+// older format included, which its reader passes over silently).
+Liste lies_in_liste(const std::string& pfad, bool nach_endung, std::vector<Meldung>& meldungen, bool* ok = nullptr)
 {
+    if (nach_endung && !IstQivdat(pfad) && !platform::file_exists(ZorbelDatenordner() + DateinamenTeil(pfad))) {
+        meldungen.push_back({true, "Datei: " + DateinamenTeil(pfad) + " existiert nicht!"});
+        if (ok)
+            *ok = false;
+        return {};
+    }
     Liste sicher = aktuelle_liste();
     liste_setzen(Liste{});
     const Dateiergebnis e = nach_endung ? lies_nach_endung(pfad) : ZorbeldateiLesen(pfad);
     meldungen.insert(meldungen.end(), e.Meldungen.begin(), e.Meldungen.end());
     Liste gelesen = aktuelle_liste();
     liste_setzen(std::move(sicher));
+    if (ok)
+        *ok = e.ok;
     return gelesen;
 }
 
 // Appends the vehicles whose names (ignoring the case of a-z) are not yet in
-// the list; a full list refuses the rest with a message.
-int anhaengen(Liste& ziel, const std::vector<Zorbelntyp>& neu, std::vector<Meldung>& meldungen)
+// the list; a full list refuses the rest with a message. `uebernommen`, when
+// given, tells for each vehicle of `neu` whether it was appended.
+int anhaengen(Liste& ziel, const std::vector<Zorbelntyp>& neu, std::vector<Meldung>& meldungen,
+              std::vector<bool>* uebernommen = nullptr)
 {
     int angefuegt = 0;
     int abgewiesen = 0;
-    for (const Zorbelntyp& z : neu) {
+    if (uebernommen)
+        uebernommen->assign(neu.size(), false);
+    for (std::size_t k = 0; k < neu.size(); ++k) {
+        const Zorbelntyp& z = neu[k];
         bool vorhanden = false;
         for (int i = 1; i <= ziel.anzahl && !vorhanden; ++i)
             vorhanden = GleicherNameOhneGrossKlein(ziel.tabelle[static_cast<std::size_t>(i)].Name, z.Name);
@@ -83,6 +98,8 @@ int anhaengen(Liste& ziel, const std::vector<Zorbelntyp>& neu, std::vector<Meldu
         ++ziel.anzahl;
         ziel.tabelle[static_cast<std::size_t>(ziel.anzahl)] = z;
         ++angefuegt;
+        if (uebernommen)
+            (*uebernommen)[k] = true;
     }
     if (abgewiesen > 0)
         meldungen.push_back({false, zahlen::Format("Die Liste hat Platz für %d Zorbeln; %d Zorbeln wurden nicht übernommen.",
@@ -200,7 +217,8 @@ void ZorbelnKopieren(const Rueckfragen& r, bool verschieben)
     const auto kreuze = r.Auswahl ? r.Auswahl(Zorbelnamen()) : std::nullopt;
     if (!kreuze)
         return;
-    auto ziel = r.DateiSpeichern ? r.DateiSpeichern(aktuell, "qivdat") : std::nullopt;
+    // No name is proposed: the current file itself is no valid target.
+    auto ziel = r.DateiSpeichern ? r.DateiSpeichern(std::string(), kArtZiel) : std::nullopt;
     if (ziel && !aktuell.empty() && MitEndung(*ziel, ".qivdat") == MitEndung(aktuell, ".qivdat")) {
         // The current file would no longer match the list in memory.
         if (r.Melden)
@@ -216,18 +234,29 @@ void ZorbelnKopieren(const Rueckfragen& r, bool verschieben)
             // Append to the file's vehicles; the current list stays as it is.
             schreiben = lies_in_liste(*ziel, false, meldungen);
         }
-        anhaengen(schreiben, auswahl, meldungen);
+        std::vector<bool> uebernommen;
+        anhaengen(schreiben, auswahl, meldungen, &uebernommen);
         const Dateiergebnis e = ZorbeldateiSchreiben(*ziel, schreiben.tabelle, schreiben.anzahl);
         meldungen.insert(meldungen.end(), e.Meldungen.begin(), e.Meldungen.end());
-        melden(r, meldungen);
         if (verschieben && e.ok) {
             // Only from the list in memory: the current file keeps them until
-            // the list is saved, so the list counts as changed.
-            for (int i = Zorbelanzahl; i >= 1; --i)
-                if (static_cast<std::size_t>(i - 1) < kreuze->size() && (*kreuze)[static_cast<std::size_t>(i - 1)])
+            // the list is saved, so the list counts as changed. A vehicle the
+            // target file already had under its name was not written there
+            // and stays, so moving never loses one.
+            std::size_t k = auswahl.size();
+            for (int i = Zorbelanzahl; i >= 1; --i) {
+                if (static_cast<std::size_t>(i - 1) >= kreuze->size() || !(*kreuze)[static_cast<std::size_t>(i - 1)])
+                    continue;
+                --k;
+                if (uebernommen[k]) {
                     ZorbelLoeschen(i);
-            zustand().Modified = true;
+                    zustand().Modified = true;
+                } else {
+                    meldungen.push_back({false, zahlen::Format(kNichtVerschoben, {Zorbelliste[static_cast<std::size_t>(i)].Name})});
+                }
+            }
         }
+        melden(r, meldungen);
     }
     zustand().Dateiname = aktuell;
     anwendung::Liste_Aktualisieren();
@@ -239,10 +268,12 @@ void ZorbelnimportierenClick(const Rueckfragen& r)
     if (!pfad)
         return;
     std::vector<Meldung> meldungen;
-    const Liste quelle = lies_in_liste(*pfad, true, meldungen);
+    bool gelesen = true;
+    const Liste quelle = lies_in_liste(*pfad, true, meldungen, &gelesen);
     melden(r, meldungen);
     meldungen.clear();
-    const auto kreuze = r.Auswahl ? r.Auswahl(namen_von(quelle)) : std::nullopt;
+    // A file that could not be read offers nothing to choose.
+    const auto kreuze = gelesen && r.Auswahl ? r.Auswahl(namen_von(quelle)) : std::nullopt;
     if (kreuze) {
         Liste liste = aktuelle_liste();
         const int neu = anhaengen(liste, angekreuzte(quelle, *kreuze), meldungen);

@@ -24,8 +24,10 @@ namespace fahrzeugbefehle {
 struct Rueckfragen {
     // File-open dialog: the chosen path, or nothing when cancelled.
     std::function<std::optional<std::string>()> DateiOeffnen;
-    // File-save dialog with a proposed name and the file kind ("qivdat" or
-    // "html"): the chosen path, or nothing.
+    // File-save dialog with a proposed name and the file kind: "qivdat",
+    // "html", or "qivdat-ziel" for the target of copy and move, where the
+    // command itself asks what to do with an existing file (so the dialog
+    // must not ask to replace it first). The chosen path, or nothing.
     std::function<std::optional<std::string>(const std::string& vorschlag, const std::string& art)> DateiSpeichern;
     // Several vehicle files to open (stage-database fill); empty when cancelled.
     std::function<std::vector<std::string>()> DateienOeffnen;
@@ -40,6 +42,9 @@ struct Rueckfragen {
     std::function<void(const std::string& pfad)> Anzeigen;
 };
 
+inline constexpr const char* kArtZiel = "qivdat-ziel";
+inline constexpr const char* kNichtVerschoben =
+    "Die Zielliste hat schon eine Zorbel namens %s; diese Zorbel bleibt in der Liste.";
 inline constexpr const char* kAnhaengenFrage = "Datei existiert schon Anhängen?";
 inline constexpr const char* kZielIstAktuelleDatei =
     "Die Zorbeln können nicht in die geöffnete Datei selbst kopiert oder verschoben werden.";

@@ -101,10 +101,16 @@ Pruefung Schreiben(const Felder& f, Zorbelntyp& z)
     return p;
 }
 
-void NeuGeschwindigkeit(Felder& f, Zorbelntyp& z)
+std::optional<std::string> NeuGeschwindigkeit(Felder& f, Zorbelntyp& z)
 {
     FelderUebernehmen(f, z);
-    f.Geschwindigkeit = ideal(z, f.Nutzlast, f.Verkleidung) - f.Verluste;
+    try {
+        Stufengeschwindigkeittyp v{};
+        f.Geschwindigkeit = IdealgeschwindigkeitStreng(z, v, f.Nutzlast, f.Verkleidung) - f.Verluste;
+    } catch (const ZorbelRechenfehler& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
 }
 
 void NeuVerluste(Felder& f, Zorbelntyp& z)
@@ -187,6 +193,13 @@ int VorgeschlageneKategorie(const Felder& f, int n)
     if (komplett == 2 && (n == 1 || n == 2))
         return n + 1;
     return n >= 1 && n <= Stufenlistenzahl ? n : 0;
+}
+
+std::optional<std::string> NamenPruefen(const std::string& name, int ausser)
+{
+    if (name_bei_anderem(name, ausser))
+        return std::string(kNameVorhanden);
+    return std::nullopt;
 }
 
 std::optional<std::string> ZorbelAendern(int n, const Zorbelntyp& z)

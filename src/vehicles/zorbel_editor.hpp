@@ -52,8 +52,10 @@ void FelderUebernehmen(const Felder& f, Zorbelntyp& z);
 Pruefung Schreiben(const Felder& f, Zorbelntyp& z);
 
 // "Neuberechnen" beside velocity, losses and payload: the record gets the
-// fields first; a computation that fails leaves the field unchanged.
-void NeuGeschwindigkeit(Felder& f, Zorbelntyp& z);
+// fields first; a computation that fails leaves the field unchanged. The
+// velocity reports why it failed (a stage whose mass ratio cannot be
+// computed), where a partial sum would mislead; the other two stay silent.
+std::optional<std::string> NeuGeschwindigkeit(Felder& f, Zorbelntyp& z);
 void NeuVerluste(Felder& f, Zorbelntyp& z);
 void NeuNutzlast(Felder& f, Zorbelntyp& z);
 
@@ -79,6 +81,10 @@ int VorgeschlageneKategorie(const Felder& f, int n);
 
 inline constexpr const char* kNameVorhanden = "Fehler: Eine Zorbel mit diesem Namen existiert bereits !";
 inline constexpr const char* kListeVoll = "Fehler: Die Liste ist voll, es können nicht mehr als 200 Zorbeln angelegt werden.";
+
+// The refusal of a name that a vehicle other than number `ausser` (0: none)
+// already has, or nothing.
+std::optional<std::string> NamenPruefen(const std::string& name, int ausser);
 
 // Replaces vehicle n; refuses a name that another vehicle has (the next sort
 // would drop one of them). Sets the list's "modified" flag.

@@ -1,6 +1,7 @@
 #include "vehicles/zorbel_editor_dialog.hpp"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 
 #include "core/zahlenformat.hpp"
 #include "shell/anwendung_dienste.hpp"
+#include "shell/frage_box_dialog.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/stufenverwaltung_dialog.hpp"
 
@@ -85,6 +87,7 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
     connect(neu_v, &QPushButton::clicked, this, &Teingabeformular::NeuGeschwindigkeitClick);
     connect(neu_l, &QPushButton::clicked, this, &Teingabeformular::NeuVerlusteClick);
     connect(neu_n, &QPushButton::clicked, this, &Teingabeformular::NeuNutzlastClick);
+    Aenderungsknoepfe = {neu_v, neu_l, neu_n};
 
     auto* gruppe = new QGroupBox("Daten der Stufen", this);
     auto* raster = new QGridLayout(gruppe);
@@ -108,7 +111,7 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
         raster->addWidget(leer[n], n, 2);
         raster->addWidget(impuls[n], n, 3);
         raster->addWidget(anzahl[n], n, 4);
-        auto* del = klein(gruppe, "✕", "Stufe löschen");
+        auto* del = klein(gruppe, "−", "Stufe löschen");
         auto* ein = klein(gruppe, "+", "Leere Stufe einfügen");
         auto* an = klein(gruppe, "→", "Stufe in eine Stufenliste übernehmen");
         auto* aus = klein(gruppe, "←", "Stufe aus den Stufenlisten holen");
@@ -124,6 +127,9 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
         connect(an, &QPushButton::clicked, this, [this, n] { StufeAnListeClick(n); });
         connect(aus, &QPushButton::clicked, this, [this, n] { StufeAusListeClick(n); });
         connect(mal, &QPushButton::clicked, this, [this, n] { StufeMultiplizierenClick(n); });
+        for (QPushButton* b : {del, ein, aus, mal})
+            if (b->isEnabled())  // the last stage has no insert button to switch
+                Aenderungsknoepfe.push_back(b);
     }
 
     OkButton = new QPushButton("OK", this);
@@ -134,7 +140,7 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
     AbbrechenButton = new QPushButton("Abbrechen", this);
     AbbrechenButton->setObjectName("AbbrechenButton");
     AbbrechenButton->setAutoDefault(false);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OkButton, &QPushButton::clicked, this, &Teingabeformular::OkClick);
     connect(AbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(hilfe, &QPushButton::clicked, this, [this] {
         QMessageBox::information(this, "Zorbeln Eingabe", "Zu diesem Programm ist keine Hilfedatei vorhanden.");
@@ -155,15 +161,18 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
 
 void Teingabeformular::FelderZeigen(const Felder& f)
 {
+    // The fields show one decimal and keep the values whole, so "OK"
+    // without a change alters nothing.
+    auto zeige = [](TZahlenEdit* e, double v) { e->SetValueAnzeige(v, zahl(v)); };
     Qivname->setText(qs(f.Name));
-    verkleidung->setText(zahl(f.Verkleidung));
-    nutzlast->setText(zahl(f.Nutzlast));
-    geschwindigkeit->setText(zahl(f.Geschwindigkeit));
-    verluste->setText(zahl(f.Verluste));
+    zeige(verkleidung, f.Verkleidung);
+    zeige(nutzlast, f.Nutzlast);
+    zeige(geschwindigkeit, f.Geschwindigkeit);
+    zeige(verluste, f.Verluste);
     for (int n = 1; n <= MaxStufen; ++n) {
-        voll[n]->setText(zahl(f.Voll[n]));
-        leer[n]->setText(zahl(f.Leer[n]));
-        impuls[n]->setText(zahl(f.Impuls[n]));
+        zeige(voll[n], f.Voll[n]);
+        zeige(leer[n], f.Leer[n]);
+        zeige(impuls[n], f.Impuls[n]);
         anzahl[n]->setValue(f.Anzahl[n]);
     }
 }
@@ -209,6 +218,20 @@ bool Teingabeformular::Schreiben()
     return false;
 }
 
+void Teingabeformular::OkClick()
+{
+    if (!Schreiben())
+        return;
+    if (Namenspruefung) {
+        if (const auto fehler = Namenspruefung(Zorbel.Name)) {
+            fehlerbox(this, *fehler);
+            Qivname->setFocus();
+            return;
+        }
+    }
+    accept();
+}
+
 void Teingabeformular::bearbeitbar(bool ja)
 {
     for (TZahlenEdit* e : {verkleidung, nutzlast, geschwindigkeit, verluste}) {
@@ -224,6 +247,8 @@ void Teingabeformular::bearbeitbar(bool ja)
         anzahl[n]->setEnabled(ja);
     }
     Qivname->setReadOnly(!ja);
+    for (QPushButton* b : Aenderungsknoepfe)
+        b->setEnabled(ja);
 }
 
 int Teingabeformular::Editshow()
@@ -311,8 +336,11 @@ void Teingabeformular::NeuGeschwindigkeitClick()
     Felder f;
     if (!FelderLesen(f))
         return;
-    zorbeleditor::NeuGeschwindigkeit(f, Zorbel);
-    geschwindigkeit->setText(zahl(f.Geschwindigkeit));
+    if (const auto fehler = zorbeleditor::NeuGeschwindigkeit(f, Zorbel)) {
+        fehlerbox(this, *fehler);
+        return;
+    }
+    geschwindigkeit->SetValueAnzeige(f.Geschwindigkeit, zahl(f.Geschwindigkeit));
 }
 
 void Teingabeformular::NeuVerlusteClick()
@@ -321,7 +349,7 @@ void Teingabeformular::NeuVerlusteClick()
     if (!FelderLesen(f))
         return;
     zorbeleditor::NeuVerluste(f, Zorbel);
-    verluste->setText(zahl(f.Verluste));
+    verluste->SetValueAnzeige(f.Verluste, zahl(f.Verluste));
 }
 
 void Teingabeformular::NeuNutzlastClick()
@@ -330,7 +358,7 @@ void Teingabeformular::NeuNutzlastClick()
     if (!FelderLesen(f))
         return;
     zorbeleditor::NeuNutzlast(f, Zorbel);
-    nutzlast->setText(zahl(f.Nutzlast));
+    nutzlast->SetValueAnzeige(f.Nutzlast, zahl(f.Nutzlast));
 }
 
 // --- Tzorbelnauswahlformular ----------------------------------------------------
@@ -344,10 +372,8 @@ std::function<int(Teingabeformular&)>& Tzorbelnauswahlformular::EditorZeigen()
 std::function<int(QWidget*, const QString&, bool)>& Tzorbelnauswahlformular::Frage()
 {
     static std::function<int(QWidget*, const QString&, bool)> f = [](QWidget* p, const QString& text, bool abbruch) {
-        const auto knoepfe = abbruch ? (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-                                     : (QMessageBox::Yes | QMessageBox::No);
-        const auto a = QMessageBox::question(p, "Zorbelnauswahl", text, knoepfe);
-        return a == QMessageBox::Yes ? 0 : a == QMessageBox::No ? 1 : 2;
+        const FrageAntwort a = FrageBox(p, "Zorbelnauswahl", text, abbruch);
+        return a == FrageAntwort::Ja ? 0 : a == FrageAntwort::Nein ? 1 : 2;
     };
     return f;
 }
@@ -430,6 +456,7 @@ void Tzorbelnauswahlformular::AendernClick()
     Teingabeformular editor(this);
     editor.Zorbel = Zorbelliste[static_cast<std::size_t>(i + 1)];
     editor.Auslesen();
+    editor.Namenspruefung = [i](const std::string& name) { return zorbeleditor::NamenPruefen(name, i + 1); };
     if (viewer_)
         viewer_->hide();
     platzieren(&editor);
@@ -463,7 +490,13 @@ void Tzorbelnauswahlformular::LoeschenClick()
 
 void Tzorbelnauswahlformular::AnfuegenClick()
 {
+    // A full list is refused before anything is typed.
+    if (Zorbelanzahl >= MaxZorbeln) {
+        fehlerbox(this, zorbeleditor::kListeVoll);
+        return;
+    }
     Teingabeformular editor(this);
+    editor.Namenspruefung = [](const std::string& name) { return zorbeleditor::NamenPruefen(name, 0); };
     const int i = liste->currentRow();
     if (i >= 0 && i < Zorbelanzahl) {
         const std::string name = Zorbelliste[static_cast<std::size_t>(i + 1)].Name;
@@ -494,6 +527,24 @@ void Tzorbelnauswahlformular::AnfuegenClick()
     ListeClick();
     knoepfe();
     anwendung::Liste_Aktualisieren();
+}
+
+bool Tzorbelnauswahlformular::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        bool gleich = liste->count() == Zorbelanzahl;
+        for (int i = 0; gleich && i < liste->count(); ++i)
+            gleich = liste->item(i)->text() == qs(Zorbelliste[static_cast<std::size_t>(i + 1)].Name);
+        if (!gleich) {
+            if (viewer_)
+                viewer_->hide();
+            ListeFuellen();
+            if (Zorbelanzahl > 0)
+                liste->setCurrentRow(0);
+            knoepfe();
+        }
+    }
+    return QDialog::event(e);
 }
 
 void Tzorbelnauswahlformular::closeEvent(QCloseEvent* e)

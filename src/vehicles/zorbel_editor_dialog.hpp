@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "vehicles/zorbel_editor.hpp"
 
@@ -34,6 +36,12 @@ public:
     void Nullen();
     // Editable, shown modally; the dialog's result.
     int Editshow();
+    // "OK": runs the checks of Schreiben and the name check below; on a
+    // failure the editor stays open with the focus on the field, else it
+    // closes with the result OK.
+    void OkClick();
+    // Refuses a name (the vehicle list sets it for change and append).
+    std::function<std::optional<std::string>(const std::string& name)> Namenspruefung;
     // Read-only, shown without blocking.
     void Noeditshow();
 
@@ -53,6 +61,9 @@ public:
     std::array<QSpinBox*, MaxStufen + 1> anzahl{};
     QPushButton* OkButton = nullptr;
     QPushButton* AbbrechenButton = nullptr;
+    // The buttons that change the fields (recompute, stage buttons except
+    // handing a stage to the stage lists); off in the read-only viewer.
+    std::vector<QPushButton*> Aenderungsknoepfe;
 
     // The stage-list editor the stage buttons use.
     Tstufenverwaltung* Stufenverwaltung() const { return stufen_; }
@@ -101,6 +112,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // On activation: the main window's commands (open, delete, sort, ...)
+    // may have changed the vehicle table meanwhile; a list that no longer
+    // matches is filled anew.
+    bool event(QEvent* e) override;
 
 private:
     void knoepfe();

@@ -153,6 +153,19 @@ TEST(Zentralkoerper, MondOhneAuswahlMeldetUndLaesstAllesStehen)
     SetValues(e);
     const double rotation = ZentralkoerperRotationsgeschwindigkeit;
 
+    // After the Sun in Mill. km the refused click leaves the display unit.
+    THimmelskoerperEingabe sonne;
+    sonne.Auswahl = ASonneInKM;
+    AuswahlClick(sonne);
+    SetValues(sonne);
+    sonne.Auswahl = AMond;
+    EXPECT_TRUE(AuswahlClick(sonne).has_value());
+    EXPECT_EQ(ZentralkoerperEinheit, "Mill. km");
+    EXPECT_EQ(ZentralkoerperEinheitFaktor, 1e9);
+    EXPECT_EQ(ZentralkoerperEinheitFaktorKm, 1e6);
+    AuswahlClick(e);
+    SetValues(e);
+
     e.Auswahl = AMond;
     e.Mond = -1;
     const auto meldung = AuswahlClick(e);

@@ -89,3 +89,49 @@ TEST(ZentralkoerperDialog, FreieEingabeUndMondOhneAuswahl)
     EXPECT_EQ(d3.result(), QDialog::Rejected);
     EXPECT_EQ(ZentralkoerperName, "Körper: Brocken");
 }
+
+// The fields only show the values rounded; the variables get them whole.
+// Reference values: the fixed Sun and Earth data of the dialog's choices.
+TEST(ZentralkoerperDialog, FesteKoerperKommenUngerundetInDieVariablen)
+{
+    std::filesystem::remove(IniDateiPfad());
+    struct Fall {
+        Arttype art;
+        double masse, radius, abstand, faktor, abstand_meter;
+        const char* einheit;
+    };
+    const Fall faelle[] = {
+        {ASonneInKM, 1.98892e30, 696265, 149.59287, 1e9, 149.59287 * 1e9, "Mill. km"},
+        {ASonneInAE, 1.98892e30, 696265, 1, 149597600000.0, 149597600000.0, "AE"},
+        {AErde, 5.9722e24, 6378.1, 149592870, 1000, 1.4959287e11, "km"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.art));
+        THimmelskoerperEingabeForm d;
+        d.SetAuswahl(f.art);
+        d.OkButton->click();
+        EXPECT_DOUBLE_EQ(ZentralkoerperMasse, f.masse);
+        EXPECT_DOUBLE_EQ(ZentralkoerperRadius, f.radius);
+        EXPECT_DOUBLE_EQ(ZentralkoerperAbstand, f.abstand);
+        EXPECT_DOUBLE_EQ(ZentralkoerperEinheitFaktor, f.faktor);
+        EXPECT_DOUBLE_EQ(ZentralkoerperAbstandMeter, f.abstand_meter);
+        EXPECT_EQ(ZentralkoerperEinheit, f.einheit);
+        EXPECT_EQ(ZentralkoerperArt, f.art);
+    }
+
+    // A freely entered mass with more digits than the field shows survives
+    // Ok and the restore of the next start.
+    {
+        THimmelskoerperEingabeForm d;
+        d.SetAuswahl(AFreieEingabe);
+        d.Masse->setText("1,23456789E22");
+        d.Abstand->setText("12345,678");
+        d.OkButton->click();
+    }
+    ZentralkoerperZuruecksetzen();
+    THimmelskoerperEingabeForm d2;
+    EXPECT_EQ(ZentralkoerperMasse, 1.23456789e22);
+    EXPECT_EQ(ZentralkoerperAbstandMeter, 12345678.0);
+    d2.OkButton->click();
+    EXPECT_EQ(ZentralkoerperMasse, 1.23456789e22);
+}

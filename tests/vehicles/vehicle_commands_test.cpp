@@ -28,6 +28,7 @@ struct Antworten {
     std::vector<std::string> fragen;
     std::vector<std::vector<std::string>> auswahlnamen;
     std::vector<std::string> speichervorschlaege;
+    std::vector<std::string> speicherarten;
     std::vector<Meldung> meldungen;
     std::vector<std::string> angezeigt;
 
@@ -41,8 +42,9 @@ struct Antworten {
             oeffnen.pop_front();
             return a;
         };
-        q.DateiSpeichern = [this](const std::string& vorschlag, const std::string&) -> std::optional<std::string> {
+        q.DateiSpeichern = [this](const std::string& vorschlag, const std::string& art) -> std::optional<std::string> {
             speichervorschlaege.push_back(vorschlag);
+            speicherarten.push_back(art);
             if (speichern.empty())
                 return std::nullopt;
             auto a = speichern.front();
@@ -209,6 +211,9 @@ TEST_F(Befehle, KopierenAnhaengenBehaeltUngespeicherteAenderungen)
     a.janein.push_back(true);
     ZorbelnKopieren(a.r(), false);
     EXPECT_EQ(a.fragen, (Namen{kAnhaengenFrage}));
+    // The file dialog must leave the question about an existing file to us.
+    EXPECT_EQ(a.speicherarten, (Namen{kArtZiel}));
+    EXPECT_EQ(a.speichervorschlaege, (Namen{""})) << "the current file is no target to propose";
     EXPECT_EQ(namen_in("Flotte_B.qivdat"), (Namen{"Alpha", "Delta", "Gamma", "beta"}));
     // The current list and its file name are as they were, the change included.
     EXPECT_EQ(Zorbelnamen(), (Namen{"Alpha", "Beta", "Gamma"}));
@@ -268,6 +273,17 @@ TEST_F(Befehle, VerschiebenEntferntNurAusDemSpeicher)
     EXPECT_EQ(Zorbelnamen(), (Namen{"Beta", "Gamma"}));
     EXPECT_EQ(namen_in("Flotte_A.qivdat"), (Namen{"Alpha", "Beta", "Gamma"})) << "the current file keeps them";
     EXPECT_TRUE(anwendung::Anwendungsdaten().Modified) << "the list differs from its file";
+
+    // Appending to a file that has "beta" already: "Beta" is not written
+    // there, so it stays in the list instead of being lost.
+    a.auswahl.push_back(std::vector<bool>{true, true});
+    a.speichern.push_back(ordner + "Flotte_B.qivdat");
+    a.janein.push_back(true);
+    ZorbelnKopieren(a.r(), true);
+    EXPECT_EQ(namen_in("Flotte_B.qivdat"), (Namen{"Delta", "Gamma", "beta"}));
+    EXPECT_EQ(Zorbelnamen(), (Namen{"Beta"}));
+    ASSERT_EQ(a.meldungen.size(), 1u);
+    EXPECT_EQ(a.meldungen[0].Text, "Die Zielliste hat schon eine Zorbel namens Beta; diese Zorbel bleibt in der Liste.");
 }
 
 TEST_F(Befehle, ImportierenOhneDieDateiZuUeberschreiben)
@@ -302,6 +318,20 @@ TEST_F(Befehle, ImportierenOhneDieDateiZuUeberschreiben)
     a.auswahl.push_back(std::vector<bool>{true});
     ZorbelnimportierenClick(a.r());
     EXPECT_EQ(Zorbelnamen(), (Namen{"Alpha", "Beta", "Gamma", "Delta", "Oldtimer"}));
+
+    // A file missing from the data folder (in either format): its message,
+    // and no empty choice offered.
+    for (const char* fehlt : {"/anderswo/Fehlt.qivdat", "/anderswo/Fehlt.txt"}) {
+        SCOPED_TRACE(fehlt);
+        Antworten b;
+        b.oeffnen.push_back(fehlt);
+        ZorbelnimportierenClick(b.r());
+        ASSERT_EQ(b.meldungen.size(), 1u);
+        EXPECT_TRUE(b.meldungen[0].Fehler);
+        EXPECT_EQ(b.meldungen[0].Text, "Datei: " + DateinamenTeil(fehlt) + " existiert nicht!");
+        EXPECT_TRUE(b.auswahlnamen.empty());
+        EXPECT_EQ(Zorbelanzahl, 5);
+    }
 }
 
 TEST_F(Befehle, LoeschenErsteUndLetzte)

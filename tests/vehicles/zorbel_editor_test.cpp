@@ -73,7 +73,7 @@ TEST(ZorbelEditor, Neuberechnen)
 {
     Zorbelntyp z = NeuerZorbel();
     Felder f = einstufig();
-    NeuGeschwindigkeit(f, z);
+    EXPECT_FALSE(NeuGeschwindigkeit(f, z).has_value());
     EXPECT_NEAR(f.Geschwindigkeit, kIdeal - 1234, 1e-6);
     f.Geschwindigkeit = 5000;
     NeuVerluste(f, z);
@@ -84,6 +84,23 @@ TEST(ZorbelEditor, Neuberechnen)
     f.Nutzlast = 50;
     NeuNutzlast(f, z);
     EXPECT_NEAR(f.Nutzlast, 100, 0.05);
+}
+
+// Without payload a stage with no dry mass burns out at mass 0: the velocity
+// cannot be computed, which is said, and the field keeps its value.
+TEST(ZorbelEditor, NeuberechnenOhneBrennschlussmasse)
+{
+    Zorbelntyp z = NeuerZorbel();
+    Felder f = einstufig();
+    f.Nutzlast = 0;
+    f.Voll[2] = 500;  // the top stage; stage 1 alone would give a partial sum
+    f.Leer[2] = 0;
+    f.Impuls[2] = 3000;
+    EXPECT_EQ(NeuGeschwindigkeit(f, z), std::optional<std::string>("Gleitkommadivision durch Null"));
+    EXPECT_EQ(f.Geschwindigkeit, 6000);
+    const double verluste = f.Verluste;
+    NeuVerluste(f, z);
+    EXPECT_EQ(f.Verluste, verluste);
 }
 
 TEST(ZorbelEditor, Stufenknoepfe)

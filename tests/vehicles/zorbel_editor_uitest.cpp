@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -101,6 +103,119 @@ TEST_F(EditorUi, AendernUndSpeichernSchreibtDieDatei)
     liste->close();
 }
 
+// "OK" checks before the editor closes: a failed check or a name another
+// vehicle has keeps the editor open with what was typed.
+TEST_F(EditorUi, OkPrueftVorDemSchliessen)
+{
+    Tzorbelnauswahlformular liste;
+    liste.liste->setCurrentRow(1);
+    liste.ListeClick();
+    for (QPushButton* b : liste.Viewer()->Aenderungsknoepfe)
+        EXPECT_FALSE(b->isEnabled()) << "the viewer changes no field";
+
+    MeldungsFaenger faenger;
+    std::vector<int> ergebnisse;
+    Tzorbelnauswahlformular::EditorZeigen() = [&](Teingabeformular& e) {
+        e.Qivname->setText("Alpha");  // the name of vehicle 1
+        e.nutzlast->setText("0");
+        e.OkButton->click();
+        ergebnisse.push_back(e.result());
+        e.nutzlast->setText("650");
+        e.OkButton->click();
+        ergebnisse.push_back(e.result());
+        EXPECT_EQ(e.nutzlast->text(), "650") << "the typed values stay";
+        e.Qivname->setText("Beta 2");
+        e.OkButton->click();
+        ergebnisse.push_back(e.result());
+        return e.result();
+    };
+    liste.AendernClick();
+    EXPECT_EQ(ergebnisse, (std::vector<int>{QDialog::Rejected, QDialog::Rejected, QDialog::Accepted}));
+    ASSERT_EQ(faenger.texte.size(), 2);
+    EXPECT_EQ(faenger.texte[0], "Fehler: Keine Nutzlast angegeben !");
+    EXPECT_EQ(faenger.texte[1], "Fehler: Eine Zorbel mit diesem Namen existiert bereits !");
+    EXPECT_EQ(Zorbelliste[2].Name, "Beta 2");
+    EXPECT_EQ(Zorbelliste[2].Nutzlast, 650);
+    EXPECT_EQ(liste.liste->item(1)->text(), "Beta 2");
+
+    // Keeping its own name is no clash.
+    Tzorbelnauswahlformular::EditorZeigen() = [](Teingabeformular& e) {
+        e.OkButton->click();
+        return e.result();
+    };
+    liste.AendernClick();
+    EXPECT_EQ(faenger.texte.size(), 2);
+    EXPECT_EQ(Zorbelliste[2].Name, "Beta 2");
+}
+
+// The list stays open beside the main window, whose commands change the
+// vehicle table: on activation it shows the table as it is now.
+TEST_F(EditorUi, ListeFolgtDerTabelleBeimAktivieren)
+{
+    Tzorbelnauswahlformular liste;
+    ASSERT_EQ(liste.liste->count(), 3);
+    fahrzeugbefehle::Neu1Click();
+    QEvent aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(&liste, &aktiv);
+    EXPECT_EQ(liste.liste->count(), 0);
+    EXPECT_FALSE(liste.AendernButton->isEnabled());
+    EXPECT_FALSE(liste.LoeschenButton->isEnabled());
+
+    ZorbeldateiLesen("Flotte_A.qivdat");
+    QApplication::sendEvent(&liste, &aktiv);
+    ASSERT_EQ(liste.liste->count(), 3);
+    EXPECT_EQ(liste.liste->item(2)->text(), "Gamma");
+    EXPECT_EQ(liste.liste->currentRow(), 0);
+    EXPECT_TRUE(liste.LoeschenButton->isEnabled());
+}
+
+// The fields show one decimal; "OK" without a change keeps every digit.
+TEST_F(EditorUi, OkOhneAenderungBehaeltAlleStellen)
+{
+    Zorbelntyp& z = Zorbelliste[1];
+    z.Vollmasse[1] = 123456.789;
+    z.Leermasse[1] = 1234.567;
+    z.Impuls[1] = 2691.93;
+    z.Nutzlast = 1000.25;
+    z.Verkleidung = 500.55;
+    z.Geschwindigkeit = 7802.37;
+    const Zorbelntyp vorher = z;
+    Tzorbelnauswahlformular liste;
+    liste.liste->setCurrentRow(0);
+    Tzorbelnauswahlformular::EditorZeigen() = [](Teingabeformular& e) {
+        EXPECT_EQ(e.impuls[1]->text(), "2691,9");
+        e.OkButton->click();
+        return e.result();
+    };
+    liste.AendernClick();
+    EXPECT_EQ(z.Vollmasse[1], vorher.Vollmasse[1]);
+    EXPECT_EQ(z.Leermasse[1], vorher.Leermasse[1]);
+    EXPECT_EQ(z.Impuls[1], vorher.Impuls[1]);
+    EXPECT_EQ(z.Nutzlast, vorher.Nutzlast);
+    EXPECT_EQ(z.Verkleidung, vorher.Verkleidung);
+    EXPECT_EQ(z.Geschwindigkeit, vorher.Geschwindigkeit);
+}
+
+// A full table is refused before the editor opens, so nothing typed is lost.
+TEST_F(EditorUi, AnfuegenAnEineVolleListe)
+{
+    for (int i = Zorbelanzahl + 1; i <= MaxZorbeln; ++i)
+        Zorbelliste[static_cast<std::size_t>(i)].Name = "Z" + std::to_string(i);
+    Zorbelanzahl = MaxZorbeln;
+    Tzorbelnauswahlformular liste;
+    bool geoeffnet = false;
+    Tzorbelnauswahlformular::EditorZeigen() = [&](Teingabeformular& e) {
+        geoeffnet = true;
+        return e.result();
+    };
+    MeldungsFaenger faenger;
+    liste.AnfuegenClick();
+    EXPECT_FALSE(geoeffnet);
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_EQ(faenger.texte[0].toStdString(), zorbeleditor::kListeVoll);
+    EXPECT_EQ(Zorbelanzahl, MaxZorbeln);
+}
+
 TEST_F(EditorUi, AnfuegenOhneVorbelegungUndDoppelterName)
 {
     Tzorbelnauswahlformular liste;
@@ -196,6 +311,54 @@ TEST_F(EditorUi, StufeAnDieStufenlisteUndZurueck)
     e.StufeAusListeClick(1);
     EXPECT_FALSE(s->Okay);
     EXPECT_EQ(e.voll[1]->Value(), 300000);
+}
+
+// Closing writes a changed list sorted by name; the reopened dialog must show
+// that order and no stale selection, or "Edit" would overwrite another stage.
+TEST_F(EditorUi, StufenverwaltungNachDemSchliessenWieDieSortierteListe)
+{
+    Tstufenverwaltung d;
+    d.KategorieClick(1);  // "Erststufe.stuf"
+    const int n = Stufenlisten[2].Anzahl;
+    ASSERT_GE(n, 2);
+    const std::string letzte = Stufenlisten[2].Namen[static_cast<std::size_t>(n)];
+    d.Stufennname->setText("AAA Neu");
+    d.voll->setText("1000");
+    d.leer->setText("100");
+    d.impuls->setText("3000");
+    d.AddClick();
+    ASSERT_EQ(Stufenlisten[2].Namen[static_cast<std::size_t>(n + 1)], "AAA Neu");
+    d.AbbrechenButton->click();
+    ASSERT_EQ(Stufenlisten[2].Namen[1], "AAA Neu") << "written sorted";
+
+    ASSERT_EQ(d.Bezeichnung->count(), n + 1);
+    for (int i = 0; i < n + 1; ++i)
+        EXPECT_EQ(d.Bezeichnung->item(i)->text().toStdString(), Stufenlisten[2].Namen[static_cast<std::size_t>(i + 1)]);
+    EXPECT_EQ(d.Bezeichnung->currentRow(), -1);
+    EXPECT_FALSE(d.EditButton->isEnabled());
+    d.EditClick();
+    int neu = 0, alt = 0;
+    for (int i = 1; i <= n + 1; ++i) {
+        neu += Stufenlisten[2].Namen[static_cast<std::size_t>(i)] == "AAA Neu";
+        alt += Stufenlisten[2].Namen[static_cast<std::size_t>(i)] == letzte;
+    }
+    EXPECT_EQ(neu, 1);
+    EXPECT_EQ(alt, 1) << "no stage overwritten";
+
+    // Another instance saves a sorted list while this one shows a stage:
+    // on activation this one follows and drops its selection.
+    d.NameClick(static_cast<int>(n));  // the last stage
+    ASSERT_TRUE(d.EditButton->isEnabled());
+    Tstufenverwaltung andere;
+    andere.KategorieClick(1);
+    andere.Stufennname->setText("0 Erste");
+    andere.AddClick();
+    andere.OkButton->click();
+    ASSERT_EQ(Stufenlisten[2].Namen[1], "0 Erste");
+    QEvent aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(&d, &aktiv);
+    EXPECT_EQ(d.Bezeichnung->item(0)->text(), "0 Erste");
+    EXPECT_FALSE(d.EditButton->isEnabled());
 }
 
 TEST(EditorRegistrierung, AlleBefehleSindRegistriert)

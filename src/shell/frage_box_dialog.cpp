@@ -1,0 +1,23 @@
+#include "shell/frage_box_dialog.hpp"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+FrageAntwort FrageBox(QWidget* parent, const QString& titel, const QString& text, bool mit_abbrechen)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Question, titel, t, QMessageBox::NoButton, parent);
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* abbruch = mit_abbrechen ? box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole) : nullptr;
+    box.setDefaultButton(ja);
+    box.setEscapeButton(abbruch ? abbruch : nein);
+    box.exec();
+    if (box.clickedButton() == ja)
+        return FrageAntwort::Ja;
+    if (box.clickedButton() == nein || !abbruch)
+        return FrageAntwort::Nein;
+    return FrageAntwort::Abbrechen;
+}

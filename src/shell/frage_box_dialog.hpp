@@ -1,0 +1,13 @@
+#pragma once
+// A question box with German buttons ("&Ja", "&Nein" and, when asked for,
+// "&Abbrechen"), whatever translations the toolkit has installed.
+
+#include <QString>
+
+class QWidget;
+
+enum class FrageAntwort { Ja, Nein, Abbrechen };
+
+// Asks `text` ("\r" and "\r\n" become line breaks). Escape and the close box
+// answer "&Abbrechen" when it is offered, else "&Nein".
+FrageAntwort FrageBox(QWidget* parent, const QString& titel, const QString& text, bool mit_abbrechen);
