@@ -1,5 +1,7 @@
 #include "vehicles/editor_befehle_qt.hpp"
 
+#include <QApplication>
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QListWidget>
@@ -121,6 +123,13 @@ void RegistriereEditorBefehle()
         std::string t;
         AddZorbelHTML(1, t);
         return t;
+    };
+
+    // "Ja" on closing saves as the menu command does (recent list included);
+    // a file from the recent list or from a later start opens as a recent file.
+    anwendung::AnwendungsDienste().Speichern = [] { SpeichernClick(DialogRueckfragen(QApplication::activeWindow())); };
+    anwendung::AnwendungsDienste().DateiOeffnen = [](const std::string& pfad) {
+        MRULoadFile(pfad, DialogRueckfragen(QApplication::activeWindow()));
     };
 
     auto befehl = [](const char* id, std::function<void(const Rueckfragen&)> f) {

@@ -27,17 +27,6 @@ void zeige(const std::vector<Meldung>& meldungen)
     }
 }
 
-// Reads a vehicle file by its extension: ".qivdat" (exactly) as a vehicle
-// file, anything else in the older text format.
-bool lies_nach_endung(const std::string& pfad)
-{
-    const auto p = pfad.find_last_of('.');
-    const bool qivdat = p != std::string::npos && pfad.substr(p) == ".qivdat";
-    const Dateiergebnis r = qivdat ? ZorbeldateiLesen(pfad) : AlteZorbeldateiLesen(pfad);
-    zeige(r.Meldungen);
-    return r.ok;
-}
-
 bool speichern_unter(const std::string& pfad)
 {
     const Dateiergebnis r = ZorbeldateiSchreiben(pfad, Zorbelliste, Zorbelanzahl);
@@ -57,31 +46,14 @@ void RegistriereVehicleDienste()
 {
     anwendung::Dienste& d = anwendung::AnwendungsDienste();
     d.Zorbelanzahl = [] { return Zorbelanzahl; };
-    d.Speichern = [] {
-        anwendung::Zustand& z = anwendung::Anwendungsdaten();
-        if (z.Dateiname.empty()) {
-            const QString wahl = QFileDialog::getSaveFileName(
-                QApplication::activeWindow(), QString(), QString::fromStdString(ZorbelDatenordner() + "Zorbel.qivdat"),
-                QStringLiteral("Zorbelndaten (*.qivdat)"));
-            if (wahl.isEmpty())
-                return;
-            z.Dateiname = wahl.toStdString();
-        }
-        if (speichern_unter(z.Dateiname))
-            z.Modified = false;
-        anwendung::Liste_Aktualisieren();
-    };
     d.SicherungSchreiben = [](const std::string& pfad) { speichern_unter(pfad); };
     d.ZorbeldateiLesen = [](const std::string& pfad) {
         const Dateiergebnis r = ZorbeldateiLesen(pfad);
         zeige(r.Meldungen);
     };
-    d.DateiOeffnen = [](const std::string& pfad) {
-        lies_nach_endung(pfad);
-        anwendung::Anwendungsdaten().Dateiname = pfad;
-        anwendung::Anwendungsdaten().Modified = false;
-        anwendung::Liste_Aktualisieren();
-    };
+    // Saving ("Speichern", also after "Ja" on closing) and opening a file from
+    // the recent list or a later start are the file commands' own steps; the
+    // file commands fill those hooks (RegistriereEditorBefehle).
 }
 
 void RegistriereVehicles()

@@ -18,6 +18,8 @@
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/zuletzt_liste.hpp"
+#include "vehicles/editor_befehle_qt.hpp"
 #include "vehicles/vehicle_dienste_qt.hpp"
 #include "vehicles/zorbel_daten.hpp"
 #include "vehicles/zorbelnio.hpp"
@@ -75,6 +77,7 @@ struct Programm {
         ZorbelZuruecksetzen(2);
         Zorbelanzahl = 0;
         RegistriereVehicles();
+        RegistriereEditorBefehle();
         anwendung::InitialisierungenAusfuehren();
     }
     ~Programm()
@@ -143,9 +146,12 @@ TEST(HauptfensterMitZorbeln, CloseSequenceOnTheDataFolder)
             return f.antwort;
         };
         MeldungsFaenger meldungen;
+        anwendung::ZuletztListe().Leeren();
         w.close();
         QApplication::processEvents();
         EXPECT_EQ(gefragt, f.geaendert ? 1 : 0);
+        // Saving after "Ja" is the menu command's save: the file joins the recent list.
+        EXPECT_EQ(anwendung::ZuletztListe().Eintraege().size(), f.gespeichert ? 1u : 0u);
         EXPECT_EQ(w.isVisible(), f.offen);
         if (f.gespeichert) {
             EXPECT_EQ(anzahl_zeile(datei), "Anzahl=1");
