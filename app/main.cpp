@@ -12,6 +12,9 @@
 //  5. the message loop; at the end the subsystems' end-of-run work runs in
 //     reverse order.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QStringList>
 #include <filesystem>
 #include <system_error>
@@ -72,6 +75,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorbel"));
+    // The program speaks German whatever the desktop language: Qt's own
+    // dialogs and buttons (file dialogs, "Ja"/"Nein") follow it when Qt's
+    // German translations are installed.
+    QTranslator qt_deutsch;
+    if (qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt_deutsch);
 
     anwendung::TEinzelinstanz instanz(QCoreApplication::applicationFilePath());
     if (instanz.Pruefen(QCoreApplication::arguments()) == anwendung::TEinzelinstanz::Ergebnis::Abgewiesen)
