@@ -188,10 +188,9 @@ std::vector<std::string> CSSEinruecken(const std::string& text)
     return aus;
 }
 
-std::string CSSVorschauText(const std::string& css, const std::string& zorbel_html)
+void CSSDokumentKopf(std::string& s, const std::string& css)
 {
     const char* nl = "\r\n";
-    std::string s;
     for (const char* z : {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">", "<html>", "<head>",
                           "    <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" >",
                           "<title>Trägerrzorbeln</title>", "</head>", "<style type=\"text/css\">"}) {
@@ -204,12 +203,20 @@ std::string CSSVorschauText(const std::string& css, const std::string& zorbel_ht
     s += nl;
     s += "<body>";
     s += nl;
+}
+
+void CSSDokumentFuss(std::string& s)
+{
+    s += "</body>\r\n</html>\r\n";
+}
+
+std::string CSSVorschauText(const std::string& css, const std::string& zorbel_html)
+{
+    std::string s;
+    CSSDokumentKopf(s, css);
     s += zorbel_html;
-    s += nl;
-    s += "</body>";
-    s += nl;
-    s += "</html>";
-    s += nl;
+    s += "\r\n";
+    CSSDokumentFuss(s);
     return s;
 }
 

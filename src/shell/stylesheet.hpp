@@ -39,6 +39,12 @@ void CSSInitialisieren();
 // two blanks per level and drops empty lines. Returns the lines.
 std::vector<std::string> CSSEinruecken(const std::string& text);
 
+// The frame of the documents that embed a style sheet (the preview and the
+// vehicle listing): document type, head, the style sheet, "<body>", each
+// line ending in CR LF; and "</body>", "</html>", likewise.
+void CSSDokumentKopf(std::string& s, const std::string& css);
+void CSSDokumentFuss(std::string& s);
+
 // The preview document "demo.html": frame lines, the style sheet, the
 // tables of the first vehicle, closing lines; lines end in CR LF. UTF-8,
 // declared as such.

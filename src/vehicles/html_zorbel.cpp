@@ -106,20 +106,8 @@ void AddZorbelHTML(int n, std::string& text)
 
 std::string ZorbelnHTMLText(const std::vector<bool>& angekreuzt, int& anzahl)
 {
-    const char* nl = "\r\n";
     std::string s;
-    for (const char* z : {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">", "<html>", "<head>",
-                          "    <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" >",
-                          "<title>Trägerrzorbeln</title>", "</head>", "<style type=\"text/css\">"}) {
-        s += z;
-        s += nl;
-    }
-    s += CSSVorgabe;
-    s += nl;
-    s += "</style>";
-    s += nl;
-    s += "<body>";
-    s += nl;
+    CSSDokumentKopf(s, CSSVorgabe);
     anzahl = 0;
     const int n = std::min(static_cast<int>(angekreuzt.size()), Zorbelanzahl);
     for (int i = 0; i < n; ++i) {
@@ -128,13 +116,10 @@ std::string ZorbelnHTMLText(const std::vector<bool>& angekreuzt, int& anzahl)
         std::string block;
         AddZorbelHTML(i + 1, block);
         s += block;
-        s += nl;
+        s += "\r\n";
         ++anzahl;
     }
-    s += "</body>";
-    s += nl;
-    s += "</html>";
-    s += nl;
+    CSSDokumentFuss(s);
     return s;
 }
 
