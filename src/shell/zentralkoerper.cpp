@@ -1,6 +1,7 @@
 #include "shell/zentralkoerper.hpp"
 
 #include <cmath>
+#include <string_view>
 
 #include "core/astmath.hpp"
 #include "core/planetentabelle.hpp"
@@ -21,6 +22,31 @@ void einheit_km()
 
 bool planet_gueltig(int i) { return i >= 0 && i < static_cast<int>(Planetentabelle.size()); }
 bool mond_gueltig(int i) { return i >= 0 && i < static_cast<int>(Mondtabelle.size()); }
+
+// A body of the planet or moon table into the input record (sizes in km).
+void tabellenkoerper(THimmelskoerperEingabe& e, double masse, double radius, double abstand, std::string_view name)
+{
+    e.Masse = masse;
+    e.Radius = radius;
+    e.Abstand = abstand;
+    e.Bezeichnung = std::string(name);
+    ZentralkoerperRadiusMeter = e.Radius * 1000.0;
+    ZentralkoerperAbstandMeter = e.Abstand * 1000.0;
+    ZentralkoerperEinheitFaktor = 1000.0;
+}
+
+// The Sun as central body, its distance shown in `einheit` of `faktor` metres.
+void sonne(THimmelskoerperEingabe& e, double faktor, double abstand, const char* einheit)
+{
+    ZentralkoerperEinheitFaktor = faktor;
+    e.Abstand = abstand;
+    e.Radius = 696265.0;
+    e.Masse = 1.98892e30;
+    e.Bezeichnung = "Sonne";
+    ZentralkoerperEinheit = einheit;
+    ZentralkoerperRotationsgeschwindigkeit = 0.0;
+    Atmosphaerenwahl = AnonAthmosphere;
+}
 
 }  // namespace
 
@@ -62,13 +88,7 @@ void PlanetenAenderung(THimmelskoerperEingabe& e)
         Atmosphaerenwahl = AtMars;
     else
         Atmosphaerenwahl = AnonAthmosphere;
-    e.Masse = p.Masse;
-    e.Radius = p.Radius;
-    e.Abstand = p.Abstand;
-    e.Bezeichnung = std::string(p.Name);
-    ZentralkoerperRadiusMeter = e.Radius * 1000.0;
-    ZentralkoerperAbstandMeter = e.Abstand * 1000.0;
-    ZentralkoerperEinheitFaktor = 1000.0;
+    tabellenkoerper(e, p.Masse, p.Radius, p.Abstand, p.Name);
     ZentralkoerperRotationsgeschwindigkeit =
         p.Rotationsdauer == 0.0 ? 0.0 : 2.0 * kPi * (p.Radius * 1000.0) / p.Rotationsdauer;
 }
@@ -79,13 +99,7 @@ std::optional<std::string> MondnamenAenderung(THimmelskoerperEingabe& e)
         return std::string(kKeinMondGewaehlt);
     const Mondtyp& m = Mondtabelle[e.Mond];
     const Planettyp& p = Planetentabelle[m.Planet];
-    e.Masse = m.Masse;
-    e.Radius = m.Radius;
-    e.Abstand = m.Abstand;
-    e.Bezeichnung = std::string(m.Bezeich);
-    ZentralkoerperRadiusMeter = e.Radius * 1000.0;
-    ZentralkoerperAbstandMeter = e.Abstand * 1000.0;
-    ZentralkoerperEinheitFaktor = 1000.0;
+    tabellenkoerper(e, m.Masse, m.Radius, m.Abstand, m.Bezeich);
     // A moon turns once per orbit: its equator moves at r * v / d.
     const double r = m.Radius * 1000.0;
     const double d = m.Abstand * 1000.0;
@@ -117,24 +131,10 @@ std::optional<std::string> AuswahlClick(THimmelskoerperEingabe& e)
                 Atmosphaerenwahl = AnonAthmosphere;
                 break;
             case ASonneInKM:
-                ZentralkoerperEinheitFaktor = 1e9;
-                e.Abstand = 149.59287;
-                e.Radius = 696265.0;
-                e.Masse = 1.98892e30;
-                e.Bezeichnung = "Sonne";
-                ZentralkoerperEinheit = "Mill. km";
-                ZentralkoerperRotationsgeschwindigkeit = 0.0;
-                Atmosphaerenwahl = AnonAthmosphere;
+                sonne(e, 1e9, 149.59287, "Mill. km");
                 break;
             case ASonneInAE:
-                ZentralkoerperEinheitFaktor = 1.495e11;
-                e.Abstand = 1.0;
-                e.Radius = 696265.0;
-                e.Masse = 1.98892e30;
-                e.Bezeichnung = "Sonne";
-                ZentralkoerperEinheit = "AE";
-                ZentralkoerperRotationsgeschwindigkeit = 0.0;
-                Atmosphaerenwahl = AnonAthmosphere;
+                sonne(e, 1.495e11, 1.0, "AE");
                 break;
             case AErde:
                 ZentralkoerperEinheitFaktor = 1000.0;
