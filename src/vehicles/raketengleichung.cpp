@@ -28,9 +28,10 @@ bool stufenterm(double impuls, double start, double brennschluss, double& term)
                                                               : TextUngueltigeOperation);
 }
 
-// Ideal velocity that throws where a stage term fails.
-double ideal_streng(const Zorbelntyp& z, Stufengeschwindigkeittyp& v, double nutzlast,
-                    double verkleidung)
+// Ideal velocity, stage by stage. Where a stage term cannot be computed,
+// `streng` throws; otherwise the sum ends before that stage.
+double ideal_summe(const Zorbelntyp& z, Stufengeschwindigkeittyp& v, double nutzlast, double verkleidung,
+                   bool streng)
 {
     v.fill(0);
     Stufenmassentyp m;
@@ -38,12 +39,21 @@ double ideal_streng(const Zorbelntyp& z, Stufengeschwindigkeittyp& v, double nut
     double summe = 0;
     for (int j = 1; j <= m.Stufenzahl; ++j) {
         double t = 0;
-        if (!stufenterm(m.Impuls[j], m.Startmasse[j], m.Brennschlussmasse[j], t))
-            stufenfehler(m.Startmasse[j], m.Brennschlussmasse[j]);
+        if (!stufenterm(m.Impuls[j], m.Startmasse[j], m.Brennschlussmasse[j], t)) {
+            if (streng)
+                stufenfehler(m.Startmasse[j], m.Brennschlussmasse[j]);
+            break;
+        }
         v[static_cast<size_t>(j - 1)] = t;
         summe += t;
     }
     return summe;
+}
+
+// Ideal velocity that throws where a stage term fails.
+double ideal_streng(const Zorbelntyp& z, Stufengeschwindigkeittyp& v, double nutzlast, double verkleidung)
+{
+    return ideal_summe(z, v, nutzlast, verkleidung, true);
 }
 
 bool hat_oberstufe(const Zorbelntyp& z) { return z.Stufenzahl >= 1 && z.Stufenzahl <= MaxStufen; }
@@ -85,18 +95,7 @@ void StufenmassenBerechnen(const Zorbelntyp& z, Stufenmassentyp& m, double nutzl
 double Idealgeschwindigkeit(const Zorbelntyp& z, Stufengeschwindigkeittyp& v, double nutzlast,
                             double verkleidung)
 {
-    v.fill(0);
-    Stufenmassentyp m;
-    StufenmassenBerechnen(z, m, nutzlast, verkleidung);
-    double summe = 0;
-    for (int j = 1; j <= m.Stufenzahl; ++j) {
-        double t = 0;
-        if (!stufenterm(m.Impuls[j], m.Startmasse[j], m.Brennschlussmasse[j], t))
-            break;
-        v[static_cast<size_t>(j - 1)] = t;
-        summe += t;
-    }
-    return summe;
+    return ideal_summe(z, v, nutzlast, verkleidung, false);
 }
 
 double IdealgeschwindigkeitStreng(const Zorbelntyp& z, Stufengeschwindigkeittyp& v, double nutzlast,
