@@ -20,31 +20,6 @@ bool StrToFloatMitPunkt(const std::string& text, double& wert)
 
 namespace {
 
-// Splits text into lines (CR LF or LF).
-template <class F>
-void zeilenweise(const std::string& text, F f)
-{
-    size_t a = 0;
-    while (a < text.size()) {
-        size_t e = text.find('\n', a);
-        const size_t naechste = e == std::string::npos ? text.size() : e + 1;
-        if (e == std::string::npos)
-            e = text.size();
-        if (e > a && text[e - 1] == '\r')
-            --e;
-        f(text.substr(a, e - a));
-        a = naechste;
-    }
-}
-
-std::string gross_az(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 std::string mit_punkt(double v)
 {
     std::string s = zahlen::FormatFest(v, 1, false);
@@ -71,6 +46,30 @@ double hole_double(const char* p)
 
 }  // namespace
 
+void SchluesselwertZeilen(const std::string& text,
+                          const std::function<void(const std::string& key, const std::string& wert)>& f)
+{
+    size_t a = 0;
+    while (a < text.size()) {
+        size_t e = text.find('\n', a);
+        const size_t naechste = e == std::string::npos ? text.size() : e + 1;
+        if (e == std::string::npos)
+            e = text.size();
+        if (e > a && text[e - 1] == '\r')
+            --e;
+        const std::string zeile = text.substr(a, e - a);
+        a = naechste;
+        const auto gl = zeile.find('=');
+        if (gl == std::string::npos)
+            continue;
+        std::string key = zeile.substr(0, gl);
+        for (char& c : key)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        f(key, zeile.substr(gl + 1));
+    }
+}
+
 Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste)
 {
     Ladeergebnis erg;
@@ -84,12 +83,7 @@ Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste)
     const std::string text = platform::decode_text_file(r.bytes);
     liste.Anzahl = 0;
     bool voll = false;
-    zeilenweise(text, [&](const std::string& zeile) {
-        const auto gl = zeile.find('=');
-        if (gl == std::string::npos)
-            return;
-        const std::string key = gross_az(zeile.substr(0, gl));
-        const std::string wert = zeile.substr(gl + 1);
+    SchluesselwertZeilen(text, [&](const std::string& key, const std::string& wert) {
         if (key == "NAME") {
             if (liste.Anzahl >= MaxListenstufen) {
                 voll = true;

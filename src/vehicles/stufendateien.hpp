@@ -7,6 +7,7 @@
 
 #include "vehicles/zorbel_daten.hpp"
 
+#include <functional>
 #include <string>
 
 inline constexpr int Stufenrecordgroesse = 80;
@@ -20,6 +21,12 @@ struct Ladeergebnis {
 // Converts a number written with a decimal comma, or with a point (the
 // first "." counts as the comma). False for anything else.
 bool StrToFloatMitPunkt(const std::string& text, double& wert);
+
+// The "KEY=value" lines of a stage-list or old vehicle file (CR LF or LF):
+// f(key, wert) for each line holding a "=", the key with its ASCII letters
+// upper-cased, the value as it stands after the first "=".
+void SchluesselwertZeilen(const std::string& text,
+                          const std::function<void(const std::string& key, const std::string& wert)>& f);
 
 // Reads a stage-list file of the data folder (only the file-name part of
 // `datei` counts). A missing file leaves the list as it is; a file that

@@ -487,28 +487,11 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
     const std::string text = platform::decode_text_file(r.bytes);
     Zorbelanzahl = 0;
     bool voll = false;
-    size_t a = 0;
-    while (a < text.size()) {
-        size_t e = text.find('\n', a);
-        const size_t naechste = e == std::string::npos ? text.size() : e + 1;
-        if (e == std::string::npos)
-            e = text.size();
-        if (e > a && text[e - 1] == '\r')
-            --e;
-        const std::string z = text.substr(a, e - a);
-        a = naechste;
-        const auto gl = z.find('=');
-        if (gl == std::string::npos)
-            continue;
-        std::string key = z.substr(0, gl);
-        for (char& c : key)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-        const std::string wert = z.substr(gl + 1);
+    SchluesselwertZeilen(text, [&](const std::string& key, const std::string& wert) {
         if (key == "NAME") {
             if (Zorbelanzahl >= MaxZorbeln) {
                 voll = true;
-                continue;
+                return;
             }
             ++Zorbelanzahl;
             Zorbelntyp neu;
@@ -519,10 +502,10 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
             neu.Aktschub = std::move(Zorbelliste[Zorbelanzahl].Aktschub);
             neu.Aktverbrauch = std::move(Zorbelliste[Zorbelanzahl].Aktverbrauch);
             Zorbelliste[Zorbelanzahl] = std::move(neu);
-            continue;
+            return;
         }
         if (Zorbelanzahl < 1 || voll)
-            continue;
+            return;
         Zorbelntyp& zb = Zorbelliste[Zorbelanzahl];
         double* ziel = nullptr;
         if (key == "VERKLEIDUNG")
@@ -539,7 +522,7 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
             double v = 0;
             if (StrToFloatMitPunkt(wert, v))
                 *ziel = v;
-            continue;
+            return;
         }
         for (const char* praefix : {"VOLL", "LEER", "IMPULS", "ANZAHL"}) {
             const std::string p = praefix;
@@ -567,7 +550,7 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
             if (gesetzt && zb.Stufenzahl < n)
                 zb.Stufenzahl = n;
         }
-    }
+    });
     if (voll)
         erg.Meldungen.push_back({false, zahlen::Format("Die Datei %s enthält mehr als %d Zorbeln; nur die ersten %d wurden gelesen.",
                                                        {DateinamenTeil(datei), MaxZorbeln, MaxZorbeln})});
