@@ -20,12 +20,7 @@ inline double freiflug_schritt(Himmelskoerper& k, double GM, double h) {
     const double r2 = k.Px * k.Px + k.Py * k.Py;
     const double r = std::sqrt(r2);
     const double f = GM / r2;
-    k.ax = f * k.Px / r;
-    k.ay = f * k.Py / r;
-    k.vx += k.ax * h;
-    k.vy += k.ay * h;
-    k.Px += k.vx * h;
-    k.Py += k.vy * h;
+    sim_intern::euler_planar(k, f * k.Px / r, f * k.Py / r, h);
     return r;
 }
 

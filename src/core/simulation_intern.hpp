@@ -34,6 +34,28 @@ bool pruefe_abstand_planar(const Himmelskoerper& k, const char* wer);
 
 inline bool endlich(double x) { return std::isfinite(x); }
 
+// The Euler step of the integrators: the acceleration is stored, the
+// velocity moves first, then the position with the new velocity.
+inline void euler_planar(Himmelskoerper& k, double ax, double ay, double h) {
+    k.ax = ax;
+    k.ay = ay;
+    k.vx += ax * h;
+    k.vy += ay * h;
+    k.Px += k.vx * h;
+    k.Py += k.vy * h;
+}
+inline void euler_raeumlich(Himmelskoerper& k, double ax, double ay, double az, double h) {
+    k.ax = ax;
+    k.ay = ay;
+    k.az = az;
+    k.vx += ax * h;
+    k.vy += ay * h;
+    k.vz += az * h;
+    k.Px += k.vx * h;
+    k.Py += k.vy * h;
+    k.Pz += k.vz * h;
+}
+
 // Records path points with a bounded count: every call is a candidate; a
 // candidate is kept when the call count is a multiple of the stride. When the
 // run has appended the cap, every other point of this run is dropped and the

@@ -199,15 +199,7 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
                 kj.Minimum = z.mn;
                 kj.Maximum = z.mx;
             }
-            kj.ax = ax;
-            kj.ay = ay;
-            kj.az = az;
-            kj.vx += ax * h;
-            kj.vy += ay * h;
-            kj.vz += az * h;
-            kj.Px += kj.vx * h;
-            kj.Py += kj.vy * h;
-            kj.Pz += kj.vz * h;
+            sim_intern::euler_raeumlich(kj, ax, ay, az, h);
             puffer.px[j] = kj.Px;
             puffer.py[j] = kj.Py;
             puffer.pz[j] = kj.Pz;
@@ -333,12 +325,7 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
         const double rp = Laenge2D(planet.Px, planet.Py);
         planet.Currentdistance = rp;
         const double kp = GMs / (rp * rp);
-        planet.ax = kp * planet.Px / rp;
-        planet.ay = kp * planet.Py / rp;
-        planet.vx += planet.ax * h;
-        planet.vy += planet.ay * h;
-        planet.Px += planet.vx * h;
-        planet.Py += planet.vy * h;
+        sim_intern::euler_planar(planet, kp * planet.Px / rp, kp * planet.Py / rp, h);
         if (rp > planet.Maximum) planet.Maximum = rp;
         if (rp < planet.Minimum) planet.Minimum = rp;
 
@@ -358,12 +345,7 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
             ax += kpl * ddx / d;
             ay += kpl * ddy / d;
         }
-        sonde.ax = ax;
-        sonde.ay = ay;
-        sonde.vx += ax * h;
-        sonde.vy += ay * h;
-        sonde.Px += sonde.vx * h;
-        sonde.Py += sonde.vy * h;
+        sim_intern::euler_planar(sonde, ax, ay, h);
         sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
 
         // 3. Least distance, and the burn at a new least distance.

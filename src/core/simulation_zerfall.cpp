@@ -53,12 +53,7 @@ bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& bre
             ax -= aT * k.vx / sim.CurrentVelocity;
             ay -= aT * k.vy / sim.CurrentVelocity;
         }
-        k.ax = ax;
-        k.ay = ay;
-        k.vx += ax * h;
-        k.vy += ay * h;
-        k.Px += k.vx * h;
-        k.Py += k.vy * h;
+        sim_intern::euler_planar(k, ax, ay, h);
         sim.Abbruchzeit += h;
         if (++zaehler % intervall == 0) bahn.add(k.Px, k.Py, 0xFF00FF);
         BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
@@ -150,12 +145,7 @@ bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A,
             ax += kw * k.vx / v;
             ay += kw * k.vy / v;
         }
-        k.ax = ax;
-        k.ay = ay;
-        k.vx += ax * h;
-        k.vy += ay * h;
-        k.Px += k.vx * h;
-        k.Py += k.vy * h;
+        sim_intern::euler_planar(k, ax, ay, h);
         t += h;
         if (sim.Currentdistance < marke) {
             BahnelementeAusHimmelskoerper(k, sim.Endbahn, SimErdmasse);
@@ -238,12 +228,7 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
             ax += fm * dx / d;
             ay += fm * dy / d;
         }
-        sonde.ax = ax;
-        sonde.ay = ay;
-        sonde.vx += ax * h;
-        sonde.vy += ay * h;
-        sonde.Px += sonde.vx * h;
-        sonde.Py += sonde.vy * h;
+        sim_intern::euler_planar(sonde, ax, ay, h);
         sim.Abbruchzeit += h;
 
         if (d < sim.Mindist) {
@@ -261,12 +246,7 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
         // The Moon under the Earth alone.
         const double rm = Laenge2D(mond.Px, mond.Py);
         const double fmo = GME / (rm * rm);
-        mond.ax = fmo * mond.Px / rm;
-        mond.ay = fmo * mond.Py / rm;
-        mond.vx += mond.ax * h;
-        mond.vy += mond.ay * h;
-        mond.Px += mond.vx * h;
-        mond.Py += mond.vy * h;
+        sim_intern::euler_planar(mond, fmo * mond.Px / rm, fmo * mond.Py / rm, h);
 
         // Colour: blue falls and red rises with each step, green counts the hours.
         const int stunden = static_cast<int>(Trunc(sim.Abbruchzeit / 3600.0) % 256);
@@ -311,15 +291,7 @@ inline void sonne_schritt(Himmelskoerper& k, double h) {
     const double r = std::sqrt(r2);
     k.Currentdistance = r;
     const double f = SimSonneGM / r2;
-    k.ax = f * k.Px / r;
-    k.ay = f * k.Py / r;
-    k.az = f * k.Pz / r;
-    k.vx += k.ax * h;
-    k.vy += k.ay * h;
-    k.vz += k.az * h;
-    k.Px += k.vx * h;
-    k.Py += k.vy * h;
-    k.Pz += k.vz * h;
+    sim_intern::euler_raeumlich(k, f * k.Px / r, f * k.Py / r, f * k.Pz / r, h);
 }
 
 bool pruefe_neo(const Himmelskoerper& k1, const Himmelskoerper& k2, const TSimType& sim, bool zeit_noetig) {
