@@ -77,10 +77,7 @@ bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim) {
             break;
         }
         if (sim.Abbruchzeit > sim.Maxzeit) break;
-        if (waechter.schritt()) {
-            grund = waechter.grund();  // the stop command is no "target reached"
-            break;
-        }
+        if (waechter.schritt(grund)) break;  // the stop command is no "target reached"
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
@@ -139,10 +136,7 @@ bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim) {
             break;
         }
         if (sim.Abbruchzeit > sim.Maxzeit) break;
-        if (waechter.schritt()) {
-            grund = waechter.grund();
-            break;
-        }
+        if (waechter.schritt(grund)) break;
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
@@ -172,10 +166,7 @@ void PropagiereBisDistanz(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopi
             break;
         }
         if (sim.Abbruchzeit > sim.Maxzeit) break;
-        if (waechter.schritt()) {
-            grund = waechter.grund();
-            break;
-        }
+        if (waechter.schritt(grund)) break;
     }
     sim.Currentdistance = k.Currentdistance;
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
@@ -209,10 +200,7 @@ void PropagiereBisAbbruch(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopi
             break;
         }
         if (sim.Abbruchzeit > sim.Maxzeit) break;
-        if (waechter.schritt()) {
-            grund = waechter.grund();
-            break;
-        }
+        if (waechter.schritt(grund)) break;
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     sim.Currentdistance = k.Currentdistance;
@@ -234,10 +222,7 @@ double ZeitBisAbstand(Himmelskoerper& k, TSimType& sim) {
             break;
         }
         if (t > sim.Maxzeit) break;
-        if (waechter.schritt()) {
-            grund = waechter.grund();
-            break;
-        }
+        if (waechter.schritt(grund)) break;
     }
     setze_ende(grund, waechter.gemacht());
     return t;

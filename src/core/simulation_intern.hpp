@@ -96,6 +96,12 @@ public:
         }
         return beendet_;
     }
+    // The same, with the reason written to `grund` when the run must end.
+    bool schritt(Laufende& grund) {
+        if (!schritt()) return false;
+        grund = grund_;
+        return true;
+    }
     long long schritte() const { return schritte_; }
     // Steps made: a run that ended by its own test before calling schritt()
     // in that step made one more than were counted.

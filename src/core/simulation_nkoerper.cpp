@@ -319,8 +319,7 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
 
     Laufwaechter waechter;
     Laufende grund = Laufende::Kriterium;
-    bool ende = false;
-    while (!ende) {
+    for (;;) {
         // 1. The planet around the central body.
         const double rp = Laenge2D(planet.Px, planet.Py);
         planet.Currentdistance = rp;
@@ -436,10 +435,7 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
             grund = Laufende::Zeitlimit;
             break;
         }
-        if (waechter.schritt()) {
-            grund = waechter.grund();
-            ende = true;
-        }
+        if (waechter.schritt(grund)) break;
     }
 
     // End processing.

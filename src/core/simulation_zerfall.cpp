@@ -71,10 +71,7 @@ bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& bre
             grund = Laufende::Kriterium;
             break;
         }
-        if (waechter.schritt()) {
-            grund = waechter.grund();
-            break;
-        }
+        if (waechter.schritt(grund)) break;
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
@@ -166,10 +163,7 @@ bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A,
             meldung = "Die Bahn verläuft ganz oberhalb der Atmosphäre und sinkt nicht. Die Endhöhe wird nie erreicht.";
             break;
         }
-        if (waechter.schritt()) {
-            grund = waechter.grund();
-            break;
-        }
+        if (waechter.schritt(grund)) break;
     }
     setze_ende(grund, waechter.gemacht(), meldung);
     return true;
@@ -271,10 +265,7 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
             grund = Laufende::Zeitlimit;
             break;
         }
-        if (waechter.schritt()) {
-            grund = waechter.grund();
-            break;
-        }
+        if (waechter.schritt(grund)) break;
     }
     BahnelementeAusHimmelskoerper(sonde, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
@@ -329,10 +320,7 @@ void ZweiKoerperBisEineAE(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim)
             grund = Laufende::Zeitlimit;
             break;
         }
-        if (waechter.schritt()) {
-            grund = waechter.grund();
-            break;
-        }
+        if (waechter.schritt(grund)) break;
     }
     setze_ende(grund, waechter.gemacht(),
                grund == Laufende::Zeitlimit ? "Der zweite Körper erreicht nicht 1 AE Sonnenabstand." : "");
@@ -357,10 +345,7 @@ void NEOAnnaeherungSimulation(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& 
             tagsumme = 0.0;
         }
         if (sim.Abbruchzeit > sim.Maxzeit) break;
-        if (waechter.schritt()) {
-            grund = waechter.grund();
-            break;
-        }
+        if (waechter.schritt(grund)) break;
     }
     sim.Currentdistance = k1.Currentdistance;
     setze_ende(grund, waechter.gemacht());
