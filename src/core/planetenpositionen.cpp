@@ -5,6 +5,7 @@
 
 #include "core/ast2body.hpp"
 #include "core/planetentabelle.hpp"
+#include "core/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGradZuRad = 0.017453292519943295;
 constexpr double kSonnenmasse = 1.98892e30;
-constexpr double kG = 6.67408e-11;
 
 // Value at J2000.0 and change per Julian century of each element.
 struct Zeile {
@@ -116,19 +116,6 @@ void PlanetPosition(int planet, Himmelskoerper& k, double datum) {
     TOrbitalelements el;
     PlanetBahnelemente(planet, el, datum);
 
-    k = Himmelskoerper{};
-    k.Minimum = 1e20;
-
-    Vektor4 r{};
-    Vektor4 v{};
-    BahnelementeRecordZuZustand(el, kSonnenmasse * kG, r, v);
-    k.vx = v[0];
-    k.vy = v[1];
-    k.vz = v[2];
-    k.Px = r[0];
-    k.Py = r[1];
-    k.Pz = r[2];
-    k.Currentdistance = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
-    k.Inklination = el.Inklpi * 180.0 / kPi;
+    HimmelskoerperAusBahnelementen(el, k, kSonnenmasse);
     k.Masse = (planet >= 1 && planet <= 5) ? Planetentabelle[planet].Masse : kNaN;
 }
