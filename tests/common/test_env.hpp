@@ -9,4 +9,8 @@ void isolate_home();
 const std::string& home();
 // A new empty folder below the temporary home, for one test.
 std::string make_temp_dir(const std::string& hint = "t");
+// The bytes of a file (empty when it cannot be read).
+std::string read_file(const std::string& path);
+// Writes bytes to a file as they are.
+void write_file(const std::string& path, const std::string& bytes);
 }

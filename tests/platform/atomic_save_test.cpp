@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 #include "common/test_env.hpp"
@@ -12,13 +11,6 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-std::string lesen(const std::string& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 int dateien_in(const std::string& ordner)
 {
     int n = 0;
@@ -35,7 +27,7 @@ TEST(AtomicSave, ReplacesFileAndKeepsItsPermissions)
     ASSERT_TRUE(save_atomic(pfad, "alt"));
     ::chmod(pfad.c_str(), 0640);
     ASSERT_TRUE(save_atomic(pfad, std::string("neu\0mit Null", 12)));
-    EXPECT_EQ(lesen(pfad), std::string("neu\0mit Null", 12));
+    EXPECT_EQ(testenv::read_file(pfad), std::string("neu\0mit Null", 12));
     struct stat st {};
     ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -45,7 +37,7 @@ TEST(AtomicSave, ReplacesFileAndKeepsItsPermissions)
     fs::create_symlink(pfad, ordner + "/link.txt");
     ASSERT_TRUE(save_atomic(ordner + "/link.txt", "über Link"));
     EXPECT_TRUE(fs::is_symlink(ordner + "/link.txt"));
-    EXPECT_EQ(lesen(pfad), "über Link");
+    EXPECT_EQ(testenv::read_file(pfad), "über Link");
 }
 
 // Tests run as root, so a read-only folder would not stop the write: the
@@ -62,7 +54,7 @@ TEST(AtomicSave, FailureKeepsOldFileAndReportsInGerman)
     r = save_atomic(ordner + "/ziel", "x");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("Ordner"), std::string::npos);
-    EXPECT_EQ(lesen(ordner + "/ziel/drin.txt"), "alt");
+    EXPECT_EQ(testenv::read_file(ordner + "/ziel/drin.txt"), "alt");
     EXPECT_EQ(dateien_in(ordner), 1);
 }
 

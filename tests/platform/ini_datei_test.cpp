@@ -2,28 +2,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "common/test_env.hpp"
 #include "platform/atomic_save.hpp"
 #include "platform/ini_datei.hpp"
 
 namespace {
-
-std::string datei_lesen(const std::string& pfad)
-{
-    std::ifstream in(pfad, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void datei_schreiben(const std::string& pfad, const std::string& bytes)
-{
-    std::ofstream out(pfad, std::ios::binary);
-    out << bytes;
-}
 
 const std::string kMuster = std::string(ZORBEL_TEST_DATA) + "/platform/muster.ini";
 
@@ -54,26 +38,26 @@ TEST(IniDatei, ReadsWindows1252FileWithGermanNumbers)
 
 TEST(IniDatei, UnchangedFileRoundTripsByteForByte)
 {
-    const std::string original = datei_lesen(kMuster);
+    const std::string original = testenv::read_file(kMuster);
     const std::string pfad = testenv::make_temp_dir("ini") + "/rund.ini";
-    datei_schreiben(pfad, original);
+    testenv::write_file(pfad, original);
     TIniDatei ini(pfad);
     // Rewriting values with what they already hold changes nothing.
     ini.WriteFloat("Aufstiegsbahn", "Nutzlast", 28.8);
     ini.WriteFloat("aufstiegsbahn", "koerpermasse", 5.976e24);
     ini.WriteString("Aufstiegsbahn", "Trägername", "Große Trägerrakete € \u0081");
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(datei_lesen(pfad), original);
+    EXPECT_EQ(testenv::read_file(pfad), original);
 
     // LF files, a UTF-8 file with byte-order mark and a missing final line
     // break come back unchanged too.
     for (const std::string& bytes : {std::string("[A]\nx=1\n; c\n\n[B]\ny = 2"),
                                     std::string("\xEF\xBB\xBF[Ä]\r\nschlüssel=Wert\r\n"),
                                     std::string("ohne Abschnitt\r\n[A]\r\n")}) {
-        datei_schreiben(pfad, bytes);
+        testenv::write_file(pfad, bytes);
         TIniDatei d(pfad);
         ASSERT_TRUE(d.UpdateFile());
-        EXPECT_EQ(datei_lesen(pfad), bytes);
+        EXPECT_EQ(testenv::read_file(pfad), bytes);
     }
 }
 
@@ -145,13 +129,13 @@ TEST(IniDatei, MissingAndUnreadableFiles)
     EXPECT_TRUE(neu.LeseFehler().empty());
     neu.WriteString("A", "x", "ä");
     ASSERT_TRUE(neu.UpdateFile());
-    EXPECT_EQ(datei_lesen(ordner + "/neu.ini"), "[A]\r\nx=\xE4\r\n");
+    EXPECT_EQ(testenv::read_file(ordner + "/neu.ini"), "[A]\r\nx=\xE4\r\n");
 
     // A character Windows-1252 cannot hold turns the file into UTF-8 with
     // byte-order mark rather than into "?v".
     neu.WriteString("A", "name", "Δv-Bedarf");
     ASSERT_TRUE(neu.UpdateFile());
-    EXPECT_EQ(datei_lesen(ordner + "/neu.ini"), "\xEF\xBB\xBF[A]\r\nx=ä\r\nname=Δv-Bedarf\r\n");
+    EXPECT_EQ(testenv::read_file(ordner + "/neu.ini"), "\xEF\xBB\xBF[A]\r\nx=ä\r\nname=Δv-Bedarf\r\n");
     TIniDatei wieder(ordner + "/neu.ini");
     EXPECT_EQ(wieder.ReadString("A", "name"), "Δv-Bedarf");
     EXPECT_EQ(wieder.ReadString("A", "x"), "ä");

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "common/test_env.hpp"
 #include "platform/ordner.hpp"
@@ -11,20 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lesen(const std::string& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void schreiben(const std::string& p, const std::string& bytes)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
 
 // Each test gets a settings folder of its own.
 class SettingsStore : public ::testing::Test {
@@ -65,7 +49,7 @@ TEST_F(SettingsStore, FirstSaveWritesPresenceKeyFirstAndMarkerLast)
     ASSERT_TRUE(WerteDateiSchreiben(pfad, "Tanks_2", [](TIniDatei& ini, const std::string& s) {
         ini.WriteFloat(s, "Druck", 2.5);
     }));
-    EXPECT_EQ(lesen(pfad), kGesund.substr(0, kGesund.find("\r\n\r\n")) + "\r\n\r\n[Check]\r\nWroteSuccesful=1\r\n");
+    EXPECT_EQ(testenv::read_file(pfad), kGesund.substr(0, kGesund.find("\r\n\r\n")) + "\r\n\r\n[Check]\r\nWroteSuccesful=1\r\n");
     // A later section (another dialog, a window position) goes before the marker.
     ASSERT_TRUE(WerteDateiSchreiben(pfad, "Kamera", nullptr));
     EXPECT_EQ(TIniDatei(pfad).ReadSections(), (std::vector<std::string>{"Tanks", "Kamera", "Check"}));
@@ -87,55 +71,55 @@ TEST_F(SettingsStore, BackupScenariosOfTheSettingsFile)
     EXPECT_FALSE(fs::exists(bak));
 
     // Marker present: the file is sound and copied to ".bak".
-    schreiben(pfad, kGesund);
+    testenv::write_file(pfad, kGesund);
     w = WerteDateiOeffnen(pfad, "Tanks");
     EXPECT_EQ(w.backup.status, BackupStatus::Gesund);
-    EXPECT_EQ(lesen(bak), kGesund);
+    EXPECT_EQ(testenv::read_file(bak), kGesund);
 
     // Marker missing (file cut off): restored from ".bak", the damaged file kept.
-    schreiben(bak, kAlt);
-    schreiben(pfad, kAbgeschnitten);
+    testenv::write_file(bak, kAlt);
+    testenv::write_file(pfad, kAbgeschnitten);
     w = WerteDateiOeffnen(pfad, "Tanks");
     EXPECT_EQ(w.backup.status, BackupStatus::Wiederhergestellt);
     EXPECT_TRUE(w.vorhanden);
     EXPECT_DOUBLE_EQ(w.ini.ReadFloat("Tanks", "Druck", 0), 1.5);
-    EXPECT_EQ(lesen(pfad), kAlt);
-    EXPECT_EQ(lesen(BeschaedigtPfad(pfad)), kAbgeschnitten);
+    EXPECT_EQ(testenv::read_file(pfad), kAlt);
+    EXPECT_EQ(testenv::read_file(BeschaedigtPfad(pfad)), kAbgeschnitten);
 
     // Damaged file (marker 0) without backup: left as it is.
     fs::remove(bak);
     const std::string null_marker = "[Tanks]\r\nSektionVorhanden=1\r\n[Check]\r\nWroteSuccesful=0\r\n";
-    schreiben(pfad, null_marker);
+    testenv::write_file(pfad, null_marker);
     w = WerteDateiOeffnen(pfad, "Tanks");
     EXPECT_EQ(w.backup.status, BackupStatus::BeschaedigtOhneBackup);
     EXPECT_TRUE(w.vorhanden);
-    EXPECT_EQ(lesen(pfad), null_marker);
+    EXPECT_EQ(testenv::read_file(pfad), null_marker);
     EXPECT_FALSE(fs::exists(bak));
 
     // Settings file gone, backup there: the backup comes back.
     fs::remove(pfad);
-    schreiben(bak, kAlt);
+    testenv::write_file(bak, kAlt);
     w = WerteDateiOeffnen(pfad, "Tanks");
     EXPECT_EQ(w.backup.status, BackupStatus::Wiederhergestellt);
-    EXPECT_EQ(lesen(pfad), kAlt);
+    EXPECT_EQ(testenv::read_file(pfad), kAlt);
 }
 
 TEST_F(SettingsStore, UserChosenFileIsNeverOverwrittenFromBackup)
 {
     const std::string ordner = testenv::make_temp_dir("eingaben");
     const std::string datei = ordner + "/swingby.cam";
-    schreiben(datei, kGesund);
+    testenv::write_file(datei, kGesund);
     WerteDatei w = WerteDateiOeffnen(datei, "Tanks");
     EXPECT_EQ(w.backup.status, BackupStatus::Gesund);
-    EXPECT_EQ(lesen(ordner + "/swingby.bak"), kGesund);
+    EXPECT_EQ(testenv::read_file(ordner + "/swingby.bak"), kGesund);
 
-    schreiben(datei, kAbgeschnitten);
+    testenv::write_file(datei, kAbgeschnitten);
     w = WerteDateiOeffnen(datei, "Tanks");
     EXPECT_EQ(w.backup.status, BackupStatus::BeschaedigtGemeldet);
     EXPECT_NE(w.backup.meldung.find("beschädigt"), std::string::npos);
     EXPECT_NE(w.backup.meldung.find("swingby.bak"), std::string::npos);
     EXPECT_TRUE(w.vorhanden);  // what can be read is still read
-    EXPECT_EQ(lesen(datei), kAbgeschnitten);
+    EXPECT_EQ(testenv::read_file(datei), kAbgeschnitten);
     EXPECT_FALSE(fs::exists(BeschaedigtPfad(datei)));
 
     // A path that cannot be read is reported.
@@ -153,7 +137,7 @@ TEST_F(SettingsStore, UserChosenFileIsNeverOverwrittenFromBackup)
 
 TEST_F(SettingsStore, FailedValuesSaveKeepsOldFile)
 {
-    schreiben(pfad, kAlt);
+    testenv::write_file(pfad, kAlt);
     // A folder in the place of the ".ini" makes the write fail (tests run as root).
     const std::string ordner = testenv::make_temp_dir("fehl") + "/ziel.ini";
     fs::create_directory(ordner);
@@ -161,7 +145,7 @@ TEST_F(SettingsStore, FailedValuesSaveKeepsOldFile)
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
     EXPECT_FALSE(WerteDateiSchreiben(testenv::home() + "/fehlt/x.ini", "Tanks", nullptr).ok);
-    EXPECT_EQ(lesen(pfad), kAlt);
+    EXPECT_EQ(testenv::read_file(pfad), kAlt);
 }
 
 // Cases worked by hand from the rules: the design width wins over the screen

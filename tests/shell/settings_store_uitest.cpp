@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "common/test_env.hpp"
 #include "platform/ini_datei.hpp"
@@ -34,14 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lesen(const std::string& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // A dialog with one control of every stored kind, plus a memo and a child
 // window whose controls belong to that window.
@@ -194,7 +185,7 @@ TEST_F(SettingsStoreUi, EveryControlKindRoundTrips)
     EXPECT_NEAR(ini.ReadFloat("Tanks", "Zeitpunkt", 0), 25404 + 73060.0 / 86400.0, 1e-9);
     for (const char* nicht : {"Memo1", "RichEdit1", "Fremd", "Drucken1", "rb0", "Kindfenster"})
         EXPECT_FALSE(ini.ValueExists("Tanks", nicht)) << nicht;
-    EXPECT_EQ(lesen(pfad).find("qt_"), std::string::npos);
+    EXPECT_EQ(testenv::read_file(pfad).find("qt_"), std::string::npos);
 
     Dialog d;
     EXPECT_TRUE(LoadFormValuesIni(d.form.get()));
@@ -306,13 +297,13 @@ TEST_F(SettingsStoreUi, FirstStartAndDamagedSettingsFile)
     EXPECT_TRUE(fs::exists(BackupPfad(pfad)));
 
     // The file is cut off: restored from the backup without a message.
-    const std::string voll = lesen(pfad);
+    const std::string voll = testenv::read_file(pfad);
     std::ofstream(pfad, std::ios::binary) << voll.substr(0, voll.size() / 2);
     MeldungsFaenger f;
     Dialog d3;
     EXPECT_TRUE(LoadFormValuesIni(d3.form.get()));
     EXPECT_EQ(d3.edit->text(), QStringLiteral("Große Rakete"));
-    EXPECT_EQ(lesen(pfad), voll);
+    EXPECT_EQ(testenv::read_file(pfad), voll);
     EXPECT_TRUE(fs::exists(BeschaedigtPfad(pfad)));
     EXPECT_TRUE(f.texte.isEmpty());
 }
@@ -323,7 +314,7 @@ TEST_F(SettingsStoreUi, UserChosenFile)
     Dialog d;
     d.aendern();
     EXPECT_TRUE(SaveFormValuesFile(d.form.get(), datei));
-    const std::string voll = lesen(datei.toStdString());
+    const std::string voll = testenv::read_file(datei.toStdString());
     EXPECT_NE(voll.find("[Check]\r\nWroteSuccesful=1\r\n"), std::string::npos);
 
     Dialog d2;
@@ -338,7 +329,7 @@ TEST_F(SettingsStoreUi, UserChosenFile)
     EXPECT_TRUE(LoadFormValuesFile(d3.form.get(), datei));
     ASSERT_EQ(f.texte.size(), 1);
     EXPECT_TRUE(f.texte[0].contains(QStringLiteral("beschädigt")));
-    EXPECT_EQ(lesen(datei.toStdString()), teil);
+    EXPECT_EQ(testenv::read_file(datei.toStdString()), teil);
     EXPECT_EQ(d3.edit->text(), QStringLiteral("Große Rakete"));
     EXPECT_EQ(d3.datum->date(), QDate(2000, 1, 1));
 
