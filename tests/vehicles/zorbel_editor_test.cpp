@@ -182,7 +182,7 @@ TEST(ZorbelEditor, AnfuegenUndAendernVerweigernVorhandeneNamen)
     // A full table refuses the next vehicle.
     for (int i = Zorbelanzahl; i < MaxZorbeln; ++i) {
         Zorbelntyp z = NeuerZorbel();
-        z.Name = "Z" + std::to_string(i);
+        z.Name = std::string("Z").append(std::to_string(i));
         ASSERT_FALSE(ZorbelAnfuegen(z).has_value());
     }
     Zorbelntyp zuviel = NeuerZorbel();

@@ -200,7 +200,7 @@ TEST_F(EditorUi, OkOhneAenderungBehaeltAlleStellen)
 TEST_F(EditorUi, AnfuegenAnEineVolleListe)
 {
     for (int i = Zorbelanzahl + 1; i <= MaxZorbeln; ++i)
-        Zorbelliste[static_cast<std::size_t>(i)].Name = "Z" + std::to_string(i);
+        Zorbelliste[static_cast<std::size_t>(i)].Name = std::string("Z").append(std::to_string(i));
     Zorbelanzahl = MaxZorbeln;
     Tzorbelnauswahlformular liste;
     bool geoeffnet = false;
