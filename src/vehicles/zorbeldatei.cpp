@@ -80,13 +80,7 @@ bool als_zahl(std::string_view s, double& out)
         out = -std::numeric_limits<double>::infinity();
         return true;
     }
-    std::string t(s);
-    if (t.find(',') == std::string::npos) {
-        const auto p = t.find('.');
-        if (p != std::string::npos)
-            t[p] = ',';
-    }
-    return zahlen::TextZuZahl(t, out, false);
+    return StrToFloatMitPunkt(std::string(s), out);
 }
 
 using Werte = std::vector<std::pair<std::string, std::string>>;
