@@ -4,27 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/textzeilen.hpp"
 #include "core/zahlenformat.hpp"
 
 namespace {
-
-std::vector<std::string> zeilen(const std::string& text)
-{
-    std::vector<std::string> r;
-    std::string z;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            r.push_back(z);
-            z.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            z += c;
-        }
-    }
-    if (!z.empty()) r.push_back(z);
-    return r;
-}
 
 bool endlich(const ChartPunkt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -35,8 +18,8 @@ constexpr int kPalette[] = {0x0000FF, 0x008000, 0x00FFFF, 0xFF0000, 0x808080, 0x
 
 }  // namespace
 
-void ChartDaten::SetTitel(const std::string& text) { titel = zeilen(text); }
-void ChartDaten::SetUntertitel(const std::string& text) { untertitel = zeilen(text); }
+void ChartDaten::SetTitel(const std::string& text) { titel = TextZeilen(text); }
+void ChartDaten::SetUntertitel(const std::string& text) { untertitel = TextZeilen(text); }
 
 int chart_serienfarbe(const ChartDaten& d, std::size_t serie)
 {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/textzeilen.hpp"
 #include "platform/cp1252.hpp"
 #include "platform/ordner.hpp"
 
@@ -88,27 +89,6 @@ std::string trim(const std::string& s)
     return s.substr(a, b - a + 1);
 }
 
-// Splits at CR LF, LF or a lone CR.
-std::vector<std::string> zeilen(const std::string& s)
-{
-    std::vector<std::string> z;
-    std::string akt;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '\r' || c == '\n') {
-            z.push_back(akt);
-            akt.clear();
-            if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
-                ++i;
-        } else {
-            akt += c;
-        }
-    }
-    if (!akt.empty())
-        z.push_back(akt);
-    return z;
-}
-
 void klammern_absetzen(std::string& s, char klammer)
 {
     const std::string ersatz = std::string("\n") + klammer + "\n";
@@ -143,7 +123,7 @@ bool CSSDateiLesen(const std::string& pfad, std::string& text)
     else if (!gueltiges_utf8(inhalt))
         inhalt = platform::cp1252_to_utf8(inhalt);
     text.clear();
-    for (const auto& z : zeilen(inhalt)) {
+    for (const auto& z : TextZeilen(inhalt)) {
         text += z;
         text += "\r\n";
     }
@@ -170,7 +150,7 @@ std::vector<std::string> CSSEinruecken(const std::string& text)
     klammern_absetzen(s, '}');
     std::vector<std::string> aus;
     int tiefe = 0;
-    for (const auto& roh : zeilen(s)) {
+    for (const auto& roh : TextZeilen(s)) {
         const std::string z = trim(roh);
         if (z.empty())
             continue;
