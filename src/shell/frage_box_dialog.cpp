@@ -3,12 +3,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-FrageAntwort FrageBox(QWidget* parent, const QString& titel, const QString& text, bool mit_abbrechen)
+QString MeldungZeilen(const QString& text)
 {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::Question, titel, t, QMessageBox::NoButton, parent);
+    return t;
+}
+
+FrageAntwort FrageBox(QWidget* parent, const QString& titel, const QString& text, bool mit_abbrechen)
+{
+    QMessageBox box(QMessageBox::Question, titel, MeldungZeilen(text), QMessageBox::NoButton, parent);
     QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     QPushButton* abbruch = mit_abbrechen ? box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole) : nullptr;

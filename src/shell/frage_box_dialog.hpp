@@ -6,6 +6,10 @@
 
 class QWidget;
 
+// A message text of the calculation code ("\r" or "\r\n" between lines)
+// with the line breaks a message box shows.
+QString MeldungZeilen(const QString& text);
+
 enum class FrageAntwort { Ja, Nein, Abbrechen };
 
 // Asks `text` ("\r" and "\r\n" become line breaks). Escape and the close box

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/zahlenformat.hpp"
+#include "shell/frage_box_dialog.hpp"
 
 TZahlenEdit::TZahlenEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -53,10 +54,7 @@ void TZahlenEdit::SetValueAnzeige(double wert, const QString& anzeige)
 
 void ZeigeWarnung(QWidget* parent, const QString& text)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), t);
+    QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), MeldungZeilen(text));
 }
 
 bool ZahlAusFeld(TZahlenEdit* feld, double& wert)

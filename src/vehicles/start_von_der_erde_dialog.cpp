@@ -1,6 +1,7 @@
 #include "vehicles/start_von_der_erde_dialog.hpp"
 
 #include "shell/ergebnistabelle.hpp"
+#include "shell/frage_box_dialog.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/start_von_der_erde.hpp"
@@ -18,7 +19,7 @@
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString zeilen(const std::string& s) { return q(s).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+QString zeilen(const std::string& s) { return MeldungZeilen(q(s)); }
 }
 
 Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent) : QDialog(parent)

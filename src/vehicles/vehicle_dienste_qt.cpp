@@ -1,6 +1,7 @@
 #include "vehicles/vehicle_dienste_qt.hpp"
 
 #include "shell/anwendung_dienste.hpp"
+#include "shell/frage_box_dialog.hpp"
 #include "vehicles/start_von_der_erde_dialog.hpp"
 #include "vehicles/zorbel_daten.hpp"
 #include "vehicles/zorbeldatei.hpp"
@@ -19,7 +20,7 @@ void zeige(const std::vector<Meldung>& meldungen)
         return;
     QWidget* parent = QApplication::activeWindow();
     for (const Meldung& m : meldungen) {
-        const QString text = QString::fromStdString(m.Text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QString text = MeldungZeilen(QString::fromStdString(m.Text));
         if (m.Fehler)
             QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
         else
