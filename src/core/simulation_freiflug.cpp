@@ -53,9 +53,8 @@ bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim) {
     bool ergebnis = false;
     Laufende grund = Laufende::Zeitlimit;
     for (;;) {
-        const double r = std::sqrt(k.Px * k.Px + k.Py * k.Py);
+        const double r = freiflug_schritt(k, GM, h);  // the distance before the move
         sim.Currentdistance = r;
-        freiflug_schritt(k, GM, h);
         sim.CurrentVelocity = Laenge2D(k.vx, k.vy);
         k.Currentdistance = r;
         if (r > k.Maximum) k.Maximum = r;
@@ -104,10 +103,9 @@ bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim) {
     bool ergebnis = false;
     Laufende grund = Laufende::Zeitlimit;
     for (;;) {
-        const double r = std::sqrt(k.Px * k.Px + k.Py * k.Py);
+        const double r = freiflug_schritt(k, GM, h);  // the distance before the move
         sim.Currentdistance = r;
         k.Currentdistance = r;
-        freiflug_schritt(k, GM, h);
         sim.CurrentVelocity = Laenge2D(k.vx, k.vy);
         if (r > k.Maximum) k.Maximum = r;
         if (r < k.Minimum) k.Minimum = r;
