@@ -518,32 +518,28 @@ void SortiereSpalte(TErgebnisTabelle& grid, int spalte, bool absteigend)
     for (int r = von; r < grid.RowCount(); ++r)
         idx.push_back(r);
     // Numbers when every non-empty cell reads as one; empty cells count as
-    // the smallest values.
+    // the smallest values. Each cell is read once.
+    std::vector<double> wert(static_cast<std::size_t>(grid.RowCount() - von), 0.0);
     bool num = false;
-    {
-        double v = 0;
-        bool alle = true;
-        for (int r = von; r < grid.RowCount() && alle; ++r) {
-            const std::string& t = grid.Cell(spalte, r);
-            if (t.empty())
-                continue;
-            num = true;
-            alle = zahlen::TextZuZahl(t, v, true);
-        }
-        num = num && alle;
+    bool alle = true;
+    for (int r = von; r < grid.RowCount() && alle; ++r) {
+        const std::string& t = grid.Cell(spalte, r);
+        if (t.empty())
+            continue;
+        num = true;
+        alle = zahlen::TextZuZahl(t, wert[static_cast<std::size_t>(r - von)], true);
     }
-    auto kleiner = [&](const std::string& x, const std::string& y) {
+    num = num && alle;
+    auto kleiner = [&](int a, int b) {
+        const std::string& x = grid.Cell(spalte, a);
+        const std::string& y = grid.Cell(spalte, b);
         if (!num)
             return x < y;
         if (x.empty() || y.empty())
             return x.empty() && !y.empty();
-        return zahl(x) < zahl(y);
+        return wert[static_cast<std::size_t>(a - von)] < wert[static_cast<std::size_t>(b - von)];
     };
-    auto less = [&](int a, int b) {
-        const std::string& x = grid.Cell(spalte, a);
-        const std::string& y = grid.Cell(spalte, b);
-        return absteigend ? kleiner(y, x) : kleiner(x, y);
-    };
+    auto less = [&](int a, int b) { return absteigend ? kleiner(b, a) : kleiner(a, b); };
     std::stable_sort(idx.begin(), idx.end(), less);
     std::vector<std::vector<Zelle>> zeilen;
     zeilen.reserve(idx.size());

@@ -187,6 +187,22 @@ TEST(Ergebnistabelle, HeaderClickSortsAscendingThenDescendingAcrossColumns)
     EXPECT_EQ(spalte(g, 0), (std::vector<std::string>{"Name", "c", "b", "a"}));
 }
 
+// Numbers with thousands points sort by value, an empty cell as the
+// smallest, equal values keep their order.
+TEST(Ergebnistabelle, HeaderClickSortsNumbersWithEmptyCellsStably)
+{
+    TErgebnisTabelle g;
+    SetGridHeader(g, {"Name", "Wert"});
+    AddGridRow(g, {"a", "1.234,5"});
+    AddGridRow(g, {"b", "99"});
+    AddGridRow(g, {"c", ""});
+    AddGridRow(g, {"d", "99"});
+    AddGridRow(g, {"e", "-5"});
+    ErgTabSortierrichtungZuruecksetzen();
+    ErgTabFixedCellClick(g, 1);
+    EXPECT_EQ(spalte(g, 0), (std::vector<std::string>{"Name", "c", "e", "b", "d", "a"}));
+}
+
 TEST(Ergebnistabelle, AutoSizeUsesWidestCellAndSkipsHiddenColumns)
 {
     TErgebnisTabelle g;
