@@ -5,27 +5,17 @@
 void AddHTMLHeader(std::string& text)
 {
     const char cr = '\r';
-    text += "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">";
-    text += cr;
-    text += "<html>";
-    text += cr;
-    text += "<head>";
-    text += cr;
-    text += "    <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" >";
-    text += cr;
-    text += "<title>Trägerrzorbeln</title>";
-    text += cr;
-    text += "<style type=\"text/css\">";
-    text += cr;
+    for (const char* z : {"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                          "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">",
+                          "<html>", "<head>",
+                          "    <meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" >",
+                          "<title>Trägerrzorbeln</title>", "<style type=\"text/css\">"}) {
+        text += z;
+        text += cr;
+    }
     text += CSSVorgabe;
     text += cr;
-    text += "</style>";
-    text += cr;
-    text += "</head>";
-    text += cr;
-    text += "<body>";
-    text += cr;
+    text += "</style>\r</head>\r<body>\r";
 }
 
 void AddHTMLFooter(std::string& text)
