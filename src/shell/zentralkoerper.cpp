@@ -113,8 +113,8 @@ std::optional<std::string> AuswahlClick(THimmelskoerperEingabe& e)
 {
     // "Mond" without a moon is refused before anything changes, the display
     // unit included.
-    if (e.Auswahl == AMond && !mond_gueltig(e.Mond))
-        return std::string(kKeinMondGewaehlt);
+    if (auto fehler = HimmelskoerperPruefen(e))
+        return fehler;
     einheit_km();
     std::optional<std::string> meldung;
     if (e.Auswahl) {
