@@ -141,6 +141,22 @@ TEST_F(GrafikRenderTest, PngSpeichernErsetztEndungUndMeldetFehler)
     } catch (const GrafikFehler& e) {
         EXPECT_NE(std::string(e.what()).find("konnte nicht"), std::string::npos);
     }
+    // A name of 255 bytes: the file can exist, the temporary file beside it
+    // (a longer name) cannot, so the save fails even for root. The old
+    // picture stays as it was and nothing else is left in the folder.
+    {
+        const QString lang = ordner + "/" + QString(255 - 4, QChar('L')) + ".png";
+        QFile alt(lang);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+        alt.close();
+        EXPECT_THROW(GrafikSavePNG(lang.toStdString()), GrafikFehler);
+        QFile pruef(lang);
+        ASSERT_TRUE(pruef.open(QIODevice::ReadOnly));
+        EXPECT_EQ(pruef.readAll(), QByteArray("alt"));
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), 2);  // bahn.png and the old picture
+        QFile::remove(lang);
+    }
     // a write-protected folder keeps the old file as it was (root may write anyway)
     if (geteuid() == 0) return;
     QFile alt(ordner + "/alt.png");
