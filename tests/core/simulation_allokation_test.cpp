@@ -1,0 +1,91 @@
+// The step loops of the runs allocate nothing: a run of ten times the steps
+// asks the heap no more often than a short one. This program counts every
+// allocation of the process through its own operator new.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include "core/simulation.hpp"
+
+namespace {
+std::atomic<long> g_allokationen{0};
+}  // namespace
+
+void* operator new(std::size_t n)
+{
+    ++g_allokationen;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr double GM_erde = 6.67408e-11 * 5.9722e24;
+
+long zaehle(const auto& lauf)
+{
+    const long vorher = g_allokationen.load();
+    lauf();
+    return g_allokationen.load() - vorher;
+}
+
+TEST(SimulationAllokation, SchrittschleifenAllozierenNicht)
+{
+    // Coast run of a probe on a circular orbit around the Earth.
+    auto freiflug = [](int schritte) {
+        return [schritte] {
+            TSimType s;
+            SimTypeVorbelegen(s);
+            s.Masse = 5.9722e24;
+            s.Step = 1;
+            s.Maxzeit = schritte - 0.5;
+            Himmelskoerper k;
+            HimmelskoerperLeeren(k);
+            k.Px = 7e6;
+            k.vy = std::sqrt(GM_erde / 7e6);
+            FreiflugSimulation(k, s);
+        };
+    };
+    // n-body run of a sun and nine planets.
+    auto nkoerper = [](int schritte) {
+        return [schritte] {
+            Koerperarray k(10);
+            for (int i = 0; i < 10; ++i) {
+                HimmelskoerperLeeren(k[i]);
+                if (i == 0) {
+                    k[i].Masse = 1.98892e30;
+                    continue;
+                }
+                const double r = 5e10 * i, phi = i * 0.7;
+                const double v = std::sqrt(6.67408e-11 * 1.98892e30 / r);
+                k[i].Masse = 1e24 * i;
+                k[i].Radius = 1e6;
+                k[i].Px = r * std::cos(phi);
+                k[i].Py = r * std::sin(phi);
+                k[i].vx = -v * std::sin(phi);
+                k[i].vy = v * std::cos(phi);
+            }
+            TSimType s;
+            SimTypeVorbelegen(s);
+            s.Step = 3600;
+            s.Maxzeit = (schritte - 0.5) * 3600;
+            s.IndexBody = 0;
+            s.Indexobjekt = 3;
+            NKoerperSimulation(k, s);
+        };
+    };
+    // A first long run lets the point series reach their size; after it a
+    // short and a ten times longer run allocate the same.
+    zaehle(freiflug(20000));
+    EXPECT_EQ(zaehle(freiflug(20000)), zaehle(freiflug(2000)));
+    zaehle(nkoerper(5000));
+    EXPECT_GT(zaehle(nkoerper(500)), 0);  // the body array itself: the count works
+    EXPECT_EQ(zaehle(nkoerper(5000)), zaehle(nkoerper(500)));
+}
+
+}  // namespace
