@@ -1,3 +1,4 @@
+#include "shell/datei_anzeigen_qt.hpp"
 #include "shell/anwendung_window.hpp"
 
 #include <QAction>
@@ -352,7 +353,7 @@ void TAnwendung::ExportHTML1Click()
         return;
     letzter_ordner_ = QFileInfo(pfad).absolutePath();
     if (ExportHTMLNach(pfad))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+        DateiAnzeigen(this, pfad);
 }
 
 void TAnwendung::ExportCSV1Click()

@@ -1,3 +1,4 @@
+#include "shell/datei_anzeigen_qt.hpp"
 #include "shell/stylesheet_dialog.hpp"
 
 #include <QApplication>
@@ -81,9 +82,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 std::function<void(const QString&)>& TCSSForm::Oeffner()
 {
-    static std::function<void(const QString&)> f = [](const QString& pfad) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
-    };
+    static std::function<void(const QString&)> f = [](const QString& pfad) { DateiAnzeigen(nullptr, pfad); };
     return f;
 }
 

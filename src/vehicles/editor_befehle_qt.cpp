@@ -1,3 +1,4 @@
+#include "shell/datei_anzeigen_qt.hpp"
 #include "vehicles/editor_befehle_qt.hpp"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ fahrzeugbefehle::Rueckfragen DialogRueckfragen(QWidget* parent)
         else
             QMessageBox::information(parent, "Zorbel", t);
     };
-    r.Anzeigen = [](const std::string& pfad) { QDesktopServices::openUrl(QUrl::fromLocalFile(qs(pfad))); };
+    r.Anzeigen = [parent](const std::string& pfad) { DateiAnzeigen(parent, qs(pfad)); };
     return r;
 }
 
