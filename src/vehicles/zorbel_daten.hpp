@@ -9,6 +9,7 @@
 
 #include "core/qivtypes.hpp"
 #include "core/sincos_hoehe.hpp"
+#include "core/rechenfehler.hpp"
 
 #include <array>
 #include <cstdint>
@@ -173,7 +174,7 @@ struct Meldung {
 // Arithmetic failure of a rocket-equation evaluation (a burnout mass of 0,
 // a logarithm of a non-positive ratio, an overflow), with the German text
 // the user sees.
-class ZorbelRechenfehler : public std::runtime_error {
+class ZorbelRechenfehler : public Rechenfehler {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ZorbelRechenfehler(const std::string& meldung) : Rechenfehler(meldung) {}
 };
