@@ -29,6 +29,7 @@
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "vehicles/editor_befehle_qt.hpp"
+#include "vehicles/triebwerke_qt.hpp"
 #include "vehicles/vehicle_dienste_qt.hpp"
 
 namespace {
@@ -49,6 +50,8 @@ void subsysteme_registrieren()
     RegistriereVehicles();
     // File commands, vehicle and stage editors, style sheet, central body.
     RegistriereEditorBefehle();
+    // Engine chemistry: the FCEA2 lookup and the engine calculators.
+    RegistriereTriebwerke();
 
     // Closing the main window stops a running simulation; long runs keep the
     // windows alive by letting them process their events between steps.

@@ -1,6 +1,8 @@
 #include "vehicles/fcea.hpp"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -40,6 +42,34 @@ bool feld_zahl(std::string_view feld, double& wert)
     const char* ende = feld.data() + feld.size();
     const auto [p, ec] = std::from_chars(feld.data(), ende, wert);
     return ec == std::errc() && p == ende && std::isfinite(wert);
+}
+
+// Writes an exchange file: through a temporary file and a rename, so the
+// program never reads half a file, but without flushing it to disk, which
+// would cost more than the program's run (the file is rewritten for every
+// point and worth nothing after it).
+void austausch_schreiben(const std::string& pfad, std::string_view text)
+{
+    const std::string tmp = pfad + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    bool ok = f != nullptr;
+    int fehler = ok ? 0 : errno;
+    if (ok && std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+        ok = false;
+        fehler = errno;
+    }
+    if (f && std::fclose(f) != 0 && ok) {
+        ok = false;
+        fehler = errno;
+    }
+    if (ok && std::rename(tmp.c_str(), pfad.c_str()) != 0) {
+        ok = false;
+        fehler = errno;
+    }
+    if (!ok) {
+        std::remove(tmp.c_str());
+        throw Rechenfehler("Die Datei " + pfad + " kann nicht geschrieben werden: " + platform::error_text(fehler));
+    }
 }
 
 }  // namespace
@@ -155,17 +185,17 @@ std::optional<std::string> FCEA2Pruefen()
 {
     if (g_pfad.empty() || !ist_datei(g_pfad))
         return FCEA2FehltMeldung();
-    const platform::SaveResult r = platform::save_atomic(FCEA2Ordner() + "junk", "temp\n");
-    if (!r)
-        return r.error;
+    try {
+        austausch_schreiben(FCEA2Ordner() + "junk", "temp\n");
+    } catch (const Rechenfehler& e) {
+        return std::string(e.what());
+    }
     return std::nullopt;
 }
 
 void CEAEingabeSchreiben(const CEABetriebspunkt& p)
 {
-    const platform::SaveResult r = platform::save_atomic(FCEA2Ordner() + "temp.inp", CEAEingabeText(p));
-    if (!r)
-        throw Rechenfehler(r.error);
+    austausch_schreiben(FCEA2Ordner() + "temp.inp", CEAEingabeText(p));
 }
 
 std::string CEAPlotPfad() { return FCEA2Ordner() + "temp.plt"; }

@@ -1,5 +1,6 @@
 #include "vehicles/fcea_qt.hpp"
 
+#include <QComboBox>
 #include <QEventLoop>
 #include <QProcess>
 #include <QString>
@@ -41,6 +42,17 @@ public:
 void SetzeFCEA2Zeitlimit(std::chrono::milliseconds limit) { g_limit = limit.count() > 0 ? limit : kStandardLimit; }
 
 long long FCEA2Starts() { return g_starts; }
+
+QComboBox* TreibstoffListe(QWidget* eltern, const char* name, bool oxidatoren)
+{
+    auto* c = new QComboBox(eltern);
+    c->setObjectName(QString::fromLatin1(name));
+    const int n = oxidatoren ? kOxidatorAnzahl : kBrennstoffAnzahl;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        c->addItem(QString::fromUtf8(oxidatoren ? Oxidatortabelle[i] : Brennstofftabelle[i]));
+    c->setCurrentIndex(-1);
+    return c;
+}
 
 bool FCEA2Ausfuehren()
 {

@@ -30,6 +30,13 @@ void SetzeFCEA2Zeitlimit(std::chrono::milliseconds limit);
 // the failures of FCEA2Ausfuehren and when the program is missing.
 std::optional<CEAErgebnis> CEAPunktRechnen(const CEABetriebspunkt& p);
 
+class QComboBox;
+class QWidget;
+
+// A drop-down list of the oxidisers (or of the fuels) in table order, so an
+// item's index is the table index; it starts with no entry chosen.
+QComboBox* TreibstoffListe(QWidget* eltern, const char* name, bool oxidatoren);
+
 // Number of program starts since the program start (for tests and the
 // benchmarks).
 long long FCEA2Starts();
