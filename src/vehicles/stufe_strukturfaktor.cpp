@@ -14,13 +14,16 @@ Eingabefehler StrukturfaktorPruefen(const StrukturfaktorEingabe& e)
         PositivPruefen(e.spez, "spez", "Spez. Impuls"),
         NichtNegativPruefen(e.Zielmasse, "Zielmasse", "Zielmasse"),
     });
-    if (f)
-        return f;
+    return f ? f : StrukturfaktorZuKlein(e);
+}
+
+Eingabefehler StrukturfaktorZuKlein(const StrukturfaktorEingabe& e)
+{
     const double r = std::exp(e.zielv / e.spez);
-    if (!(e.Struktur > r))
-        return {zahlen::Format("Zielgeschwindigkeit zu hoch!\rStrukturfaktor muss mindestens %.2f betragen", {r}),
-                "Struktur"};
-    return {};
+    if (e.Struktur > r)
+        return {};
+    return {zahlen::Format("Zielgeschwindigkeit zu hoch!\rStrukturfaktor muss mindestens %.2f betragen", {r}),
+            "Struktur"};
 }
 
 StrukturfaktorErgebnis StrukturfaktorRechnen(const StrukturfaktorEingabe& e)

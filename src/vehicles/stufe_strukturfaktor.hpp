@@ -28,11 +28,14 @@ struct StrukturfaktorErgebnis {
 // Largest number of passes of the empty-mass iteration.
 inline constexpr long long kStrukturfaktorMaxDurchlaeufe = 10000000;
 
-// The German message and field of the first unusable input. A structure
-// factor not above the required mass ratio gives "Zielgeschwindigkeit zu
-// hoch!\rStrukturfaktor muss mindestens %.2f betragen" (field "Struktur"):
-// at s = R the iteration would grow without end.
+// The German message and field of the first unusable input, ending with
+// StrukturfaktorZuKlein.
 Eingabefehler StrukturfaktorPruefen(const StrukturfaktorEingabe& e);
+// For otherwise usable inputs: "Zielgeschwindigkeit zu hoch!\rStrukturfaktor
+// muss mindestens %.2f betragen" (field "Struktur") when the structure factor
+// is not above the required mass ratio R (at s = R the iteration would grow
+// without end); empty otherwise. The dialog shows it under its fields.
+Eingabefehler StrukturfaktorZuKlein(const StrukturfaktorEingabe& e);
 
 // The iteration without output: E from 0, M := R (E + mL), S := M - mL,
 // E := S / s until two passes differ by less than 1 kg. Throws Rechenfehler
