@@ -83,20 +83,9 @@ TStufenabmessungenForm::TStufenabmessungenForm(QWidget* parent)
     haupt->addLayout(spalten);
     stufenbau::Knopfzeile(haupt, {CalcButton, CloseButton});
 
-    // Only the user's choice fills the fields: restoring the lists keeps the
-    // values the user typed.
-    connect(OxydatorCombo, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && i < kTankOxidatoren)
-            DichteOxy->SetValue(kTankInhalte[static_cast<size_t>(i)].Dichte);
-    });
-    connect(TreibstoffCombo, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && kTankOxidatoren + i < static_cast<int>(kTankInhalte.size()))
-            DichteTr->SetValue(kTankInhalte[static_cast<size_t>(kTankOxidatoren + i)].Dichte);
-    });
-    connect(WerkstoffCombo, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && i < static_cast<int>(kTankWerkstoffe.size()))
-            ZugfestigkeitEdit->SetValue(kTankWerkstoffe[static_cast<size_t>(i)].Zugfestigkeit);
-    });
+    stufenbau::InhaltFuelltDichte(OxydatorCombo, DichteOxy, 0);
+    stufenbau::InhaltFuelltDichte(TreibstoffCombo, DichteTr, kTankOxidatoren);
+    stufenbau::WerkstoffFuelltFestigkeit(WerkstoffCombo, ZugfestigkeitEdit);
     connect(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }

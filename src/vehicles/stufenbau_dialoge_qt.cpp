@@ -1,6 +1,7 @@
 #include "vehicles/stufenbau_dialoge_qt.hpp"
 
 #include "shell/rechner_dialog.hpp"
+#include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/druckgefoerderte_stufe_dialog.hpp"
 #include "vehicles/stufe_strukturfaktor_dialog.hpp"
 #include "vehicles/stufenabmessungen_dialog.hpp"
@@ -60,6 +61,22 @@ std::vector<QString> TankWerkstoffNamen()
     for (const TankWerkstoff& w : kTankWerkstoffe)
         r.push_back(QString::fromUtf8(w.Name));
     return r;
+}
+
+void InhaltFuelltDichte(QComboBox* liste, TZahlenEdit* dichte, int versatz)
+{
+    QObject::connect(liste, &QComboBox::activated, dichte, [dichte, versatz](int i) {
+        if (i >= 0 && versatz + i < static_cast<int>(kTankInhalte.size()))
+            dichte->SetValue(kTankInhalte[static_cast<size_t>(versatz + i)].Dichte);
+    });
+}
+
+void WerkstoffFuelltFestigkeit(QComboBox* liste, TZahlenEdit* festigkeit)
+{
+    QObject::connect(liste, &QComboBox::activated, festigkeit, [festigkeit](int i) {
+        if (i >= 0 && i < static_cast<int>(kTankWerkstoffe.size()))
+            festigkeit->SetValue(kTankWerkstoffe[static_cast<size_t>(i)].Zugfestigkeit);
+    });
 }
 
 }  // namespace stufenbau

@@ -10,6 +10,7 @@ class QBoxLayout;
 class QComboBox;
 class QPushButton;
 class QWidget;
+class TZahlenEdit;
 
 namespace stufenbau {
 
@@ -25,6 +26,11 @@ void Knopfzeile(QBoxLayout* haupt, std::initializer_list<QPushButton*> knoepfe);
 // (tankmodell.hpp).
 std::vector<QString> TankInhaltNamen(int von, int bis);
 std::vector<QString> TankWerkstoffNamen();
+// Choosing entry i of `liste` (the user's choice only, not a restored one)
+// puts the density of tank content `versatz` + i into `dichte`, or the
+// strength of material i into `festigkeit`; the user may then edit them.
+void InhaltFuelltDichte(QComboBox* liste, TZahlenEdit* dichte, int versatz);
+void WerkstoffFuelltFestigkeit(QComboBox* liste, TZahlenEdit* festigkeit);
 
 }  // namespace stufenbau
 

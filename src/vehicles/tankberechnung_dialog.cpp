@@ -48,16 +48,8 @@ TTankForm::TTankForm(QWidget* parent)
     haupt->addLayout(g);
     stufenbau::Knopfzeile(haupt, {CalcButton, CloseButton});
 
-    // Only the user's choice fills the fields: restoring the lists keeps the
-    // values the user typed.
-    connect(Treibstoff, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && i < static_cast<int>(kTankInhalte.size()))
-            Dichte->SetValue(kTankInhalte[static_cast<size_t>(i)].Dichte);
-    });
-    connect(WerkstoffCombo, &QComboBox::activated, this, [this](int i) {
-        if (i >= 0 && i < static_cast<int>(kTankWerkstoffe.size()))
-            Zugfestigkeit->SetValue(kTankWerkstoffe[static_cast<size_t>(i)].Zugfestigkeit);
-    });
+    stufenbau::InhaltFuelltDichte(Treibstoff, Dichte, 0);
+    stufenbau::WerkstoffFuelltFestigkeit(WerkstoffCombo, Zugfestigkeit);
     connect(KugeltankCheckBox, &QCheckBox::toggled, this, [this] { KugeltankUmschalten(); });
     connect(CalcButton, &QPushButton::clicked, this, [this] { CalcButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);

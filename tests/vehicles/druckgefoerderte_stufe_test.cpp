@@ -4,19 +4,13 @@
 // litre of helium, helium V_He * 400 / 0.0224 * 4 g.
 #include "vehicles/druckgefoerderte_stufe.hpp"
 
+#include "tabellen_zelle.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::string zelle(const erg::TErgebnisTabelle& t, const std::string& text, int spalte = 1)
-{
-    for (int r = 1; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == text)
-            return t.Cell(spalte, r);
-    return "<fehlt>";
-}
 
 DruckgefoerderteStufeEingabe lox_rp1()
 {

@@ -15,6 +15,8 @@
 #include "vehicles/tankberechnung_dialog.hpp"
 #include "vehicles/wiederverwendung_dialog.hpp"
 
+#include "tabellen_zelle.hpp"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,20 +26,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
 
-// The value cell of the first row whose label is `text` in the main
-// window's table.
-std::string zelle(const std::string& text, int spalte = 1)
-{
-    const erg::TErgebnisTabelle& t = erg::ErgTab();
-    for (int r = 1; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == text)
-            return t.Cell(spalte, r);
-    return "<fehlt>";
-}
+// The value cell of the first row labelled `text` in the main window's table.
+std::string zelle(const std::string& text, int spalte = 1) { return ::zelle(erg::ErgTab(), text, spalte); }
 
 QList<Tshowimageform*> bildfenster()
 {
@@ -46,6 +41,18 @@ QList<Tshowimageform*> bildfenster()
         if (auto* f = qobject_cast<Tshowimageform*>(w); f && f->isVisible())
             r.append(f);
     return r;
+}
+
+// `klick` refuses the input: exactly one message box with `text`, the focus
+// on `feld` afterwards.
+void erwarte_meldung(QWidget* dialog, const std::function<bool()>& klick, const char* text, QWidget* feld)
+{
+    MeldungsFaenger faenger;
+    QApplication::setActiveWindow(dialog);
+    EXPECT_FALSE(klick());
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_EQ(faenger.texte[0], QString::fromUtf8(text));
+    EXPECT_EQ(dialog->focusWidget(), feld);
 }
 
 // Chooses a list entry as a user does (the list's "activated" signal).
@@ -114,12 +121,9 @@ TEST_F(Stufenbau, StufenkonstruktionZeilen)
     EXPECT_EQ(zelle("Gewicht Triebwerk"), "130,00");  // 1.3 * 100 kN
     EXPECT_EQ(zelle("Gewicht Zwischentanksektion"), "<fehlt>");
 
-    MeldungsFaenger faenger;
     d.schub->SetValue(-1);
-    EXPECT_FALSE(d.calcbutClick());
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_EQ(faenger.texte[0], QStringLiteral("Bitte für „Schub Triebwerk“ einen Wert von mindestens 0 eingeben!"));
-    EXPECT_EQ(d.focusWidget(), d.schub);
+    erwarte_meldung(&d, [&] { return d.calcbutClick(); },
+                    "Bitte für „Schub Triebwerk“ einen Wert von mindestens 0 eingeben!", d.schub);
     d.close();
 }
 
@@ -152,11 +156,9 @@ TEST_F(Stufenbau, StrukturfaktorMeldungUnterDenFeldern)
     // E = (R - 1) 10000 / (10 - R) = 4501.3 kg (within the iteration's 1 kg)
     EXPECT_TRUE(d.Ergebnis->text().contains(QStringLiteral("Leer 4.50"))) << d.Ergebnis->text().toStdString();
 
-    MeldungsFaenger faenger;
     d.spez->SetValue(0);
-    EXPECT_FALSE(d.Button2Click());
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_EQ(faenger.texte[0], QStringLiteral("Bitte für „Spez. Impuls“ einen Wert größer als 0 eingeben!"));
+    erwarte_meldung(&d, [&] { return d.Button2Click(); },
+                    "Bitte für „Spez. Impuls“ einen Wert größer als 0 eingeben!", d.spez);
     d.close();
 }
 
@@ -164,16 +166,9 @@ TEST_F(Stufenbau, DruckgefoerderteStufeVerlangtAuswahl)
 {
     TDruckgefoerderteStufeForm d;
     d.show();
-    QApplication::setActiveWindow(&d);
-    {
-        MeldungsFaenger faenger;
-        EXPECT_FALSE(d.BerechnenClick());
-        ASSERT_EQ(faenger.texte.size(), 1);
-        EXPECT_EQ(faenger.texte[0], QStringLiteral("Bitte Treibstoff und Oxydator wählen!"));
-        EXPECT_EQ(d.focusWidget(), d.oxydator);
-    }
-    d.oxydator->setCurrentIndex(0);   // LOX
-    d.treibstoff->setCurrentIndex(1); // RP-1
+    erwarte_meldung(&d, [&] { return d.BerechnenClick(); }, "Bitte Treibstoff und Oxydator wählen!", d.oxydator);
+    d.oxydator->setCurrentIndex(0);    // LOX
+    d.treibstoff->setCurrentIndex(1);  // RP-1
     ASSERT_TRUE(d.BerechnenClick());
     EXPECT_EQ(zelle("Gesamtmasse:"), "29.962,1");
     EXPECT_EQ(zelle("Länge Oxydatortank:"), "<fehlt>");
@@ -181,12 +176,9 @@ TEST_F(Stufenbau, DruckgefoerderteStufeVerlangtAuswahl)
     d.Berechnen->click();
     EXPECT_EQ(zelle("Länge Oxydatortank:", 2), "cm");
 
-    MeldungsFaenger faenger;
     d.brennkammerdruck->SetValue(200);
-    EXPECT_FALSE(d.BerechnenClick());
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_EQ(faenger.texte[0], QStringLiteral("Der Tankdruck muss größer als 0 und kleiner als 200 bar sein!"));
-    EXPECT_EQ(d.focusWidget(), d.brennkammerdruck);
+    erwarte_meldung(&d, [&] { return d.BerechnenClick(); },
+                    "Der Tankdruck muss größer als 0 und kleiner als 200 bar sein!", d.brennkammerdruck);
     d.close();
 
     // Lists, radio group and fields come back.
@@ -236,15 +228,11 @@ TEST_F(Stufenbau, TankdialogAuswahlUndKugeltank)
     TIniDatei ini(IniDateiPfad());
     EXPECT_EQ(ini.ReadString("Tanks", "Dichte", ""), "0,07");
 
-    MeldungsFaenger faenger;
     TTankForm n;
     n.show();
-    QApplication::setActiveWindow(&n);
     n.Durchmesser->SetValue(0);
-    EXPECT_FALSE(n.CalcButtonClick());
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_EQ(faenger.texte[0], QStringLiteral("Bitte für „Durchmesser“ einen Wert größer als 0 eingeben!"));
-    EXPECT_EQ(n.focusWidget(), n.Durchmesser);
+    erwarte_meldung(&n, [&] { return n.CalcButtonClick(); },
+                    "Bitte für „Durchmesser“ einen Wert größer als 0 eingeben!", n.Durchmesser);
     n.close();
 }
 
@@ -252,15 +240,8 @@ TEST_F(Stufenbau, StufenabmessungenZweiGrafiken)
 {
     TStufenabmessungenForm d;
     d.show();
-    QApplication::setActiveWindow(&d);
     EXPECT_EQ(d.TreibstoffCombo->currentText(), QStringLiteral("LH2"));
-    {
-        MeldungsFaenger faenger;
-        EXPECT_FALSE(d.CalcButtonClick());
-        ASSERT_EQ(faenger.texte.size(), 1);
-        EXPECT_EQ(faenger.texte[0], QStringLiteral("Bitte einen Werkstoff wählen!"));
-        EXPECT_EQ(d.focusWidget(), d.WerkstoffCombo);
-    }
+    erwarte_meldung(&d, [&] { return d.CalcButtonClick(); }, "Bitte einen Werkstoff wählen!", d.WerkstoffCombo);
     waehlen(d.WerkstoffCombo, 4);  // Al-2195, 600 N/mm²
     EXPECT_EQ(d.ZugfestigkeitEdit->Value(), 600);
     ASSERT_TRUE(d.CalcButtonClick());
@@ -277,12 +258,8 @@ TEST_F(Stufenbau, StufenabmessungenZweiGrafiken)
     ASSERT_TRUE(d.CalcButtonClick());
     EXPECT_EQ(bildfenster().size(), 2);
 
-    MeldungsFaenger faenger;
     d.StepEdit->SetValue(0);
-    EXPECT_FALSE(d.CalcButtonClick());
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_EQ(faenger.texte[0], QStringLiteral("Die Schrittweite muss größer als 0 sein!"));
-    EXPECT_EQ(d.focusWidget(), d.StepEdit);
+    erwarte_meldung(&d, [&] { return d.CalcButtonClick(); }, "Die Schrittweite muss größer als 0 sein!", d.StepEdit);
     d.close();
 }
 
@@ -302,12 +279,9 @@ TEST_F(Stufenbau, WiederverwendungTabelleUndGrafik)
     EXPECT_EQ(bildfenster()[0]->Grafik().titel, "Wiederverwendung");
     EXPECT_EQ(bildfenster()[0]->Grafik().serien.size(), 4u);
 
-    MeldungsFaenger faenger;
     d.AnzahkStartsEdit->SetValue(0);
-    EXPECT_FALSE(d.BerechnenButtonClick());
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_EQ(faenger.texte[0], QStringLiteral("Bitte für „Anzahl der Starts“ eine ganze Zahl von 1 bis 100000 eingeben!"));
-    EXPECT_EQ(d.focusWidget(), d.AnzahkStartsEdit);
+    erwarte_meldung(&d, [&] { return d.BerechnenButtonClick(); },
+                    "Bitte für „Anzahl der Starts“ eine ganze Zahl von 1 bis 100000 eingeben!", d.AnzahkStartsEdit);
     d.close();
 }
 

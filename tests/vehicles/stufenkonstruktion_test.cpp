@@ -4,6 +4,8 @@
 #include "vehicles/stufe_strukturfaktor.hpp"
 #include "vehicles/stufenkonstruktion.hpp"
 
+#include "tabellen_zelle.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,14 +20,6 @@ std::vector<std::string> beschriftungen(const erg::TErgebnisTabelle& t)
     for (int row = 1; row < t.RowCount(); ++row)
         r.push_back(t.Cell(0, row));
     return r;
-}
-
-std::string zelle(const erg::TErgebnisTabelle& t, const std::string& text, int spalte = 1)
-{
-    for (int r = 1; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == text)
-            return t.Cell(spalte, r);
-    return "<fehlt>";
 }
 
 TEST(Stufenkonstruktion, ZeilenUndMassen)

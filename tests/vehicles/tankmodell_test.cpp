@@ -8,6 +8,8 @@
 #include "vehicles/tankberechnung.hpp"
 #include "vehicles/tankmodell.hpp"
 
+#include "tabellen_zelle.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,15 +18,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// The value cell of the first row whose label is `text`.
-std::string zelle(const erg::TErgebnisTabelle& t, const std::string& text, int spalte = 1)
-{
-    for (int r = 1; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == text)
-            return t.Cell(spalte, r);
-    return "<fehlt>";
-}
 
 bool hat_zeile(const erg::TErgebnisTabelle& t, const std::string& text) { return zelle(t, text) != "<fehlt>"; }
 
