@@ -29,6 +29,7 @@
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "vehicles/editor_befehle_qt.hpp"
+#include "vehicles/stufenbau_dialoge_qt.hpp"
 #include "vehicles/triebwerke_qt.hpp"
 #include "vehicles/vehicle_dienste_qt.hpp"
 
@@ -50,6 +51,9 @@ void subsysteme_registrieren()
     RegistriereVehicles();
     // File commands, vehicle and stage editors, style sheet, central body.
     RegistriereEditorBefehle();
+    // Stage design: construction, structure factor, pressure-fed stage,
+    // tanks, stage dimensions, reuse.
+    RegistriereStufenbauDialoge();
     // Engine chemistry: the FCEA2 lookup and the engine calculators.
     RegistriereTriebwerke();
 
