@@ -9,6 +9,7 @@
 #include "core/keepalive.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/kleine_eingaben.hpp"
+#include "vehicles/tankmodell.hpp"
 
 namespace {
 
@@ -51,14 +52,13 @@ void tankform(int& form, double& D, double& L, double V)
         break;
     }
     case DurchmesserGegeben: {
-        const double r = D / 200;
-        const double rest = V - 4.0 / 3.0 * kPi * r * r * r;
+        const double rest = V - Kugelvolumen(D / 100);
         if (rest <= 0) {
             form = Kugeltank;
             D = kugeldurchmesser(V);
             L = 0;
         } else {
-            L = rest * 100 / (kPi * r * r);
+            L = 100 * rest / Zylindervolumen(1, D / 100);
         }
         break;
     }
@@ -73,10 +73,9 @@ bool hat_zylinder(int form) { return form == IdealerZylinder || form == Durchmes
 // Propellant mass (kg) of a tank of known dimensions.
 double tankinhalt(int form, double D, double L, double rho)
 {
-    const double r = D / 20;  // dm
-    double liter = 4.0 / 3.0 * kPi * r * r * r;
+    double liter = Kugelvolumen(D / 10);  // in dm
     if (hat_zylinder(form))
-        liter += kPi * r * r * L / 10;
+        liter += Zylindervolumen(L / 10, D / 10);
     return kFuellgrad * liter * rho;
 }
 
@@ -85,11 +84,11 @@ void tankwand(const DruckStufeEingabe& e, int form, double D, double L, double& 
               double& masse)
 {
     ende = D * e.Berstdruck / (4 * e.Festigkeitskennwert + e.Tankdruck);
-    double gramm = kPi * D * D * ende / 10 * e.Dichte;
+    double gramm = Kugeloberflaeche(D) * ende / 10 * e.Dichte;
     zylinder = 0;
     if (hat_zylinder(form)) {
         zylinder = D * e.Berstdruck / (2 * e.Festigkeitskennwert + e.Tankdruck);
-        gramm += kPi * D * L * zylinder / 10 * e.Dichte;
+        gramm += Zylinderoberflaeche(L, D) * zylinder / 10 * e.Dichte;
     }
     masse = gramm / 1000;
 }
@@ -123,7 +122,7 @@ void auslegung(DruckStufeEingabe& e, DruckStufeErgebnis& r)
         r.Flaschenmasse = P / 120000 * 1000 * 114;
         r.Heliummasse = 21.4 * P / 120000 * 1000;
     }
-    r.Flaschendurchmesser = 200 * std::cbrt(3 * (P / 400) / (4 * kPi));
+    r.Flaschendurchmesser = kugeldurchmesser(P / 400);  // the helium at 400 bar
     r.Strukturmasse = r.MasseFuelTank + r.MasseOxTank + r.Flaschenmasse + r.Heliummasse;
 
     // Engine.

@@ -2,6 +2,7 @@
 #include "vehicles/druckstufe_komplex.hpp"
 
 #include "core/keepalive.hpp"
+#include "tabellen_zelle.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,6 @@ DruckStufeEingabe vorgaben()
     e.Oxlist = 0;
     e.Fuellist = 0;
     return e;
-}
-
-std::string zeile(const erg::TErgebnisTabelle& t, const std::string& text, int spalte = 1)
-{
-    for (int r = 1; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == text)
-            return t.Cell(spalte, r);
-    return "<fehlt>";
 }
 
 struct Druckstufe : ::testing::Test {
@@ -92,16 +85,16 @@ TEST_F(Druckstufe, VorgabenVonHand)
 
     DruckStufeTabelleSchreiben(e, r, tab);
     EXPECT_EQ(tab.Cell(0, 0), "Druckgeförderte Stufe");
-    EXPECT_EQ(zeile(tab, "Oxidator:"), "O2(L)");
-    EXPECT_EQ(zeile(tab, "Treibstoff:"), "MMH");
-    EXPECT_EQ(zeile(tab, "Kugeltankdurchmesser Oxidator:"), "256,74");
-    EXPECT_EQ(zeile(tab, "Dicke Wand Treibstoffkugeltank"), "3,449");
-    EXPECT_EQ(zeile(tab, "Höhe beide Treibstoftanks kombiniert"), "535,56");
-    EXPECT_EQ(zeile(tab, "Oxidator/Treibstoffverhältnis:", 2), "");
-    EXPECT_EQ(zeile(tab, "Flaschengewicht:"), "239,99");
-    EXPECT_EQ(zeile(tab, "Schubrahmen:", 2), "kg");
-    EXPECT_EQ(zeile(tab, "Spez. Impuls Meereshöhe:"), "3.454,8");
-    EXPECT_EQ(zeile(tab, "Blowdown Füllung:"), "<fehlt>");
+    EXPECT_EQ(zelle(tab, "Oxidator:"), "O2(L)");
+    EXPECT_EQ(zelle(tab, "Treibstoff:"), "MMH");
+    EXPECT_EQ(zelle(tab, "Kugeltankdurchmesser Oxidator:"), "256,74");
+    EXPECT_EQ(zelle(tab, "Dicke Wand Treibstoffkugeltank"), "3,449");
+    EXPECT_EQ(zelle(tab, "Höhe beide Treibstoftanks kombiniert"), "535,56");
+    EXPECT_EQ(zelle(tab, "Oxidator/Treibstoffverhältnis:", 2), "");
+    EXPECT_EQ(zelle(tab, "Flaschengewicht:"), "239,99");
+    EXPECT_EQ(zelle(tab, "Schubrahmen:", 2), "kg");
+    EXPECT_EQ(zelle(tab, "Spez. Impuls Meereshöhe:"), "3.454,8");
+    EXPECT_EQ(zelle(tab, "Blowdown Füllung:"), "<fehlt>");
     EXPECT_EQ(tab.Cell(0, tab.RowCount() - 1), "Voll-/Leermasse:");
 }
 
@@ -184,9 +177,9 @@ TEST_F(Druckstufe, BlowdownUndMindestschub)
     EXPECT_GT(punkte.aufrufe.size(), 4u);
     EXPECT_LE(punkte.aufrufe.size(), 22u);
     DruckStufeTabelleSchreiben(e, r, tab);
-    EXPECT_EQ(zeile(tab, "Schubrahmen:"), "<fehlt>");
-    EXPECT_EQ(zeile(tab, "Flaschengewicht:"), "<fehlt>");
-    EXPECT_EQ(zeile(tab, "Blowdown Füllung:", 2), "Prozent");
+    EXPECT_EQ(zelle(tab, "Schubrahmen:"), "<fehlt>");
+    EXPECT_EQ(zelle(tab, "Flaschengewicht:"), "<fehlt>");
+    EXPECT_EQ(zelle(tab, "Blowdown Füllung:", 2), "Prozent");
 }
 
 TEST_F(Druckstufe, NichtBerechenbarUndStopp)

@@ -7,6 +7,7 @@
 #include "vehicles/fcea_qt.hpp"
 #include "vehicles/meereshoehe_dialog.hpp"
 #include "vehicles/triebwerke_qt.hpp"
+#include "tabellen_zelle.hpp"
 
 #include "charts/bildfenster_window.hpp"
 #include "common/test_env.hpp"
@@ -443,11 +444,8 @@ TEST_F(Ersatzprogramm, DruckstufeMitVorgaben)
     d.Fuellist->setCurrentIndex(0);
     ASSERT_TRUE(d.CalcButtonClick());
     const auto zeile = [](const std::string& text) {
-        const erg::TErgebnisTabelle& t = erg::ErgTab();
         double wert = NAN;
-        for (int r = 1; r < t.RowCount(); ++r)
-            if (t.Cell(0, r) == text)
-                zahlen::TextZuZahl(t.Cell(1, r), wert, true);
+        zahlen::TextZuZahl(zelle(erg::ErgTab(), text), wert, true);
         return wert;
     };
     // The equilibrium program's values for O/F 1, 12.5 bar, area ratio 130.9.
