@@ -90,7 +90,11 @@ struct Programm : ::testing::Test {
         ASSERT_FALSE(FCEA2Pruefen());
     }
     int laeufe() const { return static_cast<int>(testenv::read_file(ordner + "laeufe.txt").size() / 2); }
-    pid_t pid() const { return static_cast<pid_t>(std::stol("0" + testenv::read_file(ordner + "pid.txt"))); }
+    pid_t pid() const
+    {
+        const std::string text = testenv::read_file(ordner + "pid.txt");
+        return text.empty() ? 0 : static_cast<pid_t>(std::stol(text));
+    }
 };
 
 TEST_F(Programm, EingabeOrdnerUndStandardeingabeUnterDeutschemGebietsschema)
