@@ -148,13 +148,15 @@ void kurventabelle(const FCEAKurveEingabe& e, const FCEAKurveErgebnis& k, erg::T
     tab.SetFixedCols(1);
     tab.SetFixedRows(2);
     tab.SetAutoNumAlign(true);
-    tab.SetCell(0, 0, kurventitel(e));
-    for (int c = 1; c < 4; ++c)
-        tab.SetCell(c, 0, std::string());
-    tab.MergeCells(0, 0, 4);
+    // The column headings form the table's header row, so the title sits
+    // in the second fixed row, across all columns.
     const std::string titel[] = {kopf[auswahl_von(e)], "Impuls SL [m/s]", "Impuls Vak [m/s]", "Mündungdruck [mb]"};
-    for (int c = 0; c < 4; ++c)
-        tab.SetCell(c, 1, titel[c]);
+    for (int c = 0; c < 4; ++c) {
+        tab.SetCell(c, 0, titel[c]);
+        tab.SetCell(c, 1, std::string());
+    }
+    tab.SetCell(0, 1, kurventitel(e));
+    tab.MergeCells(0, 1, 4);
     for (int i = 0; i < n; ++i) {
         const std::size_t u = static_cast<std::size_t>(i);
         const double werte[] = {k.ImpulsSL[u].X, k.ImpulsSL[u].Y, k.ImpulsVak[u].Y, k.Druck[u].Y};

@@ -60,9 +60,10 @@ struct FCEAKurveErgebnis {
     bool Abgebrochen = false;  // stopped: nothing was written
 };
 
-// "Berechnen": computes the curve and writes the table (cleared first: a
-// merged title row, a heading row, one row per point; the cells of the
-// highest vacuum and sea-level impulse in bold). Expects a checked input.
+// "Berechnen": computes the curve and writes the table (cleared first: the
+// heading row, the title row merged across the columns, one row per point;
+// the cells of the highest vacuum and sea-level impulse in bold). Expects a
+// checked input.
 FCEAKurveErgebnis FCEAKurveBerechnen(const FCEAKurveEingabe& e, const CEAPunktFunktion& punkt,
                                      erg::TErgebnisTabelle& tab, const FCEAFortschritt& fortschritt = {});
 

@@ -92,10 +92,10 @@ TEST_F(Kurven, DruckkurveMitVorgaben)
     EXPECT_EQ(tab.ColCount(), 4);
     EXPECT_EQ(tab.FixedRows(), 2);
     EXPECT_EQ(tab.FixedCols(), 1);
-    EXPECT_EQ(tab.Cell(0, 0), "FCEA Simulation Brennkammerdruck O2(L)/H2(L) = 1,00, Expanionsratio 5,0");
-    EXPECT_EQ(tab.ZelleAt(0, 0)->spanne, 4);
-    EXPECT_EQ(tab.Cell(0, 1), "Druck [bar]");
-    EXPECT_EQ(tab.Cell(3, 1), "Mündungdruck [mb]");
+    EXPECT_EQ(tab.Cell(0, 0), "Druck [bar]");
+    EXPECT_EQ(tab.Cell(3, 0), "Mündungdruck [mb]");
+    EXPECT_EQ(tab.Cell(0, 1), "FCEA Simulation Brennkammerdruck O2(L)/H2(L) = 1,00, Expanionsratio 5,0");
+    EXPECT_EQ(tab.ZelleAt(0, 1)->spanne, 4);
     EXPECT_EQ(tab.Cell(0, 2), "8,000");
     EXPECT_EQ(tab.Cell(1, 2), "2.008,0");
     EXPECT_EQ(tab.Cell(0, 11), "220,00");
@@ -113,14 +113,14 @@ TEST_F(Kurven, TitelUndAchsenJeParameter)
     e.Oxydator = 2;
     e.Auswahl = AuswahlExpansion;
     FCEAKurveBerechnen(e, punkte.f(), tab);
-    EXPECT_EQ(tab.Cell(0, 0), "FCEA Simulation Expansionsverhältnis N2O4(L)/MMH = 1,00, Brennkammerdruck 8,0");
-    EXPECT_EQ(tab.Cell(0, 1), "Flächenverhältnis");
+    EXPECT_EQ(tab.Cell(0, 1), "FCEA Simulation Expansionsverhältnis N2O4(L)/MMH = 1,00, Brennkammerdruck 8,0");
+    EXPECT_EQ(tab.Cell(0, 0), "Flächenverhältnis");
     EXPECT_EQ(punkte.aufrufe.back().Flaechenverhaeltnis, 250);
     e.Auswahl = AuswahlMischung;
     FCEAKurveBerechnen(e, punkte.f(), tab, melder());
-    EXPECT_EQ(tab.Cell(0, 0),
+    EXPECT_EQ(tab.Cell(0, 1),
               "FCEA Simulation Mischungsverhältnis N2O4(L)/MMH, Brennkammerdruck 8,0 Expansionsverhältnis 5,0");
-    EXPECT_EQ(tab.Cell(0, 1), "Oxydator/Treibstoff");
+    EXPECT_EQ(tab.Cell(0, 0), "Oxydator/Treibstoff");
     EXPECT_EQ(fortschritt.back(), "Rechne mit 8,0 O/F");
 
     FCEAKurveErgebnis k = FCEAKurveBerechnen(e, punkte.f(), tab);
