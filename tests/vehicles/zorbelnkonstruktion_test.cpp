@@ -503,4 +503,64 @@ TEST_F(Stufung, ZweiStufenChartPrueft)
     EXPECT_TRUE(chart.serien.empty());
 }
 
+// Zero, negative and huge values in every field of the optimisers and the
+// two-stage chart: each is refused at once with its message.
+template <class Eingabe>
+using Setzer = std::function<void(Eingabe&, double)>;
+
+template <class Eingabe, class Rechnen>
+void jedes_feld_abgewiesen(const Eingabe& gut, const std::vector<Setzer<Eingabe>>& felder, Rechnen rechnen)
+{
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        for (double wert : {0.0, -1.0, 1e300}) {
+            Eingabe e = gut;
+            felder[i](e, wert);
+            try {
+                rechnen(e);
+                ADD_FAILURE() << "field " << i << " value " << wert << " not refused";
+            } catch (const Rechenfehler& f) {
+                EXPECT_FALSE(f.Feld().empty()) << f.what();
+            }
+        }
+}
+
+template <class Eingabe, std::size_t N>
+void reihe(std::vector<Setzer<Eingabe>>& felder, std::array<double, N> Eingabe::*feld, int anzahl)
+{
+    for (int k = 0; k < anzahl; ++k)
+        felder.push_back([feld, k](Eingabe& e, double w) { (e.*feld)[static_cast<std::size_t>(k)] = w; });
+}
+
+TEST_F(Stufung, NullNegativUndRiesigInJedemFeld)
+{
+    using E = ZorbelnkonstruktionEingabe;
+    std::vector<Setzer<E>> einfach = {[](E& e, double w) { e.Startmasse = w; },
+                                      [](E& e, double w) { e.geschwindigkeit = w; }};
+    reihe(einfach, &E::verhaeltnis, 5);
+    reihe(einfach, &E::impuls, 5);
+    reihe(einfach, &E::kteiler, 4);
+    reihe(einfach, &E::gteiler, 4);
+    jedes_feld_abgewiesen(identisch(5), einfach, [](const E& e) { ZorbelnkonstruktionBerechnen(e); });
+
+    using G = ZorbelnkonstruktionGenauEingabe;
+    std::vector<Setzer<G>> genau = {[](G& e, double w) { e.Startmasse = w; },
+                                    [](G& e, double w) { e.geschwindigkeit = w; }};
+    reihe(genau, &G::impuls, 5);
+    reihe(genau, &G::kteiler, 4);
+    reihe(genau, &G::gteiler, 4);
+    G g;
+    g.Stufenzahl = 3;
+    jedes_feld_abgewiesen(g, genau, [](const G& e) { ZorbelnkonstruktionGenauBerechnen(e); });
+
+    using Z = StufungZweiStufenEingabe;
+    const std::vector<Setzer<Z>> zwei = {
+        [](Z& e, double w) { e.Strukfak1 = w; },           [](Z& e, double w) { e.Strukfak2 = w; },
+        [](Z& e, double w) { e.Impuls1 = w; },             [](Z& e, double w) { e.Impuls2 = w; },
+        [](Z& e, double w) { e.Zielgeschwindigkeit = w; }, [](Z& e, double w) { e.Startmasse = w; }};
+    jedes_feld_abgewiesen(Z{}, zwei, [](const Z& e) {
+        ChartDaten c;
+        StufungZweiStufenBerechnen(e, c);
+    });
+}
+
 }  // namespace
