@@ -1,6 +1,7 @@
 #include "vehicles/mehrere_bahnen_dialog.hpp"
 
 #include "shell/zahlen_edit_widget.hpp"
+#include "vehicles/nutzlast_dialoge_qt.hpp"
 #include "vehicles/mehrere_bahnen.hpp"
 #include "vehicles/zorbel_daten.hpp"
 
@@ -18,8 +19,7 @@ TMultiorbitform::TMultiorbitform(QWidget* parent)
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     // The vehicle names in table order, as the menu command fills the list.
-    for (int i = 1; i <= Zorbelanzahl; ++i)
-        ListBox1->addItem(QString::fromStdString(Zorbelliste[i].Name));
+    ZorbelnInListe(ListBox1);
     Geeschwindigkeit1 = Zahlfeld("Geeschwindigkeit1", 7802);
     Nutzlast1 = Zahlfeld("Nutzlast1", 5000);
     Geschwindigkeit2 = Zahlfeld("Geschwindigkeit2", 10228);

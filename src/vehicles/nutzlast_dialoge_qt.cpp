@@ -6,6 +6,9 @@
 #include "vehicles/stufung_zwei_stufen_dialog.hpp"
 #include "vehicles/zorbelnkonstruktion_dialog.hpp"
 #include "vehicles/zorbelnkonstruktion_genau_dialog.hpp"
+#include "vehicles/zorbel_daten.hpp"
+
+#include <QListWidget>
 
 void RegistriereNutzlastDialoge()
 {
@@ -15,4 +18,14 @@ void RegistriereNutzlastDialoge()
     RegistriereRechner<TZorbelnberechnung>("Zorbelnkonstruktion1Click", Anzeige::Modal);
     RegistriereRechner<TZorbelnberechnungModern>("Zorbelnkonstruktiongenau1Click", Anzeige::Modal);
     RegistriereRechner<TCharteingabeFormZweistufig>("optiamleStufungzweiStufen1Click");
+}
+
+void ZorbelnInListe(QListWidget* liste)
+{
+    const int alt = TRechnerDialog::GewaehlteZeile(liste);
+    liste->clear();
+    for (int i = 1; i <= Zorbelanzahl; ++i)
+        liste->addItem(QString::fromStdString(Zorbelliste[i].Name));
+    if (alt >= 0 && alt < liste->count())
+        liste->setCurrentRow(alt, QItemSelectionModel::ClearAndSelect);
 }

@@ -4,6 +4,7 @@
 #include "core/zahlenformat.hpp"
 #include "shell/ergebnistabelle.hpp"
 #include "shell/zahlen_edit_widget.hpp"
+#include "vehicles/nutzlast_dialoge_qt.hpp"
 #include "vehicles/zorbel_daten.hpp"
 
 #include <QCheckBox>
@@ -105,12 +106,7 @@ Tgeschwindigkeitformular::Tgeschwindigkeitformular(QWidget* parent)
 
 void Tgeschwindigkeitformular::showEvent(QShowEvent* e)
 {
-    const int alt = GewaehlteZeile(Zorbelnliste);
-    Zorbelnliste->clear();
-    for (int i = 1; i <= Zorbelanzahl; ++i)
-        Zorbelnliste->addItem(q(Zorbelliste[i].Name));
-    if (alt >= 0 && alt < Zorbelnliste->count())
-        Zorbelnliste->setCurrentRow(alt, QItemSelectionModel::ClearAndSelect);
+    ZorbelnInListe(Zorbelnliste);
     erg::SetGridHeader(erg::ErgTab(), {"Parameter", "Wert", "Einheit"});
     TRechnerDialog::showEvent(e);
 }

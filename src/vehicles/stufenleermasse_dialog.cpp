@@ -3,6 +3,7 @@
 #include "charts/chartform_window.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/zahlen_edit_widget.hpp"
+#include "vehicles/nutzlast_dialoge_qt.hpp"
 #include "vehicles/zorbel_daten.hpp"
 
 #include <QComboBox>
@@ -63,12 +64,7 @@ TStufenleermasseForm::TStufenleermasseForm(QWidget* parent)
 
 void TStufenleermasseForm::showEvent(QShowEvent* e)
 {
-    const int alt = GewaehlteZeile(Liste);
-    Liste->clear();
-    for (int i = 1; i <= Zorbelanzahl; ++i)
-        Liste->addItem(QString::fromStdString(Zorbelliste[i].Name));
-    if (alt >= 0 && alt < Liste->count())
-        Liste->setCurrentRow(alt, QItemSelectionModel::ClearAndSelect);
+    ZorbelnInListe(Liste);
     TRechnerDialog::showEvent(e);
 }
 

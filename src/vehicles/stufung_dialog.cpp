@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -80,6 +82,62 @@ void TStufungDialog::StufenzahlSetzen(int index)
 {
     if (index >= 0 && index < static_cast<int>(knoepfe_.size()))
         knoepfe_[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+void TStufungDialog::StartZeile(QGridLayout* g, const QString& startlabel, double startmasse, double ziel)
+{
+    Startmasse = Zahlfeld("Startmasse", startmasse);
+    geschwindigkeit = Zahlfeld("geschwindigkeit", ziel);
+    g->addWidget(new QLabel(startlabel, this), 0, 0);
+    g->addWidget(Startmasse, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Zielgeschwindigkeit:"), this), 0, 2);
+    g->addWidget(geschwindigkeit, 0, 3);
+}
+
+void TStufungDialog::ImpulsZeile(QGridLayout* g, int i, double wert, int spalte)
+{
+    const auto k = static_cast<std::size_t>(i - 1);
+    impuls[k] = Zahlfeld(("impuls" + std::to_string(i)).c_str(), wert);
+    MitTag(impuls[k], i <= 2 ? 0 : i - 2);
+    // Stage 5's label has its colon on a second line.
+    g->addWidget(new QLabel(i < 5 ? QStringLiteral("Spez Impuls Stufe %1:").arg(i)
+                                  : QStringLiteral("Spez Impuls Stufe 5\n:"),
+                            this),
+                 i, spalte);
+    g->addWidget(impuls[k], i, spalte + 1);
+}
+
+void TStufungDialog::TeilerZeilen(QGridLayout* g, const std::array<double, 4>& klein,
+                                  const std::array<double, 4>& gross)
+{
+    for (int j = 1; j <= 4; ++j) {
+        const auto k = static_cast<std::size_t>(j - 1);
+        kteiler[k] = Zahlfeld(("kteiler" + std::to_string(j)).c_str(), klein[k]);
+        gteiler[k] = Zahlfeld(("gteiler" + std::to_string(j)).c_str(), gross[k]);
+        ZweiNachkommastellen(kteiler[k]);
+        ZweiNachkommastellen(gteiler[k]);
+        MitTag(kteiler[k], j - 1);
+        MitTag(gteiler[k], j - 1);
+        const int zeile = 5 + j;
+        g->addWidget(new QLabel(QStringLiteral("Kleinster Teiler Stufe %1/%2").arg(j).arg(j + 1), this), zeile, 0);
+        g->addWidget(kteiler[k], zeile, 1);
+        g->addWidget(new QLabel(QStringLiteral("Größter Teiler Stufe %1/%2").arg(j).arg(j + 1), this), zeile, 2);
+        g->addWidget(gteiler[k], zeile, 3);
+    }
+}
+
+bool TStufungDialog::GemeinsameFelderLesen(double& startmasse, double& ziel, std::array<double, 5>& imp,
+                                           std::array<double, 4>& klein, std::array<double, 4>& gross)
+{
+    if (!FelderLesen({{Startmasse, &startmasse}, {geschwindigkeit, &ziel}}))
+        return false;
+    for (std::size_t k = 0; k < 5; ++k)
+        if (!FelderLesen({{impuls[k], &imp[k]}}))
+            return false;
+    for (std::size_t k = 0; k < 4; ++k)
+        if (!FelderLesen({{kteiler[k], &klein[k]}, {gteiler[k], &gross[k]}}))
+            return false;
+    return true;
 }
 
 void TStufungDialog::MitTag(QWidget* feld, int tag, bool checkbox)

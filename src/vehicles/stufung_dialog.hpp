@@ -7,10 +7,12 @@
 #include "shell/rechner_dialog.hpp"
 #include "vehicles/zorbelnkonstruktion.hpp"
 
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
 
+class QGridLayout;
 class QGroupBox;
 class QRadioButton;
 
@@ -24,6 +26,14 @@ public:
     TStufungDialog(QWidget* parent, const QString& name, const QString& titel);
 
     QGroupBox* Stufenzahl = nullptr;
+    // The fields both optimisers have (stage 1's mass, the target velocity,
+    // the specific impulses and the divider bounds).
+    TZahlenEdit* Startmasse = nullptr;
+    TZahlenEdit* geschwindigkeit = nullptr;
+    std::array<TZahlenEdit*, 5> impuls{};
+    std::array<TZahlenEdit*, 4> kteiler{};
+    std::array<TZahlenEdit*, 4> gteiler{};
+
     // The item chosen: 0 = two stages ... 3 = five; -1 none.
     int StufenzahlIndex() const;
     void StufenzahlSetzen(int index);
@@ -32,6 +42,16 @@ protected:
     // Builds the radio group with the items "2" ... "5" and `vorgabe` chosen
     // (-1: none).
     QGroupBox* StufenzahlGruppe(int vorgabe);
+    // The first row: `startlabel` with Startmasse, then the target velocity.
+    void StartZeile(QGridLayout* g, const QString& startlabel, double startmasse, double ziel);
+    // The specific impulse of stage i (1 ... 5) in column 2 and 3 (`spalte`)
+    // of row i of `g`.
+    void ImpulsZeile(QGridLayout* g, int i, double wert, int spalte);
+    // The rows of the divider bounds, below row 5.
+    void TeilerZeilen(QGridLayout* g, const std::array<double, 4>& klein, const std::array<double, 4>& gross);
+    // Reads the shared fields, also those of unused stages.
+    bool GemeinsameFelderLesen(double& startmasse, double& ziel, std::array<double, 5>& imp,
+                               std::array<double, 4>& klein, std::array<double, 4>& gross);
     // A numeric field is enabled while its tag is not above the chosen item;
     // a check box while its tag is not above the item + 1.
     void MitTag(QWidget* feld, int tag, bool checkbox = false);

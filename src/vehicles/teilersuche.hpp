@@ -32,6 +32,24 @@ struct TeilerBewertung {
     double Verhaeltnis = 0;    // payload per stage mass; larger is better
 };
 
+// The first window: from the lower bounds below the upper ones with the
+// centres at the lower bounds; `schritt(unten, oben)` gives each step.
+template <class Schritt>
+TeilerFenster ErstesTeilerFenster(int paare, const std::array<double, MaxTeilerpaare>& unten,
+                                  const std::array<double, MaxTeilerpaare>& oben, Schritt schritt)
+{
+    TeilerFenster f;
+    f.Paare = paare;
+    for (int j = 0; j < paare && j < MaxTeilerpaare; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        f.Unten[k] = unten[k];
+        f.Oben[k] = oben[k];
+        f.Mitte[k] = unten[k];
+        f.Schritt[k] = schritt(unten[k], oben[k]);
+    }
+    return f;
+}
+
 // Number of values a loop from `unten` below `oben` by `schritt` may take:
 // the arithmetic count plus one for rounding, 0 for an empty range. It
 // bounds the loop also where adding the step no longer changes the divider.

@@ -18,6 +18,26 @@ const StufungBerichtFormate kBerichtEinfach = {
     "<tr><td>Nutzlast:</td><td>%.1n kg</td><td>= %.1f Prozent der Startmasse</td></tr>",
 };
 
+Eingabefehler ImpulseUndTeilerPruefen(int n, const std::array<double, 5>& impuls, const std::array<double, 4>& kteiler,
+                                      const std::array<double, 4>& gteiler)
+{
+    using namespace eingabepruefung;
+    for (int i = 1; i <= n; ++i)
+        if (Eingabefehler f = Positiv(impuls[static_cast<std::size_t>(i - 1)], Nummeriert("impuls", i),
+                                      Format("Der spezifische Impuls der Stufe %d", {i})))
+            return f;
+    for (int j = 1; j < n; ++j) {
+        const auto k = static_cast<std::size_t>(j - 1);
+        if (Eingabefehler f = Positiv(kteiler[k], Nummeriert("kteiler", j),
+                                      Format("Der kleinste Teiler der Stufen %d/%d", {j, j + 1})))
+            return f;
+        if (Eingabefehler f = Positiv(gteiler[k], Nummeriert("gteiler", j),
+                                      Format("Der größte Teiler der Stufen %d/%d", {j, j + 1})))
+            return f;
+    }
+    return {};
+}
+
 Eingabefehler ZorbelnkonstruktionPruefen(const ZorbelnkonstruktionEingabe& e)
 {
     using namespace eingabepruefung;
@@ -27,26 +47,16 @@ Eingabefehler ZorbelnkonstruktionPruefen(const ZorbelnkonstruktionEingabe& e)
     if (Eingabefehler f = Positiv(e.Startmasse, "Startmasse", "Das Startgewicht der Stufe 1"))
         return f;
     for (int i = 1; i <= n; ++i) {
-        const auto k = static_cast<std::size_t>(i - 1);
         const std::string feld = Nummeriert("verhaeltnis", i);
         const std::string was = Format("Das Voll/Leerverhältnis der Stufe %d", {i});
-        if (Eingabefehler f = Zahl(e.verhaeltnis[k], feld, was))
+        const double x = e.verhaeltnis[static_cast<std::size_t>(i - 1)];
+        if (Eingabefehler f = Zahl(x, feld, was))
             return f;
-        if (!(e.verhaeltnis[k] >= 1))
+        if (!(x >= 1))
             return {was + " muss mindestens 1 sein.", feld};
-        if (Eingabefehler f = Positiv(e.impuls[k], Nummeriert("impuls", i),
-                                      Format("Der spezifische Impuls der Stufe %d", {i})))
-            return f;
     }
-    for (int j = 1; j < n; ++j) {
-        const auto k = static_cast<std::size_t>(j - 1);
-        if (Eingabefehler f = Positiv(e.kteiler[k], Nummeriert("kteiler", j),
-                                      Format("Der kleinste Teiler der Stufen %d/%d", {j, j + 1})))
-            return f;
-        if (Eingabefehler f = Positiv(e.gteiler[k], Nummeriert("gteiler", j),
-                                      Format("Der größte Teiler der Stufen %d/%d", {j, j + 1})))
-            return f;
-    }
+    if (Eingabefehler f = ImpulseUndTeilerPruefen(n, e.impuls, e.kteiler, e.gteiler))
+        return f;
     return Positiv(e.geschwindigkeit, "geschwindigkeit", "Die Zielgeschwindigkeit");
 }
 
@@ -88,15 +98,9 @@ StufungErgebnis ZorbelnkonstruktionBerechnen(const ZorbelnkonstruktionEingabe& e
 {
     if (Eingabefehler f = ZorbelnkonstruktionPruefen(e))
         throw Rechenfehler(f);
-    TeilerFenster f;
-    f.Paare = e.Stufen() - 1;
-    for (int j = 0; j < f.Paare; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        f.Unten[k] = e.kteiler[k];
-        f.Oben[k] = e.gteiler[k];
-        f.Mitte[k] = e.kteiler[k];
-        f.Schritt[k] = (e.gteiler[k] - e.kteiler[k]) / 10;
-    }
+    // Ten steps across each range.
+    TeilerFenster f = ErstesTeilerFenster(e.Stufen() - 1, e.kteiler, e.gteiler,
+                                          [](double unten, double oben) { return (oben - unten) / 10; });
     StufungErgebnis r;
     Zorbelntyp& z = r.Zorbel;
     Stufengeschwindigkeittyp& v = r.V;

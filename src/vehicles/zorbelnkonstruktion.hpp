@@ -47,6 +47,11 @@ inline constexpr const char* kKeineStufungGefunden =
 // The fields in use (those of the chosen stage count) must be usable.
 Eingabefehler ZorbelnkonstruktionPruefen(const ZorbelnkonstruktionEingabe& e);
 
+// The checks both optimisers share: the specific impulses of stages 1 ... n
+// and the divider bounds of the pairs in use must be above 0.
+Eingabefehler ImpulseUndTeilerPruefen(int n, const std::array<double, 5>& impuls, const std::array<double, 4>& kteiler,
+                                      const std::array<double, 4>& gteiler);
+
 // The vehicle for one split (d[0] = divider 1/2 ...): full masses from the
 // start mass and the dividers, empty masses from the ratios, payload for the
 // target velocity (fairing 0), which also fills `v`.

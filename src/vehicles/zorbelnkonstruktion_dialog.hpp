@@ -16,12 +16,7 @@ class TZorbelnberechnung : public TStufungDialog {
 public:
     explicit TZorbelnberechnung(QWidget* parent = nullptr);
 
-    TZahlenEdit* Startmasse = nullptr;
     std::array<TZahlenEdit*, 5> verhaeltnis{};
-    std::array<TZahlenEdit*, 4> kteiler{};
-    std::array<TZahlenEdit*, 4> gteiler{};
-    std::array<TZahlenEdit*, 5> impuls{};
-    TZahlenEdit* geschwindigkeit = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
     // "Berechnen"; true when the result was written (the dialog then closes).

@@ -49,19 +49,8 @@ Eingabefehler ZorbelnkonstruktionGenauPruefen(const ZorbelnkonstruktionGenauEing
         return f;
     if (e.Startmasse < 1000)
         return {kMindestensTreibstoff, "Startmasse"};
-    for (int i = 1; i <= n; ++i)
-        if (Eingabefehler f = Positiv(e.impuls[static_cast<std::size_t>(i - 1)], Nummeriert("impuls", i),
-                                      Format("Der spezifische Impuls der Stufe %d", {i})))
-            return f;
-    for (int j = 1; j < n; ++j) {
-        const auto k = static_cast<std::size_t>(j - 1);
-        if (Eingabefehler f = Positiv(e.kteiler[k], Nummeriert("kteiler", j),
-                                      Format("Der kleinste Teiler der Stufen %d/%d", {j, j + 1})))
-            return f;
-        if (Eingabefehler f = Positiv(e.gteiler[k], Nummeriert("gteiler", j),
-                                      Format("Der größte Teiler der Stufen %d/%d", {j, j + 1})))
-            return f;
-    }
+    if (Eingabefehler f = ImpulseUndTeilerPruefen(n, e.impuls, e.kteiler, e.gteiler))
+        return f;
     if (Eingabefehler f = Positiv(e.geschwindigkeit, "geschwindigkeit", "Die Zielgeschwindigkeit"))
         return f;
     const double auswertungen = ErsterDurchlaufAuswertungen(e);
@@ -174,15 +163,9 @@ StufungErgebnis ZorbelnkonstruktionGenauBerechnen(const ZorbelnkonstruktionGenau
 {
     if (Eingabefehler f = ZorbelnkonstruktionGenauPruefen(e))
         throw Rechenfehler(f);
-    TeilerFenster f;
-    f.Paare = e.Stufen() - 1;
-    for (int j = 0; j < f.Paare; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        f.Unten[k] = e.kteiler[k];
-        f.Oben[k] = e.gteiler[k];
-        f.Mitte[k] = e.kteiler[k];
-        f.Schritt[k] = kSchritt;
-    }
+    // Steps of 0.5 whatever the bounds.
+    TeilerFenster f =
+        ErstesTeilerFenster(e.Stufen() - 1, e.kteiler, e.gteiler, [](double, double) { return kSchritt; });
     StufungErgebnis r;
     Zorbelntyp& z = r.Zorbel;
     Stufengeschwindigkeittyp& v = r.V;

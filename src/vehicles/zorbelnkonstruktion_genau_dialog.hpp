@@ -18,12 +18,7 @@ class TZorbelnberechnungModern : public TStufungDialog {
 public:
     explicit TZorbelnberechnungModern(QWidget* parent = nullptr);
 
-    TZahlenEdit* Startmasse = nullptr;
-    std::array<TZahlenEdit*, 4> kteiler{};
-    std::array<TZahlenEdit*, 4> gteiler{};
-    std::array<TZahlenEdit*, 5> impuls{};
     std::array<QCheckBox*, 5> druck{};
-    TZahlenEdit* geschwindigkeit = nullptr;
     QPushButton* Berechnungsbutton = nullptr;
 
     // "Berechnen"; true when the result was written (the dialog then closes).

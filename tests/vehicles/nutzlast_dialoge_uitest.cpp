@@ -8,6 +8,7 @@
 #include "vehicles/zorbelnkonstruktion_dialog.hpp"
 #include "vehicles/zorbelnkonstruktion_genau.hpp"
 #include "vehicles/zorbelnkonstruktion_genau_dialog.hpp"
+#include "zweistufer.hpp"
 
 #include "charts/chartform_window.hpp"
 #include "common/test_env.hpp"
@@ -35,22 +36,7 @@
 
 namespace {
 
-Zorbelntyp zweistufer(const std::string& name)
-{
-    Zorbelntyp z = NeuerZorbel();
-    z.Name = name;
-    z.Stufenzahl = 2;
-    z.Vollmasse[1] = 100000;
-    z.Leermasse[1] = 10000;
-    z.Impuls[1] = 3000;
-    z.Vollmasse[2] = 20000;
-    z.Leermasse[2] = 2000;
-    z.Impuls[2] = 4000;
-    z.Verlust = 1600;
-    z.Verkleidung = 500;
-    z.Nutzlast = 1000;
-    return z;
-}
+Zorbelntyp zweistufer(const std::string& name) { return TestZweistufer(name); }
 
 // Opening a written report goes to this catcher instead of a program.
 class Oeffner : public QObject {

@@ -3,6 +3,7 @@
 // dv = c ln(m0 / m1) and the C3 relation v = sqrt(C3 * 10^6 + 121655041.3).
 #include "vehicles/mehrere_bahnen.hpp"
 #include "vehicles/nutzlast_geschwindigkeit.hpp"
+#include "zweistufer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,23 +11,7 @@
 
 namespace {
 
-// Stage 1 100000/10000 kg at 3000 m/s, stage 2 20000/2000 kg at 4000 m/s.
-Zorbelntyp zweistufer(const std::string& name)
-{
-    Zorbelntyp z = NeuerZorbel();
-    z.Name = name;
-    z.Stufenzahl = 2;
-    z.Vollmasse[1] = 100000;
-    z.Leermasse[1] = 10000;
-    z.Impuls[1] = 3000;
-    z.Vollmasse[2] = 20000;
-    z.Leermasse[2] = 2000;
-    z.Impuls[2] = 4000;
-    z.Verlust = 1600;
-    z.Verkleidung = 500;
-    z.Nutzlast = 1000;
-    return z;
-}
+Zorbelntyp zweistufer(const std::string& name) { return TestZweistufer(name); }
 
 // Ideal velocity of a two-stage vehicle with the fairing on stage 1.
 double ideal(const Zorbelntyp& z, double p)

@@ -5,6 +5,7 @@
 #include "core/keepalive.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "vehicles/zorbel_daten.hpp"
+#include "zweistufer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,9 @@
 
 namespace {
 
-// Stage 1 100000/10000 kg at 3000 m/s, stage 2 20000/2000 kg at 4000 m/s,
-// fairing 500 kg on stage 1, losses 1600 m/s.
 Zorbelntyp zweistufer()
 {
-    Zorbelntyp z = NeuerZorbel();
-    z.Name = "Probe";
-    z.Stufenzahl = 2;
-    z.Vollmasse[1] = 100000;
-    z.Leermasse[1] = 10000;
-    z.Impuls[1] = 3000;
-    z.Vollmasse[2] = 20000;
-    z.Leermasse[2] = 2000;
-    z.Impuls[2] = 4000;
-    z.Verlust = 1600;
-    z.Verkleidung = 500;
+    Zorbelntyp z = TestZweistufer("Probe");
     z.Nutzlast = 1500;
     z.Geschwindigkeit = 7802;
     return z;
