@@ -96,7 +96,7 @@ int main(int argc, char** argv)
 
     // The application title "Zorbeln- und Bahnberechnungen" (anwendung::kAnwendungsTitel) is not
     // made Qt's display name, which would be appended to every window caption.
-    SetDefaultFont(QStringLiteral("Segoe UI"), 14);
+    DesktopschriftSetzen();
 
     int ergebnis = 0;
     {
