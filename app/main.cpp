@@ -29,6 +29,7 @@
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "vehicles/editor_befehle_qt.hpp"
+#include "vehicles/nutzlast_dialoge_qt.hpp"
 #include "vehicles/vehicle_dienste_qt.hpp"
 
 namespace {
@@ -49,6 +50,8 @@ void subsysteme_registrieren()
     RegistriereVehicles();
     // File commands, vehicle and stage editors, style sheet, central body.
     RegistriereEditorBefehle();
+    // Payload and stage-design calculators.
+    RegistriereNutzlastDialoge();
 
     // Closing the main window stops a running simulation; long runs keep the
     // windows alive by letting them process their events between steps.
