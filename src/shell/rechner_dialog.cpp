@@ -177,11 +177,12 @@ void TRechnerDialog::EinstellungenLaden()
     if (geladen_)
         return;
     geladen_ = true;
-    if (einstellungen_ == Einstellungen::Keine)
-        return;
-    if (einstellungen_ == Einstellungen::WerteUndPosition)
-        LoadFormValuesIni(this);
-    position_geladen_ = LoadFormPosition(this);
+    if (einstellungen_ != Einstellungen::Keine) {
+        if (einstellungen_ == Einstellungen::WerteUndPosition)
+            LoadFormValuesIni(this);
+        position_geladen_ = LoadFormPosition(this);
+    }
+    NachDemLaden();
 }
 
 QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche)

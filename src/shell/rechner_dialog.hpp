@@ -117,6 +117,10 @@ protected:
     // are restored at the first show (fill lists here). The base's showEvent
     // is final so that the restoring and the placement cannot be skipped.
     virtual void BeimZeigen() {}
+    // Called once, right after the settings were restored (or would have
+    // been, for a dialog that keeps none): make the form follow the restored
+    // values here (enable fields, fill dependent lists).
+    virtual void NachDemLaden() {}
 
     void showEvent(QShowEvent* e) final;
     void closeEvent(QCloseEvent* e) override;

@@ -104,11 +104,10 @@ Tgeschwindigkeitformular::Tgeschwindigkeitformular(QWidget* parent)
     connect(Zorbelnliste, &QListWidget::itemClicked, this, [this] { ZorbelnlisteClick(); });
 }
 
-void Tgeschwindigkeitformular::showEvent(QShowEvent* e)
+void Tgeschwindigkeitformular::BeimZeigen()
 {
     ZorbelnInListe(Zorbelnliste);
     erg::SetGridHeader(erg::ErgTab(), {"Parameter", "Wert", "Einheit"});
-    TRechnerDialog::showEvent(e);
 }
 
 void Tgeschwindigkeitformular::ZorbelnlisteClick()

@@ -44,7 +44,7 @@ public:
     Tchartform* LetztesDiagramm() const { return diagramm_; }
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void BeimZeigen() override;
 
 private:
     bool lesen(NGAktion aktion, NutzlastGeschwindigkeitEingabe& e);

@@ -62,10 +62,9 @@ TStufenleermasseForm::TStufenleermasseForm(QWidget* parent)
     connect(Uebernehmen, &QPushButton::clicked, this, [this] { UebernehmenClick(); });
 }
 
-void TStufenleermasseForm::showEvent(QShowEvent* e)
+void TStufenleermasseForm::BeimZeigen()
 {
     ZorbelnInListe(Liste);
-    TRechnerDialog::showEvent(e);
 }
 
 void TStufenleermasseForm::ListeClick()

@@ -42,7 +42,7 @@ public:
     const StufenleermasseErgebnis& Ergebnis() const { return ergebnis_; }
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void BeimZeigen() override;
 
 private:
     StufenleermasseErgebnis ergebnis_;

@@ -160,9 +160,8 @@ void TStufungDialog::ZweiNachkommastellen(TZahlenEdit* feld)
     feld->SetValueAnzeige(x, QString::fromStdString(zahlen::Format("%.2f", {x})));
 }
 
-void TStufungDialog::showEvent(QShowEvent* e)
+void TStufungDialog::NachDemLaden()
 {
-    TRechnerDialog::showEvent(e);
     // The restored stage count decides the fields as a click would.
     StufenzahlClick();
 }

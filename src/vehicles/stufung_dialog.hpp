@@ -63,7 +63,7 @@ protected:
     // split met the target.
     void ErgebnisAusgeben(const StufungErgebnis& r);
 
-    void showEvent(QShowEvent* e) override;
+    void NachDemLaden() override;
 
 private:
     std::vector<QRadioButton*> knoepfe_;
