@@ -190,13 +190,11 @@ TDruckStufeExtendedForm::TDruckStufeExtendedForm(QWidget* parent)
 
     fehlt_ = FCEA2Pruefen();
     Allow = !fehlt_;
-    EinstellungenLaden();
     FelderFreigeben();
 }
 
-void TDruckStufeExtendedForm::showEvent(QShowEvent* e)
+void TDruckStufeExtendedForm::BeimZeigen()
 {
-    TRechnerDialog::showEvent(e);
     if (gemeldet_)
         return;
     gemeldet_ = true;

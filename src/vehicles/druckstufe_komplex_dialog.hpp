@@ -72,7 +72,9 @@ public:
     void FelderFreigeben();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    // The not-found message over the dialog when it is first shown.
+    void BeimZeigen() override;
+    void NachDemLaden() override { FelderFreigeben(); }
 
 private:
     void tabelle_fragen(DruckStufeTabellenArt art);

@@ -113,17 +113,14 @@ TFCEAFormOneCalc::TFCEAFormOneCalc(QWidget* parent)
 
     fehlt_ = FCEA2Pruefen();
     Allow = !fehlt_;
-    EinstellungenLaden();
     AuswahlChange();
 }
 
-void TFCEAFormOneCalc::showEvent(QShowEvent* e)
+void TFCEAFormOneCalc::BeimZeigen()
 {
-    TRechnerDialog::showEvent(e);
     if (gemeldet_)
         return;
     gemeldet_ = true;
-    // The not-found message over the opened dialog.
     if (fehlt_)
         QTimer::singleShot(0, this, [this] { Meldung(*fehlt_); });
 }

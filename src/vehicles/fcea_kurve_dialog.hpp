@@ -52,7 +52,9 @@ public:
     void AuswahlChange();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    // The not-found message over the dialog when it is first shown.
+    void BeimZeigen() override;
+    void NachDemLaden() override { AuswahlChange(); }
 
 private:
     bool eingabe_lesen(FCEAKurveEingabe& e);

@@ -55,12 +55,6 @@ TTankForm::TTankForm(QWidget* parent)
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TTankForm::showEvent(QShowEvent* e)
-{
-    TRechnerDialog::showEvent(e);
-    KugeltankUmschalten();  // after the restored check box
-}
-
 void TTankForm::KugeltankUmschalten()
 {
     const bool zylinder = !KugeltankCheckBox->isChecked();

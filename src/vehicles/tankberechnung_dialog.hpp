@@ -31,7 +31,8 @@ public:
     bool CalcButtonClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    // After the restored check box.
+    void NachDemLaden() override { KugeltankUmschalten(); }
 
 private:
     // A sphere has no cylinder length and no caps.
