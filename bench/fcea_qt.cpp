@@ -17,15 +17,13 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "common/test_env.hpp"
 #include "core/keepalive.hpp"
 #include "freiflug_referenz.hpp"
-#include "platform/ordner.hpp"
+#include "vehicles/fcea2_programme.hpp"
 #include "vehicles/fcea_kurve_dialog.hpp"
 #include "vehicles/fcea_qt.hpp"
 
@@ -37,18 +35,11 @@ BENCHMARK(referenz::BM_FreiflugSchritt)->Name("BM_FreiflugSchritt");
 
 std::string g_ersatz;  // folder with a copy of the stand-in, or empty
 
-// Copies the stand-in and links its data files into a folder of its own, so
-// the exchange files of the build folder stay untouched.
+// A folder with a copy of the stand-in, or empty when it was not built.
 std::string ersatz_einrichten()
 {
-    const std::string bin = ProgrammOrdner() + "../bin/";
-    if (!fs::exists(bin + "FCEA2"))
-        return {};
     const std::string ordner = testenv::make_temp_dir("fcea2") + "/";
-    fs::copy_file(bin + "FCEA2", ordner + "FCEA2");
-    for (const char* daten : {"thermo.lib", "trans.lib"})
-        fs::create_symlink(bin + daten, ordner + daten);
-    return ordner;
+    return ErsatzprogrammKopieren(ordner) ? ordner : std::string();
 }
 
 bool ersatz_waehlen(benchmark::State& state)
@@ -108,7 +99,7 @@ BENCHMARK(BM_OptVerhaeltnis)->Unit(benchmark::kSecond)->Iterations(2);
 void BM_SchliessenBeendetProgramm(benchmark::State& state)
 {
     const std::string ordner = testenv::make_temp_dir("haengt") + "/";
-    testenv::write_file(ordner + "FCEA2", "#!/bin/sh\necho $$ > pid.txt\nexec sleep 60\n");
+    testenv::write_file(ordner + "FCEA2", kFCEA2Haengt);
     fs::permissions(ordner + "FCEA2", fs::perms::owner_all);
     SetzeFCEA2Pfad(ordner + "FCEA2");
     if (FCEA2Pruefen()) {
@@ -130,9 +121,8 @@ void BM_SchliessenBeendetProgramm(benchmark::State& state)
         });
         d->BerechnenbuttonClick();
         state.SetIterationTime(static_cast<double>(uhr.nsecsElapsed()) / 1e9);
-        const std::string text = testenv::read_file(ordner + "pid.txt");
-        const pid_t pid = text.empty() ? 0 : static_cast<pid_t>(std::stol(text));
-        if (pid > 0 && (::kill(pid, 0) == 0 || errno != ESRCH))
+        const pid_t pid = PidLesen(ordner);
+        if (pid > 0 && ProzessLebt(pid))
             lebt = 1;
         for (int i = 0; i < 100 && !p.isNull(); ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

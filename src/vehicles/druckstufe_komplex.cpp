@@ -141,6 +141,23 @@ void auslegung(DruckStufeEingabe& e, DruckStufeErgebnis& r)
     r.Expansionsverhaeltnis = (dE / dC) * (dE / dC);
 }
 
+// One operating point into three results; the status when the design cannot
+// go on (stopped, or no result).
+std::optional<DruckStufeStatus> punkt_rechnen(const CEAPunktFunktion& punkt, const CEABetriebspunkt& p, double& isl,
+                                              double& ivac, double& pe)
+{
+    const std::optional<CEAErgebnis> w = punkt(p);
+    KeepAlive();
+    if (SimulationAbgebrochen())
+        return DruckStufeStatus::Abgebrochen;
+    if (!w)
+        return DruckStufeStatus::NichtBerechenbar;
+    isl = w->ImpulsSL;
+    ivac = w->ImpulsVakuum;
+    pe = w->Muendungsdruck;
+    return std::nullopt;
+}
+
 std::string duese_zu_klein(double dC)
 {
     return zahlen::Format("Der Düsendurchmesser muss größer als der Brennkammerdurchmesser (%.1f cm) sein!", {dC});
@@ -210,15 +227,8 @@ DruckStufeStatus DruckStufeBerechnen(DruckStufeEingabe& e, DruckStufeErgebnis& r
         const double masse = e.Oxidatormenge + e.Fuelmasse;
         CEABetriebspunkt p{e.Oxlist, e.Fuellist, e.Oxidatormenge / e.Fuelmasse, e.Brennkammerdruck,
                            r.Expansionsverhaeltnis};
-        const std::optional<CEAErgebnis> w = punkt(p);
-        KeepAlive();
-        if (SimulationAbgebrochen())
-            return DruckStufeStatus::Abgebrochen;
-        if (!w)
-            return DruckStufeStatus::NichtBerechenbar;
-        r.ImpulsSL = w->ImpulsSL;
-        r.ImpulsVak = w->ImpulsVakuum;
-        r.Muendungsdruck = w->Muendungsdruck;
+        if (const auto s = punkt_rechnen(punkt, p, r.ImpulsSL, r.ImpulsVak, r.Muendungsdruck))
+            return *s;
         r.Vakuumschub = e.Schub * r.ImpulsVak / r.ImpulsSL;
         // Both propellants burn for the whole time.
         r.Brenndauer = masse * r.ImpulsVak / r.Vakuumschub / 1000;
@@ -228,15 +238,8 @@ DruckStufeStatus DruckStufeBerechnen(DruckStufeEingabe& e, DruckStufeErgebnis& r
         // Blowdown: the end of the burn, at the chamber pressure the
         // helium's expansion leaves.
         p.Brennkammerdruck = (1 - f) * e.Brennkammerdruck;
-        const std::optional<CEAErgebnis> b = punkt(p);
-        KeepAlive();
-        if (SimulationAbgebrochen())
-            return DruckStufeStatus::Abgebrochen;
-        if (!b)
-            return DruckStufeStatus::NichtBerechenbar;
-        r.BlowdownImpulsSL = b->ImpulsSL;
-        r.BlowdownImpulsVak = b->ImpulsVakuum;
-        r.BlowdownMuendungsdruck = b->Muendungsdruck;
+        if (const auto s = punkt_rechnen(punkt, p, r.BlowdownImpulsSL, r.BlowdownImpulsVak, r.BlowdownMuendungsdruck))
+            return *s;
         r.BlowdownSchubSL = (1 - f) * e.Schub * r.BlowdownImpulsSL / r.ImpulsSL;
         r.BlowdownSchubVak = (1 - f) * r.Vakuumschub * r.BlowdownImpulsVak / r.ImpulsVak;
         r.Brenndauer = (r.Brenndauer + masse * r.BlowdownImpulsVak / r.BlowdownSchubVak / 1000) / 2;

@@ -57,6 +57,21 @@ void radio_setzen(QGroupBox* g, int index)
         knoepfe[index]->setChecked(true);
 }
 
+// A group box with a check box on top of a grid for its fields.
+QGroupBox* haken_gruppe(QWidget* eltern, const char* name, const QString& titel, const char* haken_name,
+                        const QString& haken_text, QCheckBox*& haken)
+{
+    auto* g = new QGroupBox(titel, eltern);
+    g->setObjectName(QString::fromLatin1(name));
+    haken = new QCheckBox(haken_text, g);
+    haken->setObjectName(QString::fromLatin1(haken_name));
+    auto* grid = new QGridLayout(g);
+    grid->addWidget(haken, 0, 0, 1, 3);
+    return g;
+}
+
+QGridLayout* gitter(QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); }
+
 // A computed value, shown with two decimals while the field keeps it whole.
 void zeigen(TZahlenEdit* f, double wert)
 {
@@ -123,25 +138,17 @@ TDruckStufeExtendedForm::TDruckStufeExtendedForm(QWidget* parent)
     Feldzeile(werte, QStringLiteral("Dichte Tankwand:"), Dichte, QStringLiteral("g/cm³"));
     Feldzeile(werte, QStringLiteral("Festigkeitskennwert:"), Festigkeitskennwert, QStringLiteral("N/mm²"));
 
-    auto* ohne = new QGroupBox(QStringLiteral("Ohne Heliumflasche"), this);
-    ohne->setObjectName(QStringLiteral("OhneHeliumflasche"));
-    Blowdown = new QCheckBox(QStringLiteral("Blowdown"), ohne);
-    Blowdown->setObjectName(QStringLiteral("Blowdown"));
+    QGroupBox* ohne = haken_gruppe(this, "OhneHeliumflasche", QStringLiteral("Ohne Heliumflasche"), "Blowdown",
+                                   QStringLiteral("Blowdown"), Blowdown);
     Blowdownprozent = Zahlfeld("Blowdownprozent", v.Blowdownprozent, ohne);
     Minschub = Zahlfeld("Minschub", v.Minschub, ohne);
-    auto* og = new QGridLayout(ohne);
-    og->addWidget(Blowdown, 0, 0, 1, 3);
-    Feldzeile(og, QStringLiteral("Füllung %"), Blowdownprozent);
-    Feldzeile(og, QStringLiteral("Mindestschub"), Minschub, QStringLiteral("kN"));
+    Feldzeile(gitter(ohne), QStringLiteral("Füllung %"), Blowdownprozent);
+    Feldzeile(gitter(ohne), QStringLiteral("Mindestschub"), Minschub, QStringLiteral("kN"));
 
-    auto* triebwerk = new QGroupBox(QStringLiteral("Triebwerk"), this);
-    triebwerk->setObjectName(QStringLiteral("Triebwerk"));
-    Triebwerkcheck = new QCheckBox(QStringLiteral("Masse gegben"), triebwerk);
-    Triebwerkcheck->setObjectName(QStringLiteral("Triebwerkcheck"));
+    QGroupBox* triebwerk = haken_gruppe(this, "Triebwerk", QStringLiteral("Triebwerk"), "Triebwerkcheck",
+                                        QStringLiteral("Masse gegben"), Triebwerkcheck);
     Massetriebwerk = Zahlfeld("Massetriebwerk", v.Massetriebwerk, triebwerk);
-    auto* tg = new QGridLayout(triebwerk);
-    tg->addWidget(Triebwerkcheck, 0, 0, 1, 3);
-    Feldzeile(tg, QStringLiteral("Triebwerksmasse:"), Massetriebwerk, QStringLiteral("kg"));
+    Feldzeile(gitter(triebwerk), QStringLiteral("Triebwerksmasse:"), Massetriebwerk, QStringLiteral("kg"));
 
     auto* rechts = new QVBoxLayout;
     rechts->addLayout(werte);

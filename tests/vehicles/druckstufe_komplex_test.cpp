@@ -1,6 +1,7 @@
 // The pressure-fed stage design with operating points from a function.
 #include "vehicles/druckstufe_komplex.hpp"
 
+#include "cea_punkte.hpp"
 #include "core/keepalive.hpp"
 #include "tabellen_zelle.hpp"
 
@@ -15,20 +16,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct Punkte {
-    std::vector<CEABetriebspunkt> aufrufe;
-    std::function<std::optional<CEAErgebnis>(const CEABetriebspunkt&)> antwort = [](const CEABetriebspunkt&) {
-        return CEAErgebnis{3454.8, 3539.2, 0.1};
-    };
-    CEAPunktFunktion f()
-    {
-        return [this](const CEABetriebspunkt& p) {
-            aufrufe.push_back(p);
-            return antwort(p);
-        };
-    }
-};
-
 // The defaults with O2(L) and fuel entry 0 ("MMH").
 DruckStufeEingabe vorgaben()
 {
@@ -39,7 +26,7 @@ DruckStufeEingabe vorgaben()
 }
 
 struct Druckstufe : ::testing::Test {
-    Punkte punkte;
+    CEAPunkte punkte{[](const CEABetriebspunkt&) { return CEAErgebnis{3454.8, 3539.2, 0.1}; }};
     DruckStufeErgebnis r;
     erg::TErgebnisTabelle tab;
     void SetUp() override { SimulationAbbruchZuruecksetzen(); }

@@ -2,6 +2,7 @@
 // operating points from a function in place of the program.
 #include "vehicles/fcea_kurven.hpp"
 
+#include "cea_punkte.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/keepalive.hpp"
 
@@ -13,20 +14,6 @@
 
 namespace {
 
-// Operating points by formula; records every call.
-struct Punkte {
-    std::vector<CEABetriebspunkt> aufrufe;
-    std::function<std::optional<CEAErgebnis>(const CEABetriebspunkt&)> antwort = [](const CEABetriebspunkt& p) {
-        return CEAErgebnis{2000 + p.Brennkammerdruck, 3000 - p.Brennkammerdruck, 0.1};
-    };
-    CEAPunktFunktion f()
-    {
-        return [this](const CEABetriebspunkt& p) {
-            aufrufe.push_back(p);
-            return antwort(p);
-        };
-    }
-};
 
 // Impulses peaked over the mixture ratio: sea level at `sl`, vacuum at `vak`.
 std::optional<CEAErgebnis> gipfel(const CEABetriebspunkt& p, double sl, double vak)
@@ -44,7 +31,10 @@ FCEAKurveEingabe eingabe()
 
 struct Kurven : ::testing::Test {
     erg::TErgebnisTabelle tab;
-    Punkte punkte;
+    // Sea-level impulse rising, vacuum impulse falling with the pressure.
+    CEAPunkte punkte{[](const CEABetriebspunkt& p) {
+        return CEAErgebnis{2000 + p.Brennkammerdruck, 3000 - p.Brennkammerdruck, 0.1};
+    }};
     std::vector<std::string> fortschritt;
     FCEAFortschritt melder()
     {

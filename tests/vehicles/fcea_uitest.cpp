@@ -7,6 +7,7 @@
 #include "vehicles/fcea_qt.hpp"
 #include "vehicles/meereshoehe_dialog.hpp"
 #include "vehicles/triebwerke_qt.hpp"
+#include "fcea2_programme.hpp"
 #include "tabellen_zelle.hpp"
 
 #include "charts/bildfenster_window.hpp"
@@ -30,11 +31,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cmath>
 #include <chrono>
 #include <clocale>
-#include <csignal>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -57,12 +56,6 @@ const char* const kSkript = "#!/bin/sh\n"
                             "[ -f antwort.plt ] && cp antwort.plt temp.plt\n"
                             "exit 0\n";
 
-// A program that never ends: notes its process id and sleeps.
-const char* const kHaengt = "#!/bin/sh\n"
-                            "echo $$ > pid.txt\n"
-                            "exec sleep 60\n";
-
-bool prozess_lebt(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 struct Programm : ::testing::Test {
     std::string ordner;
@@ -90,11 +83,7 @@ struct Programm : ::testing::Test {
         ASSERT_FALSE(FCEA2Pruefen());
     }
     int laeufe() const { return static_cast<int>(testenv::read_file(ordner + "laeufe.txt").size() / 2); }
-    pid_t pid() const
-    {
-        const std::string text = testenv::read_file(ordner + "pid.txt");
-        return text.empty() ? 0 : static_cast<pid_t>(std::stol(text));
-    }
+    pid_t pid() const { return PidLesen(ordner); }
 };
 
 TEST_F(Programm, EingabeOrdnerUndStandardeingabeUnterDeutschemGebietsschema)
@@ -172,7 +161,7 @@ TEST_F(Programm, VerweigertePunkteStartenNichts)
 
 TEST_F(Programm, HaengendesProgrammStoppUndZeitlimit)
 {
-    programm(kHaengt);
+    programm(kFCEA2Haengt);
     // The stop command ends the wait at once and the process with it.
     QElapsedTimer uhr;
     uhr.start();
@@ -180,7 +169,7 @@ TEST_F(Programm, HaengendesProgrammStoppUndZeitlimit)
     EXPECT_FALSE(CEAPunktRechnen({0, 1, 6, 100, 50}));
     EXPECT_LT(uhr.elapsed(), 1000);
     ASSERT_GT(pid(), 0);
-    EXPECT_FALSE(prozess_lebt(pid()));  // killed and reaped: no zombie
+    EXPECT_FALSE(ProzessLebt(pid()));  // killed and reaped: no zombie
 
     // The time limit kills it too, with a message.
     SimulationAbbruchZuruecksetzen();
@@ -195,7 +184,7 @@ TEST_F(Programm, HaengendesProgrammStoppUndZeitlimit)
     }
     EXPECT_LT(uhr.elapsed(), 2000);
     ASSERT_GT(pid(), 0);
-    EXPECT_FALSE(prozess_lebt(pid()));
+    EXPECT_FALSE(ProzessLebt(pid()));
 }
 
 TEST_F(Programm, ProgrammDasNichtStartet)
@@ -291,7 +280,7 @@ TEST_F(Programm, KurveUndSucheMitFalschemProgramm)
 
 TEST_F(Programm, SchliessenBeendetDasLaufendeProgramm)
 {
-    programm(kHaengt);
+    programm(kFCEA2Haengt);
     auto* d = new TFCEAFormOneCalc;
     d->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<TFCEAFormOneCalc> p(d);
@@ -308,13 +297,13 @@ TEST_F(Programm, SchliessenBeendetDasLaufendeProgramm)
     EXPECT_FALSE(d->BerechnenbuttonClick());
     geschlossen = uhr.elapsed();
     EXPECT_LT(geschlossen, 200);
-    EXPECT_FALSE(prozess_lebt(pid()));
+    EXPECT_FALSE(ProzessLebt(pid()));
     QTRY_VERIFY(p.isNull());
 }
 
 TEST_F(Programm, NurEinAustauschZurZeit)
 {
-    programm(kHaengt);
+    programm(kFCEA2Haengt);
     TFCEAFormOneCalc kurve;
     TDruckStufeExtendedForm stufe;
     kurve.show();
@@ -412,12 +401,8 @@ struct Ersatzprogramm : Programm {
     void SetUp() override
     {
         Programm::SetUp();
-        const std::string bin = ProgrammOrdner() + "../bin/";
-        if (!fs::exists(bin + "FCEA2"))
+        if (!ErsatzprogrammKopieren(ordner))
             GTEST_SKIP() << "FCEA2 stand-in not built (gfortran or rocketcea missing)";
-        fs::copy_file(bin + "FCEA2", ordner + "FCEA2");
-        for (const char* daten : {"thermo.lib", "trans.lib"})
-            fs::create_symlink(bin + daten, ordner + daten);
         SetzeFCEA2Pfad(ordner + "FCEA2");
         ASSERT_FALSE(FCEA2Pruefen());
     }
