@@ -108,12 +108,8 @@ void BM_SchliessenBeendetProgramm(benchmark::State& state)
     }
     int lebt = 0;
     for (auto _ : state) {
-        auto* d = new TFCEAFormOneCalc;
-        d->setAttribute(Qt::WA_DeleteOnClose);
+        TFCEAFormOneCalc* d = KurvendialogOeffnen();
         QPointer<TFCEAFormOneCalc> p(d);
-        d->show();
-        d->Oxydator->setCurrentIndex(0);
-        d->Brennstoffe->setCurrentIndex(1);
         QElapsedTimer uhr;
         QTimer::singleShot(100, d, [&uhr, d] {
             uhr.start();

@@ -1,8 +1,12 @@
 #pragma once
 // Programs for the FCEA2 exchange in the tests and benchmarks: a copy of the
-// stand-in built beside the program, and a program that never ends.
+// stand-in built beside the program, and a program that never ends; and the
+// engine-curve dialog as the menu opens it.
 #include "common/test_env.hpp"
 #include "platform/ordner.hpp"
+#include "vehicles/fcea_kurve_dialog.hpp"
+
+#include <QComboBox>
 
 #include <cerrno>
 #include <csignal>
@@ -36,6 +40,18 @@ inline pid_t PidLesen(const std::string& ordner)
 {
     const std::string text = testenv::read_file(ordner + "pid.txt");
     return text.empty() ? 0 : static_cast<pid_t>(std::stol(text));
+}
+
+// A shown engine-curve dialog that frees itself when closed, with
+// O2(L)/H2(L) chosen.
+inline TFCEAFormOneCalc* KurvendialogOeffnen()
+{
+    auto* d = new TFCEAFormOneCalc;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    d->Oxydator->setCurrentIndex(0);
+    d->Brennstoffe->setCurrentIndex(1);
+    return d;
 }
 
 // True while the process exists, a zombie included.

@@ -281,12 +281,8 @@ TEST_F(Programm, KurveUndSucheMitFalschemProgramm)
 TEST_F(Programm, SchliessenBeendetDasLaufendeProgramm)
 {
     programm(kFCEA2Haengt);
-    auto* d = new TFCEAFormOneCalc;
-    d->setAttribute(Qt::WA_DeleteOnClose);
+    TFCEAFormOneCalc* d = KurvendialogOeffnen();
     QPointer<TFCEAFormOneCalc> p(d);
-    d->show();
-    d->Oxydator->setCurrentIndex(0);
-    d->Brennstoffe->setCurrentIndex(1);
     QElapsedTimer uhr;
     qint64 geschlossen = -1;
     QTimer::singleShot(200, [&] {
