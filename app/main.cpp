@@ -29,6 +29,7 @@
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "vehicles/editor_befehle_qt.hpp"
+#include "vehicles/nutzlast_dialoge_qt.hpp"
 #include "vehicles/stufenbau_dialoge_qt.hpp"
 #include "vehicles/vehicle_dienste_qt.hpp"
 
@@ -50,6 +51,8 @@ void subsysteme_registrieren()
     RegistriereVehicles();
     // File commands, vehicle and stage editors, style sheet, central body.
     RegistriereEditorBefehle();
+    // Payload and stage-design calculators.
+    RegistriereNutzlastDialoge();
     // Stage design: construction, structure factor, pressure-fed stage,
     // tanks, stage dimensions, reuse.
     RegistriereStufenbauDialoge();
@@ -97,7 +100,7 @@ int main(int argc, char** argv)
 
     // The application title "Zorbeln- und Bahnberechnungen" (anwendung::kAnwendungsTitel) is not
     // made Qt's display name, which would be appended to every window caption.
-    SetDefaultFont(QStringLiteral("Segoe UI"), 14);
+    DesktopschriftSetzen();
 
     int ergebnis = 0;
     {

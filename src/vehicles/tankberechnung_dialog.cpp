@@ -55,10 +55,9 @@ TTankForm::TTankForm(QWidget* parent)
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TTankForm::showEvent(QShowEvent* e)
+void TTankForm::NachDemLaden()
 {
-    TRechnerDialog::showEvent(e);
-    KugeltankUmschalten();  // after the restored check box
+    KugeltankUmschalten();
 }
 
 void TTankForm::KugeltankUmschalten()

@@ -31,7 +31,8 @@ public:
     bool CalcButtonClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    // The cylinder fields follow the restored check box.
+    void NachDemLaden() override;
 
 private:
     // A sphere has no cylinder length and no caps.

@@ -192,6 +192,34 @@ TEST_F(RechnerDialog, SchliessenWaehrendDesLaufsHaeltAnUndSchliesstDanach)
     e.close();
 }
 
+TEST_F(RechnerDialog, OhneGespeichertePositionNebenDemHauptfenster)
+{
+    // Frame rectangles on a 1366 x 768 screen, worked out by hand.
+    const QRect schirm(0, 0, 1366, 768);
+    const struct {
+        QRect fenster;
+        QSize dialog;
+        QPoint erwartet;
+    } faelle[] = {
+        {QRect(0, 0, 901, 300), QSize(400, 300), QPoint(911, 0)},       // right of it
+        {QRect(900, 50, 400, 300), QSize(400, 300), QPoint(490, 50)},   // left of it
+        {QRect(100, 100, 900, 300), QSize(600, 300), QPoint(100, 410)},  // below it
+        {QRect(100, 100, 900, 500), QSize(400, 300), QPoint(966, 100)},  // no free side
+        {QRect(0, 600, 901, 168), QSize(400, 300), QPoint(911, 468)},   // top kept on the screen
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(NebenDemFenster(f.fenster, f.dialog, schirm), f.erwartet) << f.fenster.x() << "," << f.fenster.y();
+
+    // A dialog of the main window that keeps no position opens beside it.
+    QWidget haupt;
+    haupt.setGeometry(0, 0, 300, 200);
+    haupt.show();
+    TTestRechner d(&haupt, TRechnerDialog::Einstellungen::Keine);
+    d.show();
+    EXPECT_FALSE(d.frameGeometry().intersects(haupt.frameGeometry()));
+    d.close();
+}
+
 TEST_F(RechnerDialog, MenuBefehlOeffnetNeuesFenster)
 {
     RegistriereRechner<TTestRechner>("TestClick");
