@@ -134,8 +134,7 @@ TEST_F(Stufenbau, StufenkonstruktionZeilen)
     EXPECT_EQ(zelle("Gewicht Zwischentanksektion"), "<fehlt>");
 
     d.schub->SetValue(-1);
-    erwarte_meldung(&d, [&] { return d.calcbutClick(); },
-                    "Bitte für „Schub Triebwerk“ einen Wert von mindestens 0 eingeben!", d.schub);
+    erwarte_meldung(&d, [&] { return d.calcbutClick(); }, "Der Schub des Triebwerks darf nicht negativ sein.", d.schub);
     d.close();
 }
 
@@ -166,8 +165,7 @@ TEST_F(Stufenbau, StrukturfaktorMeldungUnterDenFeldern)
     EXPECT_TRUE(d.Ergebnis->text().contains(QStringLiteral("Leer 4.50"))) << d.Ergebnis->text().toStdString();
 
     d.spez->SetValue(0);
-    erwarte_meldung(&d, [&] { return d.Button2Click(); },
-                    "Bitte für „Spez. Impuls“ einen Wert größer als 0 eingeben!", d.spez);
+    erwarte_meldung(&d, [&] { return d.Button2Click(); }, "Der spezifische Impuls muss größer als 0 sein.", d.spez);
     d.close();
 }
 
@@ -240,8 +238,7 @@ TEST_F(Stufenbau, TankdialogAuswahlUndKugeltank)
     TTankForm n;
     n.show();
     n.Durchmesser->SetValue(0);
-    erwarte_meldung(&n, [&] { return n.CalcButtonClick(); },
-                    "Bitte für „Durchmesser“ einen Wert größer als 0 eingeben!", n.Durchmesser);
+    erwarte_meldung(&n, [&] { return n.CalcButtonClick(); }, "Der Durchmesser muss größer als 0 sein.", n.Durchmesser);
     n.close();
 }
 
