@@ -1,5 +1,6 @@
 #include "vehicles/druckgefoerderte_stufe.hpp"
 
+#include "vehicles/eingabepruefung.hpp"
 #include "vehicles/stufenbau_pruefen.hpp"
 
 #include <cmath>
@@ -33,14 +34,15 @@ TankMasse tank_fuer(double v, double p, bool zylinder)
 
 Eingabefehler DruckgefoerderteStufePruefen(const DruckgefoerderteStufeEingabe& e)
 {
+    using namespace eingabepruefung;
     if (e.oxydator < 0 || e.oxydator >= static_cast<int>(kDruckOxydatoren.size()))
         return {"Bitte Treibstoff und Oxydator wählen!", "oxydator"};
     if (e.treibstoff < 0 || e.treibstoff >= static_cast<int>(kDruckTreibstoffe.size()))
         return {"Bitte Treibstoff und Oxydator wählen!", "treibstoff"};
     Eingabefehler f = ErsterFehler({
-        NichtNegativPruefen(e.masseoxid, "masseoxid", "Menge Oxydator"),
-        NichtNegativPruefen(e.massefuel, "massefuel", "Menge Treibstoff"),
-        ZahlPruefen(e.brennkammerdruck, "brennkammerdruck", "Tankdruck"),
+        NichtNegativ(e.masseoxid, "masseoxid", "Die Oxydatormenge"),
+        NichtNegativ(e.massefuel, "massefuel", "Die Treibstoffmenge"),
+        Zahl(e.brennkammerdruck, "brennkammerdruck", "Der Tankdruck"),
     });
     if (f)
         return f;

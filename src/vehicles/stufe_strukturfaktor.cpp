@@ -1,18 +1,20 @@
 #include "vehicles/stufe_strukturfaktor.hpp"
 
 #include "core/zahlenformat.hpp"
+#include "vehicles/eingabepruefung.hpp"
 #include "vehicles/stufenbau_pruefen.hpp"
 
 #include <cmath>
 
 Eingabefehler StrukturfaktorPruefen(const StrukturfaktorEingabe& e)
 {
+    using namespace eingabepruefung;
     Eingabefehler f = ErsterFehler({
-        PositivPruefen(e.Voll, "Voll", "Nutzlast"),
-        ZahlPruefen(e.Struktur, "Struktur", "Stukturfaktor"),
-        NichtNegativPruefen(e.zielv, "zielv", "Zielgeschwindigkeit"),
-        PositivPruefen(e.spez, "spez", "Spez. Impuls"),
-        NichtNegativPruefen(e.Zielmasse, "Zielmasse", "Zielmasse"),
+        Positiv(e.Voll, "Voll", "Die Nutzlast"),
+        Zahl(e.Struktur, "Struktur", "Der Strukturfaktor"),
+        NichtNegativ(e.zielv, "zielv", "Die Zielgeschwindigkeit"),
+        Positiv(e.spez, "spez", "Der spezifische Impuls"),
+        NichtNegativ(e.Zielmasse, "Zielmasse", "Die Zielmasse"),
     });
     return f ? f : StrukturfaktorZuKlein(e);
 }

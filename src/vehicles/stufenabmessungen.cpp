@@ -4,6 +4,7 @@
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe_bloecke.hpp"
 #include "shell/kleine_eingaben.hpp"
+#include "vehicles/eingabepruefung.hpp"
 #include "vehicles/stufenbau_pruefen.hpp"
 #include "vehicles/tankmodell.hpp"
 
@@ -54,20 +55,21 @@ void merken(StufenabmessungenMinimum& m, double wert, double d, double laenge)
 
 Eingabefehler StufenabmessungenPruefen(const StufenabmessungenEingabe& e)
 {
+    using namespace eingabepruefung;
     if (!zeile_gueltig(e.WerkstoffCombo, 0, static_cast<int>(kTankWerkstoffe.size())))
         return {"Bitte einen Werkstoff wählen!", "WerkstoffCombo"};
     Eingabefehler f = ErsterFehler({
-        PositivPruefen(e.DichteOxy, "DichteOxy", "Dichte Oxydator"),
-        PositivPruefen(e.MischungOx, "MischungOx", "Mischungsverhältnis"),
-        PositivPruefen(e.Tankabschluss, "Tankabschluss", "Tankabschlüsse"),
-        PositivPruefen(e.DichteTr, "DichteTr", "Dichte Treibstoff"),
-        PositivPruefen(e.Menge, "Menge", "Treibstoffmenge"),
-        NichtNegativPruefen(e.Berstdruck, "Berstdruck", "Berstdruck"),
-        PositivPruefen(e.ZugfestigkeitEdit, "ZugfestigkeitEdit", "Zugfestigkeit"),
-        NichtNegativPruefen(e.Zuschlag, "Zuschlag", "Zuschlag"),
-        PositivPruefen(e.StartEdit, "StartEdit", "Durchmesser von"),
-        ZahlPruefen(e.EndeEdit, "EndeEdit", "bis"),
-        ZahlPruefen(e.StepEdit, "StepEdit", "Schrittweite"),
+        Positiv(e.DichteOxy, "DichteOxy", "Die Dichte des Oxydators"),
+        Positiv(e.MischungOx, "MischungOx", "Das Mischungsverhältnis"),
+        Positiv(e.Tankabschluss, "Tankabschluss", "Der Teiler der Tankabschlüsse"),
+        Positiv(e.DichteTr, "DichteTr", "Die Dichte des Treibstoffs"),
+        Positiv(e.Menge, "Menge", "Die Treibstoffmenge"),
+        NichtNegativ(e.Berstdruck, "Berstdruck", "Der Berstdruck"),
+        Positiv(e.ZugfestigkeitEdit, "ZugfestigkeitEdit", "Die Zugfestigkeit"),
+        NichtNegativ(e.Zuschlag, "Zuschlag", "Der Zuschlag zur Wanddicke"),
+        Positiv(e.StartEdit, "StartEdit", "Der kleinste Durchmesser"),
+        Zahl(e.EndeEdit, "EndeEdit", "Der größte Durchmesser"),
+        Zahl(e.StepEdit, "StepEdit", "Die Schrittweite"),
     });
     if (f)
         return f;

@@ -1,13 +1,15 @@
 #include "vehicles/stufenkonstruktion.hpp"
 
+#include "vehicles/eingabepruefung.hpp"
 #include "vehicles/stufenbau_pruefen.hpp"
 
 Eingabefehler StufenkonstruktionPruefen(const StufenkonstruktionEingabe& e)
 {
+    using namespace eingabepruefung;
     return ErsterFehler({
-        NichtNegativPruefen(e.oberstufen, "oberstufen", "Gewicht Nutzlast / Oberstufen"),
-        NichtNegativPruefen(e.schub, "schub", "Schub Triebwerk"),
-        NichtNegativPruefen(e.treibstoff, "treibstoff", "Treibstoff"),
+        NichtNegativ(e.oberstufen, "oberstufen", "Das Gewicht der Nutzlast / Oberstufen"),
+        NichtNegativ(e.schub, "schub", "Der Schub des Triebwerks"),
+        NichtNegativ(e.treibstoff, "treibstoff", "Die Treibstoffmenge"),
     });
 }
 

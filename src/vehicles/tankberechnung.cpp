@@ -1,25 +1,27 @@
 #include "vehicles/tankberechnung.hpp"
 
+#include "vehicles/eingabepruefung.hpp"
 #include "vehicles/stufenbau_pruefen.hpp"
 
 #include <string>
 
 Eingabefehler TankPruefen(const TankEingabe& e)
 {
+    using namespace eingabepruefung;
     if (e.WerkstoffCombo < 0 || e.WerkstoffCombo >= static_cast<int>(kTankWerkstoffe.size()))
         return {"Bitte einen Werkstoff wählen!", "WerkstoffCombo"};
     Eingabefehler f = ErsterFehler({
-        PositivPruefen(e.Durchmesser, "Durchmesser", "Durchmesser"),
-        PositivPruefen(e.Zugfestigkeit, "Zugfestigkeit", "Zugfestigkeit"),
-        NichtNegativPruefen(e.Berstdruck, "Berstdruck", "Berstdruck"),
-        NichtNegativPruefen(e.Zuschlag, "Zuschlag", "Zuschlag Wanddicke"),
-        NichtNegativPruefen(e.Dichte, "Dichte", "Dichte"),
+        Positiv(e.Durchmesser, "Durchmesser", "Der Durchmesser"),
+        Positiv(e.Zugfestigkeit, "Zugfestigkeit", "Die Zugfestigkeit"),
+        NichtNegativ(e.Berstdruck, "Berstdruck", "Der Berstdruck"),
+        NichtNegativ(e.Zuschlag, "Zuschlag", "Der Zuschlag zur Wanddicke"),
+        NichtNegativ(e.Dichte, "Dichte", "Die Dichte"),
     });
     if (f || e.KugeltankCheckBox)
         return f;
     return ErsterFehler({
-        NichtNegativPruefen(e.Laenge, "Laenge", "Zylinderlänge"),
-        PositivPruefen(e.Tankabschluss, "Tankabschluss", "Tankabschlüsse"),
+        NichtNegativ(e.Laenge, "Laenge", "Die Zylinderlänge"),
+        Positiv(e.Tankabschluss, "Tankabschluss", "Der Teiler der Tankabschlüsse"),
     });
 }
 

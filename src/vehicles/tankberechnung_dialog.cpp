@@ -55,6 +55,11 @@ TTankForm::TTankForm(QWidget* parent)
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void TTankForm::NachDemLaden()
+{
+    KugeltankUmschalten();
+}
+
 void TTankForm::KugeltankUmschalten()
 {
     const bool zylinder = !KugeltankCheckBox->isChecked();

@@ -31,8 +31,8 @@ public:
     bool CalcButtonClick();
 
 protected:
-    // After the restored check box.
-    void NachDemLaden() override { KugeltankUmschalten(); }
+    // The cylinder fields follow the restored check box.
+    void NachDemLaden() override;
 
 private:
     // A sphere has no cylinder length and no caps.

@@ -4,6 +4,7 @@
 #include "core/ganzzahl.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/kleine_eingaben.hpp"
+#include "vehicles/eingabepruefung.hpp"
 #include "vehicles/stufenbau_pruefen.hpp"
 
 #include <algorithm>
@@ -46,12 +47,13 @@ TMesswerte WiederverwendungReihe(const WiederverwendungEingabe& e, int k)
 
 Eingabefehler WiederverwendungPruefen(const WiederverwendungEingabe& e)
 {
+    using namespace eingabepruefung;
     Eingabefehler f = ErsterFehler({
-        ZahlPruefen(e.GesamtkostenEdit, "GesamtkostenEdit", "Gesamtproduktionskosten"),
-        ZahlPruefen(e.WiederverwendungEdit, "WiederverwendungEdit", "Davon wiederverwendbar"),
-        ZahlPruefen(e.StartkostenEdit, "StartkostenEdit", "Aufwand für den Start"),
-        ZahlPruefen(e.BergungEdit, "BergungEdit", "Aufwand für die Bergung"),
-        ZahlPruefen(e.ErfahrungskurveEdit, "ErfahrungskurveEdit", "Faktor Erfahrungskurve"),
+        Zahl(e.GesamtkostenEdit, "GesamtkostenEdit", "Die Gesamtproduktionskosten"),
+        Zahl(e.WiederverwendungEdit, "WiederverwendungEdit", "Der wiederverwendbare Anteil"),
+        Zahl(e.StartkostenEdit, "StartkostenEdit", "Der Aufwand für den Start"),
+        Zahl(e.BergungEdit, "BergungEdit", "Der Aufwand für die Bergung"),
+        Zahl(e.ErfahrungskurveEdit, "ErfahrungskurveEdit", "Der Faktor der Erfahrungskurve"),
     });
     if (f)
         return f;

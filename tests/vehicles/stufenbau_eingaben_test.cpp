@@ -74,8 +74,9 @@ const auto reuse = [](const WiederverwendungEingabe& e, erg::TErgebnisTabelle& t
     WiederverwendungBerechnen(e, t);
 };
 
-constexpr const char* kGroesser0 = "einen Wert größer als 0";
-constexpr const char* kMindestens0 = "einen Wert von mindestens 0";
+constexpr const char* kGroesser0 = "muss größer als 0 sein.";
+constexpr const char* kMindestens0 = "darf nicht negativ sein.";
+constexpr const char* kHoechstens = "darf höchstens 1.000.000.000.000 betragen.";
 constexpr const char* kUeberlauf = "Gleitkommaüberlauf";
 
 TEST(StufenbauEingaben, NullNegativRiesig)
@@ -90,36 +91,39 @@ TEST(StufenbauEingaben, NullNegativRiesig)
         {"Konstruktion Treibstoff 0", mit(SK{}, &SK::treibstoff, 0, konstruktion), "", ""},
         {"Konstruktion Treibstoff < 0", mit(SK{}, &SK::treibstoff, -1, konstruktion), kMindestens0, "treibstoff"},
         {"Konstruktion Schub < 0", mit(SK{}, &SK::schub, -1, konstruktion), kMindestens0, "schub"},
-        {"Konstruktion Treibstoff riesig", mit(SK{}, &SK::treibstoff, kRiesig, konstruktion), kUeberlauf, ""},
-        {"Konstruktion Oberstufen NaN", mit(SK{}, &SK::oberstufen, kNaN, konstruktion), "gültige Zahl",
+        {"Konstruktion Treibstoff riesig", mit(SK{}, &SK::treibstoff, kRiesig, konstruktion), kHoechstens, "treibstoff"},
+        {"Konstruktion Oberstufen NaN", mit(SK{}, &SK::oberstufen, kNaN, konstruktion), "keine gültige Zahl",
          "oberstufen"},
         {"Strukturfaktor Nutzlast 0", mit(struktur(), &SF::Voll, 0, strukturfaktor), kGroesser0, "Voll"},
         {"Strukturfaktor Nutzlast < 0", mit(struktur(), &SF::Voll, -1, strukturfaktor), kGroesser0, "Voll"},
-        {"Strukturfaktor Nutzlast riesig", mit(struktur(), &SF::Voll, kRiesig, strukturfaktor), kUeberlauf, ""},
+        {"Strukturfaktor Nutzlast riesig", mit(struktur(), &SF::Voll, kRiesig, strukturfaktor), kHoechstens, "Voll"},
         {"Strukturfaktor Impuls 0", mit(struktur(), &SF::spez, 0, strukturfaktor), kGroesser0, "spez"},
         {"Strukturfaktor Impuls < 0", mit(struktur(), &SF::spez, -3000, strukturfaktor), kGroesser0, "spez"},
         {"Strukturfaktor 0", mit(struktur(), &SF::Struktur, 0, strukturfaktor), "mindestens 3,79", "Struktur"},
-        {"Strukturfaktor riesig", mit(struktur(), &SF::Struktur, kRiesig, strukturfaktor), "", ""},
+        {"Strukturfaktor riesig", mit(struktur(), &SF::Struktur, kRiesig, strukturfaktor), kHoechstens, "Struktur"},
+        {"Strukturfaktor 1e12", mit(struktur(), &SF::Struktur, 1e12, strukturfaktor), "", ""},
         {"Strukturfaktor v 0", mit(struktur(), &SF::zielv, 0, strukturfaktor), "", ""},
         {"Strukturfaktor v < 0", mit(struktur(), &SF::zielv, -1, strukturfaktor), kMindestens0, "zielv"},
-        {"Strukturfaktor v riesig", mit(struktur(), &SF::zielv, kRiesig, strukturfaktor), "zu hoch", "Struktur"},
+        {"Strukturfaktor v riesig", mit(struktur(), &SF::zielv, kRiesig, strukturfaktor), kHoechstens, "zielv"},
+        {"Strukturfaktor v 1e12", mit(struktur(), &SF::zielv, 1e12, strukturfaktor), "zu hoch", "Struktur"},
         {"Strukturfaktor Zielmasse < 0", mit(struktur(), &SF::Zielmasse, -1, strukturfaktor), kMindestens0,
          "Zielmasse"},
         {"Druck Oxidator 0", mit(druck(), &DS::masseoxid, 0, druckstufe), "", ""},
         {"Druck Oxidator < 0", mit(druck(), &DS::masseoxid, -1, druckstufe), kMindestens0, "masseoxid"},
-        {"Druck Treibstoff riesig", mit(druck(), &DS::massefuel, kRiesig, druckstufe), kUeberlauf, ""},
+        {"Druck Treibstoff riesig", mit(druck(), &DS::massefuel, kRiesig, druckstufe), kHoechstens, "massefuel"},
         {"Druck Tankdruck 0", mit(druck(), &DS::brennkammerdruck, 0, druckstufe), "200 bar", "brennkammerdruck"},
-        {"Druck Tankdruck riesig", mit(druck(), &DS::brennkammerdruck, kRiesig, druckstufe), "200 bar",
+        {"Druck Tankdruck riesig", mit(druck(), &DS::brennkammerdruck, kRiesig, druckstufe), kHoechstens,
          "brennkammerdruck"},
+        {"Druck Tankdruck 250", mit(druck(), &DS::brennkammerdruck, 250, druckstufe), "200 bar", "brennkammerdruck"},
         {"Tank Durchmesser 0", mit(TE{}, &TE::Durchmesser, 0, tank), kGroesser0, "Durchmesser"},
         {"Tank Durchmesser < 0", mit(TE{}, &TE::Durchmesser, -1, tank), kGroesser0, "Durchmesser"},
-        {"Tank Durchmesser riesig", mit(TE{}, &TE::Durchmesser, kRiesig, tank), kUeberlauf, ""},
+        {"Tank Durchmesser riesig", mit(TE{}, &TE::Durchmesser, kRiesig, tank), kHoechstens, "Durchmesser"},
         {"Tank Zugfestigkeit 0", mit(TE{}, &TE::Zugfestigkeit, 0, tank), kGroesser0, "Zugfestigkeit"},
         {"Tank Abschluss 0", mit(TE{}, &TE::Tankabschluss, 0, tank), kGroesser0, "Tankabschluss"},
         {"Tank Abschluss < 0", mit(TE{}, &TE::Tankabschluss, -4, tank), kGroesser0, "Tankabschluss"},
         {"Tank Laenge 0", mit(TE{}, &TE::Laenge, 0, tank), "", ""},
         {"Tank Berstdruck < 0", mit(TE{}, &TE::Berstdruck, -6, tank), kMindestens0, "Berstdruck"},
-        {"Tank Zuschlag riesig", mit(TE{}, &TE::Zuschlag, kRiesig, tank), kUeberlauf, ""},
+        {"Tank Zuschlag riesig", mit(TE{}, &TE::Zuschlag, kRiesig, tank), kHoechstens, "Zuschlag"},
         {"Stufe Zugfestigkeit 0", mit(stufe(), &SA::ZugfestigkeitEdit, 0, abmessungen), kGroesser0,
          "ZugfestigkeitEdit"},
         {"Stufe Abschluss 0", mit(stufe(), &SA::Tankabschluss, 0, abmessungen), kGroesser0, "Tankabschluss"},
@@ -128,9 +132,11 @@ TEST(StufenbauEingaben, NullNegativRiesig)
         {"Stufe Schritt 0", mit(stufe(), &SA::StepEdit, 0, abmessungen), "Schrittweite", "StepEdit"},
         {"Stufe Schritt < 0", mit(stufe(), &SA::StepEdit, -0.1, abmessungen), "Schrittweite", "StepEdit"},
         {"Stufe Ende < Start", mit(stufe(), &SA::EndeEdit, 0.5, abmessungen), "Bereich ist leer", "EndeEdit"},
-        {"Stufe Ende riesig", mit(stufe(), &SA::EndeEdit, kRiesig, abmessungen), "Zu viele Werte", "StepEdit"},
+        {"Stufe Ende riesig", mit(stufe(), &SA::EndeEdit, kRiesig, abmessungen), kHoechstens, "EndeEdit"},
+        {"Stufe Ende 1e12", mit(stufe(), &SA::EndeEdit, 1e12, abmessungen), "Zu viele Werte", "StepEdit"},
         {"Stufe Menge 0", mit(stufe(), &SA::Menge, 0, abmessungen), kGroesser0, "Menge"},
-        {"Stufe Menge riesig", mit(stufe(), &SA::Menge, kRiesig, abmessungen), kUeberlauf, ""},
+        {"Stufe Menge riesig", mit(stufe(), &SA::Menge, kRiesig, abmessungen), kHoechstens, "Menge"},
+        {"Stufe Dichte winzig", mit(stufe(), &SA::DichteTr, 5e-324, abmessungen), kUeberlauf, ""},
         {"Stufe Mischung 0", mit(stufe(), &SA::MischungOx, 0, abmessungen), kGroesser0, "MischungOx"},
         {"Stufe Dichte 0", mit(stufe(), &SA::DichteTr, 0, abmessungen), kGroesser0, "DichteTr"},
         {"Stufe ohne Werkstoff", mit(stufe(), &SA::WerkstoffCombo, -1, abmessungen), "Werkstoff",
@@ -145,7 +151,8 @@ TEST(StufenbauEingaben, NullNegativRiesig)
         {"Reuse Wiederverwendung 0", mit(WV{}, &WV::AnzahlWiederVerwendungEdit, 0, reuse), "", ""},
         {"Reuse Wiederverwendung riesig", mit(WV{}, &WV::AnzahlWiederVerwendungEdit, kRiesig, reuse),
          "ganze Zahl", "AnzahlWiederVerwendungEdit"},
-        {"Reuse Kosten riesig", mit(WV{}, &WV::GesamtkostenEdit, kRiesig, reuse), kUeberlauf, ""},
+        {"Reuse Kosten riesig", mit(WV{}, &WV::GesamtkostenEdit, kRiesig, reuse), kHoechstens, "GesamtkostenEdit"},
+        {"Reuse Erfahrungskurve 200", mit(WV{}, &WV::ErfahrungskurveEdit, 200, reuse), kUeberlauf, ""},
         {"Reuse Kosten 0", mit(WV{}, &WV::GesamtkostenEdit, 0, reuse), "", ""},
     };
     for (const Fall& f : faelle) {

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -43,15 +44,17 @@ QList<Tshowimageform*> bildfenster()
     return r;
 }
 
+// Closes every message box of a test, so none can block it.
+MeldungsFaenger* g_faenger = nullptr;
+
 // `klick` refuses the input: exactly one message box with `text`, the focus
 // on `feld` afterwards.
 void erwarte_meldung(QWidget* dialog, const std::function<bool()>& klick, const char* text, QWidget* feld)
 {
-    MeldungsFaenger faenger;
+    g_faenger->texte.clear();
     QApplication::setActiveWindow(dialog);
     EXPECT_FALSE(klick());
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_EQ(faenger.texte[0], QString::fromUtf8(text));
+    EXPECT_EQ(g_faenger->texte, QStringList{QString::fromUtf8(text)});
     EXPECT_EQ(dialog->focusWidget(), feld);
 }
 
@@ -63,11 +66,20 @@ void waehlen(QComboBox* c, int zeile)
 }
 
 struct Stufenbau : ::testing::Test {
-    void SetUp() override { erg::ClearGrid(erg::ErgTab()); }
+    MeldungsFaenger faenger;
+    void SetUp() override
+    {
+        g_faenger = &faenger;
+        // Every test starts from the dialogs' start values.
+        std::remove(IniDateiPfad().c_str());
+        std::remove(BackupPfad(IniDateiPfad()).c_str());
+        erg::ClearGrid(erg::ErgTab());
+    }
     void TearDown() override
     {
         BildfensterAlleFreigeben();
         menu::MenuRegistryLeeren();
+        g_faenger = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<TRechnerDialog*>(w))
                 delete w;
@@ -122,8 +134,7 @@ TEST_F(Stufenbau, StufenkonstruktionZeilen)
     EXPECT_EQ(zelle("Gewicht Zwischentanksektion"), "<fehlt>");
 
     d.schub->SetValue(-1);
-    erwarte_meldung(&d, [&] { return d.calcbutClick(); },
-                    "Bitte für „Schub Triebwerk“ einen Wert von mindestens 0 eingeben!", d.schub);
+    erwarte_meldung(&d, [&] { return d.calcbutClick(); }, "Der Schub des Triebwerks darf nicht negativ sein.", d.schub);
     d.close();
 }
 
@@ -138,17 +149,14 @@ TEST_F(Stufenbau, StrukturfaktorMeldungUnterDenFeldern)
     d.zielv->SetValue(4000);
     d.spez->SetValue(3000);
     d.Zielmasse->SetValue(50000);
-    {
-        MeldungsFaenger faenger;
-        erg::SetGridHeader(erg::ErgTab(), {"vorher"});
-        EXPECT_FALSE(d.Button2Click());
-        QApplication::processEvents();
-        EXPECT_TRUE(faenger.texte.isEmpty());  // shown under the fields, not in a box
-        EXPECT_EQ(d.Ergebnis->text(),
-                  QStringLiteral("Zielgeschwindigkeit zu hoch!\nStrukturfaktor muss mindestens 3,79 betragen"));
-        EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
-        EXPECT_EQ(d.focusWidget(), d.Struktur);
-    }
+    erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+    EXPECT_FALSE(d.Button2Click());
+    QApplication::processEvents();
+    EXPECT_TRUE(faenger.texte.isEmpty());  // shown under the fields, not in a box
+    EXPECT_EQ(d.Ergebnis->text(),
+              QStringLiteral("Zielgeschwindigkeit zu hoch!\nStrukturfaktor muss mindestens 3,79 betragen"));
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+    EXPECT_EQ(d.focusWidget(), d.Struktur);
     d.Struktur->SetValue(10);
     ASSERT_TRUE(d.Button2Click());
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Stufenmasse berechnen");
@@ -157,8 +165,7 @@ TEST_F(Stufenbau, StrukturfaktorMeldungUnterDenFeldern)
     EXPECT_TRUE(d.Ergebnis->text().contains(QStringLiteral("Leer 4.50"))) << d.Ergebnis->text().toStdString();
 
     d.spez->SetValue(0);
-    erwarte_meldung(&d, [&] { return d.Button2Click(); },
-                    "Bitte für „Spez. Impuls“ einen Wert größer als 0 eingeben!", d.spez);
+    erwarte_meldung(&d, [&] { return d.Button2Click(); }, "Der spezifische Impuls muss größer als 0 sein.", d.spez);
     d.close();
 }
 
@@ -231,8 +238,7 @@ TEST_F(Stufenbau, TankdialogAuswahlUndKugeltank)
     TTankForm n;
     n.show();
     n.Durchmesser->SetValue(0);
-    erwarte_meldung(&n, [&] { return n.CalcButtonClick(); },
-                    "Bitte für „Durchmesser“ einen Wert größer als 0 eingeben!", n.Durchmesser);
+    erwarte_meldung(&n, [&] { return n.CalcButtonClick(); }, "Der Durchmesser muss größer als 0 sein.", n.Durchmesser);
     n.close();
 }
 
