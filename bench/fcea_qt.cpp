@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-BENCHMARK(referenz::BM_FreiflugSchritt)->Name("BM_FreiflugSchritt");
+BENCHMARK(BM_FreiflugSchritt);
 
 std::string g_ersatz;  // folder with a copy of the stand-in, or empty
 

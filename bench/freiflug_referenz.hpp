@@ -1,8 +1,8 @@
 #pragma once
-// The reference of the benchmarks: a two-body coast run of 100000 steps of
-// 1 s (bench_simulation). Programs whose runs depend on more than the
-// processor (an external program, the windows) measure it in the same run,
-// so their times can be judged against this machine's speed.
+// The reference step of the benchmarks: a planar two-body coast of the
+// simulation library, 100000 steps per iteration, reported per step as the
+// counter "Schritt". Programs whose targets are stated as multiples of this
+// step register it too, so both are measured in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -10,19 +10,13 @@
 
 #include "core/simulation.hpp"
 
-namespace referenz {
-
-inline constexpr double GM_erde = 3.9858940576e14;
-
-// A counter of seconds per step.
-inline benchmark::Counter pro_schritt(double schritte)
-{
+inline benchmark::Counter pro_schritt(double schritte) {
     return benchmark::Counter(schritte, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-inline void BM_FreiflugSchritt(benchmark::State& state)
-{
+inline void BM_FreiflugSchritt(benchmark::State& state) {
     constexpr int schritte = 100000;
+    constexpr double GM_erde = 3.9858940576e14;
     TSimType s;
     SimTypeVorbelegen(s);
     s.Masse = 5.9722e24;
@@ -38,5 +32,3 @@ inline void BM_FreiflugSchritt(benchmark::State& state)
     }
     state.counters["Schritt"] = pro_schritt(schritte);
 }
-
-}  // namespace referenz

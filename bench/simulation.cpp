@@ -11,10 +11,9 @@
 
 namespace {
 
-using referenz::GM_erde;
-using referenz::pro_schritt;
+constexpr double GM_erde = 3.9858940576e14;
 
-BENCHMARK(referenz::BM_FreiflugSchritt)->Name("BM_FreiflugSchritt");
+BENCHMARK(BM_FreiflugSchritt);
 
 void BM_NKoerperSchritt10(benchmark::State& state) {
     constexpr int schritte = 10000;

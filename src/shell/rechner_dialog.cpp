@@ -235,12 +235,18 @@ void TRechnerDialog::EinstellungenSpeichern()
 
 void TRechnerDialog::showEvent(QShowEvent* e)
 {
+    // A window restored from the minimised state gets a spontaneous show
+    // event: it is no new showing, and nothing of it must be refilled.
+    if (e->spontaneous()) {
+        QDialog::showEvent(e);
+        return;
+    }
     BeimZeigen();
     const bool erstes_mal = !geladen_;
     EinstellungenLaden();
     // Without a stored position the dialog opens beside the main window, not
     // over the result table it writes to.
-    if (erstes_mal && !position_geladen_ && !e->spontaneous())
+    if (erstes_mal && !position_geladen_)
         nebenDasHauptfenster();
     gespeichert_ = false;
     QDialog::showEvent(e);

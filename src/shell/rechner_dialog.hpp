@@ -113,7 +113,8 @@ public:
     void EinstellungenSpeichern();
 
 protected:
-    // Called each time the dialog is about to be shown, before the settings
+    // Called each time the dialog is about to be shown (not when it is
+    // restored from the minimised state), before the settings
     // are restored at the first show (fill lists here). The base's showEvent
     // is final so that the restoring and the placement cannot be skipped.
     virtual void BeimZeigen() {}

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 
 #include "core/keepalive.hpp"
@@ -217,6 +218,25 @@ TEST_F(RechnerDialog, OhneGespeichertePositionNebenDemHauptfenster)
     TTestRechner d(&haupt, TRechnerDialog::Einstellungen::Keine);
     d.show();
     EXPECT_FALSE(d.frameGeometry().intersects(haupt.frameGeometry()));
+    d.close();
+}
+
+TEST_F(RechnerDialog, WiederherstellenNachMinimierenFuelltNichtsNeu)
+{
+    struct Zaehler : TTestRechner {
+        int gezeigt = 0;
+        void BeimZeigen() override { ++gezeigt; }
+    } d;
+    d.show();
+    EXPECT_EQ(d.gezeigt, 1);
+    // The window system's show after a minimise is spontaneous.
+    QShowEvent wieder;
+    QSpontaneKeyEvent::setSpontaneous(&wieder);
+    qApp->notify(&d, &wieder);
+    EXPECT_EQ(d.gezeigt, 1);
+    d.hide();
+    d.show();
+    EXPECT_EQ(d.gezeigt, 2);
     d.close();
 }
 
