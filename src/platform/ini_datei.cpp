@@ -122,7 +122,8 @@ std::uint64_t namens_hash(std::string_view s)
 template <typename Index>
 void index_anlegen(Index& ix, std::size_t anzahl)
 {
-    ix.plaetze.assign(2 * anzahl + 8, 0);
+    // At most two thirds full: 6 bytes per indexed line, short probes.
+    ix.plaetze.assign(anzahl + anzahl / 2 + 8, 0);
     ix.belegt = 0;
     ix.gueltig = true;
 }

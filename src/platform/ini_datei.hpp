@@ -29,11 +29,12 @@
 // the object starts empty, LeseFehler() tells why, and UpdateFile() refuses
 // to write, so an unreadable file is never replaced by a nearly empty one.
 //
-// Memory: the text itself plus an index of at most 8 bytes per section
-// header and per key of the section last looked into, so a file never takes
-// more than four times its size; lookups, ReadSections and ReadSection take
-// a bounded number of name comparisons per name (hashing), however large the
-// file. A text above 2 GB is refused as too big.
+// Memory: the text itself plus an index of about 6 bytes per section header
+// and per key of the section last looked into, so a file never takes more
+// than four times its size (Windows-1252 letters such as "€" take up to three
+// bytes in memory); lookups, ReadSections and ReadSection take a bounded
+// number of name comparisons per name (hashing), however large the file. A
+// text above 2 GB is refused as too big.
 
 #include <cstdint>
 #include <string>
@@ -127,7 +128,7 @@ private:
         std::string_view name, wert;
     };
     // Names to the start of their first line: open addressing over
-    // offset + 1 (0 marks a free place), at most half full.
+    // offset + 1 (0 marks a free place), at most three quarters full.
     struct Namensindex {
         std::vector<std::uint32_t> plaetze;
         std::size_t belegt = 0;

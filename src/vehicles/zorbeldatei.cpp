@@ -213,14 +213,17 @@ void lies_zorbel(const Sektion& s, Zorbelntyp& z, int i, std::vector<std::string
 
 }  // namespace
 
-void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZorbeltabelle& tabelle,
-                         int& anzahl, std::vector<Meldung>& meldungen)
+namespace {
+
+// Reads the file's text (UTF-8) into the table. The INI module keeps the text
+// and a small index (within four times the file's size) and finds each key
+// without searching the whole file.
+void aus_text(std::string&& text, const std::string& quelle, TZorbeltabelle& tabelle, int& anzahl,
+              std::vector<Meldung>& meldungen)
 {
     if (tabelle.size() < static_cast<size_t>(MaxZorbeln + 1))
         tabelle.resize(MaxZorbeln + 1);
-    // The INI module keeps the text and a small index (within four times the
-    // file's size) and finds each key without searching the whole file.
-    const TIniDatei ini = TIniDatei::AusText(platform::decode_text_file(bytes));
+    const TIniDatei ini = TIniDatei::AusText(std::move(text));
     const Sektion basis(ini, "Basisdaten");
     long long n = basis.ganz("Anzahl", 0);
     if (n < 0)
@@ -247,18 +250,35 @@ void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZ
     }
 }
 
+// The text of a file read whole; its bytes are freed first, so they and the
+// index never take memory at the same time.
+std::string text_von(platform::ReadResult& r)
+{
+    std::string text = platform::decode_text_file(r.bytes);
+    std::string().swap(r.bytes);
+    return text;
+}
+
+}  // namespace
+
+void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZorbeltabelle& tabelle,
+                         int& anzahl, std::vector<Meldung>& meldungen)
+{
+    aus_text(platform::decode_text_file(bytes), quelle, tabelle, anzahl, meldungen);
+}
+
 Dateiergebnis ZorbeldateiLesen(const std::string& datei)
 {
     Dateiergebnis erg;
     const std::string name = MitEndung(datei, ".qivdat");
     const std::string pfad = ZorbelDatenordner() + name;
-    const platform::ReadResult r = platform::read_file(pfad, MaxZorbeldateiBytes);
+    platform::ReadResult r = platform::read_file(pfad, MaxZorbeldateiBytes);
     if (!r.ok) {
         erg.ok = false;
         erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!" : pfad + ": " + r.error});
         return erg;
     }
-    ZorbeldateiAusBytes(r.bytes, name, Zorbelliste, Zorbelanzahl, erg.Meldungen);
+    aus_text(text_von(r), name, Zorbelliste, Zorbelanzahl, erg.Meldungen);
     return erg;
 }
 
@@ -426,7 +446,7 @@ Dateiergebnis ZorbeldateiImportieren(const std::string& datei)
         return erg;
     // Read into a table of its own; the vehicle list only gains the new names.
     const std::string name = MitEndung(datei, ".qivdat");
-    const platform::ReadResult r = platform::read_file(ZorbelDatenordner() + name, MaxZorbeldateiBytes);
+    platform::ReadResult r = platform::read_file(ZorbelDatenordner() + name, MaxZorbeldateiBytes);
     if (!r.ok) {
         erg.ok = false;
         erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!"
@@ -435,7 +455,7 @@ Dateiergebnis ZorbeldateiImportieren(const std::string& datei)
     }
     TZorbeltabelle neu = NeueZorbeltabelle();
     int m = 0;
-    ZorbeldateiAusBytes(r.bytes, name, neu, m, erg.Meldungen);
+    aus_text(text_von(r), name, neu, m, erg.Meldungen);
     int abgewiesen = 0;
     for (int i = 1; i <= m; ++i) {
         if (ZorbelnameVorhanden(neu[i].Name))

@@ -28,7 +28,7 @@ inline constexpr int MaxSchubpunkte = 1000;
 // The largest vehicle file the reader takes. A table within the reader's caps
 // (200 vehicles of six stages with 1000 thrust points each, every number in
 // its longest text, names of 32767 characters as a line edit holds them)
-// writes at most about 134 MB; the writer refuses a larger file (names longer
+// writes at most about 133 MB; the writer refuses a larger file (names longer
 // still, from older files) before the old file is replaced, so every file it
 // writes reads back.
 inline constexpr std::size_t MaxZorbeldateiBytes = std::size_t{160} << 20;

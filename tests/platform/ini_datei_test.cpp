@@ -194,7 +194,10 @@ TEST(IniDatei, MemoryStaysWithinFourTimesTheFileSize)
         {"leere Abschnitte", [](int) { return std::string("[]\n"); }},
         {"verschiedene Einträge", [](int i) { return std::string("K").append(std::to_string(i)).append("=1\n"); }},
         {"verschiedene Abschnitte", [](int i) { return std::string("[S").append(std::to_string(i)).append("]\nk=\n"); }},
-        {"Euro-Zeichen", [](int) { return std::string("\x80\x80\x80\n"); }},  // three UTF-8 bytes each
+        // "€" is one byte on disk and three in memory.
+        {"Euro-Zeichen", [](int) { return std::string("\x80\x80\x80\n"); }},
+        {"Euro-Schlüssel", [](int) { return std::string("\x80=\n"); }},
+        {"Euro-Abschnitte", [](int) { return std::string("[\x80]\n"); }},
     };
     constexpr int kZeilen = 200000;
     for (const Fall& f : faelle) {

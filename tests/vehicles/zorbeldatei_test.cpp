@@ -265,15 +265,20 @@ TEST_F(Zorbeldatei, LesenBrauchtHoechstensDasVierfacheDerDatei)
     for (int i = 0; i < 500000; ++i)
         bytes += "\r\n";
     bytes += "Name=Leer\r\nStufenzahl=1\r\n";
-    TZorbeltabelle t = NeueZorbeltabelle();
-    int n = 0;
-    std::vector<Meldung> m;
-    m.reserve(4);
-    const std::size_t spitze = speicher::Spitzenbedarf([&] { ZorbeldateiAusBytes(bytes, "Leer.qivdat", t, n, m); });
+    schreibe("Leer.qivdat", bytes);
+    const std::size_t spitze = speicher::Spitzenbedarf([] { EXPECT_TRUE(ZorbeldateiLesen("Leer.qivdat").ok); });
     EXPECT_LE(spitze, 4 * bytes.size()) << static_cast<double>(spitze) / 500000 << " Bytes je Zeile";
-    EXPECT_EQ(n, 1);
-    EXPECT_EQ(t[1].Name, "Leer");
-    EXPECT_EQ(t[1].Stufenzahl, 1);
+    EXPECT_EQ(Zorbelanzahl, 1);
+    EXPECT_EQ(Zorbelliste[1].Name, "Leer");
+    EXPECT_EQ(Zorbelliste[1].Stufenzahl, 1);
+
+    // So does a file whose letters take three bytes in memory ("€" is one
+    // byte on disk).
+    std::string euro = "[Basisdaten]\r\nAnzahl=1\r\n[Zorbel1]\r\n";
+    for (int i = 0; i < 200000; ++i)
+        euro += "\x80=\n";
+    schreibe("Euro.qivdat", euro);
+    EXPECT_LE(speicher::Spitzenbedarf([] { EXPECT_TRUE(ZorbeldateiLesen("Euro.qivdat").ok); }), 4 * euro.size());
 }
 
 namespace {
