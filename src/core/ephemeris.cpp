@@ -141,7 +141,10 @@ Ausgang lesen(const std::string& datei, const Regeln& r, Himmelskoerper& ziel, s
             satzzeile = z;
             return true;
         }
-        soe = z == "$$SOE";
+        // The marker counts in any case ("$$soe" too).
+        soe = z.size() == 5 && std::equal(z.begin(), z.end(), "$$SOE", [](char a, char b) {
+                  return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+              });
         return false;
     });
     if (!soe) {

@@ -50,6 +50,8 @@ const Gut gute_dateien[] = {
     // Radius "0.25+-0.03" gives 250 m; mass 6.1 x 10^10; the calendar date
     // counts as three fields.
     {"ephemeris_klein.txt", 1e11, -2e10, 3e6, 11000, 22000, -330, 250.0, 6.1e10, "99942 Apophis (2004 MN4)"},
+    // The same with the marker in lower case: it counts without regard to case.
+    {"ephemeris_soe_klein.txt", 1e11, -2e10, 3e6, 11000, 22000, -330, 250.0, 6.1e10, "99942 Apophis (2004 MN4)"},
     // No radius or mass line: the small-body defaults; a name without "{"
     // gives an empty name; no trailing comma on the record.
     {"ephemeris_ohne_kopf.txt", 1e11, -2e10, 3e6, 11000, 22000, -330, 300.0, 1e10, ""},
