@@ -20,19 +20,27 @@ double StartRotationsterm(int startgelaende, double inklination)
     return Oberflaechengeschwindigkeit(inklination);
 }
 
-std::string StartVonDerErdePruefen(const StartVonDerErdeEingabe& e)
+Eingabefehler StartVonDerErdePruefen(const StartVonDerErdeEingabe& e)
 {
-    for (double v : {e.Startorbit, e.Peri, e.Apo, e.Inklination})
-        if (!std::isfinite(v))
-            return "Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!";
-    // The inclination field holds at most 180 degrees; a height at or below
-    // the Earth's centre has no orbital speed.
+    const struct {
+        double wert;
+        const char* feld;
+    } hoehen[] = {{e.Startorbit, "startorbit"}, {e.Peri, "peri"}, {e.Apo, "apo"}};
+    for (const auto& h : hoehen)
+        if (!std::isfinite(h.wert))
+            return {"Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!", h.feld};
+    if (!std::isfinite(e.Inklination))
+        return {"Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!", "inklinat"};
+    // The inclination field holds at most 180 degrees.
     if (e.Inklination > 180)
-        return "Die Inklination darf höchstens 180 Grad betragen.";
-    const double radiusKm = Terde(true).Myradius / 1000;
-    for (double h : {e.Startorbit, e.Peri, e.Apo})
-        if (h <= -radiusKm)
-            return zahlen::Format("Die Bahnhöhe %f km liegt nicht über dem Erdmittelpunkt.", {h});
+        return {"Die Inklination darf höchstens 180 Grad betragen.", "inklinat"};
+    // An orbit below the surface or an apogee below the perigee has no
+    // meaning: the formulas would still give speeds and a payload.
+    for (const auto& h : hoehen)
+        if (h.wert < 0)
+            return {zahlen::Format("Die Höhe %f km liegt unter der Erdoberfläche.", {h.wert}), h.feld};
+    if (e.Apo < e.Peri)
+        return {zahlen::Format("Das Apogäum %f km liegt unter dem Perigäum %f km.", {e.Apo, e.Peri}), "apo"};
     return {};
 }
 

@@ -4,6 +4,7 @@
 // rotation term of the launch site) and the payload a chosen vehicle puts
 // into that orbit, written row by row into a result table.
 
+#include "core/rechenfehler.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "shell/ergebnistabelle.hpp"
 
@@ -32,9 +33,10 @@ struct StartVonDerErdeErgebnis {
 // the inclination.
 double StartRotationsterm(int startgelaende, double inklination);
 
-// Checks the inputs before anything is computed; the German message, or the
-// empty text when they are usable.
-std::string StartVonDerErdePruefen(const StartVonDerErdeEingabe& e);
+// Checks the inputs before anything is computed: not a number, an
+// inclination above 180 degrees, a height below the surface, an apogee below
+// the perigee. The German message and the field, or empty when usable.
+Eingabefehler StartVonDerErdePruefen(const StartVonDerErdeEingabe& e);
 
 // The computation of "Berechnen": clears `tab`, writes the rows and fits
 // the columns. Throws ZorbelRechenfehler when the payload of the vehicle

@@ -2,7 +2,6 @@
 
 #include "shell/ergebnistabelle.hpp"
 #include "shell/frage_box_dialog.hpp"
-#include "shell/menu_registry.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/start_von_der_erde.hpp"
 #include "vehicles/startplaetze.hpp"
@@ -22,11 +21,11 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString zeilen(const std::string& s) { return MeldungZeilen(q(s)); }
 }
 
-Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent) : QDialog(parent)
+Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent)
+    // The dialog starts with its start values every time and stores nothing.
+    : TRechnerDialog(parent, QStringLiteral("startberechnungsformular"), QStringLiteral("Start von der Erde"),
+                     Einstellungen::Keine)
 {
-    setObjectName(QStringLiteral("startberechnungsformular"));
-    setWindowTitle(QStringLiteral("Start von der Erde"));
-
     Zorbelnliste = new QListWidget(this);
     Zorbelnliste->setObjectName(QStringLiteral("Zorbelnliste"));
     Startgelaende = new QListWidget(this);
@@ -34,15 +33,10 @@ Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent) : QDialog(
     for (const std::string& n : SpacePortNamen)
         Startgelaende->addItem(q(n));
 
-    auto feld = [this](const char* name, double wert) {
-        auto* f = new TZahlenEdit(wert, this);
-        f->setObjectName(QString::fromLatin1(name));
-        return f;
-    };
-    startorbit = feld("startorbit", 186);
-    peri = feld("peri", 186);
-    apo = feld("apo", 35887);
-    inklinat = feld("inklinat", 0);
+    startorbit = Zahlfeld("startorbit", 186);
+    peri = Zahlfeld("peri", 186);
+    apo = Zahlfeld("apo", 35887);
+    inklinat = Zahlfeld("inklinat", 0);
 
     auto* listen = new QHBoxLayout;
     auto* l1 = new QVBoxLayout;
@@ -56,17 +50,10 @@ Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent) : QDialog(
 
     auto* aufstieg = new QGroupBox(QStringLiteral("Aufstieg"), this);
     auto* g = new QGridLayout(aufstieg);
-    int zeile = 0;
-    auto reihe = [&](const char* text, TZahlenEdit* f, const char* einheit) {
-        g->addWidget(new QLabel(QString::fromUtf8(text), aufstieg), zeile, 0);
-        g->addWidget(f, zeile, 1);
-        g->addWidget(new QLabel(QString::fromUtf8(einheit), aufstieg), zeile, 2);
-        ++zeile;
-    };
-    reihe("Startorbit:", startorbit, "km");
-    reihe("Perigäum:", peri, "km");
-    reihe("Apogäum:", apo, "km");
-    reihe("Inklination:", inklinat, "Grad");
+    Feldzeile(g, QStringLiteral("Startorbit:"), startorbit, QStringLiteral("km"));
+    Feldzeile(g, QStringLiteral("Perigäum:"), peri, QStringLiteral("km"));
+    Feldzeile(g, QStringLiteral("Apogäum:"), apo, QStringLiteral("km"));
+    Feldzeile(g, QStringLiteral("Inklination:"), inklinat, QStringLiteral("Grad"));
 
     Berechnen = new QPushButton(QStringLiteral("Berechnen"), this);
     Berechnen->setObjectName(QStringLiteral("Berechnen"));
@@ -85,20 +72,21 @@ Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent) : QDialog(
     connect(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
     connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
     connect(Startgelaende, &QListWidget::itemClicked, this, [this] { StartgelaendeClick(); });
-    connect(inklinat, &QLineEdit::editingFinished, this, [this] { InklinatExit(); });
+    // The notes on leaving the inclination field only inform; a click on
+    // "Berechnen" that leaves the field is handled before them.
+    BeimVerlassen(inklinat, [this] { InklinatExit(); });
 
-    // The dialog starts with its start values every time and stores nothing.
     ZorbelnlisteFuellen();
 }
 
 void Tstartberechnungsformular::ZorbelnlisteFuellen()
 {
-    const int alt = Zorbelnliste->currentRow();
+    const int alt = GewaehlteZeile(Zorbelnliste);
     Zorbelnliste->clear();
     for (int i = 1; i <= Zorbelanzahl; ++i)
         Zorbelnliste->addItem(q(Zorbelliste[i].Name));
     if (alt >= 0 && alt < Zorbelnliste->count())
-        Zorbelnliste->setCurrentRow(alt);
+        Zorbelnliste->setCurrentRow(alt, QItemSelectionModel::ClearAndSelect);
 }
 
 void Tstartberechnungsformular::showEvent(QShowEvent* e)
@@ -109,7 +97,7 @@ void Tstartberechnungsformular::showEvent(QShowEvent* e)
 
 void Tstartberechnungsformular::StartgelaendeClick()
 {
-    const int k = Startgelaende->currentRow();
+    const int k = GewaehlteZeile(Startgelaende);
     double i = 0;
     if (k < 0 || !inklinat->TryValue(i) || i != 0)
         return;
@@ -118,7 +106,7 @@ void Tstartberechnungsformular::StartgelaendeClick()
 
 void Tstartberechnungsformular::InklinatExit()
 {
-    const int k = Startgelaende->currentRow();
+    const int k = GewaehlteZeile(Startgelaende);
     double i = 0;
     if (k < 0 || !inklinat->TryValue(i))
         return;
@@ -133,30 +121,19 @@ void Tstartberechnungsformular::InklinatExit()
 bool Tstartberechnungsformular::BerechnenClick()
 {
     StartVonDerErdeEingabe e;
-    if (!ZahlAusFeld(startorbit, e.Startorbit) || !ZahlAusFeld(peri, e.Peri) || !ZahlAusFeld(apo, e.Apo) ||
-        !ZahlAusFeld(inklinat, e.Inklination))
+    if (!FelderLesen({{startorbit, &e.Startorbit}, {peri, &e.Peri}, {apo, &e.Apo}, {inklinat, &e.Inklination}}))
         return false;
-    const std::string fehler = StartVonDerErdePruefen(e);
-    if (!fehler.empty()) {
-        ZeigeWarnung(this, q(fehler));
+    if (Meldung(StartVonDerErdePruefen(e)))
         return false;
-    }
-    e.Startgelaende = Startgelaende->currentRow();
-    e.Zorbel = Zorbelnliste->currentRow() >= 0 ? Zorbelnliste->currentRow() + 1 : 0;
-    try {
-        Geschw = StartVonDerErdeBerechnen(e, erg::ErgTab()).Geschw;
-    } catch (const ZorbelRechenfehler& x) {
-        QMessageBox::critical(this, windowTitle(), zeilen(x.what()));
-        return false;
-    }
-    return true;
+    // Only entries the user selected count: the current row alone (set by
+    // keyboard focus) chooses nothing.
+    e.Startgelaende = GewaehlteZeile(Startgelaende);
+    const int zorbel = GewaehlteZeile(Zorbelnliste);
+    e.Zorbel = zorbel >= 0 ? zorbel + 1 : 0;
+    return Rechnen([&] { Geschw = StartVonDerErdeBerechnen(e, erg::ErgTab()).Geschw; });
 }
 
 void RegistriereVehicleDialoge()
 {
-    menu::RegistriereMenuBefehl("Start1Click", [](QWidget* parent) {
-        auto* d = new Tstartberechnungsformular(parent);
-        d->setAttribute(Qt::WA_DeleteOnClose);
-        d->show();
-    });
+    RegistriereRechner<Tstartberechnungsformular>("Start1Click");
 }

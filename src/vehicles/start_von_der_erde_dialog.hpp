@@ -3,13 +3,13 @@
 // orbit, target orbit and inclination; "Berechnen" writes the rows into the
 // main window's result table (the computation is start_von_der_erde.hpp).
 
-#include <QDialog>
+#include "shell/rechner_dialog.hpp"
 
 class QListWidget;
 class QPushButton;
 class TZahlenEdit;
 
-class Tstartberechnungsformular : public QDialog {
+class Tstartberechnungsformular : public TRechnerDialog {
     Q_OBJECT
 public:
     explicit Tstartberechnungsformular(QWidget* parent = nullptr);

@@ -43,7 +43,7 @@ struct StartVonDerErde : ::testing::Test {
 TEST_F(StartVonDerErde, VorgabenOhneStartplatz)
 {
     StartVonDerErdeEingabe e;  // 186 / 186 / 35887 km, 0 degrees
-    ASSERT_EQ(StartVonDerErdePruefen(e), "");
+    ASSERT_FALSE(StartVonDerErdePruefen(e));
     const StartVonDerErdeErgebnis r = StartVonDerErdeBerechnen(e, tab);
     EXPECT_EQ(r.Rotation, 465.0989300371631);
     EXPECT_FALSE(r.MitNutzlast);
@@ -158,18 +158,34 @@ TEST_F(StartVonDerErde, NutzlastMitZorbel)
 
 TEST_F(StartVonDerErde, PruefungenUndMeldungen)
 {
-    StartVonDerErdeEingabe e;
-    e.Apo = NAN;
-    EXPECT_FALSE(StartVonDerErdePruefen(e).empty());
-    e.Apo = 100;
-    e.Peri = -6378.1;
-    EXPECT_EQ(StartVonDerErdePruefen(e), "Die Bahnhöhe -6378,10 km liegt nicht über dem Erdmittelpunkt.");
-    e.Peri = -10;  // below the surface, but still a number
-    EXPECT_EQ(StartVonDerErdePruefen(e), "");
-    e.Inklination = 181;
-    EXPECT_EQ(StartVonDerErdePruefen(e), "Die Inklination darf höchstens 180 Grad betragen.");
-    e.Inklination = 180;
-    EXPECT_EQ(StartVonDerErdePruefen(e), "");
+    // Impossible orbits are refused with the field to correct; a circular
+    // orbit at the surface and a target below the parking orbit are allowed.
+    const struct {
+        double startorbit, peri, apo, inklination;
+        const char* meldung;
+        const char* feld;
+    } faelle[] = {
+        {186, 186, NAN, 0, "Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!", "apo"},
+        {186, 186, 35887, INFINITY, "Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!",
+         "inklinat"},
+        {186, 186, 35887, 181, "Die Inklination darf höchstens 180 Grad betragen.", "inklinat"},
+        {186, -10, 100, 0, "Die Höhe -10,00 km liegt unter der Erdoberfläche.", "peri"},
+        {-0.5, 186, 200, 0, "Die Höhe -0,50 km liegt unter der Erdoberfläche.", "startorbit"},
+        {186, 500, 400, 0, "Das Apogäum 400,00 km liegt unter dem Perigäum 500,00 km.", "apo"},
+        {186, 186, 35887, 180, "", ""},
+        {0, 0, 0, 0, "", ""},
+        {400, 200, 200, 28.5, "", ""},
+    };
+    for (const auto& f : faelle) {
+        StartVonDerErdeEingabe e;
+        e.Startorbit = f.startorbit;
+        e.Peri = f.peri;
+        e.Apo = f.apo;
+        e.Inklination = f.inklination;
+        const Eingabefehler x = StartVonDerErdePruefen(e);
+        EXPECT_EQ(x.Meldung, f.meldung) << f.peri << " " << f.apo;
+        EXPECT_EQ(x.Feld, f.feld) << f.peri << " " << f.apo;
+    }
 
     // A parking orbit of 1e300 km overflows its period: an overflow message
     // and no rows (not a row reading "INF").

@@ -12,7 +12,11 @@
 #include "shell/menu_registry.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTest>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -101,6 +105,99 @@ TEST_F(Dialog, BerechnenSchreibtZeilen)
         EXPECT_EQ(faenger.texte[0], hinweis);
         EXPECT_EQ(erg::ErgTab().RowCount(), leer);
     }
+    d.close();
+}
+
+TEST_F(Dialog, NurGewaehlteEintraegeZaehlen)
+{
+    installer::KopiereMitgelieferteDateien(kMitgeliefert, ordner);
+    ZorbelnioInitialisieren();
+    Tstartberechnungsformular d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    // Keyboard focus alone makes a row current but selects nothing: no
+    // vehicle is chosen, so there is no payload row.
+    d.Zorbelnliste->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(d.Zorbelnliste->currentRow(), 0);
+    ASSERT_TRUE(d.Zorbelnliste->selectedItems().isEmpty());
+    QTest::mouseClick(d.Berechnen, Qt::LeftButton);
+    EXPECT_EQ(letzteBeschriftung(), "Zielgeschwindigkeit für die Bahn");
+
+    // Selecting the vehicle chooses it.
+    d.Zorbelnliste->item(0)->setSelected(true);
+    QTest::mouseClick(d.Berechnen, Qt::LeftButton);
+    EXPECT_EQ(letzteBeschriftung(), "Nutzlast für die Bahn");
+    d.close();
+}
+
+TEST_F(Dialog, HinweisBeimVerlassenSchlucktKeinenKlick)
+{
+    Tstartberechnungsformular d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.Startgelaende->setCurrentRow(10);  // Kourou: 4 ... 100 degrees
+    d.inklinat->SetValue(10);
+    ASSERT_TRUE(d.BerechnenClick());
+    const double alt = d.Geschw;
+
+    // Type an inclination below the site's lowest and leave the field by
+    // clicking "Berechnen". A user releases the mouse button while a box
+    // that came up at the press would be open: the click must still compute,
+    // and the note still comes.
+    d.inklinat->setFocus(Qt::MouseFocusReason);
+    d.inklinat->selectAll();
+    QTest::keyClicks(d.inklinat, QStringLiteral("2"));
+    bool losgelassen = false;
+    QStringList texte;
+    QTimer faenger;
+    faenger.setInterval(5);
+    QObject::connect(&faenger, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (!losgelassen) {
+                losgelassen = true;
+                QTest::mouseRelease(d.Berechnen, Qt::LeftButton);
+            }
+            texte.push_back(m->text());
+            m->accept();
+        }
+    });
+    faenger.start();
+    QTest::mousePress(d.Berechnen, Qt::LeftButton);
+    if (!losgelassen) {
+        losgelassen = true;
+        QTest::mouseRelease(d.Berechnen, Qt::LeftButton);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !texte.isEmpty(); }, 2000));
+    ASSERT_EQ(texte.size(), 1);
+    EXPECT_TRUE(texte[0].startsWith(QStringLiteral("Inklination 2,00 ist kleiner als die minimale")));
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    bool gefunden = false;
+    for (int r = 1; r < t.RowCount(); ++r)
+        if (t.Cell(0, r) == "Inklination Bahn:") {
+            gefunden = true;
+            EXPECT_EQ(t.Cell(1, r), "2,000");
+        }
+    EXPECT_TRUE(gefunden);
+    EXPECT_NE(d.Geschw, alt);
+    d.close();
+}
+
+TEST_F(Dialog, UnmoeglicheBahnWirdAbgewiesen)
+{
+    Tstartberechnungsformular d;
+    d.show();
+    erg::ClearGrid(erg::ErgTab());
+    const int leer = erg::ErgTab().RowCount();
+    MeldungsFaenger faenger;
+    QApplication::setActiveWindow(&d);
+    d.peri->SetValue(500);
+    d.apo->SetValue(400);
+    EXPECT_FALSE(d.BerechnenClick());
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_EQ(faenger.texte[0], QStringLiteral("Das Apogäum 400,00 km liegt unter dem Perigäum 500,00 km."));
+    EXPECT_EQ(erg::ErgTab().RowCount(), leer);
+    EXPECT_EQ(d.focusWidget(), d.apo);
     d.close();
 }
 

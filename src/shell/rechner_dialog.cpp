@@ -1,0 +1,250 @@
+#include "shell/rechner_dialog.hpp"
+
+#include "core/keepalive.hpp"
+#include "shell/settings_store_qt.hpp"
+#include "shell/zahlen_edit_widget.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+// Waits for the end of the click that is under way and then calls the note,
+// after the click has been handled. Removes itself.
+class NachDemKlick : public QObject {
+public:
+    NachDemKlick(QWidget* dialog, std::function<void()> notiz) : QObject(dialog), notiz_(std::move(notiz))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && !fertig_) {
+            fertig_ = true;
+            qApp->removeEventFilter(this);
+            // The release is delivered after this filter; the note follows it.
+            QTimer::singleShot(0, parent(), [n = notiz_] { n(); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> notiz_;
+    bool fertig_ = false;
+};
+
+}  // namespace
+
+TRechnerDialog::TRechnerDialog(QWidget* parent, const QString& name, const QString& titel,
+                               Einstellungen einstellungen)
+    : QDialog(parent), einstellungen_(einstellungen)
+{
+    setObjectName(name);
+    setWindowTitle(titel);
+}
+
+TRechnerDialog::~TRechnerDialog() = default;
+
+TZahlenEdit* TRechnerDialog::Zahlfeld(const char* name, double startwert, QWidget* eltern)
+{
+    auto* f = new TZahlenEdit(startwert, eltern ? eltern : this);
+    f->setObjectName(QString::fromLatin1(name));
+    return f;
+}
+
+void TRechnerDialog::Feldzeile(QGridLayout* grid, const QString& label, QWidget* feld, const QString& einheit)
+{
+    const int zeile = grid->rowCount() == 1 && !grid->itemAtPosition(0, 0) && !grid->itemAtPosition(0, 1)
+                          ? 0
+                          : grid->rowCount();
+    QWidget* eltern = grid->parentWidget();
+    auto* l = new QLabel(label, eltern);
+    l->setBuddy(feld);
+    grid->addWidget(l, zeile, 0);
+    grid->addWidget(feld, zeile, 1);
+    if (!einheit.isEmpty())
+        grid->addWidget(new QLabel(einheit, eltern), zeile, 2);
+}
+
+bool TRechnerDialog::FelderLesen(std::initializer_list<Feldwert> felder)
+{
+    for (const Feldwert& f : felder)
+        if (!ZahlAusFeld(f.feld, *f.wert))
+            return false;
+    return true;
+}
+
+void TRechnerDialog::Meldung(const std::string& text, const std::string& feld)
+{
+    ZeigeWarnung(this, QString::fromStdString(text));
+    if (feld.empty())
+        return;
+    if (auto* w = findChild<QWidget*>(QString::fromStdString(feld))) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->selectAll();
+    }
+}
+
+bool TRechnerDialog::Meldung(const Eingabefehler& fehler)
+{
+    if (!fehler)
+        return false;
+    Meldung(fehler.Meldung, fehler.Feld);
+    return true;
+}
+
+bool TRechnerDialog::Rechnen(const std::function<void()>& rechnung)
+{
+    try {
+        rechnung();
+        return true;
+    } catch (const Rechenfehler& x) {
+        Meldung(x.what(), x.Feld());
+    } catch (const std::exception& x) {
+        Meldung(x.what());
+    }
+    return false;
+}
+
+bool TRechnerDialog::Lauf(QAbstractButton* knopf, const std::function<void()>& lauf)
+{
+    LaufSperre sperre;
+    if (!sperre) {
+        Meldung(LaufSperre::Meldung);
+        return false;
+    }
+    QPointer<QAbstractButton> k(knopf);
+    if (k)
+        k->setEnabled(false);
+    ++laeuft_;
+    KeepAliveSofortPruefen();
+    const bool ok = Rechnen(lauf);
+    --laeuft_;
+    if (k)
+        k->setEnabled(true);
+    lauf_beendet();
+    return ok;
+}
+
+void TRechnerDialog::lauf_beendet()
+{
+    if (laeuft_ > 0 || !schliessen_nach_lauf_)
+        return;
+    schliessen_nach_lauf_ = false;
+    // Closed during the run: close now, from the event loop, once the
+    // handler that ran it has returned.
+    QTimer::singleShot(0, this, [this, r = ergebnis_nach_lauf_] { done(r); });
+}
+
+int TRechnerDialog::GewaehlteZeile(const QListWidget* liste)
+{
+    if (!liste)
+        return -1;
+    const QList<QListWidgetItem*> gewaehlt = liste->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : liste->row(gewaehlt.first());
+}
+
+void TRechnerDialog::BeimVerlassen(TZahlenEdit* feld, std::function<void()> pruefung)
+{
+    connect(feld, &QLineEdit::editingFinished, this, [this, pruefung = std::move(pruefung)] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            pruefung();
+        else
+            new NachDemKlick(this, pruefung);
+    });
+}
+
+void TRechnerDialog::EinstellungenLaden()
+{
+    if (geladen_)
+        return;
+    geladen_ = true;
+    if (einstellungen_ == Einstellungen::Keine)
+        return;
+    if (einstellungen_ == Einstellungen::WerteUndPosition)
+        LoadFormValuesIni(this);
+    LoadFormPosition(this);
+}
+
+void TRechnerDialog::EinstellungenSpeichern()
+{
+    if (gespeichert_ || einstellungen_ == Einstellungen::Keine)
+        return;
+    gespeichert_ = true;
+    SaveFormPosition(this);
+    if (einstellungen_ == Einstellungen::WerteUndPosition)
+        SaveFormValuesIni(this);
+}
+
+void TRechnerDialog::showEvent(QShowEvent* e)
+{
+    EinstellungenLaden();
+    gespeichert_ = false;
+    QDialog::showEvent(e);
+}
+
+void TRechnerDialog::closeEvent(QCloseEvent* e)
+{
+    if (laeuft_ > 0) {
+        // Stop the run; the dialog closes when it has ended.
+        SimulationAnhalten();
+        schliessen_nach_lauf_ = true;
+        ergebnis_nach_lauf_ = QDialog::Rejected;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TRechnerDialog::reject()
+{
+    if (laeuft_ > 0) {
+        // Esc during a run stops it; the dialog stays open.
+        SimulationAnhalten();
+        return;
+    }
+    QDialog::reject();
+}
+
+void TRechnerDialog::done(int r)
+{
+    if (laeuft_ > 0) {
+        SimulationAnhalten();
+        schliessen_nach_lauf_ = true;
+        ergebnis_nach_lauf_ = r;
+        return;
+    }
+    if (isVisible())
+        EinstellungenSpeichern();
+    QDialog::done(r);
+}
+
+namespace rechner_detail {
+
+void Oeffnen(TRechnerDialog* d, Anzeige anzeige)
+{
+    if (anzeige == Anzeige::Nichtmodal) {
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+        d->raise();
+        d->activateWindow();
+        return;
+    }
+    QPointer<TRechnerDialog> p(d);
+    d->exec();
+    delete p.data();
+}
+
+}  // namespace rechner_detail

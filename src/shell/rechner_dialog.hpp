@@ -1,0 +1,148 @@
+#pragma once
+// TRechnerDialog: the shared base of the calculator dialogs.
+//
+// A calculator is a pair: topic.hpp/.cpp (Qt-free: an input record, a check
+// that returns an Eingabefehler, the computation that writes rows into the
+// result table or series into a chart) and topic_dialog.hpp/.cpp, a class
+// derived from TRechnerDialog that holds the fields and buttons. The dialog
+//   1. reads its numeric fields with FelderLesen() (German comma; a bad value
+//      gets the message "Ungültiger Wert ..." and the focus),
+//   2. calls the check and shows its message with Meldung(fehler), which puts
+//      the focus on the field the check names,
+//   3. runs the computation inside Rechnen() (short) or Lauf() (long: one run
+//      at a time under LaufSperre, the start button disabled, the window kept
+//      alive by KeepAlive(); a sweep or search takes one Lauf() around its
+//      whole loop and the runs inside take none), which show a Rechenfehler
+//      the computation throws,
+//   4. restores its field values and position from the settings store when it
+//      is first shown and saves them when it is closed (Einstellungen::...),
+//   5. registers its menu command with RegistriereRechner<TDialog>("MenuId").
+//
+// A list entry counts as chosen only when the user selected it:
+// GewaehlteZeile(), never the list's current row (which keyboard focus alone
+// sets).
+//
+// Closing the dialog (close box, "Schließen", Esc) while one of its runs is
+// under way stops the run (SimulationAbbruch) and closes the dialog once the
+// run has ended, so nothing the run still uses is freed under it.
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "core/rechenfehler.hpp"
+#include "shell/menu_registry.hpp"
+
+class QAbstractButton;
+class QGridLayout;
+class QListWidget;
+class TZahlenEdit;
+
+class TRechnerDialog : public QDialog {
+    Q_OBJECT
+public:
+    // What the dialog keeps in the settings file.
+    enum class Einstellungen {
+        Keine,             // starts with its start values every time
+        Position,          // size and position only
+        WerteUndPosition,  // field values, size and position
+    };
+
+    // `name` is the object name: it names the settings sections (values: up
+    // to its first "_"; position: the full name).
+    TRechnerDialog(QWidget* parent, const QString& name, const QString& titel,
+                   Einstellungen einstellungen = Einstellungen::WerteUndPosition);
+    ~TRechnerDialog() override;
+
+    // ---- building the form ----------------------------------------------
+    // A numeric field named `name` with its start value.
+    TZahlenEdit* Zahlfeld(const char* name, double startwert, QWidget* eltern = nullptr);
+    // Appends the row "label  field  unit" to a grid of three columns.
+    static void Feldzeile(QGridLayout* grid, const QString& label, QWidget* feld, const QString& einheit = {});
+
+    // ---- reading and messages --------------------------------------------
+    struct Feldwert {
+        TZahlenEdit* feld;
+        double* wert;
+    };
+    // Reads the fields in order; at the first text that is not a number it
+    // shows "Ungültiger Wert ...", puts the focus on that field and returns
+    // false (values read before it are already stored).
+    bool FelderLesen(std::initializer_list<Feldwert> felder);
+
+    // Shows a German message of the calculation code in a warning box ("\r"
+    // is a line break); with a field name, the focus goes to the child
+    // control of that object name with its text selected.
+    void Meldung(const std::string& text, const std::string& feld = {});
+    // Shows the check's message; true when there was one (the caller stops).
+    bool Meldung(const Eingabefehler& fehler);
+
+    // Runs a short computation: a Rechenfehler (or any std::exception) it
+    // throws is shown as a message. True when it ran through.
+    bool Rechnen(const std::function<void()>& rechnung);
+
+    // Runs a long computation: refuses with LaufSperre::Meldung while another
+    // run is active; otherwise takes the lock (which clears the stop flag),
+    // disables `knopf` (may be null) and runs `lauf` like Rechnen(). While it
+    // runs, closing the dialog stops it and closes afterwards.
+    bool Lauf(QAbstractButton* knopf, const std::function<void()>& lauf);
+    // True while a Lauf() of this dialog is under way.
+    bool LaeuftGerade() const { return laeuft_ > 0; }
+
+    // The selected row of a list, or -1 when nothing is selected.
+    static int GewaehlteZeile(const QListWidget* liste);
+
+    // Calls `pruefung` when `feld` is left (a note that only informs, such as
+    // an inclination outside a site's range). When the field is left by a
+    // click on another control, the note waits until the click has been
+    // handled, so the click (say on "Berechnen") is not swallowed by the box.
+    void BeimVerlassen(TZahlenEdit* feld, std::function<void()> pruefung);
+
+    // Restores field values and position (as `Einstellungen` says). Runs once,
+    // at the first show; call it earlier when the constructor needs the
+    // restored values.
+    void EinstellungenLaden();
+    // Saves them (as `Einstellungen` says); runs when the dialog is closed.
+    void EinstellungenSpeichern();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+public:
+    // Esc ("reject") during a run stops the run and keeps the dialog open;
+    // OK or the close box during a run stop it and close afterwards.
+    void done(int r) override;
+    void reject() override;
+
+private:
+    void lauf_beendet();
+
+    Einstellungen einstellungen_;
+    bool geladen_ = false;
+    bool gespeichert_ = false;
+    int laeuft_ = 0;
+    bool schliessen_nach_lauf_ = false;
+    int ergebnis_nach_lauf_ = QDialog::Rejected;
+};
+
+// How a menu command shows its dialog.
+enum class Anzeige {
+    Nichtmodal,  // shown beside the main window, freed when closed
+    Modal,       // shown modally, freed when it returns
+};
+
+namespace rechner_detail {
+void Oeffnen(TRechnerDialog* d, Anzeige anzeige);
+}
+
+// Registers the menu command `id` to open a new `D(parent)` each time.
+template <class D>
+void RegistriereRechner(const std::string& id, Anzeige anzeige = Anzeige::Nichtmodal)
+{
+    menu::RegistriereMenuBefehl(id, [anzeige](QWidget* parent) { rechner_detail::Oeffnen(new D(parent), anzeige); });
+}
