@@ -4,6 +4,14 @@
 
 namespace flug {
 
+namespace {
+double max_flugzeit = StandardMaxFlugzeit;
+}
+
+double MaxFlugzeit() { return max_flugzeit; }
+
+void SetzeMaxFlugzeit(double sekunden) { max_flugzeit = sekunden > 0 ? sekunden : StandardMaxFlugzeit; }
+
 std::string FlugEndeText(FlugEnde ende)
 {
     switch (ende) {

@@ -17,7 +17,12 @@ inline constexpr double ErdRadius = 6378100.0;       // m
 inline constexpr double ErdGM = 3.9858940576e14;     // m^3/s^2
 inline constexpr double Zeitschritt = 0.001;         // s
 // Longest flight of a shell, a free fall or a descent.
-inline constexpr double MaxFlugzeit = 100000.0;      // s
+inline constexpr double StandardMaxFlugzeit = 100000.0;  // s
+// The limit in force (StandardMaxFlugzeit unless a test lowered it).
+double MaxFlugzeit();
+// Lets tests that are not about long flights keep them short; a value
+// <= 0 restores the standard.
+void SetzeMaxFlugzeit(double sekunden);
 
 // How a flight ended.
 enum class FlugEnde {

@@ -72,7 +72,8 @@ std::vector<zahlen::Wert> spalte(const WurfEingabe& w, const WurfErgebnis& r)
             Format("%.1f J", {r.Auftreffenergie}),
             Format("%.2f sec", {r.GipfelZeit}),
             Format("%.1f Pa", {r.Druck}),
-            Format("%f m", {w.Referenzdistanz}),
+            // The reference distance shows six decimals, as the legend of a run does.
+            Format("%.6f m", {w.Referenzdistanz}),
             Format("%.1f m/s", {r.NormGeschwindigkeit}),
             Format("%.1f Grad", {r.NormWinkel}),
             Format("%.0f mm", {r.NormDurchschlag}),
@@ -273,7 +274,7 @@ KanonenLauf KanonenschussLauf(const KanonenschussEingabe& e, KanonenschussZustan
         KanonenSerie s;
         s.Punkte = std::move(punkte);
         s.Farbe = Serienfarben[static_cast<std::size_t>(z.Farbindex)];
-        s.Legende = Format("%f mm, %f m/s %f Grad", {e.Durchmesser, e.MuendungsV, e.Neigungswinkel});
+        s.Legende = Format("%.6f mm, %.6f m/s %.6f Grad", {e.Durchmesser, e.MuendungsV, e.Neigungswinkel});
         z.Serien.push_back(std::move(s));
         z.Farbindex = (z.Farbindex + 1) % 16;
         einzelgrafik(z, e.Option);
@@ -348,7 +349,7 @@ KanonenVergleichVorgabe KanonenschussVergleichVorgabe(int optionX)
 }
 
 std::string KanonenschussVergleich(const KanonenschussEingabe& e, const eingabe::Bereich& b,
-                                   erg::TErgebnisTabelle& tab)
+                                   KanonenschussZustand& z, erg::TErgebnisTabelle& tab)
 {
     werfen_wenn(KanonenschussPruefenMitLuft(e));
     if (auto f = eingabe::BereichFehler(b.start, b.ende, b.intervall))
@@ -412,6 +413,7 @@ std::string KanonenschussVergleich(const KanonenschussEingabe& e, const eingabe:
             erg::AddGridRow(tab, {x, y1, y2});
     }
 
+    z.Serien.clear();
     grafik_grundeinstellung();
     GrafikAddSerie(serie1, 0x800000, name1[y_art]);
     if (y_art != 2)

@@ -101,7 +101,8 @@ KanonenVergleichVorgabe KanonenschussVergleichVorgabe(int optionX);
 
 // "Vergleichsgrafik": runs the sweep over the range (refused when empty or
 // with an interval <= 0), writes the table when asked and sets up the
-// program-wide chart. Returns a note when flights did not end on the ground.
-// A stop command ends the sweep; nothing is drawn then.
+// program-wide chart, which replaces the single runs' curves. Returns a note
+// when flights did not end on the ground. A stop command ends the sweep;
+// nothing is drawn then.
 std::string KanonenschussVergleich(const KanonenschussEingabe& e, const eingabe::Bereich& b,
-                                   erg::TErgebnisTabelle& tab);
+                                   KanonenschussZustand& z, erg::TErgebnisTabelle& tab);

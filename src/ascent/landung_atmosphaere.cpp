@@ -75,17 +75,19 @@ double bremsung(double d, double m, double v) { return v >= 0 ? d / m : -d / m; 
 // above the air with at least the escape energy never comes back.
 bool weiter(const Werte& w, double h, double v, double d_durch_m, double t, long long k, flug::FlugEnde& ende)
 {
-    if (k % 256 == 0 && !flug::LaufWeiter()) {
-        ende = flug::FlugEnde::Abgebrochen;
-        return false;
-    }
     if (!std::isfinite(h) || !std::isfinite(v))
         return false;
     if (v < 0 && d_durch_m < kKeineLuft && v * v / 2 - w.GM / (w.Radius + h) >= 0) {
         ende = flug::FlugEnde::Entweicht;
         return false;
     }
-    if (t > flug::MaxFlugzeit) {
+    if (k % 256 != 0)
+        return true;
+    if (!flug::LaufWeiter()) {
+        ende = flug::FlugEnde::Abgebrochen;
+        return false;
+    }
+    if (t > flug::MaxFlugzeit()) {
         ende = flug::FlugEnde::Zeitgrenze;
         return false;
     }
@@ -231,8 +233,13 @@ ZuendSuche zuendsuche(const Werte& w, const Hoehenpunkte& p, double v_ballistisc
                 const Angetrieben l = angetrieben(w, p, hz);
                 ++s.Laeufe;
                 abbruch_pruefen(l.Ende);
-                if (l.Ende != flug::FlugEnde::Gelandet)
+                // A candidate that does not come down (the craft hovers or
+                // escapes) ends the search with the best height so far.
+                if (l.Ende != flug::FlugEnde::Gelandet) {
                     hinweis = flug::FlugEndeText(l.Ende);
+                    schritt = 0;
+                    break;
+                }
                 if (l.v < beste) {
                     beste = l.v;
                     d = hz;

@@ -29,13 +29,15 @@ double schwere(const LandungAntrieb& a, double h)
 // number, time limit), with the reason in the state.
 bool weiter(LandungZustand& z, long long k)
 {
-    if (k % 256 == 0 && !flug::LaufWeiter()) {
+    if (!std::isfinite(z.h) || !std::isfinite(z.v))
+        return false;
+    if (k % 256 != 0)
+        return true;
+    if (!flug::LaufWeiter()) {
         z.Ende = flug::FlugEnde::Abgebrochen;
         return false;
     }
-    if (!std::isfinite(z.h) || !std::isfinite(z.v))
-        return false;
-    if (z.t > flug::MaxFlugzeit) {
+    if (z.t > flug::MaxFlugzeit()) {
         z.Ende = flug::FlugEnde::Zeitgrenze;
         return false;
     }
@@ -189,6 +191,13 @@ LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e)
         z.h = h;
         LandungAntriebsphase(a, z);
         abbruch_pruefen(z);
+        // A pass that does not come down within the time limit cannot
+        // settle the search: it ends with the height reached.
+        if (z.Ende != flug::FlugEnde::Gelandet) {
+            s.Hinweis = flug::FlugEndeText(z.Ende);
+            ++s.Durchgaenge;
+            break;
+        }
         alt = h;
         if (z.h < 0)
             h = alt * (std::fabs(z.v) / e.Geschwindigkeit + 1);

@@ -66,10 +66,12 @@ struct LandungVakuumErgebnis {
 LandungVakuumErgebnis LandungVakuumBerechnen(const LandungVakuumEingabe& e, erg::TErgebnisTabelle& tab);
 
 // "Höhe": the ignition height at which the burn ends at the ground (at
-// most 101 passes; the approach speed must be above 0).
+// most 101 passes; the approach speed must be above 0). A pass that does not
+// reach the ground within the time limit ends the search.
 struct LandungHoehensuche {
     double Hoehe = 0;
     int Durchgaenge = 0;
+    std::string Hinweis;  // why the search ended early, if it did
 };
 LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e);
 

@@ -42,6 +42,7 @@ void SchraegerWurfBahn(const WurfEingabe& e, TMesswerte& punkte, WurfErgebnis& r
     double x = 0, y = e.AbschussHoehe + ErdRadius, h = e.AbschussHoehe;
     double v = e.Muendungsgeschwindigkeit, t = 0;
     bool gipfel = false, referenz = false;
+    const double max_zeit = flug::MaxFlugzeit();
     double b = 0;
     long long k = 0;
     do {
@@ -93,7 +94,7 @@ void SchraegerWurfBahn(const WurfEingabe& e, TMesswerte& punkte, WurfErgebnis& r
             r.Ende = flug::FlugEnde::Entweicht;
             break;
         }
-        if (t > flug::MaxFlugzeit) {
+        if (t > max_zeit) {
             r.Ende = flug::FlugEnde::Zeitgrenze;
             break;
         }
