@@ -187,18 +187,6 @@ void BallistischeBahnMitKurve(BallistikParameter p, TMesswerte& kurve, TBallisti
 
 // --- Calculator ---------------------------------------------------------------
 
-namespace {
-
-bool endlich(std::initializer_list<double> werte)
-{
-    for (double w : werte)
-        if (!std::isfinite(w))
-            return false;
-    return true;
-}
-
-}  // namespace
-
 BrennzeitBeschriftung BrennzeitBeschriftungFuer(bool schub)
 {
     if (schub)
@@ -232,9 +220,9 @@ BallistikParameter GipfelhoehenParameter(const GipfelhoehenEingabe& e)
 
 Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e)
 {
-    if (!endlich({e.Startgewicht, e.brennzeit, e.start, e.ende, e.Leergewicht, e.Winkel, e.Endwinkel,
-                  e.Durchmesser, e.Maxbeschleunigung}))
-        return {"Ungültiger Wert: alle Eingaben müssen Zahlen sein!", ""};
+    if (!flug::AlleEndlich({e.Startgewicht, e.brennzeit, e.start, e.ende, e.Leergewicht, e.Winkel, e.Endwinkel,
+                            e.Durchmesser, e.Maxbeschleunigung}))
+        return {flug::KeineZahl, ""};
     if (!(e.Leergewicht > 0))
         return {"Das Leergewicht muss größer als 0 sein!", "Leergewicht"};
     if (!(e.Startgewicht > e.Leergewicht))
@@ -261,19 +249,9 @@ Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e)
     return {};
 }
 
-namespace {
-
-void pruefen_oder_werfen(const GipfelhoehenEingabe& e)
-{
-    if (Eingabefehler f = GipfelhoehePruefen(e))
-        throw Rechenfehler(f);
-}
-
-}  // namespace
-
 bool GipfelhoeheBerechnen(const GipfelhoehenEingabe& e, erg::TErgebnisTabelle& tab)
 {
-    pruefen_oder_werfen(e);
+    flug::FehlerWerfen(GipfelhoehePruefen(e));
     const BallistikParameter p = GipfelhoehenParameter(e);
     const bool mit_kurve = e.Winkel != e.Endwinkel;
     TBallistikRecordArray punkte;
@@ -284,7 +262,7 @@ bool GipfelhoeheBerechnen(const GipfelhoehenEingabe& e, erg::TErgebnisTabelle& t
     else
         BallistischeBahn(p, punkte, r);
     if (r.Abgebrochen)
-        throw Rechenfehler(flug::FlugEndeText(flug::FlugEnde::Abgebrochen));
+        flug::AbbruchWerfen(flug::FlugEnde::Abgebrochen);
 
     const double a0 = p.BodenSchub / e.Startgewicht;
     using erg::AddGridRow;
@@ -338,7 +316,7 @@ bool GipfelhoeheBerechnen(const GipfelhoehenEingabe& e, erg::TErgebnisTabelle& t
 EndwinkelSuche OptimalerEndwinkel(const GipfelhoehenEingabe& e, erg::TErgebnisTabelle& tab,
                                   const std::function<void(double, double)>& lauf)
 {
-    pruefen_oder_werfen(e);
+    flug::FehlerWerfen(GipfelhoehePruefen(e));
     BallistikParameter p = GipfelhoehenParameter(e);
     EndwinkelSuche s;
     erg::SetGridHeader(tab, {"Winkel", "Distanz"});
@@ -385,7 +363,7 @@ EndwinkelSuche OptimalerEndwinkel(const GipfelhoehenEingabe& e, erg::TErgebnisTa
 
 GipfelhoehenFlug GipfelhoeheTabellenflug(const GipfelhoehenEingabe& e)
 {
-    pruefen_oder_werfen(e);
+    flug::FehlerWerfen(GipfelhoehePruefen(e));
     const BallistikParameter p = GipfelhoehenParameter(e);
     GipfelhoehenFlug f;
     if (e.Winkel != e.Endwinkel) {
@@ -395,7 +373,7 @@ GipfelhoehenFlug GipfelhoeheTabellenflug(const GipfelhoehenEingabe& e)
         BallistischeBahn(p, f.Punkte, f.Ergebnis);
     }
     if (f.Ergebnis.Abgebrochen)
-        throw Rechenfehler(flug::FlugEndeText(flug::FlugEnde::Abgebrochen));
+        flug::AbbruchWerfen(flug::FlugEnde::Abgebrochen);
     return f;
 }
 
@@ -432,12 +410,6 @@ void tabelle_zeile(const TBallistikRecord& r, const BallistikTabellenEinstellung
     erg::AddGridRowStrings(tab, zellen);
 }
 
-void pruefen_tabelle(const BallistikTabellenEinstellung& t)
-{
-    if (Eingabefehler f = BallistikTabellePruefen(t))
-        throw Rechenfehler(f);
-}
-
 // Number of rows asked for; more rows than points would only repeat points.
 std::size_t zeilen(const BallistikTabellenEinstellung& t, std::size_t punkte)
 {
@@ -449,7 +421,7 @@ std::size_t zeilen(const BallistikTabellenEinstellung& t, std::size_t punkte)
 void BallistikTabelleZeit(const TBallistikRecordArray& punkte, const BallistikTabellenEinstellung& t,
                           erg::TErgebnisTabelle& tab)
 {
-    pruefen_tabelle(t);
+    flug::FehlerWerfen(BallistikTabellePruefen(t));
     tabelle_kopf(t, tab);
     const std::size_t n = zeilen(t, punkte.size());
     // With fewer points than rows every point gets a row.
@@ -462,7 +434,7 @@ void BallistikTabelleZeit(const TBallistikRecordArray& punkte, const BallistikTa
 void BallistikTabelleHoehe(const TBallistikRecordArray& punkte, double gipfelhoehe,
                            const BallistikTabellenEinstellung& t, erg::TErgebnisTabelle& tab)
 {
-    pruefen_tabelle(t);
+    flug::FehlerWerfen(BallistikTabellePruefen(t));
     tabelle_kopf(t, tab);
     const std::size_t n = zeilen(t, punkte.size());
     if (n == 0 || punkte.empty()) {

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "core/keepalive.hpp"
 #include "core/messwerte.hpp"
+#include "core/rechenfehler.hpp"
 
 namespace flug {
 
@@ -35,6 +37,14 @@ enum class FlugEnde {
 // The German note for a flight that did not end on the ground; empty for
 // FlugEnde::Gelandet.
 std::string FlugEndeText(FlugEnde ende);
+
+// The checks' message for an input that is no finite number.
+inline constexpr const char* KeineZahl = "Ungültiger Wert: alle Eingaben müssen Zahlen sein!";
+bool AlleEndlich(std::initializer_list<double> werte);
+// Throws the check's message as a Rechenfehler, if there is one.
+void FehlerWerfen(const Eingabefehler& f);
+// Throws "Die Berechnung wurde abgebrochen." for a run the user stopped.
+void AbbruchWerfen(FlugEnde ende);
 
 // Gravity g = GM / r^2 at (x, y) from the centre and its components along x
 // and y; r is the distance (given, since the callers have it already).

@@ -25,20 +25,13 @@ double kreisbahn(double h_km)
 
 bool endlich(const KanonenschussEingabe& e)
 {
-    for (double w : {e.MuendungsV, e.Neigungswinkel, e.OrbitHoehe, e.dV, e.CW_Wert, e.Durchmesser, e.Masse,
-                     e.Hoehe, e.Normdistanz})
-        if (!std::isfinite(w))
-            return false;
-    return true;
+    return flug::AlleEndlich(
+        {e.MuendungsV, e.Neigungswinkel, e.OrbitHoehe, e.dV, e.CW_Wert, e.Durchmesser, e.Masse, e.Hoehe, e.Normdistanz});
 }
 
-void werfen_wenn(const Eingabefehler& f)
-{
-    if (f)
-        throw Rechenfehler(f);
-}
+}  // namespace
 
-WurfEingabe wurf_eingabe(const KanonenschussEingabe& e)
+WurfEingabe KanonenWurfEingabe(const KanonenschussEingabe& e)
 {
     WurfEingabe w;
     w.Muendungsgeschwindigkeit = e.MuendungsV;
@@ -51,6 +44,8 @@ WurfEingabe wurf_eingabe(const KanonenschussEingabe& e)
     w.Diagrammart = e.Option;
     return w;
 }
+
+namespace {
 
 std::vector<zahlen::Wert> spalte(const WurfEingabe& w, const WurfErgebnis& r)
 {
@@ -138,8 +133,6 @@ void einzelgrafik(const KanonenschussZustand& z, int modus)
     GrafikAutoGrenzen();
 }
 
-std::string hinweis(flug::FlugEnde ende) { return flug::FlugEndeText(ende); }
-
 }  // namespace
 
 void SchussOhneLuftwiderstand(double& winkel, double& h, double& vkreis, double& vh, double& vv, double& v,
@@ -177,7 +170,7 @@ void SchussOhneLuftwiderstand(double& winkel, double& h, double& vkreis, double&
 Eingabefehler KanonenschussPruefenOhneLuft(const KanonenschussEingabe& e)
 {
     if (!endlich(e))
-        return {"Ungültiger Wert: alle Eingaben müssen Zahlen sein!", ""};
+        return {flug::KeineZahl, ""};
     if ((e.RadioGroup1 == 0 || e.RadioGroup1 == 1) && e.OrbitHoehe < 0)
         return {"Die Orbithöhe darf nicht negativ sein!", "OrbitHoehe"};
     return {};
@@ -186,7 +179,7 @@ Eingabefehler KanonenschussPruefenOhneLuft(const KanonenschussEingabe& e)
 Eingabefehler KanonenschussPruefenMitLuft(const KanonenschussEingabe& e)
 {
     if (!endlich(e))
-        return {"Ungültiger Wert: alle Eingaben müssen Zahlen sein!", ""};
+        return {flug::KeineZahl, ""};
     if (!(e.Masse > 0))
         return {"Die Masse des Geschosses muss größer als 0 sein!", "Masse"};
     if (!(e.Durchmesser > 0))
@@ -198,7 +191,7 @@ Eingabefehler KanonenschussPruefenMitLuft(const KanonenschussEingabe& e)
 
 void KanonenschussOhneLuftwiderstand(const KanonenschussEingabe& e, erg::TErgebnisTabelle& tab)
 {
-    werfen_wenn(KanonenschussPruefenOhneLuft(e));
+    flug::FehlerWerfen(KanonenschussPruefenOhneLuft(e));
     const int modus = e.RadioGroup1;
     if (modus < 0 || modus > 2)
         return;
@@ -259,14 +252,13 @@ const std::vector<std::string>& KanonenschussZeilentitel()
 
 KanonenLauf KanonenschussLauf(const KanonenschussEingabe& e, KanonenschussZustand& z, erg::TErgebnisTabelle& tab)
 {
-    werfen_wenn(KanonenschussPruefenMitLuft(e));
-    const WurfEingabe w = wurf_eingabe(e);
+    flug::FehlerWerfen(KanonenschussPruefenMitLuft(e));
+    const WurfEingabe w = KanonenWurfEingabe(e);
     KanonenLauf l;
     TMesswerte punkte;
     SchraegerWurfBahn(w, punkte, l.Ergebnis);
-    if (l.Ergebnis.Ende == flug::FlugEnde::Abgebrochen)
-        throw Rechenfehler(hinweis(flug::FlugEnde::Abgebrochen));
-    l.Hinweis = hinweis(l.Ergebnis.Ende);
+    flug::AbbruchWerfen(l.Ergebnis.Ende);
+    l.Hinweis = flug::FlugEndeText(l.Ergebnis.Ende);
     tabelle_vorbereiten(z, tab);
     erg::AddGridColumn(tab, spalte(w, l.Ergebnis));
     erg::AdjustTableWidth(tab);
@@ -294,8 +286,8 @@ void KanonenschussGrafikLoeschen(KanonenschussZustand& z)
 KanonenWinkelsuche KanonenschussWinkelFuerDistanz(const KanonenschussEingabe& e, KanonenschussZustand& z,
                                                   erg::TErgebnisTabelle& tab)
 {
-    werfen_wenn(KanonenschussPruefenMitLuft(e));
-    WurfEingabe w = wurf_eingabe(e);
+    flug::FehlerWerfen(KanonenschussPruefenMitLuft(e));
+    WurfEingabe w = KanonenWurfEingabe(e);
     w.Diagrammart = -1;
     w.Abschusswinkel = 45;
     KanonenWinkelsuche s;
@@ -304,10 +296,9 @@ KanonenWinkelsuche KanonenschussWinkelFuerDistanz(const KanonenschussEingabe& e,
     auto lauf = [&] {
         SchraegerWurfBahn(w, punkte, r);
         ++s.Laeufe;
-        if (r.Ende == flug::FlugEnde::Abgebrochen)
-            throw Rechenfehler(hinweis(flug::FlugEnde::Abgebrochen));
+        flug::AbbruchWerfen(r.Ende);
         if (r.Ende != flug::FlugEnde::Gelandet)
-            s.Hinweis = hinweis(r.Ende);
+            s.Hinweis = flug::FlugEndeText(r.Ende);
     };
     lauf();
     if (r.Reichweite < e.Normdistanz)
@@ -351,7 +342,7 @@ KanonenVergleichVorgabe KanonenschussVergleichVorgabe(int optionX)
 std::string KanonenschussVergleich(const KanonenschussEingabe& e, const eingabe::Bereich& b,
                                    KanonenschussZustand& z, erg::TErgebnisTabelle& tab)
 {
-    werfen_wenn(KanonenschussPruefenMitLuft(e));
+    flug::FehlerWerfen(KanonenschussPruefenMitLuft(e));
     if (auto f = eingabe::BereichFehler(b.start, b.ende, b.intervall))
         throw Rechenfehler(*f, "intervall");
     const int x_art = (e.OptionX >= 0 && e.OptionX <= 4) ? e.OptionX : 0;
@@ -361,7 +352,7 @@ std::string KanonenschussVergleich(const KanonenschussEingabe& e, const eingabe:
         throw Rechenfehler("Der cw-Wert darf nicht negativ sein!", "start");
     const KanonenVergleichVorgabe v = KanonenschussVergleichVorgabe(x_art);
 
-    WurfEingabe w = wurf_eingabe(e);
+    WurfEingabe w = KanonenWurfEingabe(e);
     w.Diagrammart = -1;
     const double dichte = w.GeschossMasse / (w.Kaliber * w.Kaliber * w.Kaliber);
 
@@ -395,10 +386,9 @@ std::string KanonenschussVergleich(const KanonenschussEingabe& e, const eingabe:
         default: w.Abschusswinkel = x; break;
         }
         SchraegerWurfBahn(w, punkte, r);
-        if (r.Ende == flug::FlugEnde::Abgebrochen)
-            throw Rechenfehler(hinweis(flug::FlugEnde::Abgebrochen));
+        flug::AbbruchWerfen(r.Ende);
         if (r.Ende != flug::FlugEnde::Gelandet)
-            note = hinweis(r.Ende);
+            note = flug::FlugEndeText(r.Ende);
         double y1 = 0, y2 = 0;
         switch (y_art) {
         case 0: y1 = r.Reichweite; y2 = r.Gipfelhoehe; break;

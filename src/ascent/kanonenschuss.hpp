@@ -49,6 +49,10 @@ struct KanonenschussZustand {
     std::vector<KanonenSerie> Serien;
 };
 
+// The shell of a drag run as the form's fields give it (diameter in m,
+// chart mode from "Einzelgrafik").
+WurfEingabe KanonenWurfEingabe(const KanonenschussEingabe& e);
+
 // No-drag model (speeds m/s, h km, angles degrees); `modus` 0 finds the
 // muzzle speed (from h, dV), 1 the elevation (from v, h), 2 the height (from
 // v, angle); another mode changes nothing.

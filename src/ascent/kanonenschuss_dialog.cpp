@@ -75,8 +75,13 @@ TSchraegerSchussForm::TSchraegerSchussForm(QWidget* parent)
     Feldzeile(felder, QStringLiteral("Höhe über Erdboden"), Hoehe, QStringLiteral("Meter"));
     Feldzeile(felder, QStringLiteral("Wert bei Zieldistanz"), Normdistanz, QStringLiteral("m"));
 
+    for (TZahlenEdit* f : findChildren<TZahlenEdit*>())
+        f->setMaximumWidth(130);
+    // Three columns: the question and the swept input, the fields with the
+    // output switches, the single-run chart and the compared values.
     auto* links = new QVBoxLayout;
     links->addWidget(RadioGroup1);
+    links->addWidget(OptionX);
     links->addStretch();
     auto* mitte = new QVBoxLayout;
     mitte->addLayout(felder);
@@ -86,10 +91,7 @@ TSchraegerSchussForm::TSchraegerSchussForm(QWidget* parent)
     mitte->addStretch();
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(Option);
-    auto* vergleich = new QHBoxLayout;
-    vergleich->addWidget(OptionX);
-    vergleich->addWidget(OptionY);
-    rechts->addLayout(vergleich);
+    rechts->addWidget(OptionY);
     rechts->addStretch();
     auto* oben = new QHBoxLayout;
     oben->addLayout(links);

@@ -198,18 +198,6 @@ Angetrieben angetrieben(const Werte& w, const Hoehenpunkte& p, double zuendhoehe
     return a;
 }
 
-void werfen_wenn(const Eingabefehler& f)
-{
-    if (f)
-        throw Rechenfehler(f);
-}
-
-void abbruch_pruefen(flug::FlugEnde ende)
-{
-    if (ende == flug::FlugEnde::Abgebrochen)
-        throw Rechenfehler(flug::FlugEndeText(ende));
-}
-
 // The search of the ignition height with the lowest landing speed: first
 // the heights 0 ... u in tenths, then ever finer brackets around the best.
 ZuendSuche zuendsuche(const Werte& w, const Hoehenpunkte& p, double v_ballistisch, std::string& hinweis)
@@ -232,7 +220,7 @@ ZuendSuche zuendsuche(const Werte& w, const Hoehenpunkte& p, double v_ballistisc
                     break;
                 const Angetrieben l = angetrieben(w, p, hz);
                 ++s.Laeufe;
-                abbruch_pruefen(l.Ende);
+                flug::AbbruchWerfen(l.Ende);
                 // A candidate that does not come down (the craft hovers or
                 // escapes) ends the search with the best height so far.
                 if (l.Ende != flug::FlugEnde::Gelandet) {
@@ -252,7 +240,7 @@ ZuendSuche zuendsuche(const Werte& w, const Hoehenpunkte& p, double v_ballistisc
         } while (!(schritt < 1));
     }
     const Angetrieben l = angetrieben(w, p, d);
-    abbruch_pruefen(l.Ende);
+    flug::AbbruchWerfen(l.Ende);
     s.Hoehe = d;
     s.Restv = l.v;
     s.Resttreibstoff = l.m - w.Leermasse;
@@ -266,10 +254,9 @@ Eingabefehler LandungAtmosphaerePruefen(const LandungAtmosphaereEingabe& e, Land
 {
     if (e.Koerper < 0 || e.Koerper >= static_cast<int>(LandeKoerperTabelle.size()))
         return {"Wählen sie einen Körper aus!", "Koerper"};
-    for (double x : {e.Durchmesser, e.MasseEdit, e.cwValue, e.SchubKn, e.ImpulsEdit, e.Treibstoffmasse,
-                     e.Startheight, e.Startv})
-        if (!std::isfinite(x))
-            return {"Ungültiger Wert: alle Eingaben müssen Zahlen sein!", ""};
+    if (!flug::AlleEndlich({e.Durchmesser, e.MasseEdit, e.cwValue, e.SchubKn, e.ImpulsEdit, e.Treibstoffmasse,
+                            e.Startheight, e.Startv}))
+        return {flug::KeineZahl, ""};
     if (e.Startheight > kMaxStarthoehe)
         return {"Die Starthöhe darf höchstens 1000 km betragen!", "Startheight"};
     if (!(e.MasseEdit > 0))
@@ -288,12 +275,12 @@ Eingabefehler LandungAtmosphaerePruefen(const LandungAtmosphaereEingabe& e, Land
 LandungAtmosphaereErgebnis LandungAtmosphaereBerechnen(const LandungAtmosphaereEingabe& e, Landemodus modus,
                                                        LandungAtmosphaereZustand& z, erg::TErgebnisTabelle& tab)
 {
-    werfen_wenn(LandungAtmosphaerePruefen(e, modus));
+    flug::FehlerWerfen(LandungAtmosphaerePruefen(e, modus));
     Atmosphaerenwahl = static_cast<TAthmosphere>(e.Koerper);
     const Werte w = werte(e, modus);
     LandungAtmosphaereErgebnis r;
     r.Abstieg = abstieg(w, modus, z.HoehenArr);
-    abbruch_pruefen(r.Abstieg.Ende);
+    flug::AbbruchWerfen(r.Abstieg.Ende);
     r.Hinweis = flug::FlugEndeText(r.Abstieg.Ende);
     const AbstiegErgebnis& a = r.Abstieg;
     using erg::AddGridRow;

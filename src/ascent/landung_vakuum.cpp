@@ -12,11 +12,8 @@ constexpr double kG = 6.67e-11;
 
 bool endlich(const LandungVakuumEingabe& e)
 {
-    for (double w : {e.Startdistanz, e.Dauer, e.Schub, e.Startmasse, e.Endmasse, e.Geschwindigkeit,
-                     e.Koerpermasse, e.Koerperradius})
-        if (!std::isfinite(w))
-            return false;
-    return true;
+    return flug::AlleEndlich({e.Startdistanz, e.Dauer, e.Schub, e.Startmasse, e.Endmasse, e.Geschwindigkeit,
+                              e.Koerpermasse, e.Koerperradius});
 }
 
 double schwere(const LandungAntrieb& a, double h)
@@ -44,18 +41,6 @@ bool weiter(LandungZustand& z, long long k)
     return true;
 }
 
-void werfen_wenn(const Eingabefehler& f)
-{
-    if (f)
-        throw Rechenfehler(f);
-}
-
-void abbruch_pruefen(const LandungZustand& z)
-{
-    if (z.Ende == flug::FlugEnde::Abgebrochen)
-        throw Rechenfehler(flug::FlugEndeText(z.Ende));
-}
-
 LandungZustand startzustand(const LandungVakuumEingabe& e)
 {
     LandungZustand z;
@@ -70,7 +55,7 @@ LandungZustand startzustand(const LandungVakuumEingabe& e)
 Eingabefehler LandungVakuumPruefen(const LandungVakuumEingabe& e)
 {
     if (!endlich(e))
-        return {"Ungültiger Wert: alle Eingaben müssen Zahlen sein!", ""};
+        return {flug::KeineZahl, ""};
     if (!(e.Koerpermasse > 0))
         return {"Wählen Sie einen Himmelskörper mit einer Masse größer als 0 aus!", ""};
     if (!(e.Schub > 0))
@@ -136,16 +121,16 @@ void LandungFreifall(const LandungAntrieb& a, LandungZustand& z)
 
 LandungVakuumErgebnis LandungVakuumBerechnen(const LandungVakuumEingabe& e, erg::TErgebnisTabelle& tab)
 {
-    werfen_wenn(LandungVakuumPruefen(e));
+    flug::FehlerWerfen(LandungVakuumPruefen(e));
     const LandungAntrieb a = LandungVakuumAntrieb(e);
     LandungVakuumErgebnis r;
     LandungZustand z = startzustand(e);
     LandungAntriebsphase(a, z);
-    abbruch_pruefen(z);
+    flug::AbbruchWerfen(z.Ende);
     r.Brennschluss = z;
     if (z.Ende == flug::FlugEnde::Gelandet)
         LandungFreifall(a, z);
-    abbruch_pruefen(z);
+    flug::AbbruchWerfen(z.Ende);
     r.Landung = z;
     r.Hinweis = flug::FlugEndeText(z.Ende);
 
@@ -178,7 +163,7 @@ LandungVakuumErgebnis LandungVakuumBerechnen(const LandungVakuumEingabe& e, erg:
 
 LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e)
 {
-    werfen_wenn(LandungVakuumPruefen(e));
+    flug::FehlerWerfen(LandungVakuumPruefen(e));
     if (!(e.Geschwindigkeit > 0))
         throw Rechenfehler("Die Höhensuche braucht eine Annäherungsgeschwindigkeit größer als 0!",
                            "Geschwindigkeit");
@@ -190,7 +175,7 @@ LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e)
         LandungZustand z = startzustand(e);
         z.h = h;
         LandungAntriebsphase(a, z);
-        abbruch_pruefen(z);
+        flug::AbbruchWerfen(z.Ende);
         // A pass that does not come down within the time limit cannot
         // settle the search: it ends with the height reached.
         if (z.Ende != flug::FlugEnde::Gelandet) {
@@ -213,7 +198,7 @@ LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e)
 void LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, double ende, double schritt,
                           erg::TErgebnisTabelle& tab)
 {
-    werfen_wenn(LandungVakuumPruefen(e));
+    flug::FehlerWerfen(LandungVakuumPruefen(e));
     if (auto f = eingabe::BereichFehler(start, ende, schritt))
         throw Rechenfehler(*f, "Schrittweite");
     const LandungAntrieb basis = LandungVakuumAntrieb(e);
@@ -232,11 +217,11 @@ void LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, double en
         default: break;
         }
         LandungAntriebsphase(a, z);
-        abbruch_pruefen(z);
+        flug::AbbruchWerfen(z.Ende);
         const LandungZustand b = z;
         if (z.Ende == flug::FlugEnde::Gelandet)
             LandungFreifall(a, z);
-        abbruch_pruefen(z);
+        flug::AbbruchWerfen(z.Ende);
         erg::AddGridRow(tab, {x, b.h, b.v, b.m, b.t, z.h, z.v, z.t});
     }
     erg::AdjustTableWidth(tab);

@@ -39,8 +39,10 @@ TLandeformular::TLandeformular(QWidget* parent)
     DauerLabel = new QLabel(QStringLiteral("Dauer:"), this);
     DauerLabel->setBuddy(Dauer);
     const int z = felder->rowCount();
+    DauerEinheit = new QLabel(QStringLiteral("s"), this);
     felder->addWidget(DauerLabel, z, 0);
     felder->addWidget(Dauer, z, 1);
+    felder->addWidget(DauerEinheit, z, 2);
     Feldzeile(felder, QStringLiteral("Schub:"), Schub, QStringLiteral("N"));
     Feldzeile(felder, QStringLiteral("Startmasse:"), Startmasse, QStringLiteral("kg"));
     Feldzeile(felder, QStringLiteral("Trockenmasse:"), Endmasse, QStringLiteral("kg"));
@@ -87,7 +89,9 @@ TLandeformular::TLandeformular(QWidget* parent)
 
 void TLandeformular::AngabeClick()
 {
-    DauerLabel->setText(RadioIndex(Angabe) == 1 ? QStringLiteral("Spez. Impuls") : QStringLiteral("Dauer:"));
+    const bool impuls = RadioIndex(Angabe) == 1;
+    DauerLabel->setText(impuls ? QStringLiteral("Spez. Impuls") : QStringLiteral("Dauer:"));
+    DauerEinheit->setText(impuls ? QStringLiteral("m/s") : QStringLiteral("s"));
 }
 
 void TLandeformular::Koerperwahl()

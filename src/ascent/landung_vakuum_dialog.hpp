@@ -25,6 +25,7 @@ public:
     QGroupBox* Angabe = nullptr;
     QGroupBox* Tabelle = nullptr;
     QLabel* DauerLabel = nullptr;
+    QLabel* DauerEinheit = nullptr;
     QLabel* Koerperlabel = nullptr;
     QPushButton* BerechnenButton = nullptr;
     QPushButton* HoeheButton = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ascent/flugbahn_hilfen.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/zahlenformat.hpp"
 
@@ -56,8 +57,8 @@ zahlen::Wert wert(double x)
 
 void IcbmBerechnen(const IcbmEingabe& e, erg::TErgebnisTabelle& tab)
 {
-    if (!std::isfinite(e.V) || !std::isfinite(e.Winkel))
-        throw Rechenfehler("Ungültiger Wert: alle Eingaben müssen Zahlen sein!");
+    if (!flug::AlleEndlich({e.V, e.Winkel}))
+        throw Rechenfehler(flug::KeineZahl);
     erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});
     double gipfel, strecke, opt, maxweite;
     BallistischeBahnKugelerde(gipfel, strecke, opt, e.V, e.Winkel * kRadProGrad, maxweite);
@@ -71,9 +72,8 @@ void IcbmBerechnen(const IcbmEingabe& e, erg::TErgebnisTabelle& tab)
 
 Eingabefehler IcbmDiagrammPruefen(const IcbmEingabe& e)
 {
-    for (double x : {e.V, e.Winkel, e.Start, e.Ende})
-        if (!std::isfinite(x))
-            return {"Ungültiger Wert: alle Eingaben müssen Zahlen sein!", ""};
+    if (!flug::AlleEndlich({e.V, e.Winkel, e.Start, e.Ende}))
+        return {flug::KeineZahl, ""};
     if (e.Start == e.Ende)
         return {"Start und Ende müssen verschieden sein!", "Ende"};
     return {};
@@ -81,8 +81,7 @@ Eingabefehler IcbmDiagrammPruefen(const IcbmEingabe& e)
 
 void IcbmDiagramm(const IcbmEingabe& e)
 {
-    if (Eingabefehler f = IcbmDiagrammPruefen(e))
-        throw Rechenfehler(f);
+    flug::FehlerWerfen(IcbmDiagrammPruefen(e));
     if (e.Option < 0 || e.Option > 2)
         return;
     GrafikReset();
