@@ -402,6 +402,10 @@ std::string KanonenschussVergleich(const KanonenschussEingabe& e, const eingabe:
         if (e.Tabellenausgabe)
             erg::AddGridRow(tab, {x, y1, y2});
     }
+    // The table is left as written (its empty last row too), the columns
+    // fitted to their titles.
+    if (e.Tabellenausgabe)
+        erg::AutoSizeGridColumns(tab);
 
     z.Serien.clear();
     grafik_grundeinstellung();

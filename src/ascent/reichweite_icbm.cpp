@@ -68,6 +68,8 @@ void IcbmBerechnen(const IcbmEingabe& e, erg::TErgebnisTabelle& tab)
     erg::AddGridRow(tab, {"Strecke:", wert(strecke / 1000), "km"});
     erg::AddGridRow(tab, {"Optimaler winkel:", wert(opt * kGradProRad), "Grad"});
     erg::AddGridRow(tab, {"Maximalweite:", wert(maxweite / 1000), "km"});
+    // The empty last row stays; the columns are fitted so the labels show.
+    erg::AutoSizeGridColumns(tab);
 }
 
 Eingabefehler IcbmDiagrammPruefen(const IcbmEingabe& e)
