@@ -30,6 +30,9 @@
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "vehicles/editor_befehle_qt.hpp"
+#include "vehicles/nutzlast_dialoge_qt.hpp"
+#include "vehicles/stufenbau_dialoge_qt.hpp"
+#include "vehicles/triebwerke_qt.hpp"
 #include "vehicles/vehicle_dienste_qt.hpp"
 
 namespace {
@@ -50,6 +53,13 @@ void subsysteme_registrieren()
     RegistriereVehicles();
     // File commands, vehicle and stage editors, style sheet, central body.
     RegistriereEditorBefehle();
+    // Payload and stage-design calculators.
+    RegistriereNutzlastDialoge();
+    // Stage design: construction, structure factor, pressure-fed stage,
+    // tanks, stage dimensions, reuse.
+    RegistriereStufenbauDialoge();
+    // Engine chemistry: the FCEA2 lookup and the engine calculators.
+    RegistriereTriebwerke();
     // Ballistic flights, the gun, missile ranges and landings.
     RegistriereFlugDialoge();
 
@@ -96,7 +106,7 @@ int main(int argc, char** argv)
 
     // The application title "Zorbeln- und Bahnberechnungen" (anwendung::kAnwendungsTitel) is not
     // made Qt's display name, which would be appended to every window caption.
-    SetDefaultFont(QStringLiteral("Segoe UI"), 14);
+    DesktopschriftSetzen();
 
     int ergebnis = 0;
     {

@@ -2,8 +2,8 @@
 // end-angle search of the ballistic ascent (29 runs), the gun's comparison
 // sweep over the elevation 0..90 degrees by 1, and the ignition search of
 // the landing through the atmosphere. Times per integration step are
-// reported as the counter "Schritt" (seconds per step), to be set beside
-// BM_FreiflugSchritt of bench_simulation measured in the same session.
+// reported as the counter "Schritt" (seconds per step), beside the reference
+// step BM_FreiflugSchritt measured in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -13,13 +13,11 @@
 #include "ascent/kanonenschuss.hpp"
 #include "ascent/landung_atmosphaere.hpp"
 #include "core/sincos_hoehe.hpp"
+#include "freiflug_referenz.hpp"
 
 namespace {
 
-benchmark::Counter pro_schritt(double schritte)
-{
-    return benchmark::Counter(schritte, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+BENCHMARK(BM_FreiflugSchritt);
 
 void BM_OptimalerEndwinkel(benchmark::State& state)
 {

@@ -7,32 +7,12 @@
 #include <cmath>
 
 #include "core/simulation.hpp"
+#include "freiflug_referenz.hpp"
 
 namespace {
 
 constexpr double GM_erde = 3.9858940576e14;
 
-benchmark::Counter pro_schritt(double schritte) {
-    return benchmark::Counter(schritte, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-void BM_FreiflugSchritt(benchmark::State& state) {
-    constexpr int schritte = 100000;
-    TSimType s;
-    SimTypeVorbelegen(s);
-    s.Masse = 5.9722e24;
-    s.Step = 1;
-    s.Maxzeit = schritte - 0.5;
-    for (auto _ : state) {
-        Himmelskoerper k;
-        HimmelskoerperLeeren(k);
-        k.Px = 7e6;
-        k.vy = std::sqrt(GM_erde / 7e6);
-        FreiflugSimulation(k, s);
-        benchmark::DoNotOptimize(k.Px);
-    }
-    state.counters["Schritt"] = pro_schritt(schritte);
-}
 BENCHMARK(BM_FreiflugSchritt);
 
 void BM_NKoerperSchritt10(benchmark::State& state) {

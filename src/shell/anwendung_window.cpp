@@ -9,12 +9,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontDatabase>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -82,19 +81,14 @@ TAnwendung::TAnwendung(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Zorbel"));
     ansicht_ = new erg::ErgebnisAnsicht(erg::ErgTab(), this);
     ansicht_->setObjectName(QStringLiteral("ErgTab"));
-    ansicht_->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    // The table, like the menu, uses the application's font (the desktop's).
     ansicht_->kopfKlick = [](int spalte) { erg::ErgTabFixedCellClick(erg::ErgTab(), spalte); };
     setCentralWidget(ansicht_);
     eigeneBefehle();
     menuBauen();
-    // The menu is drawn in the desktop's menu font, not in the large default
-    // font of the dialogs, so all eleven menus fit the window's width.
-    const QFont menuschrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    menuBar()->setFont(menuschrift);
-    for (QMenu* m : menuBar()->findChildren<QMenu*>())
-        m->setFont(menuschrift);
+    // Narrow menu titles, so all eleven menus fit the window's width.
     menuBar()->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; margin: 0px; }"));
-    resize(901, 144 + menuBar()->sizeHint().height());
+    resize(kEntwurfsbreite, 144 + menuBar()->sizeHint().height());
     move(180, 259);
     g_anwendung = this;
     AnwendungsDienste().TitelAktualisieren = [this] { Liste_Aktualisieren(); };
@@ -128,7 +122,8 @@ void TAnwendung::FormCreate(const QStringList& argumente)
     Zustand& z = Anwendungsdaten();
     z.Dateiname = "Zorbel.qivdat";
     z.Sicherungstufeaktiv = false;
-    LoadFormPosition(this);
+    if (!LoadFormPosition(this))
+        ersteGroesse();
     try {
         dateitypen_registrieren();
         z.Verzeichnis = DatenOrdner();
@@ -153,6 +148,27 @@ void TAnwendung::FormCreate(const QStringList& argumente)
         Liste_Aktualisieren();
         z.Modified = false;
     }
+}
+
+void TAnwendung::ersteGroesse()
+{
+    // The designed client area (901 x 144) shows only four rows of the
+    // table; at a first start the window keeps its width and is made tall
+    // enough for a whole output of a calculator, within the screen's height.
+    // A stored size wins, also a smaller one.
+    int hoehe = std::max(height(), menuBar()->sizeHint().height() + ansicht_->HoeheFuerZeilen(kErsteZeilen));
+    const QScreen* bild = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!bild) {
+        resize(width(), hoehe);
+        return;
+    }
+    const QRect frei = bild->availableGeometry();
+    const int rand = frameGeometry().height() - height();
+    hoehe = std::min(hoehe, frei.height() - rand);
+    resize(width(), hoehe);
+    const int unten = y() + hoehe + rand - (frei.top() + frei.height());
+    if (unten > 0)
+        move(x(), std::max(frei.top(), y() - unten));
 }
 
 void TAnwendung::Liste_Aktualisieren()

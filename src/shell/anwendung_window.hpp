@@ -27,6 +27,12 @@ public:
     explicit TAnwendung(QWidget* parent = nullptr);
     ~TAnwendung() override;
 
+    // The designed width of the window's client area.
+    static constexpr int kEntwurfsbreite = 901;
+    // Rows of the result table (below its titles) that the window shows at a
+    // first start, when no size is stored.
+    static constexpr int kErsteZeilen = 15;
+
     // The start-up steps of the window: restore its position, register the
     // file types, set the data folder and the current file name, and read a
     // vehicle file named on the command line (`argumente` without the
@@ -68,6 +74,7 @@ private:
     void verlaufAnzeigen();
     void ExportHTML1Click();
     void ExportCSV1Click();
+    void ersteGroesse();
 
     erg::ErgebnisAnsicht* ansicht_ = nullptr;
     std::map<std::string, QAction*> aktionen_;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTextDocument>
 
 namespace erg {
@@ -14,8 +15,8 @@ ErgebnisAnsicht::ErgebnisAnsicht(TErgebnisTabelle& tabelle, QWidget* parent)
     setModel(modell_);
     setItemDelegate(new MarkupDelegate(this));
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(22);
     verticalHeader()->setMinimumSectionSize(18);
+    verticalHeader()->setDefaultSectionSize(Zeilenhoehe());
     horizontalHeader()->setDefaultSectionSize(tabelle.DefaultColWidth());
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
@@ -43,8 +44,34 @@ void ErgebnisAnsicht::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         horizontalHeader()->setFont(font());  // the titles use the table's font
+        verticalHeader()->setDefaultSectionSize(Zeilenhoehe());
         anwenden();
     }
+}
+
+int ErgebnisAnsicht::Zeilenhoehe() const
+{
+    return std::max(zeilenhoehe_, QFontMetrics(font()).height() + 6);
+}
+
+void ErgebnisAnsicht::SetzeZeilenhoehe(int entwurf)
+{
+    zeilenhoehe_ = entwurf;
+    verticalHeader()->setDefaultSectionSize(Zeilenhoehe());
+}
+
+int ErgebnisAnsicht::kopfhoehe(int vorgabe) const
+{
+    // Bold titles; a font taller than the design's leaves them room.
+    QFont f = horizontalHeader()->font();
+    f.setBold(true);
+    return std::max(vorgabe, QFontMetrics(f).height() + 8);
+}
+
+int ErgebnisAnsicht::HoeheFuerZeilen(int zeilen) const
+{
+    return kopfhoehe(TErgebnisTabelle::Titelzeilenhoehe) + zeilen * Zeilenhoehe() + horizontalScrollBar()->sizeHint().height() +
+           2 * frameWidth();
 }
 
 int ErgebnisAnsicht::textbreite(const std::string& text, bool fett) const
@@ -70,10 +97,8 @@ void ErgebnisAnsicht::anwenden()
     const TErgebnisTabelle& t = modell_->Tabelle();
     const int kopf = modell_->Kopfzeilen();
     horizontalHeader()->setVisible(kopf > 0);
-    if (kopf > 0) {
-        const QFontMetrics fm(horizontalHeader()->font());
-        horizontalHeader()->setFixedHeight(std::max(t.HeaderRowHeight(), fm.height() + 8));
-    }
+    if (kopf > 0)
+        horizontalHeader()->setFixedHeight(kopfhoehe(t.HeaderRowHeight()));
     clearSpans();
     for (int c = 0; c < t.ColCount(); ++c) {
         setColumnHidden(c, t.IsColumnHidden(c));

@@ -20,6 +20,14 @@ public:
     ErgebnisModell* Modell() const { return modell_; }
     TErgebnisTabelle& Tabelle() const { return modell_->Tabelle(); }
 
+    // The height that shows `zeilen` rows below a title row of the height a
+    // written table's titles get, with the horizontal scroll bar and frame.
+    int HoeheFuerZeilen(int zeilen) const;
+    // The height of a row: the design's height (22 pixels unless set), more
+    // when the font needs it.
+    int Zeilenhoehe() const;
+    void SetzeZeilenhoehe(int entwurf);
+
     // Called with the table column of a clicked title cell.
     std::function<void(int spalte)> kopfKlick;
 
@@ -28,9 +36,11 @@ protected:
 
 private:
     void anwenden();
+    int kopfhoehe(int vorgabe) const;
     int textbreite(const std::string& text, bool fett) const;
 
     ErgebnisModell* modell_;
+    int zeilenhoehe_ = 22;
 };
 
 }  // namespace erg

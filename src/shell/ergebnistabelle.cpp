@@ -256,7 +256,7 @@ void header_setzen(TErgebnisTabelle& grid, const std::vector<std::string>& titel
         }
     }
     grid.SetAutoNumAlign(true);
-    grid.SetHeaderRowHeight(34);
+    grid.SetHeaderRowHeight(TErgebnisTabelle::Titelzeilenhoehe);
 }
 
 // Writes texts into the empty last row (cells past the texts emptied) and

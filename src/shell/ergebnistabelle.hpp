@@ -37,6 +37,8 @@ struct NurEigen {
 class TErgebnisTabelle {
 public:
     static constexpr int StandardSpaltenbreite = 64;
+    // Height of the title row that SetGridHeader gives a table, in pixels.
+    static constexpr int Titelzeilenhoehe = 34;
 
     TErgebnisTabelle();
 

@@ -11,8 +11,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -75,6 +78,9 @@ void TRechnerDialog::Feldzeile(QGridLayout* grid, const QString& label, QWidget*
     grid->addWidget(feld, zeile, 1);
     if (!einheit.isEmpty())
         grid->addWidget(new QLabel(einheit, eltern), zeile, 2);
+    // Extra width goes to an empty fourth column, so the unit stays beside
+    // its field instead of the fields stretching over the dialog.
+    grid->setColumnStretch(3, 1);
 }
 
 bool TRechnerDialog::FelderLesen(std::initializer_list<Feldwert> felder)
@@ -171,11 +177,50 @@ void TRechnerDialog::EinstellungenLaden()
     if (geladen_)
         return;
     geladen_ = true;
-    if (einstellungen_ == Einstellungen::Keine)
+    if (einstellungen_ != Einstellungen::Keine) {
+        if (einstellungen_ == Einstellungen::WerteUndPosition)
+            LoadFormValuesIni(this);
+        position_geladen_ = LoadFormPosition(this);
+    }
+    NachDemLaden();
+}
+
+QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche)
+{
+    constexpr int abstand = 10;
+    const int oben = std::clamp(fenster.top(), flaeche.top(), std::max(flaeche.top(), flaeche.bottom() + 1 - dialog.height()));
+    const QPoint rechts(fenster.right() + 1 + abstand, oben);
+    if (rechts.x() + dialog.width() <= flaeche.right() + 1)
+        return rechts;
+    const QPoint links(fenster.left() - abstand - dialog.width(), oben);
+    if (links.x() >= flaeche.left())
+        return links;
+    const int x = std::clamp(fenster.left(), flaeche.left(), std::max(flaeche.left(), flaeche.right() + 1 - dialog.width()));
+    const QPoint unten(x, fenster.bottom() + 1 + abstand);
+    if (unten.y() + dialog.height() <= flaeche.bottom() + 1)
+        return unten;
+    // No free side: at the right edge of the screen, covering as little of
+    // the window as it can.
+    return QPoint(std::max(flaeche.left(), flaeche.right() + 1 - dialog.width()), oben);
+}
+
+void TRechnerDialog::nebenDasHauptfenster()
+{
+    QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!haupt || !haupt->isVisible())
         return;
-    if (einstellungen_ == Einstellungen::WerteUndPosition)
-        LoadFormValuesIni(this);
-    LoadFormPosition(this);
+    QScreen* bildschirm = haupt->screen();
+    if (!bildschirm)
+        return;
+    // A dialog that was never shown has no frame yet: it gets one like its
+    // main window's, and its position is given for the client area, which
+    // the window system places exactly, frame or not.
+    const QRect rahmen = haupt->frameGeometry();
+    const QPoint innen = haupt->geometry().topLeft() - rahmen.topLeft();
+    const QSize rand = rahmen.size() - haupt->size();
+    const QSize groesse = testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo(minimumSizeHint());
+    const QPoint p = NebenDemFenster(rahmen, groesse + rand, bildschirm->availableGeometry());
+    setGeometry(QRect(p + innen, groesse));
 }
 
 void TRechnerDialog::EinstellungenSpeichern()
@@ -190,7 +235,19 @@ void TRechnerDialog::EinstellungenSpeichern()
 
 void TRechnerDialog::showEvent(QShowEvent* e)
 {
+    // A window restored from the minimised state gets a spontaneous show
+    // event: it is no new showing, and nothing of it must be refilled.
+    if (e->spontaneous()) {
+        QDialog::showEvent(e);
+        return;
+    }
+    BeimZeigen();
+    const bool erstes_mal = !geladen_;
     EinstellungenLaden();
+    // Without a stored position the dialog opens beside the main window, not
+    // over the result table it writes to.
+    if (erstes_mal && !position_geladen_)
+        nebenDasHauptfenster();
     gespeichert_ = false;
     QDialog::showEvent(e);
 }

@@ -27,6 +27,9 @@
 // run has ended, so nothing the run still uses is freed under it.
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -110,7 +113,17 @@ public:
     void EinstellungenSpeichern();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    // Called each time the dialog is about to be shown (not when it is
+    // restored from the minimised state), before the settings
+    // are restored at the first show (fill lists here). The base's showEvent
+    // is final so that the restoring and the placement cannot be skipped.
+    virtual void BeimZeigen() {}
+    // Called once, right after the settings were restored (or would have
+    // been, for a dialog that keeps none): make the form follow the restored
+    // values here (enable fields, fill dependent lists).
+    virtual void NachDemLaden() {}
+
+    void showEvent(QShowEvent* e) final;
     void closeEvent(QCloseEvent* e) override;
 
 public:
@@ -121,14 +134,22 @@ public:
 
 private:
     void lauf_beendet();
+    void nebenDasHauptfenster();
 
     Einstellungen einstellungen_;
     bool geladen_ = false;
+    bool position_geladen_ = false;
     bool gespeichert_ = false;
     int laeuft_ = 0;
     bool schliessen_nach_lauf_ = false;
     int ergebnis_nach_lauf_ = QDialog::Rejected;
 };
+
+// Where a dialog of size `dialog` (frame) goes beside the window `fenster`
+// (frame) on the screen area `flaeche`: 10 pixels to its right, else to its
+// left, else below it, else at the right edge of the screen; its top at the
+// window's top as far as the screen allows.
+QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche);
 
 // How a menu command shows its dialog.
 enum class Anzeige {

@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -325,14 +326,14 @@ bool SaveFormPosition(QWidget* form, QString* fehler)
     return r.ok;
 }
 
-void LoadFormPosition(QWidget* form)
+bool LoadFormPosition(QWidget* form)
 {
     const QString name = FormName(form);
     if (name.isEmpty())
-        return;
+        return false;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return;
+        return false;
     QSize design = form->size();
     if (!form->testAttribute(Qt::WA_Resized)) {
         const QSize hint = form->sizeHint().expandedTo(form->minimumSizeHint());
@@ -347,8 +348,10 @@ void LoadFormPosition(QWidget* form)
     const FormPosition p = PositionBegrenzen(gespeichert, design.width(), design.height(), bild.width(), bild.height());
     form->resize(p.Width, p.Height);
     // Without a stored place the window manager places the window.
-    if (ini.ValueExists(sektion, "Left") || ini.ValueExists(sektion, "Top"))
+    const bool platz = ini.ValueExists(sektion, "Left") || ini.ValueExists(sektion, "Top");
+    if (platz)
         form->move(p.Left, p.Top);
+    return platz || ini.ValueExists(sektion, "Width") || ini.ValueExists(sektion, "Height");
 }
 
 bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion)
@@ -409,8 +412,22 @@ bool LoadFormValuesFile(QWidget* form, const QString& datei)
 
 void SetDefaultFont(const QString& name, int groesse)
 {
-    QFont f(name, groesse);
-    QApplication::setFont(f);
+    SetDefaultFont(QFont(name, groesse));
+}
+
+void SetDefaultFont(const QFont& schrift)
+{
+    QApplication::setFont(schrift);
     for (QWidget* w : QApplication::topLevelWidgets())
         w->setFont(QFont());  // no font of its own: takes the application font
+}
+
+QFont Desktopschrift()
+{
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+}
+
+void DesktopschriftSetzen()
+{
+    SetDefaultFont(Desktopschrift());
 }

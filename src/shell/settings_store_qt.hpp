@@ -39,6 +39,7 @@
 #include <QString>
 #include <string>
 
+class QFont;
 class QWidget;
 class QObject;
 class TIniDatei;
@@ -58,7 +59,9 @@ QString IniDateiPfadQt();
 // write returns false with the German error text in `fehler`.
 bool SaveFormPosition(QWidget* form, QString* fehler = nullptr);
 // Restores size and position from the settings file, kept on the screen.
-void LoadFormPosition(QWidget* form);
+// False when the file holds no size or position of the window (a first
+// start): it then keeps its design size.
+bool LoadFormPosition(QWidget* form);
 
 // Writes the values section of the form's controls into `datei` (nothing, and
 // false, for an empty section name). The settings
@@ -82,3 +85,15 @@ void FormWerteLesen(QObject* form, const TIniDatei& ini, const std::string& sekt
 
 // Sets the application's default font and makes every existing window take it.
 void SetDefaultFont(const QString& name, int groesse);
+void SetDefaultFont(const QFont& schrift);
+
+// The desktop's general font (the platform theme's family and size).
+QFont Desktopschrift();
+// The program's default font, set at start before any window exists: the
+// windows were designed with the Windows fonts "Segoe UI" 14 (the default)
+// and "Tahoma" 8 (the main window and its result table), which a Linux
+// desktop does not have. Both stand for the desktop's general font at the
+// desktop's size, so the dialogs, the menu and the result table share one
+// font and size, as a native program's windows do; bold faces (column
+// titles, highlighted cells) stay bold.
+void DesktopschriftSetzen();

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "platform/atomic_save.hpp"
@@ -47,7 +48,7 @@ TTabellenform::TTabellenform(QWidget* parent, TTabellenformDaten* daten)
     setWindowTitle(QStringLiteral("Tabellle - Ergebnis"));
     ansicht_ = new ErgebnisAnsicht(daten_->erg, this);
     ansicht_->setObjectName(QStringLiteral("erg"));
-    ansicht_->verticalHeader()->setDefaultSectionSize(24);
+    ansicht_->SetzeZeilenhoehe(24);
     ansicht_->Modell()->SetAnzeige([this](int c, int r) { return daten_->Anzeigetext(c, r); });
     ansicht_->kopfKlick = [this](int c) { daten_->KopfKlick(c); };
     setCentralWidget(ansicht_);
@@ -96,7 +97,7 @@ void TTabellenform::breiteAnpassen()
     for (int c = 0; c < daten_->erg.ColCount(); ++c)
         if (!daten_->erg.IsColumnHidden(c))
             breite += daten_->erg.ColWidth(c);
-    resize(breite + 32 + ansicht_->verticalScrollBar()->sizeHint().width(), height());
+    resize(aufDemBildschirm(QSize(breite + 32 + ansicht_->verticalScrollBar()->sizeHint().width(), height())));
 }
 
 void TTabellenform::ResizeTable()
@@ -109,7 +110,16 @@ void TTabellenform::ResizeTable()
 
 void TTabellenform::HeightAdjust()
 {
-    resize(width(), daten_->erg.RowCount() * 24 + 40 + menuBar()->sizeHint().height());
+    resize(aufDemBildschirm(
+        QSize(width(), daten_->erg.RowCount() * ansicht_->Zeilenhoehe() + 40 + menuBar()->sizeHint().height())));
+}
+
+QSize TTabellenform::aufDemBildschirm(QSize s) const
+{
+    // A long or wide table scrolls inside a window that stays on the screen.
+    if (const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen())
+        s = s.boundedTo(sc->availableSize() - (frameGeometry().size() - size()));
+    return s;
 }
 
 void TTabellenform::speichernAls(bool html)

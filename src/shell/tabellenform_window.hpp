@@ -27,6 +27,7 @@ public:
 private:
     void speichernAls(bool html);
     void breiteAnpassen();
+    QSize aufDemBildschirm(QSize s) const;
 
     TTabellenformDaten* daten_;
     ErgebnisAnsicht* ansicht_;

@@ -163,7 +163,13 @@ double NutzlastFuerGeschwindigkeitNr(int n, Stufengeschwindigkeittyp& v, double 
     v.fill(0);
     if (n < 1 || n > Zorbelanzahl)
         return 0;
-    const Zorbelntyp& z = Zorbelliste[n];
+    return NutzlastFuerGeschwindigkeitStreng(Zorbelliste[n], v, vErforderlich, verkleidung);
+}
+
+double NutzlastFuerGeschwindigkeitStreng(const Zorbelntyp& z, Stufengeschwindigkeittyp& v, double vErforderlich,
+                                         double verkleidung)
+{
+    v.fill(0);
     if (!hat_oberstufe(z))
         return 0;
     const int s = z.Stufenzahl;

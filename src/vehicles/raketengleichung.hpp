@@ -79,6 +79,11 @@ double NutzlastFuerGeschwindigkeit(const Zorbelntyp& z, Stufengeschwindigkeittyp
 // fails; a failing ideal-velocity evaluation throws ZorbelRechenfehler.
 double NutzlastFuerGeschwindigkeitNr(int n, Stufengeschwindigkeittyp& v, double vErforderlich,
                                      double verkleidung);
+// The computation of NutzlastFuerGeschwindigkeitNr for a record (a copy of
+// a table entry): top-stage mass without Anzahl, 0 when the correction
+// fails, a failing ideal-velocity evaluation throws ZorbelRechenfehler.
+double NutzlastFuerGeschwindigkeitStreng(const Zorbelntyp& z, Stufengeschwindigkeittyp& v, double vErforderlich,
+                                         double verkleidung);
 
 // Added top-stage dry mass, whole kg, at which the ideal velocity first
 // falls below `zielgeschwindigkeit`; 0 when the vehicle misses the target

@@ -89,10 +89,9 @@ void Tstartberechnungsformular::ZorbelnlisteFuellen()
         Zorbelnliste->setCurrentRow(alt, QItemSelectionModel::ClearAndSelect);
 }
 
-void Tstartberechnungsformular::showEvent(QShowEvent* e)
+void Tstartberechnungsformular::BeimZeigen()
 {
     ZorbelnlisteFuellen();
-    QDialog::showEvent(e);
 }
 
 void Tstartberechnungsformular::StartgelaendeClick()

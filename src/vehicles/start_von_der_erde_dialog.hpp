@@ -31,7 +31,7 @@ public:
     bool BerechnenClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void BeimZeigen() override;
 
 private:
     void StartgelaendeClick();

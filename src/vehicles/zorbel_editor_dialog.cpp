@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -220,6 +221,11 @@ bool Teingabeformular::Schreiben()
 
 void Teingabeformular::OkClick()
 {
+    // The viewer changes nothing, so it has nothing to check or keep.
+    if (!bearbeitbar_) {
+        accept();
+        return;
+    }
     if (!Schreiben())
         return;
     if (Namenspruefung) {
@@ -234,19 +240,18 @@ void Teingabeformular::OkClick()
 
 void Teingabeformular::bearbeitbar(bool ja)
 {
-    for (TZahlenEdit* e : {verkleidung, nutzlast, geschwindigkeit, verluste}) {
-        e->setReadOnly(!ja);
-        e->setEnabled(ja);
-    }
-    for (int n = 1; n <= MaxStufen; ++n) {
-        for (TZahlenEdit* e : {voll[n], leer[n], impuls[n]}) {
-            e->setReadOnly(!ja);
-            e->setEnabled(ja);
-        }
-        anzahl[n]->setReadOnly(!ja);
-        anzahl[n]->setEnabled(ja);
-    }
+    // The viewer's fields are read-only but not disabled, so its values stay
+    // as readable as in the editor.
+    bearbeitbar_ = ja;
     Qivname->setReadOnly(!ja);
+    for (TZahlenEdit* e : {verkleidung, nutzlast, geschwindigkeit, verluste})
+        e->setReadOnly(!ja);
+    for (int n = 1; n <= MaxStufen; ++n) {
+        for (TZahlenEdit* e : {voll[n], leer[n], impuls[n]})
+            e->setReadOnly(!ja);
+        anzahl[n]->setReadOnly(!ja);
+        anzahl[n]->setButtonSymbols(ja ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+    }
     for (QPushButton* b : Aenderungsknoepfe)
         b->setEnabled(ja);
 }
@@ -431,10 +436,43 @@ void Tzorbelnauswahlformular::knoepfe()
     LoeschenButton->setEnabled(da);
 }
 
+Nebeneinander NebeneinanderPlatzieren(const QRect& liste, const QSize& fenster, const QRect& flaeche)
+{
+    constexpr int abstand = 10;
+    Nebeneinander p{liste.topLeft(), QPoint(liste.left() + liste.width() + abstand, liste.top())};
+    const int ueber = p.Fenster.x() + fenster.width() - (flaeche.left() + flaeche.width());
+    if (ueber > 0) {
+        const int links = std::min(ueber, std::max(0, liste.left() - flaeche.left()));
+        p.Liste.rx() -= links;
+        p.Fenster.rx() -= links;
+    }
+    const int unten = p.Fenster.y() + fenster.height() - (flaeche.top() + flaeche.height());
+    if (unten > 0)
+        p.Fenster.ry() = std::max(flaeche.top(), p.Fenster.y() - unten);
+    return p;
+}
+
 void Tzorbelnauswahlformular::platzieren(QWidget* w)
 {
-    const QRect r = frameGeometry();
-    w->move(r.left() + r.width() + 10, r.top());
+    // A window that was never shown has no frame yet; it gets one like the
+    // list's.
+    const QRect rahmen = frameGeometry();
+    const QPoint innen = geometry().topLeft() - rahmen.topLeft();
+    const QSize rand = rahmen.size() - size();
+    const bool ohne_rahmen = w->frameGeometry().size() == w->size();
+    const QSize groesse = ohne_rahmen && !w->testAttribute(Qt::WA_Resized)
+                              ? w->sizeHint().expandedTo(w->minimumSizeHint())
+                              : w->size();
+    const QRect flaeche = screen() ? screen()->availableGeometry() : QRect(QPoint(), QSize(1 << 20, 1 << 20));
+    const Nebeneinander p = NebeneinanderPlatzieren(rahmen, groesse + rand, flaeche);
+    if (p.Liste != rahmen.topLeft())
+        move(p.Liste);
+    // Without a known frame the position is given for the client area, which
+    // the window system then places exactly, frame or not.
+    if (ohne_rahmen)
+        w->setGeometry(QRect(p.Fenster + innen, groesse));
+    else
+        w->move(p.Fenster);
 }
 
 void Tzorbelnauswahlformular::ListeClick()

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <optional>
@@ -38,11 +39,11 @@ public:
     int Editshow();
     // "OK": runs the checks of Schreiben and the name check below; on a
     // failure the editor stays open with the focus on the field, else it
-    // closes with the result OK.
+    // closes with the result OK. The read-only viewer just closes.
     void OkClick();
     // Refuses a name (the vehicle list sets it for change and append).
     std::function<std::optional<std::string>(const std::string& name)> Namenspruefung;
-    // Read-only, shown without blocking.
+    // Read-only (fields readable, not greyed out), shown without blocking.
     void Noeditshow();
 
     // The fields as numbers; false (after the "Ungültiger Wert" box) when a
@@ -82,6 +83,8 @@ public:
 private:
     void bearbeitbar(bool ja);
     bool felder_ohne_meldung(zorbeleditor::Felder& f);
+
+    bool bearbeitbar_ = true;
 
     Tstufenverwaltung* stufen_ = nullptr;
 };
@@ -123,6 +126,17 @@ private:
 
     QPointer<Teingabeformular> viewer_;
 };
+
+// Where the vehicle list and the editor beside it go: the editor 10 pixels
+// right of the list, at its top. When the editor would reach past the right
+// edge of the screen area `flaeche`, both move left (the list not past the
+// left edge); when it would reach below the bottom, the editor moves up.
+// Frame rectangles and positions.
+struct Nebeneinander {
+    QPoint Liste;
+    QPoint Fenster;
+};
+Nebeneinander NebeneinanderPlatzieren(const QRect& liste, const QSize& fenster, const QRect& flaeche);
 
 // Opens the vehicle list without blocking (menu "B&earbeiten" > "&Zorbeln").
 void ZorbelnlisteZeigen(QWidget* parent);

@@ -3,36 +3,14 @@
 // allocation of the process through its own operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "common/allokationen_zaehlen.hpp"
 #include "core/simulation.hpp"
-
-namespace {
-std::atomic<long> g_allokationen{0};
-}  // namespace
-
-void* operator new(std::size_t n)
-{
-    ++g_allokationen;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 constexpr double GM_erde = 6.67408e-11 * 5.9722e24;
-
-long zaehle(const auto& lauf)
-{
-    const long vorher = g_allokationen.load();
-    lauf();
-    return g_allokationen.load() - vorher;
-}
 
 TEST(SimulationAllokation, SchrittschleifenAllozierenNicht)
 {

@@ -19,12 +19,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <thread>
 
 #include "common/test_env.hpp"
+#include "platform/ini_datei.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
 #include "shell/einzelinstanz_qt.hpp"
@@ -33,6 +35,8 @@
 #include "shell/kleine_dialoge_dialog.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/menu_tabelle.hpp"
+#include "shell/settings_store.hpp"
+#include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 
@@ -192,6 +196,40 @@ TEST(Hauptfenster, ResultTableViewShowsTitlesMarkupAndHighlightAndSortsOnHeaderC
     emit w.ErgTabAnsicht()->horizontalHeader()->sectionClicked(1);
     ereignisse();
     EXPECT_EQ(m->index(0, 1).data().toString(), "1,000");
+    erg::ClearGrid(t);
+}
+
+TEST(Hauptfenster, FirstStartShowsFifteenRowsAtTheDesignedWidthAndAStoredSizeWins)
+{
+    Sauber s;
+    {
+        TIniDatei ini(IniDateiPfad());
+        ini.EraseSection("Anwendung");
+        ASSERT_TRUE(ini.UpdateFile().ok);
+    }
+    TAnwendung w;
+    w.Speicherfrage = [] { return Antwort::Nein; };
+    w.FormCreate({});
+    erg::TErgebnisTabelle& t = erg::ErgTab();
+    erg::SetGridHeader(t, {"Parameter", "Wert", "Einheit"});
+    for (int i = 0; i < TAnwendung::kErsteZeilen; ++i)
+        erg::AddGridRow(t, {"Zeile", double(i), "m/s"});
+    erg::AdjustTableWidth(t);
+    w.show();
+    ereignisse();
+    EXPECT_EQ(w.width(), TAnwendung::kEntwurfsbreite);
+    const erg::ErgebnisAnsicht* a = w.ErgTabAnsicht();
+    const QRect letzte = a->visualRect(a->model()->index(TAnwendung::kErsteZeilen - 1, 0));
+    EXPECT_GT(letzte.height(), 0);
+    EXPECT_LT(letzte.bottom(), a->viewport()->height()) << "the 15th row is wholly visible";
+
+    // A stored size wins at the next start, also a smaller one.
+    w.resize(TAnwendung::kEntwurfsbreite, 200);
+    ASSERT_TRUE(SaveFormPosition(&w));
+    TAnwendung w2;
+    w2.Speicherfrage = [] { return Antwort::Nein; };
+    w2.FormCreate({});
+    EXPECT_EQ(w2.height(), 200);
     erg::ClearGrid(t);
 }
 
@@ -524,4 +562,22 @@ TEST(Tabellenfenster, ShowsNumbersInItsFormat)
     EXPECT_EQ(m->index(0, 1).data().toString(), "12.345,7");
     daten.Zeigen();
     EXPECT_TRUE(f.isVisible());
+}
+
+// A long table scrolls inside a window that stays on the screen.
+TEST(Tabellenfenster, HeightFollowsTheRowsWithinTheScreen)
+{
+    erg::TTabellenformDaten daten;
+    erg::TTabellenform f(nullptr, &daten);
+    daten.SetTableHeaders({"Zeit", "Höhe"});
+    for (int i = 0; i < 3; ++i)
+        daten.AddTableEntry({i, 1.0});
+    f.HeightAdjust();
+    const int kurz = f.height();
+    EXPECT_GE(kurz, daten.erg.RowCount() * f.erg()->Zeilenhoehe());
+    for (int i = 0; i < 500; ++i)
+        daten.AddTableEntry({i, 1.0});
+    f.HeightAdjust();
+    EXPECT_GT(f.height(), kurz);
+    EXPECT_LE(f.height(), QGuiApplication::primaryScreen()->availableSize().height());
 }

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 
 #include "core/keepalive.hpp"
@@ -190,6 +191,53 @@ TEST_F(RechnerDialog, SchliessenWaehrendDesLaufsHaeltAnUndSchliesstDanach)
     });
     EXPECT_TRUE(e.isVisible());
     e.close();
+}
+
+TEST_F(RechnerDialog, OhneGespeichertePositionNebenDemHauptfenster)
+{
+    // Frame rectangles on a 1366 x 768 screen, worked out by hand.
+    const QRect schirm(0, 0, 1366, 768);
+    const struct {
+        QRect fenster;
+        QSize dialog;
+        QPoint erwartet;
+    } faelle[] = {
+        {QRect(0, 0, 901, 300), QSize(400, 300), QPoint(911, 0)},       // right of it
+        {QRect(900, 50, 400, 300), QSize(400, 300), QPoint(490, 50)},   // left of it
+        {QRect(100, 100, 900, 300), QSize(600, 300), QPoint(100, 410)},  // below it
+        {QRect(100, 100, 900, 500), QSize(400, 300), QPoint(966, 100)},  // no free side
+        {QRect(0, 600, 901, 168), QSize(400, 300), QPoint(911, 468)},   // top kept on the screen
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(NebenDemFenster(f.fenster, f.dialog, schirm), f.erwartet) << f.fenster.x() << "," << f.fenster.y();
+
+    // A dialog of the main window that keeps no position opens beside it.
+    QWidget haupt;
+    haupt.setGeometry(0, 0, 300, 200);
+    haupt.show();
+    TTestRechner d(&haupt, TRechnerDialog::Einstellungen::Keine);
+    d.show();
+    EXPECT_FALSE(d.frameGeometry().intersects(haupt.frameGeometry()));
+    d.close();
+}
+
+TEST_F(RechnerDialog, WiederherstellenNachMinimierenFuelltNichtsNeu)
+{
+    struct Zaehler : TTestRechner {
+        int gezeigt = 0;
+        void BeimZeigen() override { ++gezeigt; }
+    } d;
+    d.show();
+    EXPECT_EQ(d.gezeigt, 1);
+    // The window system's show after a minimise is spontaneous.
+    QShowEvent wieder;
+    QSpontaneKeyEvent::setSpontaneous(&wieder);
+    qApp->notify(&d, &wieder);
+    EXPECT_EQ(d.gezeigt, 1);
+    d.hide();
+    d.show();
+    EXPECT_EQ(d.gezeigt, 2);
+    d.close();
 }
 
 TEST_F(RechnerDialog, MenuBefehlOeffnetNeuesFenster)

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <filesystem>
 
 #include "common/test_env.hpp"
@@ -62,7 +63,6 @@ TEST_F(EditorUi, AendernUndSpeichernSchreibtDieDatei)
     liste->ListeClick();
     ASSERT_TRUE(liste->Viewer()->isVisible());
     EXPECT_EQ(liste->Viewer()->Qivname->text(), "Beta");
-    EXPECT_FALSE(liste->Viewer()->nutzlast->isEnabled()) << "the viewer is read-only";
 
     Tzorbelnauswahlformular::EditorZeigen() = [](Teingabeformular& e) {
         e.Qivname->setText("Beta Neu");
@@ -101,6 +101,72 @@ TEST_F(EditorUi, AendernUndSpeichernSchreibtDieDatei)
     EXPECT_EQ(liste->liste->item(1)->text(), "Beta Neu");
     EXPECT_EQ(Zorbelliste[2].Name, "Beta Neu");
     liste->close();
+}
+
+// The viewer beside the list shows its values readable: every field is
+// read-only, none greyed out, the name included; typing changes nothing and
+// its "OK" just closes it, without checks (the vehicle here has no payload,
+// which the editor's check would refuse).
+TEST_F(EditorUi, ViewerZeigtLesbarUndAendertNichts)
+{
+    Zorbelliste[2].Nutzlast = 0;
+    Tzorbelnauswahlformular liste;
+    liste.liste->setCurrentRow(1);
+    liste.ListeClick();
+    Teingabeformular* v = liste.Viewer();
+    ASSERT_TRUE(v->isVisible());
+    int felder = 0;
+    for (QWidget* w : v->findChildren<QWidget*>()) {
+        if (w->window() != v)
+            continue;  // the stage-list editor's own window
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+            EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+            ++felder;
+        } else if (auto* z = qobject_cast<QSpinBox*>(w)) {
+            EXPECT_TRUE(z->isReadOnly()) << z->objectName().toStdString();
+            EXPECT_TRUE(z->isEnabled()) << z->objectName().toStdString();
+            ++felder;
+        }
+    }
+    EXPECT_GE(felder, 1 + 4 + 4 * MaxStufen);
+
+    QTest::keyClicks(v->Qivname, "X");
+    QTest::keyClicks(v->voll[1], "9");
+    EXPECT_EQ(v->Qivname->text(), "Beta");
+    MeldungsFaenger faenger;
+    v->OkButton->click();
+    EXPECT_TRUE(faenger.texte.isEmpty());
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_EQ(Zorbelliste[2].Name, "Beta");
+    EXPECT_FALSE(anwendung::Anwendungsdaten().Modified);
+}
+
+// The editor goes beside the list and covers none of its buttons, wherever
+// on a 1366 x 768 screen the list stands: when there is no room to its
+// right, the list moves left.
+TEST_F(EditorUi, EditorNebenDerListeVerdecktKeinenKnopf)
+{
+    Tzorbelnauswahlformular liste;
+    const QSize l = liste.size();
+    const QSize e = liste.Viewer()->sizeHint();
+    const QRect bild(0, 0, 1366, 768);
+    for (const QPoint ort : {QPoint((1366 - l.width()) / 2, (768 - l.height()) / 2), QPoint(0, 0),
+                             QPoint(1366 - l.width(), 300)}) {
+        const Nebeneinander p = NebeneinanderPlatzieren(QRect(ort, l), e, bild);
+        const QRect listenrahmen(p.Liste, l);
+        const QRect editor(p.Fenster, e);
+        EXPECT_TRUE(bild.contains(listenrahmen)) << ort.x();
+        EXPECT_TRUE(bild.contains(editor)) << ort.x();
+        EXPECT_GT(editor.left(), listenrahmen.right()) << ort.x();
+        for (QPushButton* b : liste.findChildren<QPushButton*>())
+            EXPECT_FALSE(editor.intersects(QRect(p.Liste + b->mapTo(&liste, QPoint()), b->size())))
+                << b->text().toStdString() << " at " << ort.x();
+    }
+    // A list with room to its right stays where it is.
+    const QRect links(20, 40, l.width(), l.height());
+    EXPECT_EQ(NebeneinanderPlatzieren(links, e, bild).Liste, links.topLeft());
+    EXPECT_EQ(NebeneinanderPlatzieren(links, e, bild).Fenster, QPoint(links.right() + 11, 40));
 }
 
 // "OK" checks before the editor closes: a failed check or a name another

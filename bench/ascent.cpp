@@ -1,0 +1,156 @@
+// Hot paths of the ascent simulation, each measured against the reference
+// coast step BM_FreiflugSchritt of the same run:
+//  - a 900-s ascent (22500 rows at 0.04 s, 90000 at 0.01 s) of the
+//    benchmark vehicle below, rows filled, prepared and flown by either
+//    engine; the counter "Zeile" is the time per row; the same for the
+//    engine alone (rows filled outside the timing);
+//  - EinzelSimulation of that vehicle (the unit of the designer's searches);
+//  - a coast over one period of a transfer orbit to geostationary height at
+//    0.01 s; the counter "Schritt" is the time per step.
+// CPU time, median of 5 repetitions.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "ascent/aufstiegsmodell.hpp"
+#include "ascent/aufstiegssim.hpp"
+#include "ascent/aufstiegsvorbereitung.hpp"
+#include "freiflug_referenz.hpp"
+
+namespace {
+
+// The benchmark vehicle of the ascent designer's measurements: three stages
+// in sequence (150 s, 300 s, 450 s; thrust = propellant * impulse / burn
+// time in vacuum, 90 % or 80 % of it at sea level), 5000 kg payload, a
+// 1000 kg fairing off at 200 s, 90 degrees held 10 s, then nine pitch points
+// down to 5 degrees at 600 s, an unreachable target speed: every row of the
+// 900 s is flown.
+TAufstiegsmodell benchmarkfahrzeug(bool einfach) {
+    TAufstiegsmodell m;
+    m.Stufenzahl = 3;
+    const double voll[] = {0, 250000, 60000, 15000}, leer[] = {0, 20000, 5000, 1500};
+    const double impuls[] = {0, 2900, 3300, 4400}, dauer[] = {0, 150, 300, 450}, zuendung[] = {0, 0, 150, 450};
+    for (std::size_t i = 1; i <= 3; ++i) {
+        m.VollM[i] = voll[i];
+        m.LeerM[i] = leer[i];
+        m.SpezImpuls[i] = impuls[i];
+        m.Dauer[i] = dauer[i];
+        m.Zuendzeiten[i] = zuendung[i];
+        m.SchubV[i] = (voll[i] - leer[i]) * impuls[i] / dauer[i] / 1000.0;
+        m.Schub[i] = (i == 1 ? 0.9 : 0.8) * m.SchubV[i];
+        m.Anzahl[i] = 1;
+    }
+    m.NutzlastWert = 5000;
+    m.Verkleidung = 1000;
+    m.Abwurfzeitpunkt = 200;
+    m.MaxG = 0;
+    m.VorgabeStartwinkelkonstant = 10;
+    const double zeit[] = {15, 30, 50, 80, 110, 150, 220, 350, 600}, winkel[] = {85, 75, 65, 55, 45, 35, 25, 15, 5};
+    for (std::size_t i = 0; i < 9; ++i) {
+        m.Umlenkzeit[i + 1] = zeit[i];
+        m.Winkel[i + 1] = winkel[i];
+    }
+    m.OptModus = TGeschwindigkeit;
+    m.GeschwWert = 50000;
+    m.Einfach = einfach;
+    return m;
+}
+
+// A run of the benchmark vehicle; range(0): 0 engine Einfach, 1 second
+// engine; range(1): step in ms. The context has held a run before, as the
+// program-wide one has after the first run: its tables keep their size.
+struct Zeilenlauf {
+    explicit Zeilenlauf(const benchmark::State& state)
+        : m(benchmarkfahrzeug(state.range(0) == 0)), dt(static_cast<double>(state.range(1)) / 1000.0) {
+        WinkelprogrammAufbauen(m, p);
+        AufstiegRechnen(m, lauf, p, dt);
+    }
+    TAufstiegsmodell m;
+    double dt;
+    TUmlenkVorgabe p;
+    TAufstiegslauf lauf;
+};
+
+void BM_Aufstieg900s(benchmark::State& state) {
+    Zeilenlauf z(state);
+    for (auto _ : state) {
+        AufstiegRechnen(z.m, z.lauf, z.p, z.dt);
+        benchmark::DoNotOptimize(z.lauf.Aufstiegsergebnis.Geschwindigkeit);
+    }
+    if (z.lauf.Aufstiegsergebnis.Index != static_cast<int>(z.lauf.Aufstiegsdaten.size()) - 1)
+        state.SkipWithError("the benchmark ascent did not fly all rows");
+    state.counters["Zeile"] = pro_schritt(static_cast<double>(z.lauf.Aufstiegsdaten.size()));
+}
+
+// The engine alone: the rows are filled and prepared outside the timing.
+void BM_AufstiegMotor(benchmark::State& state) {
+    Zeilenlauf z(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        AufstiegsdatenFuellen(z.m, z.lauf, z.m.Stufenzahl, z.dt);
+        SimulationVorbereiten(z.m, z.lauf, z.p, z.m.OptModus);
+        state.ResumeTiming();
+        const bool ok = z.m.Einfach ? AufstiegSimulieren(z.lauf) : AufstiegSimulierenAlt(z.lauf);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.counters["Zeile"] = pro_schritt(static_cast<double>(z.lauf.Aufstiegsdaten.size()));
+}
+
+void BM_EinzelSimulation(benchmark::State& state) {
+    const auto m = benchmarkfahrzeug(state.range(0) == 0);
+    TUmlenkVorgabe p;
+    WinkelprogrammAufbauen(m, p);
+    TAufstiegslauf lauf;
+    EinzelSimulation(m, lauf, p);
+    for (auto _ : state) {
+        EinzelSimulation(m, lauf, p);
+        benchmark::DoNotOptimize(lauf.Aufstiegsergebnis.Restmasse);
+    }
+}
+
+// One period (about 37900 s) of a 200 x 35786 km orbit at 0.01 s.
+void BM_GtoFreiflug(benchmark::State& state) {
+    constexpr double G = 6.67408e-11, M = 5.9722e24, R = 6378100.0;
+    const double rp = R + 200e3, ra = R + 35786e3;
+    const double vp = std::sqrt(G * M * 2.0 * ra / (rp * (rp + ra)));  // vis-viva at the perigee
+    TAufstiegslauf lauf;
+    long long schritte = 0;
+    for (auto _ : state) {
+        lauf.Aufstiegsdaten.assign(2, TAufstiegssimRecord{});
+        lauf.Aufstiegsdaten[0].sy = rp;
+        lauf.Aufstiegsdaten[0].vx = vp;
+        auto& e = lauf.Aufstiegsergebnis;
+        e.dt = 0.01;
+        e.Index = 0;
+        e.RadiusKoerper = R;
+        e.MasseKoerper = M;
+        e.Restartheight = 1e12;
+        lauf.Bahnpunkte.clear();
+        FreiflugBisRestarthoehe(lauf);
+        schritte = lauf.Ende.Schritte;
+        benchmark::DoNotOptimize(lauf.Aufstiegsdaten[0].sx);
+    }
+    state.counters["Schritte"] = static_cast<double>(schritte);
+    state.counters["Schritt"] = pro_schritt(static_cast<double>(schritte));
+}
+
+// Both engines at both steps, median of 5.
+void zeilenlaeufe(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"Alt", "dt_ms"})->Args({0, 40})->Args({0, 10})->Args({1, 40})->Args({1, 10});
+    b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FreiflugSchritt)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_Aufstieg900s)->Apply(zeilenlaeufe);
+BENCHMARK(BM_AufstiegMotor)->Apply(zeilenlaeufe);
+BENCHMARK(BM_EinzelSimulation)
+    ->ArgName("Alt")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GtoFreiflug)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

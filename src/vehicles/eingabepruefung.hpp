@@ -1,0 +1,50 @@
+#pragma once
+// Checks of single input values of the vehicle calculators, each giving the
+// German message and the field concerned (empty when the value is usable).
+// `was` is the subject of the sentence, e.g. "Die Startmasse".
+//
+// Every value must be a finite number no larger in magnitude than
+// kGroessterEingabewert: far beyond any vehicle, yet small enough that sums
+// and products of the computations stay finite.
+
+#include <cmath>
+#include <string>
+
+#include "core/rechenfehler.hpp"
+#include "core/zahlenformat.hpp"
+
+inline constexpr double kGroessterEingabewert = 1e12;
+
+namespace eingabepruefung {
+
+inline Eingabefehler Zahl(double x, const std::string& feld, const std::string& was)
+{
+    if (!std::isfinite(x))
+        return {was + " ist keine gültige Zahl.", feld};
+    if (std::fabs(x) > kGroessterEingabewert)
+        return {zahlen::Format("%s darf höchstens %.0n betragen.", {was, kGroessterEingabewert}), feld};
+    return {};
+}
+
+inline Eingabefehler Positiv(double x, const std::string& feld, const std::string& was)
+{
+    if (Eingabefehler f = Zahl(x, feld, was))
+        return f;
+    if (!(x > 0))
+        return {was + " muss größer als 0 sein.", feld};
+    return {};
+}
+
+inline Eingabefehler NichtNegativ(double x, const std::string& feld, const std::string& was)
+{
+    if (Eingabefehler f = Zahl(x, feld, was))
+        return f;
+    if (x < 0)
+        return {was + " darf nicht negativ sein.", feld};
+    return {};
+}
+
+// The field name of a numbered control, e.g. Nummeriert("impuls", 2) = "impuls2".
+inline std::string Nummeriert(const char* name, int i) { return name + std::to_string(i); }
+
+}  // namespace eingabepruefung

@@ -1,0 +1,16 @@
+#pragma once
+// Helpers of the stage-design calculators' checks (stage construction,
+// pressure-fed stage, tanks, stage dimensions, reuse); the checks of single
+// values are eingabepruefung.hpp.
+
+#include "core/rechenfehler.hpp"
+
+#include <initializer_list>
+
+// The first failed check of a list, or an empty Eingabefehler.
+Eingabefehler ErsterFehler(std::initializer_list<Eingabefehler> pruefungen);
+
+// Throws Rechenfehler "Gleitkommaüberlauf" when one of the results is not a
+// finite number (inputs whose quotients overflow); called before anything
+// is written.
+void UeberlaufPruefen(std::initializer_list<double> ergebnisse);
