@@ -17,7 +17,7 @@ using flugtest::Wert;
 constexpr double R = 6378100.0;
 constexpr double GM = 3.9858940576e14;
 
-struct Aufstieg : flugtest::FlugTest {
+struct BallAufstieg : flugtest::FlugTest {
     // A small rocket whose flights end within a few hundred seconds:
     // 10 t, 2 t dry, 40 s burn, exhaust 2500/2600 m/s.
     static GipfelhoehenEingabe klein()
@@ -29,7 +29,7 @@ struct Aufstieg : flugtest::FlugTest {
     }
 };
 
-TEST_F(Aufstieg, SenkrechtVmaxIstIdealMinusVerluste)
+TEST_F(BallAufstieg, SenkrechtVmaxIstIdealMinusVerluste)
 {
     GipfelhoehenEingabe e;  // the form's rocket, straight up
     e.Winkel = 90;
@@ -48,7 +48,7 @@ TEST_F(Aufstieg, SenkrechtVmaxIstIdealMinusVerluste)
     EXPECT_NEAR(Wert(tab, "Antriebsphase:"), 40.0, 0.002);
 }
 
-TEST_F(Aufstieg, GipfelIstEnergieScheitelNachBrennschluss)
+TEST_F(BallAufstieg, GipfelIstEnergieScheitelNachBrennschluss)
 {
     GipfelhoehenEingabe e = klein();
     e.Winkel = e.Endwinkel = 90;
@@ -68,7 +68,7 @@ TEST_F(Aufstieg, GipfelIstEnergieScheitelNachBrennschluss)
     EXPECT_NEAR(Wert(tab, "Dauer:"), r.GesamtFlugzeit, 0.01);
 }
 
-TEST_F(Aufstieg, BeschleunigungsgrenzeVerlaengertDenBrand)
+TEST_F(BallAufstieg, BeschleunigungsgrenzeVerlaengertDenBrand)
 {
     GipfelhoehenEingabe e;  // 31.25 t, 1 t dry, limit 40 m/s^2
     e.LimitBeschleunigung = true;
@@ -84,7 +84,7 @@ TEST_F(Aufstieg, BeschleunigungsgrenzeVerlaengertDenBrand)
     EXPECT_NEAR(Wert(tab, "Maximalbeschleunigung"), 40, 0.01);
 }
 
-TEST_F(Aufstieg, OptimalerEndwinkelSuchtInDreiDurchgaengen)
+TEST_F(BallAufstieg, OptimalerEndwinkelSuchtInDreiDurchgaengen)
 {
     GipfelhoehenEingabe e = klein();
     std::vector<double> winkel, weiten;
@@ -108,7 +108,7 @@ TEST_F(Aufstieg, OptimalerEndwinkelSuchtInDreiDurchgaengen)
     EXPECT_NEAR(Wert(tab, "Distanz:"), best / 1000, 0.05);
 }
 
-TEST_F(Aufstieg, StopBefehlBeendetDieSuche)
+TEST_F(BallAufstieg, StopBefehlBeendetDieSuche)
 {
     SimulationAnhalten();
     const EndwinkelSuche s = OptimalerEndwinkel(klein(), tab);
@@ -116,7 +116,7 @@ TEST_F(Aufstieg, StopBefehlBeendetDieSuche)
     EXPECT_EQ(s.Laeufe, 0);
 }
 
-TEST_F(Aufstieg, KurveNurBeiVerschiedenenWinkeln)
+TEST_F(BallAufstieg, KurveNurBeiVerschiedenenWinkeln)
 {
     GipfelhoehenEingabe e = klein();
     e.Winkel = 80;
@@ -142,7 +142,7 @@ struct Refused {
     const char* feld;
 };
 
-TEST_F(Aufstieg, UnbrauchbareEingabenWerdenAbgewiesen)
+TEST_F(BallAufstieg, UnbrauchbareEingabenWerdenAbgewiesen)
 {
     const Refused faelle[] = {
         {[](GipfelhoehenEingabe& e) { e.brennzeit = 0; }, "brennzeit"},
@@ -166,7 +166,7 @@ TEST_F(Aufstieg, UnbrauchbareEingabenWerdenAbgewiesen)
               "Startbeschleunigung 60,5 m/s zu klein für gewählten Winkel!\rMindestens erforderlich: 112,6 m/s");
 }
 
-TEST_F(Aufstieg, GenauDieMindestbeschleunigungGenuegt)
+TEST_F(BallAufstieg, GenauDieMindestbeschleunigungGenuegt)
 {
     GipfelhoehenEingabe e;
     e.Winkel = 90;
@@ -179,7 +179,7 @@ TEST_F(Aufstieg, GenauDieMindestbeschleunigungGenuegt)
     EXPECT_TRUE(GipfelhoehePruefen(e));
 }
 
-TEST_F(Aufstieg, SchubwahlAendertBeschriftungUndRechnung)
+TEST_F(BallAufstieg, SchubwahlAendertBeschriftungUndRechnung)
 {
     EXPECT_STREQ(BrennzeitBeschriftungFuer(true).label, "Schub (SL):");
     EXPECT_STREQ(BrennzeitBeschriftungFuer(false).label, "Brenndauer:");
@@ -191,11 +191,11 @@ TEST_F(Aufstieg, SchubwahlAendertBeschriftungUndRechnung)
     EXPECT_DOUBLE_EQ(p.BrennDauer, 30250.0 * 2500 / 1.5e6);
 }
 
-struct Wertetabelle : Aufstieg {
+struct Wertetabelle : BallAufstieg {
     GipfelhoehenFlug flug;
     void SetUp() override
     {
-        Aufstieg::SetUp();
+        BallAufstieg::SetUp();
         GipfelhoehenEingabe e = klein();
         e.Winkel = e.Endwinkel = 90;
         flug = GipfelhoeheTabellenflug(e);
