@@ -82,6 +82,16 @@ struct NutzlastDialoge : ::testing::Test {
         emit l->itemClicked(l->item(zeile));
     }
     static const erg::TErgebnisTabelle& tab() { return erg::ErgTab(); }
+    // Shows the payload dialog and writes the velocity table of every
+    // vehicle for 1000 kg, with its bar chart.
+    static bool geschwindigkeiten_mit_grafik(Tgeschwindigkeitformular& d)
+    {
+        d.show();
+        d.nutz->SetValue(1000);
+        d.Minimum->SetValue(0);
+        d.Grafikenanzeigen->setChecked(true);
+        return d.Ausfuehren(NGAktion::TabelleGeschw);
+    }
 };
 
 TEST_F(NutzlastDialoge, MenuBefehleSindRegistriert)
@@ -171,11 +181,7 @@ TEST_F(NutzlastDialoge, C3UndGeschwindigkeit)
 TEST_F(NutzlastDialoge, TabelleMitBalkendiagramm)
 {
     Tgeschwindigkeitformular d;
-    d.show();
-    d.nutz->SetValue(1000);
-    d.Minimum->SetValue(0);
-    d.Grafikenanzeigen->setChecked(true);
-    ASSERT_TRUE(d.Ausfuehren(NGAktion::TabelleGeschw));
+    ASSERT_TRUE(geschwindigkeiten_mit_grafik(d));
     EXPECT_EQ(tab().Cell(1, 0), "Geschwindigkeit");
     EXPECT_EQ(tab().Cell(0, 3), "Alpha");
     EXPECT_EQ(tab().Cell(0, 4), "Beta");
@@ -211,11 +217,7 @@ TEST_F(NutzlastDialoge, BalkendiagrammBleibtAufDemBildschirm)
         SaveFormPosition(&alt);
     }
     Tgeschwindigkeitformular d;
-    d.show();
-    d.nutz->SetValue(1000);
-    d.Minimum->SetValue(0);
-    d.Grafikenanzeigen->setChecked(true);
-    ASSERT_TRUE(d.Ausfuehren(NGAktion::TabelleGeschw));
+    ASSERT_TRUE(geschwindigkeiten_mit_grafik(d));
     QPointer<Tchartform> f = d.LetztesDiagramm();
     ASSERT_FALSE(f.isNull());
     ASSERT_EQ(f->Chart.serien[0].punkte.size(), 12u);
