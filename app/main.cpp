@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ascent/aufstiegsdesigner_window.hpp"
 #include "core/keepalive.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "platform/ordner.hpp"
@@ -56,6 +57,8 @@ void subsysteme_registrieren()
     // Stage design: construction, structure factor, pressure-fed stage,
     // tanks, stage dimensions, reuse.
     RegistriereStufenbauDialoge();
+    // Ascent designer and the deletion of database stages.
+    RegistriereAufstiegsDialoge();
 
     // Closing the main window stops a running simulation; long runs keep the
     // windows alive by letting them process their events between steps.

@@ -45,6 +45,10 @@ struct TStufenteilung {
     void VollmasseChange();
 };
 
+// The criteria of the parameter search's chart options.
+inline constexpr std::array<const char*, 6> Optimierungsziele = {
+    "Minimale Sattelhöhe", "Perigäum", "Apogäum", "Nutzlast", "Höhendiagramm", "Inklination"};
+
 // The range dialogs' "OK": end below start swaps them, the step becomes
 // positive.
 void BereichOrdnen(double& start, double& ende, double& schritt);
