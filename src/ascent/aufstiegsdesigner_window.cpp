@@ -58,6 +58,8 @@ void RegistriereDesignerErweiterung(TDesignerErweiterung erweiterung)
     erweiterungen().push_back(std::move(erweiterung));
 }
 
+void DesignerErweiterungenLeeren() { erweiterungen().clear(); }
+
 TAufstiegsbahnEingabeForm::TAufstiegsbahnEingabeForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("AufstiegsbahnEingabeForm"), QStringLiteral("Aufsteigsbahnvorgaben"),
                      Einstellungen::Position)

@@ -145,6 +145,8 @@ private:
 // Extensions of every new designer window (menus of the analysis).
 using TDesignerErweiterung = std::function<void(TAufstiegsbahnEingabeForm&)>;
 void RegistriereDesignerErweiterung(TDesignerErweiterung erweiterung);
+// Removes every extension (tests).
+void DesignerErweiterungenLeeren();
 
 // Registers "Aufstiegsbahnen" (a new designer each time) and "Stufen
 // Datenbank - Stufen löschen" with the main window's menu.

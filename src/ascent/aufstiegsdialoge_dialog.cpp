@@ -193,6 +193,7 @@ TAufstiegsbahnStartbedingungenForm::TAufstiegsbahnStartbedingungenForm(QWidget* 
     Startwinkelkonstant = Zahlfeld("Startwinkelkonstant", 5);
     SpacEPorts = new QListWidget(this);
     SpacEPorts->setObjectName(QStringLiteral("SpacEPorts"));
+    SpacEPorts->setMinimumSize(200, 260);
     for (const std::string& n : SpacePortNamen)
         SpacEPorts->addItem(q(n));
     KoerperButton = knopf(this, "KoerperButton", QStringLiteral("Körper"));

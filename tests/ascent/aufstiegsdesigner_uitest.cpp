@@ -52,6 +52,7 @@ protected:
     void TearDown() override
     {
         menu::MenuRegistryLeeren();
+        DesignerErweiterungenLeeren();
         DesignerTest::TearDown();
     }
 };
