@@ -22,6 +22,7 @@
 #include "ascent/aufstiegsdesigner_window.hpp"
 #include "core/keepalive.hpp"
 #include "core/sincos_hoehe.hpp"
+#include "ascent/flugrechner_dialog.hpp"
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
@@ -32,6 +33,7 @@
 #include "vehicles/editor_befehle_qt.hpp"
 #include "vehicles/nutzlast_dialoge_qt.hpp"
 #include "vehicles/stufenbau_dialoge_qt.hpp"
+#include "vehicles/triebwerke_qt.hpp"
 #include "vehicles/vehicle_dienste_qt.hpp"
 
 namespace {
@@ -57,6 +59,10 @@ void subsysteme_registrieren()
     // Stage design: construction, structure factor, pressure-fed stage,
     // tanks, stage dimensions, reuse.
     RegistriereStufenbauDialoge();
+    // Engine chemistry: the FCEA2 lookup and the engine calculators.
+    RegistriereTriebwerke();
+    // Ballistic flights, the gun, missile ranges and landings.
+    RegistriereFlugDialoge();
     // Ascent designer and the deletion of database stages.
     RegistriereAufstiegsDialoge();
 

@@ -20,6 +20,7 @@ need_packages() {
 }
 
 need_packages qt6-base-dev cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+source "$ROOT/scripts/fcea2.sh"
 
 JOBS="${ZORBEL_JOBS:-$(nproc)}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
