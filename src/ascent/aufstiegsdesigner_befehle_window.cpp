@@ -48,25 +48,19 @@ void TAufstiegsbahnEingabeForm::SimulationDurchfuehren(bool voll, bool ereigniss
     zeige(d);
 }
 
-void TAufstiegsbahnEingabeForm::NeuberechnenClick()
+void TAufstiegsbahnEingabeForm::neuberechnen(bool ereignisse)
 {
     if (!FelderLesen())
         return;
     TDurchfuehrung d;
-    Schleife([&] { d = Designer.NeuberechnenClick(true); });
+    Schleife([&] { d = Designer.NeuberechnenClick(ereignisse); });
     zeige(d);
     activateWindow();
 }
 
-void TAufstiegsbahnEingabeForm::NeuberechnenohneTabelleClick()
-{
-    if (!FelderLesen())
-        return;
-    TDurchfuehrung d;
-    Schleife([&] { d = Designer.NeuberechnenClick(false); });
-    zeige(d);
-    activateWindow();
-}
+void TAufstiegsbahnEingabeForm::NeuberechnenClick() { neuberechnen(true); }
+
+void TAufstiegsbahnEingabeForm::NeuberechnenohneTabelleClick() { neuberechnen(false); }
 
 void TAufstiegsbahnEingabeForm::RechenmodusClick(int index)
 {

@@ -5,9 +5,9 @@
 
 #include "ascent/aufstiegsdesigner.hpp"
 #include "ascent/aufstiegsdesigner_ausgabe.hpp"
+#include "ascent/aufstiegskriterien.hpp"
 #include "ascent/aufstiegsvorbereitung.hpp"
 #include "core/keepalive.hpp"
-#include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ergebnistabelle.hpp"
 #include "shell/tabellenform.hpp"
@@ -26,22 +26,6 @@ void zwei_werte(erg::TErgebnisTabelle& tab, const std::string& label, const char
 void ein_wert(erg::TErgebnisTabelle& tab, const std::string& label, const char* einheit, double a)
 {
     erg::AddGridRow(tab, {label, a, einheit});
-}
-
-// Transfer from the orbit reached to the target orbit at the same
-// inclination around the model's body, m/s.
-double transfer_dv(const TErgebnisRecord& R, const TAufstiegsmodell& m)
-{
-    InputRec ein;
-    ein.Peri1 = R.Bahn.Peri;
-    ein.Apo1 = R.Bahn.apo;
-    ein.inkl1 = R.Bahn.Inklpi;
-    ein.Peri2 = m.PerigaeumWert;
-    ein.Apo2 = m.ApogaeumWert;
-    ein.inkl2 = ein.inkl1;
-    TPlanet koerper(m.VorgabeKoerperradius / 1000.0, m.VorgabeKoerpermasse);
-    OutputRec aus;
-    return Tsonne::Hohmanntransfer(ein, aus, koerper);
 }
 
 // Propellant the last stage burns for dv from the mass `masse`: NaN where
@@ -67,7 +51,7 @@ void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, 
 {
     if (m.OptModus == TNoSelection)
         return;
-    const double dv = transfer_dv(R, m);
+    const double dv = TransferZurZielbahn(m, R.Bahn);
     const bool c3_modus = m.OptModus == TC3;
     const std::size_t n = static_cast<std::size_t>(std::clamp(m.Stufenzahl, 1, 6));
 

@@ -134,6 +134,7 @@ private:
     void optionen_uebernehmen();
     void einstellungen_speichern();
     void zeige(const TDurchfuehrung& d);
+    void neuberechnen(bool ereignisse);
     static void beschaeftigt_zeigen(bool beschaeftigt);
 
     std::vector<TZahlenEdit*> felder_;

@@ -78,6 +78,23 @@ void bereich_ok(TRechnerDialog* d, TZahlenEdit* start, TZahlenEdit* ende, TZahle
     d->accept();
 }
 
+// A range dialog: the three fields in rows with their labels and the unit,
+// then "OK" (orders the range) and "Abbrechen"; the stored values restored.
+void bereichsdialog_bauen(TRechnerDialog* d, TZahlenEdit* start, TZahlenEdit* ende, TZahlenEdit* schritt,
+                          const QStringList& labels, const QString& einheit)
+{
+    auto* g = new QGridLayout;
+    TRechnerDialog::Feldzeile(g, labels[0], start, einheit);
+    TRechnerDialog::Feldzeile(g, labels[1], ende, einheit);
+    TRechnerDialog::Feldzeile(g, labels[2], schritt, einheit);
+    QPushButton* ok = nullptr;
+    auto* l = new QVBoxLayout(d);
+    l->addLayout(g);
+    l->addLayout(ok_abbrechen(d, ok));
+    QObject::connect(ok, &QPushButton::clicked, d, [=] { bereich_ok(d, start, ende, schritt); });
+    d->EinstellungenLaden();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -408,16 +425,9 @@ TApozuenddistanz::TApozuenddistanz(QWidget* parent)
     Start = Zahlfeld("Start", 0);
     Ende = Zahlfeld("Ende", 0);
     Schrittweite = Zahlfeld("Schrittweite", 0);
-    auto* g = new QGridLayout;
-    Feldzeile(g, QStringLiteral("Von ..."), Start, QStringLiteral("km"));
-    Feldzeile(g, QStringLiteral("Bis ..."), Ende, QStringLiteral("km"));
-    Feldzeile(g, QStringLiteral("Schrittweite:"), Schrittweite, QStringLiteral("km"));
-    QPushButton* ok = nullptr;
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(g);
-    l->addLayout(ok_abbrechen(this, ok));
-    connect(ok, &QPushButton::clicked, this, [this] { OkClick(); });
-    EinstellungenLaden();
+    bereichsdialog_bauen(this, Start, Ende, Schrittweite,
+                         {QStringLiteral("Von ..."), QStringLiteral("Bis ..."), QStringLiteral("Schrittweite:")},
+                         QStringLiteral("km"));
 }
 
 void TApozuenddistanz::OkClick() { bereich_ok(this, Start, Ende, Schrittweite); }
@@ -428,16 +438,10 @@ TStufenFuellungsForm::TStufenFuellungsForm(QWidget* parent)
     Startsec = Zahlfeld("Startsec", 0);
     Endsec = Zahlfeld("Endsec", 100);
     Schrittweite = Zahlfeld("Schrittweite", 5);
-    auto* g = new QGridLayout;
-    Feldzeile(g, QStringLiteral("Füllung Start"), Startsec, QStringLiteral("%"));
-    Feldzeile(g, QStringLiteral("Füllung Ende"), Endsec, QStringLiteral("%"));
-    Feldzeile(g, QStringLiteral("Schrittweite:"), Schrittweite, QStringLiteral("%"));
-    QPushButton* ok = nullptr;
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(g);
-    l->addLayout(ok_abbrechen(this, ok));
-    connect(ok, &QPushButton::clicked, this, [this] { OkClick(); });
-    EinstellungenLaden();
+    bereichsdialog_bauen(this, Startsec, Endsec, Schrittweite,
+                         {QStringLiteral("Füllung Start"), QStringLiteral("Füllung Ende"),
+                          QStringLiteral("Schrittweite:")},
+                         QStringLiteral("%"));
 }
 
 void TStufenFuellungsForm::OkClick() { bereich_ok(this, Startsec, Endsec, Schrittweite); }
