@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "ascent/aufstiegskriterien.hpp"
 #include "ascent/aufstiegsmodell.hpp"
@@ -71,6 +72,13 @@ protected:
         m.Umlenkzeit[2] = 150;
         m.Winkel[2] = 30;
         return m;
+    }
+
+    // The first event of that name, or nullptr.
+    static const TUmlenkpunktRecord* ereignis(const TAufstiegslauf& l, const std::string& name) {
+        for (const auto& u : l.Aufstiegsergebnis.Umlenkpunkte)
+            if (u.Bezeichnung == name) return &u;
+        return nullptr;
     }
 
     // Main run of the model with step dt; the programme from the model.
