@@ -21,6 +21,7 @@
 
 #include "core/keepalive.hpp"
 #include "core/sincos_hoehe.hpp"
+#include "ascent/flugrechner_dialog.hpp"
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
@@ -59,6 +60,8 @@ void subsysteme_registrieren()
     RegistriereStufenbauDialoge();
     // Engine chemistry: the FCEA2 lookup and the engine calculators.
     RegistriereTriebwerke();
+    // Ballistic flights, the gun, missile ranges and landings.
+    RegistriereFlugDialoge();
 
     // Closing the main window stops a running simulation; long runs keep the
     // windows alive by letting them process their events between steps.

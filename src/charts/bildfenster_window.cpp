@@ -178,14 +178,14 @@ void Tshowimageform::RahmenClick()
     NeuZeichnenClick();
 }
 
-Tshowimageform* BildfensterNeu(bool aspekt)
+Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer)
 {
     GrafikQtEinrichten();
     if (aspekt)
         GrafikZeichnenAspekt();
     else
         GrafikZeichnen();
-    auto* f = new Tshowimageform(nullptr);
+    auto* f = new Tshowimageform(besitzer);
     f->BildSetzen(GrafikAktuell());
     ShowImageForm = f;
     f->show();

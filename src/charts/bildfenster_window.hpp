@@ -74,8 +74,8 @@ extern QPointer<Tshowimageform> ShowImageForm;
 
 // Draws the current chart (GrafikZeichnenAspekt when `aspekt`, else
 // GrafikZeichnen), shows a copy of it in a new plot window without blocking
-// and returns the window.
-Tshowimageform* BildfensterNeu(bool aspekt);
+// and returns the window. A window owned by `besitzer` is freed with it.
+Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer = nullptr);
 // Frees every open plot window.
 void BildfensterAlleFreigeben();
 // Closes every open plot window (they free themselves).

@@ -167,3 +167,7 @@ constexpr std::array<int, 266> farbtabelle_bauen()
 
 const std::array<Farbkonstante, 140> Farbkonstanten = kFarben;
 const std::array<int, 266> Farbtabelle = farbtabelle_bauen();
+
+const std::array<int, 16> Serienfarben = {0x0000FF, 0x800000, 0x800080, 0x808080, 0x008000, 0x000080,
+                                          0x808000, 0x008080, 0xFF0000, 0x1E69D2, 0x006400, 0x008CFF,
+                                          0x9314FF, 0x82004B, 0xB48246, 0xC0C0C0};

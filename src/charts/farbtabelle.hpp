@@ -21,3 +21,7 @@ extern const std::array<Farbkonstante, 140> Farbkonstanten;
 // innermost; a factor 4 carries into the next byte and stands as computed),
 // 204..265 zero.
 extern const std::array<int, 266> Farbtabelle;
+
+// The 16 colours of charts with one series per vehicle or shot; the k-th
+// series takes Serienfarben[k mod 16].
+extern const std::array<int, 16> Serienfarben;

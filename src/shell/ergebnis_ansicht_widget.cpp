@@ -31,6 +31,11 @@ ErgebnisAnsicht::ErgebnisAnsicht(TErgebnisTabelle& tabelle, QWidget* parent)
         if (kopfKlick)
             kopfKlick(c);
     });
+    // Without a header row the cells of the fixed rows take its clicks.
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (kopfKlick && modell_->Kopfzeilen() == 0 && i.row() < modell_->Tabelle().FixedRows())
+            kopfKlick(i.column());
+    });
     anwenden();
 }
 

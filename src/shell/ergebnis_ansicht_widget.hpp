@@ -1,8 +1,9 @@
 #pragma once
 // A table view showing a TErgebnisTabelle: column titles in the header,
 // highlighted cells, merged cells, hidden columns and the widths that
-// AutoSizeGridColumns worked out. A click on a column title is reported
-// through `kopfKlick`.
+// AutoSizeGridColumns worked out. A click on a column title (or, in a table
+// shown without a header row, on a cell of a fixed row) is reported through
+// `kopfKlick`.
 
 #include <QTableView>
 #include <functional>

@@ -91,7 +91,13 @@ void ErgebnisModell::Aktualisieren()
 {
     ausstehend_ = false;
     beginResetModel();
-    kopf_ = tabelle_.FixedRows() > 0 ? 1 : 0;
+    // A header section cannot span columns: a table whose row 0 holds a
+    // merged cell (a title across the columns) shows that row as cells too.
+    bool verbunden = false;
+    for (int c = 0; c < tabelle_.ColCount(); ++c)
+        if (const Zelle* z = tabelle_.ZelleAt(c, 0); z && z->spanne > 1)
+            verbunden = true;
+    kopf_ = tabelle_.FixedRows() > 0 && !verbunden ? 1 : 0;
     rows_ = std::max(0, tabelle_.RowCount() - kopf_);
     cols_ = tabelle_.ColCount();
     endResetModel();
@@ -140,6 +146,8 @@ QVariant ErgebnisModell::data(const QModelIndex& index, int role) const
         }
         return {};
     case Qt::TextAlignmentRole:
+        if (z->spanne > 1 && r < tabelle_.FixedRows())  // a title across columns
+            return int(Qt::AlignCenter);
         if (tabelle_.AutoNumAlign() && IstZahlText(z->text))
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return int(Qt::AlignLeft | Qt::AlignVCenter);

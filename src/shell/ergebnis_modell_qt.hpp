@@ -4,8 +4,9 @@
 // "<sub>", "<sup>", "<br>") instead of showing the tags.
 //
 // Row 0 of the table (the column titles) is the view's horizontal header;
-// model row i is table row i + 1. With no fixed row every table row is a
-// model row.
+// model row i is table row i + 1. With no fixed row, or when row 0 holds a
+// merged cell (a title across the columns, which a header cannot show),
+// every table row is a model row; a merged cell in a fixed row is centred.
 
 #include <QAbstractTableModel>
 #include <QHeaderView>

@@ -13,10 +13,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -45,6 +47,32 @@ protected:
 private:
     std::function<void()> notiz_;
     bool fertig_ = false;
+};
+
+// Counts up for its lifetime.
+struct Zaehlt {
+    explicit Zaehlt(int& n) : n_(n) { ++n_; }
+    ~Zaehlt() { --n_; }
+    Zaehlt(const Zaehlt&) = delete;
+    Zaehlt& operator=(const Zaehlt&) = delete;
+    int& n_;
+};
+
+// Notes for one list whether its selection changed during the mouse press
+// under way: that change has run the handler, and the click that ends the
+// press must not run it again.
+class DruckBeobachter : public QObject {
+public:
+    explicit DruckBeobachter(QListWidget* liste) : QObject(liste) { liste->viewport()->installEventFilter(this); }
+    bool gewaehlt = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            gewaehlt = false;
+        return false;
+    }
 };
 
 }  // namespace
@@ -162,6 +190,31 @@ int TRechnerDialog::GewaehlteZeile(const QListWidget* liste)
     return gewaehlt.isEmpty() ? -1 : liste->row(gewaehlt.first());
 }
 
+void TRechnerDialog::BeiWahl(QListWidget* liste, std::function<void()> wahl)
+{
+    auto* druck = new DruckBeobachter(liste);
+    // A press on another entry selects it before the click: the selection
+    // runs the handler. The keys select without any click.
+    connect(liste, &QListWidget::itemSelectionChanged, this, [this, liste, druck, wahl] {
+        if (zeigt_ > 0 || GewaehlteZeile(liste) < 0)
+            return;
+        druck->gewaehlt = true;
+        wahl();
+    });
+    // A click on the entry chosen already changes no selection.
+    connect(liste, &QListWidget::itemClicked, this, [druck, wahl](QListWidgetItem* eintrag) {
+        if (!std::exchange(druck->gewaehlt, false) && eintrag && eintrag->isSelected())
+            wahl();
+    });
+}
+
+void TRechnerDialog::KeineWahl(QListWidget* liste)
+{
+    const QSignalBlocker still(liste);
+    liste->clearSelection();
+    liste->setCurrentRow(-1);
+}
+
 void TRechnerDialog::BeimVerlassen(TZahlenEdit* feld, std::function<void()> pruefung)
 {
     connect(feld, &QLineEdit::editingFinished, this, [this, pruefung = std::move(pruefung)] {
@@ -177,6 +230,7 @@ void TRechnerDialog::EinstellungenLaden()
     if (geladen_)
         return;
     geladen_ = true;
+    const Zaehlt zeigt(zeigt_);
     if (einstellungen_ != Einstellungen::Keine) {
         if (einstellungen_ == Einstellungen::WerteUndPosition)
             LoadFormValuesIni(this);
@@ -241,9 +295,13 @@ void TRechnerDialog::showEvent(QShowEvent* e)
         QDialog::showEvent(e);
         return;
     }
-    BeimZeigen();
-    const bool erstes_mal = !geladen_;
-    EinstellungenLaden();
+    bool erstes_mal = false;
+    {
+        const Zaehlt zeigt(zeigt_);
+        BeimZeigen();
+        erstes_mal = !geladen_;
+        EinstellungenLaden();
+    }
     // Without a stored position the dialog opens beside the main window, not
     // over the result table it writes to.
     if (erstes_mal && !position_geladen_)

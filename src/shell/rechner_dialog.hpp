@@ -20,7 +20,8 @@
 //
 // A list entry counts as chosen only when the user selected it:
 // GewaehlteZeile(), never the list's current row (which keyboard focus alone
-// sets).
+// sets). A list whose choice fills other fields calls its handler through
+// BeiWahl(), so choosing with the keys acts like a click.
 //
 // Closing the dialog (close box, "Schließen", Esc) while one of its runs is
 // under way stops the run (SimulationAbbruch) and closes the dialog once the
@@ -99,6 +100,16 @@ public:
     // The selected row of a list, or -1 when nothing is selected.
     static int GewaehlteZeile(const QListWidget* liste);
 
+    // Calls `wahl` each time the user chooses an entry of `liste`: by a click
+    // (also on the entry chosen already) or by moving the selection with the
+    // keys; once per click. Changes the program makes while the dialog is
+    // being shown (filling the list, restoring the settings) do not count,
+    // nor a change that leaves nothing selected.
+    void BeiWahl(QListWidget* liste, std::function<void()> wahl);
+    // Leaves `liste` with nothing selected and no current row, without
+    // calling its handler.
+    static void KeineWahl(QListWidget* liste);
+
     // Calls `pruefung` when `feld` is left (a note that only informs, such as
     // an inclination outside a site's range). When the field is left by a
     // click on another control, the note waits until the click has been
@@ -141,6 +152,7 @@ private:
     bool position_geladen_ = false;
     bool gespeichert_ = false;
     int laeuft_ = 0;
+    int zeigt_ = 0;  // > 0 while the dialog fills and restores itself
     bool schliessen_nach_lauf_ = false;
     int ergebnis_nach_lauf_ = QDialog::Rejected;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cmath>
+#include <string>
 
 #include "core/zahlenformat.hpp"
 #include "shell/frage_box_dialog.hpp"
@@ -40,8 +41,20 @@ double TZahlenEdit::Value() const
 
 void TZahlenEdit::SetValue(double wert)
 {
+    if (stellen_ >= 0 && std::isfinite(wert)) {
+        SetValueAnzeige(wert, QString::fromStdString(zahlen::Format("%." + std::to_string(stellen_) + "f", {wert})));
+        return;
+    }
     hat_ganz_ = false;
     setText(QString::fromStdString(zahlen::FloatToStr(wert)));
+}
+
+void TZahlenEdit::SetNachkommastellen(int stellen)
+{
+    stellen_ = stellen;
+    double wert = 0;
+    if (TryValue(wert))
+        SetValue(wert);
 }
 
 void TZahlenEdit::SetValueAnzeige(double wert, const QString& anzeige)

@@ -22,8 +22,13 @@ public:
 
     // The number of the text, or 0 when the text is not a number.
     double Value() const;
-    // Shows the number in the general German form (up to 15 digits).
+    // Shows the number in the general German form (up to 15 digits), or with
+    // the fixed number of decimals SetNachkommastellen() gave.
     void SetValue(double wert);
+    // From now on SetValue() shows `stellen` decimals ("20,00") while the
+    // field keeps the number whole, as SetValueAnzeige() does; a negative
+    // count returns to the general form. Reformats the number shown.
+    void SetNachkommastellen(int stellen);
     // Shows `anzeige` (a rounded display of `wert`, e.g. "1,9889E+030") while
     // the field keeps the number whole: Value() and TryValue() give `wert`
     // until the text is changed.
@@ -35,6 +40,7 @@ public:
     bool IsValid() const;
 
 private:
+    int stellen_ = -1;
     bool hat_ganz_ = false;
     double ganz_ = 0;
     QString ganz_text_;

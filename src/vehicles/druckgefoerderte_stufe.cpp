@@ -46,6 +46,9 @@ Eingabefehler DruckgefoerderteStufePruefen(const DruckgefoerderteStufeEingabe& e
     });
     if (f)
         return f;
+    // A stage without propellant has no structure factors (0 / 0).
+    if (e.masseoxid == 0 && e.massefuel == 0)
+        return {"Bitte eine Oxydator- oder Treibstoffmenge eingeben!", "masseoxid"};
     if (!(e.brennkammerdruck > 0 && e.brennkammerdruck < kFlaschendruck / 2))
         return {"Der Tankdruck muss größer als 0 und kleiner als 200 bar sein!", "brennkammerdruck"};
     return {};
@@ -80,7 +83,8 @@ DruckgefoerderteStufeErgebnis DruckgefoerderteStufeRechnen(const Druckgefoerdert
     r.Gesamtmasse = e.masseoxid + r.TankOx + r.TankTr + e.massefuel + r.Flasche + r.Helium;
     r.Brennschlussmasse = r.Gesamtmasse - (e.massefuel + e.masseoxid);
     r.Trockenmasse = r.Brennschlussmasse - r.Helium;
-    UeberlaufPruefen({r.Gesamtmasse, r.Brennschlussmasse});
+    UeberlaufPruefen({r.Gesamtmasse, r.Brennschlussmasse, r.Gesamtmasse / r.Trockenmasse,
+                      r.Gesamtmasse / r.Brennschlussmasse});
     return r;
 }
 

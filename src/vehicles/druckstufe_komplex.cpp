@@ -158,19 +158,41 @@ std::optional<DruckStufeStatus> punkt_rechnen(const CEAPunktFunktion& punkt, con
     return std::nullopt;
 }
 
-std::string duese_zu_klein(double dC)
+Eingabefehler treibstoffe_pruefen(const DruckStufeEingabe& e)
 {
-    return zahlen::Format("Der Düsendurchmesser muss größer als der Brennkammerdurchmesser (%.1f cm) sein!", {dC});
+    if (e.Oxlist < 0 || e.Oxlist >= kOxidatorAnzahl)
+        return {kMeldungTreibstoffWaehlen, "Oxlist"};
+    if (e.Fuellist < 0 || e.Fuellist >= kBrennstoffAnzahl)
+        return {kMeldungTreibstoffWaehlen, "Fuellist"};
+    return {};
+}
+
+// The engine's operating point as the program gets it: the area ratio
+// (dE/dC)² must stay above 1 in its two decimals, so a nozzle only just
+// wider than the chamber is refused too, with the diameter it needs at
+// least (√1.01 · dC, rounded up to a millimetre). The other two numbers
+// through the interface's check.
+Eingabefehler betriebspunkt_pruefen(const DruckStufeEingabe& e, const CEABetriebspunkt& p, double dC)
+{
+    constexpr const char* feld = "Duesendurchmesser";
+    if (!(e.Duesendurchmesser > dC))
+        return {zahlen::Format("Der Düsendurchmesser muss größer als der Brennkammerdurchmesser (%.1f cm) sein!", {dC}),
+                feld};
+    if (!(CEAWertImEingabeText(p.Flaechenverhaeltnis) > 1))
+        return {zahlen::Format("Der Düsendurchmesser muss mindestens %.1f cm betragen "
+                               "(Expansionsverhältnis mindestens 1,01)!",
+                               {std::ceil(dC * std::sqrt(1.01) * 10) / 10}),
+                feld};
+    const char* mengen = e.Modus == TankabmessungenBekannt ? "Oxdurchmesser" : "Oxidatormenge";
+    return CEAPunktPruefen(p, {mengen, "Brennkammerdruck", feld});
 }
 
 }  // namespace
 
 Eingabefehler DruckStufePruefen(const DruckStufeEingabe& e)
 {
-    if (e.Oxlist < 0 || e.Oxlist >= kOxidatorAnzahl)
-        return {kMeldungTreibstoffWaehlen, "Oxlist"};
-    if (e.Fuellist < 0 || e.Fuellist >= kBrennstoffAnzahl)
-        return {kMeldungTreibstoffWaehlen, "Fuellist"};
+    if (Eingabefehler f = treibstoffe_pruefen(e))
+        return f;
     if (e.Blowdown && !(e.Blowdownprozent > 0 && e.Blowdownprozent < 100))
         return {"Die Füllung muss größer als 0 % und kleiner als 100 % sein!", "Blowdownprozent"};
     if (!(e.Schub > 0))
@@ -204,9 +226,19 @@ Eingabefehler DruckStufePruefen(const DruckStufeEingabe& e)
         return {"Der Festigkeitskennwert muss größer als 0 sein!", "Festigkeitskennwert"};
     if (!(e.Dichte > 0))
         return {"Die Dichte der Tankwand muss größer als 0 sein!", "Dichte"};
+    if (e.Triebwerkcheck && !(e.Massetriebwerk > 0))
+        return {"Die Triebwerksmasse muss größer als 0 sein!", "Massetriebwerk"};
+    // The mixture ratio is known before the design only when the masses
+    // are given; the design checks the computed one.
     const double dC = brennkammerdurchmesser(e.Schub, e.Brennkammerdruck);
-    if (!(e.Duesendurchmesser > dC))
-        return {duese_zu_klein(dC), "Duesendurchmesser"};
+    const double of = e.Modus == TankabmessungenBekannt ? 1 : e.Oxidatormenge / e.Fuelmasse;
+    const double dE_dC = e.Duesendurchmesser / dC;
+    if (Eingabefehler f = betriebspunkt_pruefen(e, {e.Oxlist, e.Fuellist, of, e.Brennkammerdruck, dE_dC * dE_dC}, dC))
+        return f;
+    if (e.Blowdown && !(CEAWertImEingabeText((1 - fuellung(e)) * e.Brennkammerdruck) > 0))
+        return {"Der Brennkammerdruck am Ende des Blowdown, (1 − Füllung) · Brennkammerdruck, muss mindestens "
+                "0,01 bar sein!",
+                "Blowdownprozent"};
     return {};
 }
 
@@ -222,11 +254,12 @@ DruckStufeStatus DruckStufeBerechnen(DruckStufeEingabe& e, DruckStufeErgebnis& r
     for (int nachregelung = 0;; ++nachregelung) {
         r = DruckStufeErgebnis{};
         auslegung(e, r);
-        if (!(r.Expansionsverhaeltnis > 1))
-            throw Rechenfehler(duese_zu_klein(r.Brennkammerdurchmesser), "Duesendurchmesser");
         const double masse = e.Oxidatormenge + e.Fuelmasse;
         CEABetriebspunkt p{e.Oxlist, e.Fuellist, e.Oxidatormenge / e.Fuelmasse, e.Brennkammerdruck,
                            r.Expansionsverhaeltnis};
+        // A raised thrust widens the chamber; computed masses set the ratio.
+        if (Eingabefehler fehler = betriebspunkt_pruefen(e, p, r.Brennkammerdurchmesser))
+            throw Rechenfehler(fehler);
         if (const auto s = punkt_rechnen(punkt, p, r.ImpulsSL, r.ImpulsVak, r.Muendungsdruck))
             return *s;
         r.Vakuumschub = e.Schub * r.ImpulsVak / r.ImpulsSL;
@@ -457,10 +490,10 @@ std::vector<Spalte> spalten(Art art, bool blowdown)
 
 }  // namespace
 
-Eingabefehler DruckStufeTabellePruefen(Art art, const DruckStufeEingabe& e, double start, double ende, double schritt)
+Eingabefehler DruckStufeTabelleVorpruefen(Art art, const DruckStufeEingabe& e)
 {
-    if (const auto f = eingabe::BereichFehler(start, ende, schritt))
-        return {*f, {}};
+    if (Eingabefehler f = treibstoffe_pruefen(e))
+        return f;
     if (art == Art::Fuellung && !e.Blowdown)
         return {"Blowdownmode muss aktiv sein!", "Blowdown"};
     // The swept values need the fields' mixture ratio.
@@ -470,6 +503,15 @@ Eingabefehler DruckStufeTabellePruefen(Art art, const DruckStufeEingabe& e, doub
         if (!(e.Fuelmasse > 0))
             return {kTreibstoffmengeNull, "Fuelmasse"};
     }
+    return {};
+}
+
+Eingabefehler DruckStufeTabellePruefen(Art art, const DruckStufeEingabe& e, double start, double ende, double schritt)
+{
+    if (const auto f = eingabe::BereichFehler(start, ende, schritt))
+        return {*f, {}};
+    if (Eingabefehler f = DruckStufeTabelleVorpruefen(art, e))
+        return f;
     for (double x : eingabe::BereichsWerte(start, ende, schritt)) {
         Eingabefehler f = DruckStufePruefen(zeilen_eingabe(art, e, x));
         if (f) {

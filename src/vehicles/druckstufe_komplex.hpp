@@ -73,9 +73,12 @@ struct DruckStufeErgebnis {
 };
 
 // Refused: no propellant chosen, a blowdown filling outside 0 … 100 %
-// (exclusive), a thrust, mass, strength, wall density, chamber pressure or
-// needed tank diameter of 0 or less, a negative pressure or cylinder length,
-// a nozzle diameter not above the chamber diameter. Empty when usable.
+// (exclusive), a thrust, mass (the engine's where it is given), strength,
+// wall density, chamber pressure or needed tank diameter of 0 or less, a
+// negative pressure or cylinder length, a nozzle diameter not above the
+// chamber diameter; and an operating point the program would get as
+// refused numbers in its two decimals (area ratio, mixture ratio, chamber
+// pressure, also at the end of the blowdown). Empty when usable.
 Eingabefehler DruckStufePruefen(const DruckStufeEingabe& e);
 
 enum class DruckStufeStatus {
@@ -86,7 +89,8 @@ enum class DruckStufeStatus {
 
 // One design. Works on `e` (the write-back) and fills `r`; expects a checked
 // input. On a status other than Fertig, `e` and `r` must be dropped. Throws
-// Rechenfehler when a raised thrust makes the nozzle too small.
+// Rechenfehler when a raised thrust makes the nozzle too small or computed
+// masses give a mixture ratio the program cannot get.
 DruckStufeStatus DruckStufeBerechnen(DruckStufeEingabe& e, DruckStufeErgebnis& r, const CEAPunktFunktion& punkt);
 
 // The message of a design whose operating point gave no result.
@@ -98,9 +102,14 @@ void DruckStufeTabelleSchreiben(const DruckStufeEingabe& e, const DruckStufeErge
 // The six tables over one input.
 enum class DruckStufeTabellenArt { Tankdruck, Schub, Treibstoff, Duese, Durchmesser, Fuellung };
 
-// Refuses a range a table loop cannot run (BereichFehler), the filling table
-// without blowdown ("Blowdownmode muss aktiv sein!") and any row whose
-// design input fails DruckStufePruefen (the message names the value).
+// What a table needs before its range is asked for: both propellants
+// chosen, blowdown for the filling table ("Blowdownmode muss aktiv sein!"),
+// the fields' masses for the two tables that keep their ratio.
+Eingabefehler DruckStufeTabelleVorpruefen(DruckStufeTabellenArt art, const DruckStufeEingabe& e);
+
+// Refuses a range a table loop cannot run (BereichFehler), what
+// DruckStufeTabelleVorpruefen refuses and any row whose design input fails
+// DruckStufePruefen (the message names the value).
 Eingabefehler DruckStufeTabellePruefen(DruckStufeTabellenArt art, const DruckStufeEingabe& e, double start,
                                        double ende, double schritt);
 

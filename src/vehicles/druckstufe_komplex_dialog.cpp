@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/zahlenformat.hpp"
@@ -72,9 +71,14 @@ QGroupBox* haken_gruppe(QWidget* eltern, const char* name, const QString& titel,
 
 QGridLayout* gitter(QGroupBox* g) { return static_cast<QGridLayout*>(g->layout()); }
 
-// A computed value, shown with two decimals while the field keeps it whole.
+// A value the design computed, shown with two decimals while the field
+// keeps it whole; a field whose value the design left as it was keeps the
+// text the user typed.
 void zeigen(TZahlenEdit* f, double wert)
 {
+    double alt = 0;
+    if (f->TryValue(alt) && alt == wert)
+        return;
     f->SetValueAnzeige(wert, QString::fromStdString(zahlen::FormatFest(wert, 2, false)));
 }
 
@@ -200,15 +204,6 @@ TDruckStufeExtendedForm::TDruckStufeExtendedForm(QWidget* parent)
     FelderFreigeben();
 }
 
-void TDruckStufeExtendedForm::BeimZeigen()
-{
-    if (gemeldet_)
-        return;
-    gemeldet_ = true;
-    if (fehlt_)
-        QTimer::singleShot(0, this, [this] { Meldung(*fehlt_); });
-}
-
 void TDruckStufeExtendedForm::FelderFreigeben()
 {
     const bool abmessungen = radio_index(Modus) == TankabmessungenBekannt;
@@ -297,7 +292,9 @@ bool TDruckStufeExtendedForm::CalcButtonClick()
 
 void TDruckStufeExtendedForm::tabelle_fragen(DruckStufeTabellenArt art)
 {
-    if (!Allow)
+    // What does not depend on the range is refused before it is asked for.
+    DruckStufeEingabe e;
+    if (!Allow || !KopierenHin(e) || Meldung(DruckStufeTabelleVorpruefen(art, e)))
         return;
     anwendung::TTabelleneingabe bereich(this);
     if (bereich.exec() != QDialog::Accepted)

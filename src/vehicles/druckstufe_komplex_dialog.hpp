@@ -3,8 +3,8 @@
 // pressure-fed stage with engine chemistry, and six tables over one input
 // (the computation is druckstufe_komplex.hpp). A design writes back into the
 // fields what it computed. Esc or closing the dialog stops a running design
-// or table. Without FCEA2 the dialog opens after the not-found message and
-// its buttons do nothing.
+// or table. Without FCEA2 the menu command opens the dialog after the
+// not-found message, and its buttons do nothing.
 
 #include <optional>
 #include <string>
@@ -54,13 +54,17 @@ public:
     QPushButton* TabelleDurchmesser = nullptr;
     QPushButton* Button1 = nullptr;
 
-    // The result of the program check at creation.
+    // The result of the program check at creation, and its message when
+    // the program is missing (the menu command shows it before it opens the
+    // dialog).
     bool Allow = false;
+    const std::optional<std::string>& FehltMeldung() const { return fehlt_; }
 
     // One design; false when nothing was computed.
     bool CalcButtonClick();
-    // A table from start to end by step (the buttons ask for the range with
-    // the range dialog); false when nothing was computed.
+    // A table from start to end by step (the buttons first refuse what does
+    // not depend on the range, then ask for it with the range dialog); false
+    // when nothing was computed.
     bool TabelleRechnen(DruckStufeTabellenArt art, double start, double ende, double schritt);
 
     // The fields as a design input, and a design's write-back.
@@ -72,13 +76,10 @@ public:
     void FelderFreigeben();
 
 protected:
-    // The not-found message over the dialog when it is first shown.
-    void BeimZeigen() override;
     void NachDemLaden() override { FelderFreigeben(); }
 
 private:
     void tabelle_fragen(DruckStufeTabellenArt art);
     QPushButton* knopf_fuer(DruckStufeTabellenArt art) const;
     std::optional<std::string> fehlt_;
-    bool gemeldet_ = false;
 };

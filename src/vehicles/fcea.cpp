@@ -74,19 +74,37 @@ void austausch_schreiben(const std::string& pfad, std::string_view text)
 
 }  // namespace
 
-Eingabefehler CEAPunktPruefen(const CEABetriebspunkt& p)
+double CEAWertImEingabeText(double x)
+{
+    double wert = NAN;
+    return feld_zahl(zwei_stellen(x), wert) ? wert : NAN;
+}
+
+Eingabefehler CEAPunktPruefen(const CEABetriebspunkt& p, const CEAFelder& felder)
 {
     if (p.Oxidator < 0 || p.Oxidator >= kOxidatorAnzahl || p.Brennstoff < 0 || p.Brennstoff >= kBrennstoffAnzahl)
         return {kMeldungTreibstoffWaehlen, {}};
     if (!std::isfinite(p.OF) || !std::isfinite(p.Brennkammerdruck) || !std::isfinite(p.Flaechenverhaeltnis))
         return {"Ungültiger Wert: Mischungsverhältnis, Brennkammerdruck und Expansionsverhältnis müssen Zahlen sein!",
                 {}};
-    if (!(p.OF > 0))
-        return {kMeldungMischung, {}};
-    if (!(p.Brennkammerdruck > 0))
-        return {kMeldungBrennkammerdruck, {}};
-    if (!(p.Flaechenverhaeltnis > 1))
-        return {kMeldungExpansion, {}};
+    // Each number first against its limit, then in the form the program
+    // gets, which may fall onto the limit.
+    struct Grenze {
+        double wert, minimum;
+        const char *meldung, *zwei_stellen, *feld;
+    };
+    const Grenze grenzen[] = {
+        {p.OF, 0, kMeldungMischung, kMeldungMischungZweiStellen, felder.OF},
+        {p.Brennkammerdruck, 0, kMeldungBrennkammerdruck, kMeldungBrennkammerdruckZweiStellen,
+         felder.Brennkammerdruck},
+        {p.Flaechenverhaeltnis, 1, kMeldungExpansion, kMeldungExpansionZweiStellen, felder.Flaechenverhaeltnis},
+    };
+    for (const Grenze& g : grenzen) {
+        if (!(g.wert > g.minimum))
+            return {g.meldung, g.feld};
+        if (!(CEAWertImEingabeText(g.wert) > g.minimum))
+            return {g.zwei_stellen, g.feld};
+    }
     // Keeps every number within the "%.2f" form the input file needs.
     if (p.OF >= 1e9 || p.Brennkammerdruck >= 1e9 || p.Flaechenverhaeltnis >= 1e9)
         return {"Ungültiger Wert: Mischungsverhältnis, Brennkammerdruck und Expansionsverhältnis sind zu groß!", {}};
@@ -186,12 +204,14 @@ std::optional<std::string> FCEA2Pruefen()
     if (g_pfad.empty() || !ist_datei(g_pfad))
         return FCEA2FehltMeldung();
     try {
-        austausch_schreiben(FCEA2Ordner() + "junk", "temp\n");
+        CEAJunkSchreiben();
     } catch (const Rechenfehler& e) {
         return std::string(e.what());
     }
     return std::nullopt;
 }
+
+void CEAJunkSchreiben() { austausch_schreiben(FCEA2Ordner() + "junk", "temp\n"); }
 
 void CEAEingabeSchreiben(const CEABetriebspunkt& p)
 {

@@ -49,6 +49,13 @@ inline constexpr const char* kMeldungTreibstoffWaehlen = "Bitte Treibstoff und O
 inline constexpr const char* kMeldungMischung = "Das Mischungsverhältnis muss größer als 0 sein!";
 inline constexpr const char* kMeldungBrennkammerdruck = "Der Brennkammerdruck muss größer als 0 sein!";
 inline constexpr const char* kMeldungExpansion = "Das Expansionsverhältnis muss größer als 1 sein!";
+// A value above the limit whose two-decimal form in the input file is not.
+inline constexpr const char* kMeldungMischungZweiStellen =
+    "Das Mischungsverhältnis muss mindestens 0,01 sein (FCEA2 erhält zwei Nachkommastellen)!";
+inline constexpr const char* kMeldungBrennkammerdruckZweiStellen =
+    "Der Brennkammerdruck muss mindestens 0,01 bar sein (FCEA2 erhält zwei Nachkommastellen)!";
+inline constexpr const char* kMeldungExpansionZweiStellen =
+    "Das Expansionsverhältnis muss mindestens 1,01 sein (FCEA2 erhält zwei Nachkommastellen)!";
 
 // One operating point.
 struct CEABetriebspunkt {
@@ -74,10 +81,24 @@ struct CEAErgebnis {
 // set.
 using CEAPunktFunktion = std::function<std::optional<CEAErgebnis>(const CEABetriebspunkt&)>;
 
+// A number as the input file holds it: rounded to two decimals (ties away
+// from zero). The program never sees more than this.
+double CEAWertImEingabeText(double x);
+
+// The fields of a dialog that hold the three numbers of a point, for the
+// check's message (empty: none).
+struct CEAFelder {
+    const char* OF = "";
+    const char* Brennkammerdruck = "";
+    const char* Flaechenverhaeltnis = "";
+};
+
 // Refused before the program starts: an unknown propellant, a mixture ratio
 // or chamber pressure of 0 or less, an area ratio of 1 or less (the program
-// gives nonsense below 1), a value that is not finite. Empty when usable.
-Eingabefehler CEAPunktPruefen(const CEABetriebspunkt& p);
+// gives nonsense below 1), a value that is not finite. The limits hold for
+// the values as the input file holds them, so an area ratio of 1.004
+// ("1.00") is refused too. Empty when usable.
+Eingabefehler CEAPunktPruefen(const CEABetriebspunkt& p, const CEAFelder& felder = {});
 
 // The input file "temp.inp" for a point, byte for byte (the three numbers
 // with a decimal point and two decimals, lines ending in "\n"). The point
@@ -114,6 +135,10 @@ std::string FCEA2FehltMeldung();
 // writes "junk" (the line "temp") beside it and returns nothing; otherwise,
 // or when "junk" cannot be written, the German message.
 std::optional<std::string> FCEA2Pruefen();
+
+// Writes "junk" (the line "temp", the program's standard input) beside the
+// program. Throws Rechenfehler naming the file when it cannot be written.
+void CEAJunkSchreiben();
 
 // Writes "temp.inp" for the point beside the program. Throws Rechenfehler
 // with the German reason when the file cannot be written.

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "charts/bildfenster_window.hpp"
@@ -114,15 +113,6 @@ TFCEAFormOneCalc::TFCEAFormOneCalc(QWidget* parent)
     fehlt_ = FCEA2Pruefen();
     Allow = !fehlt_;
     AuswahlChange();
-}
-
-void TFCEAFormOneCalc::BeimZeigen()
-{
-    if (gemeldet_)
-        return;
-    gemeldet_ = true;
-    if (fehlt_)
-        QTimer::singleShot(0, this, [this] { Meldung(*fehlt_); });
 }
 
 void TFCEAFormOneCalc::AuswahlChange()

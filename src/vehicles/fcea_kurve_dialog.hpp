@@ -3,8 +3,8 @@
 // pair varied over a range, every point computed by FCEA2, shown as a chart
 // in a plot window and as a table in the main window; two buttons search the
 // mixture ratio of the highest specific impulse (the computation is
-// fcea_kurven.hpp). Without the program the dialog opens after the
-// not-found message and its buttons do nothing.
+// fcea_kurven.hpp). Without the program the menu command opens the dialog
+// after the not-found message, and its buttons do nothing.
 
 #include <optional>
 #include <string>
@@ -39,8 +39,11 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
 
-    // The result of the program check at creation.
+    // The result of the program check at creation, and its message when
+    // the program is missing (the menu command shows it before it opens the
+    // dialog).
     bool Allow = false;
+    const std::optional<std::string>& FehltMeldung() const { return fehlt_; }
 
     // The buttons; false when nothing was computed (refused, stopped, no
     // program, or a message was shown).
@@ -52,8 +55,6 @@ public:
     void AuswahlChange();
 
 protected:
-    // The not-found message over the dialog when it is first shown.
-    void BeimZeigen() override;
     void NachDemLaden() override { AuswahlChange(); }
 
 private:
@@ -63,6 +64,5 @@ private:
     // per row, and the "bar" label of the pressure row.
     QList<QWidget*> reihen_[3];
     QLabel* bar_ = nullptr;
-    std::optional<std::string> fehlt_;  // the not-found message
-    bool gemeldet_ = false;
+    std::optional<std::string> fehlt_;
 };

@@ -148,15 +148,16 @@ void kurventabelle(const FCEAKurveEingabe& e, const FCEAKurveErgebnis& k, erg::T
     tab.SetFixedCols(1);
     tab.SetFixedRows(2);
     tab.SetAutoNumAlign(true);
-    // The column headings form the table's header row, so the title sits
-    // in the second fixed row, across all columns.
+    // Row 0: the title across all columns (the view centres it); row 1:
+    // the column headings.
     const std::string titel[] = {kopf[auswahl_von(e)], "Impuls SL [m/s]", "Impuls Vak [m/s]", "Mündungdruck [mb]"};
     for (int c = 0; c < 4; ++c) {
-        tab.SetCell(c, 0, titel[c]);
-        tab.SetCell(c, 1, std::string());
+        tab.SetCell(c, 0, c == 0 ? kurventitel(e) : std::string());
+        tab.SetCell(c, 1, titel[c]);
+        if (erg::Zelle* z = tab.ZelleAt(c, 0))  // row 0 outlives ClearGrid
+            z->hervorgehoben = z->fett = false;
     }
-    tab.SetCell(0, 1, kurventitel(e));
-    tab.MergeCells(0, 1, 4);
+    tab.MergeCells(0, 0, 4);
     for (int i = 0; i < n; ++i) {
         const std::size_t u = static_cast<std::size_t>(i);
         const double werte[] = {k.ImpulsSL[u].X, k.ImpulsSL[u].Y, k.ImpulsVak[u].Y, k.Druck[u].Y};
@@ -188,7 +189,6 @@ std::optional<Suchergebnis> suche(const FCEAKurveEingabe& e, const CEAPunktFunkt
                                   const FCEAFortschritt& fortschritt, bool vakuum)
 {
     constexpr const char* format = "Rechne mit %.1f O/F";
-    constexpr const char* keiner = "Für keinen Punkt der Suche lieferte FCEA2 ein Ergebnis.";
     CEABetriebspunkt p = startpunkt(e);
     double unten = e.Michungstart, oben = e.EndeMischung;
     double schritt = (oben - unten) / (e.EndVerhaeltnis - 1);
@@ -200,7 +200,9 @@ std::optional<Suchergebnis> suche(const FCEAKurveEingabe& e, const CEAPunktFunkt
             const double r = unten + k * schritt;
             if (r > oben + toleranz)
                 break;
-            if (r <= 0)
+            // The program gets two decimals: a ratio written as 0.00 is
+            // skipped like one below 0.
+            if (!(CEAWertImEingabeText(r) > 0))
                 continue;
             melden(fortschritt, format, r);
             p.OF = r;
@@ -223,14 +225,16 @@ std::optional<Suchergebnis> suche(const FCEAKurveEingabe& e, const CEAPunktFunkt
             break;
     }
     if (!(best > 0))
-        throw Rechenfehler(keiner);
+        throw Rechenfehler("Für keinen Punkt der Suche lieferte FCEA2 ein Ergebnis.");
     melden(fortschritt, format, best_r);
     p.OF = best_r;
     const std::optional<CEAErgebnis> w = punkt(p);
     if (SimulationAbgebrochen())
         return std::nullopt;
     if (!w)
-        throw Rechenfehler(keiner);
+        throw Rechenfehler(zahlen::Format("FCEA2 lieferte für das beste Mischungsverhältnis %.2f beim letzten Lauf "
+                                          "kein Ergebnis mehr.",
+                                          {best_r}));
     return Suchergebnis{best_r, *w};
 }
 

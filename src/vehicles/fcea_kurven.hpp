@@ -61,7 +61,7 @@ struct FCEAKurveErgebnis {
 };
 
 // "Berechnen": computes the curve and writes the table (cleared first: the
-// heading row, the title row merged across the columns, one row per point;
+// title row merged across the columns, the heading row, one row per point;
 // the cells of the highest vacuum and sea-level impulse in bold). Expects a
 // checked input.
 FCEAKurveErgebnis FCEAKurveBerechnen(const FCEAKurveEingabe& e, const CEAPunktFunktion& punkt,
@@ -79,7 +79,8 @@ std::string FCEAAusgelassenMeldung(const FCEAKurveErgebnis& k, const FCEAKurveEi
 // sea-level and for the highest vacuum impulse; writes the header
 // "Mischungsverhältnis", "Impuls (SL)", "Impuls Vakuum" and one row per
 // search. False when stopped (nothing written). Throws Rechenfehler when no
-// point of a search gave a result. Expects a checked input.
+// point of a search gave a result, or the final run at the best ratio gave
+// none. Expects a checked input.
 bool FCEAOptimalesVerhaeltnis(const FCEAKurveEingabe& e, const CEAPunktFunktion& punkt,
                               erg::TErgebnisTabelle& tab, const FCEAFortschritt& fortschritt = {});
 

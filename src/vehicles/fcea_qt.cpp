@@ -60,6 +60,10 @@ bool FCEA2Ausfuehren()
         throw Rechenfehler(FCEA2FehltMeldung());
     LaufMarke marke;
     const std::string ordner = FCEA2Ordner();
+    // The standard input is written anew for every run: a "junk" deleted
+    // since the dialog was opened would make the start fail with a message
+    // about the program.
+    CEAJunkSchreiben();
 
     // A result of an earlier run must never count for this one.
     std::error_code ec;

@@ -15,10 +15,11 @@
 
 #include "vehicles/fcea.hpp"
 
-// Runs FCEA2 on the current "temp.inp": deletes "temp.plt", starts the
-// program and returns when it has ended. False when the stop flag ended the
-// wait (the process is killed). Throws Rechenfehler when the program cannot
-// be started, "temp.plt" cannot be deleted, or the time limit passed.
+// Runs FCEA2 on the current "temp.inp": writes "junk", deletes "temp.plt",
+// starts the program and returns when it has ended. False when the stop flag
+// ended the wait (the process is killed). Throws Rechenfehler when "junk"
+// cannot be written, the program cannot be started, "temp.plt" cannot be
+// deleted, or the time limit passed.
 bool FCEA2Ausfuehren();
 
 // Time limit of one run (30 s); tests shorten it. 0 restores the default.

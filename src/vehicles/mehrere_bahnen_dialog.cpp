@@ -41,6 +41,13 @@ TMultiorbitform::TMultiorbitform(QWidget* parent)
     connect(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
 }
 
+void TMultiorbitform::NachDemLaden()
+{
+    // The restored row may name another vehicle by now: the user chooses
+    // the vehicle anew each time.
+    KeineWahl(ListBox1);
+}
+
 bool TMultiorbitform::BerechnenClick()
 {
     MehrereBahnenEingabe e;

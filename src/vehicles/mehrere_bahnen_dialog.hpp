@@ -22,4 +22,7 @@ public:
 
     // "Berechnen"; false without a chosen vehicle or after a message.
     bool BerechnenClick();
+
+protected:
+    void NachDemLaden() override;
 };

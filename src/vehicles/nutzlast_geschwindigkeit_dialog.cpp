@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -101,7 +102,7 @@ Tgeschwindigkeitformular::Tgeschwindigkeitformular(QWidget* parent)
     for (const auto& [b, a] : aktionen)
         connect(b, &QPushButton::clicked, this, [this, a = a] { Ausfuehren(a); });
     connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
-    connect(Zorbelnliste, &QListWidget::itemClicked, this, [this] { ZorbelnlisteClick(); });
+    BeiWahl(Zorbelnliste, [this] { ZorbelnlisteClick(); });
 }
 
 void Tgeschwindigkeitformular::BeimZeigen()
@@ -158,14 +159,16 @@ bool Tgeschwindigkeitformular::lesen(NGAktion aktion, NutzlastGeschwindigkeitEin
 
 bool Tgeschwindigkeitformular::Ausfuehren(NGAktion aktion)
 {
+    // The buttons that need a vehicle do nothing without one, not even
+    // complain about a field.
+    const bool braucht_zorbel =
+        aktion == NGAktion::Geschwindigkeit || aktion == NGAktion::Nutzlast || aktion == NGAktion::Parkorbit;
+    if (braucht_zorbel && GewaehlteZeile(Zorbelnliste) < 0)
+        return false;
     NutzlastGeschwindigkeitEingabe e;
     if (!lesen(aktion, e))
         return false;
     if (Meldung(NutzlastGeschwindigkeitPruefen(e, aktion)))
-        return false;
-    const bool braucht_zorbel =
-        aktion == NGAktion::Geschwindigkeit || aktion == NGAktion::Nutzlast || aktion == NGAktion::Parkorbit;
-    if (braucht_zorbel && e.Zorbel == 0)
         return false;
     erg::TErgebnisTabelle& tab = erg::ErgTab();
     ChartSerie balken;
@@ -210,7 +213,13 @@ void Tgeschwindigkeitformular::diagramm_zeigen(const char* titel, const ChartSer
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->Setdefaults();
     NGBalkendiagramm(f->Chart, titel, balken);
-    f->resize(std::max(f->width(), 150 + kBalkenbreite * static_cast<int>(balken.punkte.size())), f->height());
+    // Wide enough for the names under the bars, but on the screen.
+    const QRect flaeche = f->screen()->availableGeometry();
+    const int breite = std::min(std::max(f->width(), 150 + kBalkenbreite * static_cast<int>(balken.punkte.size())),
+                                flaeche.width());
+    f->resize(breite, f->height());
+    if (f->x() + breite > flaeche.right() + 1)
+        f->move(std::max(flaeche.left(), flaeche.right() + 1 - breite), f->y());
     f->Repaint();
     if (geteilt)
         Chartform = f;

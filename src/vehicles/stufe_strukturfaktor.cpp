@@ -16,7 +16,13 @@ Eingabefehler StrukturfaktorPruefen(const StrukturfaktorEingabe& e)
         Positiv(e.spez, "spez", "Der spezifische Impuls"),
         NichtNegativ(e.Zielmasse, "Zielmasse", "Die Zielmasse"),
     });
-    return f ? f : StrukturfaktorZuKlein(e);
+    if (f)
+        return f;
+    // No structure factor the fields take can exceed such a mass ratio (and
+    // an infinite one has no minimum to name).
+    if (!(std::exp(e.zielv / e.spez) <= kGroessterEingabewert))
+        return {"Zielgeschwindigkeit zu hoch für diesen spezifischen Impuls!", "zielv"};
+    return StrukturfaktorZuKlein(e);
 }
 
 Eingabefehler StrukturfaktorZuKlein(const StrukturfaktorEingabe& e)

@@ -29,7 +29,9 @@ struct StrukturfaktorErgebnis {
 inline constexpr long long kStrukturfaktorMaxDurchlaeufe = 10000000;
 
 // The German message and field of the first unusable input, ending with
-// StrukturfaktorZuKlein.
+// "Zielgeschwindigkeit zu hoch für diesen spezifischen Impuls!" (field
+// "zielv") when R = exp(v / I) exceeds every structure factor the fields take,
+// and then StrukturfaktorZuKlein.
 Eingabefehler StrukturfaktorPruefen(const StrukturfaktorEingabe& e);
 // For otherwise usable inputs: "Zielgeschwindigkeit zu hoch!\rStrukturfaktor
 // muss mindestens %.2f betragen" (field "Struktur") when the structure factor

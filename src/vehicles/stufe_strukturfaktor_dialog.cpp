@@ -24,6 +24,7 @@ TStruktuffaktorStufenForm::TStruktuffaktorStufenForm(QWidget* parent)
         return f;
     };
     Struktur = leer("Struktur");
+    Struktur->SetNachkommastellen(2);
     zielv = leer("zielv");
     spez = leer("spez");
     Zielmasse = leer("Zielmasse");
@@ -50,6 +51,9 @@ TStruktuffaktorStufenForm::TStruktuffaktorStufenForm(QWidget* parent)
 
 bool TStruktuffaktorStufenForm::Button2Click()
 {
+    // A refused click must not leave the summary of an earlier run beside
+    // its input.
+    Ergebnis->clear();
     StrukturfaktorEingabe e;
     if (!FelderLesen({{Voll, &e.Voll},
                       {Struktur, &e.Struktur},

@@ -1,6 +1,7 @@
 #include "vehicles/stufenabmessungen_dialog.hpp"
 
 #include "charts/bildfenster_window.hpp"
+#include "core/zahlenformat.hpp"
 #include "shell/ergebnistabelle.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/stufenabmessungen.hpp"
@@ -63,6 +64,8 @@ TStufenabmessungenForm::TStufenabmessungenForm(QWidget* parent)
     StartEdit = Zahlfeld("StartEdit", start.StartEdit, bereich);
     EndeEdit = Zahlfeld("EndeEdit", start.EndeEdit, bereich);
     StepEdit = Zahlfeld("StepEdit", start.StepEdit, bereich);
+    // The start value is written with three decimals, "0,100".
+    StepEdit->SetValueAnzeige(start.StepEdit, QString::fromStdString(zahlen::Format("%.3f", {start.StepEdit})));
     Feldzeile(bg, QStringLiteral("Durchmesser von:"), StartEdit, QStringLiteral("m"));
     Feldzeile(bg, QStringLiteral("bis"), EndeEdit, QStringLiteral("m"));
     Feldzeile(bg, QStringLiteral("Schrittweite:"), StepEdit, QStringLiteral("m"));

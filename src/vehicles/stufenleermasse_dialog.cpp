@@ -14,6 +14,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// The result label before any proposal.
+const QString kErgStart = QStringLiteral("Ergebnis:");
+}  // namespace
+
 TStufenleermasseForm::TStufenleermasseForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("StufenLeermasseErmitteln"), QStringLiteral("Stufenleermassse berechnen"))
 {
@@ -27,7 +32,7 @@ TStufenleermasseForm::TStufenleermasseForm(QWidget* parent)
     geschwindigkeit2 = Zahlfeld("geschwindigkeit2", 11000);
     startmasse = Zahlfeld("startmasse", 1000);
     Endmasse = Zahlfeld("Endmasse", 11000);
-    Erg = new QLabel(QStringLiteral("Ergebnis:"), this);
+    Erg = new QLabel(kErgStart, this);
     Erg->setObjectName(QStringLiteral("Erg"));
     Berechnen = new QPushButton(QStringLiteral("Berechnen"), this);
     Berechnen->setObjectName(QStringLiteral("Berechnen"));
@@ -57,7 +62,7 @@ TStufenleermasseForm::TStufenleermasseForm(QWidget* parent)
 
     Diagramm = new Tchartform(this);
 
-    connect(Liste, &QListWidget::itemClicked, this, [this] { ListeClick(); });
+    BeiWahl(Liste, [this] { ListeClick(); });
     connect(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
     connect(Uebernehmen, &QPushButton::clicked, this, [this] { UebernehmenClick(); });
 }
@@ -65,6 +70,13 @@ TStufenleermasseForm::TStufenleermasseForm(QWidget* parent)
 void TStufenleermasseForm::BeimZeigen()
 {
     ZorbelnInListe(Liste);
+}
+
+void TStufenleermasseForm::NachDemLaden()
+{
+    // The restored row would show a vehicle chosen without its stages; the
+    // vehicle is chosen anew each time the dialog opens.
+    KeineWahl(Liste);
 }
 
 void TStufenleermasseForm::ListeClick()
@@ -103,11 +115,17 @@ bool TStufenleermasseForm::BerechnenClick()
         return false;
     ChartDaten chart = Diagramm->Chart;
     StufenleermasseErgebnis r;
-    if (!Lauf(Berechnen, [&] { r = StufenleermasseBerechnen(e, chart); }))
+    // "Übernehmen" would write the previous proposal while the search runs.
+    Uebernehmen->setEnabled(false);
+    const bool ok = Lauf(Berechnen, [&] { r = StufenleermasseBerechnen(e, chart); });
+    Uebernehmen->setEnabled(true);
+    if (!ok)
         return false;
     ergebnis_ = r;
-    if (r.Berechnet)
-        Erg->setText(QString::fromStdString(StufenleermasseText(r)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    // Without a proposal the label must not show the previous one.
+    Erg->setText(r.Berechnet
+                     ? QString::fromStdString(StufenleermasseText(r)).replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                     : kErgStart);
     Diagramm->Chart = std::move(chart);
     Diagramm->Repaint();
     Diagramm->setWindowModality(Qt::ApplicationModal);
@@ -119,7 +137,7 @@ bool TStufenleermasseForm::BerechnenClick()
 
 bool TStufenleermasseForm::UebernehmenClick()
 {
-    if (GewaehlteZeile(Liste) < 0 || Auswahl->currentIndex() < 0)
+    if (LaeuftGerade() || GewaehlteZeile(Liste) < 0 || Auswahl->currentIndex() < 0)
         return false;
     const bool geschrieben = StufenleermasseUebernehmen(ergebnis_);
     SaveFormValuesIni(this);

@@ -43,6 +43,7 @@ public:
 
 protected:
     void BeimZeigen() override;
+    void NachDemLaden() override;
 
 private:
     StufenleermasseErgebnis ergebnis_;

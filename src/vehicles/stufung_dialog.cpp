@@ -2,7 +2,6 @@
 
 #include "shell/anwendung_dienste.hpp"
 #include "shell/datei_anzeigen_qt.hpp"
-#include "core/zahlenformat.hpp"
 #include "shell/ergebnistabelle.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/ausgabe_mainform.hpp"
@@ -114,8 +113,8 @@ void TStufungDialog::TeilerZeilen(QGridLayout* g, const std::array<double, 4>& k
         const auto k = static_cast<std::size_t>(j - 1);
         kteiler[k] = Zahlfeld(("kteiler" + std::to_string(j)).c_str(), klein[k]);
         gteiler[k] = Zahlfeld(("gteiler" + std::to_string(j)).c_str(), gross[k]);
-        ZweiNachkommastellen(kteiler[k]);
-        ZweiNachkommastellen(gteiler[k]);
+        kteiler[k]->SetNachkommastellen(2);
+        gteiler[k]->SetNachkommastellen(2);
         MitTag(kteiler[k], j - 1);
         MitTag(gteiler[k], j - 1);
         const int zeile = 5 + j;
@@ -152,12 +151,6 @@ void TStufungDialog::StufenzahlClick()
         return;
     for (const Tag& t : tags_)
         t.feld->setEnabled(t.tag <= index + (t.checkbox ? 1 : 0));
-}
-
-void TStufungDialog::ZweiNachkommastellen(TZahlenEdit* feld)
-{
-    const double x = feld->Value();
-    feld->SetValueAnzeige(x, QString::fromStdString(zahlen::Format("%.2f", {x})));
 }
 
 void TStufungDialog::NachDemLaden()

@@ -56,8 +56,6 @@ protected:
     // a check box while its tag is not above the item + 1.
     void MitTag(QWidget* feld, int tag, bool checkbox = false);
     void StufenzahlClick();
-    // Shows the field's number with two decimals (ratios and dividers).
-    static void ZweiNachkommastellen(TZahlenEdit* feld);
     // Saves and shows the report (nothing when the user cancels), writes the
     // stage table into the main window's result table, and says so when no
     // split met the target.

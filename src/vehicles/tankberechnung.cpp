@@ -5,6 +5,17 @@
 
 #include <string>
 
+namespace {
+// Contents per kg of wall; empty for a part without wall (a cylinder of
+// length 0), which holds nothing either.
+zahlen::Wert je_leermasse(double inhalt, double masse)
+{
+    if (masse > 0)
+        return inhalt / masse;
+    return std::string();
+}
+}  // namespace
+
 Eingabefehler TankPruefen(const TankEingabe& e)
 {
     using namespace eingabepruefung;
@@ -17,8 +28,16 @@ Eingabefehler TankPruefen(const TankEingabe& e)
         NichtNegativ(e.Zuschlag, "Zuschlag", "Der Zuschlag zur Wanddicke"),
         NichtNegativ(e.Dichte, "Dichte", "Die Dichte"),
     });
-    if (f || e.KugeltankCheckBox)
+    if (f)
         return f;
+    // Without pressure and allowance the wall would be 0 mm thick: a tank of
+    // no mass.
+    if (e.Berstdruck == 0 && e.Zuschlag == 0)
+        return {"Ohne Berstdruck und ohne Zuschlag hätte der Tank keine Wand: bitte einen der beiden Werte größer als 0 "
+                "eingeben!",
+                "Berstdruck"};
+    if (e.KugeltankCheckBox)
+        return {};
     return ErsterFehler({
         NichtNegativ(e.Laenge, "Laenge", "Die Zylinderlänge"),
         Positiv(e.Tankabschluss, "Tankabschluss", "Der Teiler der Tankabschlüsse"),
@@ -55,7 +74,7 @@ TankErgebnis TankTabelleBerechnen(const TankEingabe& e, erg::TErgebnisTabelle& t
     TankErgebnis r;
     TankBerechnen(t, r);
     TankmassenInKg(r);
-    UeberlaufPruefen({r.Oberflaeche, r.Volumen, r.MasseTank, r.MasseTreibstoff});
+    UeberlaufPruefen({r.Oberflaeche, r.Volumen, r.MasseTank, r.MasseTreibstoff, r.MasseTreibstoff / r.MasseTank});
 
     using erg::AddGridRow;
     auto jaNein = [](bool b) { return std::string(b ? "ja" : "Nein"); };
@@ -95,8 +114,8 @@ TankErgebnis TankTabelleBerechnen(const TankEingabe& e, erg::TErgebnisTabelle& t
         AddGridRow(tab, {"Masse Zylinder:", r.MasseZylinder, "kg"});
         AddGridRow(tab, {"Treibstoff Abschlüsse:", inhaltKalotten, "kg"});
         AddGridRow(tab, {"Treibstoff Zylinder:", inhaltZylinder, "kg"});
-        AddGridRow(tab, {"Treibstoff/Leermasse Abschlüsse:", inhaltKalotten / r.MasseKalotten});
-        AddGridRow(tab, {"Treibstoff/Leermasse Zylinder:", inhaltZylinder / r.MasseZylinder});
+        AddGridRow(tab, {"Treibstoff/Leermasse Abschlüsse:", je_leermasse(inhaltKalotten, r.MasseKalotten)});
+        AddGridRow(tab, {"Treibstoff/Leermasse Zylinder:", je_leermasse(inhaltZylinder, r.MasseZylinder)});
     }
     erg::AutoSizeGridColumns(tab);
     return r;

@@ -57,6 +57,11 @@ Eingabefehler WiederverwendungPruefen(const WiederverwendungEingabe& e)
     });
     if (f)
         return f;
+    // The production cost of n units together grows as n^F: F <= 0 gives
+    // units of no or negative cost, F > 1 makes every unit dearer than the
+    // one before (and overflows soon).
+    if (!(e.ErfahrungskurveEdit > 0 && e.ErfahrungskurveEdit <= 1))
+        return {"Der Faktor der Erfahrungskurve muss größer als 0 und höchstens 1 sein.", "ErfahrungskurveEdit"};
     const double n = e.AnzahkStartsEdit;
     if (!(n >= 1 && n <= static_cast<double>(eingabe::kMaxWerte) && n == std::floor(n)))
         return {zahlen::Format("Bitte für „Anzahl der Starts“ eine ganze Zahl von 1 bis %d eingeben!",

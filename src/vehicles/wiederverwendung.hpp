@@ -45,8 +45,9 @@ struct WiederverwendungErgebnis {
     std::vector<int> Stufen;  // the reuse count of each series
 };
 
-// The German message and field of the first unusable input: N must be a
-// whole number from 1 to kMaxWerte, the reuse count a whole number.
+// The German message and field of the first unusable input: the exponent F
+// must lie in (0, 1], N must be a whole number from 1 to kMaxWerte, the
+// reuse count a whole number.
 Eingabefehler WiederverwendungPruefen(const WiederverwendungEingabe& e);
 
 // The series without output; throws Rechenfehler for refused inputs.

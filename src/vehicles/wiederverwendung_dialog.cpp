@@ -66,6 +66,7 @@ bool TWiederverwendungKostenRechnungForm::BerechnenButtonClick()
             return;
         BildfensterAlleSchliessen();
         WiederverwendungGrafik(r);
-        BildfensterNeu(false);
+        // The chart belongs to the dialog and closes with it.
+        BildfensterNeu(false, this);
     });
 }

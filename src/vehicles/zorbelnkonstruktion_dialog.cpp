@@ -18,7 +18,7 @@ TZorbelnberechnung::TZorbelnberechnung(QWidget* parent)
     for (int i = 1; i <= 5; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         verhaeltnis[k] = Zahlfeld(("verhaeltnis" + std::to_string(i)).c_str(), vorgabe.verhaeltnis[k]);
-        ZweiNachkommastellen(verhaeltnis[k]);
+        verhaeltnis[k]->SetNachkommastellen(2);
         MitTag(verhaeltnis[k], i <= 2 ? 0 : i - 2);
         g->addWidget(new QLabel(QStringLiteral("Voll/Leerverhältnis Stufe %1").arg(i), this), i, 0);
         g->addWidget(verhaeltnis[k], i, 1);

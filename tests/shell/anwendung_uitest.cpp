@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <thread>
@@ -251,6 +252,48 @@ TEST(Hauptfenster, ColumnTitlesRenderTheirMarkup)
     const QImage flach = kopfbild("m2");
     ASSERT_EQ(hoch.size(), flach.size());
     EXPECT_NE(hoch, flach);
+}
+
+TEST(Hauptfenster, ATitleAcrossTheColumnsIsTheFirstRow)
+{
+    // A header section cannot span columns: a table whose row 0 is merged
+    // shows it as the first row, centred, with its headings below; a click
+    // on a fixed row's cell counts as a click on a column title.
+    erg::TErgebnisTabelle t;
+    t.SetColCount(3);
+    t.SetRowCount(3);
+    t.SetFixedRows(2);
+    t.SetCell(0, 0, "Titel über alles");
+    t.MergeCells(0, 0, 3);
+    for (int c = 0; c < 3; ++c) {
+        t.SetCell(c, 1, "Spalte " + std::to_string(c));
+        t.SetCell(c, 2, std::to_string(c));
+    }
+    erg::ErgebnisAnsicht v(t);
+    std::vector<int> klicks;
+    v.kopfKlick = [&](int c) { klicks.push_back(c); };
+    v.resize(400, 200);
+    v.show();
+    ereignisse();
+    const QAbstractItemModel* m = v.model();
+    EXPECT_FALSE(v.horizontalHeader()->isVisible());
+    ASSERT_EQ(m->rowCount(), 3);
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("Titel über alles"));
+    EXPECT_EQ(v.columnSpan(0, 0), 3);
+    EXPECT_EQ(m->index(0, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(m->index(1, 2).data().toString(), QStringLiteral("Spalte 2"));
+    EXPECT_NE(m->index(1, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(m->index(1, 2)).center());
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(m->index(2, 1)).center());
+    EXPECT_EQ(klicks, std::vector<int>{2});
+
+    // Without the merge row 0 is the header again.
+    t.UnmergeAll();
+    t.Geaendert();
+    ereignisse();
+    EXPECT_TRUE(v.horizontalHeader()->isVisible());
+    EXPECT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Titel über alles"));
 }
 
 TEST(Hauptfenster, ExportsWriteFilesAndReportFailures)

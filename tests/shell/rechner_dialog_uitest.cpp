@@ -2,6 +2,8 @@
 // runs under the run lock, closing during a run, menu registration.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QListWidget>
@@ -100,6 +102,44 @@ TEST_F(RechnerDialog, NurEineAuswahlZaehlt)
     d.liste->item(1)->setSelected(true);
     EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.liste), 1);
     EXPECT_EQ(TRechnerDialog::GewaehlteZeile(nullptr), -1);
+    d.close();
+}
+
+TEST_F(RechnerDialog, TastenUndKlickWaehlenEinmal)
+{
+    struct Waehler : TTestRechner {
+        int gewaehlt = 0;
+        Waehler() { BeiWahl(liste, [this] { ++gewaehlt; }); }
+        // The program's own choice while the dialog is shown.
+        void BeimZeigen() override { liste->setCurrentRow(0); }
+    } d;
+    d.show();
+    EXPECT_EQ(d.gewaehlt, 0);
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.liste), 0);
+    auto klick = [&](int zeile, Qt::KeyboardModifiers tasten = {}) {
+        QTest::mouseClick(d.liste->viewport(), Qt::LeftButton, tasten,
+                          d.liste->visualItemRect(d.liste->item(zeile)).center());
+    };
+    const struct {
+        const char* was;
+        std::function<void()> tun;
+        int aufrufe;  // handler calls it causes
+        int zeile;    // chosen row afterwards
+    } faelle[] = {
+        {"Pfeil nach unten", [&] { QTest::keyClick(d.liste, Qt::Key_Down); }, 1, 1},
+        {"Klick auf eine andere Zeile", [&] { klick(0); }, 1, 0},
+        {"Klick auf die gewählte Zeile", [&] { klick(0); }, 1, 0},
+        {"Strg-Klick hebt die Wahl auf", [&] { klick(0, Qt::ControlModifier); }, 0, -1},
+        {"Pfeil nach unten ohne Wahl", [&] { QTest::keyClick(d.liste, Qt::Key_Down); }, 1, 1},
+        {"KeineWahl", [&] { TRechnerDialog::KeineWahl(d.liste); }, 0, -1},
+    };
+    for (const auto& f : faelle) {
+        const int vorher = d.gewaehlt;
+        f.tun();
+        EXPECT_EQ(d.gewaehlt - vorher, f.aufrufe) << f.was;
+        EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.liste), f.zeile) << f.was;
+    }
+    EXPECT_EQ(d.liste->currentRow(), -1);
     d.close();
 }
 

@@ -31,6 +31,28 @@ TEST(ZahlenEdit, GermanNumbersInAndOut)
     }
 }
 
+TEST(ZahlenEdit, FesteNachkommastellenBehaltenDieZahlGanz)
+{
+    TZahlenEdit leer;
+    leer.SetNachkommastellen(2);
+    EXPECT_TRUE(leer.text().isEmpty());
+
+    TZahlenEdit e;
+    e.SetValue(3.79367);
+    e.SetNachkommastellen(2);  // reformats what is shown
+    EXPECT_EQ(e.text(), QStringLiteral("3,79"));
+    EXPECT_DOUBLE_EQ(e.Value(), 3.79367);
+    e.SetValue(20);
+    EXPECT_EQ(e.text(), QStringLiteral("20,00"));
+    e.SetValue(1234.5);
+    EXPECT_EQ(e.text(), QStringLiteral("1234,50"));
+    e.setText(QStringLiteral("2,125"));  // typed text stays as typed
+    EXPECT_DOUBLE_EQ(e.Value(), 2.125);
+    e.SetNachkommastellen(-1);
+    e.SetValue(20);
+    EXPECT_EQ(e.text(), QStringLiteral("20"));
+}
+
 TEST(ZahlenEdit, ZahlAusFeldRefusesInvalidTextWithMessage)
 {
     QWidget fenster;

@@ -213,9 +213,28 @@ TEST(DruckstufePruefung, Eingaben)
         {[](DruckStufeEingabe& e) { e.Brennkammerdruck = 0; }, "Brennkammerdruck"},
         {[](DruckStufeEingabe& e) { e.Tankdruck = -1; }, "Tankdruck"},
         {[](DruckStufeEingabe& e) { e.Dichte = 0; }, "Dichte"},
-        // The chamber is 17.48 cm wide.
+        // The chamber is 17.48 cm wide. A nozzle of 17.5 cm gives an area
+        // ratio of 1.0022, which FCEA2 would get as "1.00"; one of 17.6 cm
+        // gives 1.0137.
         {[](DruckStufeEingabe& e) { e.Duesendurchmesser = 17.4; }, "Duesendurchmesser"},
-        {[](DruckStufeEingabe& e) { e.Duesendurchmesser = 17.5; }, ""},
+        {[](DruckStufeEingabe& e) { e.Duesendurchmesser = 17.5; }, "Duesendurchmesser"},
+        {[](DruckStufeEingabe& e) { e.Duesendurchmesser = 17.6; }, ""},
+        // The engine mass counts only where it is given.
+        {[](DruckStufeEingabe& e) { e.Massetriebwerk = -5; }, ""},
+        {[](DruckStufeEingabe& e) {
+             e.Triebwerkcheck = true;
+             e.Massetriebwerk = 0;
+         },
+         "Massetriebwerk"},
+        // O/F 40 / 10000 = 0.004 would be written "0.00".
+        {[](DruckStufeEingabe& e) { e.Oxidatormenge = 40; }, "Oxidatormenge"},
+        // Blowdown ends at 0.34 · 0.01 bar, written "0.00".
+        {[](DruckStufeEingabe& e) {
+             e.Blowdown = true;
+             e.Brennkammerdruck = 0.01;
+             e.Duesendurchmesser = 1000;
+         },
+         "Blowdownprozent"},
         {[](DruckStufeEingabe& e) {
              e.FuelChoice = DurchmesserGegeben;
              e.Fueldurchmesser = 0;
@@ -246,6 +265,14 @@ TEST(DruckstufePruefung, Eingaben)
     DruckStufeEingabe e = vorgaben();
     e.Oxlist = -1;
     EXPECT_EQ(DruckStufePruefen(e).Meldung, "Bitte Treibstoff und Oxydator wählen!");
+    // √1.01 · 17.4808 cm = 17.568 cm, rounded up to the millimetre.
+    e = vorgaben();
+    e.Duesendurchmesser = 17.5;
+    EXPECT_EQ(DruckStufePruefen(e).Meldung,
+              "Der Düsendurchmesser muss mindestens 17,6 cm betragen (Expansionsverhältnis mindestens 1,01)!");
+    e.Duesendurchmesser = 17.4;
+    EXPECT_EQ(DruckStufePruefen(e).Meldung,
+              "Der Düsendurchmesser muss größer als der Brennkammerdurchmesser (17,5 cm) sein!");
 }
 
 TEST_F(Druckstufe, TabelleTankdruck)
@@ -277,6 +304,34 @@ TEST_F(Druckstufe, TabelleTankdruck)
     ASSERT_TRUE(zahlen::TextZuZahl(tab.Cell(8, 1), voll_leer, true));
     ASSERT_TRUE(zahlen::TextZuZahl(tab.Cell(14, 1), v, true));
     EXPECT_NEAR(v, std::log(voll_leer) * 3539.2, 1.0);
+}
+
+TEST(DruckstufePruefung, TabelleVorDemBereich)
+{
+    using Art = DruckStufeTabellenArt;
+    struct Fall {
+        Art art;
+        std::function<void(DruckStufeEingabe&)> aendern;
+        const char* feld;  // nullptr: usable
+    };
+    const std::vector<Fall> faelle = {
+        {Art::Schub, [](DruckStufeEingabe&) {}, nullptr},
+        {Art::Schub, [](DruckStufeEingabe& e) { e.Fuellist = -1; }, "Fuellist"},
+        {Art::Fuellung, [](DruckStufeEingabe&) {}, "Blowdown"},
+        {Art::Fuellung, [](DruckStufeEingabe& e) { e.Blowdown = true; }, nullptr},
+        {Art::Treibstoff, [](DruckStufeEingabe& e) { e.Fuelmasse = 0; }, "Fuelmasse"},
+        // The range sets the thrust: the field's value is no matter yet.
+        {Art::Schub, [](DruckStufeEingabe& e) { e.Schub = 0; }, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        DruckStufeEingabe e = vorgaben();
+        f.aendern(e);
+        const Eingabefehler fehler = DruckStufeTabelleVorpruefen(f.art, e);
+        EXPECT_EQ(bool(fehler), f.feld != nullptr) << fehler.Meldung;
+        if (f.feld) {
+            EXPECT_EQ(fehler.Feld, f.feld);
+        }
+    }
 }
 
 TEST_F(Druckstufe, TabellenPruefungUndAuslassungen)

@@ -82,10 +82,12 @@ TEST_F(Kurven, DruckkurveMitVorgaben)
     EXPECT_EQ(tab.ColCount(), 4);
     EXPECT_EQ(tab.FixedRows(), 2);
     EXPECT_EQ(tab.FixedCols(), 1);
-    EXPECT_EQ(tab.Cell(0, 0), "Druck [bar]");
-    EXPECT_EQ(tab.Cell(3, 0), "Mündungdruck [mb]");
-    EXPECT_EQ(tab.Cell(0, 1), "FCEA Simulation Brennkammerdruck O2(L)/H2(L) = 1,00, Expanionsratio 5,0");
-    EXPECT_EQ(tab.ZelleAt(0, 1)->spanne, 4);
+    // Row 0 the title across all columns, row 1 the headings.
+    EXPECT_EQ(tab.Cell(0, 0), "FCEA Simulation Brennkammerdruck O2(L)/H2(L) = 1,00, Expanionsratio 5,0");
+    EXPECT_EQ(tab.ZelleAt(0, 0)->spanne, 4);
+    EXPECT_EQ(tab.Cell(0, 1), "Druck [bar]");
+    EXPECT_EQ(tab.Cell(3, 1), "Mündungdruck [mb]");
+    EXPECT_EQ(tab.ZelleAt(0, 1)->spanne, 1);
     EXPECT_EQ(tab.Cell(0, 2), "8,000");
     EXPECT_EQ(tab.Cell(1, 2), "2.008,0");
     EXPECT_EQ(tab.Cell(0, 11), "220,00");
@@ -103,14 +105,14 @@ TEST_F(Kurven, TitelUndAchsenJeParameter)
     e.Oxydator = 2;
     e.Auswahl = AuswahlExpansion;
     FCEAKurveBerechnen(e, punkte.f(), tab);
-    EXPECT_EQ(tab.Cell(0, 1), "FCEA Simulation Expansionsverhältnis N2O4(L)/MMH = 1,00, Brennkammerdruck 8,0");
-    EXPECT_EQ(tab.Cell(0, 0), "Flächenverhältnis");
+    EXPECT_EQ(tab.Cell(0, 0), "FCEA Simulation Expansionsverhältnis N2O4(L)/MMH = 1,00, Brennkammerdruck 8,0");
+    EXPECT_EQ(tab.Cell(0, 1), "Flächenverhältnis");
     EXPECT_EQ(punkte.aufrufe.back().Flaechenverhaeltnis, 250);
     e.Auswahl = AuswahlMischung;
     FCEAKurveBerechnen(e, punkte.f(), tab, melder());
-    EXPECT_EQ(tab.Cell(0, 1),
+    EXPECT_EQ(tab.Cell(0, 0),
               "FCEA Simulation Mischungsverhältnis N2O4(L)/MMH, Brennkammerdruck 8,0 Expansionsverhältnis 5,0");
-    EXPECT_EQ(tab.Cell(0, 0), "Oxydator/Treibstoff");
+    EXPECT_EQ(tab.Cell(0, 1), "Oxydator/Treibstoff");
     EXPECT_EQ(fortschritt.back(), "Rechne mit 8,0 O/F");
 
     FCEAKurveErgebnis k = FCEAKurveBerechnen(e, punkte.f(), tab);
@@ -288,6 +290,43 @@ TEST_F(Kurven, SucheUeberspringtUnbrauchbareVerhaeltnisse)
     // Nothing computable at all: the search says so.
     punkte.antwort = [](const CEABetriebspunkt&) { return std::optional<CEAErgebnis>(); };
     EXPECT_THROW(FCEAOptimalesVerhaeltnis(e, punkte.f(), tab), Rechenfehler);
+}
+
+TEST_F(Kurven, SucheUeberspringtVerhaeltnisseDieAlsNullGeschriebenWerden)
+{
+    // From 0.023 by 0.2, the peak at 0: the first window keeps 0.023, the
+    // second runs from -0.177 by 0.02 and reaches 0.003, which the input
+    // file would hold as "0.00".
+    FCEAKurveEingabe e = eingabe();
+    e.Michungstart = 0.023;
+    e.EndeMischung = 0.023 + 9 * 0.2;
+    punkte.antwort = [](const CEABetriebspunkt& p) { return gipfel(p, 0, 0); };
+    ASSERT_FALSE(FCEASuchePruefen(e));
+    ASSERT_TRUE(FCEAOptimalesVerhaeltnis(e, punkte.f(), tab));
+    for (const CEABetriebspunkt& p : punkte.aufrufe)
+        EXPECT_GE(p.OF, 0.005);
+    // Per search: 10 ratios, then 0.023 and 0.043 … 0.223 (11), then 0.023 again.
+    EXPECT_EQ(punkte.aufrufe.size(), 2u * (10 + 11 + 1));
+    EXPECT_EQ(tab.Cell(0, 1), "0,023");
+}
+
+TEST_F(Kurven, SucheOhneErgebnisImLetztenLauf)
+{
+    // Flat impulses: the best ratio stays 1; its final run (the 32nd call)
+    // gives nothing, although the search itself found results.
+    punkte.antwort = [this](const CEABetriebspunkt&) -> std::optional<CEAErgebnis> {
+        if (punkte.aufrufe.size() == 32)
+            return std::nullopt;
+        return CEAErgebnis{3000, 3300, 0.1};
+    };
+    try {
+        FCEAOptimalesVerhaeltnis(eingabe(), punkte.f(), tab);
+        FAIL();
+    } catch (const Rechenfehler& f) {
+        EXPECT_STREQ(f.what(), "FCEA2 lieferte für das beste Mischungsverhältnis 1,00 beim letzten Lauf kein "
+                               "Ergebnis mehr.");
+    }
+    EXPECT_EQ(tab.Cell(0, 0), "unverändert");
 }
 
 TEST(Meereshoehe, Vorgaben)

@@ -67,25 +67,33 @@ TEST(CEAEingabe, PruefungVorDemStart)
     struct Fall {
         CEABetriebspunkt p;
         const char* meldung;  // nullptr: usable
+        const char* feld;
     };
+    // The limits hold for the numbers as the input file holds them, with two
+    // decimals: 0.004 is written "0.00", 1.004 "1.00", 0.006 "0.01".
     const Fall faelle[] = {
-        {kBeispiel, nullptr},
-        {{5, 8, 0.01, 0.01, 1.01}, nullptr},
-        {{0, 1, 0, 100, 50}, kMeldungMischung},
-        {{0, 1, -6, 100, 50}, kMeldungMischung},
-        {{0, 1, 6, 0, 50}, kMeldungBrennkammerdruck},
-        {{0, 1, 6, 100, 1}, kMeldungExpansion},
-        {{0, 1, 6, 100, 0.5}, kMeldungExpansion},
-        {{-1, 1, 6, 100, 50}, kMeldungTreibstoffWaehlen},
-        {{6, 1, 6, 100, 50}, kMeldungTreibstoffWaehlen},
-        {{0, 9, 6, 100, 50}, kMeldungTreibstoffWaehlen},
+        {kBeispiel, nullptr, ""},
+        {{5, 8, 0.01, 0.01, 1.01}, nullptr, ""},
+        {{0, 1, 0.006, 0.006, 1.006}, nullptr, ""},
+        {{0, 1, 0, 100, 50}, kMeldungMischung, "of"},
+        {{0, 1, -6, 100, 50}, kMeldungMischung, "of"},
+        {{0, 1, 0.004, 100, 50}, kMeldungMischungZweiStellen, "of"},
+        {{0, 1, 6, 0, 50}, kMeldungBrennkammerdruck, "pc"},
+        {{0, 1, 6, 0.004, 50}, kMeldungBrennkammerdruckZweiStellen, "pc"},
+        {{0, 1, 6, 100, 1}, kMeldungExpansion, "eps"},
+        {{0, 1, 6, 100, 0.5}, kMeldungExpansion, "eps"},
+        {{0, 1, 6, 100, 1.004}, kMeldungExpansionZweiStellen, "eps"},
+        {{-1, 1, 6, 100, 50}, kMeldungTreibstoffWaehlen, ""},
+        {{6, 1, 6, 100, 50}, kMeldungTreibstoffWaehlen, ""},
+        {{0, 9, 6, 100, 50}, kMeldungTreibstoffWaehlen, ""},
     };
     for (const Fall& f : faelle) {
-        const Eingabefehler e = CEAPunktPruefen(f.p);
+        const Eingabefehler e = CEAPunktPruefen(f.p, {"of", "pc", "eps"});
         if (f.meldung)
             EXPECT_EQ(e.Meldung, f.meldung) << f.p.OF << " " << f.p.Brennkammerdruck << " " << f.p.Flaechenverhaeltnis;
         else
             EXPECT_FALSE(e) << e.Meldung;
+        EXPECT_EQ(e.Feld, f.feld) << e.Meldung;
     }
     EXPECT_TRUE(CEAPunktPruefen({0, 1, NAN, 100, 50}));
     EXPECT_TRUE(CEAPunktPruefen({0, 1, 6, INFINITY, 50}));

@@ -21,10 +21,12 @@
 #include "core/zahlenformat.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -35,6 +37,8 @@
 #include <chrono>
 #include <clocale>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -159,6 +163,27 @@ TEST_F(Programm, VerweigertePunkteStartenNichts)
     }
 }
 
+TEST_F(Programm, JunkVorJedemStart)
+{
+    programm(kSkript);
+    testenv::write_file(ordner + "antwort.plt", kAntwort);
+    // Deleted since the check: written anew for the run.
+    fs::remove(ordner + "junk");
+    EXPECT_TRUE(CEAPunktRechnen({0, 1, 6, 100, 50}));
+    EXPECT_EQ(testenv::read_file(ordner + "stdin.txt"), "temp\n");
+    // One that cannot be written: the message names it, nothing starts.
+    fs::remove(ordner + "junk");
+    fs::create_directory(ordner + "junk");
+    try {
+        CEAPunktRechnen({0, 1, 6, 100, 50});
+        FAIL();
+    } catch (const Rechenfehler& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Die Datei " + ordner + "junk kann nicht geschrieben werden", 0), 0u)
+            << e.what();
+    }
+    EXPECT_EQ(laeufe(), 1);
+}
+
 TEST_F(Programm, HaengendesProgrammStoppUndZeitlimit)
 {
     programm(kFCEA2Haengt);
@@ -210,6 +235,42 @@ TEST_F(Programm, ProgrammDasNichtStartet)
 
 // ---- the dialogs ----------------------------------------------------------
 
+// The calculator dialogs that are shown.
+std::vector<TRechnerDialog*> offene_rechner()
+{
+    std::vector<TRechnerDialog*> offen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TRechnerDialog*>(w); d && d->isVisible())
+            offen.push_back(d);
+    return offen;
+}
+
+// Answers every modal window while it lives: a message box is accepted and
+// its text noted, any other dialog (the range dialog) is cancelled and noted
+// as "Bereich". `offen` notes how many calculator dialogs were shown when a
+// message came.
+struct ModalFaenger {
+    QStringList modal;
+    std::vector<std::size_t> offen;
+    QTimer timer;
+    ModalFaenger()
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* m = qobject_cast<QMessageBox*>(w)) {
+                modal << m->text();
+                offen.push_back(offene_rechner().size());
+                m->accept();
+            } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                modal << QStringLiteral("Bereich");
+                d->reject();
+            }
+        });
+        timer.start();
+    }
+};
+
 TEST_F(Programm, DialogeOhneProgramm)
 {
     SetzeFCEA2Pfad("");
@@ -219,33 +280,44 @@ TEST_F(Programm, DialogeOhneProgramm)
         EXPECT_TRUE(menu::IstRegistriert(id)) << id;
     erg::SetGridHeader(erg::ErgTab(), {"unverändert"});
     const QString fehlt = QString::fromStdString(FCEA2FehltMeldung());
+    // The menu command shows the not-found message while no dialog is open,
+    // then opens the dialog.
+    const auto oeffnen = [&](const char* id) -> TRechnerDialog* {
+        ModalFaenger faenger;
+        (*menu::MenuBefehl(id))(nullptr);
+        EXPECT_EQ(faenger.modal, QStringList{fehlt}) << id;
+        EXPECT_EQ(faenger.offen, std::vector<std::size_t>{0}) << id;
+        const std::vector<TRechnerDialog*> offen = offene_rechner();
+        EXPECT_EQ(offen.size(), 1u) << id;
+        return offen.empty() ? nullptr : offen.front();
+    };
     {
-        MeldungsFaenger faenger;
-        TFCEAFormOneCalc d;
-        d.show();
-        QTRY_COMPARE(faenger.texte.size(), 1);
-        EXPECT_EQ(faenger.texte[0], fehlt);
-        EXPECT_FALSE(d.Allow);
-        d.Oxydator->setCurrentIndex(0);
-        d.Brennstoffe->setCurrentIndex(1);
-        EXPECT_FALSE(d.BerechnenbuttonClick());
-        EXPECT_FALSE(d.Button1Click());
-        EXPECT_FALSE(d.Button2Click());
-        d.close();
+        auto* d = qobject_cast<TFCEAFormOneCalc*>(oeffnen("FCEAeineKurve1Click"));
+        ASSERT_TRUE(d);
+        EXPECT_FALSE(d->Allow);
+        d->Oxydator->setCurrentIndex(0);
+        d->Brennstoffe->setCurrentIndex(1);
+        EXPECT_FALSE(d->BerechnenbuttonClick());
+        EXPECT_FALSE(d->Button1Click());
+        EXPECT_FALSE(d->Button2Click());
+        d->close();
     }
     {
-        MeldungsFaenger faenger;
-        TDruckStufeExtendedForm d;
-        d.show();
-        QTRY_COMPARE(faenger.texte.size(), 1);
-        EXPECT_EQ(faenger.texte[0], fehlt);
-        d.Oxlist->setCurrentIndex(0);
-        d.Fuellist->setCurrentIndex(0);
-        EXPECT_FALSE(d.CalcButtonClick());
-        EXPECT_FALSE(d.TabelleRechnen(DruckStufeTabellenArt::Schub, 10, 20, 10));
-        d.close();
+        auto* d = qobject_cast<TDruckStufeExtendedForm*>(oeffnen("DruckgefrdetrteStufeKomplex1Click"));
+        ASSERT_TRUE(d);
+        d->Oxlist->setCurrentIndex(0);
+        d->Fuellist->setCurrentIndex(0);
+        EXPECT_FALSE(d->CalcButtonClick());
+        EXPECT_FALSE(d->TabelleRechnen(DruckStufeTabellenArt::Schub, 10, 20, 10));
+        d->close();
     }
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "unverändert");
+    // Shown directly, a dialog says nothing: the message belongs to the menu.
+    MeldungsFaenger faenger;
+    TFCEAFormOneCalc d;
+    d.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(faenger.texte.isEmpty());
 }
 
 TEST_F(Programm, KurveUndSucheMitFalschemProgramm)
@@ -369,7 +441,15 @@ TEST_F(Programm, DruckstufeFelderUndRueckschreiben)
     d.Oxlist->setCurrentIndex(0);
     d.Fuellist->setCurrentIndex(0);
     waehlen(d.OxChoice, IdealerZylinder);
+    const std::pair<TZahlenEdit*, const char*> getippt[] = {
+        {d.Tankdruck, "12,5"}, {d.Schub, "30"}, {d.Dichte, "2,8"}, {d.Oxidatormenge, "10000"}, {d.Fuelmasse, "10000,0"}};
+    for (const auto& [feld, text] : getippt)
+        feld->setText(QString::fromUtf8(text));
     ASSERT_TRUE(d.CalcButtonClick());
+    // What the design left as it was keeps the text typed; what it computed
+    // shows two decimals.
+    for (const auto& [feld, text] : getippt)
+        EXPECT_EQ(feld->text(), QString::fromUtf8(text));
     EXPECT_DOUBLE_EQ(d.oxZylinderlaenge->Value(), 2 * d.Oxdurchmesser->Value());
     EXPECT_EQ(d.Fueldurchmesser->text(), QStringLiteral("278,82"));
     EXPECT_EQ(d.Massetriebwerk->text(), QStringLiteral("635,61"));
@@ -388,6 +468,25 @@ TEST_F(Programm, DruckstufeFelderUndRueckschreiben)
     EXPECT_EQ(d.Schub->text(), QStringLiteral("31"));
     EXPECT_EQ(d.Massetriebwerk->text(), QStringLiteral("635,61"));
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "unverändert");
+    d.close();
+}
+
+TEST_F(Programm, DruckstufeTabelleWirdVorDemBereichGeprueft)
+{
+    programm(kSkript);
+    TDruckStufeExtendedForm d;
+    d.show();
+    ModalFaenger faenger;
+    d.TabelleSchub->click();  // no propellant chosen
+    d.Oxlist->setCurrentIndex(0);
+    d.Fuellist->setCurrentIndex(0);
+    d.Blowdown->setChecked(false);
+    d.Button1->click();  // "Tabelle Füllung" without blowdown
+    d.Blowdown->setChecked(true);
+    d.Button1->click();  // now the range is asked for (and cancelled)
+    EXPECT_EQ(faenger.modal, (QStringList{QStringLiteral("Bitte Treibstoff und Oxydator wählen!"),
+                                          QStringLiteral("Blowdownmode muss aktiv sein!"), QStringLiteral("Bereich")}));
+    EXPECT_EQ(laeufe(), 0);
     d.close();
 }
 

@@ -18,6 +18,7 @@
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/settings_store.hpp"
+#include "shell/settings_store_qt.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -80,6 +82,16 @@ struct NutzlastDialoge : ::testing::Test {
         emit l->itemClicked(l->item(zeile));
     }
     static const erg::TErgebnisTabelle& tab() { return erg::ErgTab(); }
+    // Shows the payload dialog and writes the velocity table of every
+    // vehicle for 1000 kg, with its bar chart.
+    static bool geschwindigkeiten_mit_grafik(Tgeschwindigkeitformular& d)
+    {
+        d.show();
+        d.nutz->SetValue(1000);
+        d.Minimum->SetValue(0);
+        d.Grafikenanzeigen->setChecked(true);
+        return d.Ausfuehren(NGAktion::TabelleGeschw);
+    }
 };
 
 TEST_F(NutzlastDialoge, MenuBefehleSindRegistriert)
@@ -104,9 +116,17 @@ TEST_F(NutzlastDialoge, GeschwindigkeitUndNutzlastMitStufentabelle)
     d.show();
     ASSERT_EQ(d.Zorbelnliste->count(), 2);
     EXPECT_EQ(tab().Cell(0, 0), "Parameter");  // header on show
-    // Nothing chosen: the buttons that need a vehicle do nothing.
-    EXPECT_FALSE(d.Ausfuehren(NGAktion::Geschwindigkeit));
-    EXPECT_EQ(tab().Cell(0, 0), "Parameter");
+    // Nothing chosen: the buttons that need a vehicle do nothing, not even
+    // complain about a field.
+    {
+        MeldungsFaenger leise;
+        d.verkleidung->SetValue(-5);
+        d.nutz->setText(QStringLiteral("x"));
+        for (NGAktion a : {NGAktion::Geschwindigkeit, NGAktion::Nutzlast, NGAktion::Parkorbit})
+            EXPECT_FALSE(d.Ausfuehren(a));
+        EXPECT_TRUE(leise.texte.isEmpty());
+        EXPECT_EQ(tab().Cell(0, 0), "Parameter");
+    }
 
     d.nutz->SetValue(1000);
     waehlen(d.Zorbelnliste, 0);
@@ -161,11 +181,7 @@ TEST_F(NutzlastDialoge, C3UndGeschwindigkeit)
 TEST_F(NutzlastDialoge, TabelleMitBalkendiagramm)
 {
     Tgeschwindigkeitformular d;
-    d.show();
-    d.nutz->SetValue(1000);
-    d.Minimum->SetValue(0);
-    d.Grafikenanzeigen->setChecked(true);
-    ASSERT_TRUE(d.Ausfuehren(NGAktion::TabelleGeschw));
+    ASSERT_TRUE(geschwindigkeiten_mit_grafik(d));
     EXPECT_EQ(tab().Cell(1, 0), "Geschwindigkeit");
     EXPECT_EQ(tab().Cell(0, 3), "Alpha");
     EXPECT_EQ(tab().Cell(0, 4), "Beta");
@@ -187,6 +203,86 @@ TEST_F(NutzlastDialoge, TabelleMitBalkendiagramm)
     EXPECT_EQ(tab().Cell(1, 0), "Nutzlast");
     EXPECT_EQ(d.LetztesDiagramm(), nullptr);
     d.close();
+}
+
+TEST_F(NutzlastDialoge, BalkendiagrammBleibtAufDemBildschirm)
+{
+    for (int i = 3; i <= 12; ++i)
+        Zorbelliste[i] = zweistufer("Zorbel " + std::to_string(i));
+    Zorbelanzahl = 12;
+    {
+        // A chart window kept at x = 300 from an earlier session.
+        Tchartform alt;
+        alt.move(300, 20);
+        SaveFormPosition(&alt);
+    }
+    Tgeschwindigkeitformular d;
+    ASSERT_TRUE(geschwindigkeiten_mit_grafik(d));
+    QPointer<Tchartform> f = d.LetztesDiagramm();
+    ASSERT_FALSE(f.isNull());
+    ASSERT_EQ(f->Chart.serien[0].punkte.size(), 12u);
+    // 12 bars would want 150 + 12 * 120 = 1590 pixels.
+    const QRect flaeche = f->screen()->availableGeometry();
+    ASSERT_LT(flaeche.width(), 1590);
+    EXPECT_EQ(f->width(), flaeche.width());
+    EXPECT_GE(f->x(), flaeche.left());
+    EXPECT_LE(f->x() + f->width(), flaeche.right() + 1);
+    f->close();
+    d.close();
+}
+
+TEST_F(NutzlastDialoge, TastenWaehlenDieZorbelWieEinKlick)
+{
+    Zorbelliste[2].Nutzlast = 777;
+    Zorbelliste[2].Geschwindigkeit = 9100;
+    Zorbelliste[2].Verlust = 1400;
+    Tgeschwindigkeitformular g;
+    g.show();
+    g.verluste->SetValue(0);
+    QTest::keyClick(g.Zorbelnliste, Qt::Key_Down);  // from no row to the first
+    QTest::keyClick(g.Zorbelnliste, Qt::Key_Down);
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(g.Zorbelnliste), 1);
+    EXPECT_EQ(g.verluste->Value(), 1400);
+    EXPECT_EQ(g.verkleidung->Value(), 500);
+    g.close();
+
+    TStufenleermasseForm d;
+    d.show();
+    QTest::keyClick(d.Liste, Qt::Key_Down);
+    QTest::keyClick(d.Liste, Qt::Key_Down);
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.Liste), 1);
+    EXPECT_EQ(d.Auswahl->count(), 2);
+    EXPECT_EQ(d.Auswahl->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(d.masse1->Value(), 777);
+    EXPECT_EQ(d.geschwindigkeit->Value(), 9100);
+    d.close();
+}
+
+TEST_F(NutzlastDialoge, WiedergeoeffnetIstKeineZorbelGewaehlt)
+{
+    {
+        TStufenleermasseForm d;
+        d.show();
+        waehlen(d.Liste, 1);
+        d.masse1->SetValue(1234);
+        d.close();
+        TMultiorbitform m;
+        m.show();
+        m.ListBox1->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+        m.close();
+    }
+    TStufenleermasseForm d;
+    d.show();
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.Liste), -1);
+    EXPECT_EQ(d.Liste->currentRow(), -1);
+    EXPECT_EQ(d.Auswahl->count(), 0);
+    EXPECT_EQ(d.masse1->Value(), 1234);  // restored, not replaced by a vehicle's payload
+    d.close();
+    TMultiorbitform m;
+    m.show();
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(m.ListBox1), -1);
+    EXPECT_FALSE(m.BerechnenClick());
+    m.close();
 }
 
 TEST_F(NutzlastDialoge, MehrereBahnenZeigtDieZweiteNutzlast)
@@ -237,11 +333,39 @@ TEST_F(NutzlastDialoge, StufenleermasseMitDiagrammUndUebernehmen)
     EXPECT_EQ(Zorbelliste[1].Leermasse[2], 2000);  // unchanged by the computation
     d.Diagramm->close();
 
+    // While a search runs, "Übernehmen" is off and writes nothing.
+    bool aus = false, geschrieben = true;
+    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    SetzeKeepAlive([&] {
+        aus = !d.Uebernehmen->isEnabled();
+        geschrieben = d.UebernehmenClick();
+    });
+    d.startmasse->SetValue(1500);
+    d.Endmasse->SetValue(3000);
+    ASSERT_TRUE(d.BerechnenClick());
+    d.Diagramm->close();
+    SetzeKeepAlive([] { QCoreApplication::processEvents(); });
+    EXPECT_TRUE(aus);
+    EXPECT_FALSE(geschrieben);
+    EXPECT_EQ(Zorbelliste[1].Leermasse[2], 2000);
+    EXPECT_FALSE(anwendung::Anwendungsdaten().Modified);
+    EXPECT_TRUE(d.Uebernehmen->isEnabled());
+
     const double merk = d.Ergebnis().Merk;
     ASSERT_TRUE(d.UebernehmenClick());
     EXPECT_EQ(Zorbelliste[1].Leermasse[2], merk);
     EXPECT_EQ(Zorbelliste[1].Vollmasse[2], merk + 18000);
     EXPECT_TRUE(anwendung::Anwendungsdaten().Modified);
+
+    // A search that proposes nothing (every miss above 2147483647 kg) leaves
+    // the label without a proposal, and "Übernehmen" does nothing.
+    d.masse1->SetValue(3e9);
+    d.masse2->SetValue(3e9);
+    ASSERT_TRUE(d.BerechnenClick());
+    d.Diagramm->close();
+    EXPECT_FALSE(d.Ergebnis().Berechnet);
+    EXPECT_EQ(d.Erg->text(), QStringLiteral("Ergebnis:"));
+    EXPECT_FALSE(d.UebernehmenClick());
     d.close();
 }
 
@@ -312,6 +436,9 @@ TEST_F(NutzlastDialoge, EinfacheStufungSchreibtBerichtUndStufentabelle)
     erg::SetGridHeader(erg::ErgTab(), {"vorher"});
     TZorbelnberechnung z;
     z.show();
+    // Restored ratios and dividers keep their two decimals.
+    EXPECT_EQ(z.verhaeltnis[0]->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(z.gteiler[0]->text(), QStringLiteral("8,00"));
     ASSERT_TRUE(z.BitBtn1Click());  // the values of the first dialog, restored
     EXPECT_FALSE(std::filesystem::exists(ordner + "/Ergebnis.html"));
     EXPECT_EQ(tab().Cell(0, 0), "Stufe");

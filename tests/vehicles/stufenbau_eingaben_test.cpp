@@ -57,6 +57,20 @@ DruckgefoerderteStufeEingabe druck()
     return e;
 }
 
+DruckgefoerderteStufeEingabe ohne_treibstoff()
+{
+    DruckgefoerderteStufeEingabe e = druck();
+    e.massefuel = 0;
+    return e;
+}
+TankEingabe ohne_wand()
+{
+    TankEingabe e;
+    e.Zuschlag = 0;
+    e.Berstdruck = 0;
+    return e;
+}
+
 const auto konstruktion = [](const StufenkonstruktionEingabe& e, erg::TErgebnisTabelle& t) {
     StufenkonstruktionBerechnen(e, t);
 };
@@ -78,6 +92,8 @@ constexpr const char* kGroesser0 = "muss größer als 0 sein.";
 constexpr const char* kMindestens0 = "darf nicht negativ sein.";
 constexpr const char* kHoechstens = "darf höchstens 1.000.000.000.000 betragen.";
 constexpr const char* kUeberlauf = "Gleitkommaüberlauf";
+constexpr const char* kImpulsZuKlein = "Zielgeschwindigkeit zu hoch für diesen spezifischen Impuls!";
+constexpr const char* kErfahrung = "Der Faktor der Erfahrungskurve muss größer als 0 und höchstens 1 sein.";
 
 TEST(StufenbauEingaben, NullNegativRiesig)
 {
@@ -105,10 +121,16 @@ TEST(StufenbauEingaben, NullNegativRiesig)
         {"Strukturfaktor v 0", mit(struktur(), &SF::zielv, 0, strukturfaktor), "", ""},
         {"Strukturfaktor v < 0", mit(struktur(), &SF::zielv, -1, strukturfaktor), kMindestens0, "zielv"},
         {"Strukturfaktor v riesig", mit(struktur(), &SF::zielv, kRiesig, strukturfaktor), kHoechstens, "zielv"},
-        {"Strukturfaktor v 1e12", mit(struktur(), &SF::zielv, 1e12, strukturfaktor), "zu hoch", "Struktur"},
+        {"Strukturfaktor v 1e12", mit(struktur(), &SF::zielv, 1e12, strukturfaktor), kImpulsZuKlein, "zielv"},
+        {"Strukturfaktor Impuls 1", mit(struktur(), &SF::spez, 1, strukturfaktor), kImpulsZuKlein, "zielv"},
+        // R = e^27.6 = 9.7e11 is still below the largest structure factor.
+        {"Strukturfaktor R knapp unter 1e12", mit(struktur(), &SF::spez, 4000 / 27.6, strukturfaktor),
+         "Strukturfaktor muss mindestens", "Struktur"},
         {"Strukturfaktor Zielmasse < 0", mit(struktur(), &SF::Zielmasse, -1, strukturfaktor), kMindestens0,
          "Zielmasse"},
         {"Druck Oxidator 0", mit(druck(), &DS::masseoxid, 0, druckstufe), "", ""},
+        {"Druck ohne Treibstoff", mit(ohne_treibstoff(), &DS::masseoxid, 0, druckstufe),
+         "Bitte eine Oxydator- oder Treibstoffmenge eingeben!", "masseoxid"},
         {"Druck Oxidator < 0", mit(druck(), &DS::masseoxid, -1, druckstufe), kMindestens0, "masseoxid"},
         {"Druck Treibstoff riesig", mit(druck(), &DS::massefuel, kRiesig, druckstufe), kHoechstens, "massefuel"},
         {"Druck Tankdruck 0", mit(druck(), &DS::brennkammerdruck, 0, druckstufe), "200 bar", "brennkammerdruck"},
@@ -123,6 +145,10 @@ TEST(StufenbauEingaben, NullNegativRiesig)
         {"Tank Abschluss < 0", mit(TE{}, &TE::Tankabschluss, -4, tank), kGroesser0, "Tankabschluss"},
         {"Tank Laenge 0", mit(TE{}, &TE::Laenge, 0, tank), "", ""},
         {"Tank Berstdruck < 0", mit(TE{}, &TE::Berstdruck, -6, tank), kMindestens0, "Berstdruck"},
+        {"Tank Berstdruck 0", mit(TE{}, &TE::Berstdruck, 0, tank), "", ""},
+        {"Tank ohne Wand", mit(ohne_wand(), &TE::Berstdruck, 0, tank), "keine Wand", "Berstdruck"},
+        {"Kugeltank ohne Wand", mit(ohne_wand(), &TE::KugeltankCheckBox, true, tank), "keine Wand",
+         "Berstdruck"},
         {"Tank Zuschlag riesig", mit(TE{}, &TE::Zuschlag, kRiesig, tank), kHoechstens, "Zuschlag"},
         {"Stufe Zugfestigkeit 0", mit(stufe(), &SA::ZugfestigkeitEdit, 0, abmessungen), kGroesser0,
          "ZugfestigkeitEdit"},
@@ -152,7 +178,15 @@ TEST(StufenbauEingaben, NullNegativRiesig)
         {"Reuse Wiederverwendung riesig", mit(WV{}, &WV::AnzahlWiederVerwendungEdit, kRiesig, reuse),
          "ganze Zahl", "AnzahlWiederVerwendungEdit"},
         {"Reuse Kosten riesig", mit(WV{}, &WV::GesamtkostenEdit, kRiesig, reuse), kHoechstens, "GesamtkostenEdit"},
-        {"Reuse Erfahrungskurve 200", mit(WV{}, &WV::ErfahrungskurveEdit, 200, reuse), kUeberlauf, ""},
+        {"Reuse Erfahrungskurve 200", mit(WV{}, &WV::ErfahrungskurveEdit, 200, reuse), kErfahrung,
+         "ErfahrungskurveEdit"},
+        {"Reuse Erfahrungskurve 1,01", mit(WV{}, &WV::ErfahrungskurveEdit, 1.01, reuse), kErfahrung,
+         "ErfahrungskurveEdit"},
+        {"Reuse Erfahrungskurve 0", mit(WV{}, &WV::ErfahrungskurveEdit, 0, reuse), kErfahrung, "ErfahrungskurveEdit"},
+        {"Reuse Erfahrungskurve < 0", mit(WV{}, &WV::ErfahrungskurveEdit, -0.5, reuse), kErfahrung,
+         "ErfahrungskurveEdit"},
+        {"Reuse Erfahrungskurve 1", mit(WV{}, &WV::ErfahrungskurveEdit, 1, reuse), "", ""},
+        {"Reuse Erfahrungskurve winzig", mit(WV{}, &WV::ErfahrungskurveEdit, 1e-300, reuse), "", ""},
         {"Reuse Kosten 0", mit(WV{}, &WV::GesamtkostenEdit, 0, reuse), "", ""},
     };
     for (const Fall& f : faelle) {

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -164,9 +165,22 @@ TEST_F(Stufenbau, StrukturfaktorMeldungUnterDenFeldern)
     // E = (R - 1) 10000 / (10 - R) = 4501.3 kg (within the iteration's 1 kg)
     EXPECT_TRUE(d.Ergebnis->text().contains(QStringLiteral("Leer 4.50"))) << d.Ergebnis->text().toStdString();
 
+    // The structure factor shows two decimals and keeps its value whole.
+    EXPECT_EQ(d.Struktur->text(), QStringLiteral("10,00"));
+    d.Struktur->SetValue(10.126);
+    EXPECT_EQ(d.Struktur->text(), QStringLiteral("10,13"));
+    EXPECT_EQ(d.Struktur->Value(), 10.126);
+
+    // A refused click leaves no summary of the earlier run beside it.
     d.spez->SetValue(0);
     erwarte_meldung(&d, [&] { return d.Button2Click(); }, "Der spezifische Impuls muss größer als 0 sein.", d.spez);
+    EXPECT_TRUE(d.Ergebnis->text().isEmpty());
     d.close();
+
+    TStruktuffaktorStufenForm wieder;
+    wieder.show();
+    EXPECT_EQ(wieder.Struktur->text(), QStringLiteral("10,13"));
+    wieder.close();
 }
 
 TEST_F(Stufenbau, DruckgefoerderteStufeVerlangtAuswahl)
@@ -247,6 +261,8 @@ TEST_F(Stufenbau, StufenabmessungenZweiGrafiken)
     TStufenabmessungenForm d;
     d.show();
     EXPECT_EQ(d.TreibstoffCombo->currentText(), QStringLiteral("LH2"));
+    EXPECT_EQ(d.StepEdit->text(), QStringLiteral("0,100"));
+    EXPECT_EQ(d.StepEdit->Value(), 0.1);
     erwarte_meldung(&d, [&] { return d.CalcButtonClick(); }, "Bitte einen Werkstoff wählen!", d.WerkstoffCombo);
     waehlen(d.WerkstoffCombo, 4);  // Al-2195, 600 N/mm²
     EXPECT_EQ(d.ZugfestigkeitEdit->Value(), 600);
@@ -267,6 +283,23 @@ TEST_F(Stufenbau, StufenabmessungenZweiGrafiken)
     d.StepEdit->SetValue(0);
     erwarte_meldung(&d, [&] { return d.CalcButtonClick(); }, "Die Schrittweite muss größer als 0 sein!", d.StepEdit);
     d.close();
+}
+
+TEST_F(Stufenbau, WiederverwendungsgrafikSchliesstMitDemDialog)
+{
+    RegistriereStufenbauDialoge();
+    (*menu::MenuBefehl("Wiederverwendung1Click"))(nullptr);
+    TWiederverwendungKostenRechnungForm* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<TWiederverwendungKostenRechnungForm*>(w))
+            d = r;
+    ASSERT_NE(d, nullptr);
+    d->GrafikCheckBox->setChecked(true);
+    ASSERT_TRUE(d->BerechnenButtonClick());
+    ASSERT_EQ(bildfenster().size(), 1);
+    QPointer<Tshowimageform> grafik = bildfenster()[0];
+    d->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grafik.isNull(); }, 2000));
 }
 
 TEST_F(Stufenbau, WiederverwendungTabelleUndGrafik)

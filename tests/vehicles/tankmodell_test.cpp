@@ -72,6 +72,21 @@ TEST(Tankmodell, KugeltankOhneZylinderzeilen)
         EXPECT_FALSE(hat_zeile(tab, z)) << z;
 }
 
+TEST(Tankmodell, NurAbschluesseOhneZylinderverhaeltnis)
+{
+    // Cylinder length 0: a tank of its two caps. The cylinder has neither
+    // wall nor contents, so it has no contents-to-wall ratio.
+    TankEingabe e;
+    e.Laenge = 0;
+    erg::TErgebnisTabelle tab;
+    TankTabelleBerechnen(e, tab);
+    EXPECT_EQ(zelle(tab, "Treibstoff/Leermasse Zylinder:"), "");
+    // caps: 242.704 kg of LOX in 2 (V(h + w, r + w) - V(h, r)) * 8190 kg/m³ =
+    // 5.62800 kg of wall, w = 0.288462 + 0.1 mm: 43.1244
+    EXPECT_EQ(zelle(tab, "Treibstoff/Leermasse Abschlüsse:"), "43,124");
+    EXPECT_EQ(zelle(tab, "Voll-/Leermasse:"), "43,124");
+}
+
 TEST(Tankmodell, ZylinderlaengeUndKugel)
 {
     // 1 m³ in a tank of 1 m with hemispherical caps (h = r): the caps hold
