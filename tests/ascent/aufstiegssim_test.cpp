@@ -109,13 +109,7 @@ TEST_F(Aufstieg, SenkrechterFlugOhneAtmosphaereWieRungeKutta) {
     // straight up from the equator without air or rotation. An independent
     // fourth-order Runge-Kutta integration of dv/dt = F/m(t) - GM/r^2 gives
     // at 149.96 s 5200.8 m/s and 218.4 km.
-    TAufstiegsmodell m = beispiel();
-    m.Stufenzahl = 1;
-    m.VollM[2] = 0;
-    m.Verkleidung = 0;
-    m.VorgabeGeoBreite = 0;
-    m.VorgabeRotationsgeschwindigkeit = 0;
-    m.Atmosphaere = AnonAthmosphere;
+    const TAufstiegsmodell m = einstufig_ohne_luft();
     TAufstiegslauf lauf;
     rechnen(m, lauf, 0.04);
     const auto& z = lauf.Aufstiegsdaten.back();
@@ -642,10 +636,8 @@ TEST_F(Aufstieg, SchwereUnterDerOberflaeche) {
     // row accelerates as from the surface; the second engine takes mu/r^2,
     // mu/(R - 10 km)^2 - mu/R^2 = 0.0308 m/s^2 more (worked by hand).
     auto erste_beschleunigung = [](bool einfach, double h) {
-        auto m = beispiel();
+        auto m = einstufig_ohne_luft();
         m.Einfach = einfach;
-        m.Atmosphaere = AnonAthmosphere;
-        m.VorgabeGeoBreite = 0;
         m.VorgabeStarthoehe = h;
         TAufstiegslauf lauf;
         rechnen(m, lauf, 0.04);
@@ -662,12 +654,8 @@ TEST_F(Aufstieg, BodenmassDesAntriebs) {
     // between the start position and the row's position, not R * phi: a
     // due-east flight from the equator without rotation against the angle
     // taken by atan2.
-    auto m = beispiel_stark();
-    m.VorgabeGeoBreite = 0;
-    m.VorgabeRotationsgeschwindigkeit = 0;
-    m.VorgabeInklination = 90;
     TAufstiegslauf lauf;
-    rechnen(m, lauf, 0.04);
+    rechnen(ostwaerts(beispiel_stark()), lauf, 0.04);
     const int ende = lauf.Aufstiegsergebnis.Index;
     ASSERT_GT(ende, 5000);
     for (const int j : {1000, 5000, ende}) {
@@ -688,10 +676,7 @@ TEST_F(Aufstieg, LuftwiderstandLaengsDesSchubsAusVrelativ) {
     // (up), so the east speed changes only by gravity's east part g x / r
     // with x = 300 t: 300 - g 300 t^2 / (2 R) at t = 30 s (worked by hand).
     // Drag along the velocity would take more than 1 m/s more from it.
-    auto m = beispiel();
-    m.VorgabeGeoBreite = 0;
-    m.VorgabeRotationsgeschwindigkeit = 0;
-    m.VorgabeInklination = 90;
+    const auto m = ostwaerts(beispiel());
     TAufstiegslauf lauf;
     TUmlenkVorgabe p;
     WinkelprogrammAufbauen(m, p);
@@ -716,14 +701,8 @@ TEST_F(Aufstieg, RotationNurInDenBahnelementen) {
     // the same with 465.1 m/s of rotation as without. The orbit of the last
     // row adds it across: vis-viva with the radial speed vy and 465.1 m/s
     // horizontal (worked by hand) gives its apsides.
-    TAufstiegsmodell m = beispiel();
-    m.Stufenzahl = 1;
-    m.VollM[2] = 0;
-    m.Verkleidung = 0;
-    m.VorgabeGeoBreite = 0;
-    m.Atmosphaere = AnonAthmosphere;
+    TAufstiegsmodell m = einstufig_ohne_luft();
     TAufstiegslauf ohne, mit;
-    m.VorgabeRotationsgeschwindigkeit = 0;
     rechnen(m, ohne, 0.04);
     m.VorgabeRotationsgeschwindigkeit = 465.1;
     rechnen(m, mit, 0.04);
@@ -751,19 +730,11 @@ TEST_F(Aufstieg, ZweiterMotorEndetAufOffenerBahn) {
     // the first row whose orbit is open: the energy v^2/2 - mu/r (vis-viva)
     // is negative in the row before and positive in that row. The engine
     // Einfach flies on to the end of the table.
-    TAufstiegsmodell m = beispiel();
-    m.Stufenzahl = 1;
-    m.VollM[1] = 100000;
+    TAufstiegsmodell m = ostwaerts(einstufig_ohne_luft());
     m.LeerM[1] = 5000;
     m.SpezImpuls[1] = 4500;
     m.Schub[1] = m.SchubV[1] = 2850;
-    m.VollM[2] = 0;
     m.NutzlastWert = 0;
-    m.Verkleidung = 0;
-    m.Atmosphaere = AnonAthmosphere;
-    m.VorgabeGeoBreite = 0;
-    m.VorgabeRotationsgeschwindigkeit = 0;
-    m.VorgabeInklination = 90;
     m.Umlenkzeit[1] = 100;
     m.Winkel[1] = 10;
     m.OptModus = TNoSelection;
