@@ -196,7 +196,9 @@ void FreiflugphaseEinfuegen(TAufstiegsmodell& m, TAufstiegslauf& lauf, int index
     const double ab = m.Zuendzeiten[static_cast<std::size_t>(index + 1)];
     if (m.ZeitpunkteAnpassen)
         for (auto& p : lauf.Winkelprogramm)
-            if (p.zeitpunkt >= ab && p.zeitpunkt != Zeitmarke) p.zeitpunkt += wert;  // the closing mark stays
+            // The closing mark stays: moved later it would escape the event
+            // list's cut at exactly that time and leave an empty entry.
+            if (p.zeitpunkt >= ab && p.zeitpunkt != Zeitmarke) p.zeitpunkt += wert;
     for (int k = index + 1; k <= 6; ++k) m.Zuendzeiten[static_cast<std::size_t>(k)] += wert;
 }
 
