@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ascent/aufstiegsdesigner_window.hpp"
 #include "core/keepalive.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "ascent/flugrechner_dialog.hpp"
@@ -62,6 +63,8 @@ void subsysteme_registrieren()
     RegistriereTriebwerke();
     // Ballistic flights, the gun, missile ranges and landings.
     RegistriereFlugDialoge();
+    // Ascent designer and the deletion of database stages.
+    RegistriereAufstiegsDialoge();
 
     // Closing the main window stops a running simulation; long runs keep the
     // windows alive by letting them process their events between steps.

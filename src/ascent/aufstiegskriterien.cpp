@@ -107,17 +107,21 @@ bool KriteriumApoPeriNaehe(TAufstiegslauf& lauf) { return kriterium_apo_peri(lau
 bool KriteriumC3Nutzlast(TAufstiegslauf& lauf) { return kriterium_c3(lauf, true); }
 bool KriteriumC3Naehe(TAufstiegslauf& lauf) { return kriterium_c3(lauf, false); }
 
-bool NutzlastNachHohmann(const TAufstiegsmodell& m, TErgebnisRecord& e) {
+double TransferZurZielbahn(const TAufstiegsmodell& m, const TOrbitalelements& bahn) {
     InputRec ein;
-    ein.Peri1 = e.Bahn.Peri;
-    ein.Apo1 = e.Bahn.apo;
-    ein.inkl1 = e.Bahn.Inklpi;
+    ein.Peri1 = bahn.Peri;
+    ein.Apo1 = bahn.apo;
+    ein.inkl1 = bahn.Inklpi;
     ein.Peri2 = m.PerigaeumWert;
     ein.Apo2 = m.ApogaeumWert;
     ein.inkl2 = ein.inkl1;
     TPlanet koerper(m.VorgabeKoerperradius / 1000.0, m.VorgabeKoerpermasse);
     OutputRec aus;
-    const double dv = Tsonne::Hohmanntransfer(ein, aus, koerper);
+    return Tsonne::Hohmanntransfer(ein, aus, koerper);
+}
+
+bool NutzlastNachHohmann(const TAufstiegsmodell& m, TErgebnisRecord& e) {
+    const double dv = TransferZurZielbahn(m, e.Bahn);
     if (e.Abbruchbedingung == TC3 || !(e.Lastimpuls > 0) || !std::isfinite(dv) || dv >= 4000.0) return false;
     e.Restmasse = e.Restmasse / std::exp(dv / e.Lastimpuls);
     return true;
@@ -192,7 +196,9 @@ void FreiflugphaseEinfuegen(TAufstiegsmodell& m, TAufstiegslauf& lauf, int index
     const double ab = m.Zuendzeiten[static_cast<std::size_t>(index + 1)];
     if (m.ZeitpunkteAnpassen)
         for (auto& p : lauf.Winkelprogramm)
-            if (p.zeitpunkt >= ab && p.zeitpunkt != Zeitmarke) p.zeitpunkt += wert;  // the closing mark stays
+            // The closing mark stays: moved later it would escape the event
+            // list's cut at exactly that time and leave an empty entry.
+            if (p.zeitpunkt >= ab && p.zeitpunkt != Zeitmarke) p.zeitpunkt += wert;
     for (int k = index + 1; k <= 6; ++k) m.Zuendzeiten[static_cast<std::size_t>(k)] += wert;
 }
 

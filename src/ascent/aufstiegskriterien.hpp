@@ -43,6 +43,10 @@ bool KriteriumC3Naehe(TAufstiegslauf& lauf);
 // C3 mode, without a last-stage impulse, for a transfer of 4000 m/s or more
 // or one that is not a number.
 bool NutzlastNachHohmann(const TAufstiegsmodell& m, TErgebnisRecord& ergebnis);
+// The speed change (m/s) of that transfer: from the orbit `bahn` (heights
+// in km, inclination in degrees) to the model's target orbit at the same
+// inclination around the model's body.
+double TransferZurZielbahn(const TAufstiegsmodell& m, const TOrbitalelements& bahn);
 
 // A series of Index points, point i with X = row i's time and the row's
 // colour; Y is left to the caller.

@@ -24,6 +24,11 @@ Variante Alt(TAufstiegslauf& lauf) {
     return {&lauf.BahnpunkteAlt, lauf.Aufstiegsergebnis.Startvx, 0.0, 0.0, true};
 }
 
+// round(1/dt), so that a step like 0.015 s (66.7 rows per second) keeps a
+// point every 67 rows, about one per second. At least 1: with steps above
+// 2/3 s the rounded count is 1 or 0, and every row is kept then (a count
+// of 0 would divide by zero, and "row number mod 1 = 1" would never keep a
+// point).
 int ZeilenProSekunde(double dt) { return std::max(1, RoundInt(1.0 / dt)); }
 
 Bahnschreiber::Bahnschreiber(TAufstiegsBahnpunkte& ziel)
@@ -103,9 +108,13 @@ void EreignisEintragen(TAufstiegslauf& lauf, const Variante& v, int j, const cha
 void UmlenkpunkteAusfuellen(TAufstiegslauf& lauf, const Variante& v) {
     auto& e = lauf.Aufstiegsergebnis;
     const auto& zeilen = lauf.Aufstiegsdaten;
-    const std::size_t n = zeilen.size();
-    std::size_t j = 0;
-    for (auto& u : e.Umlenkpunkte) {
+    // Only the rows flown, up to Index, serve entries: a row after it holds
+    // no state of this run (zeros in a fresh table).
+    const std::size_t n = std::min(zeilen.size(), static_cast<std::size_t>(std::max(0, e.Index)) + 1);
+    auto& liste = e.Umlenkpunkte;
+    std::size_t i = 0, j = 0;
+    for (; i < liste.size(); ++i) {
+        auto& u = liste[i];
         // The first row after the one that served the entry before whose
         // time j * dt lies less than one step before the entry's time.
         while (j < n && !(u.zeitpunkt - static_cast<double>(j) * e.dt < e.dt)) ++j;
@@ -117,6 +126,11 @@ void UmlenkpunkteAusfuellen(TAufstiegslauf& lauf, const Variante& v) {
         }
         ++j;
     }
+    // The entries still unfilled that no flown row could serve lie after the
+    // end of the run: they leave the list rather than show zeros as data.
+    liste.erase(std::remove_if(liste.begin() + static_cast<std::ptrdiff_t>(i), liste.end(),
+                               [](const TUmlenkpunktRecord& u) { return u.Hoehe <= 0; }),
+                liste.end());
 }
 
 void Umrechnen(TAufstiegslauf& lauf, const Variante& v) {
@@ -166,7 +180,10 @@ void AufstiegApsiden(double rx, double ry, double rz, double vx, double vy, doub
     const double hx = ry * vz - rz * vy;
     const double hy = rz * vx - rx * vz;
     const double hz = rx * vy - ry * vx;
-    if (betrag(hx, hy, hz) <= 1e-8) return;  // no angular momentum: no orbit
+    // No angular momentum, no orbit: |h| <= 1e-8 where |h| counts 0 below
+    // 1e-6, that is h^2 < 1e-12 (or not a number), without the square root.
+    const double h2 = hx * hx + hy * hy + hz * hz;
+    if (std::isnan(h2) || h2 < 1e-12) return;
     const double c1 = v * v - mu / r;
     const double rv = rx * vx + ry * vy + rz * vz;
     const double ex = (c1 * rx - rv * vx) / mu;
@@ -377,6 +394,9 @@ public:
                 bahn.add(C.t, C.sx, C.sy, C.sz);
             }
             if (C.Hoehe > e_.Sollminhoehe) minimum = true;
+            // The row's orbit before the fairing's event, which shows it (the
+            // jettison changes only the rows after this one).
+            ZeilenApsiden(lauf_, var, j);
             if (!Alt && e_.DynamicHuel && C.Hoehe > Huellenhoehe && !e_.HuelleAbgetrennt) {
                 e_.HuelleAbgetrennt = true;
                 for (std::size_t k = static_cast<std::size_t>(j) + 1; k < z_.size(); ++k) {
@@ -385,7 +405,6 @@ public:
                 }
                 EreignisEintragen(lauf_, var, j, "Verkleidung");
             }
-            ZeilenApsiden(lauf_, var, j);
             if (Alt && e_.Bahn.apo < 0 && e_.Abbruchbedingung != TC3) break;  // open orbit
             if (minimum) e_.Minhoehe = std::min(e_.Minhoehe, Alt ? hoehe_ : C.Hoehe);
 

@@ -50,7 +50,8 @@ bool AufstiegSimulierenAlt(TAufstiegslauf& lauf);
 void StufenbahnSimulierenAlt(TAufstiegslauf& lauf);
 
 // Finishes the result record from row Index: heights and apsides to km above
-// the surface, inclinations to degrees, rest mass, times, losses, events.
+// the surface, inclinations to degrees, rest mass, times, losses, events
+// (filled from the rows up to Index; those after it are dropped unfilled).
 // The engines call it; after a continuation the caller calls it.
 void ErgebnisUmrechnen(TAufstiegslauf& lauf);
 

@@ -14,6 +14,17 @@ namespace {
 
 int vorzeichen(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
+// Ground measure (1 - c) * R * pi of the position (x, y, z) at row j: c is
+// the cosine of the angle between row 0's position (of length o_laenge)
+// and the position less j steps of the variant's drift.
+double bodenmass(const TAufstiegssimRecord& z0, double o_laenge, double R, const Variante& var, double dt, int j,
+                 double x, double y, double z) {
+    const double c = kosinus(z0.sx, z0.sy, z0.sz, o_laenge, x - j * var.drift * dt, y, z);
+    return (1.0 - c) * R * Pi;
+}
+
+double laenge(const TAufstiegssimRecord& z) { return std::sqrt(z.sx * z.sx + z.sy * z.sy + z.sz * z.sz); }
+
 // Coast from row Index under central gravity. `halt` decides the end while
 // Freiflugstart.aktiv is off; otherwise the coast end rule does. True when
 // the stop test fired; then the rows from Index on move later by the coast.
@@ -79,6 +90,11 @@ bool freiflug_nach_aufstieg(TAufstiegslauf& lauf, const Variante& var, Halt halt
         if (!stop && Anhalten(lauf)) break;
     } while (!stop && e.Lasthoehe >= Boden && k <= grenze);
 
+    // The ground measure of the end position, as the burn rows after it
+    // have it (not the distance r from the centre: the result shows this
+    // row's value as the distance flown when no burn follows). Taken before
+    // the row is written, which may be row 0 itself.
+    const double boden = bodenmass(zeilen[0], laenge(zeilen[0]), R, var, dt, e.Index, px, py, pz);
     C.a = a;
     C.ax = ax;
     C.ay = ay;
@@ -91,7 +107,7 @@ bool freiflug_nach_aufstieg(TAufstiegslauf& lauf, const Variante& var, Halt halt
     C.sy = py;
     C.sz = pz;
     C.s = r;
-    C.sxunkorrigiert = r;
+    C.sxunkorrigiert = boden;
     C.Hoehe = e.Lasthoehe;
     if (stop) {
         const double verschiebung = static_cast<double>(k) * dt;
@@ -113,13 +129,17 @@ bool antrieb_im_vakuum(TAufstiegslauf& lauf, const Variante& var, Ziel ziel) {
     const double R = e.RadiusKoerper;
     const double dt = e.dt;
     const auto& z0 = zeilen[0];
-    const double o_laenge = std::sqrt(z0.sx * z0.sx + z0.sy * z0.sy + z0.sz * z0.sz);
+    const double o_laenge = laenge(z0);
     Bahnschreiber bahn(*var.liste);
 
-    // Thrust direction; kept from the step before while the speed is 0,
-    // radial before the first step that has a direction.
+    // Thrust direction: the velocity of the row before divided by that
+    // row's stored speed v (in a coast's end row the speed before the
+    // coast's last step, so the first burn step after a coast pushes with
+    // |velocity| / v times the thrust). While that speed is 0 the direction
+    // of the step before is kept; radial before the first step that has a
+    // direction.
     const auto& start = zeilen[static_cast<std::size_t>(e.Index)];
-    const double r_start = std::sqrt(start.sx * start.sx + start.sy * start.sy + start.sz * start.sz);
+    const double r_start = laenge(start);
     double ux = 0, uy = 0, uz = 0;
     if (r_start > 0) {
         ux = start.sx / r_start;
@@ -133,7 +153,7 @@ bool antrieb_im_vakuum(TAufstiegslauf& lauf, const Variante& var, Ziel ziel) {
         j = e.Index + 1;
         const auto& P = zeilen[static_cast<std::size_t>(j - 1)];
         auto& C = zeilen[static_cast<std::size_t>(j)];
-        const double s = std::sqrt(P.sx * P.sx + P.sy * P.sy + P.sz * P.sz);
+        const double s = laenge(P);
         if (s <= Boden) {
             // Closer than 80 km to the centre: row j is not integrated, so
             // the run ends at the row before.
@@ -141,8 +161,6 @@ bool antrieb_im_vakuum(TAufstiegslauf& lauf, const Variante& var, Ziel ziel) {
             return false;
         }
         C.s = s;
-        const double vp = std::sqrt(P.vx * P.vx + P.vy * P.vy + P.vz * P.vz);
-        C.v = vp;
         e.Lasthoehe = C.s - R;
         if (e.Freiflugstart.art == 1) {
             const double l = Laenge2D(P.vx, P.vy);
@@ -151,10 +169,10 @@ bool antrieb_im_vakuum(TAufstiegslauf& lauf, const Variante& var, Ziel ziel) {
                 uy = P.vy / l;
                 uz = 0.0;
             }
-        } else if (vp > 0) {
-            ux = P.vx / vp;
-            uy = P.vy / vp;
-            uz = (e.Freiflugstart.art == 2 ? -P.vz : P.vz) / vp;
+        } else if (P.v > 0) {
+            ux = P.vx / P.v;
+            uy = P.vy / P.v;
+            uz = (e.Freiflugstart.art == 2 ? -P.vz : P.vz) / P.v;
         }
         const double a = -mu / (C.s * C.s);
         const double bezug = P.s > 0 ? P.s : C.s;
@@ -169,10 +187,9 @@ bool antrieb_im_vakuum(TAufstiegslauf& lauf, const Variante& var, Ziel ziel) {
         C.az += uz * aT;
         C.a = aT + a;
         EulerSchritt(P, C, dt);
-        C.s = std::sqrt(C.sx * C.sx + C.sy * C.sy + C.sz * C.sz);
+        C.s = laenge(C);
         bahn.add(C.t, C.sx, C.sy, C.sz);
-        const double c = kosinus(z0.sx, z0.sy, z0.sz, o_laenge, C.sx - j * var.drift * dt, C.sy, C.sz);
-        C.sxunkorrigiert = (1.0 - c) * R * Pi;
+        C.sxunkorrigiert = bodenmass(z0, o_laenge, R, var, dt, j, C.sx, C.sy, C.sz);
         e.Minhoehe = std::min(e.Minhoehe, e.Lasthoehe);
         e.Maxhoehe = std::max(e.Maxhoehe, e.Lasthoehe);
         C.Schubreal = C.SchubVakuum;

@@ -62,7 +62,8 @@ void ZeilenApsiden(TAufstiegslauf& lauf, const Variante& v, int j);
 
 // Appends the event `name` at row j (clamped into the table).
 void EreignisEintragen(TAufstiegslauf& lauf, const Variante& v, int j, const char* name);
-// Fills the prefilled events from the rows.
+// Fills the prefilled events from the rows flown (0 to Index); the unfilled
+// ones after the end of the run are dropped.
 void UmlenkpunkteAusfuellen(TAufstiegslauf& lauf, const Variante& v);
 // Finishing of the result record (the second engine keeps Verlust as it is).
 void Umrechnen(TAufstiegslauf& lauf, const Variante& v);

@@ -56,10 +56,43 @@ int Zorbelanzahl()
     return f ? f() : 0;
 }
 
+namespace {
+struct Beobachter {
+    int nummer;
+    std::function<void()> f;
+};
+std::vector<Beobachter>& beobachter()
+{
+    static std::vector<Beobachter> v;
+    return v;
+}
+}  // namespace
+
 void Liste_Aktualisieren()
 {
     if (const auto& f = AnwendungsDienste().TitelAktualisieren)
         f();
+    // A listener may add or remove listeners (a window closed by what it
+    // does): call a copy, and skip the ones removed meanwhile.
+    const std::vector<Beobachter> jetzt = beobachter();
+    for (const Beobachter& b : jetzt) {
+        const auto& v = beobachter();
+        if (std::any_of(v.begin(), v.end(), [&](const Beobachter& x) { return x.nummer == b.nummer; }) && b.f)
+            b.f();
+    }
+}
+
+int RegistriereListenBeobachter(std::function<void()> f)
+{
+    static int naechste = 0;
+    beobachter().push_back({++naechste, std::move(f)});
+    return naechste;
+}
+
+void EntferneListenBeobachter(int nummer)
+{
+    auto& v = beobachter();
+    v.erase(std::remove_if(v.begin(), v.end(), [nummer](const Beobachter& b) { return b.nummer == nummer; }), v.end());
 }
 
 void RegistriereInitialisierung(double reihenfolge, const std::string& name,

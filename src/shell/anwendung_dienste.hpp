@@ -48,8 +48,15 @@ Dienste& AnwendungsDienste();
 std::string Fenstertitel(const std::string& dateiname, int anzahl);
 // Number of vehicles (0 without a vehicle module).
 int Zorbelanzahl();
-// Updates the main window's caption from Dateiname and the vehicle count.
+// Updates the main window's caption from Dateiname and the vehicle count,
+// then tells every listener that the vehicle table may have changed.
 void Liste_Aktualisieren();
+
+// Listeners of Liste_Aktualisieren: windows that show or bind vehicles of
+// the table (the ascent designers) refresh themselves. The number returned
+// removes the listener again.
+int RegistriereListenBeobachter(std::function<void()> f);
+void EntferneListenBeobachter(int nummer);
 
 // --- Start-up work of the subsystems -------------------------------------
 

@@ -35,6 +35,36 @@ std::string StufennameAusText(const std::string& utf8, size_t max)
     return b;
 }
 
+namespace {
+std::uint64_t naechste_kennung = 0;
+}
+
+std::uint64_t ZorbelNeueKennung(int n)
+{
+    if (n < 1 || n > Zorbelanzahl)
+        return 0;
+    Zorbelliste[static_cast<size_t>(n)].Kennung = ++naechste_kennung;
+    return naechste_kennung;
+}
+
+std::uint64_t ZorbelKennung(int n)
+{
+    if (n < 1 || n > Zorbelanzahl)
+        return 0;
+    const std::uint64_t k = Zorbelliste[static_cast<size_t>(n)].Kennung;
+    return k != 0 ? k : ZorbelNeueKennung(n);
+}
+
+int ZorbelNachKennung(std::uint64_t kennung)
+{
+    if (kennung == 0)
+        return 0;
+    for (int i = 1; i <= Zorbelanzahl; ++i)
+        if (Zorbelliste[static_cast<size_t>(i)].Kennung == kennung)
+            return i;
+    return 0;
+}
+
 void ZorbeltabellenLeeren()
 {
     Zorbelliste = NeueZorbeltabelle();

@@ -80,6 +80,10 @@ struct Zorbelntyp {
     double Rotationsgeschwindigkeit = 0;
     TAthmosphere Atmosphere = AtErde;
     bool StartAequator = false;
+    // Identity of the entry in the program's table, never stored: a window
+    // bound to a vehicle finds it again after the table was sorted, added
+    // to, shortened or renamed. 0 until something binds to the entry.
+    std::uint64_t Kennung = 0;
 };
 
 // A new vehicle: every field zero, false or empty except Geschwindigkeit
@@ -154,6 +158,14 @@ void ZorbellisteSortieren(TZorbeltabelle& tabelle, int& anzahl);
 bool ZorbelnameVorhanden(const std::string& name);
 bool GleicherNameOhneGrossKlein(const std::string& a, const std::string& b);
 int StufenzahlErmitteln(const Zorbelntyp& z);
+// The identity of vehicle n, given a new one when it has none; 0 outside
+// 1..Zorbelanzahl.
+std::uint64_t ZorbelKennung(int n);
+// A fresh identity for vehicle n (a new entry in a slot that held another).
+std::uint64_t ZorbelNeueKennung(int n);
+// The number of the vehicle with this identity; 0 when no vehicle of
+// 1..Zorbelanzahl has it (deleted, or another file was read).
+int ZorbelNachKennung(std::uint64_t kennung);
 double StartmasseNr(int n);
 double StartschubNr(int n);
 

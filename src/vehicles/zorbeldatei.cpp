@@ -127,6 +127,8 @@ std::string nr(const char* key, int n) { return key + std::to_string(n); }
 // `schaeden` collects what a damaged section made the reader cut off.
 void lies_zorbel(const Sektion& s, Zorbelntyp& z, int i, std::vector<std::string>& schaeden)
 {
+    // A vehicle read from a file is a new one, whatever the slot held.
+    z.Kennung = 0;
     z.Name = s.text("Name");
     z.Verkleidung = s.zahl("Verkleidung", 500);
     z.Verkleidungflaeche = s.zahl("Verkleidungflaeche", 0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "ascent/aufstiegskriterien.hpp"
 #include "ascent/aufstiegsmodell.hpp"
@@ -71,6 +72,34 @@ protected:
         m.Umlenkzeit[2] = 150;
         m.Winkel[2] = 30;
         return m;
+    }
+
+    // Stage 1 of the example alone (payload 1000 kg, no fairing), straight
+    // up from the equator without air or rotation.
+    static TAufstiegsmodell einstufig_ohne_luft() {
+        auto m = beispiel();
+        m.Stufenzahl = 1;
+        m.VollM[2] = 0;
+        m.Verkleidung = 0;
+        m.VorgabeGeoBreite = 0;
+        m.VorgabeRotationsgeschwindigkeit = 0;
+        m.Atmosphaere = AnonAthmosphere;
+        return m;
+    }
+
+    // The model launched due east from the equator without rotation.
+    static TAufstiegsmodell ostwaerts(TAufstiegsmodell m) {
+        m.VorgabeGeoBreite = 0;
+        m.VorgabeRotationsgeschwindigkeit = 0;
+        m.VorgabeInklination = 90;
+        return m;
+    }
+
+    // The first event of that name, or nullptr.
+    static const TUmlenkpunktRecord* ereignis(const TAufstiegslauf& l, const std::string& name) {
+        for (const auto& u : l.Aufstiegsergebnis.Umlenkpunkte)
+            if (u.Bezeichnung == name) return &u;
+        return nullptr;
     }
 
     // Main run of the model with step dt; the programme from the model.

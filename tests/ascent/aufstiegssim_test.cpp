@@ -34,6 +34,7 @@ TAufstiegslauf handlauf(double h, double vx, double vy, double vz, double dt, in
     z0.vx = vx;
     z0.vy = vy;
     z0.vz = vz;
+    z0.v = std::sqrt(vx * vx + vy * vy + vz * vz);
     z0.Hoehe = h;
     auto& e = l.Aufstiegsergebnis;
     e.dt = dt;
@@ -108,13 +109,7 @@ TEST_F(Aufstieg, SenkrechterFlugOhneAtmosphaereWieRungeKutta) {
     // straight up from the equator without air or rotation. An independent
     // fourth-order Runge-Kutta integration of dv/dt = F/m(t) - GM/r^2 gives
     // at 149.96 s 5200.8 m/s and 218.4 km.
-    TAufstiegsmodell m = beispiel();
-    m.Stufenzahl = 1;
-    m.VollM[2] = 0;
-    m.Verkleidung = 0;
-    m.VorgabeGeoBreite = 0;
-    m.VorgabeRotationsgeschwindigkeit = 0;
-    m.Atmosphaere = AnonAthmosphere;
+    const TAufstiegsmodell m = einstufig_ohne_luft();
     TAufstiegslauf lauf;
     rechnen(m, lauf, 0.04);
     const auto& z = lauf.Aufstiegsdaten.back();
@@ -219,13 +214,15 @@ TEST_F(Aufstieg, SchubNachLuftdruckDesKoerpers) {
 
 TEST_F(Aufstieg, Bahnpunkte) {
     // Powered flight: one point per simulated second, rows 1, 1 + n, ... with
-    // n = round(1/dt) rows per second (33 at 0.03 s); the second engine:
+    // n = round(1/dt) rows per second (33 at 0.03 s; 67 at 0.015 s, where
+    // 1/dt = 66.7); every row when 1/dt rounds to 1 or 0; the second engine:
     // every row after lift-off.
     struct Fall {
         double dt;
         int n;
     };
-    for (const Fall f : {Fall{0.04, 25}, Fall{0.01, 100}, Fall{0.03, 33}}) {
+    for (const Fall f : {Fall{0.04, 25}, Fall{0.01, 100}, Fall{0.03, 33}, Fall{0.015, 67}, Fall{1.5, 1},
+                         Fall{3.0, 1}}) {
         SCOPED_TRACE(f.dt);
         TAufstiegslauf lauf;
         rechnen(beispiel(), lauf, f.dt);
@@ -599,4 +596,206 @@ TEST_F(Aufstieg, EntarteteLaeufeBleibenDefiniert) {
         EXPECT_THROW(AufstiegSimulieren(l), Rechenfehler);
         EXPECT_THROW(FreiflugBisRestarthoehe(l), Rechenfehler);
     }
+}
+
+TEST_F(Aufstieg, SchubrichtungImVakuum) {
+    // The thrust of a vacuum burn points along the velocity of the row before
+    // divided by that row's stored speed v. A coast leaves in its end row the
+    // speed before its last step beside the new velocity; here the row says
+    // 200 m/s beside a velocity of 100 m/s along x: the first step pushes with
+    // half of the 50 m/s^2, 25 m/s^2 along x (gravity has no x part at x = 0).
+    auto lauf = handlauf(1000e3, 100, 0, 0, 1.0, 3);
+    lauf.Aufstiegsdaten[0].v = 200;
+    for (auto& z : lauf.Aufstiegsdaten) z.SchubVakuum = 50e3;
+    lauf.Aufstiegsergebnis.Zielbahn.apo = 1e12;
+    AntriebBisZielbahn(lauf);
+    EXPECT_EQ(lauf.Aufstiegsdaten[1].ax, 25.0);
+
+    // Rising at exactly the speed that gravity less 1 m/s^2 of thrust takes
+    // away in one step of 1 s: row 1 is at rest, and the second step keeps
+    // the first step's direction, radially up (dividing by the speed 0 would
+    // give no number). The start speed is formed as the step forms its
+    // acceleration, so that it cancels to 0.
+    const double r0 = R_erde + 1000e3;
+    const double vy0 = -(-mu_erde / (r0 * r0) * r0 / r0 + 1.0);
+    auto ruhe = handlauf(1000e3, 0, vy0, 0, 1.0, 3);
+    for (auto& z : ruhe.Aufstiegsdaten) z.SchubVakuum = 1e3;  // 1 m/s^2 on 1000 kg
+    ruhe.Aufstiegsergebnis.Zielbahn.apo = 1e12;
+    AntriebBisZielbahn(ruhe);
+    const auto& z1 = ruhe.Aufstiegsdaten[1];
+    const auto& z2 = ruhe.Aufstiegsdaten[2];
+    ASSERT_EQ(z1.v, 0.0);
+    EXPECT_NEAR(z2.ay, -mu_erde / (z1.sy * z1.sy) + 1.0, 1e-9);
+    EXPECT_EQ(z2.ax, 0.0);
+    EXPECT_EQ(ruhe.Aufstiegsergebnis.Index, 2);
+}
+
+TEST_F(Aufstieg, SchwereUnterDerOberflaeche) {
+    // Started 10 km below the surface radius (no air, vacuum thrust): the
+    // engine Einfach holds gravity at its surface value mu/R^2, so the first
+    // row accelerates as from the surface; the second engine takes mu/r^2,
+    // mu/(R - 10 km)^2 - mu/R^2 = 0.0308 m/s^2 more (worked by hand).
+    auto erste_beschleunigung = [](bool einfach, double h) {
+        auto m = einstufig_ohne_luft();
+        m.Einfach = einfach;
+        m.VorgabeStarthoehe = h;
+        TAufstiegslauf lauf;
+        rechnen(m, lauf, 0.04);
+        return lauf.Aufstiegsdaten[1].a;
+    };
+    const double r = R_erde - 10e3;
+    EXPECT_NEAR(erste_beschleunigung(true, -10e3), erste_beschleunigung(true, 0), 1e-12);
+    EXPECT_NEAR(erste_beschleunigung(false, 0) - erste_beschleunigung(false, -10e3),
+                mu_erde / (r * r) - mu_erde / (R_erde * R_erde), 1e-9);
+}
+
+TEST_F(Aufstieg, BodenmassDesAntriebs) {
+    // The ground measure of a row is (1 - cos phi) * R * pi with phi the angle
+    // between the start position and the row's position, not R * phi: a
+    // due-east flight from the equator without rotation against the angle
+    // taken by atan2.
+    TAufstiegslauf lauf;
+    rechnen(ostwaerts(beispiel_stark()), lauf, 0.04);
+    const int ende = lauf.Aufstiegsergebnis.Index;
+    ASSERT_GT(ende, 5000);
+    for (const int j : {1000, 5000, ende}) {
+        SCOPED_TRACE(j);
+        const auto& z = lauf.Aufstiegsdaten[static_cast<std::size_t>(j)];
+        const double phi = std::atan2(std::hypot(z.sx, z.sz), z.sy);
+        ASSERT_GT(phi, 1e-4);
+        const double mass = (1.0 - std::cos(phi)) * R_erde * M_PI;
+        EXPECT_NEAR(z.sxunkorrigiert, mass, 1e-9 * mass + 1e-6);
+    }
+}
+
+TEST_F(Aufstieg, LuftwiderstandLaengsDesSchubsAusVrelativ) {
+    // Straight up from the equator with 300 m/s due east already at the start.
+    // The air speed of the drag is the scalar vrelativ, which starts at 0 and
+    // sums the accelerations along the thrust: the first row has no drag
+    // although the vehicle moves at 300 m/s. The drag acts along the thrust
+    // (up), so the east speed changes only by gravity's east part g x / r
+    // with x = 300 t: 300 - g 300 t^2 / (2 R) at t = 30 s (worked by hand).
+    // Drag along the velocity would take more than 1 m/s more from it.
+    const auto m = ostwaerts(beispiel());
+    TAufstiegslauf lauf;
+    TUmlenkVorgabe p;
+    WinkelprogrammAufbauen(m, p);
+    AufstiegsdatenFuellen(m, lauf, m.Stufenzahl, 0.04);
+    SimulationVorbereiten(m, lauf, p, m.OptModus);
+    auto& z = lauf.Aufstiegsdaten;
+    z[0].vx = 300;
+    z[0].v = 300;
+    AufstiegSimulieren(lauf);
+    EXPECT_EQ(z[1].Luftwiderstand, 0.0);
+    const std::size_t j30 = 750;  // 30 s
+    double laengs_v = 0;          // what drag along the velocity would take from vx
+    for (std::size_t j = 1; j <= j30; ++j) laengs_v += z[j].Luftwiderstand * 0.04 * z[j].vx / z[j].v;
+    EXPECT_GT(laengs_v, 1.0);
+    const double g = mu_erde / (R_erde * R_erde);
+    EXPECT_NEAR(z[j30].vx, 300.0 - g * 300.0 * 30.0 * 30.0 / (2.0 * R_erde), 0.02);
+}
+
+TEST_F(Aufstieg, RotationNurInDenBahnelementen) {
+    // The body's rotation does not enter the rows: straight up from the
+    // equator without air (the vehicle of the Runge-Kutta test) the rows are
+    // the same with 465.1 m/s of rotation as without. The orbit of the last
+    // row adds it across: vis-viva with the radial speed vy and 465.1 m/s
+    // horizontal (worked by hand) gives its apsides.
+    TAufstiegsmodell m = einstufig_ohne_luft();
+    TAufstiegslauf ohne, mit;
+    rechnen(m, ohne, 0.04);
+    m.VorgabeRotationsgeschwindigkeit = 465.1;
+    rechnen(m, mit, 0.04);
+    ASSERT_EQ(ohne.Aufstiegsdaten.size(), mit.Aufstiegsdaten.size());
+    for (std::size_t j = 0; j < mit.Aufstiegsdaten.size(); ++j) {
+        const auto &a = ohne.Aufstiegsdaten[j], &b = mit.Aufstiegsdaten[j];
+        ASSERT_EQ(a.sy, b.sy) << j;
+        ASSERT_EQ(a.vx, b.vx) << j;
+        ASSERT_EQ(a.vy, b.vy) << j;
+    }
+    const auto& z = mit.Aufstiegsdaten.back();
+    const double r = std::sqrt(z.sx * z.sx + z.sy * z.sy + z.sz * z.sz), vq = 465.1;
+    const double energie = (z.vy * z.vy + vq * vq) / 2.0 - mu_erde / r;
+    const double drall = r * vq;
+    const double ex = std::sqrt(1.0 + 2.0 * energie * drall * drall / (mu_erde * mu_erde));
+    const double a = -mu_erde / (2.0 * energie);
+    EXPECT_NEAR(mit.Aufstiegsergebnis.Bahn.apo, (a * (1.0 + ex) - R_erde) / 1000.0, 1e-3);
+    EXPECT_NEAR(mit.Aufstiegsergebnis.Bahn.Peri, (a * (1.0 - ex) - R_erde) / 1000.0, 1e-3);
+}
+
+TEST_F(Aufstieg, ZweiterMotorEndetAufOffenerBahn) {
+    // One stage 100000/5000 kg, 4500 m/s, 150 s (2850 kN), no payload, no air,
+    // pitched over to 10 degrees by 100 s: 4500 ln 20 = 13.5 km/s of ideal
+    // speed, enough to escape. The second engine ends its powered flight at
+    // the first row whose orbit is open: the energy v^2/2 - mu/r (vis-viva)
+    // is negative in the row before and positive in that row. The engine
+    // Einfach flies on to the end of the table.
+    TAufstiegsmodell m = ostwaerts(einstufig_ohne_luft());
+    m.LeerM[1] = 5000;
+    m.SpezImpuls[1] = 4500;
+    m.Schub[1] = m.SchubV[1] = 2850;
+    m.NutzlastWert = 0;
+    m.Umlenkzeit[1] = 100;
+    m.Winkel[1] = 10;
+    m.OptModus = TNoSelection;
+    m.PerigaeumWert = m.ApogaeumWert = 1e9;  // unreachable
+    auto energie = [](const TAufstiegssimRecord& z) {
+        return z.v * z.v / 2.0 - mu_erde / std::sqrt(z.sx * z.sx + z.sy * z.sy + z.sz * z.sz);
+    };
+    m.Einfach = false;
+    TAufstiegslauf alt;
+    rechnen(m, alt, 0.04);
+    const auto i = static_cast<std::size_t>(alt.Aufstiegsergebnis.Index);
+    ASSERT_LT(i + 1, alt.Aufstiegsdaten.size());
+    EXPECT_GT(energie(alt.Aufstiegsdaten[i]), 0.0);
+    EXPECT_LT(energie(alt.Aufstiegsdaten[i - 1]), 0.0);
+
+    m.Einfach = true;
+    TAufstiegslauf einfach;
+    rechnen(m, einfach, 0.04);
+    EXPECT_EQ(einfach.Aufstiegsergebnis.Index, static_cast<int>(einfach.Aufstiegsdaten.size()) - 1);
+}
+
+TEST_F(Aufstieg, EreignisseNachDemEndeFallenWeg) {
+    // The example stops at 500 m/s (after about 63 s by the rocket equation
+    // less 9.8 m/s^2 of gravity); its pitch point at 100 s and stage 1's
+    // burnout at 150 s were never flown: they leave the list rather than show
+    // zeros. The roll programme at 5 s is filled from its row; "Sim End" is
+    // the last entry.
+    auto m = beispiel();
+    m.GeschwWert = 500;
+    m.IncludeBurnoutTimes = true;
+    m.Umlenkzeit[1] = 100;
+    m.Winkel[1] = 80;
+    TAufstiegslauf lauf;
+    rechnen(m, lauf, 0.04);
+    const auto& l = lauf.Aufstiegsergebnis.Umlenkpunkte;
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l.back().Bezeichnung, "Sim End");
+    EXPECT_NEAR(l.back().zeitpunkt, 63.0, 3.0);
+    EXPECT_EQ(ereignis(lauf, "Winkelvorgabe"), nullptr);
+    EXPECT_EQ(ereignis(lauf, "Brennschluss 1"), nullptr);
+    const auto* roll = ereignis(lauf, "Rollprogramm");
+    ASSERT_NE(roll, nullptr);
+    EXPECT_GT(roll->Hoehe, 10.0);
+}
+
+TEST_F(Aufstieg, FreiflugEndeZeigtDieBodenstrecke) {
+    // A quarter of a 300-km circular orbit (end rule 2, steps of 0.04 s): the
+    // end row holds the ground measure (1 - cos phi) * R * pi of the angle
+    // flown, phi = 2 pi t / T, not the 6678 km from the centre; with no burn
+    // after it, the result shows it as the distance.
+    const double r = R_erde + 300e3, vk = std::sqrt(mu_erde / r);
+    const double T = 2.0 * M_PI * std::sqrt(r * r * r / mu_erde);
+    auto lauf = handlauf(300e3, vk, 0, 0, 0.04);
+    lauf.Aufstiegsdaten[1] = lauf.Aufstiegsdaten[0];  // the coast starts at row 1, over row 0
+    auto& e = lauf.Aufstiegsergebnis;
+    e.Index = 1;
+    e.Freiflugstart.aktiv = true;
+    e.FreiflugEnde.art = 2;
+    e.FreiflugEnde.Wert = T / 4.0;
+    ASSERT_TRUE(FreiflugBisRestarthoehe(lauf));
+    const double phi = 2.0 * M_PI * e.Freiflugphase / T;
+    ErgebnisUmrechnen(lauf);
+    EXPECT_NEAR(e.Distanz, (1.0 - std::cos(phi)) * R_erde * M_PI, 2e3);
 }

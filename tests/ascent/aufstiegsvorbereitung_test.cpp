@@ -7,16 +7,6 @@
 
 #include "aufstieg_test_hilfe.hpp"
 
-namespace {
-
-const TUmlenkpunktRecord* ereignis(const TAufstiegslauf& l, const std::string& name) {
-    for (const auto& u : l.Aufstiegsergebnis.Umlenkpunkte)
-        if (u.Bezeichnung == name) return &u;
-    return nullptr;
-}
-
-}  // namespace
-
 using Vorbereitung = AufstiegTest;
 
 TEST_F(Vorbereitung, WinkelprogrammUndNeigungsrate) {
@@ -352,6 +342,12 @@ TEST_F(Vorbereitung, VerkleidungNachMotor) {
     EXPECT_GT(v->Hoehe, 115e3);
     EXPECT_TRUE(lauf.Aufstiegsergebnis.HuelleAbgetrennt);
     EXPECT_GT(v->zeitpunkt, 100.0);
+    // The event shows the orbit of its row: an apoapsis not below the
+    // height the vehicle has reached, a periapsis above the centre (-6378.1
+    // km for both would be the orbit of a row not yet computed).
+    EXPECT_GE(v->apo, v->Hoehe / 1000.0);
+    EXPECT_GT(v->Peri, -6378.0);
+    EXPECT_LT(v->Peri, v->apo);
 
     m.Einfach = false;
     AufstiegsdatenFuellen(m, lauf, 2, 0.04);

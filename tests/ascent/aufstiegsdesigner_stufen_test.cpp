@@ -1,0 +1,393 @@
+// The designer's stage, pitch-point and vehicle commands, and the
+// arithmetic of its small dialogs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "ascent/aufstiegsdesigner.hpp"
+#include "ascent/aufstiegsdialoge.hpp"
+#include "shell/zentralkoerper.hpp"
+#include "designer_test_hilfe.hpp"
+
+using namespace designer_test;
+
+namespace {
+
+// Stage k of the fields as the nine values of the clipboard.
+anwendung::TSicherungstufe stufe(const TDesignerFelder& f, int k)
+{
+    const std::size_t i = static_cast<std::size_t>(k);
+    return {f.Vollmasse[i], f.Leermasse[i], f.Schubboden[i], f.Schub[i], f.Flaeche[i],
+            f.Zuendung[i],  f.Dauer[i],     f.Anzahl[i],     f.Impuls[i]};
+}
+
+bool gleich(const anwendung::TSicherungstufe& a, const anwendung::TSicherungstufe& b)
+{
+    return a.Vollmasse == b.Vollmasse && a.Leermasse == b.Leermasse && a.SchubBoden == b.SchubBoden &&
+           a.SchubVakuum == b.SchubVakuum && a.Flaeche == b.Flaeche && a.Zuendzeit == b.Zuendzeit &&
+           a.Brenndauer == b.Brenndauer && a.Anzahl == b.Anzahl && a.Impuls == b.Impuls;
+}
+
+// Fields with n distinguishable stages: stage k has full mass 1000 k,
+// dry mass 100 k, burn time 10 k, count k.
+TDesignerFelder stufen(int n)
+{
+    TDesignerFelder f;
+    for (int k = 1; k <= n; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        f.Vollmasse[i] = 1000.0 * k;
+        f.Leermasse[i] = 100.0 * k;
+        f.Dauer[i] = 10.0 * k;
+        f.Anzahl[i] = k;
+        f.Impuls[i] = 3000;
+        f.Schub[i] = 100.0 * k;
+    }
+    return f;
+}
+
+}  // namespace
+
+TEST_F(DesignerTest, StufeEinfuegenUndLoeschen)
+{
+    TAufstiegsdesigner d;
+    d.Felder = stufen(3);
+    const TDesignerFelder alt = d.Felder;
+    d.NeueStufeClick(2);
+    EXPECT_TRUE(gleich(stufe(d.Felder, 2), stufe(alt, 2)));
+    EXPECT_TRUE(gleich(stufe(d.Felder, 3), stufe(alt, 2)));
+    EXPECT_TRUE(gleich(stufe(d.Felder, 4), stufe(alt, 3)));
+    EXPECT_EQ(d.Modell.Stufenzahl, 4);
+
+    d.Felder = stufen(6);
+    d.NeueStufeClick(3);
+    EXPECT_EQ(d.Felder.Vollmasse[6], 5000.0);  // the old stage 6 is lost
+
+    d.Felder = stufen(3);
+    d.DelStufeClick(5);
+    EXPECT_TRUE(gleich(stufe(d.Felder, 3), stufe(alt, 3)));
+    d.DelStufeClick(2);
+    EXPECT_TRUE(gleich(stufe(d.Felder, 2), stufe(alt, 3)));
+    EXPECT_EQ(d.Felder.Vollmasse[3], 0.0);
+    EXPECT_EQ(d.Felder.Anzahl[3], 1.0);
+    EXPECT_EQ(d.Modell.Stufenzahl, 2);
+    // Without a stage number nothing happens.
+    d.NeueStufeClick(0);
+    d.DelStufeClick(7);
+    EXPECT_EQ(d.Modell.Stufenzahl, 2);
+}
+
+TEST_F(DesignerTest, ZwischenablageUeberZorbelnUndFenster)
+{
+    TAufstiegsdesigner a, b;
+    a.ZorbelAuswaehlen(kZweistufer);
+    b.ZorbelAuswaehlen(kDreistufer);
+    // Replacing and appending do nothing while the clipboard is empty;
+    // pasting at a position inserts its empty stage.
+    b.ReplaceStufeFromClipboardClick(1);
+    b.InsertStufeFromClipboardAsLastClick();
+    EXPECT_EQ(b.Felder.Vollmasse[1], 250000.0);
+    EXPECT_EQ(b.Felder.Vollmasse[4], 0.0);
+
+    a.KopiereStufeinClipboardClick(2);
+    EXPECT_TRUE(anwendung::Anwendungsdaten().Sicherungstufeaktiv);
+    b.ReplaceStufeFromClipboardClick(1);
+    EXPECT_TRUE(gleich(stufe(b.Felder, 1), stufe(a.Felder, 2)));
+    EXPECT_EQ(b.Felder.Zuendung[1], 150.0);
+    b.InsertStufeFromClipboardAsLastClick();
+    EXPECT_TRUE(gleich(stufe(b.Felder, 4), stufe(a.Felder, 2)));
+    b.InsertStufeFromClipboardAtPosClick(2);
+    EXPECT_TRUE(gleich(stufe(b.Felder, 2), stufe(a.Felder, 2)));
+    EXPECT_EQ(b.Felder.Vollmasse[3], 60000.0);
+    EXPECT_EQ(b.Modell.Stufenzahl, 5);
+}
+
+TEST_F(DesignerTest, StufenrechnerBehaltenVerhaeltnisUndUeberspringenLeereEingaben)
+{
+    TAufstiegsdesigner d;
+    d.ZorbelAuswaehlen(kZweistufer);
+    d.Felder.Schubboden[1] = 900;
+    d.Felder.Schub[1] = 1000;
+    d.Felder.Dauer[1] = 100;
+    d.SchubausBrenndauererrechnenClick();
+    // 90000 kg x 3000 m/s / 100 s = 2700 kN; 0.9 of it at sea level.
+    EXPECT_DOUBLE_EQ(d.Felder.Schub[1], 2700.0);
+    EXPECT_NEAR(d.Felder.Schubboden[1], 2430.0, 1e-9);
+
+    d.Felder.Schub[1] = 1800;
+    d.BrenndauerausSchuberrechnenClick();
+    EXPECT_DOUBLE_EQ(d.Felder.Dauer[1], 150.0);  // 90000 x 3000 / 1800000
+
+    d.Felder.Dauer[1] = 75;
+    d.TreibstoffberechnenClick();
+    EXPECT_DOUBLE_EQ(d.Felder.Vollmasse[1], 55000.0);  // 10000 + 75 x 1800000 / 3000
+
+    d.Felder.Dauer[1] = 50;
+    d.SpezifischenImpulsberechnenClick();
+    EXPECT_DOUBLE_EQ(d.Felder.Impuls[1], 2000.0);  // 50 x 1800000 / 45000
+
+    // A stage without vacuum thrust or burn time stays as it was.
+    d.Felder.Schub[2] = 0;
+    d.Felder.Dauer[2] = 0;
+    const anwendung::TSicherungstufe vorher = stufe(d.Felder, 2);
+    d.BrenndauerausSchuberrechnenClick();
+    d.SchubausBrenndauererrechnenClick();
+    d.TreibstoffberechnenClick();
+    d.SpezifischenImpulsberechnenClick();
+    EXPECT_TRUE(gleich(stufe(d.Felder, 2), vorher));
+}
+
+TEST_F(DesignerTest, ZuendzeitpunkteDerFolgestufen)
+{
+    TAufstiegsdesigner d;
+    d.Felder = stufen(4);
+    d.Felder.Dauer[1] = 120;
+    d.Felder.Dauer[2] = 150;
+    d.Felder.Dauer[3] = 300;
+    // Stage 2 lit with stage 1, from stage 1 on, 5 s apart.
+    d.ZuendungsZeitpunktCalc(1, 1, 5);
+    EXPECT_EQ(d.Felder.Zuendung[1], 0.0);
+    EXPECT_EQ(d.Felder.Zuendung[2], 0.0);
+    EXPECT_EQ(d.Felder.Zuendung[3], 155.0);
+    EXPECT_EQ(d.Felder.Zuendung[4], 460.0);
+    // From stage 4 on only: stage 3 keeps its time but passes its burnout on.
+    d.Felder.Zuendung[3] = 200;
+    d.ZuendungsZeitpunktCalc(1, 4, 0);
+    EXPECT_EQ(d.Felder.Zuendung[3], 200.0);
+    EXPECT_EQ(d.Felder.Zuendung[4], 500.0);
+}
+
+TEST_F(DesignerTest, StuetzpunkteLoeschenUndEinfuegen)
+{
+    TAufstiegsdesigner d;
+    d.Felder = stufen(1);
+    const double w[] = {0, 70, 50, 30}, t[] = {0, 20, 60, 100};
+    for (int k = 1; k <= 3; ++k) {
+        d.Felder.Winkel[static_cast<std::size_t>(k)] = w[k];
+        d.Felder.Umlenkzeit[static_cast<std::size_t>(k)] = t[k];
+    }
+    d.DelpointClick(5);
+    EXPECT_EQ(d.Felder.Umlenkzeit[3], 100.0);
+    d.DelpointClick(2);
+    EXPECT_EQ(d.Felder.Winkel[1], 70.0);
+    EXPECT_EQ(d.Felder.Winkel[2], 30.0);
+    EXPECT_EQ(d.Felder.Umlenkzeit[2], 100.0);
+    EXPECT_EQ(d.Felder.Umlenkzeit[3], 0.0);
+
+    d.Felder.Winkel[1] = 50;
+    d.Felder.Umlenkzeit[1] = 20;
+    d.Felder.Winkel[2] = 30;
+    d.Felder.Umlenkzeit[2] = 60;
+    ASSERT_FALSE(d.InsertPointClick(2));
+    EXPECT_EQ(d.Felder.Winkel[2], 40.0);
+    EXPECT_EQ(d.Felder.Umlenkzeit[2], 40.0);
+    EXPECT_EQ(d.Felder.Winkel[3], 30.0);
+    EXPECT_EQ(d.Felder.Umlenkzeit[3], 60.0);
+    // In front of point 1: halfway from the end of the start angle's hold
+    // (90 degrees until 5 s) to the old point 1.
+    ASSERT_FALSE(d.InsertPointClick(1));
+    EXPECT_EQ(d.Felder.Winkel[1], 70.0);
+    EXPECT_EQ(d.Felder.Umlenkzeit[1], 12.5);
+
+    // Nine points fill every field: a tenth is refused, nothing changes.
+    for (int k = 1; k <= 9; ++k) {
+        d.Felder.Winkel[static_cast<std::size_t>(k)] = 90.0 - k;
+        d.Felder.Umlenkzeit[static_cast<std::size_t>(k)] = 10.0 * k;
+    }
+    const TDesignerFelder vorher = d.Felder;
+    const Eingabefehler f = d.InsertPointClick(3);
+    EXPECT_EQ(f.Meldung, kZehnterPunkt);
+    EXPECT_EQ(d.Felder.Umlenkzeit, vorher.Umlenkzeit);
+    EXPECT_EQ(d.Felder.Winkel, vorher.Winkel);
+}
+
+TEST_F(DesignerTest, DatenbankstufeInDieZwischenablage)
+{
+    Stufentyp s;
+    s.Vollmasse = 100000;
+    s.Leermasse = 10000;
+    s.Impuls = 3000;
+    s.Schub = 1800000;
+    s.SchubBoden = 1600000;
+    s.Flaeche = 7.5;
+    const anwendung::TSicherungstufe z = StufeAusDatenbank(s);
+    EXPECT_EQ(z.SchubVakuum, 1800.0);
+    EXPECT_EQ(z.SchubBoden, 1600.0);
+    EXPECT_EQ(z.Brenndauer, 150.0);  // 90000 kg x 3000 m/s / 1800000 N
+    EXPECT_EQ(z.Zuendzeit, 0.0);
+    EXPECT_EQ(z.Anzahl, 1.0);
+    EXPECT_EQ(z.Flaeche, 7.5);
+    s.Schub = 0;
+    EXPECT_EQ(StufeAusDatenbank(s).Brenndauer, 0.0);
+    EXPECT_EQ(StufenHinweis(s), "100.000 kg Vollmasse\r10.000 kg Leermasse\r3.000 m/s Spez. Impuls\r"
+                                "0 kN Schub Vakuum\r1.600 kN Schub Boden\r7,5 m² Seitenfläche");
+}
+
+TEST_F(DesignerTest, DatenbankstufenLoeschenBehaeltDieReihenfolge)
+{
+    for (const char* n : {"A", "B", "C", "D"}) {
+        Stufentyp s;
+        s.Name = n;
+        Stufendatenbank.push_back(s);
+    }
+    StufenAusDatenbankLoeschen({true, true, false, false});
+    ASSERT_EQ(Stufendatenbank.size(), 2u);
+    EXPECT_EQ(Stufendatenbank[0].Name, "C");
+    EXPECT_EQ(Stufendatenbank[1].Name, "D");
+    EXPECT_TRUE(StufendatenbankGeaendert);
+}
+
+TEST_F(DesignerTest, StufeTeilen)
+{
+    TAufstiegsdesigner d;
+    d.ZorbelAuswaehlen(kDreistufer);
+    const TDesignerFelder alt = d.Felder;
+    TStufenteilung t;
+    t.Vollm = d.Felder.Vollmasse[2];
+    t.leerm = d.Felder.Leermasse[2];
+    t.schubSL = d.Felder.Schubboden[2];
+    t.Schubvac = d.Felder.Schub[2];
+    t.SpezImpuls = d.Felder.Impuls[2];
+    t.Flaeche = d.Felder.Flaeche[2];
+    t.zuendung = d.Felder.Zuendung[2];
+    t.brenndauer = d.Felder.Dauer[2];
+    t.InitFields();
+    EXPECT_DOUBLE_EQ(t.Teile[2].Zuendung, t.Teile[1].Zuendung + t.Teile[1].Dauer + 0.04);
+    t.Teile[2].Zuendung = 0;
+    t.Zuendungszeitpunkt();
+    EXPECT_EQ(t.Teile[2].Zuendung, t.Teile[1].Zuendung + t.Teile[1].Dauer + 0.04);
+
+    // Split the 55 t of propellant 30/25 and the dry mass 3000/2000 kg.
+    t.Teile[1].Vollmasse = 33000;
+    t.Teile[1].Leermasse = 3000;
+    ASSERT_FALSE(t.LeermasseCalc());
+    EXPECT_EQ(t.Teile[2].Leermasse, 2000.0);
+    EXPECT_EQ(t.Teile[2].Vollmasse, 27000.0);
+    t.Teile[1].Flaeche = 1;
+    t.FlaecheCalc();
+    EXPECT_EQ(t.Teile[2].Flaeche, 2.0);
+    t.Teile[1].Schub = 300;
+    t.Teile[2].Schub = 250;
+    ASSERT_FALSE(t.SchubVakuumCalc());
+    EXPECT_DOUBLE_EQ(t.Teile[1].Schubboden, 240.0);  // ratio 605 / 484
+    EXPECT_DOUBLE_EQ(t.Teile[1].Dauer, 330.0);       // 30000 x 3300 / 300000
+    EXPECT_DOUBLE_EQ(t.Teile[2].Dauer, 330.0);       // 25000 x 3300 / 250000
+    EXPECT_DOUBLE_EQ(t.Teile[2].Zuendung, 150.0 + 330.0 + 0.04);
+
+    d.StufeTeilen(2, t.Teile[1], t.Teile[2]);
+    EXPECT_EQ(d.Felder.Vollmasse[2], 33000.0);
+    EXPECT_EQ(d.Felder.Vollmasse[3], 27000.0);
+    EXPECT_EQ(d.Felder.Anzahl[3], d.Felder.Anzahl[2]);
+    EXPECT_TRUE(gleich(stufe(d.Felder, 4), stufe(alt, 3)));
+    EXPECT_EQ(d.Modell.Stufenzahl, 4);
+}
+
+TEST_F(DesignerTest, StufenteilerVerweigertDivisionenDurchNull)
+{
+    TStufenteilung t;
+    t.Vollm = 1000;
+    t.leerm = 100;
+    t.schubSL = 90;
+    t.Schubvac = 100;
+    t.SpezImpuls = 3000;
+    t.brenndauer = 27;
+    t.InitFields();
+    struct Fall {
+        const char* name;
+        std::function<void(TStufenteilung&)> vorher;
+        std::function<Eingabefehler(TStufenteilung&)> knopf;
+        const char* feld;
+    };
+    const Fall faelle[] = {
+        {"Impuls Teil 2 ohne Vakuumschub", [](TStufenteilung&) {},
+         [](TStufenteilung& s) { return s.SpezImpulsCalc(2); }, "Schub2"},
+        {"Brenndauer 0", [](TStufenteilung&) {}, [](TStufenteilung& s) { return s.BrenndauerCalc(); }, "Dauer2"},
+        {"Bodenschub der Stufe 0", [](TStufenteilung& s) { s.schubSL = 0; },
+         [](TStufenteilung& s) { return s.SchubbodenCalc(); }, "Schubboden1"},
+        {"Bodenschub Teil 2 0", [](TStufenteilung&) {}, [](TStufenteilung& s) { return s.SchubbodenCalc(); },
+         "Schub2"},
+        {"Vakuumschub der Stufe 0", [](TStufenteilung& s) { s.Schubvac = 0; },
+         [](TStufenteilung& s) { return s.SchubVakuumCalc(); }, "Schubboden1"},
+        {"Leermasse 0", [](TStufenteilung& s) { s.leerm = 0; },
+         [](TStufenteilung& s) { return s.LeermasseCalc(); }, "Leermasse1"},
+    };
+    for (const Fall& f : faelle) {
+        TStufenteilung s = t;
+        f.vorher(s);
+        const auto teile = s.Teile;
+        const Eingabefehler e = f.knopf(s);
+        EXPECT_FALSE(e.Meldung.empty()) << f.name;
+        EXPECT_EQ(e.Feld, f.feld) << f.name;
+        for (std::size_t k = 1; k <= 2; ++k) {
+            EXPECT_EQ(s.Teile[k].Schub, teile[k].Schub) << f.name;
+            EXPECT_EQ(s.Teile[k].Schubboden, teile[k].Schubboden) << f.name;
+            EXPECT_EQ(s.Teile[k].Dauer, teile[k].Dauer) << f.name;
+            EXPECT_EQ(s.Teile[k].Leermasse, teile[k].Leermasse) << f.name;
+            EXPECT_EQ(s.Teile[k].Zuendung, teile[k].Zuendung) << f.name;
+        }
+    }
+}
+
+TEST_F(DesignerTest, ZorbelAnfuegenUmbenennenLoeschen)
+{
+    TAufstiegsdesigner d;
+    d.ZorbelAuswaehlen(kEinstufer);
+    ASSERT_FALSE(d.ZorbelAnfuegen("Neu"));
+    EXPECT_EQ(Zorbelanzahl, 4);
+    EXPECT_EQ(d.Bezeichnung, "Neu");
+    const int n = d.Zorbelnindex();
+    EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(n)].Vollmasse[1], 100000.0);
+    EXPECT_EQ(Zorbelliste[4].Name, "Zweistufer");  // sorted
+
+    // A name that exists: written, sorted (one of the two goes), the first
+    // entry of that name bound.
+    ASSERT_FALSE(d.ZorbelAnfuegen("Dreistufer"));
+    EXPECT_EQ(Zorbelanzahl, 4);
+    EXPECT_EQ(d.Bezeichnung, "Dreistufer");
+    EXPECT_EQ(d.Zorbelnindex(), 1);
+
+    d.ZorbelUmbenennen("Zzz");
+    EXPECT_EQ(Zorbelliste[4].Name, "Zzz");
+    EXPECT_EQ(d.Zorbelnindex(), 4);
+
+    // Deleting another vehicle keeps the binding; deleting the bound one
+    // unbinds.
+    d.ZorbelLoeschen([] { ZorbelLoeschen(1); });
+    EXPECT_EQ(d.Zorbelnindex(), 3);
+    d.ZorbelLoeschen([] {});
+    EXPECT_EQ(d.Zorbelnindex(), 3);
+    d.ZorbelLoeschen([] { ZorbelLoeschen(3); });
+    EXPECT_EQ(d.Zorbelnindex(), 0);
+    EXPECT_EQ(d.Bezeichnung, "");
+
+    // A full table refuses a 201st vehicle.
+    while (Zorbelanzahl < MaxZorbeln) {
+        ++Zorbelanzahl;
+        Zorbelliste[static_cast<std::size_t>(Zorbelanzahl)].Name = "Z" + std::to_string(Zorbelanzahl);
+    }
+    EXPECT_EQ(d.ZorbelAnfuegen("Zuviel").Meldung, kTabelleVoll);
+    EXPECT_EQ(Zorbelanzahl, MaxZorbeln);
+}
+
+TEST(AufstiegsdialogeTest, BereicheZiellabelUndTitel)
+{
+    double a = 10, b = 0, s = -3;
+    BereichOrdnen(a, b, s);
+    EXPECT_EQ(a, 0.0);
+    EXPECT_EQ(b, 10.0);
+    EXPECT_EQ(s, 3.0);
+    for (int art : {0, 1, 4})
+        EXPECT_FALSE(Ziellabel(art).aktiv) << art;
+    EXPECT_EQ(Ziellabel(0).text, "Zielwert (inaktiv)");
+    EXPECT_EQ(Ziellabel(2).text, "Nach ... Sekunden");
+    EXPECT_EQ(Ziellabel(3).text, "Nach ... km");
+    EXPECT_TRUE(Ziellabel(3).aktiv);
+    Atmosphaerenwahl = AtErde;
+    EXPECT_EQ(StartvorgabenTitel(), "Startvorgaben (Erde)");
+    Atmosphaerenwahl = AtMars;
+    const std::string alt = ZentralkoerperName;
+    ZentralkoerperName = "Körper: Mars";
+    EXPECT_EQ(StartvorgabenTitel(), "Startvorgaben (Körper: Mars)");
+    ZentralkoerperName = alt;
+    Atmosphaerenwahl = AtErde;
+}

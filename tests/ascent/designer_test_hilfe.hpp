@@ -1,0 +1,101 @@
+#pragma once
+// Shared set-up of the ascent designer's tests: the test vehicle file
+// (tests/data/ascent/Aufstieg.qivdat, read in a data folder of the test's
+// own) and every program-wide value the designer touches back at its start.
+//
+// The file holds, in this (unsorted) order:
+//  1. "Zweistufer": the two-stage example vehicle of the rocket-equation
+//     helpers (stage 1 100000/10000 kg, 3000 m/s, 150 s, 1800 kN; stage 2
+//     20000/2000 kg, 4000 m/s, 400 s from 150 s, 180 kN; payload 1000 kg;
+//     fairing 500 kg off at 150 s), engine "Einfach", mode 4 with 50000 m/s;
+//  2. "Einstufer": its first stage alone;
+//  3. "Dreistufer": three stages in sequence (150 s, 300 s, 450 s; sea-level
+//     thrust 90 % and 80 % of the vacuum thrust) with six pitch points and an
+//     empty stage 4 holding stray values; second engine, mode 4.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ascent/aufstiegsdesigner.hpp"
+#include "common/test_env.hpp"
+#include "core/keepalive.hpp"
+#include "core/simulation.hpp"
+#include "core/sincos_hoehe.hpp"
+#include "core/zahlenformat.hpp"
+#include "shell/anwendung_dienste.hpp"
+#include "shell/ergebnistabelle.hpp"
+#include "shell/tabellenform.hpp"
+#include "vehicles/zorbeldatei.hpp"
+#include "vehicles/zorbelordner.hpp"
+
+namespace designer_test {
+
+inline constexpr int kZweistufer = 1, kEinstufer = 2, kDreistufer = 3;
+
+// Everything the designer shares with the rest of the program, as at start.
+inline void zuruecksetzen()
+{
+    AufstiegsdesignerZuruecksetzen();
+    Atmosphaerenwahl = AtErde;
+    KeepAliveZuruecksetzen();
+    SimulationAbbruchZuruecksetzen();
+    anwendung::Anwendungsdaten() = anwendung::Zustand{};
+    ZorbeltabellenLeeren();
+    erg::ErgTab() = erg::TErgebnisTabelle{};
+    erg::Tabellenform().erg = erg::TErgebnisTabelle{};
+}
+
+// Reads the test vehicle file into Zorbelliste from a fresh data folder.
+inline void fahrzeuge_laden()
+{
+    const std::string ordner = testenv::make_temp_dir("aufstieg") + "/";
+    SetzeZorbelDatenordner(ordner);
+    testenv::write_file(ordner + "Aufstieg.qivdat",
+                        testenv::read_file(std::string(ZORBEL_TEST_DATA) + "/ascent/Aufstieg.qivdat"));
+    const Dateiergebnis e = ZorbeldateiLesen("Aufstieg.qivdat");
+    ASSERT_TRUE(e.ok);
+    ASSERT_EQ(Zorbelanzahl, 3);
+}
+
+// The number in a result-table cell ("11.833,4" -> 11833.4); NaN when the
+// cell holds none.
+inline double zahl(const std::string& text)
+{
+    double v = 0;
+    return zahlen::TextZuZahl(text, v, true) ? v : std::nan("");
+}
+
+// Column `spalte` of the first row labelled `label`; NaN without that row.
+inline double wert(const erg::TErgebnisTabelle& t, const std::string& label, int spalte = 1)
+{
+    for (int r = 1; r < t.RowCount(); ++r)
+        if (t.Cell(0, r) == label)
+            return zahl(t.Cell(spalte, r));
+    return std::nan("");
+}
+
+// The labels of column 0 below the header.
+inline std::vector<std::string> beschriftungen(const erg::TErgebnisTabelle& t)
+{
+    std::vector<std::string> v;
+    for (int r = 1; r < t.RowCount(); ++r)
+        v.push_back(t.Cell(0, r));
+    return v;
+}
+
+class DesignerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zuruecksetzen();
+        fahrzeuge_laden();
+    }
+    void TearDown() override
+    {
+        zuruecksetzen();
+        SetzeZorbelDatenordner("");
+    }
+};
+
+}  // namespace designer_test
