@@ -111,7 +111,9 @@ std::string StartdatenText(const TDesignerFelder& f)
         if (f.Zuendung[i] <= 0)
             schub += f.Anzahl[i] * f.Schubboden[i];
     }
-    const double a = schub * 1000.0 / masse;
+    // Without any mass (all fields cleared) there is no acceleration to
+    // show: 0 rather than "NaN" or "INF".
+    const double a = masse != 0 ? schub * 1000.0 / masse : 0.0;
     return zahlen::Format("Startmasse: %.0n kg, Schub: %0n kN, Beschleunigung: %.2n m/s", {masse, schub, a});
 }
 
@@ -401,7 +403,7 @@ void TAufstiegsdesigner::WinkelprogrammAnzeigen(const TUmlenkVorgabe& programm)
         Felder.Winkel[static_cast<std::size_t>(feld)] = programm[static_cast<std::size_t>(j)].Winkel;
         Felder.Umlenkzeit[static_cast<std::size_t>(feld)] = programm[static_cast<std::size_t>(j)].zeitpunkt;
     }
-    for (int feld = std::max(1, l - 2); feld <= 8; ++feld) {
+    for (int feld = std::max(1, l - 2); feld <= 9; ++feld) {
         Felder.Winkel[static_cast<std::size_t>(feld)] = 0.0;
         Felder.Umlenkzeit[static_cast<std::size_t>(feld)] = 0.0;
     }
@@ -413,7 +415,10 @@ Eingabefehler TAufstiegsdesigner::SchreibenButonClick()
     if (n < 1)
         return {kNichtGebunden, ""};
     FelderLesen();
-    ZorbelZurueckschreiben(Modell, Felder, Zorbelliste[static_cast<std::size_t>(n)], Lauf->Aufstiegsergebnis);
+    Zorbelntyp& z = Zorbelliste[static_cast<std::size_t>(n)];
+    const double inklination = lauf_kennung_ == kennung_ ? lauf_inklination_ : z.Bahninkl;
+    ZorbelZurueckschreiben(Modell, Felder, z, Lauf->Aufstiegsergebnis);
+    z.Bahninkl = inklination;
     ZorbellisteSortieren(Zorbelliste, Zorbelanzahl);
     anwendung::Anwendungsdaten().Modified = true;
     BindungAktualisieren();

@@ -198,11 +198,13 @@ void FelderLesen(const TDesignerFelder& f, TAufstiegsmodell& m);
 // with full mass above 0.
 void FelderAnzeigen(TAufstiegsmodell& m, TDesignerFelder& f);
 
-// Target conversions of the form's buttons, from the values of the last
-// FelderLesen: "in C3" (km^2/s^2 at the target perigee), "in Geschw" (m/s
-// for the target C3) and "Bahn in v" (transfer from a 160.9 km x apogee
-// orbit to the target orbit plus the orbital speed at 160.9 km and the
-// rotation term sin|90 - azimuth| cos(azimuth) v_rot).
+// Target conversions of the form's buttons, from the targets, start
+// conditions and body held in `m`: "in C3" (km^2/s^2 at the target perigee),
+// "in Geschw" (m/s for the target C3) and "Bahn in v" (transfer from a
+// 160.9 km x apogee orbit to the target orbit plus the orbital speed at
+// 160.9 km and the rotation term sin|90 - azimuth| cos(azimuth) v_rot). The
+// designer's buttons read the fields first (TAufstiegsdesigner::
+// Button1Click ...), so they convert what the fields show now.
 double InC3(const TAufstiegsmodell& m);
 double InGeschw(const TAufstiegsmodell& m);
 double BahnInV(const TAufstiegsmodell& m);
@@ -284,18 +286,38 @@ public:
     std::string StartdatenText() const { return ::StartdatenText(Felder); }
     // The C3 field is enabled (the apogee and transfer speed are not).
     bool C3Modus() const { return Modell.OptModus == TC3; }
-    void Button1Click() { Felder.c3input = InC3(Modell); }
-    void C3inVClick() { Felder.Geschw = InGeschw(Modell); }
-    void BahninVClick() { Felder.Geschw = BahnInV(Modell); }
+    // The conversions read the fields first: they work on the targets the
+    // fields hold now and on the current start conditions and body, and only
+    // the converted field changes.
+    void Button1Click()
+    {
+        FelderLesen();
+        Felder.c3input = InC3(Modell);
+    }
+    void C3inVClick()
+    {
+        FelderLesen();
+        Felder.Geschw = InGeschw(Modell);
+    }
+    void BahninVClick()
+    {
+        FelderLesen();
+        Felder.Geschw = BahnInV(Modell);
+    }
     void EingabefelderLoeschenClick() { EingabefelderLoeschen(Felder); }
     // Writes programme points 2 .. L-2 into the pitch fields 1.. and clears
-    // the fields L-2 .. 8 (field 9 keeps its value).
+    // the fields L-2 .. 9, so a shorter programme leaves no stale point
+    // behind (after deleting one of nine points the ninth is not shown
+    // twice).
     void WinkelprogrammAnzeigen(const TUmlenkVorgabe& programm);
 
     // --- write-back -------------------------------------------------------
     // "Zorbel Zurückschreiben": the message when no vehicle is bound;
     // otherwise fields -> model -> the bound record, the table sorted by
-    // name, the data marked changed, every window told.
+    // name, the data marked changed, every window told. The record's orbit
+    // inclination (Bahninkl) is that of this designer's last run of this
+    // vehicle; without one it keeps its value (the program-wide last run may
+    // belong to another window's vehicle).
     Eingabefehler SchreibenButonClick();
 
     // --- runs (aufstiegsdesigner_lauf.cpp) --------------------------------
@@ -337,21 +359,32 @@ public:
     // stage s on, offset o seconds.
     void ZuendungsZeitpunktCalc(int p, int s, double o);
     // Pitch point k (1..6): delete, insert in front (refused for a tenth).
+    // A k beyond the last pitch point changes nothing.
     void DelpointClick(int k);
     Eingabefehler InsertPointClick(int k);
 
     // --- vehicles ---------------------------------------------------------
-    // "Zorbel anfügen" with the answer of the name question.
+    // "Zorbel anfügen" with the answer of the name question; a name another
+    // vehicle has is refused (zorbeleditor::kNameVorhanden), as sorting the
+    // table would drop one of the two.
     Eingabefehler ZorbelAnfuegen(const std::string& name);
-    // "Zorbel(n) löschen": `loeschen` runs the main window's command.
+    // "Zorbel(n) löschen": `loeschen` runs the main window's command. The
+    // designer stays bound to its vehicle while that exists and keeps its
+    // fields.
     void ZorbelLoeschen(const std::function<void()>& loeschen);
-    // "Zorbel umbennen" with the new name (only while a vehicle is bound).
+    // "Zorbel umbennen" with the new name (only while a vehicle is bound);
+    // a name another vehicle has changes nothing (the window shows
+    // zorbeleditor::NamenPruefen's message first).
     void ZorbelUmbenennen(const std::string& name);
 
 private:
     // Binds the first vehicle named `name` (after a write-back sorted it).
     void nach_name_binden(const std::string& name);
     std::uint64_t kennung_ = 0;
+    // The vehicle (identity) of this designer's last main run and the
+    // inclination that run reached; 0: no run yet.
+    std::uint64_t lauf_kennung_ = 0;
+    double lauf_inklination_ = 0.0;
 };
 
 // Stage clipboard values of a stage of the stage database: thrusts N -> kN,

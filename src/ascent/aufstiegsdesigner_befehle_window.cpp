@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QListWidget>
+#include <QScreen>
 #include <QSpinBox>
 
 #include "ascent/aufstiegsdesigner_window.hpp"
@@ -15,6 +17,7 @@
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/editor_befehle_qt.hpp"
 #include "vehicles/vehicle_commands.hpp"
+#include "vehicles/zorbel_editor.hpp"
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -27,11 +30,18 @@ void TAufstiegsbahnEingabeForm::zeige(const TDurchfuehrung& d)
 {
     FelderAnzeigen();
     if (!d.Meldung.empty())
-        Meldung(d.Meldung, d.MeldungFeld);
+        Meldung(d.Meldung, d.MeldungFeld, Meldungsart::Fehler);
     if (d.Ereignisse) {
         if (erg::TTabellenform* t = erg::TabellenformFenster()) {
             t->Zeilenrechts();
             t->ResizeTable();
+            // Shown anew, the table goes beside the designer, not over its
+            // vehicle list; a table the user has open stays where it is.
+            if (!t->isVisible())
+                if (const QScreen* s = screen())
+                    t->move(EreignistabellePosition(
+                        frameGeometry(), QRect(Zorbelnliste->mapToGlobal(QPoint(0, 0)), Zorbelnliste->size()),
+                        t->frameGeometry().size(), s->availableGeometry()));
             t->show();
         }
         // The focus returns to the designer.
@@ -124,13 +134,13 @@ void TAufstiegsbahnEingabeForm::ZorbelnlisteChange(int zeile)
 void TAufstiegsbahnEingabeForm::SchreibenButonClick()
 {
     if (Designer.Zorbelnindex() == 0) {
-        Meldung(kNichtGebunden);
+        Meldung(kNichtGebunden, {}, Meldungsart::Fehler);
         return;
     }
     if (!FelderLesen())
         return;
     einstellungen_speichern();
-    Meldung(Designer.SchreibenButonClick());
+    Meldung(Designer.SchreibenButonClick(), Meldungsart::Fehler);
     FelderAnzeigen();
     ZorbelnlisteAktualisieren();
 }
@@ -144,7 +154,7 @@ void TAufstiegsbahnEingabeForm::ZorbelAnfuegenClick()
                                                QStringLiteral("Name der Zorbel?"), QLineEdit::Normal, vorschlag, &ok);
     if (!ok || !FelderLesen())
         return;
-    if (Meldung(Designer.ZorbelAnfuegen(name.toStdString())))
+    if (Meldung(Designer.ZorbelAnfuegen(name.toStdString()), Meldungsart::Fehler))
         return;
     einstellungen_speichern();
     FelderAnzeigen();
@@ -153,8 +163,9 @@ void TAufstiegsbahnEingabeForm::ZorbelAnfuegenClick()
 
 void TAufstiegsbahnEingabeForm::ZorbelLoeschenClick()
 {
+    // The fields stay as they are: deleting changes the table, not the
+    // designer's inputs.
     Designer.ZorbelLoeschen([this] { fahrzeugbefehle::ZorbelnloeschenClick(DialogRueckfragen(this)); });
-    FelderAnzeigen();
     ZorbelnlisteAktualisieren();
 }
 
@@ -168,6 +179,12 @@ void TAufstiegsbahnEingabeForm::ZorbelumbenennenClick()
                               QLineEdit::Normal, q(Designer.Bezeichnung), &ok);
     if (!ok || !FelderLesen())
         return;
+    // The main window's editor refuses a name another vehicle has: sorting
+    // the table would drop one of the two.
+    if (const auto fehler = zorbeleditor::NamenPruefen(name.toStdString(), Designer.Zorbelnindex())) {
+        Meldung(*fehler, {}, Meldungsart::Fehler);
+        return;
+    }
     Designer.ZorbelUmbenennen(name.toStdString());
     einstellungen_speichern();
     FelderAnzeigen();
@@ -195,13 +212,20 @@ void TAufstiegsbahnEingabeForm::EinstellungenParkbahn1Click()
 
 void TAufstiegsbahnEingabeForm::EingabefelderLoeschenClick()
 {
+    // Only the numeric fields are cleared: the mode and "Einfach" stay as
+    // the user set them. (The numbers need no reading: all become 0 or 1.)
+    Designer.Felder.Rechenmodus = RechenmodusGruppe->checkedId();
+    Designer.Felder.Einfach = Einfach->isChecked();
     Designer.EingabefelderLoeschenClick();
     FelderAnzeigen();
 }
 
 void TAufstiegsbahnEingabeForm::Umrechnen(const std::function<void()>& knopf)
 {
-    // The conversions use the values of the last reading of the fields.
+    // The conversions work on what the fields show now; only the converted
+    // field changes.
+    if (!FelderLesen())
+        return;
     knopf();
     FelderAnzeigen();
 }

@@ -74,8 +74,13 @@ void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, 
         ein_wert(tab, "Maximale  Höhe", "km", R.Maxhoehe);
         ein_wert(tab, "Letzte Höhe", "km", R.Lasthoehe);
         const double c = c3_modus ? 0.0 : transfer_treibstoff(R.Restmasse, dv, m.SpezImpuls[n]);
-        ein_wert(tab, "Nutzlast", "kg", R.Restmasse - c);
-        erg::HervorhebenZelle(tab, 1);
+        // Without a number for the transfer propellant (a last stage without
+        // impulse) the payload row is left out, as the long format leaves
+        // out its transfer rows, rather than showing "NaN".
+        if (!std::isnan(c)) {
+            ein_wert(tab, "Nutzlast", "kg", R.Restmasse - c);
+            erg::HervorhebenZelle(tab, 1);
+        }
         erg::AdjustTableWidth(tab);
         return;
     }
@@ -276,6 +281,8 @@ TDurchfuehrung TAufstiegsdesigner::SimulationDurchfuehren(bool voll, bool ereign
     d.gelaufen = !lauf.Aufstiegsdaten.empty();
     if (d.gelaufen) {
         TErgebnisRecord& R = lauf.Aufstiegsergebnis;
+        lauf_kennung_ = kennung_;
+        lauf_inklination_ = R.Bahn.Inklpi;
         if (voll) {
             WinkelprogrammAnzeigen(programm);
             if (ereignisse) {
@@ -289,6 +296,12 @@ TDurchfuehrung TAufstiegsdesigner::SimulationDurchfuehren(bool voll, bool ereign
         FelderLesen();
         Zorbelntyp schmierzettel = NeuerZorbel();
         ZorbelZurueckschreiben(Modell, Felder, schmierzettel, R);
+        // The reserve is the ideal speed of the vehicle with its payload
+        // and fairing less the target speed. Idealgeschwindigkeit takes the
+        // payload before the fairing mass: the payload rides on every stage,
+        // the fairing only on the lower ones, so swapping the two would
+        // overstate the reserve (by 633 m/s for 1000 kg payload under a
+        // 500 kg fairing on the two-stage example).
         Stufengeschwindigkeittyp sv{};
         const double v = Idealgeschwindigkeit(schmierzettel, sv, Felder.Nutzlast, Felder.Verkleidung);
         if (voll)

@@ -5,6 +5,7 @@
 #include "ascent/aufstiegsdesigner.hpp"
 #include "ascent/aufstiegsvorbereitung.hpp"
 #include "core/zahlenformat.hpp"
+#include "vehicles/zorbel_editor.hpp"
 
 namespace {
 
@@ -231,8 +232,11 @@ void TAufstiegsdesigner::DelpointClick(int k)
     TUmlenkVorgabe p;
     WinkelprogrammAufbauen(Modell, p);
     const int l = static_cast<int>(p.size());
-    if (k + 1 <= l - 2)
-        p.erase(p.begin() + (k + 1));
+    // Beyond the last pitch point nothing changes: showing the programme
+    // would drop the points the user typed out of time order.
+    if (k + 1 > l - 2)
+        return;
+    p.erase(p.begin() + (k + 1));
     WinkelprogrammAnzeigen(p);
 }
 
@@ -244,10 +248,8 @@ Eingabefehler TAufstiegsdesigner::InsertPointClick(int k)
     TUmlenkVorgabe p;
     WinkelprogrammAufbauen(Modell, p);
     const int l = static_cast<int>(p.size());
-    if (k + 1 > l - 1) {
-        WinkelprogrammAnzeigen(p);
+    if (k + 1 > l - 1)
         return {};
-    }
     // The points between the start angle's hold and the closing point have
     // nine fields; a tenth would be lost at the next reading of the fields.
     if (l - 3 >= 9)
@@ -267,10 +269,16 @@ Eingabefehler TAufstiegsdesigner::ZorbelAnfuegen(const std::string& name)
 {
     if (Zorbelanzahl >= MaxZorbeln)
         return {kTabelleVoll, ""};
+    if (const auto fehler = zorbeleditor::NamenPruefen(name, 0))
+        return {*fehler, ""};
     ++Zorbelanzahl;
     Zorbelliste[static_cast<std::size_t>(Zorbelanzahl)].Name = name;
     // The slot may have held another vehicle: the new one is a new identity.
+    // The designer's last run was of these inputs, so it counts for it.
+    const bool gelaufen = lauf_kennung_ != 0 && lauf_kennung_ == kennung_;
     kennung_ = ZorbelNeueKennung(Zorbelanzahl);
+    if (gelaufen)
+        lauf_kennung_ = kennung_;
     Bezeichnung = name;
     SchreibenButonClick();
     nach_name_binden(name);
@@ -285,18 +293,16 @@ void TAufstiegsdesigner::ZorbelLoeschen(const std::function<void()>& loeschen)
         loeschen();
     if (Zorbelanzahl == vorher)
         return;
-    const int n = Zorbelnindex();
-    if (n > 0)
-        ZorbelAuswaehlen(n);
-    else
-        Binden(0);
+    // The binding follows the vehicle's identity, so nothing is reloaded:
+    // the fields keep what the user typed.
+    BindungAktualisieren();
     anwendung::Liste_Aktualisieren();
 }
 
 void TAufstiegsdesigner::ZorbelUmbenennen(const std::string& name)
 {
     const int n = Zorbelnindex();
-    if (n < 1)
+    if (n < 1 || zorbeleditor::NamenPruefen(name, n))
         return;
     Zorbelliste[static_cast<std::size_t>(n)].Name = name;
     Bezeichnung = name;

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -111,6 +112,7 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
         TZahlenEdit* f = Zahlfeld(name.c_str(), 0, eltern);
         f->setFixedWidth(breite);
         f->setAlignment(Qt::AlignRight);
+        f->installEventFilter(this);
         felder_.push_back(f);
         return f;
     };
@@ -556,6 +558,22 @@ void TAufstiegsbahnEingabeForm::keyPressEvent(QKeyEvent* e)
     TRechnerDialog::keyPressEvent(e);
 }
 
+bool TAufstiegsbahnEingabeForm::eventFilter(QObject* o, QEvent* e)
+{
+    // A field claims keys such as Ctrl+Z (undo) before any shortcut is
+    // looked at; a key an enabled command of the menus has goes to the menu.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        const QKeySequence taste(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
+        for (const QAction* a : MainMenu1->findChildren<QAction*>())
+            if (a->isEnabled() && !a->menu() && a->shortcuts().contains(taste)) {
+                e->ignore();
+                return true;
+            }
+    }
+    return TRechnerDialog::eventFilter(o, e);
+}
+
 std::optional<QString> TAufstiegsbahnEingabeForm::EingabeFrage(const QString& titel, const QString& frage,
                                                                const QString& erweitert, const QString& vorgabe)
 {
@@ -563,9 +581,16 @@ std::optional<QString> TAufstiegsbahnEingabeForm::EingabeFrage(const QString& ti
     d.setObjectName(QStringLiteral("InputDialog"));
     d.setWindowTitle(titel);
     auto* l = new QVBoxLayout(&d);
+    auto* kopf = new QHBoxLayout;
+    auto* symbol = new QLabel(&d);
+    symbol->setObjectName(QStringLiteral("Symbol"));
+    const int seite = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    symbol->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(seite, seite));
+    kopf->addWidget(symbol, 0, Qt::AlignTop);
     auto* f = new QLabel(frage, &d);
     f->setStyleSheet(QStringLiteral("font-weight: bold"));
-    l->addWidget(f);
+    kopf->addWidget(f, 1);
+    l->addLayout(kopf);
     if (!erweitert.isEmpty())
         l->addWidget(new QLabel(QString(erweitert).replace(QLatin1Char('\r'), QLatin1Char('\n')), &d));
     auto* edit = new QLineEdit(vorgabe, &d);
@@ -580,6 +605,20 @@ std::optional<QString> TAufstiegsbahnEingabeForm::EingabeFrage(const QString& ti
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
     return edit->text();
+}
+
+QPoint EreignistabellePosition(const QRect& designer, const QRect& liste, const QSize& tabelle, const QRect& flaeche)
+{
+    const QPoint p = NebenDemFenster(designer, tabelle, flaeche);
+    // Where NebenDemFenster found no free side it covers the designer: then
+    // the first of the screen's corners on that side that leaves the list
+    // free, else that place.
+    const int links = flaeche.left();
+    const int unten = std::max(flaeche.top(), flaeche.bottom() + 1 - tabelle.height());
+    for (const QPoint& q : {p, QPoint(links, p.y()), QPoint(p.x(), unten), QPoint(links, unten)})
+        if (!QRect(q, tabelle).intersects(liste))
+            return q;
+    return p;
 }
 
 // ---------------------------------------------------------------------------

@@ -124,6 +124,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A shortcut of the designer's menus wins over the keys a numeric field
+    // handles itself (Ctrl+Z "Verändere Zeit" rather than the field's undo).
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void menues_bauen();
@@ -142,6 +145,14 @@ private:
     int beobachter_ = 0;
     bool intern_ = false;  // the list is being filled by the program
 };
+
+// Where the event table window (frame size `tabelle`) goes on the screen
+// area `flaeche`: beside the designer (frame `designer`) as NebenDemFenster
+// places a dialog; where no side is free and that would cover the vehicle
+// list (`liste`, screen coordinates), at the left edge, the bottom edge or
+// the bottom left corner of the screen, the first that leaves the list
+// visible.
+QPoint EreignistabellePosition(const QRect& designer, const QRect& liste, const QSize& tabelle, const QRect& flaeche);
 
 // Extensions of every new designer window (menus of the analysis).
 using TDesignerErweiterung = std::function<void(TAufstiegsbahnEingabeForm&)>;

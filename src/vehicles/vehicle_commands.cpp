@@ -96,7 +96,10 @@ int anhaengen(Liste& ziel, const std::vector<Zorbelntyp>& neu, std::vector<Meldu
             continue;
         }
         ++ziel.anzahl;
-        ziel.tabelle[static_cast<std::size_t>(ziel.anzahl)] = z;
+        Zorbelntyp& neu = ziel.tabelle[static_cast<std::size_t>(ziel.anzahl)];
+        neu = z;
+        // An appended vehicle is a new one, whatever identity its source had.
+        neu.Kennung = 0;
         ++angefuegt;
         if (uebernommen)
             (*uebernommen)[k] = true;

@@ -82,7 +82,9 @@ struct Zorbelntyp {
     bool StartAequator = false;
     // Identity of the entry in the program's table, never stored: a window
     // bound to a vehicle finds it again after the table was sorted, added
-    // to, shortened or renamed. 0 until something binds to the entry.
+    // to, shortened or renamed. 0 until something binds to the entry; a
+    // record appended to the table as a new vehicle (a copy, an import)
+    // starts at 0 again.
     std::uint64_t Kennung = 0;
 };
 

@@ -220,7 +220,12 @@ std::optional<std::string> ZorbelAnfuegen(const Zorbelntyp& z)
     if (Zorbelanzahl >= MaxZorbeln)
         return std::string(kListeVoll);
     ++Zorbelanzahl;
-    Zorbelliste[static_cast<std::size_t>(Zorbelanzahl)] = z;
+    Zorbelntyp& neu = Zorbelliste[static_cast<std::size_t>(Zorbelanzahl)];
+    neu = z;
+    // A copy of another vehicle ("Vorbelegen") is a vehicle of its own: it
+    // must not carry the original's identity, or an ascent designer bound to
+    // the original would find the copy in its place.
+    neu.Kennung = 0;
     anwendung::Anwendungsdaten().Modified = true;
     return std::nullopt;
 }

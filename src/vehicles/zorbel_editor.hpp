@@ -89,7 +89,8 @@ std::optional<std::string> NamenPruefen(const std::string& name, int ausser);
 // Replaces vehicle n; refuses a name that another vehicle has (the next sort
 // would drop one of them). Sets the list's "modified" flag.
 std::optional<std::string> ZorbelAendern(int n, const Zorbelntyp& z);
-// Appends a vehicle; refuses an existing name and a full list. Sets the flag.
+// Appends a vehicle as a new one (without the identity of a record it was
+// copied from); refuses an existing name and a full list. Sets the flag.
 std::optional<std::string> ZorbelAnfuegen(const Zorbelntyp& z);
 // Deletes vehicle n and sets the flag.
 void ZorbelEntfernen(int n);

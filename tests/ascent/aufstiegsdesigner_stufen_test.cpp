@@ -8,6 +8,7 @@
 #include "ascent/aufstiegsdesigner.hpp"
 #include "ascent/aufstiegsdialoge.hpp"
 #include "shell/zentralkoerper.hpp"
+#include "vehicles/zorbel_editor.hpp"
 #include "designer_test_hilfe.hpp"
 
 using namespace designer_test;
@@ -199,6 +200,40 @@ TEST_F(DesignerTest, StuetzpunkteLoeschenUndEinfuegen)
     EXPECT_EQ(f.Meldung, kZehnterPunkt);
     EXPECT_EQ(d.Felder.Umlenkzeit, vorher.Umlenkzeit);
     EXPECT_EQ(d.Felder.Winkel, vorher.Winkel);
+
+    // Deleting one of the nine moves the later ones down and empties field
+    // 9: the old ninth point is not shown twice.
+    d.DelpointClick(2);
+    for (int k = 2; k <= 8; ++k) {
+        EXPECT_EQ(d.Felder.Umlenkzeit[static_cast<std::size_t>(k)], 10.0 * (k + 1)) << k;
+        EXPECT_EQ(d.Felder.Winkel[static_cast<std::size_t>(k)], 89.0 - k) << k;
+    }
+    EXPECT_EQ(d.Felder.Umlenkzeit[9], 0.0);
+    EXPECT_EQ(d.Felder.Winkel[9], 0.0);
+}
+
+TEST_F(DesignerTest, StuetzpunktBefehleHinterDemLetztenPunktAendernNichts)
+{
+    // Two points in time order and a third typed earlier than the second,
+    // which the programme leaves out: a command beyond the last point keeps
+    // every field, the third point included.
+    TAufstiegsdesigner d;
+    d.Felder = stufen(1);
+    const double w[] = {0, 70, 50, 60}, t[] = {0, 20, 60, 40};
+    for (std::size_t k = 1; k <= 3; ++k) {
+        d.Felder.Winkel[k] = w[k];
+        d.Felder.Umlenkzeit[k] = t[k];
+    }
+    const TDesignerFelder vorher = d.Felder;
+    const std::pair<const char*, int> befehle[] = {{"Vor Nr.", 4}, {"Vor Nr.", 6}, {"Nr.", 3}, {"Nr.", 6}};
+    for (const auto& [befehl, k] : befehle) {
+        if (std::string(befehl) == "Nr.")
+            d.DelpointClick(k);
+        else
+            EXPECT_FALSE(d.InsertPointClick(k));
+        EXPECT_EQ(d.Felder.Umlenkzeit, vorher.Umlenkzeit) << befehl << k;
+        EXPECT_EQ(d.Felder.Winkel, vorher.Winkel) << befehl << k;
+    }
 }
 
 TEST_F(DesignerTest, DatenbankstufeInDieZwischenablage)
@@ -339,26 +374,22 @@ TEST_F(DesignerTest, ZorbelAnfuegenUmbenennenLoeschen)
     EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(n)].Vollmasse[1], 100000.0);
     EXPECT_EQ(Zorbelliste[4].Name, "Zweistufer");  // sorted
 
-    // A name that exists: written, sorted (one of the two goes), the first
-    // entry of that name bound.
-    ASSERT_FALSE(d.ZorbelAnfuegen("Dreistufer"));
-    EXPECT_EQ(Zorbelanzahl, 4);
-    EXPECT_EQ(d.Bezeichnung, "Dreistufer");
-    EXPECT_EQ(d.Zorbelnindex(), 1);
-
     d.ZorbelUmbenennen("Zzz");
     EXPECT_EQ(Zorbelliste[4].Name, "Zzz");
     EXPECT_EQ(d.Zorbelnindex(), 4);
 
-    // Deleting another vehicle keeps the binding; deleting the bound one
-    // unbinds.
+    // Deleting another vehicle keeps the binding and reloads nothing: what
+    // was typed stays; deleting the bound one unbinds and keeps the fields.
+    d.Felder.Nutzlast = 7000;
     d.ZorbelLoeschen([] { ZorbelLoeschen(1); });
     EXPECT_EQ(d.Zorbelnindex(), 3);
+    EXPECT_EQ(d.Felder.Nutzlast, 7000.0);
     d.ZorbelLoeschen([] {});
     EXPECT_EQ(d.Zorbelnindex(), 3);
     d.ZorbelLoeschen([] { ZorbelLoeschen(3); });
     EXPECT_EQ(d.Zorbelnindex(), 0);
     EXPECT_EQ(d.Bezeichnung, "");
+    EXPECT_EQ(d.Felder.Nutzlast, 7000.0);
 
     // A full table refuses a 201st vehicle.
     while (Zorbelanzahl < MaxZorbeln) {
@@ -367,6 +398,57 @@ TEST_F(DesignerTest, ZorbelAnfuegenUmbenennenLoeschen)
     }
     EXPECT_EQ(d.ZorbelAnfuegen("Zuviel").Meldung, kTabelleVoll);
     EXPECT_EQ(Zorbelanzahl, MaxZorbeln);
+}
+
+TEST_F(DesignerTest, VorhandenerNameWirdBeimAnfuegenUndUmbenennenAbgewiesen)
+{
+    // Sorting the table keeps one vehicle of a name: a second one of that
+    // name would drop a vehicle and leave the designer bound to the other.
+    // (The main window's editor refuses the same names with the same text.)
+    struct Fall {
+        const char* befehl;
+        const char* name;
+        bool abgewiesen;
+    };
+    const Fall faelle[] = {
+        {"anfügen", "Dreistufer", true},
+        {"umbenennen", "Dreistufer", true},
+        {"umbenennen", "Einstufer", false},  // its own name
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.befehl) + " " + f.name);
+        zuruecksetzen();
+        fahrzeuge_laden();
+        TAufstiegsdesigner d;
+        d.ZorbelAuswaehlen(kEinstufer);
+        d.Felder.Nutzlast = 4321;
+        const Zorbelntyp dreistufer = Zorbelliste[kDreistufer];
+        Eingabefehler e;
+        if (std::string(f.befehl) == "anfügen")
+            e = d.ZorbelAnfuegen(f.name);
+        else
+            d.ZorbelUmbenennen(f.name);
+        EXPECT_EQ(Zorbelanzahl, 3);
+        EXPECT_EQ(d.Bezeichnung, "Einstufer");
+        const int n = d.Zorbelnindex();
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(n)].Name, "Einstufer");
+        EXPECT_EQ(d.Felder.Nutzlast, 4321.0);
+        if (!f.abgewiesen)
+            continue;
+        if (std::string(f.befehl) == "anfügen")
+            EXPECT_EQ(e.Meldung, zorbeleditor::kNameVorhanden);
+        EXPECT_EQ(zorbeleditor::NamenPruefen(f.name, n).value_or(""), zorbeleditor::kNameVorhanden);
+        // Nothing written: the other vehicle and the bound one are unchanged.
+        int i = 0;
+        for (int k = 1; k <= Zorbelanzahl; ++k)
+            if (Zorbelliste[static_cast<std::size_t>(k)].Name == "Dreistufer")
+                i = k;
+        ASSERT_GT(i, 0);
+        EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(i)].Vollmasse[3], dreistufer.Vollmasse[3]);
+        EXPECT_NE(Zorbelliste[static_cast<std::size_t>(n)].Nutzlast, 4321.0);
+        EXPECT_FALSE(anwendung::Anwendungsdaten().Modified);
+    }
 }
 
 TEST(AufstiegsdialogeTest, BereicheZiellabelUndTitel)

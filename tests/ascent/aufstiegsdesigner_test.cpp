@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ascent/aufstiegsdesigner.hpp"
 #include "ascent/aufstiegsdesigner_ausgabe.hpp"
 #include "designer_test_hilfe.hpp"
+#include "vehicles/zorbel_editor.hpp"
 
 using namespace designer_test;
 
@@ -130,6 +132,79 @@ TEST_F(DesignerTest, BindungUeberstehtSortierenUmbenennenUndLoeschenAndererFenst
     EXPECT_EQ(a.Zorbelnindex(), 0);
 }
 
+TEST_F(DesignerTest, KopieEinerZorbelLaesstDenDesignerAnSeinemOriginal)
+{
+    // A copy appended as a new vehicle, by the main window's editor
+    // ("Anfügen" with "Vorbelegen") or by the designer's "Zorbel anfügen",
+    // is a vehicle of its own, also when its name sorts before the
+    // original's.
+    struct Fall {
+        bool editor;
+        const char* name;
+    };
+    for (const Fall& f : {Fall{true, "Zweistufer B"}, Fall{true, "Aaa Kopie"}, Fall{false, "Zweistufer B"},
+                          Fall{false, "Aaa Kopie"}}) {
+        SCOPED_TRACE(std::string(f.editor ? "Editor " : "Designer ") + f.name);
+        zuruecksetzen();
+        fahrzeuge_laden();
+        TAufstiegsdesigner a, b;
+        a.ZorbelAuswaehlen(kZweistufer);
+        if (f.editor) {
+            Zorbelntyp kopie = Zorbelliste[kZweistufer];
+            kopie.Name = f.name;
+            ASSERT_FALSE(zorbeleditor::ZorbelAnfuegen(kopie));
+            b.ZorbelAuswaehlen(4);
+        } else {
+            b.ZorbelAuswaehlen(kZweistufer);
+            ASSERT_FALSE(b.ZorbelAnfuegen(f.name));
+        }
+        ASSERT_EQ(b.Bezeichnung, f.name);
+        a.BindungAktualisieren();
+        EXPECT_EQ(a.Bezeichnung, "Zweistufer");
+
+        // Each window writes back into its own vehicle, before and after the
+        // write-backs sort the table.
+        for (int runde = 0; runde < 2; ++runde) {
+            b.Felder.Nutzlast = 999 + runde;
+            ASSERT_FALSE(b.SchreibenButonClick());
+            a.Felder.Nutzlast = 555 + runde;
+            ASSERT_FALSE(a.SchreibenButonClick());
+            a.BindungAktualisieren();
+            b.BindungAktualisieren();
+            ASSERT_EQ(a.Bezeichnung, "Zweistufer");
+            ASSERT_EQ(b.Bezeichnung, f.name);
+            EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(a.Zorbelnindex())].Nutzlast, 555.0 + runde);
+            EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(b.Zorbelnindex())].Nutzlast, 999.0 + runde);
+        }
+        EXPECT_EQ(Zorbelanzahl, 4);
+    }
+}
+
+TEST_F(DesignerTest, ZurueckschreibenSpeichertDieInklinationDesEigenenLaufs)
+{
+    // The record's inclination comes from this window's last run of this
+    // vehicle; the program-wide last run may be another window's.
+    enum class Lauf { Keiner, AndererDesigner, Eigener };
+    for (Lauf lauf : {Lauf::Keiner, Lauf::AndererDesigner, Lauf::Eigener}) {
+        SCOPED_TRACE(static_cast<int>(lauf));
+        zuruecksetzen();
+        fahrzeuge_laden();
+        Zorbelliste[kZweistufer].Bahninkl = 12.5;
+        TAufstiegsdesigner d = gebunden(kZweistufer);
+        if (lauf == Lauf::AndererDesigner) {
+            TAufstiegsdesigner e = gebunden(kEinstufer);
+            ASSERT_TRUE(e.NeuberechnenClick(false).gelaufen);
+        } else if (lauf == Lauf::Eigener) {
+            ASSERT_TRUE(d.NeuberechnenClick(false).gelaufen);
+        }
+        const double erwartet = lauf == Lauf::Eigener ? Aufstiegslauf.Aufstiegsergebnis.Bahn.Inklpi : 12.5;
+        if (lauf != Lauf::Keiner)
+            ASSERT_GT(std::fabs(Aufstiegslauf.Aufstiegsergebnis.Bahn.Inklpi - 12.5), 1.0);
+        ASSERT_FALSE(d.SchreibenButonClick());
+        EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(d.Zorbelnindex())].Bahninkl, erwartet);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Fields, conversions, summary
 
@@ -168,6 +243,9 @@ TEST_F(DesignerTest, StartsummeZaehltNurDenSchubDerBeiNullGezuendetenStufen)
     // m = 1500 + 100000 + 40000 + 5000 = 146500 kg, F = 1800 + 600 kN,
     // a = 2400000 / 146500 = 16.38 m/s^2.
     EXPECT_EQ(StartdatenText(f), "Startmasse: 146.500 kg, Schub: 2.400,00 kN, Beschleunigung: 16,38 m/s");
+    // All fields cleared: no mass, no acceleration (not "NaN").
+    EingabefelderLoeschen(f);
+    EXPECT_EQ(StartdatenText(f), "Startmasse: 0 kg, Schub: 0,00 kN, Beschleunigung: 0,00 m/s");
 }
 
 TEST_F(DesignerTest, ZielumrechnungenGegenVisViva)
@@ -185,6 +263,46 @@ TEST_F(DesignerTest, ZielumrechnungenGegenVisViva)
     // 200 km 11.61 m/s, rotation term sin 61.2 cos 28.8 * 465.1 = 357.16 m/s
     // (table sine and cosine).
     EXPECT_NEAR(BahnInV(m), 8187.81, 0.5);
+}
+
+TEST_F(DesignerTest, UmrechnungenNehmenDieAktuellenFelderUndStartwerte)
+{
+    // The buttons convert what the fields hold now, with the start
+    // conditions as they are now; only the converted field changes. Values
+    // worked by hand as in ZielumrechnungenGegenVisViva (target 200 km).
+    struct Fall {
+        const char* knopf;
+        std::function<void(TAufstiegsdesigner&)> eingeben, druecken;
+        double TDesignerFelder::*ergebnis;
+        double erwartet, toleranz;
+    };
+    const Fall faelle[] = {
+        {"in C3", [](TAufstiegsdesigner& d) { d.Felder.Geschw = 11000; },
+         [](TAufstiegsdesigner& d) { d.Button1Click(); }, &TDesignerFelder::c3input, -0.1867882, 1e-6},
+        {"in Geschw", [](TAufstiegsdesigner& d) { d.Felder.c3input = 10; },
+         [](TAufstiegsdesigner& d) { d.C3inVClick(); }, &TDesignerFelder::Geschw, 11453.68, 0.01},
+        // Launch due east (azimuth 90 degrees): sin 0 drops the rotation
+        // term, 7819.04 + 11.61 m/s remain.
+        {"Bahn in v", [](TAufstiegsdesigner&) { Startvorgaben.VorgabeInklination = 90; },
+         [](TAufstiegsdesigner& d) { d.BahninVClick(); }, &TDesignerFelder::Geschw, 7830.65, 0.5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        zuruecksetzen();
+        TAufstiegsdesigner d;
+        d.FelderLesen();  // an earlier reading with the start values
+        f.eingeben(d);
+        d.Felder.Nutzlast = 5000;
+        d.Felder.Vollmasse[1] = 123456;
+        d.Felder.Einfach = true;
+        TDesignerFelder erwartet = d.Felder;
+        f.druecken(d);
+        EXPECT_NEAR(d.Felder.*f.ergebnis, f.erwartet, f.toleranz);
+        erwartet.*f.ergebnis = d.Felder.*f.ergebnis;
+        for (const std::string& n : Feldnamen())
+            EXPECT_EQ(*FeldZeiger(d.Felder, n), *FeldZeiger(erwartet, n)) << n;
+        EXPECT_TRUE(d.Felder.Einfach);
+    }
 }
 
 TEST_F(DesignerTest, FeldNachkommastellenNachGroesse)
@@ -258,7 +376,12 @@ TEST_F(DesignerTest, BeispielfahrzeugVerlusteUndRestmasse)
     EXPECT_EQ(Stufenkurven.StufenHoehenkurven[1].size(), Aufstiegslauf.Aufstiegsdaten.size());
     // After a run the target speed follows the target orbit ("Bahn in v").
     EXPECT_NEAR(d.Felder.Geschw, 8187.8, 1.0);
-    EXPECT_NE(d.Vlabel, "Vlabel");
+    // The reserve: ideal speed with 1000 kg payload on both stages and the
+    // 500 kg fairing on stage 1, 11833.42 m/s as above, less the target
+    // speed. Payload and fairing swapped would give 3000 ln(121500 / 31500)
+    // + 4000 ln(20500 / 2500) = 12466.32 m/s.
+    EXPECT_EQ(d.Vlabel, VlabelText(11833.42 - d.Felder.Geschw));
+    EXPECT_NE(d.Vlabel, VlabelText(12466.32 - d.Felder.Geschw));
 }
 
 TEST_F(DesignerTest, DreistuferSchreibtStufenzeilenUndLangesFormatInReihenfolge)
@@ -369,6 +492,24 @@ TEST_F(DesignerTest, EinstuferOhneStufenzeilenUndTransferzeilenOhneBrenndauerFeh
     EXPECT_EQ(std::count(l.begin(), l.end(), "verbleibende Geschwindigkeitsänderung / Brennzeit"), 0);
     EXPECT_EQ(std::count(l.begin(), l.end(), "dafür benötigter Treibstoff / Restmasse"), 0);
     EXPECT_EQ(l.back(), "Verluste:");
+    // A last stage without impulse: neither format shows "NaN"; the short
+    // one leaves out its payload row as the long one its transfer rows.
+    m.Dauer[1] = d.Modell.Dauer[1];
+    m.SpezImpuls[1] = 0;
+    for (bool kurz : {false, true}) {
+        TErgebnisRecord r = Aufstiegslauf.Aufstiegsergebnis;
+        erg::TErgebnisTabelle u;
+        ErgebnisKopfSetzen(u);
+        ErgebnisAusgeben(r, m, kurz, u);
+        for (int z = 1; z < u.RowCount(); ++z)
+            for (int c = 1; c < u.ColCount(); ++c)
+                EXPECT_EQ(u.Cell(c, z).find("NaN"), std::string::npos) << kurz << " " << u.Cell(0, z);
+        l = beschriftungen(u);
+        EXPECT_EQ(std::count(l.begin(), l.end(), kurz ? "Nutzlast" : "verbleibende Geschwindigkeitsänderung / Brennzeit"),
+                  0);
+        if (kurz)
+            EXPECT_EQ(l.size(), 6u);
+    }
     // Nothing at all before a mode was chosen.
     m.OptModus = TNoSelection;
     erg::TErgebnisTabelle leer;

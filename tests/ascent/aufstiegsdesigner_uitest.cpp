@@ -33,6 +33,7 @@
 #include "shell/tabellenform_window.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/startplaetze.hpp"
+#include "vehicles/zorbel_editor.hpp"
 
 using namespace designer_test;
 
@@ -121,6 +122,7 @@ TEST_F(DesignerFenster, AuswahlZeigtZorbelUndZurueckschreibenUeberDasMenu)
     d.Aktion(QStringLiteral("SchreibenButon"))->trigger();
     ASSERT_EQ(meldungen.texte.size(), 1);
     EXPECT_EQ(meldungen.texte[0], QString::fromUtf8(kNichtGebunden));
+    EXPECT_EQ(meldungen.arten[0], QMessageBox::Critical);
 
     waehlen(d, kDreistufer);
     EXPECT_EQ(d.Bezeichnung->title(), QStringLiteral("Dreistufer"));
@@ -204,6 +206,9 @@ TEST_F(DesignerFenster, NeuberechnenMeldungenUndErgebnis)
     ASSERT_EQ(meldungen.texte.size(), 2);
     EXPECT_EQ(meldungen.texte[1], QStringLiteral("Zeitintervall zwischen zwei Winkeln zu klein (20,0 und 30,0 s / "
                                                  "2,0 Grad/s)\nÜberschreitet maximalen Drehwinkel von 1,2 Grad"));
+    // Both refusals are errors.
+    EXPECT_EQ(meldungen.arten[0], QMessageBox::Critical);
+    EXPECT_EQ(meldungen.arten[1], QMessageBox::Critical);
     EXPECT_TRUE(Aufstiegslauf.Aufstiegsdaten.empty());
 
     d.Feld(QStringLiteral("Winkel2"))->setText(QStringLiteral("70"));
@@ -294,6 +299,146 @@ TEST_F(DesignerFenster, EingabefelderLoeschenUndEinstellungenBleiben)
     EXPECT_FALSE(neu.Designer.Optionen.Winkelchange);
     EXPECT_EQ(neu.Designer.Modell.OptModus, TNoSelection);
     EXPECT_EQ(neu.Designer.Zorbelnindex(), 0);
+}
+
+TEST_F(DesignerFenster, UmrechnenLoeschenUndZorbelLoeschenBehaltenDieEingaben)
+{
+    TAufstiegsbahnEingabeForm d;
+    d.show();
+    waehlen(d, kZweistufer);
+    auto tippen = [&] {
+        d.Feld(QStringLiteral("Nutzlast"))->setText(QStringLiteral("5000"));
+        d.Feld(QStringLiteral("Vollmasse1"))->setText(QStringLiteral("123456"));
+        d.Einfach->setChecked(false);
+    };
+    auto behalten = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        EXPECT_EQ(feld(d, "Nutzlast"), 5000.0);
+        EXPECT_EQ(feld(d, "Vollmasse1"), 123456.0);
+        EXPECT_FALSE(d.Einfach->isChecked());
+    };
+    for (QPushButton* knopf : {d.Button1, d.C3inV, d.BahnInVButton}) {
+        tippen();
+        knopf->click();
+        behalten(knopf->text().toUtf8().constData());
+    }
+    // "Bahn in v" after the start conditions changed the azimuth to 90
+    // degrees: no rotation term, 7819.04 + 11.61 m/s (worked by hand, see
+    // ZielumrechnungenGegenVisViva).
+    d.Aktion(QStringLiteral("Startbedingungensetzen1"))->trigger();
+    auto* start = d.findChild<TAufstiegsbahnStartbedingungenForm*>();
+    ASSERT_NE(start, nullptr);
+    start->Inklination->setText(QStringLiteral("90"));
+    start->OkButton->click();
+    d.BahnInVButton->click();
+    EXPECT_NEAR(feld(d, "Geschw"), 7830.65, 0.5);
+
+    // "Eingabefelder löschen" keeps the mode and "Einfach".
+    d.RechenmodusGruppe->button(0)->setChecked(true);
+    d.Aktion(QStringLiteral("EingabefelderLoeschen"))->trigger();
+    EXPECT_EQ(d.RechenmodusGruppe->checkedId(), 0);
+    EXPECT_FALSE(d.Einfach->isChecked());
+    EXPECT_EQ(feld(d, "Nutzlast"), 0.0);
+
+    // "Zorbel(n) löschen", cancelled and then deleting the bound vehicle:
+    // the fields stay.
+    tippen();
+    beim_naechsten_dialog([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    d.Aktion(QStringLiteral("ZorbelLoeschen"))->trigger();
+    behalten("abgebrochen");
+    EXPECT_EQ(d.Designer.Zorbelnindex(), kZweistufer);
+    beim_naechsten_dialog([](QWidget* w) {
+        auto* liste = w->findChild<QListWidget*>();
+        liste->findItems(QStringLiteral("Zweistufer"), Qt::MatchExactly).at(0)->setCheckState(Qt::Checked);
+        static_cast<QDialog*>(w)->accept();
+    });
+    d.Aktion(QStringLiteral("ZorbelLoeschen"))->trigger();
+    ASSERT_EQ(Zorbelanzahl, 2);
+    behalten("gebundene gelöscht");
+    EXPECT_EQ(d.Designer.Zorbelnindex(), 0);
+}
+
+TEST_F(DesignerFenster, VorhandenerNameWirdMitFehlermeldungAbgewiesen)
+{
+    for (const char* befehl : {"ZorbelAnfuegen", "Zorbelumbenennen"}) {
+        SCOPED_TRACE(befehl);
+        TAufstiegsbahnEingabeForm d;
+        d.show();
+        waehlen(d, kEinstufer);
+        MeldungsFaenger meldungen;
+        beim_naechsten_dialog([](QWidget* w) {
+            auto* e = w->findChild<QLineEdit*>();
+            e->setText(QStringLiteral("Dreistufer"));
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        d.Aktion(QString::fromLatin1(befehl))->trigger();
+        ASSERT_EQ(meldungen.texte.size(), 1);
+        EXPECT_EQ(meldungen.texte[0], QString::fromUtf8(zorbeleditor::kNameVorhanden));
+        EXPECT_EQ(meldungen.arten[0], QMessageBox::Critical);
+        EXPECT_EQ(Zorbelanzahl, 3);
+        EXPECT_EQ(d.Bezeichnung->title(), QStringLiteral("Einstufer"));
+        EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(d.Designer.Zorbelnindex())].Name, "Einstufer");
+    }
+}
+
+TEST_F(DesignerFenster, MenuekuerzelGehenDenTastenDesFeldesVor)
+{
+    // Ctrl+Z is also a field's undo: in the designer the menu's "Verändere
+    // Zeit" wins, and the field keeps what was typed.
+    TAufstiegsbahnEingabeForm d;
+    aktiv_zeigen(d);
+    TZahlenEdit* nutzlast = d.Feld(QStringLiteral("Nutzlast"));
+    const std::pair<Qt::Key, const char*> faelle[] = {{Qt::Key_Z, "ChangeZeit"}, {Qt::Key_W, "ChangeWinkel"}};
+    for (const auto& [taste, aktion] : faelle) {
+        SCOPED_TRACE(aktion);
+        nutzlast->setFocus();
+        QTest::keyClicks(nutzlast, QStringLiteral("12"));
+        const QString text = nutzlast->text();
+        QTest::keyClick(nutzlast, taste, Qt::ControlModifier);
+        EXPECT_TRUE(d.Aktion(QString::fromLatin1(aktion))->isChecked());
+        EXPECT_EQ(nutzlast->text(), text);
+    }
+    EXPECT_TRUE(d.Designer.Optionen.Winkelchange);
+}
+
+TEST_F(DesignerFenster, EingabeFrageMitFragezeichen)
+{
+    TAufstiegsbahnEingabeForm d;
+    d.show();
+    bool symbol = false;
+    beim_naechsten_dialog([&](QWidget* w) {
+        const auto* l = w->findChild<QLabel*>(QStringLiteral("Symbol"));
+        symbol = l && !l->pixmap().isNull();
+        static_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_FALSE(d.EingabeFrage(QStringLiteral("Titel"), QStringLiteral("Frage?")).has_value());
+    EXPECT_TRUE(symbol);
+}
+
+TEST(Ereignistabelle, LiegtNebenDemDesignerUndNichtUeberDerZorbelliste)
+{
+    // Designer frame 800 x 560 with the vehicle list at its right side.
+    struct Fall {
+        const char* fall;
+        QRect designer, flaeche;
+        QSize tabelle;
+        QPoint erwartet;
+    };
+    const Fall faelle[] = {
+        {"rechts frei", {100, 100, 800, 560}, {0, 0, 1920, 1080}, {700, 400}, {910, 100}},
+        {"links frei", {1100, 100, 800, 560}, {0, 0, 1920, 1080}, {700, 400}, {390, 100}},
+        // No free side: the right edge of the screen would cover the list,
+        // the left edge does not.
+        {"linker Rand", {0, 0, 800, 560}, {0, 0, 1000, 700}, {500, 300}, {0, 0}},
+        // Too wide for the left edge: at the bottom edge, below the list.
+        {"unterer Rand", {0, 0, 800, 560}, {0, 0, 1000, 700}, {900, 300}, {100, 400}},
+        // Too large to leave the list free anywhere: the right edge.
+        {"zu gross", {0, 0, 800, 560}, {0, 0, 1000, 700}, {900, 650}, {100, 0}},
+    };
+    for (const Fall& f : faelle) {
+        const QRect liste(f.designer.left() + 620, f.designer.top() + 60, 170, 300);
+        EXPECT_EQ(EreignistabellePosition(f.designer, liste, f.tabelle, f.flaeche), f.erwartet) << f.fall;
+    }
 }
 
 TEST_F(DesignerFenster, VergleichstabelleUnterDerBeschaeftigtSperre)

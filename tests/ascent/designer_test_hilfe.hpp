@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "ascent/aufstiegsdesigner.hpp"
 #include "common/test_env.hpp"
