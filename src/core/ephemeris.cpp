@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "core/simulation.hpp"
+#include "platform/atomic_save.hpp"
 
 namespace {
 
@@ -29,17 +29,18 @@ constexpr Regeln simulator_regeln{"radius ", false, true, 0.0, "Mass (10^", fals
 
 enum class Ausgang { Gelesen, KeinStart, Fehler };
 
-std::string gross(std::string s) {
+std::string gross(std::string_view z) {
+    std::string s(z);
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 
-std::string trimmen(const std::string& s) {
+std::string trimmen(std::string_view s) {
     const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
+    if (a == std::string_view::npos) return {};
     const auto b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
+    return std::string(s.substr(a, b - a + 1));
 }
 
 // A finite number in point notation with an optional exponent; the whole text
@@ -56,7 +57,7 @@ bool zahl_lesen(const std::string& text, double& wert) {
     return true;
 }
 
-bool ganzzahl_lesen(const std::string& text, int& wert) {
+bool ganzzahl_lesen(std::string_view text, int& wert) {
     const std::string t = trimmen(text);
     const char* a = t.data();
     const char* e = a + t.size();
@@ -66,30 +67,35 @@ bool ganzzahl_lesen(const std::string& text, int& wert) {
     return ec == std::errc() && p == e;
 }
 
-bool zeilen_laden(const std::string& datei, std::vector<std::string>& zeilen) {
-    std::ifstream f(datei, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream puffer;
-    puffer << f.rdbuf();
-    if (f.bad()) return false;
-    const std::string text = puffer.str();
+// Calls f(line) for each line of the text (without its line end) until f
+// returns true; returns whether one did. Lines are views into the text, so a
+// file of millions of lines takes no more memory than its bytes.
+template <typename F>
+bool erste_zeile(std::string_view text, F f) {
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t ende = text.find('\n', start);
-        if (ende == std::string::npos) ende = text.size();
-        std::string z = text.substr(start, ende - start);
-        if (!z.empty() && z.back() == '\r') z.pop_back();
-        zeilen.push_back(std::move(z));
+        if (ende == std::string_view::npos) ende = text.size();
+        std::string_view z = text.substr(start, ende - start);
+        if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
+        if (f(z)) return true;
         if (ende == text.size()) break;
         start = ende + 1;
     }
-    return true;
+    return false;
+}
+
+// km or km/s to m or m/s; false when the product is no longer finite (a
+// field of 1e306 km).
+bool mal_tausend(double wert, double& ergebnis) {
+    ergebnis = wert * 1000.0;
+    return std::isfinite(ergebnis);
 }
 
 // Fields of a state record: leading blanks skipped; a comma with the blanks
 // around it is one separator, a run of blanks is one too, two commas in a row
 // give an empty field.
-std::vector<std::string> felder(const std::string& z) {
+std::vector<std::string> felder(std::string_view z) {
     std::vector<std::string> f;
     std::size_t i = z.find_first_not_of(' ');
     if (i == std::string::npos) return f;
@@ -118,19 +124,27 @@ std::vector<std::string> felder(const std::string& z) {
 }
 
 Ausgang lesen(const std::string& datei, const Regeln& r, Himmelskoerper& ziel, std::string& fehler) {
-    std::vector<std::string> zeilen;
-    if (!zeilen_laden(datei, zeilen)) {
-        fehler = "Die Datei \"" + datei + "\" kann nicht gelesen werden.";
+    // Regular files only, read without waiting (a named pipe would block the
+    // window) and within the size cap of the other readers.
+    const platform::ReadResult gelesen = platform::read_file(datei);
+    if (!gelesen.ok) {
+        fehler = gelesen.error;
         return Ausgang::Fehler;
     }
-    std::size_t soe = zeilen.size();
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (zeilen[i] == "$$SOE") {
-            soe = i;
-            break;
+    const std::string_view text = gelesen.bytes;
+    // The line after "$$SOE": the state record.
+    bool soe = false, satz = false;
+    std::string_view satzzeile;
+    erste_zeile(text, [&](std::string_view z) {
+        if (soe) {
+            satz = true;
+            satzzeile = z;
+            return true;
         }
-    }
-    if (soe == zeilen.size()) {
+        soe = z == "$$SOE";
+        return false;
+    });
+    if (!soe) {
         fehler = "Die Datei \"" + datei + "\" enthält keine Zustandsdaten (keine Zeile \"$$SOE\").";
         return Ausgang::KeinStart;
     }
@@ -140,98 +154,99 @@ Ausgang lesen(const std::string& datei, const Regeln& r, Himmelskoerper& ziel, s
     k.Name.clear();
 
     // State record.
-    if (soe + 1 >= zeilen.size()) {
+    if (!satz) {
         fehler = "Die Datei \"" + datei + "\" enthält nach \"$$SOE\" keinen Datensatz.";
         return Ausgang::Fehler;
     }
-    const auto f = felder(zeilen[soe + 1]);
+    const auto f = felder(satzzeile);
     if (f.size() < 10) {
         fehler = "Der Datensatz nach \"$$SOE\" in \"" + datei + "\" hat zu wenige Felder.";
         return Ausgang::Fehler;
     }
     double w[6];
     for (int i = 0; i < 6; ++i) {
-        if (!zahl_lesen(f[4 + i], w[i])) {
+        double km = 0;
+        if (!zahl_lesen(f[4 + i], km) || !mal_tausend(km, w[i])) {
             fehler = "Der Datensatz nach \"$$SOE\" in \"" + datei + "\" enthält eine ungültige Zahl: \"" + f[4 + i] + "\".";
             return Ausgang::Fehler;
         }
     }
-    k.Px = w[0] * 1000.0;
-    k.Py = w[1] * 1000.0;
-    k.Pz = w[2] * 1000.0;
-    k.vx = w[3] * 1000.0;
-    k.vy = w[4] * 1000.0;
-    k.vz = w[5] * 1000.0;
+    k.Px = w[0];
+    k.Py = w[1];
+    k.Pz = w[2];
+    k.vx = w[3];
+    k.vy = w[4];
+    k.vz = w[5];
 
     // Radius: the first line holding the key.
     k.Radius = r.radius_ohne_zeile;
     const std::string rschl = r.radius_schluessel;
-    for (const auto& z : zeilen) {
-        const std::string such = r.radius_gross ? gross(z) : z;
-        const auto pos = such.find(rschl);
-        if (pos == std::string::npos) continue;
+    bool radius_gut = true;
+    erste_zeile(text, [&](std::string_view z) {
+        const auto pos = r.radius_gross ? gross(z).find(rschl) : z.find(rschl);
+        if (pos == std::string_view::npos) return false;
         const auto gl = z.find('=', pos);
-        std::string text;
-        if (gl != std::string::npos) {
+        std::string zahl;
+        if (gl != std::string_view::npos) {
             std::size_t j = gl + 1;
-            while (j < z.size() && (z[j] == ' ' || z[j] == '.' || (z[j] >= '0' && z[j] <= '9'))) text += z[j++];
+            while (j < z.size() && (z[j] == ' ' || z[j] == '.' || (z[j] >= '0' && z[j] <= '9'))) zahl += z[j++];
         }
         double radius = 0;
-        if (!zahl_lesen(trimmen(text), radius)) {
-            if (r.radius_fehler) {
-                fehler = "Der Radius in \"" + datei + "\" ist keine gültige Zahl.";
-                return Ausgang::Fehler;
-            }
+        if (!zahl_lesen(trimmen(zahl), radius)) {
+            radius_gut = !r.radius_fehler;
             radius = 0;
         }
-        k.Radius = radius * 1000.0;
-        break;
+        radius_gut = radius_gut && mal_tausend(radius, k.Radius);
+        return true;
+    });
+    if (!radius_gut) {
+        fehler = "Der Radius in \"" + datei + "\" ist keine gültige Zahl.";
+        return Ausgang::Fehler;
     }
 
     // Mass: the first line holding the key followed by a two-character exponent.
     k.Masse = r.masse_ohne_zeile;
     const std::string mschl = r.masse_schluessel;
-    for (const auto& z : zeilen) {
-        const std::string such = r.masse_gross ? gross(z) : z;
-        const auto pos = such.find(mschl);
-        if (pos == std::string::npos) continue;
+    bool masse_gut = true;
+    erste_zeile(text, [&](std::string_view z) {
+        const auto pos = r.masse_gross ? gross(z).find(mschl) : z.find(mschl);
+        if (pos == std::string_view::npos) return false;
         const auto epos = pos + mschl.size();
         int exponent = 0;
-        if (epos + 2 > z.size() || !ganzzahl_lesen(z.substr(epos, 2), exponent)) continue;
+        if (epos + 2 > z.size() || !ganzzahl_lesen(z.substr(epos, 2), exponent)) return false;
         const auto gl = r.gleich_nach_schluessel ? z.find('=', pos) : z.find('=');
-        std::string text = gl == std::string::npos ? std::string() : trimmen(z.substr(gl + 1, 20));
-        const auto plus = text.find('+');
+        std::string zahl = gl == std::string_view::npos ? std::string() : trimmen(z.substr(gl + 1, 20));
+        const auto plus = zahl.find('+');
         if (plus != std::string::npos) {
-            text = text.substr(0, plus);
+            zahl = zahl.substr(0, plus);
         } else {
-            const auto blank = text.find(' ');
-            if (blank != std::string::npos) text = text.substr(0, blank + 1);
+            const auto blank = zahl.find(' ');
+            if (blank != std::string::npos) zahl = zahl.substr(0, blank + 1);
         }
         double mantisse = 0;
-        if (!zahl_lesen(trimmen(text), mantisse)) {
-            fehler = "Die Masse in \"" + datei + "\" ist keine gültige Zahl.";
-            return Ausgang::Fehler;
+        masse_gut = zahl_lesen(trimmen(zahl), mantisse);
+        if (masse_gut) {
+            k.Masse = std::pow(10.0, exponent) * mantisse;
+            masse_gut = std::isfinite(k.Masse);
         }
-        const double masse = std::pow(10.0, exponent) * mantisse;
-        if (!std::isfinite(masse)) {
-            fehler = "Die Masse in \"" + datei + "\" ist keine gültige Zahl.";
-            return Ausgang::Fehler;
-        }
-        k.Masse = masse;
-        break;
+        return true;
+    });
+    if (!masse_gut) {
+        fehler = "Die Masse in \"" + datei + "\" ist keine gültige Zahl.";
+        return Ausgang::Fehler;
     }
 
     // Name.
-    const std::string nschl = "Target body name:";
-    for (const auto& z : zeilen) {
+    const std::string_view nschl = "Target body name:";
+    erste_zeile(text, [&](std::string_view z) {
         const auto pos = z.find(nschl);
-        if (pos == std::string::npos) continue;
+        if (pos == std::string_view::npos) return false;
         const auto anfang = pos + nschl.size() + 1;
         const auto klammer = z.find('{');
-        if (klammer != std::string::npos && klammer > anfang) k.Name = trimmen(z.substr(anfang, klammer - anfang));
+        if (klammer != std::string_view::npos && klammer > anfang) k.Name = trimmen(z.substr(anfang, klammer - anfang));
         if (k.Name.size() > 255) k.Name.resize(255);
-        break;
-    }
+        return true;
+    });
 
     ziel = k;
     return Ausgang::Gelesen;

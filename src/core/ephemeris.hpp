@@ -3,11 +3,14 @@
 // service exports them, centred on the Sun, in km and km/s): the state from
 // the first record after "$$SOE", radius, mass and name from the header.
 //
+// Files are read as the other readers read them (platform::read_file): regular
+// files only, never waiting on a named pipe or device, at most 64 MB.
 // Numbers are read with locale-independent code (the point as decimal
 // separator, whatever the process locale); CR LF and LF line ends are both
-// accepted; NaN and infinite values are refused. Every reader fills a
-// temporary record and copies it into the caller's only on success, so a
-// failed read never damages the object the caller holds.
+// accepted; NaN and infinite values are refused, and so is a value that is no
+// longer finite once converted from km to m. Every reader fills a temporary
+// record and copies it into the caller's only on success, so a failed read
+// never damages the object the caller holds.
 
 #include <string>
 
@@ -18,8 +21,9 @@
 // line), Masse (kg; 1e10 kg without a mass line) and Name are set and the
 // other fields keep their values. False for a file that cannot be read, has
 // no "$$SOE" line, a state record with fewer than ten fields or a field that
-// is no finite number, or a mass whose value cannot be read; the record is
-// then unchanged and `fehler` (when given) holds a German message.
+// is no finite number, a radius beyond the double range, or a mass whose
+// value cannot be read; the record is then unchanged and `fehler` (when
+// given) holds a German message.
 bool EphemeridenDateiLesen(const std::string& dateiname, Himmelskoerper& k, std::string* fehler = nullptr);
 
 // Result of the solar-system simulator's reader.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace zahlen {
@@ -62,6 +63,15 @@ void runden(Dezimal& d, int behalten)
     } else {
         ++d.ziffern[static_cast<size_t>(i)];
     }
+}
+
+// True when the digits read back as a finite double.
+bool liest_endlich(const Dezimal& d)
+{
+    const std::string text = "0." + d.ziffern + "e" + std::to_string(d.punkt);
+    double v = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    return res.ec == std::errc() && std::isfinite(v);
 }
 
 bool nur_nullen(const std::string& s)
@@ -272,12 +282,20 @@ std::string FormatAllgemein(double value, int precision)
         return "0";
     Dezimal d = zerlegen(value);
     runden(d, precision);
+    // Near the largest double, rounding up can go past it: 1,797693134862315E308
+    // to 15 digits is 1,79769313486232E308, which reads back as infinity. Such
+    // a value keeps its shortest exact digits, so every written text reads back.
+    if (d.punkt > std::numeric_limits<double>::max_exponent10 && !liest_endlich(d))
+        d = zerlegen(value);
     while (d.ziffern.size() > 1 && d.ziffern.back() == '0')
         d.ziffern.pop_back();
     if (nur_nullen(d.ziffern))
         return "0";
     std::string r = value < 0 ? "-" : "";
-    if (d.punkt <= precision && std::fabs(value) >= 0.00001) {
+    // The form follows the rounded value: 9,9999999999999991E-6 rounds to
+    // 0,00001 and shows as 1E-5 does. Rounded values from 1E-5 on have their
+    // first digit at the fifth place after the comma or before it.
+    if (d.punkt <= precision && d.punkt >= -4) {
         const int n = static_cast<int>(d.ziffern.size());
         if (d.punkt <= 0) {
             r += "0,";

@@ -51,9 +51,13 @@ std::string FormatExp(double value, int digits);
 
 // General format: the shorter of fixed and scientific with `precision`
 // significant digits, trailing zeros removed ("%g", FloatToStr uses 15).
+// The form follows the rounded value: fixed from 0,00001 on. A value whose
+// rounding would go past the largest double keeps its shortest exact digits
+// ("1,7976931348623157E308"), so TextZuZahl reads every finite text back.
 std::string FormatAllgemein(double value, int precision = 15);
 
-// Shortest general text of a double, as FloatToStr shows it.
+// Shortest general text of a double, as FloatToStr shows it; the text the
+// INI, vehicle and stage-list writers put into files.
 std::string FloatToStr(double value);
 
 // Cell text of one result-table value: integers as digits, Booleans as

@@ -7,6 +7,13 @@
 // new one, never a half-written file. A symbolic link as target is followed:
 // the file it points to is replaced and the link stays. A new file gets the
 // usual permissions (0666 minus the umask), a replaced one keeps its own.
+//
+// A save that is killed leaves nothing lasting: where the file system allows
+// it, the temporary file has no name until it is complete (a kill before
+// that leaves nothing at all); a temporary file that a killed save did leave
+// (".<name>.tmp-XXXXXX" beside the target) is removed by the next save of the
+// same target. A running save holds a lock on its temporary file, so a save
+// of the same target in another process never loses its file.
 
 #include <cstddef>
 #include <string>

@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/test_env.hpp"
 
 #include "core/ephemeris.hpp"
 #include "core/simulation.hpp"
@@ -84,6 +93,8 @@ TEST(Ephemeriden, FehlerLassenDenKoerperUnveraendert) {
         "ephemeris_masse_muell.txt",    // mass mantissa "abc"
         "ephemeris_soe_am_ende.txt",    // "$$SOE" is the last line: no record
         "ephemeris_leeres_feld.txt",    // two commas in a row: an empty Y field
+        "ephemeris_ueberlauf.txt",      // Z of 1e306 km: infinite in m
+        "ephemeris_radius_ueberlauf.txt",  // radius of 1e306 km: infinite in m
         "gibt_es_nicht.txt",            // missing file
     };
     for (const char* name : schlechte) {
@@ -97,6 +108,56 @@ TEST(Ephemeriden, FehlerLassenDenKoerperUnveraendert) {
         EXPECT_EQ(k.vy, 7.0);
         EXPECT_EQ(k.Masse, 42.0);
         EXPECT_EQ(k.Radius, 3.0);
+    }
+}
+
+// A value that overflows once km become m fails the simulator's reader too.
+TEST(Ephemeriden, UeberlaufNachUmrechnungWirdAbgewiesen) {
+    for (const char* name : {"ephemeris_ueberlauf.txt", "ephemeris_radius_ueberlauf.txt"}) {
+        SCOPED_TRACE(name);
+        Himmelskoerper k = geladen();
+        std::string fehler;
+        EXPECT_EQ(KoerperDateiLesen(datei(name), k, &fehler), KoerperDateiStatus::Fehler);
+        EXPECT_NE(fehler.find("gültige Zahl"), std::string::npos) << fehler;
+        EXPECT_EQ(k.Name, "Alt");
+        EXPECT_EQ(k.Pz, 0.0);
+        EXPECT_EQ(k.Radius, 3.0);
+    }
+}
+
+// Files the reader must not take: a named pipe without a writer (it used to
+// block the window thread), a device without end and a file beyond the size
+// cap; each is refused at once with a German message and the record kept.
+TEST(Ephemeriden, NurGewoehnlicheDateienBisZurGrenze) {
+    const std::string ordner = testenv::make_temp_dir("ephem");
+    const std::string rohr = ordner + "/rohr.txt";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    const std::string gross = ordner + "/gross.txt";
+    {
+        // Sparse: 65 MB of zero bytes that take no disk space.
+        std::ofstream(gross).put('x');
+        std::filesystem::resize_file(gross, 65u << 20);
+    }
+    struct Fall {
+        std::string pfad;
+        const char* meldung;
+    };
+    const Fall faelle[] = {{rohr, "keine gewöhnliche Datei"}, {"/dev/zero", "keine gewöhnliche Datei"},
+                           {gross, "zu groß"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        Himmelskoerper k = geladen();
+        std::string fehler;
+        auto lauf = std::async(std::launch::async, [&] { return EphemeridenDateiLesen(f.pfad, k, &fehler); });
+        if (lauf.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "Der Leser wartet auf die Datei.";
+            // Free the blocked reader: a writer that closes at once gives it the end of the file.
+            ::close(::open(rohr.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_FALSE(lauf.get());
+        EXPECT_NE(fehler.find(f.meldung), std::string::npos) << fehler;
+        EXPECT_EQ(k.Name, "Alt");
+        EXPECT_EQ(k.Px, 5.0);
     }
 }
 

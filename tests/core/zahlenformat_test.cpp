@@ -93,6 +93,58 @@ TEST(Zahlenformat, FloatToStr)
     EXPECT_EQ(zahlen::FloatToStr(0.1 + 0.2), "0,3");
 }
 
+// What the file writers write must read back: every finite double gives a
+// text that TextZuZahl reads as a finite number. Near the largest double the
+// 15-digit rounding would pass it ("1,79769313486232E308" reads as infinity),
+// so those values keep their shortest exact digits and read back unchanged.
+// References: DBL_MAX = (2 - 2^-52) * 2^1023 = 1.7976931348623157e308, whose
+// shortest round-trip decimal has 17 digits (IEEE 754 binary64).
+TEST(Zahlenformat, WrittenTextReadsBackForEveryFiniteValue)
+{
+    constexpr double max = std::numeric_limits<double>::max();
+    EXPECT_EQ(zahlen::FloatToStr(max), "1,7976931348623157E308");
+    EXPECT_EQ(zahlen::FloatToStr(-max), "-1,7976931348623157E308");
+    EXPECT_EQ(zahlen::FormatFest(max, 1, false), "1,7976931348623157E308");  // stage lists
+    EXPECT_EQ(zahlen::FloatToStr(1.7976931348623e308), "1,7976931348623E308");  // not rounded up: unchanged
+    EXPECT_EQ(zahlen::FloatToStr(1e308), "1E308");
+
+    auto liest_zurueck = [](double v) {
+        const std::string text = zahlen::FloatToStr(v);
+        double r = 0;
+        const bool ok = zahlen::TextZuZahl(text, r) && std::isfinite(r);
+        EXPECT_TRUE(ok) << text;
+        return r;
+    };
+    // The top of the range: every value whose 15-digit text would overflow.
+    double v = max;
+    for (int i = 0; i < 20000 && v >= 1.797693134862315e308; ++i, v = std::nextafter(v, 0.0))
+        EXPECT_EQ(liest_zurueck(v), v);
+    // Every binary exponent from the smallest subnormal to the largest, with
+    // mantissas at both ends of each binade, both signs.
+    for (int e = -1074; e <= 1023; ++e) {
+        for (double m : {1.0, 1.5, 2.0 - 1e-15}) {
+            const double x = std::ldexp(m, e);
+            if (x == 0 || !std::isfinite(x))
+                continue;
+            const double r = liest_zurueck(x);
+            EXPECT_NEAR(r, x, std::fabs(x) * 1e-14 + std::numeric_limits<double>::denorm_min()) << x;
+            liest_zurueck(-x);
+        }
+    }
+}
+
+// The choice between the fixed and the exponent form follows the rounded
+// value: 9.9999999999999991e-06 rounds to 1e-5 at 15 digits and shows as 1e-5
+// does; a value that stays below 1e-5 after rounding keeps the exponent form.
+TEST(Zahlenformat, FormFollowsTheRoundedValue)
+{
+    EXPECT_EQ(zahlen::FloatToStr(1e-5), "0,00001");
+    EXPECT_EQ(zahlen::FloatToStr(9.9999999999999991e-06), "0,00001");
+    EXPECT_EQ(zahlen::FloatToStr(9.99999999999999e-06), "9,99999999999999E-6");
+    EXPECT_EQ(Format("%.3g", {0.0000099996}), "0,00001");
+    EXPECT_EQ(Format("%.3g", {0.0000099}), "9,9E-6");
+}
+
 TEST(Zahlenformat, ReadingGermanNumbers)
 {
     struct Fall {

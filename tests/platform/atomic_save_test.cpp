@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "common/test_env.hpp"
 #include "platform/atomic_save.hpp"
@@ -18,7 +25,72 @@ int dateien_in(const std::string& ordner)
         ++n;
     return n;
 }
+// True while process `pid` has a file below `ordner` open (its save's
+// temporary file, named or not).
+bool hat_datei_offen(pid_t pid, const std::string& ordner)
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+        std::error_code ec2;
+        const std::string ziel = fs::read_symlink(e.path(), ec2).string();
+        if (!ec2 && ziel.rfind(ordner + "/", 0) == 0)
+            return true;
+    }
+    return false;
+}
 }  // namespace
+
+// A save killed with SIGKILL in the middle of writing leaves the target
+// whole (old or new) and, at the latest after the next save of that target,
+// no other file. Before, every killed save left its named temporary file
+// (".flotte.qivdat.tmp-XXXXXX", as large as the file) for good.
+TEST(AtomicSave, KilledSaveLeavesNothingLasting)
+{
+    const std::string ordner = testenv::make_temp_dir("kill");
+    const std::string pfad = ordner + "/flotte.qivdat";
+    ASSERT_TRUE(save_atomic(pfad, "alt"));
+    const std::string neu(16u << 20, 'n');
+    for (int runde = 0; runde < 5; ++runde) {
+        SCOPED_TRACE(runde);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            for (;;)
+                save_atomic(pfad, neu);
+        }
+        // Kill it while a save has its temporary file open.
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!hat_datei_offen(kind, ordner) && std::chrono::steady_clock::now() < ende)
+            std::this_thread::yield();
+        ::kill(kind, SIGKILL);
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        const std::string inhalt = testenv::read_file(pfad);
+        EXPECT_TRUE(inhalt == "alt" || inhalt == neu) << inhalt.size() << " Bytes";
+    }
+    ASSERT_TRUE(save_atomic(pfad, "danach"));
+    EXPECT_EQ(dateien_in(ordner), 1);
+    EXPECT_EQ(testenv::read_file(pfad), "danach");
+}
+
+// What the next save removes: temporary files of its own target that no
+// running save holds; the temporary file of a save still running (it holds
+// a lock), those of other targets and files that only look alike stay.
+TEST(AtomicSave, NextSaveRemovesStaleTemporaryFilesOfItsTarget)
+{
+    const std::string ordner = testenv::make_temp_dir("stale");
+    for (const char* name : {".a.txt.tmp-Ab12Cd", ".a.txt.tmp-Xy34Zw", ".b.txt.tmp-Qw56Er", "a.txt.tmp-Ab12Cd",
+                             ".a.txt.tmp-kurz"})
+        testenv::write_file(ordner + "/" + name, "Rest");
+    const int laufend = ::open((ordner + "/.a.txt.tmp-Xy34Zw").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(laufend, LOCK_EX), 0);
+    ASSERT_TRUE(save_atomic(ordner + "/a.txt", "neu"));
+    ::close(laufend);
+    EXPECT_FALSE(fs::exists(ordner + "/.a.txt.tmp-Ab12Cd"));
+    for (const char* name : {".a.txt.tmp-Xy34Zw", ".b.txt.tmp-Qw56Er", "a.txt.tmp-Ab12Cd", ".a.txt.tmp-kurz"})
+        EXPECT_TRUE(fs::exists(ordner + "/" + name)) << name;
+    EXPECT_EQ(testenv::read_file(ordner + "/a.txt"), "neu");
+}
 
 TEST(AtomicSave, ReplacesFileAndKeepsItsPermissions)
 {

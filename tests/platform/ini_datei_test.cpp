@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "common/test_env.hpp"
 #include "platform/atomic_save.hpp"
@@ -107,6 +108,9 @@ TEST(IniDatei, NumbersAndBooleans)
     EXPECT_EQ(ini.ReadString("W", "a"), "28,8");
     EXPECT_EQ(ini.ReadString("W", "b"), "5,976E24");
     EXPECT_EQ(ini.ReadString("W", "c"), "0,333333333333333");
+    // The largest double reads back (its 15-digit text lay above it).
+    ini.WriteFloat("W", "max", std::numeric_limits<double>::max());
+    EXPECT_EQ(ini.ReadFloat("W", "max", 0), std::numeric_limits<double>::max());
 }
 
 TEST(IniDatei, EraseSectionAndDeleteKey)

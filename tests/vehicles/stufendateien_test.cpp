@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -94,6 +95,16 @@ TEST_F(Stufendateien, ListeSchreibenSortiertMitEinerNachkommastelle)
     EXPECT_EQ(zurueck.Anzahl, 2);
     EXPECT_EQ(zurueck.Namen[2], "Ä");
     EXPECT_EQ(zurueck.Impuls[2], 4420);
+
+    // Beyond 18 digits before the point the general form is written; the
+    // largest double was written above itself and read back as 0.
+    l.Vollmasse[1] = std::numeric_limits<double>::max();
+    l.Leermasse[1] = -1.797693134862315e308;
+    ASSERT_EQ(StufenlisteSchreiben("Kickstufe.stuf", l), "");
+    zurueck = Stufenfeld{};
+    StufenlisteLesen("Kickstufe.stuf", zurueck);
+    EXPECT_EQ(zurueck.Vollmasse[1], l.Vollmasse[1]);
+    EXPECT_EQ(zurueck.Leermasse[1], l.Leermasse[1]);
 }
 
 TEST_F(Stufendateien, NameAusserhalbVonWindows1252BleibtErhalten)

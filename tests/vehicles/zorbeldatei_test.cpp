@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <unistd.h>
 #include <fstream>
 
@@ -242,6 +243,33 @@ TEST_F(Zorbeldatei, SchreibenUndLesenGebenDieselbenFelder)
     EXPECT_NEAR(Zorbelliste[1].Verlust, ideal - 7800, 1e-6);
     EXPECT_NEAR(vorher[1].Verlust, 1600, 0);  // the table was updated by the writer, not this copy
     EXPECT_EQ(Zorbelliste[2].Verlust, -7802);  // no stages: ideal velocity 0
+}
+
+// Values at the ends of the double range survive a save: the largest double
+// was written as "1,79769313486232E308" (above it) and read back as 0.
+TEST_F(Zorbeldatei, ExtremeWerteLesenSichZurueck)
+{
+    constexpr double max = std::numeric_limits<double>::max();
+    namen(Zorbelliste, Zorbelanzahl, {"Rand"});
+    Zorbelntyp& z = Zorbelliste[1];
+    z.Nutzlast = max;
+    z.Kosten = -max;
+    z.MasseHimmelskoerper = 1.797693134862315e308;
+    z.Geschwindigkeit = -std::nextafter(max, 0.0);  // Verlust = 0 - Geschwindigkeit
+    z.Verkleidung = std::numeric_limits<double>::denorm_min();
+    z.ZielC3 = 9.9999999999999991e-06;
+    const Zorbelntyp vorher = z;
+    ASSERT_TRUE(ZorbeldateiSchreiben("Rand.qivdat", Zorbelliste, Zorbelanzahl).ok);
+    ZorbeltabellenLeeren();
+    ASSERT_TRUE(ZorbeldateiLesen("Rand.qivdat").ok);
+    const Zorbelntyp& b = Zorbelliste[1];
+    EXPECT_EQ(b.Nutzlast, max);
+    EXPECT_EQ(b.Kosten, -max);
+    EXPECT_EQ(b.MasseHimmelskoerper, vorher.MasseHimmelskoerper);
+    EXPECT_EQ(b.Geschwindigkeit, vorher.Geschwindigkeit);
+    EXPECT_EQ(b.Verlust, -vorher.Geschwindigkeit);
+    EXPECT_EQ(b.Verkleidung, vorher.Verkleidung);
+    EXPECT_NEAR(b.ZielC3, 1e-5, 1e-20);
 }
 
 TEST_F(Zorbeldatei, DateiinhaltUndSchluessel)
