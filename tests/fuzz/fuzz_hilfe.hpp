@@ -1,0 +1,114 @@
+#pragma once
+// Shared by the fuzz harnesses: a private working folder for the files a
+// reader or writer needs, and the check that stops a harness when a promise
+// of the code under test is broken (libFuzzer then keeps the input).
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace fuzz {
+
+[[noreturn]] inline void verletzt(const char* datei, int zeile, const char* bedingung, const std::string& text)
+{
+    std::fprintf(stderr, "\n%s:%d: Zusage verletzt: %s\n  %s\n", datei, zeile, bedingung, text.c_str());
+    std::abort();
+}
+
+// Stops the harness when `bedingung` is false; `text` says what was expected.
+#define FUZZ_PRUEFE(bedingung, text)                                     \
+    do {                                                                 \
+        if (!(bedingung))                                                \
+            ::fuzz::verletzt(__FILE__, __LINE__, #bedingung, (text));    \
+    } while (0)
+
+namespace detail {
+inline std::string& ordner_pfad()
+{
+    static std::string pfad;
+    return pfad;
+}
+inline void ordner_entfernen()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(ordner_pfad(), ec);
+}
+}  // namespace detail
+
+// A fresh folder of this process, ending in "/": in memory (/dev/shm) where
+// there is one, since the writers flush every file to disk. Removed at exit.
+inline const std::string& ordner()
+{
+    std::string& pfad = detail::ordner_pfad();
+    if (pfad.empty()) {
+        const char* basis = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : nullptr;
+        std::string vorlage = (basis ? std::filesystem::path(basis) : std::filesystem::temp_directory_path()) /
+                              "zorbel-fuzz-XXXXXX";
+        if (!::mkdtemp(vorlage.data())) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        pfad = vorlage + "/";
+        std::atexit(detail::ordner_entfernen);
+    }
+    return pfad;
+}
+
+// Writes `bytes` to `name` in the working folder; returns the full path.
+inline std::string datei(const std::string& name, std::string_view bytes)
+{
+    const std::string pfad = ordner() + name;
+    std::ofstream out(pfad, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::perror(pfad.c_str());
+        std::abort();
+    }
+    return pfad;
+}
+
+// The bytes of a file of the working folder (empty when missing).
+inline std::string lies(const std::string& name)
+{
+    std::ifstream in(ordner() + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Text for a message: printable ASCII as it is, everything else as \xNN,
+// cut after `max` bytes.
+inline std::string zeige(std::string_view s, std::size_t max = 200)
+{
+    std::string r;
+    for (std::size_t i = 0; i < s.size() && i < max; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            r.push_back(static_cast<char>(c));
+        } else {
+            char b[5];
+            std::snprintf(b, sizeof b, "\\x%02X", c);
+            r += b;
+        }
+    }
+    if (s.size() > max)
+        r += "...";
+    return "\"" + r + "\"";
+}
+
+inline std::string zeige(double v)
+{
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return b;
+}
+
+}  // namespace fuzz
