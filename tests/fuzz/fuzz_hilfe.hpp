@@ -3,6 +3,7 @@
 // reader or writer needs, and the check that stops a harness when a promise
 // of the code under test is broken (libFuzzer then keeps the input).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,41 @@ inline std::string zeige(std::string_view s, std::size_t max = 200)
     if (s.size() > max)
         r += "...";
     return "\"" + r + "\"";
+}
+
+// Where two texts first differ: from the start of that line of `soll`, 80
+// bytes of each.
+inline std::string erster_unterschied(const std::string& soll, const std::string& ist)
+{
+    std::size_t i = 0;
+    while (i < soll.size() && i < ist.size() && soll[i] == ist[i])
+        ++i;
+    const std::size_t nl = i == 0 ? std::string::npos : soll.rfind('\n', i - 1);
+    const std::size_t a = nl == std::string::npos ? 0 : nl + 1;
+    return "expected " + zeige(std::string_view(soll).substr(a, 80)) + ", got " +
+           zeige(std::string_view(ist).substr(std::min(a, ist.size()), 80));
+}
+
+// Lines whose text before the first "=" is NAME in any letter case (after a
+// UTF-8 byte-order mark): the entries of a stage list or an older vehicle text.
+inline int namenszeilen(std::string_view b)
+{
+    if (b.substr(0, 3) == "\xEF\xBB\xBF")
+        b.remove_prefix(3);
+    int n = 0;
+    while (!b.empty()) {
+        const std::size_t nl = b.find('\n');
+        const std::string_view zeile = b.substr(0, nl);
+        if (zeile.find('=') == 4) {
+            std::string key(zeile.substr(0, 4));
+            for (char& c : key)
+                if (c >= 'a' && c <= 'z')
+                    c = static_cast<char>(c - 'a' + 'A');
+            n += key == "NAME";
+        }
+        b.remove_prefix(nl == std::string_view::npos ? b.size() : nl + 1);
+    }
+    return n;
 }
 
 inline std::string zeige(double v)

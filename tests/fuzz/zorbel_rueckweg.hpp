@@ -84,15 +84,7 @@ inline void speichern_und_lesen(bool profil_ergaenzt = false)
         text = ohne_schubprofil(text);
         wieder = ohne_schubprofil(wieder);
     }
-    if (wieder != text) {
-        std::size_t i = 0;
-        while (i < wieder.size() && i < text.size() && wieder[i] == text[i])
-            ++i;
-        const std::size_t a = text.rfind('\n', i) == std::string::npos ? 0 : text.rfind('\n', i) + 1;
-        FUZZ_PRUEFE(wieder == text, "the written file reads back otherwise: written " +
-                                        zeige(std::string_view(text).substr(a, 80)) + ", read back " +
-                                        zeige(std::string_view(wieder).substr(a, 80)));
-    }
+    FUZZ_PRUEFE(wieder == text, "the written file reads back otherwise: " + erster_unterschied(text, wieder));
 }
 
 }  // namespace fuzz
