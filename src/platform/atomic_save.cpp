@@ -105,7 +105,11 @@ void remove_stale_temps(const std::string& folder, const std::string& name)
     while (const dirent* e = ::readdir(dir)) {
         if (!is_temp_of(e->d_name, prefix))
             continue;
-        const int fd = ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // Write-only or read-only, as the target's permissions allow (the
+        // temporary file has them).
+        int fd = ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            fd = ::openat(::dirfd(dir), e->d_name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st {};

@@ -92,8 +92,17 @@ bool next_code_point(std::string_view s, size_t& i, char32_t& cp)
 
 std::string cp1252_to_utf8(std::string_view bytes)
 {
+    // The exact length first: a file of such bytes grows up to threefold,
+    // and a growing buffer would hold old and new copies at once.
+    std::size_t laenge = 0;
+    for (char c : bytes) {
+        const auto b = static_cast<std::uint8_t>(c);
+        laenge += b < 0x80 ? 1 : (b < 0xA0 && kHigh[b - 0x80] >= 0x800) ? 3 : 2;
+    }
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
+    out.reserve(laenge);
+    if (laenge == bytes.size())  // plain ASCII, as most files are
+        return out.assign(bytes);
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
         if (b < 0x80)
@@ -112,6 +121,14 @@ std::string utf8_to_cp1252(std::string_view text)
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
+        // A run of ASCII bytes in one piece.
+        size_t j = i;
+        while (j < text.size() && static_cast<std::uint8_t>(text[j]) < 0x80)
+            ++j;
+        out.append(text.substr(i, j - i));
+        i = j;
+        if (i == text.size())
+            break;
         char32_t cp = 0;
         if (next_code_point(text, i, cp))
             out.push_back(cp1252_byte(cp));

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/zahlenformat.hpp"
@@ -99,18 +100,100 @@ std::string ohne_zeilenumbruch(std::string_view s)
 }  // namespace
 
 namespace {
-std::u32string name_schluessel(std::string_view s)
+
+thread_local std::uint64_t t_vergleiche = 0;
+
+// Texts beyond this size are refused: index places hold offset + 1 in 32 bits.
+constexpr std::size_t kMaxText = std::size_t{1} << 31;
+
+// FNV-1a over the folded code points: names that ini_namen_gleich calls equal
+// hash alike.
+std::uint64_t namens_hash(std::string_view s)
 {
-    std::u32string r;
+    std::uint64_t h = 1469598103934665603ull;
     std::size_t i = 0;
-    while (i < s.size())
-        r.push_back(next_folded(s, i));
-    return r;
+    while (i < s.size()) {
+        h ^= next_folded(s, i);
+        h *= 1099511628211ull;
+    }
+    return h;
 }
+
+template <typename Index>
+void index_anlegen(Index& ix, std::size_t anzahl)
+{
+    // At most two thirds full: 6 bytes per indexed line, short probes.
+    ix.plaetze.assign(anzahl + anzahl / 2 + 8, 0);
+    ix.belegt = 0;
+    ix.gueltig = true;
+}
+
+template <typename Index>
+void index_leeren(Index& ix)
+{
+    std::vector<std::uint32_t>().swap(ix.plaetze);
+    ix.belegt = 0;
+    ix.gueltig = false;
+}
+
+// Start of the line indexed under `name`, or npos.
+template <typename Index, typename NameBei>
+std::size_t index_finden(const Index& ix, std::string_view name, NameBei name_bei)
+{
+    const std::size_t m = ix.plaetze.size();
+    if (m == 0)
+        return npos;
+    for (std::size_t p = namens_hash(name) % m;; p = (p + 1) % m) {
+        const std::uint32_t v = ix.plaetze[p];
+        if (v == 0)
+            return npos;
+        if (ini_namen_gleich(name_bei(v - 1u), name))
+            return v - 1u;
+    }
+}
+
+// Indexes the line at `anfang` under `name` unless the name is there already
+// (the first line of a name counts). False when the index is full.
+template <typename Index, typename NameBei>
+bool index_einfuegen(Index& ix, std::string_view name, std::size_t anfang, NameBei name_bei)
+{
+    const std::size_t m = ix.plaetze.size();
+    if (4 * (ix.belegt + 1) > 3 * m)
+        return false;
+    for (std::size_t p = namens_hash(name) % m;; p = (p + 1) % m) {
+        const std::uint32_t v = ix.plaetze[p];
+        if (v == 0) {
+            ix.plaetze[p] = static_cast<std::uint32_t>(anfang + 1);
+            ++ix.belegt;
+            return true;
+        }
+        if (ini_namen_gleich(name_bei(v - 1u), name))
+            return true;
+    }
+}
+
+// Lines from `ab` on moved by `um` bytes.
+template <typename Index>
+void index_verschieben(Index& ix, std::size_t ab, std::ptrdiff_t um)
+{
+    if (!ix.gueltig)
+        return;
+    for (std::uint32_t& v : ix.plaetze)
+        if (v != 0 && v - 1u >= ab)
+            v = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(v) + um);
+    if (ix.kopf >= ab)
+        ix.kopf = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(ix.kopf) + um);
+}
+
+bool hat_zeilenumbruch(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
 }  // namespace
+
+std::uint64_t ini_namensvergleiche() { return t_vergleiche; }
 
 bool ini_namen_gleich(std::string_view a, std::string_view b)
 {
+    ++t_vergleiche;
     std::size_t i = 0, j = 0;
     while (i < a.size() && j < b.size())
         if (next_folded(a, i) != next_folded(b, j))
@@ -122,167 +205,280 @@ TIniDatei::TIniDatei() = default;
 
 TIniDatei::TIniDatei(std::string pfad) : pfad_(std::move(pfad))
 {
-    platform::ReadResult r = platform::read_file(pfad_);
-    if (!r.ok) {
-        if (!r.missing) {
-            vorhanden_ = true;
-            lesefehler_ = r.error;
+    std::string text;
+    {
+        platform::ReadResult r = platform::read_file(pfad_);
+        if (!r.ok) {
+            if (!r.missing) {
+                vorhanden_ = true;
+                lesefehler_ = r.error;
+            }
+            return;
         }
-        return;
-    }
-    vorhanden_ = true;
-    parse(platform::decode_text_file(r.bytes, &utf8_));
+        vorhanden_ = true;
+        text = platform::decode_text_file(r.bytes, &utf8_);
+    }  // the file's bytes are freed before the text is indexed
+    parse(std::move(text));
 }
 
-TIniDatei TIniDatei::AusText(std::string_view text)
+TIniDatei TIniDatei::AusText(std::string_view text) { return AusText(std::string(text)); }
+
+TIniDatei TIniDatei::AusText(std::string&& text)
 {
     TIniDatei d;
-    d.parse(text);
+    d.parse(std::move(text));
     return d;
 }
 
-TIniDatei::Zeile TIniDatei::parse_line(std::string text, std::string ende)
+void TIniDatei::parse(std::string&& text)
+{
+    index_verwerfen();
+    if (text.size() > kMaxText) {
+        text_.clear();
+        lesefehler_ = "Die INI-Datei ist zu groß.";
+        return;
+    }
+    text_ = std::move(text);
+}
+
+TIniDatei::Zeile TIniDatei::zeile_bei(std::size_t anfang) const
 {
     Zeile z;
-    z.text = std::move(text);
-    z.ende = std::move(ende);
-    const std::string_view t = trim(z.text);
-    if (t.empty() || t[0] == ';' || t[0] == '#')
-        return z;
-    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
-        z.art = Art::Sektion;
-        z.name = std::string(trim(t.substr(1, t.size() - 2)));
-        return z;
+    z.anfang = anfang;
+    const std::size_t nl = text_.find('\n', anfang);
+    if (nl == std::string::npos) {
+        z.ende = z.naechste = text_.size();
+    } else {
+        z.naechste = nl + 1;
+        z.ende = (nl > anfang && text_[nl - 1] == '\r') ? nl - 1 : nl;
     }
-    const auto gl = t.find('=');
-    if (gl == std::string_view::npos)
-        return z;
-    const std::string_view key = trim(t.substr(0, gl));
-    if (key.empty())
-        return z;
-    z.art = Art::Eintrag;
-    z.name = std::string(key);
-    z.wert = std::string(trim(t.substr(gl + 1)));
     return z;
 }
 
-void TIniDatei::parse(std::string_view text)
+TIniDatei::Inhalt TIniDatei::inhalt(const Zeile& z) const
 {
-    zeilen_.clear();
-    index_verwerfen();
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const auto nl = text.find('\n', pos);
-        if (nl == std::string_view::npos) {
-            zeilen_.push_back(parse_line(std::string(text.substr(pos)), ""));
-            break;
-        }
-        const bool crlf = nl > pos && text[nl - 1] == '\r';
-        const std::size_t e = crlf ? nl - 1 : nl;
-        zeilen_.push_back(parse_line(std::string(text.substr(pos, e - pos)), crlf ? "\r\n" : "\n"));
-        pos = nl + 1;
+    Inhalt in;
+    const std::string_view t = trim(std::string_view(text_).substr(z.anfang, z.ende - z.anfang));
+    if (t.empty() || t[0] == ';' || t[0] == '#')
+        return in;
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+        in.art = Art::Sektion;
+        in.name = trim(t.substr(1, t.size() - 2));
+        return in;
     }
+    const auto gl = t.find('=');
+    if (gl == std::string_view::npos)
+        return in;
+    const std::string_view key = trim(t.substr(0, gl));
+    if (key.empty())
+        return in;
+    in.art = Art::Eintrag;
+    in.name = key;
+    in.wert = trim(t.substr(gl + 1));
+    return in;
+}
+
+std::string_view TIniDatei::kopfname(std::size_t anfang) const { return inhalt(zeile_bei(anfang)).name; }
+
+// The key of the entry line at `anfang`: up to its first "=", without reading
+// the rest of the line (a value may be long).
+std::string_view TIniDatei::schluesselname(std::size_t anfang) const
+{
+    const std::size_t gl = text_.find('=', anfang);
+    return trim(std::string_view(text_).substr(anfang, gl - anfang));
+}
+
+void TIniDatei::sektionen_aufbauen() const
+{
+    index_leeren(sektionen_);
+    std::size_t anzahl = 0;
+    for (std::size_t a = 0; a < text_.size();) {
+        const Zeile z = zeile_bei(a);
+        anzahl += inhalt(z).art == Art::Sektion;
+        a = z.naechste;
+    }
+    index_anlegen(sektionen_, anzahl);
+    auto name_bei = [this](std::size_t o) { return kopfname(o); };
+    for (std::size_t a = 0; a < text_.size();) {
+        const Zeile z = zeile_bei(a);
+        const Inhalt in = inhalt(z);
+        if (in.art == Art::Sektion)
+            index_einfuegen(sektionen_, in.name, a, name_bei);
+        a = z.naechste;
+    }
+}
+
+void TIniDatei::schluessel_aufbauen(std::size_t kopf) const
+{
+    index_leeren(schluessel_);
+    const std::size_t ende = section_end(kopf);
+    std::size_t anzahl = 0;
+    for (std::size_t a = zeile_bei(kopf).naechste; a < ende;) {
+        const Zeile z = zeile_bei(a);
+        anzahl += inhalt(z).art == Art::Eintrag;
+        a = z.naechste;
+    }
+    index_anlegen(schluessel_, anzahl);
+    schluessel_.kopf = kopf;
+    auto name_bei = [this](std::size_t o) { return schluesselname(o); };
+    for (std::size_t a = zeile_bei(kopf).naechste; a < ende;) {
+        const Zeile z = zeile_bei(a);
+        const Inhalt in = inhalt(z);
+        if (in.art == Art::Eintrag)
+            index_einfuegen(schluessel_, in.name, a, name_bei);
+        a = z.naechste;
+    }
+}
+
+void TIniDatei::index_verwerfen()
+{
+    index_leeren(sektionen_);
+    index_leeren(schluessel_);
 }
 
 std::string TIniDatei::neue_zeilenende() const
 {
-    for (const Zeile& z : zeilen_)
-        if (!z.ende.empty())
-            return z.ende;
-    return "\r\n";
+    const std::size_t nl = text_.find('\n');
+    if (nl == std::string::npos)
+        return "\r\n";
+    return (nl > 0 && text_[nl - 1] == '\r') ? "\r\n" : "\n";
 }
 
 std::size_t TIniDatei::find_section(std::string_view section) const
 {
-    if (!index_gueltig_) {
-        sektions_index_.clear();
-        for (std::size_t i = 0; i < zeilen_.size(); ++i)
-            if (zeilen_[i].art == Art::Sektion)
-                sektions_index_.emplace(name_schluessel(zeilen_[i].name), i);
-        index_gueltig_ = true;
-    }
-    const auto it = sektions_index_.find(name_schluessel(section));
-    return it == sektions_index_.end() ? npos : it->second;
+    if (!sektionen_.gueltig)
+        sektionen_aufbauen();
+    return index_finden(sektionen_, section, [this](std::size_t o) { return kopfname(o); });
 }
 
 std::size_t TIniDatei::section_end(std::size_t kopf) const
 {
-    std::size_t i = kopf + 1;
-    while (i < zeilen_.size() && zeilen_[i].art != Art::Sektion)
-        ++i;
-    return i;
+    std::size_t a = zeile_bei(kopf).naechste;
+    while (a < text_.size()) {
+        const Zeile z = zeile_bei(a);
+        if (inhalt(z).art == Art::Sektion)
+            break;
+        a = z.naechste;
+    }
+    return a;
 }
 
 std::size_t TIniDatei::find_key(std::size_t kopf, std::string_view key) const
 {
-    const std::size_t ende = section_end(kopf);
-    for (std::size_t i = kopf + 1; i < ende; ++i)
-        if (zeilen_[i].art == Art::Eintrag && ini_namen_gleich(zeilen_[i].name, key))
-            return i;
-    return npos;
+    if (!schluessel_.gueltig || schluessel_.kopf != kopf)
+        schluessel_aufbauen(kopf);
+    return index_finden(schluessel_, key, [this](std::size_t o) { return schluesselname(o); });
 }
 
-const TIniDatei::Zeile* TIniDatei::find_entry(std::string_view section, std::string_view key) const
+bool TIniDatei::find_entry(std::string_view section, std::string_view key, Inhalt& in) const
 {
     const std::size_t kopf = find_section(section);
     if (kopf == npos)
-        return nullptr;
+        return false;
     const std::size_t i = find_key(kopf, key);
-    return i == npos ? nullptr : &zeilen_[i];
+    if (i == npos)
+        return false;
+    in = inhalt(zeile_bei(i));
+    return true;
+}
+
+bool TIniDatei::ersetzen(std::size_t pos, std::size_t laenge, std::string_view neu)
+{
+    if (text_.size() - laenge + neu.size() > kMaxText)
+        return false;
+    text_.replace(pos, laenge, neu);
+    const auto um = static_cast<std::ptrdiff_t>(neu.size()) - static_cast<std::ptrdiff_t>(laenge);
+    index_verschieben(sektionen_, pos + laenge, um);
+    index_verschieben(schluessel_, pos + laenge, um);
+    return true;
 }
 
 std::string TIniDatei::ReadString(std::string_view section, std::string_view key, std::string_view vorgabe) const
 {
-    const Zeile* z = find_entry(section, key);
-    return z ? z->wert : std::string(vorgabe);
+    Inhalt in;
+    return std::string(find_entry(section, key, in) ? in.wert : vorgabe);
+}
+
+bool TIniDatei::ReadValue(std::string_view section, std::string_view key, std::string& wert) const
+{
+    Inhalt in;
+    if (!find_entry(section, key, in))
+        return false;
+    wert.assign(in.wert);
+    return true;
 }
 
 void TIniDatei::WriteString(std::string_view section, std::string_view key, std::string_view value_in)
 {
     const std::string value = ohne_zeilenumbruch(value_in);
     const std::string nl = neue_zeilenende();
-    std::size_t kopf = find_section(section);
+    // A name holding a line break makes more lines than it seems to: the
+    // indexes are then built anew from the text.
+    const bool umbruch = hat_zeilenumbruch(section) || hat_zeilenumbruch(key);
+    const std::size_t kopf = find_section(section);
     if (kopf != npos) {
         const std::size_t i = find_key(kopf, key);
         if (i != npos) {
-            Zeile& z = zeilen_[i];
-            if (z.wert != value) {
-                z.text = z.name + "=" + value;
-                z.wert = value;
+            const Zeile z = zeile_bei(i);
+            const Inhalt in = inhalt(z);
+            if (in.wert != value) {
+                std::string neu(in.name);
+                neu.append("=").append(value);
+                ersetzen(z.anfang, z.ende - z.anfang, neu);
             }
             return;
         }
         // After the section's last key (or right after its header).
         std::size_t nach = kopf;
         const std::size_t ende = section_end(kopf);
-        for (std::size_t j = kopf + 1; j < ende; ++j)
-            if (zeilen_[j].art == Art::Eintrag)
-                nach = j;
-        if (zeilen_[nach].ende.empty())
-            zeilen_[nach].ende = nl;
-        zeilen_.insert(zeilen_.begin() + static_cast<std::ptrdiff_t>(nach + 1),
-                       parse_line(std::string(key) + "=" + value, nl));
-        index_verwerfen();
+        for (std::size_t a = zeile_bei(kopf).naechste; a < ende;) {
+            const Zeile z = zeile_bei(a);
+            if (inhalt(z).art == Art::Eintrag)
+                nach = a;
+            a = z.naechste;
+        }
+        const Zeile z = zeile_bei(nach);
+        std::string neu = z.naechste == z.ende ? nl : std::string();  // the last line had no line break
+        const std::size_t zeile = z.naechste + neu.size();
+        neu.append(key).append("=").append(value).append(nl);
+        if (!ersetzen(z.naechste, 0, neu))
+            return;
+        const Inhalt in = inhalt(zeile_bei(zeile));
+        if (umbruch || in.art != Art::Eintrag)
+            index_verwerfen();
+        else if (schluessel_.gueltig && schluessel_.kopf == kopf &&
+                 !index_einfuegen(schluessel_, in.name, zeile, [this](std::size_t o) { return schluesselname(o); }))
+            index_leeren(schluessel_);
         return;
     }
-    if (!zeilen_.empty()) {
-        if (zeilen_.back().ende.empty())
-            zeilen_.back().ende = nl;
-        if (!trim(zeilen_.back().text).empty())
-            zeilen_.push_back(parse_line("", nl));
+    std::string neu;
+    if (!text_.empty()) {
+        // The last line ends at the final line break, or at the end of the text.
+        const std::size_t vorletzter_umbruch = text_.size() >= 2 ? text_.rfind('\n', text_.size() - 2) : npos;
+        const Zeile letzte = zeile_bei(vorletzter_umbruch + 1);
+        if (letzte.naechste == letzte.ende)
+            neu = nl;
+        if (!trim(std::string_view(text_).substr(letzte.anfang, letzte.ende - letzte.anfang)).empty())
+            neu += nl;
     }
-    std::string kopfzeile(1, '[');
-    kopfzeile.append(section).push_back(']');
-    zeilen_.push_back(parse_line(std::move(kopfzeile), nl));
-    zeilen_.push_back(parse_line(std::string(key) + "=" + value, nl));
-    index_verwerfen();
+    const std::size_t kopfzeile = text_.size() + neu.size();
+    neu.append("[").append(section).append("]").append(nl);
+    neu.append(key).append("=").append(value).append(nl);
+    if (!ersetzen(text_.size(), 0, neu))
+        return;
+    const Inhalt in = inhalt(zeile_bei(kopfzeile));
+    if (umbruch || in.art != Art::Sektion)
+        index_verwerfen();
+    else if (sektionen_.gueltig &&
+             !index_einfuegen(sektionen_, in.name, kopfzeile, [this](std::size_t o) { return kopfname(o); }))
+        index_leeren(sektionen_);
 }
 
 int TIniDatei::ReadInteger(std::string_view section, std::string_view key, int vorgabe) const
 {
-    const Zeile* z = find_entry(section, key);
+    Inhalt in;
     long long v = 0;
-    if (!z || !parse_int(z->wert, v) || v < INT_MIN || v > INT_MAX)
+    if (!find_entry(section, key, in) || !parse_int(in.wert, v) || v < INT_MIN || v > INT_MAX)
         return vorgabe;
     return static_cast<int>(v);
 }
@@ -294,10 +490,10 @@ void TIniDatei::WriteInteger(std::string_view section, std::string_view key, lon
 
 double TIniDatei::ReadFloat(std::string_view section, std::string_view key, double vorgabe, bool punkt_erlaubt) const
 {
-    const Zeile* z = find_entry(section, key);
-    if (!z)
+    Inhalt in;
+    if (!find_entry(section, key, in))
         return vorgabe;
-    const std::string_view t = trim(z->wert);
+    const std::string_view t = trim(in.wert);
     if (gleich_ascii_ci(t, "nan"))
         return std::numeric_limits<double>::quiet_NaN();
     if (gleich_ascii_ci(t, "inf") || gleich_ascii_ci(t, "+inf"))
@@ -340,39 +536,31 @@ bool TIniDatei::SectionExists(std::string_view section) const
 
 bool TIniDatei::ValueExists(std::string_view section, std::string_view key) const
 {
-    return find_entry(section, key) != nullptr;
+    Inhalt in;
+    return find_entry(section, key, in);
 }
 
 std::vector<std::string> TIniDatei::ReadSection(std::string_view section) const
 {
     std::vector<std::string> keys;
-    const std::size_t kopf = find_section(section);
-    if (kopf == npos)
-        return keys;
-    const std::size_t ende = section_end(kopf);
-    for (std::size_t i = kopf + 1; i < ende; ++i) {
-        if (zeilen_[i].art != Art::Eintrag)
-            continue;
-        bool schon = false;
-        for (const auto& k : keys)
-            schon = schon || ini_namen_gleich(k, zeilen_[i].name);
-        if (!schon)
-            keys.push_back(zeilen_[i].name);
-    }
+    for (const auto& [k, v] : ReadSectionValues(section))
+        keys.push_back(k);
     return keys;
 }
 
 std::vector<std::string> TIniDatei::ReadSections() const
 {
+    // A header is listed when it is the first of its name: the one the
+    // section index holds.
     std::vector<std::string> namen;
-    for (const Zeile& z : zeilen_) {
-        if (z.art != Art::Sektion)
-            continue;
-        bool schon = false;
-        for (const auto& n : namen)
-            schon = schon || ini_namen_gleich(n, z.name);
-        if (!schon)
-            namen.push_back(z.name);
+    if (!sektionen_.gueltig)
+        sektionen_aufbauen();
+    for (std::size_t a = 0; a < text_.size();) {
+        const Zeile z = zeile_bei(a);
+        const Inhalt in = inhalt(z);
+        if (in.art == Art::Sektion && find_section(in.name) == a)
+            namen.emplace_back(in.name);
+        a = z.naechste;
     }
     return namen;
 }
@@ -380,27 +568,42 @@ std::vector<std::string> TIniDatei::ReadSections() const
 std::vector<std::pair<std::string, std::string>> TIniDatei::ReadSectionValues(std::string_view section) const
 {
     // One pass over the section; a key spelled twice keeps its first value,
-    // as ReadString reads it.
+    // as ReadString reads it: the entry the key index holds.
     std::vector<std::pair<std::string, std::string>> werte;
     const std::size_t kopf = find_section(section);
     if (kopf == npos)
         return werte;
-    std::unordered_map<std::u32string, bool> gesehen;
     const std::size_t ende = section_end(kopf);
-    for (std::size_t i = kopf + 1; i < ende; ++i) {
-        const Zeile& z = zeilen_[i];
-        if (z.art == Art::Eintrag && gesehen.emplace(name_schluessel(z.name), true).second)
-            werte.emplace_back(z.name, z.wert);
+    for (std::size_t a = zeile_bei(kopf).naechste; a < ende;) {
+        const Zeile z = zeile_bei(a);
+        const Inhalt in = inhalt(z);
+        if (in.art == Art::Eintrag && find_key(kopf, in.name) == a)
+            werte.emplace_back(in.name, in.wert);
+        a = z.naechste;
     }
     return werte;
 }
 
 void TIniDatei::EraseSection(std::string_view section)
 {
-    for (std::size_t kopf = find_section(section); kopf != npos; kopf = find_section(section)) {
-        const std::size_t ende = section_end(kopf);
-        zeilen_.erase(zeilen_.begin() + static_cast<std::ptrdiff_t>(kopf),
-                      zeilen_.begin() + static_cast<std::ptrdiff_t>(ende));
+    // Keeps every line outside the sections of that name, moving them up in
+    // place: one pass, however many sections go.
+    std::size_t schreiben = 0;
+    bool weg = false;
+    for (std::size_t a = 0; a < text_.size();) {
+        const Zeile z = zeile_bei(a);
+        const Inhalt in = inhalt(z);
+        if (in.art == Art::Sektion)
+            weg = ini_namen_gleich(in.name, section);
+        if (!weg) {
+            if (schreiben != a)
+                std::memmove(text_.data() + schreiben, text_.data() + a, z.naechste - a);
+            schreiben += z.naechste - a;
+        }
+        a = z.naechste;
+    }
+    if (schreiben != text_.size()) {
+        text_.resize(schreiben);
         index_verwerfen();
     }
 }
@@ -410,26 +613,29 @@ void TIniDatei::DeleteKey(std::string_view section, std::string_view key)
     const std::size_t kopf = find_section(section);
     if (kopf == npos)
         return;
-    for (std::size_t i = find_key(kopf, key); i != npos; i = find_key(kopf, key)) {
-        zeilen_.erase(zeilen_.begin() + static_cast<std::ptrdiff_t>(i));
+    const std::size_t ende = section_end(kopf);
+    std::size_t schreiben = zeile_bei(kopf).naechste;
+    for (std::size_t a = schreiben; a < ende;) {
+        const Zeile z = zeile_bei(a);
+        const Inhalt in = inhalt(z);
+        if (in.art != Art::Eintrag || !ini_namen_gleich(in.name, key)) {
+            if (schreiben != a)
+                std::memmove(text_.data() + schreiben, text_.data() + a, z.naechste - a);
+            schreiben += z.naechste - a;
+        }
+        a = z.naechste;
+    }
+    if (schreiben != ende) {
+        text_.erase(schreiben, ende - schreiben);
         index_verwerfen();
     }
 }
 
-std::string TIniDatei::Text() const
-{
-    std::string s;
-    for (const Zeile& z : zeilen_) {
-        s += z.text;
-        s += z.ende;
-    }
-    return s;
-}
+std::string TIniDatei::Text() const { return text_; }
 
 std::string TIniDatei::Bytes() const
 {
-    const std::string text = Text();
-    return platform::encode_text_file(text, utf8_ || !platform::cp1252_darstellbar(text));
+    return platform::encode_text_file(text_, utf8_ || !platform::cp1252_darstellbar(text_));
 }
 
 platform::SaveResult TIniDatei::UpdateFile() const

@@ -28,9 +28,16 @@
 // If the file exists but cannot be read (no permission, a folder, too big),
 // the object starts empty, LeseFehler() tells why, and UpdateFile() refuses
 // to write, so an unreadable file is never replaced by a nearly empty one.
+//
+// Memory: the text itself plus an index of about 6 bytes per section header
+// and per key of the section last looked into, so a file never takes more
+// than four times its size (Windows-1252 letters such as "€" take up to three
+// bytes in memory); lookups, ReadSections and ReadSection take a bounded
+// number of name comparisons per name (hashing), however large the file. A
+// text above 2 GB is refused as too big.
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -44,8 +51,11 @@ public:
     // Reads `pfad`; a missing file gives an empty INI file for that path.
     explicit TIniDatei(std::string pfad);
 
-    // An INI file from UTF-8 text (tests, data pasted by the user).
+    // An INI file from UTF-8 text (tests, data pasted by the user); the
+    // string overload takes the text over without a copy.
     static TIniDatei AusText(std::string_view text);
+    static TIniDatei AusText(std::string&& text);
+    static TIniDatei AusText(const char* text) { return AusText(std::string_view(text)); }
 
     const std::string& FileName() const { return pfad_; }
     void SetFileName(std::string pfad) { pfad_ = std::move(pfad); }
@@ -55,6 +65,9 @@ public:
     const std::string& LeseFehler() const { return lesefehler_; }
 
     std::string ReadString(std::string_view section, std::string_view key, std::string_view vorgabe = {}) const;
+    // True when the key exists; `wert` then holds its value (one lookup where
+    // ValueExists and ReadString take two).
+    bool ReadValue(std::string_view section, std::string_view key, std::string& wert) const;
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
     // Decimal integer (optional sign, blanks around allowed; "$1F" and "0x1F"
@@ -104,33 +117,50 @@ public:
 
 private:
     enum class Art { Sonstige, Sektion, Eintrag };
+    // One line of text_: its text is [anfang, ende), the next line starts at
+    // `naechste` (ende plus the line break).
     struct Zeile {
-        std::string text;   // the line without its line break, UTF-8
-        std::string ende;   // "\r\n", "\n" or "" (last line without break)
+        std::size_t anfang = 0, ende = 0, naechste = 0;
+    };
+    // What a line holds: section name or key, value (views into text_).
+    struct Inhalt {
         Art art = Art::Sonstige;
-        std::string name;   // section name or key, as spelled
-        std::string wert;   // value of an entry, trimmed
+        std::string_view name, wert;
+    };
+    // Names to the start of their first line: open addressing over
+    // offset + 1 (0 marks a free place), at most three quarters full.
+    struct Namensindex {
+        std::vector<std::uint32_t> plaetze;
+        std::size_t belegt = 0;
+        std::size_t kopf = 0;  // key index: the header of its section
+        bool gueltig = false;
     };
 
-    void parse(std::string_view text);
-    static Zeile parse_line(std::string text, std::string ende);
-    // Index of the first header of `section`, or npos.
+    void parse(std::string&& text);
+    Zeile zeile_bei(std::size_t anfang) const;
+    Inhalt inhalt(const Zeile& z) const;
+    std::string_view kopfname(std::size_t anfang) const;
+    std::string_view schluesselname(std::size_t anfang) const;
+    // Start of the first header of `section`, or npos.
     std::size_t find_section(std::string_view section) const;
-    // One past the last line belonging to the section whose header is at `kopf`.
+    // Start of the line after the section whose header starts at `kopf`.
     std::size_t section_end(std::size_t kopf) const;
+    // Start of the first entry of `key` in that section, or npos.
     std::size_t find_key(std::size_t kopf, std::string_view key) const;
-    const Zeile* find_entry(std::string_view section, std::string_view key) const;
+    bool find_entry(std::string_view section, std::string_view key, Inhalt& in) const;
+    void sektionen_aufbauen() const;
+    void schluessel_aufbauen(std::size_t kopf) const;
     std::string neue_zeilenende() const;
-
-    // Forgets the section index after lines were inserted or removed.
-    void index_verwerfen() { index_gueltig_ = false; }
+    // Replaces `laenge` bytes at `pos` and moves the indexes behind them.
+    // False (nothing changed) when the text would grow beyond its limit.
+    bool ersetzen(std::size_t pos, std::size_t laenge, std::string_view neu);
+    // Forgets both indexes after lines were removed.
+    void index_verwerfen();
 
     std::string pfad_;
-    std::vector<Zeile> zeilen_;
-    // First header line of each section by folded name, built on demand so
-    // that reading a large file key by key stays linear.
-    mutable std::unordered_map<std::u32string, std::size_t> sektions_index_;
-    mutable bool index_gueltig_ = false;
+    std::string text_;  // the whole file as UTF-8, line breaks included
+    mutable Namensindex sektionen_;
+    mutable Namensindex schluessel_;
     bool utf8_ = false;
     bool vorhanden_ = false;
     std::string lesefehler_;
@@ -138,3 +168,7 @@ private:
 
 // Case-insensitive comparison of section and key names (ASCII and Latin-1).
 bool ini_namen_gleich(std::string_view a, std::string_view b);
+
+// How many name comparisons the INI module has made in this thread so far;
+// tests use it to show that lookups and listings stay linear.
+std::uint64_t ini_namensvergleiche();

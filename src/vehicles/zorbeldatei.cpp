@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 namespace {
 
@@ -84,72 +83,24 @@ bool als_zahl(std::string_view s, double& out)
     return StrToFloatMitPunkt(std::string(s), out);
 }
 
-using Werte = std::vector<std::pair<std::string, std::string>>;
-
-// The key/value pairs of every section of an INI text, by section name in
-// lower case (the first of repeated sections counts). The text is cut at
-// its section headers and each piece read by the INI module on its own, so
-// a table of 200 vehicles reads in one pass instead of one search of the
-// whole file per key.
-std::unordered_map<std::string, Werte> sektionen_lesen(const std::string& text)
-{
-    std::unordered_map<std::string, Werte> sektionen;
-    auto stueck = [&](size_t a, size_t e) {
-        if (e <= a)
-            return;
-        const TIniDatei ini = TIniDatei::AusText(std::string_view(text).substr(a, e - a));
-        const std::vector<std::string> namen = ini.ReadSections();
-        if (!namen.empty())
-            sektionen.emplace(klein(namen.front()), ini.ReadSectionValues(namen.front()));
-    };
-    size_t anfang = 0, pos = 0;
-    while (pos < text.size()) {
-        size_t i = pos;
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-        if (i < text.size() && text[i] == '[' && pos > anfang) {
-            stueck(anfang, pos);
-            anfang = pos;
-        }
-        const size_t nl = text.find('\n', pos);
-        pos = nl == std::string::npos ? text.size() : nl + 1;
-    }
-    stueck(anfang, text.size());
-    return sektionen;
-}
-
-// The keys of one section, looked up without regard to case.
+// The keys of one section of the vehicle file, looked up without regard to
+// case (the first of repeated sections and keys counts).
 class Sektion {
 public:
-    Sektion(const std::unordered_map<std::string, Werte>& sektionen, const std::string& name)
-    {
-        auto it = sektionen.find(klein(name));
-        if (it == sektionen.end())
-            return;
-        for (auto& [k, v] : it->second)
-            werte_.emplace(klein(k), v);  // the first of repeated keys counts
-    }
-    const std::string* finde(const std::string& key) const
-    {
-        auto it = werte_.find(klein(key));
-        return it == werte_.end() ? nullptr : &it->second;
-    }
+    Sektion(const TIniDatei& ini, std::string name) : ini_(ini), name_(std::move(name)) {}
     std::string text(const std::string& key, const std::string& vorgabe = {}) const
     {
-        const std::string* w = finde(key);
-        return w ? *w : vorgabe;
+        return ini_.ReadString(name_, key, vorgabe);
     }
     double zahl(const std::string& key, double vorgabe) const
     {
-        const std::string* w = finde(key);
         double v = 0;
-        return (w && als_zahl(*w, v)) ? v : vorgabe;
+        return (finde(key) && als_zahl(wert_, v)) ? v : vorgabe;
     }
     long long ganz(const std::string& key, long long vorgabe) const
     {
-        const std::string* w = finde(key);
         long long v = 0;
-        return (w && als_ganzzahl(*w, v)) ? v : vorgabe;
+        return (finde(key) && als_ganzzahl(wert_, v)) ? v : vorgabe;
     }
     int ganz32(const std::string& key, int vorgabe) const
     {
@@ -159,13 +110,16 @@ public:
     }
     bool wahr(const std::string& key, bool vorgabe) const
     {
-        const std::string* w = finde(key);
         long long v = 0;
-        return (w && als_ganzzahl(*w, v)) ? v != 0 : vorgabe;
+        return (finde(key) && als_ganzzahl(wert_, v)) ? v != 0 : vorgabe;
     }
 
 private:
-    std::unordered_map<std::string, std::string> werte_;
+    bool finde(const std::string& key) const { return ini_.ReadValue(name_, key, wert_); }
+
+    const TIniDatei& ini_;
+    std::string name_;
+    mutable std::string wert_;  // the value last found
 };
 
 std::string nr(const char* key, int n) { return key + std::to_string(n); }
@@ -259,13 +213,18 @@ void lies_zorbel(const Sektion& s, Zorbelntyp& z, int i, std::vector<std::string
 
 }  // namespace
 
-void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZorbeltabelle& tabelle,
-                         int& anzahl, std::vector<Meldung>& meldungen)
+namespace {
+
+// Reads the file's text (UTF-8) into the table. The INI module keeps the text
+// and a small index (within four times the file's size) and finds each key
+// without searching the whole file.
+void aus_text(std::string&& text, const std::string& quelle, TZorbeltabelle& tabelle, int& anzahl,
+              std::vector<Meldung>& meldungen)
 {
     if (tabelle.size() < static_cast<size_t>(MaxZorbeln + 1))
         tabelle.resize(MaxZorbeln + 1);
-    const auto sektionen = sektionen_lesen(platform::decode_text_file(bytes));
-    const Sektion basis(sektionen, "Basisdaten");
+    const TIniDatei ini = TIniDatei::AusText(std::move(text));
+    const Sektion basis(ini, "Basisdaten");
     long long n = basis.ganz("Anzahl", 0);
     if (n < 0)
         n = 0;
@@ -277,7 +236,7 @@ void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZ
     anzahl = static_cast<int>(n);
     std::vector<std::string> schaeden;
     for (int i = 1; i <= anzahl; ++i)
-        lies_zorbel(Sektion(sektionen, "Zorbel" + std::to_string(i)), tabelle[i], i, schaeden);
+        lies_zorbel(Sektion(ini, "Zorbel" + std::to_string(i)), tabelle[i], i, schaeden);
     // One note for the whole file, however many places are damaged: the
     // first few places and how many more there are.
     if (!schaeden.empty()) {
@@ -291,18 +250,35 @@ void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZ
     }
 }
 
+// The text of a file read whole; its bytes are freed first, so they and the
+// index never take memory at the same time.
+std::string text_von(platform::ReadResult& r)
+{
+    std::string text = platform::decode_text_file(r.bytes);
+    std::string().swap(r.bytes);
+    return text;
+}
+
+}  // namespace
+
+void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZorbeltabelle& tabelle,
+                         int& anzahl, std::vector<Meldung>& meldungen)
+{
+    aus_text(platform::decode_text_file(bytes), quelle, tabelle, anzahl, meldungen);
+}
+
 Dateiergebnis ZorbeldateiLesen(const std::string& datei)
 {
     Dateiergebnis erg;
     const std::string name = MitEndung(datei, ".qivdat");
     const std::string pfad = ZorbelDatenordner() + name;
-    const platform::ReadResult r = platform::read_file(pfad);
+    platform::ReadResult r = platform::read_file(pfad, MaxZorbeldateiBytes);
     if (!r.ok) {
         erg.ok = false;
         erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!" : pfad + ": " + r.error});
         return erg;
     }
-    ZorbeldateiAusBytes(r.bytes, name, Zorbelliste, Zorbelanzahl, erg.Meldungen);
+    aus_text(text_von(r), name, Zorbelliste, Zorbelanzahl, erg.Meldungen);
     return erg;
 }
 
@@ -310,8 +286,10 @@ static void zeile(std::string& t, const std::string& key, const std::string& wer
 {
     t += key;
     t += '=';
-    for (char c : wert)
-        t.push_back(c == '\r' || c == '\n' ? ' ' : c);
+    const std::size_t anfang = t.size();
+    t += wert;
+    std::replace_if(t.begin() + static_cast<std::ptrdiff_t>(anfang), t.end(),
+                    [](char c) { return c == '\r' || c == '\n'; }, ' ');
     t += "\r\n";
 }
 static void zeile(std::string& t, const std::string& key, double v) { zeile(t, key, zahlen::FloatToStr(v)); }
@@ -320,7 +298,18 @@ static void zeile_bool(std::string& t, const std::string& key, bool v) { zeile(t
 
 std::string ZorbeldateiText(const TZorbeltabelle& tabelle, int anzahl)
 {
-    std::string t = "[Basisdaten]\r\n";
+    // Room for the whole text up front (a line of a thrust point takes at
+    // most 49 bytes, the rest of a vehicle about 3 KB), so a large table
+    // is not copied again and again while its text grows.
+    std::size_t platz = 64;
+    for (int i = 1; i <= anzahl; ++i) {
+        platz += 4096 + tabelle[i].Name.size();
+        for (int n = 1; n <= MaxStufen; ++n)
+            platz += 100 * tabelle[i].SchubVerlauf[n].size();
+    }
+    std::string t;
+    t.reserve(platz);
+    t += "[Basisdaten]\r\n";
     zeile_ganz(t, "Anzahl", anzahl);
     for (int i = 1; i <= anzahl; ++i) {
         const Zorbelntyp& z = tabelle[i];
@@ -430,9 +419,28 @@ Dateiergebnis ZorbeldateiSchreiben(const std::string& datei, TZorbeltabelle& tab
     // Windows-1252 as existing vehicle files are; a name that code page
     // cannot hold makes the file UTF-8 with byte-order mark (the reader takes
     // both) instead of turning its letters into "?".
-    const std::string text = ZorbeldateiText(tabelle, anzahl);
-    const platform::SaveResult r =
-        platform::save_atomic(pfad, platform::encode_text_file(text, !platform::cp1252_darstellbar(text)));
+    std::string bytes;
+    {
+        const std::string text = ZorbeldateiText(tabelle, anzahl);
+        const bool utf8 = !platform::cp1252_darstellbar(text);
+        // Windows-1252 takes one byte per character, UTF-8 its bytes after the mark.
+        const std::size_t groesse =
+            utf8 ? text.size() + 3
+                 : static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+                       return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                   }));
+        // A file the reader would refuse is not written: the old one stays.
+        if (groesse > MaxZorbeldateiBytes) {
+            erg.ok = false;
+            erg.Meldungen.push_back({true, zahlen::Format(
+                "Die Datei %s wurde nicht gespeichert: Mit %d Bytes wäre sie zu groß, um wieder gelesen zu werden "
+                "(höchstens %d Bytes). Die bisherige Datei bleibt erhalten.",
+                {pfad, static_cast<long long>(groesse), static_cast<long long>(MaxZorbeldateiBytes)})});
+            return erg;
+        }
+        bytes = platform::encode_text_file(text, utf8);
+    }
+    const platform::SaveResult r = platform::save_atomic(pfad, bytes);
     if (!r.ok) {
         erg.ok = false;
         erg.Meldungen.push_back({true, zahlen::Format("Die Datei %s konnte nicht gespeichert werden: %s", {pfad, r.error})});
@@ -448,7 +456,7 @@ Dateiergebnis ZorbeldateiImportieren(const std::string& datei)
         return erg;
     // Read into a table of its own; the vehicle list only gains the new names.
     const std::string name = MitEndung(datei, ".qivdat");
-    const platform::ReadResult r = platform::read_file(ZorbelDatenordner() + name);
+    platform::ReadResult r = platform::read_file(ZorbelDatenordner() + name, MaxZorbeldateiBytes);
     if (!r.ok) {
         erg.ok = false;
         erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!"
@@ -457,7 +465,7 @@ Dateiergebnis ZorbeldateiImportieren(const std::string& datei)
     }
     TZorbeltabelle neu = NeueZorbeltabelle();
     int m = 0;
-    ZorbeldateiAusBytes(r.bytes, name, neu, m, erg.Meldungen);
+    aus_text(text_von(r), name, neu, m, erg.Meldungen);
     int abgewiesen = 0;
     for (int i = 1; i <= m; ++i) {
         if (ZorbelnameVorhanden(neu[i].Name))

@@ -10,6 +10,7 @@
 
 #include "vehicles/zorbel_daten.hpp"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct Dateiergebnis {
 // damaged count would otherwise make 200 vehicles of six stages hold
 // millions of default points).
 inline constexpr int MaxSchubpunkte = 1000;
+
+// The largest vehicle file the reader takes. A table within the reader's caps
+// (200 vehicles of six stages with 1000 thrust points each, every number in
+// its longest text, names of 32767 characters as a line edit holds them)
+// writes at most about 133 MB; the writer refuses a larger file (names longer
+// still, from older files) before the old file is replaced, so every file it
+// writes reads back.
+inline constexpr std::size_t MaxZorbeldateiBytes = std::size_t{160} << 20;
 
 // Reads the file (its last extension replaced by ".qivdat") into
 // Zorbelliste / Zorbelanzahl. A missing file gives the error
@@ -39,7 +48,8 @@ void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZ
 // Sorts the table (repeated names removed, so `anzahl` may drop), recomputes
 // each vehicle's Verlust (ideal velocity with its payload and fairing minus
 // Geschwindigkeit) and writes the file (last extension replaced by
-// ".qivdat") atomically: a failure keeps the old file and is reported.
+// ".qivdat") atomically: a failure keeps the old file and is reported, and
+// so does a file above MaxZorbeldateiBytes, which is not written.
 Dateiergebnis ZorbeldateiSchreiben(const std::string& datei, TZorbeltabelle& tabelle, int& anzahl);
 // The text (UTF-8) the writer produces for a sorted table with its Verlust
 // values already computed.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "common/speicher_zaehler.hpp"
 #include "common/test_env.hpp"
 #include "platform/atomic_save.hpp"
 #include "platform/ini_datei.hpp"
@@ -173,4 +174,84 @@ TEST(IniDatei, LookupsFollowInsertedAndRemovedLines)
     ASSERT_EQ(werte.size(), 1u);
     EXPECT_EQ(werte[0].second, "5");
     EXPECT_EQ(ini.Text(), "[A]\r\nneu=4\r\n[C]\r\nz=3\r\n\r\n[D]\r\nw=5\r\n");
+}
+
+// The INI module keeps at most four times the file's size, whatever the file
+// is made of: it kept about 210 bytes per line (20 MB of empty lines took
+// 4.4 GB). Counted from opening the file to the lookups that index it.
+TEST(IniDatei, MemoryStaysWithinFourTimesTheFileSize)
+{
+    const std::string ordner = testenv::make_temp_dir("speicher");
+    struct Fall {
+        const char* art;
+        std::string (*zeile)(int);
+    };
+    const Fall faelle[] = {
+        {"leere Zeilen", [](int) { return std::string("\n"); }},
+        {"leere Zeilen CR LF", [](int) { return std::string("\r\n"); }},
+        {"Kommentare", [](int) { return std::string(";\n"); }},
+        {"kurze Einträge", [](int) { return std::string("k=\n"); }},
+        {"leere Abschnitte", [](int) { return std::string("[]\n"); }},
+        {"verschiedene Einträge", [](int i) { return std::string("K").append(std::to_string(i)).append("=1\n"); }},
+        {"verschiedene Abschnitte", [](int i) { return std::string("[S").append(std::to_string(i)).append("]\nk=\n"); }},
+        // "€" is one byte on disk and three in memory.
+        {"Euro-Zeichen", [](int) { return std::string("\x80\x80\x80\n"); }},
+        {"Euro-Schlüssel", [](int) { return std::string("\x80=\n"); }},
+        {"Euro-Abschnitte", [](int) { return std::string("[\x80]\n"); }},
+    };
+    constexpr int kZeilen = 200000;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        std::string bytes = "[A]\n";
+        for (int i = 0; i < kZeilen; ++i)
+            bytes += f.zeile(i);
+        const std::string pfad = ordner + "/gross.ini";
+        testenv::write_file(pfad, bytes);
+        const std::size_t spitze = speicher::Spitzenbedarf([&] {
+            TIniDatei ini(pfad);
+            EXPECT_TRUE(ini.LeseFehler().empty());
+            // Lookups that build the section index and the key index of a
+            // section, and a lookup that finds nothing.
+            EXPECT_EQ(ini.ReadString("A", "k", "-"), bytes.compare(4, 3, "k=\n") == 0 ? "" : "-");
+            ini.ReadString("S7", "k");
+            EXPECT_FALSE(ini.SectionExists("fehlt"));
+        });
+        const double je_zeile = static_cast<double>(spitze) / kZeilen;
+        EXPECT_LE(spitze, 4 * bytes.size()) << je_zeile << " Bytes je Zeile bei "
+                                            << static_cast<double>(bytes.size()) / kZeilen << " Bytes je Zeile der Datei";
+    }
+}
+
+// Listing the sections, or the keys of a section, takes a bounded number of
+// name comparisons per name however long the file is: each name used to be
+// compared with every name before it (50,000 sections took 24 s to list).
+TEST(IniDatei, ListingsNeedABoundedNumberOfComparisonsPerName)
+{
+    constexpr int kAnzahl = 50000;
+    std::string text;
+    for (int i = 0; i < kAnzahl; ++i)
+        text += "[Fenster" + std::to_string(i) + "]\r\nLeft=" + std::to_string(i) + "\r\n";
+    text += "[FENSTER7]\r\n[Liste]\r\n";  // a repeated name in other letter case
+    for (int i = 0; i < kAnzahl; ++i)
+        text += "Eintrag" + std::to_string(i) + "=1\r\n";
+    text += "EINTRAG7=2\r\n";
+    const TIniDatei ini = TIniDatei::AusText(text);
+
+    auto vergleiche_je_name = [](auto&& liste, std::size_t& anzahl) {
+        const std::uint64_t vorher = ini_namensvergleiche();
+        anzahl = liste().size();
+        return static_cast<double>(ini_namensvergleiche() - vorher) / static_cast<double>(anzahl);
+    };
+    std::size_t n = 0;
+    EXPECT_LE(vergleiche_je_name([&] { return ini.ReadSections(); }, n), 8.0);
+    EXPECT_EQ(n, kAnzahl + 1u);
+    EXPECT_LE(vergleiche_je_name([&] { return ini.ReadSection("liste"); }, n), 8.0);
+    EXPECT_EQ(n, static_cast<std::size_t>(kAnzahl));
+    EXPECT_LE(vergleiche_je_name([&] { return ini.ReadSectionValues("liste"); }, n), 8.0);
+    EXPECT_EQ(n, static_cast<std::size_t>(kAnzahl));
+    const auto namen = ini.ReadSections();
+    EXPECT_EQ(namen.front(), "Fenster0");
+    EXPECT_EQ(namen.back(), "Liste");
+    EXPECT_EQ(ini.ReadString("fenster7", "left"), "7");
+    EXPECT_EQ(ini.ReadString("Liste", "eintrag7"), "1");
 }

@@ -3,6 +3,7 @@
 #include "vehicles/zorbeldatei.hpp"
 #include "vehicles/zorbelordner.hpp"
 
+#include "common/speicher_zaehler.hpp"
 #include "common/test_env.hpp"
 #include "platform/atomic_save.hpp"
 #include "platform/ini_datei.hpp"
@@ -270,6 +271,137 @@ TEST_F(Zorbeldatei, ExtremeWerteLesenSichZurueck)
     EXPECT_EQ(b.Verlust, -vorher.Geschwindigkeit);
     EXPECT_EQ(b.Verkleidung, vorher.Verkleidung);
     EXPECT_NEAR(b.ZielC3, 1e-5, 1e-20);
+}
+
+// Reading a vehicle file keeps at most four times its size: the reader
+// used to keep about 210 bytes per line (20 MB of empty lines took 4.4 GB).
+TEST_F(Zorbeldatei, LesenBrauchtHoechstensDasVierfacheDerDatei)
+{
+    std::string bytes = "[Basisdaten]\r\nAnzahl=1\r\n[Zorbel1]\r\n";
+    for (int i = 0; i < 500000; ++i)
+        bytes += "\r\n";
+    bytes += "Name=Leer\r\nStufenzahl=1\r\n";
+    schreibe("Leer.qivdat", bytes);
+    const std::size_t spitze = speicher::Spitzenbedarf([] { EXPECT_TRUE(ZorbeldateiLesen("Leer.qivdat").ok); });
+    EXPECT_LE(spitze, 4 * bytes.size()) << static_cast<double>(spitze) / 500000 << " Bytes je Zeile";
+    EXPECT_EQ(Zorbelanzahl, 1);
+    EXPECT_EQ(Zorbelliste[1].Name, "Leer");
+    EXPECT_EQ(Zorbelliste[1].Stufenzahl, 1);
+
+    // So does a file whose letters take three bytes in memory ("€" is one
+    // byte on disk).
+    std::string euro = "[Basisdaten]\r\nAnzahl=1\r\n[Zorbel1]\r\n";
+    for (int i = 0; i < 200000; ++i)
+        euro += "\x80=\n";
+    schreibe("Euro.qivdat", euro);
+    EXPECT_LE(speicher::Spitzenbedarf([] { EXPECT_TRUE(ZorbeldateiLesen("Euro.qivdat").ok); }), 4 * euro.size());
+}
+
+namespace {
+// A vehicle with everything the reader takes at its largest: six stages of
+// 1000 thrust points, every number in its longest text (23 characters) and
+// a name of 32767 characters of three UTF-8 bytes (a line edit's limit).
+Zorbelntyp groesster_zorbel()
+{
+    constexpr double lang = -1.7976931348623157e308;  // "-1,7976931348623157E308"
+    Zorbelntyp z = NeuerZorbel();
+    z.Name.clear();
+    for (int k = 0; k < 32767; ++k)
+        z.Name += "€";
+    z.Stufenzahl = MaxStufen;
+    for (double* w : {&z.Verkleidung, &z.Verkleidungflaeche, &z.VerkleidungflaecheSeite, &z.VerkleidungAbwurfzeitpunkt,
+                      &z.Geschwindigkeit, &z.Transfergeschwindigkeit, &z.Nutzlast, &z.Verlust, &z.Kosten, &z.ZielApo,
+                      &z.ZielPeri, &z.Zielinkl, &z.Bahninkl, &z.Startinkl, &z.Hoehe, &z.Sattelpunkt, &z.Startv,
+                      &z.Startwinkel, &z.Startwinkelkonstant, &z.freiflugbahnstartwert, &z.freiflugbahnEndewert,
+                      &z.WinkelStartzeitpunkt, &z.WinkelEndzeitpunkt, &z.WinkelRate, &z.ZielC3,
+                      &z.MasseHimmelskoerper, &z.Radiushimmelskoerper, &z.Rotationsgeschwindigkeit})
+        *w = lang;
+    z.freiflugbahnstartart = z.freiflugbahnEndeart = std::numeric_limits<int>::min();
+    for (int n = 1; n <= MaxStufen; ++n) {
+        for (double* w : {&z.Vollmasse[n], &z.Leermasse[n], &z.Impuls[n], &z.Flaeche[n], &z.Brennzeit[n],
+                          &z.Zuendungszeit[n], &z.Schub[n], &z.SchubBoden[n], &z.Umlenkzeitraum[n], &z.Umlenkwinkel[n]})
+            *w = lang;
+        z.Anzahl[n] = std::numeric_limits<int>::min();
+        z.SchubVerlauf[n].assign(MaxSchubpunkte, lang);
+        z.SchubZeitpunkt[n].assign(MaxSchubpunkte, lang);
+    }
+    return z;
+}
+}  // namespace
+
+// Every file the writer writes reads back: the largest file for a table
+// within the reader's caps stays below the reader's size limit. The blocks of
+// the 200 vehicles differ only in the digits of their number, so one block
+// (numbered 1, two digits short of "Zorbel200") bounds all of them.
+TEST_F(Zorbeldatei, LesegrenzeLiegtUeberDerGroesstenSchreibbarenDatei)
+{
+    TZorbeltabelle t = NeueZorbeltabelle();
+    t[1] = groesster_zorbel();
+    const std::size_t kopf = ZorbeldateiText(t, 0).size();
+    const std::size_t block = ZorbeldateiText(t, 1).size() - kopf + 2;
+    const std::size_t groesste = 3 + kopf + 1 + MaxZorbeln * block;  // byte-order mark, "Anzahl=200"
+    EXPECT_GT(groesste, std::size_t{64} << 20);  // the reader's limit used to be 64 MB
+    EXPECT_LE(groesste, MaxZorbeldateiBytes);
+}
+
+// The case: 200 vehicles of six stages with 1000 thrust points each
+// (all within the reader's caps) made a file of 75.8 MB that the reader then
+// refused as too big. It reads back whole now.
+TEST_F(Zorbeldatei, VolleTabelleMitAllenSchubpunktenLiestSichZurueck)
+{
+    Zorbelanzahl = MaxZorbeln;
+    for (int i = 1; i <= MaxZorbeln; ++i) {
+        Zorbelntyp& z = Zorbelliste[i] = NeuerZorbel();
+        z.Name = "Zorbel " + std::to_string(1000 + i);
+        z.Stufenzahl = MaxStufen;
+        for (int n = 1; n <= MaxStufen; ++n) {
+            z.Vollmasse[n] = 1000.0 * n + i;
+            z.Leermasse[n] = 100.0 * n;
+            z.Impuls[n] = 3000;
+            auto& verlauf = z.SchubVerlauf[n];
+            auto& zeit = z.SchubZeitpunkt[n];
+            verlauf.resize(MaxSchubpunkte);
+            zeit.resize(MaxSchubpunkte);
+            for (int k = 0; k < MaxSchubpunkte; ++k) {
+                verlauf[static_cast<size_t>(k)] = 100.0 / (1 + (k + i) % 7);  // up to 15 digits
+                zeit[static_cast<size_t>(k)] = k / 3.0 + n;
+            }
+        }
+    }
+    const TZorbeltabelle vorher = Zorbelliste;
+    const Dateiergebnis w = ZorbeldateiSchreiben("Voll.qivdat", Zorbelliste, Zorbelanzahl);
+    ASSERT_TRUE(w.ok);
+    EXPECT_GT(std::filesystem::file_size(ordner + "Voll.qivdat"), std::uintmax_t{64} << 20);
+    ZorbeltabellenLeeren();
+    const Dateiergebnis r = ZorbeldateiLesen("Voll.qivdat");
+    ASSERT_TRUE(r.ok) << (r.Meldungen.empty() ? "" : r.Meldungen[0].Text);
+    EXPECT_TRUE(r.Meldungen.empty());
+    ASSERT_EQ(Zorbelanzahl, MaxZorbeln);
+    int abweichend = 0;
+    for (int i = 1; i <= MaxZorbeln; ++i)
+        for (int n = 1; n <= MaxStufen; ++n)
+            abweichend += Zorbelliste[i].SchubZeitpunkt[n].size() != vorher[i].SchubZeitpunkt[n].size() ||
+                          Zorbelliste[i].Vollmasse[n] != vorher[i].Vollmasse[n];
+    EXPECT_EQ(abweichend, 0);
+    EXPECT_EQ(Zorbelliste[MaxZorbeln].Name, vorher[MaxZorbeln].Name);
+    EXPECT_EQ(Zorbelliste[MaxZorbeln].SchubZeitpunkt[MaxStufen].back(), vorher[MaxZorbeln].SchubZeitpunkt[MaxStufen].back());
+}
+
+// A table whose file would be too big to read back (a name far beyond the
+// editor's limit, from an older file) is not saved: the old file stays and
+// the user is told why.
+TEST_F(Zorbeldatei, ZuGrosseDateiWirdNichtGeschrieben)
+{
+    fixture();
+    const std::string alt = lies("Testflotte.qivdat");
+    namen(Zorbelliste, Zorbelanzahl, {""});
+    Zorbelliste[1].Name.assign(MaxZorbeldateiBytes, 'x');
+    const Dateiergebnis r = ZorbeldateiSchreiben("Testflotte.qivdat", Zorbelliste, Zorbelanzahl);
+    EXPECT_FALSE(r.ok);
+    ASSERT_FALSE(r.Meldungen.empty());
+    EXPECT_TRUE(r.Meldungen.back().Fehler);
+    EXPECT_NE(r.Meldungen.back().Text.find("zu groß"), std::string::npos) << r.Meldungen.back().Text;
+    EXPECT_EQ(lies("Testflotte.qivdat"), alt);
 }
 
 TEST_F(Zorbeldatei, DateiinhaltUndSchluessel)
