@@ -46,9 +46,8 @@ std::string getrimmt(std::string s)
 using Eintraege = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
 
 // Every section (first spelling) with its entries, checked against the
-// other lookups on the way; with `gelesen` (a file just read) each value
-// also without blanks around it.
-Eintraege alle(const TIniDatei& ini, bool gelesen = false)
+// other lookups on the way; each value without blanks around it.
+Eintraege alle(const TIniDatei& ini)
 {
     Eintraege e;
     const std::vector<std::string> sektionen = ini.ReadSections();
@@ -64,7 +63,7 @@ Eintraege alle(const TIniDatei& ini, bool gelesen = false)
             FUZZ_PRUEFE(schluessel[k] == key, "ReadSection and ReadSectionValues differ at " + fuzz::zeige(key));
             FUZZ_PRUEFE(ini.ReadString(s, key, "\x01") == wert && ini.ReadString(gross(s), gross(key), "\x01") == wert,
                         "ReadString(" + fuzz::zeige(s) + ", " + fuzz::zeige(key) + ") is not " + fuzz::zeige(wert));
-            FUZZ_PRUEFE(!gelesen || wert.empty() || (wert.front() != ' ' && wert.front() != '\t' && wert.back() != ' ' &&
+            FUZZ_PRUEFE(wert.empty() || (wert.front() != ' ' && wert.front() != '\t' && wert.back() != ' ' &&
                                          wert.back() != '\t' && wert.back() != '\r'),
                         "value " + fuzz::zeige(wert) + " not trimmed");
         }
@@ -98,7 +97,7 @@ void schreibe_und_pruefe(TIniDatei& ini, const std::string& s, const std::string
     gleich_ausser(vorher, ini, s, k);
     const TIniDatei neu = TIniDatei::AusText(ini.Text());
     pruefen(neu, "after reading the text again");
-    alle(neu, true);
+    alle(neu);
     gleich_ausser(vorher, neu, s, k);
 }
 
@@ -111,11 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     TIniDatei ini(pfad);
     FUZZ_PRUEFE(ini.Vorhanden() && ini.LeseFehler().empty(), "file not read: " + ini.LeseFehler());
     FUZZ_PRUEFE(ini.Bytes() == bytes, "unchanged file written back as " + fuzz::zeige(ini.Bytes()));
-    const Eintraege eintraege = alle(ini, true);
+    const Eintraege eintraege = alle(ini);
 
     // Where to write: an existing key, or a new one in an existing or new
     // section. Not to a key that starts like a section header ("[a=1" of a
-    // damaged file): with a value ending in "]" its line would become one.
+    // damaged file): with a value ending in "]" its line becomes one, and the
+    // value is lost (tests/fuzz/befunde/ini_datei_schluessel_mit_klammer).
     std::string s = "FuzzNeu", k = "Wert";
     if (!eintraege.empty()) {
         const auto& [sektion, werte] = eintraege[groesse % eintraege.size()];
@@ -127,12 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     // A text of up to 40 input bytes, as UTF-8.
     const std::string text = platform::cp1252_to_utf8(std::string_view(bytes).substr(groesse / 2, 40));
-    // In memory, ReadString still gives a written value with the blanks
-    // around it (a line break at either end becomes one); the file read again
-    // has them removed. Both count as the value here.
     schreibe_und_pruefe(ini, s, k, [&](TIniDatei& d) { d.WriteString(s, k, text); },
                         [&](const TIniDatei& d, const char* wo) {
-                            FUZZ_PRUEFE(getrimmt(d.ReadString(s, k, "\x01")) == getrimmt(text),
+                            FUZZ_PRUEFE(d.ReadString(s, k, "\x01") == getrimmt(text),
                                         std::string("written text ") + fuzz::zeige(text) + " reads back " + wo + " as " +
                                             fuzz::zeige(d.ReadString(s, k, "\x01")));
                         });
