@@ -17,19 +17,6 @@
 
 namespace fuzz {
 
-[[noreturn]] inline void verletzt(const char* datei, int zeile, const char* bedingung, const std::string& text)
-{
-    std::fprintf(stderr, "\n%s:%d: Zusage verletzt: %s\n  %s\n", datei, zeile, bedingung, text.c_str());
-    std::abort();
-}
-
-// Stops the harness when `bedingung` is false; `text` says what was expected.
-#define FUZZ_PRUEFE(bedingung, text)                                     \
-    do {                                                                 \
-        if (!(bedingung))                                                \
-            ::fuzz::verletzt(__FILE__, __LINE__, #bedingung, (text));    \
-    } while (0)
-
 namespace detail {
 inline std::string& ordner_pfad()
 {
@@ -39,9 +26,26 @@ inline std::string& ordner_pfad()
 inline void ordner_entfernen()
 {
     std::error_code ec;
-    std::filesystem::remove_all(ordner_pfad(), ec);
+    if (!ordner_pfad().empty())
+        std::filesystem::remove_all(ordner_pfad(), ec);
 }
 }  // namespace detail
+
+// Reports the broken promise and aborts (the working folder goes first:
+// abort runs no exit handlers).
+[[noreturn]] inline void verletzt(const char* datei, int zeile, const char* bedingung, const std::string& text)
+{
+    std::fprintf(stderr, "\n%s:%d: Zusage verletzt: %s\n  %s\n", datei, zeile, bedingung, text.c_str());
+    detail::ordner_entfernen();
+    std::abort();
+}
+
+// Stops the harness when `bedingung` is false; `text` says what was expected.
+#define FUZZ_PRUEFE(bedingung, text)                                     \
+    do {                                                                 \
+        if (!(bedingung))                                                \
+            ::fuzz::verletzt(__FILE__, __LINE__, #bedingung, (text));    \
+    } while (0)
 
 // A fresh folder of this process, ending in "/": in memory (/dev/shm) where
 // there is one, since the writers flush every file to disk. Removed at exit.
