@@ -396,7 +396,12 @@ TSweepergebnis ParameterVariieren(TAufstiegsdesigner& d, const TParametersweep& 
 
     // The charts asked for. Each gets titles of its own (a chart keeps the
     // titles of the one before it otherwise).
-    const std::string einheit = Format("[%s]", {std::string(s.einheit)});
+    // The X axis: the swept quantity as its legends name it ("Azimut [Grad]").
+    std::string groesse = s.legende;
+    groesse = groesse.substr(0, groesse.find('%'));
+    while (!groesse.empty() && groesse.back() == ' ')
+        groesse.pop_back();
+    const std::string einheit = Format("%s [%s]", {groesse, std::string(s.einheit)});
     if (v.Grafiken[4]) {
         GrafikSetTitel(Format("Höhen %s", {d.Bezeichnung}), "Zeit [s]", "Höhe [km]");
         GrafikZeigen(Grafikanzeige::Normal, zeigen);

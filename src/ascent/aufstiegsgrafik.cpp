@@ -177,7 +177,10 @@ void hoehe_zeit(const TAufstiegsdesigner& d, bool mit_stufen)
     serie(haupt, kurvenfarbe(stufen), Format("Letzte Stufe %d", {stufen}));
     if (mit_stufen)
         for (int k = 1; k < stufen; ++k) {
+            // A copy of X and Y: drawn in the stage's curve colour.
             TMesswerte s = Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)];
+            for (TMessrecord& p : s)
+                p.Farbe = 0;
             UngueltigePunkteEntfernen(s);
             serie(s, kurvenfarbe(k), Format("Stufe %d", {k}));
         }

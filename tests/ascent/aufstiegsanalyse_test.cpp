@@ -527,7 +527,7 @@ TEST_F(DesignerTest, SweepFrageNenntDieBestenWerteUndDieGrafiken)
     EXPECT_EQ(gezeigt[1].legenden, (std::vector<std::string>{"Minimale Sattelhöhe", "Apogäum"}));
     EXPECT_EQ(gezeigt[1].farben, (std::vector<int>{Kurvenfarben[0], Kurvenfarben[2]}));
     EXPECT_EQ(gezeigt[1].titel, "Nutzlast anpassen");
-    EXPECT_EQ(gezeigt[1].x_titel, "[kg]");
+    EXPECT_EQ(gezeigt[1].x_titel, "Nutzlast [kg]");
     EXPECT_EQ(gezeigt[2].legenden, (std::vector<std::string>{"Nutzlast"}));
     EXPECT_EQ(gezeigt[3].legenden, (std::vector<std::string>{"Inklination"}));
     EXPECT_EQ(gezeigt[3].farben, (std::vector<int>{Kurvenfarben[4]}));

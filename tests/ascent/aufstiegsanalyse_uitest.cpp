@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -66,7 +67,10 @@ public:
                 return;
             const bool box = qobject_cast<QMessageBox*>(w) != nullptr;
             const QString& name = liste_.front().first;
-            if (name == QLatin1String("QMessageBox") ? !box : w->objectName() != name)
+            const bool passt = name == QLatin1String("QMessageBox")
+                                   ? box
+                                   : w->objectName() == name || QLatin1String(w->metaObject()->className()) == name;
+            if (!passt)
                 return;
             auto f = liste_.front().second;
             liste_.pop_front();
@@ -113,8 +117,9 @@ std::function<void(QWidget*)> antwort_eingeben(const QString& text, bool ok = tr
 
 // The parameter-search dialog filled and confirmed.
 std::function<void(QWidget*)> suchbereich(double start, double ende, double schritt, int stufe = 1,
-                                          std::initializer_list<int> grafiken = {})
+                                          std::initializer_list<int> grafiken_liste = {})
 {
+    const std::vector<int> grafiken(grafiken_liste);
     return [=](QWidget* w) {
         auto* f = qobject_cast<TFreiflugphaseForm*>(w);
         ASSERT_NE(f, nullptr);
@@ -408,6 +413,22 @@ TEST_F(AnalyseFenster, GrafikenOeffnenPlotfenster)
     EXPECT_EQ(ShowImageForm->Grafik().legenden, (std::vector<std::string>{"Einstufer", "Dreistufer"}));
     EXPECT_EQ(d.Bezeichnung->title(), QStringLiteral("Dreistufer"));
     EXPECT_EQ(d.Zorbelnliste->currentItem()->text(), QStringLiteral("Dreistufer"));
+
+    // "Nutzlasten": ten payloads from the field's value down to the answer;
+    // the field shows its value again.
+    d.Feld(QStringLiteral("Nutzlast"))->SetValue(1000);
+    a.dann(QStringLiteral("QInputDialog"), [](QWidget* w) {
+        auto* f = qobject_cast<QInputDialog*>(w);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Bis zu welcher Nutzlast?"));
+        EXPECT_EQ(f->labelText(), QStringLiteral("Minimale Nutzlast"));
+        f->setTextValue(QStringLiteral("0"));
+        f->accept();
+    });
+    d.Aktion(QStringLiteral("Nutzlasten1"))->trigger();
+    ASSERT_TRUE(a.alle_beantwortet());
+    ASSERT_EQ(ShowImageForm->Grafik().legenden.size(), 10u);
+    EXPECT_EQ(ShowImageForm->Grafik().legenden[9], "Nutzlast: 100");
+    EXPECT_EQ(d.Feld(QStringLiteral("Nutzlast"))->Value(), 1000.0);
 }
 
 TEST_F(AnalyseFenster, HtmlExportSchreibtUtf8MitDreiBildernUndOeffnetIhn)

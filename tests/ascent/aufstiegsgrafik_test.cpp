@@ -190,6 +190,7 @@ TEST_F(DesignerTest, HoeheZeitDreierStufenUndSattel)
     EXPECT_EQ(g.serien[0][n - 1].Y, Aufstiegslauf.Aufstiegsdaten[n - 1].Hoehe / 1000.0);
     EXPECT_EQ(g.serien[0][5].Farbe, 0);  // no stage colour marks
     EXPECT_EQ(g.serien[1].size(), Stufenkurven.StufenHoehenkurven[1].size());
+    EXPECT_EQ(g.serien[1][5].Farbe, 0);  // X and Y of the stage curve only
     EXPECT_EQ(g.serien[3][1].X, e.Index * e.dt);
     EXPECT_EQ(g.serien[3][1].Y, 130.0);
     // Display of GrafikZeigen: 800 x 600, "%.0n", legend below.
