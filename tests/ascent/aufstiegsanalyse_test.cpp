@@ -4,6 +4,7 @@
 // and the re-ignition sweep.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -382,6 +383,48 @@ TEST_F(DesignerTest, SweepWerteSindStartPlusKMalSchritt)
         EXPECT_EQ(gesetzt[static_cast<std::size_t>(k + 1)], k * 0.1);
 }
 
+TEST_F(DesignerTest, SweepEndetNachDemLaufInDemAngehaltenWirdMitFrageUndGrafik)
+{
+    TAufstiegsdesigner d = nach_lauf(kEinstufer);
+    int laeufe = 0;
+    TSchleifenmelder m;
+    m.NachLauf = [&] {
+        // The stop comes after the reference run and two values.
+        if (++laeufe == 3)
+            SimulationAnhalten();
+    };
+    TSweepvorgabe v{0, 2000, 250};
+    v.Grafiken[4] = true;
+    int grafiken = 0;
+    const TSweepergebnis e = ParameterVariieren(d, sweep("Nutzlast1"), v, [&](bool) { ++grafiken; }, m);
+    EXPECT_TRUE(e.Abgebrochen);
+    EXPECT_EQ(laeufe, 3);
+    EXPECT_EQ(e.Werte, 2);
+    EXPECT_EQ(e.Kurven[1].size(), 3u);
+    EXPECT_EQ(grafiken, 1);
+    EXPECT_EQ(e.Erweitert.rfind("Maximales Perigäum bei 0 kg", 0), 0u);
+    EXPECT_EQ(beschriftungen(erg::ErgTab()).size(), 2u);
+}
+
+TEST_F(DesignerTest, StartwinkelsweepAendertNurDasProgramm)
+{
+    TAufstiegsdesigner d = nach_lauf(kEinstufer);
+    std::vector<std::array<double, 3>> gesehen;  // model's start angle, points 0 and 1
+    TSchleifenmelder m;
+    m.NachLauf = [&] {
+        const TUmlenkVorgabe& p = Aufstiegslauf.Winkelprogramm;
+        gesehen.push_back({d.Modell.VorgabeStartwinkel, p[0].Winkel, p[1].Winkel});
+    };
+    TSweepvorgabe v{80, 85, 5};
+    const TParametersweep& s = sweep("Startwinkelanpassen");
+    const TSweepergebnis e = ParameterVariieren(d, s, v, {}, m);
+    ASSERT_EQ(gesehen.size(), 3u);
+    EXPECT_EQ(gesehen[1], (std::array<double, 3>{90, 80, 80}));
+    EXPECT_EQ(gesehen[2], (std::array<double, 3>{90, 85, 85}));
+    ParameterUebernehmen(d, s, 1, 85, e);
+    EXPECT_EQ(Startvorgaben.VorgabeStartwinkel, 85.0);
+}
+
 TEST_F(DesignerTest, SweepVerweigertBereicheOhneZuLaufen)
 {
     TAufstiegsdesigner d = nach_lauf(kEinstufer);
@@ -504,6 +547,15 @@ TEST_F(DesignerTest, FreiflugphaseEinfuegenVerschiebtAbDerNaechstenStufe)
     EXPECT_EQ(d.Felder.Zuendung[1], 0.0);
     EXPECT_EQ(d.Felder.Umlenkzeit[1], 20.0);
     EXPECT_EQ(d.Felder.Umlenkzeit[2], 230.0);
+
+    // After stage 6 there is no stage to move: refused, nothing runs.
+    int laeufe = 0;
+    TSchleifenmelder m;
+    m.NachLauf = [&] { ++laeufe; };
+    v.Stufe = 6;
+    EXPECT_EQ(ParameterVariieren(d, s, v, {}, m).Fehler.Meldung,
+              "Die Stufe, nach der die Freiflugphase beginnt, muss zwischen 0 und 5 liegen.");
+    EXPECT_EQ(laeufe, 0);
 }
 
 TEST_F(DesignerTest, SweepFrageNenntDieBestenWerteUndDieGrafiken)
