@@ -12,11 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 
 #include "ascent/aufstiegsanalyse.hpp"
 #include "ascent/aufstiegsvorbereitung.hpp"
-#include "dreistufer_zorbel.hpp"
+#include "designer_bench.hpp"
 #include "shell/ergebnistabelle.hpp"
 #include "shell/tabellenform.hpp"
 
@@ -66,12 +65,6 @@ struct Suchlauf {
     TUmlenkVorgabe p;
 };
 
-double cpu_sekunden()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 void BM_Umlenkpunktsuche(benchmark::State& state)
 {
@@ -110,10 +103,6 @@ void BM_SucheVerhaeltnis(benchmark::State& state)
     state.counters["Verhaeltnis"] = suche / einzel;
 }
 
-void median5(benchmark::internal::Benchmark* b)
-{
-    b->ArgName("Alt")->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-}
 
 }  // namespace
 

@@ -11,11 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 
 #include "ascent/aufstiegsdesigner.hpp"
 #include "ascent/aufstiegsvorbereitung.hpp"
-#include "dreistufer_zorbel.hpp"
+#include "designer_bench.hpp"
 #include "shell/ergebnistabelle.hpp"
 #include "shell/tabellenform.hpp"
 
@@ -56,12 +55,6 @@ struct Designerlauf {
     TUmlenkVorgabe p;
 };
 
-double cpu_sekunden()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 void BM_DesignerNeuberechnen(benchmark::State& state)
 {
@@ -97,10 +90,6 @@ void BM_DesignerVerhaeltnis(benchmark::State& state)
     state.counters["Verhaeltnis"] = neu / (z.m.Stufenzahl * einzel);
 }
 
-void median5(benchmark::internal::Benchmark* b)
-{
-    b->ArgName("Alt")->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-}
 
 }  // namespace
 

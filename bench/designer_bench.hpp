@@ -1,13 +1,19 @@
 #pragma once
+// What the benchmarks of the ascent designer share: the benchmark vehicle,
+// the thread CPU clock of their ratio counters and their repetitions.
+//
 // The three-stage benchmark vehicle of the ascent core (bench/ascent.cpp) as
-// a vehicle record, for the benchmarks that drive the ascent designer:
+// a vehicle record:
 // stages of 150 s, 300 s and 450 s in sequence, thrust = propellant x
 // impulse / burn time in vacuum (90 % and 80 % of it at sea level), 5000 kg
 // payload, a 1000 kg fairing off at 200 s, 90 degrees held 10 s, nine pitch
 // points down to 5 degrees at 600 s, an unreachable target speed: every row
 // of the 900 s is flown.
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
+#include <ctime>
 
 #include "vehicles/zorbel_daten.hpp"
 
@@ -49,4 +55,19 @@ inline Zorbelntyp dreistufer(bool einfach)
     z.Geschwindigkeit = 50000;
     z.StartAequator = einfach;
     return z;
+}
+
+// Thread CPU time, s (the ratio counters measure two parts of one iteration).
+inline double cpu_sekunden()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Both engines (range(0): 0 engine Einfach, 1 second engine), CPU time in
+// ms, median of 5.
+inline void median5(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("Alt")->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 }
