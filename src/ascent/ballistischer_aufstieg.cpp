@@ -37,6 +37,10 @@ double bodenstrecke(double x, double y)
 void BallistischerAufstiegRechnen(const BallistikParameter& p, TMesswerte* kurve, TBallistikRecordArray& punkte,
                                   BallistikErgebnis& e)
 {
+    // The rocket flies through the Earth's air, whatever atmosphere another
+    // calculator or the central-body choice selected since (a Mars descent
+    // left Mars selected); set for every run, so an open window follows too.
+    Atmosphaerenwahl = AtErde;
     punkte.clear();
     e = BallistikErgebnis{};
     if (kurve)
@@ -66,8 +70,10 @@ void BallistischerAufstiegRechnen(const BallistikParameter& p, TMesswerte* kurve
             e.Abgebrochen = true;
             break;
         }
-        // The nominal mass flow of this step; the limit scales this copy.
-        double dm = dm_nominal;
+        // The mass flow of this step: the nominal one while burning, 0 once
+        // the burn has ended (the mean mass is then the mass itself). The
+        // limit scales this copy, so the scaling never compounds.
+        double dm = brennt ? dm_nominal : 0;
         const double m_mittel = m - dm / 2;
         const double s = SinGrad(theta), c = CosGrad(theta);
         double schub = 0, aT = 0;
@@ -239,6 +245,11 @@ Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e)
         return {e.Schucbwahl ? "Der Schub ist zu groß oder zu klein für diese Massen!"
                              : "Die Brennzeit ist zu groß oder zu klein für diese Massen!",
                 "brennzeit"};
+    // At 0 degrees or below (and from 180 on) no thrust lifts the rocket:
+    // the minimum acceleration would read infinite or negative. Below 0.01
+    // degrees the sine table gives 0.
+    if (!(e.Winkel >= 0.01 && e.Winkel < 180))
+        return {"Der Startwinkel muss zwischen 0,01 und 180 Grad liegen!", "Winkel"};
     const double a0 = p.BodenSchub / e.Startgewicht;
     // "less than": exactly 9.81 m/s^2 vertically still passes.
     if (SinGrad(e.Winkel) * a0 < 9.81)
@@ -410,12 +421,6 @@ void tabelle_zeile(const TBallistikRecord& r, const BallistikTabellenEinstellung
     erg::AddGridRowStrings(tab, zellen);
 }
 
-// Number of rows asked for; more rows than points would only repeat points.
-std::size_t zeilen(const BallistikTabellenEinstellung& t, std::size_t punkte)
-{
-    return static_cast<std::size_t>(std::min<double>(std::trunc(t.Spaltenzahl), static_cast<double>(punkte)));
-}
-
 }  // namespace
 
 void BallistikTabelleZeit(const TBallistikRecordArray& punkte, const BallistikTabellenEinstellung& t,
@@ -423,9 +428,10 @@ void BallistikTabelleZeit(const TBallistikRecordArray& punkte, const BallistikTa
 {
     flug::FehlerWerfen(BallistikTabellePruefen(t));
     tabelle_kopf(t, tab);
-    const std::size_t n = zeilen(t, punkte.size());
-    // With fewer points than rows every point gets a row.
-    const std::size_t schritt = n > 0 ? std::max<std::size_t>(1, punkte.size() / n) : 1;
+    // Every k-th point, k = points / rows; with more rows than points every
+    // point gets a row (k at least 1).
+    const double k = std::trunc(static_cast<double>(punkte.size()) / std::trunc(t.Spaltenzahl));
+    const std::size_t schritt = k >= 1 ? static_cast<std::size_t>(k) : 1;
     for (std::size_t i = 0; i < punkte.size(); i += schritt)
         tabelle_zeile(punkte[i], t, tab);
     erg::AdjustTableWidth(tab);
@@ -436,19 +442,22 @@ void BallistikTabelleHoehe(const TBallistikRecordArray& punkte, double gipfelhoe
 {
     flug::FehlerWerfen(BallistikTabellePruefen(t));
     tabelle_kopf(t, tab);
-    const std::size_t n = zeilen(t, punkte.size());
-    if (n == 0 || punkte.empty()) {
+    if (punkte.empty()) {
         erg::AdjustTableWidth(tab);
         return;
     }
-    const double unrund = gipfelhoehe / static_cast<double>(n) / 1000;
+    // The step in whole km from the rows asked for (also when there are
+    // fewer points than rows).
+    const double n = std::trunc(t.Spaltenzahl);
+    const double unrund = gipfelhoehe / n / 1000;
     double delta = std::trunc(unrund);
     if (delta == 0)
         delta = unrund;
     // Ascending: the first point, then each point that reaches the next
-    // multiple of delta, at most n rows.
+    // multiple of delta, at most n rows; it ends when the points run out.
     tabelle_zeile(punkte[0], t, tab);
-    std::size_t i = 1, geschrieben = 1;
+    std::size_t i = 1;
+    double geschrieben = 1;
     for (std::size_t stufe = 1; geschrieben < n; ++stufe) {
         const double marke = static_cast<double>(stufe) * delta;
         while (i < punkte.size() && !(punkte[i].sy >= marke))
@@ -459,10 +468,15 @@ void BallistikTabelleHoehe(const TBallistikRecordArray& punkte, double gipfelhoe
         ++geschrieben;
         ++i;
     }
-    // Descending: for each level below the highest height, the latest point
-    // still at or above it. With the highest height of the points from each
-    // one to the end, that point is the last whose remaining maximum reaches
-    // the level; lower levels only move it later.
+    // Descending: the levels hoechste - s * delta (s = 1 ... n), each with the
+    // latest point still at or above it. With the highest height of the
+    // points from each one to the end (rest_max), that point is the last
+    // whose rest_max reaches the level, so point j answers the levels in
+    // (rest_max[j + 1], rest_max[j]]. A point gets its row once, when one of
+    // the n levels lies there: further levels between the same two points
+    // would only repeat it (the ascending part never repeats a point either),
+    // and so the table stays as long as the flight whatever number of rows
+    // is asked for.
     std::vector<double> rest_max(punkte.size());
     double m = -HUGE_VAL;
     for (std::size_t j = punkte.size(); j-- > 0;) {
@@ -470,14 +484,23 @@ void BallistikTabelleHoehe(const TBallistikRecordArray& punkte, double gipfelhoe
         rest_max[j] = m;
     }
     const double hoechste = gipfelhoehe / 1000;
-    std::size_t spaet = 0;
-    for (std::size_t stufe = 1; stufe <= n; ++stufe) {
-        const double marke = hoechste - static_cast<double>(stufe) * delta;
-        if (!(rest_max[0] >= marke))
+    for (std::size_t j = 0; j < punkte.size(); ++j) {
+        const double oben = rest_max[j];
+        const double unten = j + 1 < punkte.size() ? rest_max[j + 1] : -HUGE_VAL;
+        if (!(oben > unten))
             continue;
-        while (spaet + 1 < punkte.size() && rest_max[spaet + 1] >= marke)
-            ++spaet;
-        tabelle_zeile(punkte[spaet], t, tab);
+        // The first level at or below `oben` (a step of 0: the one level).
+        double s = 1;
+        if (delta > 0) {
+            s = std::max(1.0, std::ceil((hoechste - oben) / delta));
+            if (hoechste - s * delta > oben)
+                s += 1;
+            else if (s > 1 && hoechste - (s - 1) * delta <= oben)
+                s -= 1;
+        }
+        const double marke = hoechste - s * delta;
+        if (s <= n && marke <= oben && marke > unten)
+            tabelle_zeile(punkte[j], t, tab);
     }
     erg::AdjustTableWidth(tab);
 }

@@ -53,6 +53,8 @@ struct BallistikErgebnis {
 
 // The integrator (step 1 ms; one table point, and a chart point when
 // wanted, every 100 steps). `kurve` may be null when no chart is wanted.
+// The flight is always through the Earth's air: it selects the Earth's
+// atmosphere (Atmosphaerenwahl) and leaves it selected.
 // Ends on the ground, above 7802 m/s horizontal speed, after 3000 s, when
 // the drag deceleration exceeds the speed, or on the stop command.
 void BallistischerAufstiegRechnen(const BallistikParameter& p, TMesswerte* kurve, TBallistikRecordArray& punkte,
@@ -84,8 +86,9 @@ struct GipfelhoehenEingabe {
 };
 
 // Checks the inputs of all three buttons: positive masses, burn time or
-// thrust and exhaust speeds, start mass above dry mass, and a start
-// acceleration that lifts the rocket at the start angle.
+// thrust and exhaust speeds, start mass above dry mass, a start angle
+// between 0.01 and 180 degrees, and a start acceleration that lifts the
+// rocket at the start angle.
 Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e);
 
 // The flight's parameters from the form (thrust or burn time derived).
@@ -137,8 +140,9 @@ struct BallistikTabellenEinstellung {
 Eingabefehler BallistikTabellePruefen(const BallistikTabellenEinstellung& t);
 
 // The value table by time (every k-th point, k at least 1) or by height
-// (ascending, then descending in steps of whole km; a step below 1 km
-// keeps its fraction).
+// (ascending, then descending in steps of whole km from the rows asked for;
+// a step below 1 km keeps its fraction; no point is written twice in either
+// part).
 void BallistikTabelleZeit(const TBallistikRecordArray& punkte, const BallistikTabellenEinstellung& t,
                           erg::TErgebnisTabelle& tab);
 void BallistikTabelleHoehe(const TBallistikRecordArray& punkte, double gipfelhoehe,

@@ -124,7 +124,9 @@ bool Tgipfehoehenberechnung::lesen(GipfelhoehenEingabe& e)
     e.LimitBeschleunigung = LimitBeschleunigung->isChecked();
     e.XOpt = std::max(0, RadioIndex(XOpt));
     e.Yopt = std::max(0, RadioIndex(Yopt));
-    return !Meldung(GipfelhoehePruefen(e));
+    // The check's messages (the start acceleration too small for the angle,
+    // and the refused values) show as errors.
+    return !Meldung(GipfelhoehePruefen(e), Meldungsart::Fehler);
 }
 
 bool Tgipfehoehenberechnung::BerechnenClick()

@@ -89,6 +89,9 @@ bool tabelle_ist_unsere(const erg::TErgebnisTabelle& tab)
     return true;
 }
 
+// Starts the column table when there is none yet, and also when another
+// calculator wrote the table since: appending columns of runs to its rows
+// would garble its output.
 void tabelle_vorbereiten(KanonenschussZustand& z, erg::TErgebnisTabelle& tab)
 {
     if (z.Spaltenzahl != 0 && tabelle_ist_unsere(tab))
@@ -171,8 +174,24 @@ Eingabefehler KanonenschussPruefenOhneLuft(const KanonenschussEingabe& e)
 {
     if (!endlich(e))
         return {flug::KeineZahl, ""};
-    if ((e.RadioGroup1 == 0 || e.RadioGroup1 == 1) && e.OrbitHoehe < 0)
+    const int modus = e.RadioGroup1;
+    if ((modus == 0 || modus == 1) && e.OrbitHoehe < 0)
         return {"Die Orbithöhe darf nicht negativ sein!", "OrbitHoehe"};
+    if ((modus == 1 || modus == 2) && e.MuendungsV < 0)
+        return {"Die Mündungsgeschwindigkeit darf nicht negativ sein!", "MuendungsV"};
+    // A shell without speed has no elevation: at height 0 nothing raises
+    // the speed (item 1), and a difference equal to the circular speed
+    // leaves none (item 0).
+    if (modus == 1 && e.MuendungsV == 0 && e.OrbitHoehe == 0)
+        return {"Bei Orbithöhe 0 muss die Mündungsgeschwindigkeit größer als 0 sein!", "MuendungsV"};
+    if (modus == 0 && e.OrbitHoehe == 0 && e.dV == kreisbahn(0))
+        return {"Bei Orbithöhe 0 darf die Differenz nicht gleich der Kreisbahngeschwindigkeit sein: die "
+                "Mündungsgeschwindigkeit wäre 0!",
+                "dV"};
+    // Below 0 or above 180 degrees the shell would be fired downwards and
+    // never rise.
+    if (modus == 2 && !(e.Neigungswinkel >= 0 && e.Neigungswinkel <= 180))
+        return {"Der Neigungswinkel muss zwischen 0 und 180 Grad liegen!", "Neigungswinkel"};
     return {};
 }
 
@@ -209,10 +228,26 @@ void KanonenschussOhneLuftwiderstand(const KanonenschussEingabe& e, erg::TErgebn
         winkel = e.Neigungswinkel;
     }
     SchussOhneLuftwiderstand(winkel, h, vkreis, vh, vv, v, dv, modus);
+    // Without vertical speed the top of the path is the muzzle: no distance
+    // is covered up to it (the formula would divide 0 by 0).
+    const double reichweite = vv != 0 ? 2 * h * vh / vv : 0;
+    if (!flug::AlleEndlich({winkel, h, vkreis, vh, vv, v, dv, reichweite})) {
+        // Only inputs far beyond any gun overflow a result: the largest one
+        // is named.
+        using Eingabe = std::pair<double, const char*>;
+        const Eingabe eingaben[3][2] = {
+            {{e.OrbitHoehe, "OrbitHoehe"}, {e.dV, "dV"}},
+            {{e.MuendungsV, "MuendungsV"}, {e.OrbitHoehe, "OrbitHoehe"}},
+            {{e.MuendungsV, "MuendungsV"}, {e.Neigungswinkel, "Neigungswinkel"}},
+        };
+        const auto& [a, b] = eingaben[modus];
+        throw Rechenfehler("Die Eingaben sind zu groß: die Ergebnisse sind keine darstellbaren Zahlen mehr!",
+                           std::fabs(a.first) >= std::fabs(b.first) ? a.second : b.second);
+    }
     erg::SetGridHeader(tab, {"Parameter", "Wert"});
     erg::AddGridRow(tab, {"Mündungsgeschwindigkeit:", Format("%.1f m/s", {v})});
     erg::AddGridRow(tab, {"Gipfelhöhe:", Format("%.0f km", {h})});
-    erg::AddGridRow(tab, {"Reichweite:", Format("%.0f km", {2 * h * vh / vv})});
+    erg::AddGridRow(tab, {"Reichweite:", Format("%.0f km", {reichweite})});
     erg::AddGridRow(tab, {"Neigungswinkel:", Format("%.1f °", {winkel})});
     erg::AddGridRow(tab, {"dV:", Format("%.0f m/s", {dv})});
     erg::AddGridRow(tab, {"Kreisbahngeschwindigkeit:", Format("%.0f m/s", {vkreis})});
@@ -301,9 +336,11 @@ KanonenWinkelsuche KanonenschussWinkelFuerDistanz(const KanonenschussEingabe& e,
             s.Hinweis = flug::FlugEndeText(r.Ende);
     };
     lauf();
-    if (r.Reichweite < e.Normdistanz)
-        throw Rechenfehler("Normdistanz ist größer als Distanz bei 45 Grad!\rReduzieren sie die Normdistanzt!",
-                           "Normdistanz");
+    if (r.Reichweite < e.Normdistanz) {
+        s.Fehler = {"Normdistanz ist größer als Distanz bei 45 Grad!\rReduzieren sie die Normdistanzt!",
+                    "Normdistanz"};
+        return s;
+    }
     double schritt = 22.5;
     double winkel = e.Winkelsetting ? 22.5 : 67.5;
     const double k = e.Winkelsetting ? 1 : -1;

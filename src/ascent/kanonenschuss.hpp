@@ -59,12 +59,15 @@ WurfEingabe KanonenWurfEingabe(const KanonenschussEingabe& e);
 void SchussOhneLuftwiderstand(double& winkel, double& h, double& vkreis, double& vh, double& vv, double& v,
                               double& dV, int modus);
 
-// Checks of the no-drag questions (items 0 to 2) and of the drag runs.
+// Checks of the no-drag questions (items 0 to 2: no negative orbit height or
+// muzzle speed, an elevation of 0 to 180 degrees, a shell with some speed)
+// and of the drag runs.
 Eingabefehler KanonenschussPruefenOhneLuft(const KanonenschussEingabe& e);
 Eingabefehler KanonenschussPruefenMitLuft(const KanonenschussEingabe& e);
 
-// "Berechnen" for items 0 to 2: eight rows. Throws Rechenfehler for
-// refused inputs.
+// "Berechnen" for items 0 to 2: eight rows ("Reichweite:" 0 without vertical
+// speed). Throws Rechenfehler for refused inputs and for inputs so large that
+// a result is no number any more.
 void KanonenschussOhneLuftwiderstand(const KanonenschussEingabe& e, erg::TErgebnisTabelle& tab);
 
 // The 24 labels of the column table.
@@ -84,12 +87,15 @@ KanonenLauf KanonenschussLauf(const KanonenschussEingabe& e, KanonenschussZustan
 void KanonenschussGrafikLoeschen(KanonenschussZustand& z);
 
 // "Winkel für Distanz": the 45-degree run, then eight halvings from 22.5 (or
-// 67.5) degrees; the column of the last run. Throws Rechenfehler when the
-// reference distance lies beyond the 45-degree range.
+// 67.5) degrees; the column of the last run. When the reference distance
+// lies beyond the 45-degree range the search ends after that run with
+// `Fehler` set (the dialog shows it as an error) and nothing else changes.
+// Throws Rechenfehler for refused inputs or a stop command.
 struct KanonenWinkelsuche {
     double Winkel = 0;  // the elevation after the last correction
     int Laeufe = 0;
     std::string Hinweis;
+    Eingabefehler Fehler;
 };
 KanonenWinkelsuche KanonenschussWinkelFuerDistanz(const KanonenschussEingabe& e, KanonenschussZustand& z,
                                                   erg::TErgebnisTabelle& tab);

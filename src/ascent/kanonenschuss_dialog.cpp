@@ -106,7 +106,10 @@ TSchraegerSchussForm::TSchraegerSchussForm(QWidget* parent)
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben);
     haupt->addLayout(knoepfe);
-    setMinimumSize(700, 391);
+    // A fixed dialog: its size is what its fields need, it cannot be
+    // resized. It opens beside the main window like every calculator (not
+    // centred on it), so it does not cover the table it writes to.
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     for (QGroupBox* g : {RadioGroup1, OptionX, OptionY})
         for (QRadioButton* k : g->findChildren<QRadioButton*>())
@@ -237,6 +240,9 @@ bool TSchraegerSchussForm::WinkelcalcClick()
         return false;
     KanonenWinkelsuche s;
     if (!Lauf(Winkelcalc, [&] { s = KanonenschussWinkelFuerDistanz(e, Zustand, erg::ErgTab()); }))
+        return false;
+    // The reference distance beyond the 45-degree range is an error.
+    if (Meldung(s.Fehler, Meldungsart::Fehler))
         return false;
     Neigungswinkel->SetValueAnzeige(s.Winkel, QString::fromStdString(zahlen::FormatFest(s.Winkel, 1, false)));
     flugdialog::Hinweis(this, s.Hinweis);

@@ -206,7 +206,9 @@ ZuendSuche zuendsuche(const Werte& w, const Hoehenpunkte& p, double v_ballistisc
     const double a = w.Schub / (w.Treibstoff / 2 + w.Leermasse) - w.Koerpermasse * kG / (w.Radius * w.Radius);
     const double brenndauer = w.Treibstoff * w.SpezImpuls / w.Schub;
     // The engine can only be lit during the descent: no ignition above the
-    // start height.
+    // start height, on the first level nor in the brackets around the best.
+    // (Above it the powered descent would start with the speed of the first
+    // recorded point, a state the craft never was in.)
     double oben = std::min(brenndauer * brenndauer * a / 2, w.Starthoehe);
     double unten = 0;
     double schritt = (oben - unten) / 10;
@@ -235,7 +237,7 @@ ZuendSuche zuendsuche(const Werte& w, const Hoehenpunkte& p, double v_ballistisc
                 KeepAlive();
             }
             unten = d - schritt;
-            oben = d + schritt;
+            oben = std::min(d + schritt, w.Starthoehe);
             schritt /= 10;
         } while (!(schritt < 1));
     }
@@ -268,6 +270,13 @@ Eingabefehler LandungAtmosphaerePruefen(const LandungAtmosphaereEingabe& e, Land
             return {"Der spezifische Impuls muss größer als 0 sein!", "ImpulsEdit"};
         if (!(e.Treibstoffmasse > 0))
             return {"Die Treibstoffmasse muss größer als 0 sein!", "Treibstoffmasse"};
+        // The last powered step may take up to one step's propellant below
+        // the dry mass; taking the whole dry mass in one step would leave no
+        // mass (no number for the speed and the delta-v).
+        if (!(e.SchubKn * 1000 / e.ImpulsEdit * dt < e.MasseEdit))
+            return {"Der Schub ist zu groß: in einem Rechenschritt (1 ms) würde mehr als die Leermasse an "
+                    "Treibstoff verbraucht!",
+                    "SchubKn"};
     }
     return {};
 }

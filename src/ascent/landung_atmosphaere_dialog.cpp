@@ -87,11 +87,15 @@ TLandungAtmosphereForm::TLandungAtmosphereForm(QWidget* parent, Landemodus modus
     connect(Hoehentabelle, &QPushButton::clicked, this, [this] { HoehentabelleClick(); });
     connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
 
+    // The mode's labels and hidden rows before the settings are restored, so
+    // the window gets the size of the rows it shows (the glider's is lower);
+    // the mode's values after them, so they hold whatever was saved.
+    modus_beschriftung();
     EinstellungenLaden();
-    modus_einrichten();
+    modus_werte();
 }
 
-void TLandungAtmosphereForm::modus_einrichten()
+void TLandungAtmosphereForm::modus_beschriftung()
 {
     switch (modus_) {
     case Landemodus::Fallschirm:
@@ -99,21 +103,16 @@ void TLandungAtmosphereForm::modus_einrichten()
         schub_einheit_->setText(QStringLiteral("Meter"));
         impuls_label_->setText(QStringLiteral("Durchmesser Kapsel"));
         impuls_einheit_->setText(QStringLiteral("Meter"));
-        if (double d = 0; ImpulsEdit->TryValue(d))
-            ImpulsEdit->setText(QString::fromStdString(zahlen::FormatFest(d, 2, false)));
         treibstoff_label_->setText(QStringLiteral("Abwurfhöhe:"));
         treibstoff_einheit_->setText(QStringLiteral("Meter"));
         break;
     case Landemodus::Triebwerk:
         schub_label_->setText(QStringLiteral("Schub:"));
         schub_einheit_->setText(QStringLiteral("Kilonewton"));
-        cwValue->SetValue(0.99);
         break;
     case Landemodus::Gleiter:
         durchmesser_label_->setText(QStringLiteral("Fläche Gleiter:"));
         durchmesser_einheit_->setText(QStringLiteral("m²"));
-        SchubKn->SetValue(-1);
-        Treibstoffmasse->SetValue(0);
         for (QWidget* w : std::initializer_list<QWidget*>{schub_label_, SchubKn, schub_einheit_, impuls_label_,
                                                           ImpulsEdit, impuls_einheit_, treibstoff_label_,
                                                           Treibstoffmasse, treibstoff_einheit_})
@@ -122,12 +121,30 @@ void TLandungAtmosphereForm::modus_einrichten()
     }
 }
 
+void TLandungAtmosphereForm::modus_werte()
+{
+    switch (modus_) {
+    case Landemodus::Fallschirm:
+        if (double d = 0; ImpulsEdit->TryValue(d))
+            ImpulsEdit->setText(QString::fromStdString(zahlen::FormatFest(d, 2, false)));
+        break;
+    case Landemodus::Triebwerk:
+        cwValue->SetValue(0.99);
+        break;
+    case Landemodus::Gleiter:
+        SchubKn->SetValue(-1);
+        Treibstoffmasse->SetValue(0);
+        break;
+    }
+}
+
 bool TLandungAtmosphereForm::BerechnenButtonClick()
 {
     LandungAtmosphaereEingabe e;
     e.Koerper = GewaehlteZeile(Koerper);
+    // Without a chosen body, and for refused values, an error box.
     if (e.Koerper < 0) {
-        Meldung("Wählen sie einen Körper aus!", "Koerper");
+        Meldung("Wählen sie einen Körper aus!", "Koerper", Meldungsart::Fehler);
         return false;
     }
     if (!FelderLesen({{Durchmesser, &e.Durchmesser},
@@ -139,7 +156,7 @@ bool TLandungAtmosphereForm::BerechnenButtonClick()
                       {Startheight, &e.Startheight},
                       {Startv, &e.Startv}}))
         return false;
-    if (Meldung(LandungAtmosphaerePruefen(e, modus_)))
+    if (Meldung(LandungAtmosphaerePruefen(e, modus_), Meldungsart::Fehler))
         return false;
     LandungAtmosphaereErgebnis r;
     if (!Lauf(BerechnenButton, [&] { r = LandungAtmosphaereBerechnen(e, modus_, Zustand, erg::ErgTab()); }))

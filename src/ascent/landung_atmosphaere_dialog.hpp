@@ -39,7 +39,8 @@ public:
     bool HoehentabelleClick();
 
 private:
-    void modus_einrichten();
+    void modus_beschriftung();
+    void modus_werte();
     const Landemodus modus_;
     QLabel* durchmesser_label_ = nullptr;
     QLabel* durchmesser_einheit_ = nullptr;

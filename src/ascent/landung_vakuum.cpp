@@ -58,6 +58,11 @@ Eingabefehler LandungVakuumPruefen(const LandungVakuumEingabe& e)
         return {flug::KeineZahl, ""};
     if (!(e.Koerpermasse > 0))
         return {"Wählen Sie einen Himmelskörper mit einer Masse größer als 0 aus!", ""};
+    // A body without extent would pull with infinite force at its centre.
+    if (!(e.Koerperradius > 0))
+        return {"Wählen Sie einen Himmelskörper mit einem Radius größer als 0 aus!", ""};
+    if (e.Startdistanz < 0)
+        return {"Die Startdistanz darf nicht negativ sein!", "Startdistanz"};
     if (!(e.Schub > 0))
         return {"Der Schub muss größer als 0 sein!", "Schub"};
     if (!(e.Dauer > 0))
@@ -72,6 +77,17 @@ Eingabefehler LandungVakuumPruefen(const LandungVakuumEingabe& e)
     if (!(std::isfinite(a.Brenndauer) && a.Brenndauer > 0 && std::isfinite(a.SpezImpuls) && a.SpezImpuls > 0 &&
           std::isfinite(a.dm)))
         return {"Brenndauer und spezifischer Impuls sind für diese Werte nicht berechenbar!", "Dauer"};
+    // The last step of the burn may take up to one step's mass below the dry
+    // mass; a burn so short that one step takes the dry mass would leave no
+    // mass at all (the speed and the delta-v would be infinite or no number).
+    if (!(a.dm < e.Endmasse))
+        return e.Angabe == 1
+                   ? Eingabefehler{"Der Schub ist zu groß: in einem Rechenschritt (1 ms) würde mehr als die "
+                                   "Trockenmasse an Treibstoff verbraucht!",
+                                   "Schub"}
+                   : Eingabefehler{"Die Brenndauer ist zu kurz: in einem Rechenschritt (1 ms) würde mehr als die "
+                                   "Trockenmasse an Treibstoff verbraucht!",
+                                   "Dauer"};
     return {};
 }
 
@@ -195,13 +211,22 @@ LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e)
     return s;
 }
 
-void LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, double ende, double schritt,
-                          erg::TErgebnisTabelle& tab)
+std::string LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, double ende, double schritt,
+                                 erg::TErgebnisTabelle& tab)
 {
     flug::FehlerWerfen(LandungVakuumPruefen(e));
+    // A step <= 0 would never end; an end below the start would give an
+    // empty table without a word: both are refused with a message.
     if (auto f = eingabe::BereichFehler(start, ende, schritt))
         throw Rechenfehler(*f, "Schrittweite");
+    // The values run upwards from `start`: a start below ground or a lander
+    // without mass (the thrust would accelerate it infinitely) is refused.
+    if (e.Tabelle == 0 && start < 0)
+        throw Rechenfehler("Die Startdistanz darf nicht negativ sein: der Bereich beginnt unter 0!");
+    if (e.Tabelle == 3 && !(start > 0))
+        throw Rechenfehler("Die Startmasse muss größer als 0 sein: der Bereich beginnt bei 0 oder darunter!");
     const LandungAntrieb basis = LandungVakuumAntrieb(e);
+    std::string hinweis;
     erg::SetGridHeader(tab, {"Parameter", "Brennschlusshöhe", "Brennschluss-v", "Masse", "Zeitpunkt", "Höhe",
                              "Geschwindigkeit", "Landezeitpunkt"});
     for (double x : eingabe::BereichsWerte(start, ende, schritt)) {
@@ -222,7 +247,10 @@ void LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, double en
         if (z.Ende == flug::FlugEnde::Gelandet)
             LandungFreifall(a, z);
         flug::AbbruchWerfen(z.Ende);
+        if (z.Ende != flug::FlugEnde::Gelandet)
+            hinweis = flug::FlugEndeText(z.Ende);
         erg::AddGridRow(tab, {x, b.h, b.v, b.m, b.t, z.h, z.v, z.t});
     }
     erg::AdjustTableWidth(tab);
+    return hinweis;
 }

@@ -28,8 +28,10 @@ struct LandungVakuumEingabe {
     std::string KoerperName;         // as the central-body choice shows it
 };
 
-// Checks before any computation: a chosen body, positive thrust, burn time
-// or impulse and dry mass, start mass above dry mass.
+// Checks before any computation: a chosen body with mass and radius, a
+// start height not below the ground, positive thrust, burn time or impulse
+// and dry mass, start mass above dry mass, and less than the dry mass
+// burnt in one step.
 Eingabefehler LandungVakuumPruefen(const LandungVakuumEingabe& e);
 
 // The burn values derived from the inputs.
@@ -76,6 +78,8 @@ struct LandungHoehensuche {
 LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e);
 
 // "Tabelle": one row per value of the varied input from `start` to `ende`
-// by `schritt`; the burn values stay those of the entered inputs.
-void LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, double ende, double schritt,
-                          erg::TErgebnisTabelle& tab);
+// by `schritt`; the burn values stay those of the entered inputs. A varied
+// start height below 0 or start mass of 0 or less is refused. Returns a
+// note when a flight did not end on the ground.
+std::string LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, double ende, double schritt,
+                                 erg::TErgebnisTabelle& tab);

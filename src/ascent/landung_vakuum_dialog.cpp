@@ -160,5 +160,9 @@ bool TLandeformular::TabelleClick()
         schritt = d.Schrittweite->Value();
     }
     SaveFormValuesIni(this);
-    return Lauf(TabelleButton, [&] { LandungVakuumTabelle(e, start, ende, schritt, erg::ErgTab()); });
+    std::string hinweis;
+    if (!Lauf(TabelleButton, [&] { hinweis = LandungVakuumTabelle(e, start, ende, schritt, erg::ErgTab()); }))
+        return false;
+    flugdialog::Hinweis(this, hinweis);
+    return true;
 }

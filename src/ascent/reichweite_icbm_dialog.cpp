@@ -51,6 +51,8 @@ TICBMFormularForm::TICBMFormularForm(QWidget* parent)
     auto* haupt = new QHBoxLayout(this);
     haupt->addLayout(links);
     haupt->addWidget(diagramme);
+    // A fixed dialog, placed beside the main window like every calculator.
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -33,6 +33,8 @@ void SchraegerWurfBahn(const WurfEingabe& e, TMesswerte& punkte, WurfErgebnis& r
 {
     Atmosphaerenwahl = AtErde;
     r = WurfErgebnis{};
+    // A chart point per step of a long flight would be millions of points:
+    // the collector keeps at most 20,000, evenly spread over the flight.
     flug::Punktsammler sammler(punkte);
     const double m = e.GeschossMasse;
     const double flaeche = M_PI * (e.Kaliber / 2) * (e.Kaliber / 2);

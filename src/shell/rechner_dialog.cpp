@@ -1,6 +1,7 @@
 #include "shell/rechner_dialog.hpp"
 
 #include "core/keepalive.hpp"
+#include "shell/frage_box_dialog.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
@@ -119,9 +121,13 @@ bool TRechnerDialog::FelderLesen(std::initializer_list<Feldwert> felder)
     return true;
 }
 
-void TRechnerDialog::Meldung(const std::string& text, const std::string& feld)
+void TRechnerDialog::Meldung(const std::string& text, const std::string& feld, Meldungsart art)
 {
-    ZeigeWarnung(this, QString::fromStdString(text));
+    if (art == Meldungsart::Fehler)
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
+                              MeldungZeilen(QString::fromStdString(text)));
+    else
+        ZeigeWarnung(this, QString::fromStdString(text));
     if (feld.empty())
         return;
     if (auto* w = findChild<QWidget*>(QString::fromStdString(feld))) {
@@ -131,11 +137,11 @@ void TRechnerDialog::Meldung(const std::string& text, const std::string& feld)
     }
 }
 
-bool TRechnerDialog::Meldung(const Eingabefehler& fehler)
+bool TRechnerDialog::Meldung(const Eingabefehler& fehler, Meldungsart art)
 {
     if (!fehler)
         return false;
-    Meldung(fehler.Meldung, fehler.Feld);
+    Meldung(fehler.Meldung, fehler.Feld, art);
     return true;
 }
 

@@ -78,12 +78,16 @@ public:
     // false (values read before it are already stored).
     bool FelderLesen(std::initializer_list<Feldwert> felder);
 
-    // Shows a German message of the calculation code in a warning box ("\r"
-    // is a line break); with a field name, the focus goes to the child
-    // control of that object name with its text selected.
-    void Meldung(const std::string& text, const std::string& feld = {});
+    // The kind of box a message shows in: a warning (the default) or an
+    // error, for the messages a calculator shows as errors.
+    enum class Meldungsart { Warnung, Fehler };
+
+    // Shows a German message of the calculation code in a warning (or error)
+    // box ("\r" is a line break); with a field name, the focus goes to the
+    // child control of that object name with its text selected.
+    void Meldung(const std::string& text, const std::string& feld = {}, Meldungsart art = Meldungsart::Warnung);
     // Shows the check's message; true when there was one (the caller stops).
-    bool Meldung(const Eingabefehler& fehler);
+    bool Meldung(const Eingabefehler& fehler, Meldungsart art = Meldungsart::Warnung);
 
     // Runs a short computation: a Rechenfehler (or any std::exception) it
     // throws is shown as a message. True when it ran through.

@@ -386,6 +386,16 @@ Dateiergebnis ZorbeldateiSchreiben(const std::string& datei, TZorbeltabelle& tab
     Dateiergebnis erg;
     const std::string name = MitEndung(datei, ".qivdat");
     const std::string pfad = ZorbelDatenordner() + name;
+    // A value in the file holds no line break and no blanks around it: the
+    // names take that form before sorting, so the table kept in memory is the
+    // one a read of the file gives back ("Alpha " and "Alpha" are one name).
+    for (size_t i = 1; i < tabelle.size() && i <= static_cast<size_t>(std::max(anzahl, 0)); ++i) {
+        std::string& n = tabelle[i].Name;
+        for (char& c : n)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+        n = std::string(getrimmt(n));
+    }
     ZorbellisteSortieren(tabelle, anzahl);
     for (int i = 1; i <= anzahl; ++i) {
         Zorbelntyp& z = tabelle[i];

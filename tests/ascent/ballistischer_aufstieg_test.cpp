@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ascent/flug_test_hilfe.hpp"
+#include "ascent/landung_atmosphaere.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/sincos_hoehe.hpp"
 
 namespace {
 
@@ -66,6 +68,50 @@ TEST_F(BallAufstieg, GipfelIstEnergieScheitelNachBrennschluss)
     EXPECT_GT(r.GesamtFlugzeit, 2 * r.Brennschlusszeit);
     GipfelhoeheBerechnen(e, tab);
     EXPECT_NEAR(Wert(tab, "Dauer:"), r.GesamtFlugzeit, 0.01);
+}
+
+TEST_F(BallAufstieg, FliegtAuchNachEinerMarslandungDurchDieErdluft)
+{
+    GipfelhoehenEingabe e = klein();
+    e.Winkel = 80;
+    e.Endwinkel = 40;
+    GipfelhoeheBerechnen(e, tab);
+    const std::string erde = tab.Cell(1, flugtest::Zeile(tab, "Maximalhöhe:"));
+    // A glider descent on Mars selects the Mars atmosphere and leaves it so.
+    LandungAtmosphaereEingabe mars;
+    mars.Koerper = 1;
+    mars.Startheight = 1000;
+    LandungAtmosphaereZustand z;
+    erg::TErgebnisTabelle landung;
+    LandungAtmosphaereBerechnen(mars, Landemodus::Gleiter, z, landung);
+    ASSERT_EQ(Atmosphaerenwahl, AtMars);
+    GipfelhoeheBerechnen(e, tab);
+    EXPECT_EQ(tab.Cell(1, flugtest::Zeile(tab, "Maximalhöhe:")), erde);
+    EXPECT_EQ(Atmosphaerenwahl, AtErde);
+}
+
+TEST_F(BallAufstieg, NachBrennschlussIstDieMittlereMasseDieMasse)
+{
+    // 1 t of propellant in 10.5 steps: the engine burns 11 whole steps of
+    // 1000 / 10.5 kg, leaving 2000 - 11000 / 10.5 = 952.38 kg. Afterwards the
+    // drag deceleration is cw A rho v^2 / (2 m) with cw 1.11 and that mass.
+    GipfelhoehenEingabe e;
+    e.Startgewicht = 2000;
+    e.Leergewicht = 1000;
+    e.brennzeit = 0.0105;
+    e.Winkel = e.Endwinkel = 90;
+    e.Durchmesser = 0.1;
+    TBallistikRecordArray punkte;
+    BallistikErgebnis r;
+    BallistischeBahn(GipfelhoehenParameter(e), punkte, r);
+    ASSERT_GT(punkte.size(), 2u);
+    const TBallistikRecord& p = punkte[1];  // 0.1 s, long after burnout
+    ASSERT_EQ(p.Schub, 0);
+    const double masse = 2000 - 11000 / 10.5;
+    const double flaeche = 3.14159265358979323846 * 0.05 * 0.05;
+    const double erwartet = 1.11 * flaeche * LuftdichteBeiHoehe(p.sy * 1000) * p.v * p.v / (2 * masse);
+    // Half a step's mass less (m - dm / 2) would give 5 % more.
+    EXPECT_NEAR(p.Luftwiderstand, erwartet, 0.005 * erwartet);
 }
 
 TEST_F(BallAufstieg, BeschleunigungsgrenzeVerlaengertDenBrand)
@@ -152,6 +198,11 @@ TEST_F(BallAufstieg, UnbrauchbareEingabenWerdenAbgewiesen)
         {[](GipfelhoehenEingabe& e) { e.Leergewicht = 0; }, "Leergewicht"},
         {[](GipfelhoehenEingabe& e) { e.Startgewicht = 1000; }, "Startgewicht"},
         {[](GipfelhoehenEingabe& e) { e.Winkel = 5; }, "Winkel"},
+        // No angle at or below the horizontal, nor backwards beyond it.
+        {[](GipfelhoehenEingabe& e) { e.Winkel = 0; }, "Winkel"},
+        {[](GipfelhoehenEingabe& e) { e.Winkel = -10; }, "Winkel"},
+        {[](GipfelhoehenEingabe& e) { e.Winkel = 0.005; }, "Winkel"},
+        {[](GipfelhoehenEingabe& e) { e.Winkel = 180; }, "Winkel"},
     };
     for (const Refused& f : faelle) {
         GipfelhoehenEingabe e;
@@ -164,6 +215,9 @@ TEST_F(BallAufstieg, UnbrauchbareEingabenWerdenAbgewiesen)
     e.Winkel = 5;
     EXPECT_EQ(GipfelhoehePruefen(e).Meldung,
               "Startbeschleunigung 60,5 m/s zu klein für gewählten Winkel!\rMindestens erforderlich: 112,6 m/s");
+    // Not "Mindestens erforderlich: INF m/s" (or a negative minimum).
+    e.Winkel = 0;
+    EXPECT_EQ(GipfelhoehePruefen(e).Meldung, "Der Startwinkel muss zwischen 0,01 und 180 Grad liegen!");
 }
 
 TEST_F(BallAufstieg, GenauDieMindestbeschleunigungGenuegt)
@@ -237,6 +291,46 @@ TEST_F(Wertetabelle, InKmHoeheMitBruchteilschritt)
     EXPECT_GE(flugtest::Zahl(tab.Cell(0, 3)), 2 * delta - 0.01);
     // The last row is the descent's last level: close to the ground.
     EXPECT_LT(flugtest::Zahl(tab.Cell(0, tab.RowCount() - 1)), 2 * delta + 0.01);
+}
+
+TEST(BallistikTabelle, InKmHoeheMitMehrZeilenAlsPunkten)
+{
+    // Five points up to 20 km and down; heights of the "Höhe (Y)" column
+    // worked by hand from the step trunc(20 km / rows).
+    TBallistikRecordArray punkte(5);
+    const double hoehen[] = {0, 10, 20, 10, 0};
+    for (std::size_t i = 0; i < 5; ++i) {
+        punkte[i].t = static_cast<double>(i);
+        punkte[i].sy = hoehen[i];
+    }
+    struct Fall {
+        double zeilen;
+        std::vector<double> erwartet;
+    };
+    const Fall faelle[] = {
+        // Step 10 km: up 0, 10 (2 rows); levels 10 and 0: the last points at
+        // or above them.
+        {2, {0, 10, 10, 0}},
+        // Step 2 km (not 4 km from the 5 points): up 0, 10, 20, 10 (the
+        // next multiple of 8 km is reached by no later point); levels 18 ...
+        // 0: 20, 10, 0, each point once.
+        {10, {0, 10, 20, 10, 20, 10, 0}},
+        // A step of a fraction of a metre: every point up, then each point
+        // down once; the table stays as short as the flight.
+        {1e12, {0, 10, 20, 10, 20, 10, 0}},
+    };
+    BallistikTabellenEinstellung t;
+    t.ZeitHoehe = 1;
+    t.Spalten = {false, true, false, false, false, false, false, false};
+    for (const Fall& f : faelle) {
+        t.Spaltenzahl = f.zeilen;
+        erg::TErgebnisTabelle tab;
+        BallistikTabelleHoehe(punkte, 20000, t, tab);
+        std::vector<double> hoehe;
+        for (int r = 1; r < tab.RowCount(); ++r)
+            hoehe.push_back(flugtest::Zahl(tab.Cell(0, r)));
+        EXPECT_EQ(hoehe, f.erwartet) << f.zeilen;
+    }
 }
 
 TEST_F(Wertetabelle, KeineZeileOderSpalteWirdAbgewiesen)

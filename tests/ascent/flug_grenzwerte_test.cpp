@@ -1,5 +1,6 @@
 // Zero, negative and huge values in every field of the flight calculators:
-// each computation is refused with a message or runs to its end.
+// each computation is refused with a message or runs to its end, and what it
+// writes holds no "NaN" or "INF".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,16 +17,29 @@ namespace {
 
 const double kWerte[] = {0.0, -1.0, -1e12, 1e12};
 
-// Runs `rechnung` for each value in each field; a refusal is a Rechenfehler
-// with a German text. Returns the number of runs that were not refused.
+// Every cell of the table is a number, a text or empty: none shows a value
+// that is no number.
+void KeineUnzahl(const erg::TErgebnisTabelle& t)
+{
+    for (int r = 0; r < t.RowCount(); ++r)
+        for (int c = 0; c < t.ColCount(); ++c) {
+            const std::string& z = t.Cell(c, r);
+            EXPECT_TRUE(z.find("NaN") == std::string::npos && z.find("INF") == std::string::npos)
+                << t.Cell(0, r) << ": " << z;
+        }
+}
+
+// Runs `rechnung` for each value in each field of `basis`; a refusal is a
+// Rechenfehler with a German text. Returns the number of runs that were not
+// refused.
 template <class E>
 int alle_felder(const std::vector<std::pair<const char*, double E::*>>& felder,
-                const std::function<void(const E&)>& rechnung)
+                const std::function<void(const E&)>& rechnung, const E& basis = E{})
 {
     int gerechnet = 0;
     for (const auto& [name, feld] : felder)
         for (double w : kWerte) {
-            E e;
+            E e = basis;
             e.*feld = w;
             SCOPED_TRACE(std::string(name) + " = " + std::to_string(w));
             try {
@@ -71,6 +85,7 @@ TEST_F(Grenzwerte, BallistischerAufstieg)
                           if (schub && e.brennzeit == 40)
                               e.brennzeit = 2e6;
                           GipfelhoeheBerechnen(e, tab);
+                          KeineUnzahl(tab);
                           BallistikTabellenEinstellung t;
                           t.ZeitHoehe = 1;
                           const GipfelhoehenFlug f = GipfelhoeheTabellenflug(e);
@@ -94,16 +109,22 @@ TEST_F(Grenzwerte, Kanonenschuss)
                                                     KanonenschussEingabe e = x;
                                                     for (int m = 0; m < 3; ++m) {
                                                         e.RadioGroup1 = m;
-                                                        KanonenschussOhneLuftwiderstand(e, tab);
+                                                        try {
+                                                            KanonenschussOhneLuftwiderstand(e, tab);
+                                                            KeineUnzahl(tab);
+                                                        } catch (const Rechenfehler&) {
+                                                        }
                                                     }
                                                     e.Grafikausgabe = true;
                                                     KanonenschussLauf(e, z, tab);
+                                                    KeineUnzahl(tab);
                                                 }),
               0);
     // The elevation search and a short sweep with every field at its limits.
     alle_felder<KanonenschussEingabe>(felder, [&](const KanonenschussEingabe& e) {
         try {
             KanonenschussWinkelFuerDistanz(e, z, tab);
+            KeineUnzahl(tab);
         } catch (const Rechenfehler&) {
         }
         for (int x = 0; x < 5; ++x) {
@@ -113,6 +134,7 @@ TEST_F(Grenzwerte, Kanonenschuss)
             b.intervall = (b.ende - b.start) / 2;
             try {
                 KanonenschussVergleich(s, b, z, tab);
+                KeineUnzahl(tab);
             } catch (const Rechenfehler&) {
             }
         }
@@ -128,6 +150,7 @@ TEST_F(Grenzwerte, ReichweiteIcbm)
                                        [&](const IcbmEingabe& x) {
                                            IcbmEingabe e = x;
                                            IcbmBerechnen(e, tab);
+                                           KeineUnzahl(tab);
                                            for (int o = 0; o < 3; ++o) {
                                                e.Option = o;
                                                IcbmDiagramm(e);
@@ -144,25 +167,28 @@ TEST_F(Grenzwerte, LandungVakuum)
         {"Endmasse", &LandungVakuumEingabe::Endmasse},         {"Geschwindigkeit", &LandungVakuumEingabe::Geschwindigkeit},
         {"Koerpermasse", &LandungVakuumEingabe::Koerpermasse}, {"Koerperradius", &LandungVakuumEingabe::Koerperradius},
     };
-    for (int angabe : {0, 1})
-        EXPECT_GT(alle_felder<LandungVakuumEingabe>(felder,
-                                                    [&](const LandungVakuumEingabe& x) {
-                                                        LandungVakuumEingabe e = x;
-                                                        e.Angabe = angabe;
-                                                        if (e.Koerpermasse == 0 && x.Koerpermasse != 0)
-                                                            return;
-                                                        if (e.Koerpermasse == 0)
-                                                            e.Koerpermasse = 7.342e22;
-                                                        if (e.Koerperradius == 0 && x.Koerperradius != 0)
-                                                            return;
-                                                        LandungVakuumBerechnen(e, tab);
-                                                        LandungVakuumHoehensuche(e);
-                                                        for (int t = 0; t < 6; ++t) {
-                                                            e.Tabelle = t;
-                                                            LandungVakuumTabelle(e, 0, 1, 1, tab);
-                                                        }
-                                                    }),
+    LandungVakuumEingabe mond;  // the Moon, unless its field is the one varied
+    mond.Koerpermasse = 7.342e22;
+    mond.Koerperradius = 1737400;
+    for (int angabe : {0, 1}) {
+        mond.Angabe = angabe;
+        EXPECT_GT(alle_felder<LandungVakuumEingabe>(
+                      felder,
+                      [&](const LandungVakuumEingabe& x) {
+                          LandungVakuumEingabe e = x;
+                          LandungVakuumBerechnen(e, tab);
+                          KeineUnzahl(tab);
+                          LandungVakuumHoehensuche(e);
+                          // Each varied input from 0 on (the start mass from 1 kg).
+                          for (int t = 0; t < 6; ++t) {
+                              e.Tabelle = t;
+                              LandungVakuumTabelle(e, t == 3 ? 1 : 0, 2, 1, tab);
+                              KeineUnzahl(tab);
+                          }
+                      },
+                      mond),
                   0);
+    }
 }
 
 TEST_F(Grenzwerte, LandungAtmosphaere)
@@ -187,6 +213,7 @@ TEST_F(Grenzwerte, LandungAtmosphaere)
                                                              if (m == Landemodus::Fallschirm && e.ImpulsEdit == 2610)
                                                                  e.ImpulsEdit = 2;
                                                              LandungAtmosphaereBerechnen(e, m, z, tab);
+                                                             KeineUnzahl(tab);
                                                              LandungAtmosphaereHoehentabelle(z, 0, 1e12, 1, tab);
                                                          }),
                   0);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "ascent/flugbahn_hilfen.hpp"
 #include "core/keepalive.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "core/zahlenformat.hpp"
@@ -41,7 +42,8 @@ inline double Wert(const erg::TErgebnisTabelle& t, const std::string& label, int
     return r < 0 ? std::numeric_limits<double>::quiet_NaN() : Zahl(t.Cell(spalte, r));
 }
 
-// Earth atmosphere selected and the stop flag clear before each test.
+// Earth atmosphere selected, the stop flag clear and the flight time limit
+// at its standard before each test.
 struct FlugTest : ::testing::Test {
     erg::TErgebnisTabelle tab;
     void SetUp() override
@@ -53,6 +55,7 @@ struct FlugTest : ::testing::Test {
     {
         SimulationAbbruchZuruecksetzen();
         Atmosphaerenwahl = AtErde;
+        flug::SetzeMaxFlugzeit(0);
     }
 };
 

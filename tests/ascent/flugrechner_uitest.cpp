@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,6 +121,8 @@ TEST_F(Flugdialoge, LandefensterBehaltenIhrenModus)
         EXPECT_EQ(gleiter.SchubKn->Value(), -1);
         EXPECT_EQ(gleiter.Treibstoffmasse->Value(), 0);
         EXPECT_TRUE(fallschirm.SchubKn->isVisible());
+        // Without those rows the glider's window is lower.
+        EXPECT_LT(gleiter.height(), fallschirm.height());
         gleiter.MasseEdit->setText(QStringLiteral("5000"));
         triebwerk.cwValue->setText(QStringLiteral("0,5"));
         fallschirm.ImpulsEdit->setText(QStringLiteral("2"));
@@ -233,6 +236,8 @@ TEST_F(Flugdialoge, KanoneFreigabenUndEinzellauf)
 {
     TSchraegerSchussForm d;
     d.show();
+    // A fixed dialog.
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
     d.RadioGroup1->findChildren<QRadioButton*>()[1]->click();
     EXPECT_TRUE(d.MuendungsV->isEnabled());
     EXPECT_TRUE(d.OrbitHoehe->isEnabled());
@@ -258,10 +263,41 @@ TEST_F(Flugdialoge, KanoneFreigabenUndEinzellauf)
     d.close();
 }
 
+TEST_F(Flugdialoge, FehlermeldungenInFehlerboxen)
+{
+    MeldungsFaenger faenger;
+    // The start acceleration too small for the angle.
+    Tgipfehoehenberechnung g;
+    g.show();
+    g.Winkel->setText(QStringLiteral("5"));
+    EXPECT_FALSE(g.BerechnenClick());
+    // The reference distance beyond the 45-degree range.
+    TSchraegerSchussForm k;
+    k.show();
+    k.Normdistanz->SetValue(1e7);
+    EXPECT_FALSE(k.WinkelcalcClick());
+    EXPECT_EQ(k.focusWidget(), k.Normdistanz);
+    // No body chosen.
+    TLandungAtmosphereForm l(nullptr, Landemodus::Gleiter);
+    l.show();
+    TRechnerDialog::KeineWahl(l.Koerper);
+    EXPECT_FALSE(l.BerechnenButtonClick());
+    ASSERT_EQ(faenger.texte.size(), 3);
+    EXPECT_TRUE(faenger.texte[0].contains(QStringLiteral("zu klein für gewählten Winkel!")));
+    EXPECT_EQ(faenger.texte[1], QStringLiteral("Normdistanz ist größer als Distanz bei 45 Grad!\nReduzieren sie die "
+                                               "Normdistanzt!"));
+    EXPECT_EQ(faenger.texte[2], QStringLiteral("Wählen sie einen Körper aus!"));
+    EXPECT_EQ(faenger.arten, QList<QMessageBox::Icon>(3, QMessageBox::Critical));
+    for (QDialog* d : std::initializer_list<QDialog*>{&g, &k, &l})
+        d->close();
+}
+
 TEST_F(Flugdialoge, IcbmMeldungen)
 {
     TICBMFormularForm d;
     d.show();
+    // A fixed dialog.
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
     MeldungsFaenger faenger;
     EXPECT_FALSE(d.Button1Click());  // the fields start empty
     d.V->SetValue(7000);
@@ -272,6 +308,7 @@ TEST_F(Flugdialoge, IcbmMeldungen)
     EXPECT_FALSE(d.Button2Click());
     ASSERT_EQ(faenger.texte.size(), 2);
     EXPECT_EQ(faenger.texte[1], QStringLiteral("Start und Ende müssen verschieden sein!"));
+    EXPECT_EQ(faenger.arten[1], QMessageBox::Warning);
     EXPECT_EQ(d.focusWidget(), d.Ende);
     d.Ende->SetValue(9000);
     EXPECT_TRUE(d.Button2Click());

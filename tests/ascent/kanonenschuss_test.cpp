@@ -9,6 +9,7 @@
 #include "ascent/flug_test_hilfe.hpp"
 #include "charts/farbtabelle.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/umlaufbahnen.hpp"
 
 namespace {
 
@@ -165,6 +166,76 @@ TEST_F(Kanone, OhneLuftGrenzfaelle)
     EXPECT_GT(winkel, 90);
 }
 
+TEST_F(Kanone, OhneLuftOhneSteigenKeineReichweite)
+{
+    // No vertical speed: the top of the path is the muzzle, the distance up
+    // to it 0 (the formula 2 h vh / vv would read 0 / 0).
+    struct Fall {
+        int modus;
+        double v, winkel, h, dv;
+        const char* neigung;
+    };
+    const Fall faelle[] = {
+        {2, 300, 0, 0, 0, "0,0 °"},       // a horizontal shot
+        {1, 300, 0, 0, 0, "0,0 °"},       // orbit height 0
+        {0, 0, 0, 0, 5000, "0,0 °"},      // orbit height 0, forwards
+        {0, 0, 0, 0, 9000, "180,0 °"},    // backwards (dV above the circular speed)
+    };
+    for (const Fall& f : faelle) {
+        e.RadioGroup1 = f.modus;
+        e.MuendungsV = f.v;
+        e.Neigungswinkel = f.winkel;
+        e.OrbitHoehe = f.h;
+        e.dV = f.dv;
+        KanonenschussOhneLuftwiderstand(e, tab);
+        EXPECT_EQ(tab.Cell(1, flugtest::Zeile(tab, "Reichweite:")), "0 km") << f.modus;
+        EXPECT_EQ(tab.Cell(1, flugtest::Zeile(tab, "Gipfelhöhe:")), "0 km") << f.modus;
+        EXPECT_EQ(tab.Cell(1, flugtest::Zeile(tab, "Neigungswinkel:")), f.neigung) << f.modus;
+    }
+}
+
+TEST_F(Kanone, OhneLuftUnsinnigeEingabenWerdenAbgewiesen)
+{
+    const double vkreis0 = Tsonne::KreisbahnGeschw(5.9722e24, 6378100);
+    struct Fall {
+        int modus;
+        double v, winkel, h, dv;
+        const char* feld;
+    };
+    const Fall vorher[] = {
+        {1, -1, 30, 200, 0, "MuendungsV"},
+        {2, -1, 30, 200, 0, "MuendungsV"},
+        {1, 0, 30, 0, 0, "MuendungsV"},       // no speed, nothing raises it
+        {0, 0, 30, 0, vkreis0, "dV"},         // the muzzle speed would be 0
+        {2, 300, -5, 0, 0, "Neigungswinkel"},  // fired downwards
+        {2, 300, 200, 0, 0, "Neigungswinkel"},
+    };
+    for (const Fall& f : vorher) {
+        KanonenschussEingabe k{.RadioGroup1 = f.modus, .MuendungsV = f.v, .Neigungswinkel = f.winkel,
+                               .OrbitHoehe = f.h, .dV = f.dv};
+        EXPECT_EQ(KanonenschussPruefenOhneLuft(k).Feld, f.feld) << f.modus << " " << f.v;
+        EXPECT_THROW(KanonenschussOhneLuftwiderstand(k, tab), Rechenfehler);
+    }
+    // Inputs whose results overflow: refused with the largest one focused.
+    const Fall zu_gross[] = {
+        {0, 0, 0, 1e306, 5000, "OrbitHoehe"},
+        {0, 0, 0, 200, -1e250, "dV"},
+        {1, 300, 0, 1e306, 0, "OrbitHoehe"},
+        {2, 1e200, 30, 0, 0, "MuendungsV"},
+    };
+    for (const Fall& f : zu_gross) {
+        KanonenschussEingabe k{.RadioGroup1 = f.modus, .MuendungsV = f.v, .Neigungswinkel = f.winkel,
+                               .OrbitHoehe = f.h, .dV = f.dv};
+        EXPECT_FALSE(KanonenschussPruefenOhneLuft(k));
+        try {
+            KanonenschussOhneLuftwiderstand(k, tab);
+            ADD_FAILURE() << f.feld;
+        } catch (const Rechenfehler& x) {
+            EXPECT_EQ(x.Feld(), f.feld);
+        }
+    }
+}
+
 TEST_F(Kanone, WinkelsucheNeunLaeufe)
 {
     e.Normdistanz = 100000;
@@ -184,14 +255,15 @@ TEST_F(Kanone, WinkelsucheNeunLaeufe)
         EXPECT_NEAR(flugtest::Zahl(tab.Cell(spalte, flugtest::Zeile(tab, "Reichweite:"))), 100, 3) << flach;
         EXPECT_NEAR(flugtest::Zahl(tab.Cell(spalte, flugtest::Zeile(tab, "Neigungswinkel:"))), s.Winkel, 0.2);
     }
+    // Beyond the 45-degree range: the message (an error in the dialog), and
+    // nothing else changes.
     e.Normdistanz = 1e7;
-    try {
-        KanonenschussWinkelFuerDistanz(e, z, tab);
-        FAIL();
-    } catch (const Rechenfehler& f) {
-        EXPECT_STREQ(f.what(), "Normdistanz ist größer als Distanz bei 45 Grad!\rReduzieren sie die Normdistanzt!");
-        EXPECT_EQ(f.Feld(), "Normdistanz");
-    }
+    const int spalten = tab.ColCount();
+    const KanonenWinkelsuche s = KanonenschussWinkelFuerDistanz(e, z, tab);
+    EXPECT_EQ(s.Fehler.Meldung, "Normdistanz ist größer als Distanz bei 45 Grad!\rReduzieren sie die Normdistanzt!");
+    EXPECT_EQ(s.Fehler.Feld, "Normdistanz");
+    EXPECT_EQ(s.Laeufe, 1);
+    EXPECT_EQ(tab.ColCount(), spalten);
 }
 
 TEST_F(Kanone, EinzellaeufeSpaltenUndFarben)

@@ -89,6 +89,35 @@ TEST_F(Atmosphaere, ZuendsucheMitVorgaben)
     EXPECT_EQ(tab.Cell(0, tab.RowCount() - 1), "abgebaute v");
 }
 
+TEST_F(Atmosphaere, KeineZuendungUeberDerStarthoehe)
+{
+    // 300 m/s down from 2 km: braking at 845 kN / 36 t - g = 13.7 m/s^2 takes
+    // 300^2 / (2 * 13.7) = 3.3 km, more than there is. Heights up to T^2 a / 2
+    // = 18.1 km would stop the craft in time, but the engine can only be lit
+    // during the descent: the best ignition is at most the start height.
+    e.Startheight = 2000;
+    e.Startv = 300;
+    const LandungAtmosphaereErgebnis r = LandungAtmosphaereBerechnen(e, Landemodus::Triebwerk, z, tab);
+    EXPECT_GT(r.Suche.Hoehe, 1000);
+    EXPECT_LE(r.Suche.Hoehe, 2000);
+    EXPECT_LE(Wert(tab, "Starthöhe"), 2000);
+    EXPECT_LT(r.Suche.Restv, r.Abstieg.Landegeschwindigkeit);
+}
+
+TEST_F(Atmosphaere, AbstiegEndetNachHunderttausendSekunden)
+{
+    // A glider of 10^10 m^2 sinks at about 6 mm/s near the ground
+    // (sqrt(m g / (K rho0))): 1000 m take far longer than 100,000 s.
+    e.Durchmesser = 1e10;
+    e.Startheight = 1000;
+    const LandungAtmosphaereErgebnis r = LandungAtmosphaereBerechnen(e, Landemodus::Gleiter, z, tab);
+    EXPECT_EQ(r.Abstieg.Ende, flug::FlugEnde::Zeitgrenze);
+    EXPECT_GT(r.Abstieg.Dauer, 100000);
+    EXPECT_LT(r.Abstieg.Dauer, 100000.3);  // checked every 256 steps
+    EXPECT_EQ(r.Hinweis, "Der Flug dauert länger als 100.000 Sekunden. Die Rechnung endet an diesem Punkt.");
+    EXPECT_NEAR(Wert(tab, "Dauer [s]"), r.Abstieg.Dauer, 0.01);
+}
+
 TEST_F(Atmosphaere, OhneBessereZuendhoeheBleibtNull)
 {
     e.SchubKn = 1;  // 1 kN cannot hold 36 t
@@ -164,6 +193,9 @@ TEST_F(Atmosphaere, UnbrauchbareEingabenWerdenAbgewiesen)
         {[](LandungAtmosphaereEingabe& x) { x.SchubKn = 0; }, Landemodus::Triebwerk, "SchubKn"},
         {[](LandungAtmosphaereEingabe& x) { x.ImpulsEdit = -1; }, Landemodus::Triebwerk, "ImpulsEdit"},
         {[](LandungAtmosphaereEingabe& x) { x.Treibstoffmasse = 0; }, Landemodus::Triebwerk, "Treibstoffmasse"},
+        // 10^11 N at 2610 m/s burn 38,000 kg in one step of 1 ms, more than
+        // the 22,000 kg dry mass.
+        {[](LandungAtmosphaereEingabe& x) { x.SchubKn = 1e8; }, Landemodus::Triebwerk, "SchubKn"},
     };
     for (const Fall& f : faelle) {
         LandungAtmosphaereEingabe x;

@@ -113,6 +113,14 @@ TEST_F(Vakuum, UnbrauchbareEingabenWerdenAbgewiesen)
         {[](LandungVakuumEingabe& x) { x.Dauer = -1; x.Angabe = 1; }, "Dauer"},
         {[](LandungVakuumEingabe& x) { x.Endmasse = 0; }, "Endmasse"},
         {[](LandungVakuumEingabe& x) { x.Startmasse = 300; }, "Startmasse"},
+        // A point body: infinite pull at its centre.
+        {[](LandungVakuumEingabe& x) { x.Koerperradius = 0; }, ""},
+        // Below the ground.
+        {[](LandungVakuumEingabe& x) { x.Startdistanz = -1; }, "Startdistanz"},
+        // One step of 1 ms would burn more than the 300 kg dry mass: 700 kg
+        // in 2 ms, or in 3.0e-5 s at 10^9 N (impulse 43.6 m/s).
+        {[](LandungVakuumEingabe& x) { x.Dauer = 0.002; }, "Dauer"},
+        {[](LandungVakuumEingabe& x) { x.Angabe = 1; x.Schub = 1e9; }, "Schub"},
     };
     for (const Fall& f : faelle) {
         LandungVakuumEingabe x = e;
@@ -122,10 +130,51 @@ TEST_F(Vakuum, UnbrauchbareEingabenWerdenAbgewiesen)
         EXPECT_EQ(fehler.Feld, f.feld);
         EXPECT_THROW(LandungVakuumBerechnen(x, tab), Rechenfehler);
     }
+    // 700 kg in 3 ms (233 kg a step): the mass stays above 0, every value a
+    // number.
+    LandungVakuumEingabe kurz = e;
+    kurz.Dauer = 0.003;
+    EXPECT_FALSE(LandungVakuumPruefen(kurz));
+    LandungVakuumBerechnen(kurz, tab);
+    EXPECT_TRUE(std::isfinite(Wert(tab, "Geschwindigkeitsänderung [m/s]")));
+
     e.Geschwindigkeit = 0;
     EXPECT_FALSE(LandungVakuumPruefen(e));
     EXPECT_THROW(LandungVakuumHoehensuche(e), Rechenfehler);
     EXPECT_THROW(LandungVakuumTabelle(e, 0, 100, 0, tab), Rechenfehler);
+    // An empty range (end below start) is refused rather than giving an
+    // empty table.
+    EXPECT_THROW(LandungVakuumTabelle(e, 100, 0, 10, tab), Rechenfehler);
+    // The varied start height below ground, the varied start mass without mass.
+    e.Tabelle = 0;
+    EXPECT_THROW(LandungVakuumTabelle(e, -100, 100, 100, tab), Rechenfehler);
+    e.Tabelle = 3;
+    EXPECT_THROW(LandungVakuumTabelle(e, 0, 1000, 500, tab), Rechenfehler);
+    EXPECT_NO_THROW(LandungVakuumTabelle(e, 500, 1000, 500, tab));
+}
+
+TEST_F(Vakuum, FreierFallEndetNachHunderttausendSekunden)
+{
+    // A body of 10^10 kg barely pulls (2e-13 m/s^2 at the surface): the
+    // lander, stopped by its first step of thrust, drifts upwards for ever.
+    e.Koerpermasse = 1e10;
+    e.Geschwindigkeit = 0;
+    const LandungVakuumErgebnis r = LandungVakuumBerechnen(e, tab);
+    EXPECT_EQ(r.Brennschluss.t, 0.001);
+    EXPECT_EQ(r.Landung.Ende, flug::FlugEnde::Zeitgrenze);
+    EXPECT_GT(r.Landung.t, 100000);
+    EXPECT_LT(r.Landung.t, 100000.3);  // checked every 256 steps
+    EXPECT_EQ(r.Hinweis,
+              "Der Flug dauert länger als 100.000 Sekunden. Die Rechnung endet an diesem Punkt.");
+    EXPECT_NEAR(Wert(tab, "Dauer[s]"), r.Landung.t, 0.01);
+
+    // The table says so too (the limit lowered: the test is not about it).
+    flug::SetzeMaxFlugzeit(10);
+    e.Tabelle = 5;
+    EXPECT_EQ(LandungVakuumTabelle(e, 0, 0, 1, tab), r.Hinweis);
+    flug::SetzeMaxFlugzeit(0);
+    e.Koerpermasse = kMondmasse;
+    EXPECT_EQ(LandungVakuumTabelle(e, 0, 0, 1, tab), "");
 }
 
 }  // namespace

@@ -113,4 +113,20 @@ TEST(Icbm, Diagramme)
     EXPECT_THROW(IcbmDiagramm(e), Rechenfehler);
 }
 
+TEST(Icbm, HoechstensZweihundertPunkte)
+{
+    // Angles of about 5.7e17 degrees (9.9e15 rad), where doubles are 2 rad
+    // apart: the step of 2.8 rad, added up point by point, would advance by
+    // 2 rad each time and give 280 points before reaching the end.
+    IcbmEingabe e;
+    e.V = 7000;
+    e.Option = 2;
+    e.Start = 5.6768195278304326e17;
+    e.Ende = e.Start + 32064;
+    IcbmDiagramm(e);
+    ASSERT_EQ(GrafikAktuell().serien.size(), 2u);
+    EXPECT_EQ(GrafikAktuell().serien[0].size(), 200u);
+    EXPECT_EQ(GrafikAktuell().serien[1].size(), 200u);
+}
+
 }  // namespace

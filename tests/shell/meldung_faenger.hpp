@@ -1,5 +1,5 @@
 #pragma once
-// Closes the warning boxes a test provokes and keeps their texts.
+// Closes the message boxes a test provokes and keeps their texts and kinds.
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -13,12 +13,14 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texte.push_back(m->text());
+                arten.push_back(m->icon());
                 m->accept();
             }
         });
         timer_.start();
     }
     QStringList texte;
+    QList<QMessageBox::Icon> arten;  // Warning, Critical, ...
 
 private:
     QTimer timer_;

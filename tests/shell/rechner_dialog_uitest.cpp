@@ -90,6 +90,13 @@ TEST_F(RechnerDialog, FelderLesenUndMeldungenSetzenDenFokus)
     EXPECT_EQ(faenger.texte[2], QStringLiteral("Keine Lösung\nBitte prüfen"));
     EXPECT_EQ(d.focusWidget(), d.hoehe);
     EXPECT_TRUE(d.Rechnen([] {}));
+
+    // Warnings unless the calculator asks for an error box, with the same focus.
+    EXPECT_EQ(faenger.arten, QList<QMessageBox::Icon>(3, QMessageBox::Warning));
+    EXPECT_TRUE(d.Meldung(Eingabefehler{"Keine Masse", "Masse"}, TRechnerDialog::Meldungsart::Fehler));
+    ASSERT_EQ(faenger.arten.size(), 4);
+    EXPECT_EQ(faenger.arten[3], QMessageBox::Critical);
+    EXPECT_EQ(d.focusWidget(), d.masse);
     d.close();
 }
 

@@ -140,6 +140,22 @@ TEST_F(Zorbeldatei, NamenOhneGrossKleinschreibung)
     EXPECT_EQ(Zorbelliste[2].Name, "Zwei");
 }
 
+TEST_F(Zorbeldatei, NamenMitRaendernWerdenWieInDerDateiGespeichert)
+{
+    // A name with blanks or line breaks around it (typed, or from the older
+    // text format) is saved as the file can hold it, and the table in memory
+    // says the same: "Alpha " and "Alpha" are then one vehicle, as after a read.
+    namen(Zorbelliste, Zorbelanzahl, {"Alpha ", "\tBeta\r\r", "Alpha", "Gam\rma"});
+    ASSERT_TRUE(ZorbeldateiSchreiben("Raender.qivdat", Zorbelliste, Zorbelanzahl).ok);
+    ASSERT_EQ(Zorbelanzahl, 3);
+    EXPECT_EQ(Zorbelliste[1].Name, "Alpha");
+    EXPECT_EQ(Zorbelliste[2].Name, "Beta");
+    EXPECT_EQ(Zorbelliste[3].Name, "Gam ma");
+    const std::string geschrieben = ZorbeldateiText(Zorbelliste, Zorbelanzahl);
+    ASSERT_TRUE(ZorbeldateiLesen("Raender.qivdat").ok);
+    EXPECT_EQ(ZorbeldateiText(Zorbelliste, Zorbelanzahl), geschrieben);
+}
+
 TEST_F(Zorbeldatei, BeschaedigteDateiWirdBegrenzt)
 {
     schreibe("Kaputt.qivdat",

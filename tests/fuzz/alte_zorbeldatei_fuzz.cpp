@@ -1,0 +1,29 @@
+// Fuzz harness of the reader of the older vehicle text (vehicles/zorbeldatei,
+// AlteZorbeldateiLesen): any file reads without a crash; every "NAME=" line
+// starts a vehicle, up to 200, and more are reported; the vehicles read are
+// saved in the current format and read back as they were written.
+#include "fuzz/fuzz_hilfe.hpp"
+#include "fuzz/zorbel_rueckweg.hpp"
+
+#include "vehicles/zorbeldatei.hpp"
+#include "vehicles/zorbelordner.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
+    fuzz::datei("alt.txt", bytes);
+    SetzeZorbelDatenordner(fuzz::ordner());
+    Zorbelanzahl = 3;
+    const Dateiergebnis r = AlteZorbeldateiLesen("alt.txt");
+    FUZZ_PRUEFE(r.ok, r.Meldungen.empty() ? std::string("not read") : r.Meldungen[0].Text);
+    const int namen = fuzz::namenszeilen(bytes);
+    FUZZ_PRUEFE(Zorbelanzahl == std::min(namen, MaxZorbeln),
+                std::to_string(namen) + " NAME lines gave " + std::to_string(Zorbelanzahl) + " vehicles");
+    FUZZ_PRUEFE(r.Meldungen.size() == (namen > MaxZorbeln ? 1u : 0u), "note about too many vehicles");
+    fuzz::pruefe_grenzen(Zorbelliste, Zorbelanzahl);
+    // Saved, a stage without thrust profile gets the reader's constant one;
+    // from then on the vehicles read back exactly.
+    fuzz::speichern_und_lesen(true);
+    fuzz::speichern_und_lesen();
+    return 0;
+}

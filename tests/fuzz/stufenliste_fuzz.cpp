@@ -1,0 +1,36 @@
+// Fuzz harness of the stage-list reader (vehicles/stufendateien,
+// StufenlisteLesen): any file reads without a crash; every "NAME=" line
+// starts a stage, up to 200, and more are reported; the list written by
+// StufenlisteSchreiben reads back to the text that was written.
+#include "fuzz/fuzz_hilfe.hpp"
+
+#include "platform/cp1252.hpp"
+#include "vehicles/stufendateien.hpp"
+#include "vehicles/zorbelordner.hpp"
+
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
+    fuzz::datei("f.stuf", bytes);
+    SetzeZorbelDatenordner(fuzz::ordner());
+    auto liste = std::make_unique<Stufenfeld>();
+    const Ladeergebnis r = StufenlisteLesen("f.stuf", *liste);
+    FUZZ_PRUEFE(r.Zustand == Ladezustand::Gelesen, "not read: " + r.Meldung);
+    const int namen = fuzz::namenszeilen(bytes);
+    FUZZ_PRUEFE(liste->Anzahl == std::min(namen, MaxListenstufen),
+                std::to_string(namen) + " NAME lines gave " + std::to_string(liste->Anzahl) + " stages");
+    FUZZ_PRUEFE(r.Meldung.empty() == (namen <= MaxListenstufen), "note about too many stages: " + r.Meldung);
+
+    FUZZ_PRUEFE(StufenlisteSchreiben("g.stuf", *liste).empty(), "save failed");
+    const std::string text = StufenlisteText(*liste);
+    FUZZ_PRUEFE(platform::decode_text_file(fuzz::lies("g.stuf")) == text, "the file does not hold the writer's text");
+    auto wieder = std::make_unique<Stufenfeld>();
+    const Ladeergebnis w = StufenlisteLesen("g.stuf", *wieder);
+    FUZZ_PRUEFE(w.Zustand == Ladezustand::Gelesen && w.Meldung.empty(), "written list not read back: " + w.Meldung);
+    FUZZ_PRUEFE(wieder->Anzahl == liste->Anzahl, "written list reads back with another stage count");
+    const std::string text2 = StufenlisteText(*wieder);
+    FUZZ_PRUEFE(text2 == text, "the written list reads back otherwise: " + fuzz::erster_unterschied(text, text2));
+    return 0;
+}
