@@ -90,7 +90,11 @@ Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste)
                 return;
             }
             ++liste.Anzahl;
-            liste.Namen[liste.Anzahl] = wert;
+            // A new entry starts empty: a key missing in the file must not
+            // leave the value the slot held from an earlier list.
+            const int n = liste.Anzahl;
+            liste.Namen[n] = wert;
+            liste.Vollmasse[n] = liste.Leermasse[n] = liste.Impuls[n] = liste.Impulsboden[n] = 0;
             return;
         }
         double* ziel = nullptr;

@@ -552,7 +552,9 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
                 long long k = 0;
                 if (als_ganzzahl(wert, k) && k >= std::numeric_limits<int>::min() &&
                     k <= std::numeric_limits<int>::max()) {
-                    zb.Anzahl[n] = static_cast<int>(k);
+                    // A negative number of units reads as none, as in the
+                    // vehicle file.
+                    zb.Anzahl[n] = k < 0 ? 0 : static_cast<int>(k);
                     gesetzt = true;
                 }
             } else {

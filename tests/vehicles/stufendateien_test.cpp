@@ -50,6 +50,27 @@ TEST_F(Stufendateien, ListeLesenMitPunktKommaUndFehlern)
     EXPECT_EQ(l.Vollmasse[2], 7);
 }
 
+TEST_F(Stufendateien, NeuerEintragBeginntLeer)
+{
+    // Read into a list that still holds another list's stages: a stage whose
+    // file lacks a key shows 0 there, not the earlier list's value.
+    Stufenfeld l;
+    l.Anzahl = 1;
+    l.Namen[1] = "Alt";
+    l.Vollmasse[1] = 5000;
+    l.Leermasse[1] = 500;
+    l.Impuls[1] = 3000;
+    l.Impulsboden[1] = 2500;
+    schreibe("Booster.stuf", "NAME=Neu\r\nLEER=70\r\n");
+    StufenlisteLesen("Booster.stuf", l);
+    ASSERT_EQ(l.Anzahl, 1);
+    EXPECT_EQ(l.Namen[1], "Neu");
+    EXPECT_EQ(l.Vollmasse[1], 0);
+    EXPECT_EQ(l.Leermasse[1], 70);
+    EXPECT_EQ(l.Impuls[1], 0);
+    EXPECT_EQ(l.Impulsboden[1], 0);
+}
+
 TEST_F(Stufendateien, FehlendeListeBleibtUnveraendert)
 {
     Stufenfeld l;

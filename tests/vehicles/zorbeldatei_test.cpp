@@ -573,14 +573,15 @@ TEST_F(Zorbeldatei, AltesFormat)
              "VOLL1=99\r\n"  // before the first NAME: ignored
              "NAME=\xC4ltere\r\nAnzahl1=3\r\nvoll1=1234.5\r\nVOLL2=200,25\r\nLEER1=x\r\nIMPULS2=4000\r\n"
              "NUTZLAST=1.5\r\nFARBE=rot\r\nohne\r\nIMPULSBODEN1=5\r\nVOLL7=3\r\n"
-             "NAME=Zweite\n");
+             "ANZAHL2=-780\r\nNAME=Zweite\n");
     namen(Zorbelliste, Zorbelanzahl, {"a", "b", "c"});
     ASSERT_TRUE(AlteZorbeldateiLesen("Alt.dat").ok);
     ASSERT_EQ(Zorbelanzahl, 2);
     const Zorbelntyp& z = Zorbelliste[1];
     EXPECT_EQ(z.Name, "Ältere");
     EXPECT_EQ(z.Anzahl[1], 3);
-    for (int n = 2; n <= 6; ++n)
+    EXPECT_EQ(z.Anzahl[2], 0);  // a negative number of units reads as none
+    for (int n = 3; n <= 6; ++n)
         EXPECT_EQ(z.Anzahl[n], 1);
     EXPECT_EQ(z.Vollmasse[1], 1234.5);
     EXPECT_EQ(z.Vollmasse[2], 200.25);
