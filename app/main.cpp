@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ascent/aufstiegsanalyse_window.hpp"
 #include "ascent/aufstiegsdesigner_window.hpp"
 #include "core/keepalive.hpp"
 #include "core/sincos_hoehe.hpp"
@@ -65,6 +66,8 @@ void subsysteme_registrieren()
     RegistriereFlugDialoge();
     // Ascent designer and the deletion of database stages.
     RegistriereAufstiegsDialoge();
+    // Its searches, sweeps, charts and HTML report.
+    RegistriereAufstiegsanalyse();
 
     // Closing the main window stops a running simulation; long runs keep the
     // windows alive by letting them process their events between steps.

@@ -11,60 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 
 #include "ascent/aufstiegsdesigner.hpp"
 #include "ascent/aufstiegsvorbereitung.hpp"
+#include "designer_bench.hpp"
 #include "shell/ergebnistabelle.hpp"
 #include "shell/tabellenform.hpp"
 
 namespace {
-
-// The three-stage benchmark vehicle of the ascent core (bench/ascent.cpp)
-// as a vehicle record: stages of 150 s, 300 s and 450 s in sequence, thrust
-// = propellant x impulse / burn time in vacuum (90 % and 80 % of it at sea
-// level), 5000 kg payload, a 1000 kg fairing off at 200 s, 90 degrees held
-// 10 s, nine pitch points down to 5 degrees at 600 s, an unreachable target
-// speed: every row of the 900 s is flown.
-Zorbelntyp dreistufer(bool einfach)
-{
-    Zorbelntyp z = NeuerZorbel();
-    z.Name = "Dreistufer";
-    z.Stufenzahl = 3;
-    const double voll[] = {0, 250000, 60000, 15000}, leer[] = {0, 20000, 5000, 1500};
-    const double impuls[] = {0, 2900, 3300, 4400}, dauer[] = {0, 150, 300, 450}, zuendung[] = {0, 0, 150, 450};
-    for (std::size_t i = 1; i <= 3; ++i) {
-        z.Vollmasse[i] = voll[i];
-        z.Leermasse[i] = leer[i];
-        z.Impuls[i] = impuls[i];
-        z.Brennzeit[i] = dauer[i];
-        z.Zuendungszeit[i] = zuendung[i];
-        z.Schub[i] = (voll[i] - leer[i]) * impuls[i] / dauer[i];
-        z.SchubBoden[i] = (i == 1 ? 0.9 : 0.8) * z.Schub[i];
-        z.Anzahl[i] = 1;
-    }
-    z.Nutzlast = 5000;
-    z.Verkleidung = 1000;
-    z.VerkleidungAbwurfzeitpunkt = 200;
-    z.Verkleidungflaeche = 7.31;
-    z.VerkleidungflaecheSeite = 18.6;
-    z.Startwinkel = 90;
-    z.Startwinkelkonstant = 10;
-    z.Startinkl = 28.8;
-    z.Zielinkl = 28.8;
-    z.ZielPeri = 200;
-    z.ZielApo = 200;
-    z.Sattelpunkt = 130;
-    const double zeit[] = {15, 30, 50, 80, 110, 150, 220, 350, 600}, winkel[] = {85, 75, 65, 55, 45, 35, 25, 15, 5};
-    for (std::size_t i = 0; i < 9; ++i) {
-        z.Umlenkzeitraum[i + 1] = zeit[i];
-        z.Umlenkwinkel[i + 1] = winkel[i];
-    }
-    z.Calcmodus = TGeschwindigkeit;
-    z.Geschwindigkeit = 50000;
-    z.StartAequator = einfach;
-    return z;
-}
 
 // A designer bound to the benchmark vehicle with its own run context and
 // tables; one Neuberechnen made, so the context has its size.
@@ -101,12 +55,6 @@ struct Designerlauf {
     TUmlenkVorgabe p;
 };
 
-double cpu_sekunden()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 void BM_DesignerNeuberechnen(benchmark::State& state)
 {
@@ -142,10 +90,6 @@ void BM_DesignerVerhaeltnis(benchmark::State& state)
     state.counters["Verhaeltnis"] = neu / (z.m.Stufenzahl * einzel);
 }
 
-void median5(benchmark::internal::Benchmark* b)
-{
-    b->ArgName("Alt")->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-}
 
 }  // namespace
 

@@ -1,0 +1,111 @@
+// The ascent designer's pitch-point search without a window, against the
+// unit of its trials, EinzelSimulation of the same vehicle:
+//  - BM_Umlenkpunktsuche: the search of the three-stage benchmark vehicle of
+//    the ascent core (nine pitch points, no pitch-rate limit, so every trial
+//    runs: 1 + 2 x (1 + 21 x 9) = 381 runs at 0.04 s), step table included;
+//    the target is at most 2 s of CPU;
+//  - BM_SucheEinzelSimulation: EinzelSimulation of the same model;
+//  - BM_SucheVerhaeltnis: both alternately in one benchmark; its counter
+//    "Verhaeltnis" is the search / (381 x EinzelSimulation) in thread CPU
+//    time (the target is at most 1.3).
+// range(0): 0 engine Einfach, 1 second engine. CPU time, median of 5.
+
+#include <benchmark/benchmark.h>
+
+
+#include "ascent/aufstiegsanalyse.hpp"
+#include "ascent/aufstiegsvorbereitung.hpp"
+#include "designer_bench.hpp"
+#include "shell/ergebnistabelle.hpp"
+#include "shell/tabellenform.hpp"
+
+namespace {
+
+constexpr int kLaeufe = 381;
+
+// A designer bound to the benchmark vehicle after its first run, with its
+// own run context and tables; the options of a search that runs every
+// trial.
+struct Suchlauf {
+    explicit Suchlauf(const benchmark::State& state)
+    {
+        ZorbeltabellenLeeren();
+        Zorbelanzahl = 1;
+        Zorbelliste[1] = dreistufer(state.range(0) == 0);
+        d.Lauf = &lauf;
+        d.Tabelle = &tabelle;
+        d.Ereignistabelle = &schritte;
+        d.ZorbelAuswaehlen(1);
+        d.Felder.MaxG = 0;
+        d.Felder.Rechenmodus = TGeschwindigkeit - 1;
+        d.NeuberechnenClick(false);
+        d.Modell.NoRolllimit = true;
+        d.Optionen.OnlyValidTableValues = false;
+        d.Optionen.Winkelchange = true;
+        d.FelderLesen();
+        m = d.Modell;
+        WinkelprogrammAufbauen(m, p);
+        EinzelSimulation(m, einzel, p);
+    }
+    // One search from the vehicle's own fields; false unless it made every
+    // run.
+    bool suchen()
+    {
+        d.ZorbelAuswaehlen(1);
+        d.Felder.MaxG = 0;
+        const TSuchergebnis e = Umlenkpunktsuche(d, Suchziel::Perigaeum);
+        benchmark::DoNotOptimize(e.Programm.data());
+        return e.Laeufe == kLaeufe;
+    }
+    TAufstiegsdesigner d;
+    TAufstiegslauf lauf, einzel;
+    erg::TErgebnisTabelle tabelle;
+    erg::TTabellenformDaten schritte;
+    TAufstiegsmodell m;
+    TUmlenkVorgabe p;
+};
+
+
+void BM_Umlenkpunktsuche(benchmark::State& state)
+{
+    Suchlauf s(state);
+    for (auto _ : state)
+        if (!s.suchen())
+            state.SkipWithError("the search did not make 381 runs");
+    state.counters["Laeufe"] = kLaeufe;
+}
+
+void BM_SucheEinzelSimulation(benchmark::State& state)
+{
+    Suchlauf s(state);
+    for (auto _ : state) {
+        EinzelSimulation(s.m, s.einzel, s.p);
+        benchmark::DoNotOptimize(s.einzel.Aufstiegsergebnis.Restmasse);
+    }
+}
+
+void BM_SucheVerhaeltnis(benchmark::State& state)
+{
+    Suchlauf s(state);
+    double suche = 0, einzel = 0;
+    for (auto _ : state) {
+        const double t0 = cpu_sekunden();
+        if (!s.suchen())
+            state.SkipWithError("the search did not make 381 runs");
+        const double t1 = cpu_sekunden();
+        for (int i = 0; i < kLaeufe; ++i) {
+            EinzelSimulation(s.m, s.einzel, s.p);
+            benchmark::DoNotOptimize(s.einzel.Aufstiegsergebnis.Restmasse);
+        }
+        suche += t1 - t0;
+        einzel += cpu_sekunden() - t1;
+    }
+    state.counters["Verhaeltnis"] = suche / einzel;
+}
+
+
+}  // namespace
+
+BENCHMARK(BM_Umlenkpunktsuche)->Apply(median5);
+BENCHMARK(BM_SucheEinzelSimulation)->Apply(median5);
+BENCHMARK(BM_SucheVerhaeltnis)->Apply(median5);
