@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "ascent/aufstiegsdesigner.hpp"
 #include "ascent/aufstiegsdialoge.hpp"
@@ -45,6 +47,21 @@ TDesignerFelder stufen(int n)
         f.Schub[i] = 100.0 * k;
     }
     return f;
+}
+
+// A designer with one stage and the pitch points (angle, time) in the
+// fields 1, 2, ...
+TAufstiegsdesigner mit_punkten(const std::vector<std::pair<double, double>>& punkte)
+{
+    TAufstiegsdesigner d;
+    d.Felder = stufen(1);
+    std::size_t k = 1;
+    for (const auto& [winkel, zeit] : punkte) {
+        d.Felder.Winkel[k] = winkel;
+        d.Felder.Umlenkzeit[k] = zeit;
+        ++k;
+    }
+    return d;
 }
 
 }  // namespace
@@ -160,13 +177,7 @@ TEST_F(DesignerTest, ZuendzeitpunkteDerFolgestufen)
 
 TEST_F(DesignerTest, StuetzpunkteLoeschenUndEinfuegen)
 {
-    TAufstiegsdesigner d;
-    d.Felder = stufen(1);
-    const double w[] = {0, 70, 50, 30}, t[] = {0, 20, 60, 100};
-    for (int k = 1; k <= 3; ++k) {
-        d.Felder.Winkel[static_cast<std::size_t>(k)] = w[k];
-        d.Felder.Umlenkzeit[static_cast<std::size_t>(k)] = t[k];
-    }
+    TAufstiegsdesigner d = mit_punkten({{70, 20}, {50, 60}, {30, 100}});
     d.DelpointClick(5);
     EXPECT_EQ(d.Felder.Umlenkzeit[3], 100.0);
     d.DelpointClick(2);
@@ -217,13 +228,7 @@ TEST_F(DesignerTest, StuetzpunktBefehleHinterDemLetztenPunktAendernNichts)
     // Two points in time order and a third typed earlier than the second,
     // which the programme leaves out: a command beyond the last point keeps
     // every field, the third point included.
-    TAufstiegsdesigner d;
-    d.Felder = stufen(1);
-    const double w[] = {0, 70, 50, 60}, t[] = {0, 20, 60, 40};
-    for (std::size_t k = 1; k <= 3; ++k) {
-        d.Felder.Winkel[k] = w[k];
-        d.Felder.Umlenkzeit[k] = t[k];
-    }
+    TAufstiegsdesigner d = mit_punkten({{70, 20}, {50, 60}, {60, 40}});
     const TDesignerFelder vorher = d.Felder;
     const std::pair<const char*, int> befehle[] = {{"Vor Nr.", 4}, {"Vor Nr.", 6}, {"Nr.", 3}, {"Nr.", 6}};
     for (const auto& [befehl, k] : befehle) {
