@@ -8,8 +8,11 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ASAN_BUILD="${ZORBEL_ASAN_BUILD_DIR:-$ROOT/build-asan}"
-# clang brings libFuzzer and the sanitizer runtimes only with libclang-rt.
-need_packages "${ZORBEL_BASIS_PAKETE[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+need_packages "${ZORBEL_BASIS_PAKETE[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
+# clang brings libFuzzer and the sanitizer runtimes only with libclang-rt of
+# its own version.
+CLANG_VERSION="$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)"
+need_packages "libclang-rt-${CLANG_VERSION}-dev"
 # Some tests run with the German locale active to show that numbers in files
 # never follow the process locale; generate it when it is missing.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

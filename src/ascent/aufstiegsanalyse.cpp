@@ -348,9 +348,11 @@ TSweepergebnis ParameterVariieren(TAufstiegsdesigner& d, const TParametersweep& 
     Bestwert sattel{R.Minhoehe}, peri{R.Bahn.Peri}, apo{R.Bahn.apo}, nutzlast{R.Restmasse}, inkl{R.Bahn.Inklpi};
     e.Abgebrochen = abgebrochen(l) || SimulationAbgebrochen();
 
+    // The backup is taken even when the reference run was stopped: the
+    // question that follows restores from it.
+    s.vorher(m, l, k, v.Start);
     GrafikReset();
     if (!e.Abgebrochen) {
-        s.vorher(m, l, k, v.Start);
         for (double wert : werte) {
             melder.titel(Format("Rechne mit %.0f %s ", {wert, std::string(s.einheit)}));
             s.setzer(m, l, k, wert);

@@ -105,6 +105,8 @@ thread_local std::uint64_t t_vergleiche = 0;
 
 // Texts beyond this size are refused: index places hold offset + 1 in 32 bits.
 constexpr std::size_t kMaxText = std::size_t{1} << 31;
+// Files are read up to this size, so none larger is written.
+constexpr std::size_t kMaxDateiBytes = std::size_t{64} << 20;
 
 // FNV-1a over the folded code points: names that ini_namen_gleich calls equal
 // hash alike.
@@ -207,7 +209,7 @@ TIniDatei::TIniDatei(std::string pfad) : pfad_(std::move(pfad))
 {
     std::string text;
     {
-        platform::ReadResult r = platform::read_file(pfad_);
+        platform::ReadResult r = platform::read_file(pfad_, kMaxDateiBytes);
         if (!r.ok) {
             if (!r.missing) {
                 vorhanden_ = true;
@@ -644,5 +646,8 @@ platform::SaveResult TIniDatei::UpdateFile() const
         return {false, "Die INI-Datei hat keinen Dateinamen."};
     if (!lesefehler_.empty())
         return {false, lesefehler_};
-    return platform::save_atomic(pfad_, Bytes());
+    const std::string bytes = Bytes();
+    if (bytes.size() > kMaxDateiBytes)
+        return {false, "Die Datei " + pfad_ + " wurde nicht gespeichert: Sie wäre zu groß, um wieder gelesen zu werden."};
+    return platform::save_atomic(pfad_, bytes);
 }

@@ -111,8 +111,9 @@ public:
     void SetUtf8(bool utf8) { utf8_ = utf8; }
 
     // Writes the file back atomically. Fails (with a German error text) when
-    // there is no path, the file could not be read before, or the write fails;
-    // the file on disk is then unchanged.
+    // there is no path, the file could not be read before, it would be larger
+    // than the 64 MiB the reader takes, or the write fails; the file on disk
+    // is then unchanged.
     platform::SaveResult UpdateFile() const;
 
 private:

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <utility>
 
 namespace {
@@ -152,8 +153,11 @@ bool TRechnerDialog::Rechnen(const std::function<void()>& rechnung)
         return true;
     } catch (const Rechenfehler& x) {
         Meldung(x.what(), x.Feld());
-    } catch (const std::exception& x) {
-        Meldung(x.what());
+    } catch (const std::bad_alloc&) {
+        Meldung("Für diese Berechnung reicht der Arbeitsspeicher nicht aus.");
+    } catch (const std::exception&) {
+        // Library texts are English and say nothing to the user.
+        Meldung("Die Berechnung wurde wegen eines unerwarteten Fehlers abgebrochen.");
     }
     return false;
 }
@@ -227,7 +231,11 @@ void TRechnerDialog::BeimVerlassen(TZahlenEdit* feld, std::function<void()> prue
         if (QGuiApplication::mouseButtons() == Qt::NoButton)
             pruefung();
         else
-            new NachDemKlick(this, pruefung);
+            // A click that closed the dialog gets no notice afterwards.
+            new NachDemKlick(this, [this, pruefung] {
+                if (isVisible())
+                    pruefung();
+            });
     });
 }
 
@@ -259,9 +267,10 @@ QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& f
     const QPoint unten(x, fenster.bottom() + 1 + abstand);
     if (unten.y() + dialog.height() <= flaeche.bottom() + 1)
         return unten;
-    // No free side: at the right edge of the screen, covering as little of
-    // the window as it can.
-    return QPoint(std::max(flaeche.left(), flaeche.right() + 1 - dialog.width()), oben);
+    // No free side: in the screen's lower right corner, but not above the
+    // window's top, so the window's caption and menu bar stay free.
+    const int tief = std::max(oben, flaeche.bottom() + 1 - dialog.height());
+    return QPoint(std::max(flaeche.left(), flaeche.right() + 1 - dialog.width()), tief);
 }
 
 void TRechnerDialog::nebenDasHauptfenster()

@@ -163,8 +163,9 @@ private:
 
 // Where a dialog of size `dialog` (frame) goes beside the window `fenster`
 // (frame) on the screen area `flaeche`: 10 pixels to its right, else to its
-// left, else below it, else at the right edge of the screen; its top at the
-// window's top as far as the screen allows.
+// left, else below it, its top at the window's top as far as the screen
+// allows; else in the screen's lower right corner, never above the window's
+// top, so its caption and menu bar stay free.
 QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche);
 
 // How a menu command shows its dialog.

@@ -31,9 +31,11 @@ Eingabefehler StartVonDerErdePruefen(const StartVonDerErdeEingabe& e)
             return {"Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!", h.feld};
     if (!std::isfinite(e.Inklination))
         return {"Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!", "inklinat"};
-    // The inclination field holds at most 180 degrees.
+    // The inclination lies between 0 and 180 degrees.
     if (e.Inklination > 180)
         return {"Die Inklination darf höchstens 180 Grad betragen.", "inklinat"};
+    if (e.Inklination < 0)
+        return {"Die Inklination darf nicht negativ sein.", "inklinat"};
     // An orbit below the surface or an apogee below the perigee has no
     // meaning: the formulas would still give speeds and a payload.
     for (const auto& h : hoehen)

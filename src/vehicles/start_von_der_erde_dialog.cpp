@@ -37,6 +37,7 @@ Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent)
     peri = Zahlfeld("peri", 186);
     apo = Zahlfeld("apo", 35887);
     inklinat = Zahlfeld("inklinat", 0);
+    inklinat->SetNachkommastellen(2);
 
     auto* listen = new QHBoxLayout;
     auto* l1 = new QVBoxLayout;
@@ -71,7 +72,7 @@ Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent)
 
     connect(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
     connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
-    connect(Startgelaende, &QListWidget::itemClicked, this, [this] { StartgelaendeClick(); });
+    BeiWahl(Startgelaende, [this] { StartgelaendeClick(); });
     // The notes on leaving the inclination field only inform; a click on
     // "Berechnen" that leaves the field is handled before them.
     BeimVerlassen(inklinat, [this] { InklinatExit(); });

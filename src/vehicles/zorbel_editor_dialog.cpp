@@ -1,5 +1,7 @@
 #include "vehicles/zorbel_editor_dialog.hpp"
 
+#include "shell/rechner_dialog.hpp"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <algorithm>
@@ -477,7 +479,7 @@ void Tzorbelnauswahlformular::platzieren(QWidget* w)
 
 void Tzorbelnauswahlformular::ListeClick()
 {
-    const int i = liste->currentRow();
+    const int i = TRechnerDialog::GewaehlteZeile(liste);
     if (i < 0 || i >= Zorbelanzahl || !viewer_)
         return;
     viewer_->Zorbel = Zorbelliste[static_cast<std::size_t>(i + 1)];
@@ -488,7 +490,7 @@ void Tzorbelnauswahlformular::ListeClick()
 
 void Tzorbelnauswahlformular::AendernClick()
 {
-    const int i = liste->currentRow();
+    const int i = TRechnerDialog::GewaehlteZeile(liste);
     if (i < 0 || i >= Zorbelanzahl)
         return;
     Teingabeformular editor(this);
@@ -510,7 +512,7 @@ void Tzorbelnauswahlformular::AendernClick()
 
 void Tzorbelnauswahlformular::LoeschenClick()
 {
-    const int i = liste->currentRow();
+    const int i = TRechnerDialog::GewaehlteZeile(liste);
     if (i < 0 || i >= Zorbelanzahl)
         return;
     const std::string name = Zorbelliste[static_cast<std::size_t>(i + 1)].Name;
@@ -535,7 +537,7 @@ void Tzorbelnauswahlformular::AnfuegenClick()
     }
     Teingabeformular editor(this);
     editor.Namenspruefung = [](const std::string& name) { return zorbeleditor::NamenPruefen(name, 0); };
-    const int i = liste->currentRow();
+    const int i = TRechnerDialog::GewaehlteZeile(liste);
     if (i >= 0 && i < Zorbelanzahl) {
         const std::string name = Zorbelliste[static_cast<std::size_t>(i + 1)].Name;
         const int a = Frage()(this, qs(zorbeleditor::VorbelegenFrage(name)), true);

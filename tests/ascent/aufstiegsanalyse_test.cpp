@@ -558,6 +558,26 @@ TEST_F(DesignerTest, FreiflugphaseEinfuegenVerschiebtAbDerNaechstenStufe)
     EXPECT_EQ(laeufe, 0);
 }
 
+TEST_F(DesignerTest, FreiflugphaseNachAngehaltenemReferenzlaufVerliertKeineFelder)
+{
+    TAufstiegsdesigner d = nach_lauf(kZweistufer);
+    punkte(d, {{20, 80}, {200, 40}});
+    const TParametersweep& s = sweep("Freiflugphase");
+    TSweepvorgabe v{0, 20, 10};
+    v.Stufe = 1;
+    v.Zeitpunktadjust = true;
+    TSchleifenmelder m;
+    m.NachLauf = [] { SimulationAnhalten(); };  // stopped in the reference run
+    const TSweepergebnis e = ParameterVariieren(d, s, v, {}, m);
+    ASSERT_TRUE(e.Abgebrochen);
+    EXPECT_EQ(e.Werte, 0);
+    // The answer to the question still shifts the programme as it was.
+    ParameterUebernehmen(d, s, 1, 30, e);
+    EXPECT_EQ(d.Felder.Zuendung[2], 180.0);
+    EXPECT_EQ(d.Felder.Umlenkzeit[1], 20.0);
+    EXPECT_EQ(d.Felder.Umlenkzeit[2], 230.0);
+}
+
 TEST_F(DesignerTest, SweepFrageNenntDieBestenWerteUndDieGrafiken)
 {
     TAufstiegsdesigner d = nach_lauf(kEinstufer);

@@ -427,13 +427,12 @@ TEST(Ereignistabelle, LiegtNebenDemDesignerUndNichtUeberDerZorbelliste)
     const Fall faelle[] = {
         {"rechts frei", {100, 100, 800, 560}, {0, 0, 1920, 1080}, {700, 400}, {910, 100}},
         {"links frei", {1100, 100, 800, 560}, {0, 0, 1920, 1080}, {700, 400}, {390, 100}},
-        // No free side: the right edge of the screen would cover the list,
-        // the left edge does not.
-        {"linker Rand", {0, 0, 800, 560}, {0, 0, 1000, 700}, {500, 300}, {0, 0}},
-        // Too wide for the left edge: at the bottom edge, below the list.
-        {"unterer Rand", {0, 0, 800, 560}, {0, 0, 1000, 700}, {900, 300}, {100, 400}},
-        // Too large to leave the list free anywhere: the right edge.
-        {"zu gross", {0, 0, 800, 560}, {0, 0, 1000, 700}, {900, 650}, {100, 0}},
+        // No free side: the screen's lower right corner, below the list.
+        {"untere rechte Ecke", {0, 0, 800, 560}, {0, 0, 1000, 700}, {500, 300}, {500, 400}},
+        // The lower right corner would cover the list, the lower left not.
+        {"untere linke Ecke", {0, 0, 800, 560}, {0, 0, 1000, 700}, {500, 400}, {0, 300}},
+        // Too large to leave the list free anywhere: the lower right corner.
+        {"zu gross", {0, 0, 800, 560}, {0, 0, 1000, 700}, {900, 650}, {100, 50}},
     };
     for (const Fall& f : faelle) {
         const QRect liste(f.designer.left() + 620, f.designer.top() + 60, 170, 300);

@@ -154,6 +154,14 @@ TEST(IniDatei, MissingAndUnreadableFiles)
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
     EXPECT_TRUE(std::filesystem::is_directory(ordner + "/ordner.ini"));
+
+    // A file larger than the 64 MiB the reader takes is not written: the old
+    // file stays.
+    neu.WriteString("A", "gross", std::string((std::size_t{64} << 20) + 1, 'x'));
+    const auto zu_gross = neu.UpdateFile();
+    EXPECT_FALSE(zu_gross.ok);
+    EXPECT_NE(zu_gross.error.find("zu groß"), std::string::npos);
+    EXPECT_EQ(TIniDatei(ordner + "/neu.ini").ReadString("A", "name"), "Δv-Bedarf");
 }
 
 // Lookups stay right after lines are inserted into or removed from earlier

@@ -252,7 +252,9 @@ TEST_F(RechnerDialog, OhneGespeichertePositionNebenDemHauptfenster)
         {QRect(0, 0, 901, 300), QSize(400, 300), QPoint(911, 0)},       // right of it
         {QRect(900, 50, 400, 300), QSize(400, 300), QPoint(490, 50)},   // left of it
         {QRect(100, 100, 900, 300), QSize(600, 300), QPoint(100, 410)},  // below it
-        {QRect(100, 100, 900, 500), QSize(400, 300), QPoint(966, 100)},  // no free side
+        {QRect(100, 100, 900, 500), QSize(400, 300), QPoint(966, 468)},  // no free side: lower right
+        {QRect(180, 259, 901, 430), QSize(544, 419), QPoint(822, 349)},  // first start on 1366 x 768
+        {QRect(100, 400, 900, 300), QSize(400, 500), QPoint(966, 268)},  // top kept on the screen
         {QRect(0, 600, 901, 168), QSize(400, 300), QPoint(911, 468)},   // top kept on the screen
     };
     for (const auto& f : faelle)

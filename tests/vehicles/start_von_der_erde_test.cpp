@@ -169,6 +169,7 @@ TEST_F(StartVonDerErde, PruefungenUndMeldungen)
         {186, 186, 35887, INFINITY, "Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!",
          "inklinat"},
         {186, 186, 35887, 181, "Die Inklination darf höchstens 180 Grad betragen.", "inklinat"},
+        {186, 186, 35887, -30, "Die Inklination darf nicht negativ sein.", "inklinat"},
         {186, -10, 100, 0, "Die Höhe -10,00 km liegt unter der Erdoberfläche.", "peri"},
         {-0.5, 186, 200, 0, "Die Höhe -0,50 km liegt unter der Erdoberfläche.", "startorbit"},
         {186, 500, 400, 0, "Das Apogäum 400,00 km liegt unter dem Perigäum 500,00 km.", "apo"},

@@ -1,6 +1,7 @@
 // The dialog "Start von der Erde" and the shipped starter data.
 #include "vehicles/raketengleichung.hpp"
 #include "vehicles/start_von_der_erde_dialog.hpp"
+#include "vehicles/startplaetze.hpp"
 #include "vehicles/vehicle_dienste_qt.hpp"
 #include "vehicles/zorbelnio.hpp"
 #include "vehicles/zorbelordner.hpp"
@@ -207,11 +208,13 @@ TEST_F(Dialog, StartplatzSetztInklinationNurBeiNull)
     d.show();
     d.inklinat->SetValue(12);
     d.Startgelaende->setCurrentRow(10);  // Kourou
-    emit d.Startgelaende->itemClicked(d.Startgelaende->item(10));
     EXPECT_EQ(d.inklinat->Value(), 12);
+    // A click on the chosen site sets the inclination once the field is 0.
     d.inklinat->SetValue(0);
-    emit d.Startgelaende->itemClicked(d.Startgelaende->item(10));
+    QListWidget* l = d.Startgelaende;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(10)).center());
     EXPECT_EQ(d.inklinat->Value(), 4);
+    EXPECT_EQ(d.inklinat->text(), QStringLiteral("4,00"));
 
     MeldungsFaenger faenger;
     d.inklinat->SetValue(120);
@@ -219,6 +222,12 @@ TEST_F(Dialog, StartplatzSetztInklinationNurBeiNull)
     ASSERT_EQ(faenger.texte.size(), 1);
     EXPECT_EQ(faenger.texte[0],
               QStringLiteral("Inklination 120,00 ist größer als die maximale Inklination 100,00 von Kourou !"));
+
+    // Choosing with the keys acts like a click.
+    d.inklinat->SetValue(0);
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Down);
+    EXPECT_EQ(d.inklinat->Value(), SpacePortMinInklination[11]);
     d.close();
 }
 
@@ -237,7 +246,7 @@ TEST_F(Dialog, BeginntImmerMitStartwerten)
     EXPECT_EQ(d2.startorbit->text(), QStringLiteral("186"));
     EXPECT_EQ(d2.peri->text(), QStringLiteral("186"));
     EXPECT_EQ(d2.apo->text(), QStringLiteral("35887"));
-    EXPECT_EQ(d2.inklinat->text(), QStringLiteral("0"));
+    EXPECT_EQ(d2.inklinat->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(Dialog, MenuBefehlRegistriert)
