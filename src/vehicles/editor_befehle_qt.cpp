@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "core/keepalive.hpp"
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/ergebnis_export.hpp"
@@ -37,6 +38,14 @@ QString ordner()
 const QString kFilter = QStringLiteral("Zorbelndaten (*.qivdat);;Alle Dateien (*)");
 
 }  // namespace
+
+bool TabelleGesperrt(QWidget* parent)
+{
+    if (!LaufSperre::LaufAktiv())
+        return false;
+    QMessageBox::information(parent, QStringLiteral("Zorbel"), QString::fromUtf8(LaufSperre::Meldung));
+    return true;
+}
 
 fahrzeugbefehle::Rueckfragen DialogRueckfragen(QWidget* parent)
 {
@@ -130,22 +139,31 @@ void RegistriereEditorBefehle()
     // a file from the recent list or from a later start opens as a recent file.
     anwendung::AnwendungsDienste().Speichern = [] { SpeichernClick(DialogRueckfragen(QApplication::activeWindow())); };
     anwendung::AnwendungsDienste().DateiOeffnen = [](const std::string& pfad) {
-        MRULoadFile(pfad, DialogRueckfragen(QApplication::activeWindow()));
+        QWidget* fenster = QApplication::activeWindow();
+        if (!TabelleGesperrt(fenster))
+            MRULoadFile(pfad, DialogRueckfragen(fenster));
     };
 
     auto befehl = [](const char* id, std::function<void(const Rueckfragen&)> f) {
         menu::RegistriereMenuBefehl(id, [f](QWidget* parent) { f(DialogRueckfragen(parent)); });
     };
-    menu::RegistriereMenuBefehl("Neu1Click", [](QWidget*) { Neu1Click(); });
-    befehl("NeuOeffnen", NeuOeffnen);
+    // Commands that change the vehicle table wait for a running calculation.
+    auto aendert = [](const char* id, std::function<void(const Rueckfragen&)> f) {
+        menu::RegistriereMenuBefehl(id, [f](QWidget* parent) {
+            if (!TabelleGesperrt(parent))
+                f(DialogRueckfragen(parent));
+        });
+    };
+    aendert("Neu1Click", [](const Rueckfragen&) { Neu1Click(); });
+    aendert("NeuOeffnen", NeuOeffnen);
     befehl("SpeichernClick", SpeichernClick);
     befehl("Zorbelndatenspeichernunter1Click", Zorbelndatenspeichernunter1Click);
     befehl("ZorbelnexportierenClick", [](const Rueckfragen& r) { ZorbelnKopieren(r, false); });
-    befehl("Zorbelnverschieben1Click", [](const Rueckfragen& r) { ZorbelnKopieren(r, true); });
-    befehl("ZorbelnimportierenClick", ZorbelnimportierenClick);
-    befehl("ZorbelnloeschenClick", ZorbelnloeschenClick);
+    aendert("Zorbelnverschieben1Click", [](const Rueckfragen& r) { ZorbelnKopieren(r, true); });
+    aendert("ZorbelnimportierenClick", ZorbelnimportierenClick);
+    aendert("ZorbelnloeschenClick", ZorbelnloeschenClick);
     befehl("ExportHTMLClick", ExportHTMLClick);
-    menu::RegistriereMenuBefehl("SortierenmnuClick", [](QWidget*) { SortierenmnuClick(); });
+    aendert("SortierenmnuClick", [](const Rueckfragen&) { SortierenmnuClick(); });
     befehl("StufenDatenbank1Click", StufenDatenbank1Click);
     menu::RegistriereMenuBefehl("BearbeitenClick", [](QWidget* parent) { ZorbelnlisteZeigen(parent); });
     menu::RegistriereMenuBefehl("Stufen1Click", [](QWidget* parent) { StufenverwaltungZeigen(parent); });

@@ -1,6 +1,7 @@
 #include "vehicles/zorbel_editor_dialog.hpp"
 
 #include "shell/rechner_dialog.hpp"
+#include "vehicles/editor_befehle_qt.hpp"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -490,6 +491,8 @@ void Tzorbelnauswahlformular::ListeClick()
 
 void Tzorbelnauswahlformular::AendernClick()
 {
+    if (TabelleGesperrt(this))
+        return;
     const int i = TRechnerDialog::GewaehlteZeile(liste);
     if (i < 0 || i >= Zorbelanzahl)
         return;
@@ -512,6 +515,8 @@ void Tzorbelnauswahlformular::AendernClick()
 
 void Tzorbelnauswahlformular::LoeschenClick()
 {
+    if (TabelleGesperrt(this))
+        return;
     const int i = TRechnerDialog::GewaehlteZeile(liste);
     if (i < 0 || i >= Zorbelanzahl)
         return;
@@ -530,6 +535,8 @@ void Tzorbelnauswahlformular::LoeschenClick()
 
 void Tzorbelnauswahlformular::AnfuegenClick()
 {
+    if (TabelleGesperrt(this))
+        return;
     // A full list is refused before anything is typed.
     if (Zorbelanzahl >= MaxZorbeln) {
         fehlerbox(this, zorbeleditor::kListeVoll);

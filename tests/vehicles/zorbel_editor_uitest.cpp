@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "common/test_env.hpp"
+#include "core/keepalive.hpp"
 #include "platform/atomic_save.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/meldung_faenger.hpp"
@@ -280,6 +281,43 @@ TEST_F(EditorUi, AnfuegenAnEineVolleListe)
     ASSERT_EQ(faenger.texte.size(), 1);
     EXPECT_EQ(faenger.texte[0].toStdString(), zorbeleditor::kListeVoll);
     EXPECT_EQ(Zorbelanzahl, MaxZorbeln);
+}
+
+TEST_F(EditorUi, WaehrendEinerBerechnungBleibtDieTabelleUnveraendert)
+{
+    menu::MenuRegistryLeeren();
+    RegistriereEditorBefehle();
+    const int anzahl = Zorbelanzahl;
+    const std::string erster = Zorbelliste[1].Name;
+    Tzorbelnauswahlformular liste;
+    liste.liste->setCurrentRow(0);
+    bool geoeffnet = false;
+    Tzorbelnauswahlformular::EditorZeigen() = [&](Teingabeformular& e) {
+        geoeffnet = true;
+        return e.result();
+    };
+    MeldungsFaenger faenger;
+    {
+        // A loop over the vehicles keeps the windows alive: the commands
+        // that change the table wait for it.
+        LaufSperre lauf;
+        ASSERT_TRUE(lauf);
+        for (const char* id : {"Neu1Click", "SortierenmnuClick", "ZorbelnloeschenClick"})
+            (*menu::MenuBefehl(id))(nullptr);
+        liste.LoeschenClick();
+        liste.AendernClick();
+        liste.AnfuegenClick();
+    }
+    EXPECT_FALSE(geoeffnet);
+    ASSERT_EQ(faenger.texte.size(), 6);
+    for (const QString& t : faenger.texte)
+        EXPECT_EQ(t.toStdString(), LaufSperre::Meldung);
+    EXPECT_EQ(Zorbelanzahl, anzahl);
+    EXPECT_EQ(Zorbelliste[1].Name, erster);
+    // Afterwards they act again.
+    (*menu::MenuBefehl("Neu1Click"))(nullptr);
+    EXPECT_EQ(Zorbelanzahl, 0);
+    menu::MenuRegistryLeeren();
 }
 
 TEST_F(EditorUi, AnfuegenOhneVorbelegungUndDoppelterName)
