@@ -245,8 +245,6 @@ enum class Vergleichsart { Aufstiegsparameter, Bahnparameter };
 inline constexpr const char* kKeinModus = "Wählen sie zuerst einen Modus aus!";
 inline constexpr const char* kNichtGebunden =
     "Für das Zurückschreiben muss eine Zorbel selektiert sein, sie können die Zorbel aber anfügen!";
-inline constexpr const char* kTabelleVoll =
-    "Die Zorbelliste ist voll: sie kann höchstens 200 Zorbeln aufnehmen. Löschen Sie zuerst eine Zorbel.";
 inline constexpr const char* kZehnterPunkt =
     "Es sind bereits 9 Stützpunkte belegt; ein weiterer Stützpunkt hätte kein Eingabefeld.";
 

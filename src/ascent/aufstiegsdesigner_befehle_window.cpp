@@ -147,6 +147,11 @@ void TAufstiegsbahnEingabeForm::SchreibenButonClick()
 
 void TAufstiegsbahnEingabeForm::ZorbelAnfuegenClick()
 {
+    // A full table is refused before a name is asked for.
+    if (Zorbelanzahl >= MaxZorbeln) {
+        Meldung(zorbeleditor::kListeVoll, {}, Meldungsart::Fehler);
+        return;
+    }
     const int zeile = GewaehlteZeile(Zorbelnliste);
     const QString vorschlag = zeile >= 0 ? Zorbelnliste->item(zeile)->text() : QString();
     bool ok = false;

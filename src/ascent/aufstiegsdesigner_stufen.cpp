@@ -267,8 +267,9 @@ Eingabefehler TAufstiegsdesigner::InsertPointClick(int k)
 
 Eingabefehler TAufstiegsdesigner::ZorbelAnfuegen(const std::string& name)
 {
+    // The same refusal as the main window's vehicle list.
     if (Zorbelanzahl >= MaxZorbeln)
-        return {kTabelleVoll, ""};
+        return {zorbeleditor::kListeVoll, ""};
     if (const auto fehler = zorbeleditor::NamenPruefen(name, 0))
         return {*fehler, ""};
     ++Zorbelanzahl;

@@ -401,7 +401,7 @@ TEST_F(DesignerTest, ZorbelAnfuegenUmbenennenLoeschen)
         ++Zorbelanzahl;
         Zorbelliste[static_cast<std::size_t>(Zorbelanzahl)].Name = "Z" + std::to_string(Zorbelanzahl);
     }
-    EXPECT_EQ(d.ZorbelAnfuegen("Zuviel").Meldung, kTabelleVoll);
+    EXPECT_EQ(d.ZorbelAnfuegen("Zuviel").Meldung, zorbeleditor::kListeVoll);
     EXPECT_EQ(Zorbelanzahl, MaxZorbeln);
 }
 

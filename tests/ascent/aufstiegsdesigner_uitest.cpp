@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -379,6 +380,32 @@ TEST_F(DesignerFenster, VorhandenerNameWirdMitFehlermeldungAbgewiesen)
         EXPECT_EQ(d.Bezeichnung->title(), QStringLiteral("Einstufer"));
         EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(d.Designer.Zorbelnindex())].Name, "Einstufer");
     }
+}
+
+TEST_F(DesignerFenster, VolleTabelleWirdVorDerNamensfrageAbgewiesen)
+{
+    for (int i = Zorbelanzahl + 1; i <= MaxZorbeln; ++i)
+        Zorbelliste[static_cast<std::size_t>(i)].Name = "Z" + std::to_string(i);
+    Zorbelanzahl = MaxZorbeln;
+    TAufstiegsbahnEingabeForm d;
+    d.show();
+    // A name question, if one came, would be answered with Cancel.
+    bool gefragt = false;
+    QTimer frage;
+    frage.setInterval(5);
+    QObject::connect(&frage, &QTimer::timeout, [&] {
+        if (auto* w = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            gefragt = true;
+            w->reject();
+        }
+    });
+    frage.start();
+    MeldungsFaenger meldungen;
+    d.Aktion(QStringLiteral("ZorbelAnfuegen"))->trigger();
+    EXPECT_FALSE(gefragt);
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0], QString::fromUtf8(zorbeleditor::kListeVoll));
+    EXPECT_EQ(Zorbelanzahl, MaxZorbeln);
 }
 
 TEST_F(DesignerFenster, MenuekuerzelGehenDenTastenDesFeldesVor)
