@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -317,12 +318,28 @@ void TRechnerDialog::showEvent(QShowEvent* e)
         erstes_mal = !geladen_;
         EinstellungenLaden();
     }
+    if (erstes_mal)
+        breitGenugFuerDenTitel();
     // Without a stored position the dialog opens beside the main window, not
     // over the result table it writes to.
     if (erstes_mal && !position_geladen_)
         nebenDasHauptfenster();
     gespeichert_ = false;
     QDialog::showEvent(e);
+}
+
+// Window managers cut a caption that is wider than its window ("Einsparungen
+// ... derverwendung"): a small dialog is widened so the caption, drawn in a
+// bold face, fits beside the icon and the window buttons.
+void TRechnerDialog::breitGenugFuerDenTitel()
+{
+    QFont fett = font();
+    fett.setBold(true);
+    constexpr int knoepfe_und_rand = 140;
+    const int noetig = QFontMetrics(fett).horizontalAdvance(windowTitle()) + knoepfe_und_rand;
+    const int hoechstens = screen() ? screen()->availableGeometry().width() : noetig;
+    if (width() < noetig)
+        resize(std::min(noetig, hoechstens), height());
 }
 
 void TRechnerDialog::closeEvent(QCloseEvent* e)

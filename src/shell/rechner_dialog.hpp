@@ -150,6 +150,7 @@ public:
 private:
     void lauf_beendet();
     void nebenDasHauptfenster();
+    void breitGenugFuerDenTitel();
 
     Einstellungen einstellungen_;
     bool geladen_ = false;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPointer>
@@ -238,6 +239,18 @@ TEST_F(RechnerDialog, SchliessenWaehrendDesLaufsHaeltAnUndSchliesstDanach)
     });
     EXPECT_TRUE(e.isVisible());
     e.close();
+}
+
+TEST_F(RechnerDialog, KleinerDialogIstBreitGenugFuerSeinenTitel)
+{
+    TTestRechner d(nullptr, TRechnerDialog::Einstellungen::Keine);
+    const QString titel = QStringLiteral("Einsparungen durch Wiederverwendung und Erfahrungskurve");
+    d.setWindowTitle(titel);
+    d.show();
+    QFont fett = d.font();
+    fett.setBold(true);
+    EXPECT_GT(d.width(), QFontMetrics(fett).horizontalAdvance(titel));
+    d.close();
 }
 
 TEST_F(RechnerDialog, OhneGespeichertePositionNebenDemHauptfenster)
