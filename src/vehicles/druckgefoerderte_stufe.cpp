@@ -2,11 +2,13 @@
 
 #include "vehicles/eingabepruefung.hpp"
 #include "vehicles/stufenbau_pruefen.hpp"
+#include "vehicles/tankmodell.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 // Helium bottle pressure, bar.
 constexpr double kFlaschendruck = 400;
 // Bottle mass per litre of helium at bottle pressure, kg.
@@ -79,7 +81,7 @@ DruckgefoerderteStufeErgebnis DruckgefoerderteStufeRechnen(const Druckgefoerdert
     r.Flasche = kFlascheProLiter * r.HeliumVolumen * 1000;
     // Moles at 400 bar (22.4 l per mole at 1 bar, as estimated), 4 g each.
     r.Helium = r.HeliumVolumen * kFlaschendruck / 0.0224 * 4 / 1000;
-    r.DurchmesserFlasche = 200 * std::cbrt(3 * r.HeliumVolumen / (4 * kPi));
+    r.DurchmesserFlasche = 100 * KugeldurchmesserAusVolumen(r.HeliumVolumen);
     r.Gesamtmasse = e.masseoxid + r.TankOx + r.TankTr + e.massefuel + r.Flasche + r.Helium;
     r.Brennschlussmasse = r.Gesamtmasse - (e.massefuel + e.masseoxid);
     r.Trockenmasse = r.Brennschlussmasse - r.Helium;

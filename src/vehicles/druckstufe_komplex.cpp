@@ -27,7 +27,7 @@ constexpr const char* kTreibstoffmengeNull = "Die Treibstoffmenge muss größer 
 double fuellung(const DruckStufeEingabe& e) { return e.Blowdownprozent / 100; }
 
 // Diameter (cm) of a sphere of volume V (m³).
-double kugeldurchmesser(double V) { return 200 * std::cbrt(3 * V / (4 * kPi)); }
+double kugeldurchmesser(double V) { return 100 * KugeldurchmesserAusVolumen(V); }
 
 // Chamber diameter (cm) from thrust (kN) and chamber pressure (bar).
 double brennkammerdurchmesser(double schub, double druck) { return 2 * std::sqrt(schub * 100 / druck / kPi); }

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cmath>
-#include <filesystem>
 #include <system_error>
 #include <vector>
 
@@ -25,12 +24,6 @@ std::string zwei_stellen(double x)
         if (c == ',')
             c = '.';
     return s;
-}
-
-bool ist_datei(const std::string& pfad)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(pfad, ec);
 }
 
 // A number of the result file (decimal point, optional exponent); the whole
@@ -177,7 +170,7 @@ std::optional<CEAErgebnis> CEAErgebnisAuswerten(std::string_view plt)
 std::string FCEA2PfadSuchen(const std::string& einstellungsordner, const std::string& programmordner)
 {
     for (const std::string& p : {einstellungsordner + "FCEA2.exe", einstellungsordner + "FCEA2", programmordner + "FCEA2"})
-        if (ist_datei(p))
+        if (platform::file_exists(p))
             return p;
     return {};
 }
@@ -201,7 +194,7 @@ std::string FCEA2FehltMeldung()
 
 std::optional<std::string> FCEA2Pruefen()
 {
-    if (g_pfad.empty() || !ist_datei(g_pfad))
+    if (g_pfad.empty() || !platform::file_exists(g_pfad))
         return FCEA2FehltMeldung();
     try {
         CEAJunkSchreiben();

@@ -93,9 +93,7 @@ StufenleermasseErgebnis StufenleermasseBerechnen(const StufenleermasseEingabe& e
     Stufengeschwindigkeittyp v{};
     KeepAliveSofortPruefen();
     for (long long m = erste;; ++m) {
-        KeepAlive();
-        if (SimulationAbgebrochen())
-            throw Rechenfehler(kTeilersucheAbgebrochen);
+        SuchschrittPruefen();
         const double leer = static_cast<double>(m);
         z.Leermasse[s] = leer;
         z.Vollmasse[s] = leer + treibstoff;

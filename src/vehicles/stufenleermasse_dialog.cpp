@@ -1,6 +1,7 @@
 #include "vehicles/stufenleermasse_dialog.hpp"
 
 #include "charts/chartform_window.hpp"
+#include "shell/frage_box_dialog.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/zahlen_edit_widget.hpp"
 #include "vehicles/nutzlast_dialoge_qt.hpp"
@@ -123,9 +124,7 @@ bool TStufenleermasseForm::BerechnenClick()
         return false;
     ergebnis_ = r;
     // Without a proposal the label must not show the previous one.
-    Erg->setText(r.Berechnet
-                     ? QString::fromStdString(StufenleermasseText(r)).replace(QLatin1Char('\r'), QLatin1Char('\n'))
-                     : kErgStart);
+    Erg->setText(r.Berechnet ? MeldungZeilen(QString::fromStdString(StufenleermasseText(r))) : kErgStart);
     Diagramm->Chart = std::move(chart);
     Diagramm->Repaint();
     Diagramm->setWindowModality(Qt::ApplicationModal);

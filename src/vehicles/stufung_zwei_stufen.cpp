@@ -60,9 +60,7 @@ StufungZweiStufenErgebnis StufungZweiStufenBerechnen(const StufungZweiStufenEing
     KeepAliveSofortPruefen();
     // The record's own payload stays 0, so every point starts its iteration from 0.
     for (double m1 = m / 100; m1 < m; m1 += kStufungSchritt) {
-        KeepAlive();
-        if (SimulationAbgebrochen())
-            throw Rechenfehler(kTeilersucheAbgebrochen);
+        SuchschrittPruefen();
         z.Vollmasse[1] = m1;
         z.Vollmasse[2] = m - m1;
         z.Leermasse[1] = z.Vollmasse[1] / e.Strukfak1;

@@ -1,9 +1,10 @@
 #include "vehicles/tankmodell.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 // 1 bar = 0.1 N/mm².
 constexpr double kBarInNproMm2 = 0.1;
 }  // namespace
@@ -14,6 +15,7 @@ double Kugelvolumen(double d) { return 4.0 / 3.0 * kPi * std::pow(d / 2, 3); }
 double Kugeloberflaeche(double d) { return kPi * d * d; }
 double Zylindervolumen(double l, double d) { return kPi * (d / 2) * (d / 2) * l; }
 double Zylinderoberflaeche(double l, double d) { return kPi * d * l; }
+double KugeldurchmesserAusVolumen(double v) { return 2 * std::cbrt(3 * v / (4 * kPi)); }
 
 double WandKalotte(double zugfestigkeit, double druckBar, double d)
 {
@@ -36,7 +38,7 @@ bool ZylinderlaengeFuerVolumen(TTankInputRec& tank, double v)
 
 bool KugeldurchmesserFuerVolumen(TTankInputRec& tank, double v)
 {
-    tank.Durchmesser = 2 * std::cbrt(3 * v / (4 * kPi));
+    tank.Durchmesser = KugeldurchmesserAusVolumen(v);
     tank.Kugeltank = true;
     return tank.Durchmesser > 0;
 }

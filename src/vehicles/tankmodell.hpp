@@ -50,6 +50,8 @@ double Kugelvolumen(double d);
 double Kugeloberflaeche(double d);
 double Zylindervolumen(double l, double d);
 double Zylinderoberflaeche(double l, double d);
+// Diameter of the sphere of volume v (in the length unit of v's cube root).
+double KugeldurchmesserAusVolumen(double v);
 // Wall thickness in the unit of `d` for a pressure in bar and a strength in
 // N/mm².
 double WandKalotte(double zugfestigkeit, double druckBar, double d);

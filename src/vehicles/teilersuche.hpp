@@ -18,6 +18,16 @@
 inline constexpr int MaxTeilerpaare = 4;
 inline constexpr const char* kTeilersucheAbgebrochen = "Die Berechnung wurde abgebrochen.";
 
+// One step of a search or sweep of the vehicle calculators: calls
+// KeepAlive() and throws Rechenfehler(kTeilersucheAbgebrochen) when the stop
+// flag is set.
+inline void SuchschrittPruefen()
+{
+    KeepAlive();
+    if (SimulationAbgebrochen())
+        throw Rechenfehler(kTeilersucheAbgebrochen);
+}
+
 struct TeilerFenster {
     int Paare = 1;  // stage pairs in use: stages - 1, 1 ... 4
     std::array<double, MaxTeilerpaare> Unten{};
@@ -85,9 +95,7 @@ void TeilerDurchlauf(TeilerFenster& f, double& best, Bewerten&& bewerten)
                 self(self, j - 1);
                 continue;
             }
-            KeepAlive();
-            if (SimulationAbgebrochen())
-                throw Rechenfehler(kTeilersucheAbgebrochen);
+            SuchschrittPruefen();
             const TeilerBewertung b = bewerten(d);
             if (b.Gueltig && b.Verhaeltnis > best) {
                 best = b.Verhaeltnis;

@@ -57,11 +57,15 @@ Eingabefehler ZorbelnkonstruktionGenauPruefen(const ZorbelnkonstruktionGenauEing
     if (auswertungen > static_cast<double>(kMaxErsterDurchlauf)) {
         // The field of the pair with the widest range is the one to narrow.
         int breiteste = 1;
-        for (int j = 2; j < n; ++j)
-            if (werte_bis_oben(e.kteiler[static_cast<std::size_t>(j - 1)], e.gteiler[static_cast<std::size_t>(j - 1)]) >
-                werte_bis_oben(e.kteiler[static_cast<std::size_t>(breiteste - 1)],
-                               e.gteiler[static_cast<std::size_t>(breiteste - 1)]))
+        double breite = 0;
+        for (int j = 1; j < n; ++j) {
+            const auto k = static_cast<std::size_t>(j - 1);
+            const double w = werte_bis_oben(e.kteiler[k], e.gteiler[k]);
+            if (j == 1 || w > breite) {
                 breiteste = j;
+                breite = w;
+            }
+        }
         return {Format("Der erste Suchlauf bräuchte %.0n Auswertungen (Teiler in Schritten von 0,5); "
                        "höchstens %.0n sind möglich. Bitte wählen Sie engere Grenzen der Teiler.",
                        {auswertungen, static_cast<double>(kMaxErsterDurchlauf)}),

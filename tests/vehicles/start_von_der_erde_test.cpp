@@ -4,6 +4,7 @@
 #include "vehicles/startplaetze.hpp"
 #include "vehicles/zorbeldatei.hpp"
 #include "vehicles/zorbelordner.hpp"
+#include "zweistufer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -126,18 +127,8 @@ TEST_F(StartVonDerErde, NutzlastMitZorbel)
 {
     Zorbelanzahl = 1;
     Zorbelntyp& z = Zorbelliste[1];
-    z = NeuerZorbel();
-    z.Name = "Zweistufer";
-    z.Stufenzahl = 2;
-    z.Vollmasse[1] = 100000;
-    z.Leermasse[1] = 10000;
-    z.Impuls[1] = 3000;
-    z.Vollmasse[2] = 20000;
-    z.Leermasse[2] = 2000;
-    z.Impuls[2] = 4000;
-    z.Verkleidung = 500;
+    z = TestZweistufer("Zweistufer");
     z.Verlust = 1500;
-    z.Nutzlast = 1000;
     StartVonDerErdeEingabe e;
     e.Zorbel = 1;
     e.Apo = 186;  // circular parking orbit as target
