@@ -1,9 +1,9 @@
 // Hot paths of the ascent simulation, each measured against the reference
 // coast step BM_FreiflugSchritt of the same run:
 //  - a 900-s ascent (22500 rows at 0.04 s, 90000 at 0.01 s) of the
-//    benchmark vehicle below, rows filled, prepared and flown by either
-//    engine; the counter "Zeile" is the time per row; the same for the
-//    engine alone (rows filled outside the timing);
+//    benchmark vehicle (designer_bench.hpp), rows filled, prepared and
+//    flown by either engine; the counter "Zeile" is the time per row; the
+//    same for the engine alone (rows filled outside the timing);
 //  - EinzelSimulation of that vehicle (the unit of the designer's searches);
 //  - a coast over one period of a transfer orbit to geostationary height at
 //    0.01 s; the counter "Schritt" is the time per step.
@@ -16,43 +16,39 @@
 #include "ascent/aufstiegsmodell.hpp"
 #include "ascent/aufstiegssim.hpp"
 #include "ascent/aufstiegsvorbereitung.hpp"
+#include "core/konstanten.hpp"
+#include "designer_bench.hpp"
 #include "freiflug_referenz.hpp"
 
 namespace {
 
-// The benchmark vehicle of the ascent designer's measurements: three stages
-// in sequence (150 s, 300 s, 450 s; thrust = propellant * impulse / burn
-// time in vacuum, 90 % or 80 % of it at sea level), 5000 kg payload, a
-// 1000 kg fairing off at 200 s, 90 degrees held 10 s, then nine pitch points
-// down to 5 degrees at 600 s, an unreachable target speed: every row of the
-// 900 s is flown.
+// The benchmark vehicle (designer_bench.hpp) as a run model without an
+// acceleration limit: every row of the 900 s is flown.
 TAufstiegsmodell benchmarkfahrzeug(bool einfach) {
+    using namespace dreistufer_daten;
     TAufstiegsmodell m;
     m.Stufenzahl = 3;
-    const double voll[] = {0, 250000, 60000, 15000}, leer[] = {0, 20000, 5000, 1500};
-    const double impuls[] = {0, 2900, 3300, 4400}, dauer[] = {0, 150, 300, 450}, zuendung[] = {0, 0, 150, 450};
     for (std::size_t i = 1; i <= 3; ++i) {
         m.VollM[i] = voll[i];
         m.LeerM[i] = leer[i];
         m.SpezImpuls[i] = impuls[i];
         m.Dauer[i] = dauer[i];
         m.Zuendzeiten[i] = zuendung[i];
-        m.SchubV[i] = (voll[i] - leer[i]) * impuls[i] / dauer[i] / 1000.0;
-        m.Schub[i] = (i == 1 ? 0.9 : 0.8) * m.SchubV[i];
+        m.SchubV[i] = schub(i) / 1000.0;
+        m.Schub[i] = bodenanteil(i) * m.SchubV[i];
         m.Anzahl[i] = 1;
     }
-    m.NutzlastWert = 5000;
-    m.Verkleidung = 1000;
-    m.Abwurfzeitpunkt = 200;
+    m.NutzlastWert = nutzlast;
+    m.Verkleidung = verkleidung;
+    m.Abwurfzeitpunkt = abwurf;
     m.MaxG = 0;
-    m.VorgabeStartwinkelkonstant = 10;
-    const double zeit[] = {15, 30, 50, 80, 110, 150, 220, 350, 600}, winkel[] = {85, 75, 65, 55, 45, 35, 25, 15, 5};
+    m.VorgabeStartwinkelkonstant = startwinkeldauer;
     for (std::size_t i = 0; i < 9; ++i) {
         m.Umlenkzeit[i + 1] = zeit[i];
         m.Winkel[i + 1] = winkel[i];
     }
     m.OptModus = TGeschwindigkeit;
-    m.GeschwWert = 50000;
+    m.GeschwWert = zielgeschwindigkeit;
     m.Einfach = einfach;
     return m;
 }
@@ -111,7 +107,7 @@ void BM_EinzelSimulation(benchmark::State& state) {
 
 // One period (about 37900 s) of a 200 x 35786 km orbit at 0.01 s.
 void BM_GtoFreiflug(benchmark::State& state) {
-    constexpr double G = 6.67408e-11, M = 5.9722e24, R = 6378100.0;
+    constexpr double G = konst::G, M = konst::Erdmasse, R = konst::Erdradius;
     const double rp = R + 200e3, ra = R + 35786e3;
     const double vp = std::sqrt(G * M * 2.0 * ra / (rp * (rp + ra)));  // vis-viva at the perigee
     TAufstiegslauf lauf;

@@ -1,5 +1,6 @@
 #include "ascent/aufstiegsdesigner.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ganzzahl.hpp"
@@ -395,13 +396,12 @@ void TAufstiegsdesigner::nach_name_binden(const std::string& name)
 
 void TAufstiegsdesigner::WinkelprogrammAnzeigen(const TUmlenkVorgabe& programm)
 {
+    // Field k shows programme point k + 1.
     const int l = static_cast<int>(programm.size());
-    for (int j = 2; j <= l - 2; ++j) {
-        const int feld = j - 1;
-        if (feld < 1 || feld > 9)
-            continue;
-        Felder.Winkel[static_cast<std::size_t>(feld)] = programm[static_cast<std::size_t>(j)].Winkel;
-        Felder.Umlenkzeit[static_cast<std::size_t>(feld)] = programm[static_cast<std::size_t>(j)].zeitpunkt;
+    for (int feld = 1; feld <= std::min(l - 3, 9); ++feld) {
+        const TWinkelRecord& p = programm[static_cast<std::size_t>(feld + 1)];
+        Felder.Winkel[static_cast<std::size_t>(feld)] = p.Winkel;
+        Felder.Umlenkzeit[static_cast<std::size_t>(feld)] = p.zeitpunkt;
     }
     for (int feld = std::max(1, l - 2); feld <= 9; ++feld) {
         Felder.Winkel[static_cast<std::size_t>(feld)] = 0.0;
@@ -414,7 +414,6 @@ Eingabefehler TAufstiegsdesigner::SchreibenButonClick()
     const int n = Zorbelnindex();
     if (n < 1)
         return {kNichtGebunden, ""};
-    FelderLesen();
     Zorbelntyp& z = Zorbelliste[static_cast<std::size_t>(n)];
     const double inklination = lauf_kennung_ == kennung_ ? lauf_inklination_ : z.Bahninkl;
     ZorbelZurueckschreiben(Modell, Felder, z, Lauf->Aufstiegsergebnis);

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "ascent/aufstiegsmodell.hpp"
+#include "core/konstanten.hpp"
 #include "core/messwerte.hpp"
 #include "core/rechenfehler.hpp"
 #include "shell/anwendung_dienste.hpp"
@@ -41,6 +42,11 @@ class TTabellenformDaten;
 // ---------------------------------------------------------------------------
 // Values shared by all designer windows
 
+// The Earth values of a freshly loaded vehicle and of the program start.
+inline constexpr double ErdradiusVorgabe = konst::Erdradius;
+inline constexpr double ErdmasseVorgabe = konst::Erdmasse;
+inline constexpr double ErdrotationVorgabe = konst::Erdrotation;
+
 // Start conditions, central body and coast phase: the values of the
 // start-conditions and coast-phase dialogs that every run reads.
 struct TStartvorgaben {
@@ -50,18 +56,14 @@ struct TStartvorgaben {
     double VorgabeGeoBreite = 28.8;          // latitude, degrees
     double VorgabeStartwinkel = 90.0;        // degrees above the horizontal
     double VorgabeStartwinkelkonstant = 5.0; // s
-    double VorgabeKoerperradius = 6378100.0; // m
-    double VorgabeKoerpermasse = 5.9722e24;  // kg
-    double VorgabeRotationsgeschwindigkeit = 465.1;  // m/s
+    double VorgabeKoerperradius = ErdradiusVorgabe;  // m
+    double VorgabeKoerpermasse = ErdmasseVorgabe;    // kg
+    double VorgabeRotationsgeschwindigkeit = ErdrotationVorgabe;  // m/s
     TFreiflugRecord FreiflugStartVorgabe;
     TFreiflugRecord FreiflugEndeVorgabe;
 };
 inline TStartvorgaben Startvorgaben;
 
-// The Earth values of a freshly loaded vehicle.
-inline constexpr double ErdradiusVorgabe = 6378100.0;
-inline constexpr double ErdmasseVorgabe = 5.9722e24;
-inline constexpr double ErdrotationVorgabe = 465.1;
 
 // Per-stage results of the last full run (a designer's own) and the curves
 // of the spent stages (program-wide, drawn by the charts): one point per row
@@ -371,9 +373,9 @@ public:
     // fields.
     void ZorbelLoeschen(const std::function<void()>& loeschen);
     // "Zorbel umbennen" with the new name (only while a vehicle is bound);
-    // a name another vehicle has changes nothing (the window shows
-    // zorbeleditor::NamenPruefen's message first).
-    void ZorbelUmbenennen(const std::string& name);
+    // a name another vehicle has changes nothing and is refused with
+    // zorbeleditor::NamenPruefen's message.
+    Eingabefehler ZorbelUmbenennen(const std::string& name);
 
 private:
     // Binds the first vehicle named `name` (after a write-back sorted it).

@@ -184,13 +184,10 @@ void TAufstiegsbahnEingabeForm::ZorbelumbenennenClick()
                               QLineEdit::Normal, q(Designer.Bezeichnung), &ok);
     if (!ok || !FelderLesen())
         return;
-    // The main window's editor refuses a name another vehicle has: sorting
-    // the table would drop one of the two.
-    if (const auto fehler = zorbeleditor::NamenPruefen(name.toStdString(), Designer.Zorbelnindex())) {
-        Meldung(*fehler, {}, Meldungsart::Fehler);
+    // A name another vehicle has is refused, as the main window's editor
+    // does: sorting the table would drop one of the two.
+    if (Meldung(Designer.ZorbelUmbenennen(name.toStdString()), Meldungsart::Fehler))
         return;
-    }
-    Designer.ZorbelUmbenennen(name.toStdString());
     einstellungen_speichern();
     FelderAnzeigen();
     ZorbelnlisteAktualisieren();

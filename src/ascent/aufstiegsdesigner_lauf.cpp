@@ -40,6 +40,9 @@ double transfer_treibstoff(double masse, double dv, double impuls)
 
 bool abbruch_in(TVergleichsArt a, int von, int bis) { return a >= von && a <= bis; }
 
+// The stop mode of the radio group's item (-1: none chosen).
+TVergleichsArt modus_aus_feld(int item) { return static_cast<TVergleichsArt>(std::clamp(item + 1, 0, 8)); }
+
 }  // namespace
 
 void ErgebnisKopfSetzen(erg::TErgebnisTabelle& tab)
@@ -207,7 +210,7 @@ TDurchfuehrung TAufstiegsdesigner::NeuberechnenClick(bool ereignisse)
     ShowTabwindow = true;
     if (Zorbelnindex() == 0)
         return {};
-    Modell.OptModus = static_cast<TVergleichsArt>(std::clamp(Felder.Rechenmodus + 1, 0, 8));
+    Modell.OptModus = modus_aus_feld(Felder.Rechenmodus);
     if (Modell.OptModus == TNoSelection) {
         TDurchfuehrung d;
         d.Meldung = kKeinModus;
@@ -222,7 +225,7 @@ TDurchfuehrung TAufstiegsdesigner::RechenmodusClick(int index)
     Felder.Rechenmodus = index;
     if (Zorbelnindex() == 0)
         return {};
-    Modell.OptModus = static_cast<TVergleichsArt>(std::clamp(index + 1, 0, 8));
+    Modell.OptModus = modus_aus_feld(index);
     if (Modell.OptModus == TNoSelection)
         return {};
     return SimulationDurchfuehren(true, false);
@@ -293,7 +296,8 @@ TDurchfuehrung TAufstiegsdesigner::SimulationDurchfuehren(bool voll, bool ereign
             if (R.Abbruchbedingung != TNoSelection && R.Abbruchbedingung != TC3)
                 Felder.Geschw = BahnInV(Modell);
         }
-        FelderLesen();
+        // The fields as a vehicle record, as "Zorbel Zurückschreiben" makes
+        // it (which reads the fields into the model first).
         Zorbelntyp schmierzettel = NeuerZorbel();
         ZorbelZurueckschreiben(Modell, Felder, schmierzettel, R);
         // The reserve is the ideal speed of the vehicle with its payload

@@ -300,14 +300,17 @@ void TAufstiegsdesigner::ZorbelLoeschen(const std::function<void()>& loeschen)
     anwendung::Liste_Aktualisieren();
 }
 
-void TAufstiegsdesigner::ZorbelUmbenennen(const std::string& name)
+Eingabefehler TAufstiegsdesigner::ZorbelUmbenennen(const std::string& name)
 {
     const int n = Zorbelnindex();
-    if (n < 1 || zorbeleditor::NamenPruefen(name, n))
-        return;
+    if (n < 1)
+        return {};
+    if (const auto fehler = zorbeleditor::NamenPruefen(name, n))
+        return {*fehler, ""};
     Zorbelliste[static_cast<std::size_t>(n)].Name = name;
     Bezeichnung = name;
     SchreibenButonClick();
     nach_name_binden(name);
     anwendung::Liste_Aktualisieren();
+    return {};
 }

@@ -82,10 +82,6 @@ bool kriterium_c3(TAufstiegslauf& lauf, bool nutzlast) {
     return ergebnis;
 }
 
-}  // namespace
-
-namespace {
-
 bool kriterium_perigaeum(TAufstiegslauf& lauf, bool nutzlast) {
     const auto& o = lauf.Optimierung;
     return kriterium_apsis(lauf, lauf.Aufstiegsergebnis.Bahn.Peri, o.OptZielPerigaeum, o.BestPerigaeum, nutzlast);

@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "core/konstanten.hpp"
 #include "core/qivtypes.hpp"
 #include "core/rechenfehler.hpp"
 #include "core/simulation.hpp"
@@ -112,9 +113,9 @@ struct TAufstiegsmodell {
     double VorgabeGeoBreite = 28.8;          // latitude, degrees
     double VorgabeStartwinkel = 90.0;        // degrees above the horizontal
     double VorgabeStartwinkelkonstant = 5.0; // s the start angle is held
-    double VorgabeKoerperradius = 6378100.0; // m
-    double VorgabeKoerpermasse = 5.9722e24;  // kg
-    double VorgabeRotationsgeschwindigkeit = 465.1;  // m/s at the equator
+    double VorgabeKoerperradius = konst::Erdradius;  // m
+    double VorgabeKoerpermasse = konst::Erdmasse;    // kg
+    double VorgabeRotationsgeschwindigkeit = konst::Erdrotation;  // m/s at the equator
     // Atmosphere of the body. SimulationVorbereiten makes it the program-wide
     // selection (Atmosphaerenwahl), as the designer's body choice is.
     TAthmosphere Atmosphaere = AtErde;

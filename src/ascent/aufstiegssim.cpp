@@ -200,7 +200,7 @@ void AufstiegApsiden(double rx, double ry, double rz, double vx, double vy, doub
 
 void ErgebnisUmrechnen(TAufstiegslauf& lauf) { Umrechnen(lauf, Einfach(lauf)); }
 
-void UmlenkpunkteBereinigen(TUmlenkarray& liste, double) {
+void UmlenkpunkteBereinigen(TUmlenkarray& liste) {
     const std::size_t n = liste.size();
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t k = i + 1; k < n; ++k)
@@ -244,8 +244,8 @@ class Antrieb {
 public:
     explicit Antrieb(TAufstiegslauf& lauf) : lauf_(lauf), z_(lauf.Aufstiegsdaten), e_(lauf.Aufstiegsergebnis) {}
 
-    // Set-up shared by full and short runs; `vollauf` also clears the path
-    // list of the engine (the short run of the second engine keeps it).
+    // Set-up shared by full and short runs; `liste_leeren` also clears the
+    // path list of the engine (the short run of the second engine keeps it).
     void beginnen(bool liste_leeren) {
         LaufPruefen(lauf_);
         LaufBeginnen(lauf_);

@@ -57,7 +57,7 @@ void ErgebnisUmrechnen(TAufstiegslauf& lauf);
 
 // Sorts an event list by time, cuts it at the time mark Zeitmarke and drops
 // the first of two entries with equal time.
-void UmlenkpunkteBereinigen(TUmlenkarray& liste, double unbenutzt = 0.0);
+void UmlenkpunkteBereinigen(TUmlenkarray& liste);
 
 // Text of a stop mode; mode 8 shows the speed.
 std::string AbbruchbedingungText(TVergleichsArt art, double geschwindigkeit);

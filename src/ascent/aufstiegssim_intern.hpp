@@ -8,13 +8,15 @@
 #include <cstddef>
 
 #include "ascent/aufstiegsmodell.hpp"
+#include "core/astmath.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 
 namespace aufstieg_intern {
 
-inline constexpr double G = 6.67408e-11;
-inline constexpr double Pi = 3.14159265358979323846;
-inline constexpr double GradProRad = 57.29577951308232;
+inline constexpr double G = konst::G;
+inline constexpr double Pi = konst::Pi;
+inline constexpr double GradProRad = astmath::GradProRad;
 inline constexpr double Boden = 80000.0;        // floor of coasts and vacuum burns, m
 inline constexpr double Huellenhoehe = 115000.0; // fairing jettison height, m
 

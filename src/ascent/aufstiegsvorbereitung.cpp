@@ -7,6 +7,7 @@
 #include "ascent/aufstiegskriterien.hpp"
 #include "ascent/aufstiegssim.hpp"
 #include "core/ganzzahl.hpp"
+#include "core/konstanten.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "core/zahlenformat.hpp"
 
@@ -138,25 +139,32 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
     // A mass of 0 or less would divide by zero in the engines (with the
     // fairing dropped in flight, also after the drop).
     const double ohne_huelle = huelle_bleibt && n == S ? m.Verkleidung : 0.0;
+    // The stack at time t before any propellant is used: the stages up to
+    // their burnout, the fairing up to its jettison, the payload; its mass,
+    // and its side area added to `flaeche` where given.
+    auto stapelmasse = [&](double t, double* flaeche) {
+        double masse = 0;
+        for (int i = 1; i <= S; ++i)
+            if (t <= st[i].brennschluss()) {
+                masse += st[i].voll;
+                if (flaeche) *flaeche += st[i].flaeche;
+            }
+        if (huelle_bleibt || t <= m.Abwurfzeitpunkt) {
+            masse += m.Verkleidung;
+            if (flaeche) *flaeche += m.SeitenflaecheVerkleidung;
+        }
+        return masse + m.NutzlastWert;
+    };
     int erste_ohne_masse = -1;
     double faktor_vorher = 1.0;
     int anzahl = zeilenzahl(st[letzte], dt);
     zeilen.reserve(static_cast<std::size_t>(anzahl));
     for (int r = 0; r < anzahl; ++r) {
         const double t = t0 + r * dt;
-        double masse = 0, flaeche = 0;
-        for (int i = 1; i <= S; ++i) {
+        for (int i = 1; i <= S; ++i)
             if (st[i].zuendung() <= t) st[i].gezuendet = true;  // its time no longer moves
-            if (t <= st[i].brennschluss()) {
-                masse += st[i].voll;
-                flaeche += st[i].flaeche;
-            }
-        }
-        if (huelle_bleibt || t <= m.Abwurfzeitpunkt) {
-            masse += m.Verkleidung;
-            flaeche += m.SeitenflaecheVerkleidung;
-        }
-        masse += m.NutzlastWert;
+        double flaeche = 0;
+        double masse = stapelmasse(t, &flaeche);
         double schub = 0, schubv = 0;
         int farbe = 0;
         unsigned brennend = 0;
@@ -238,11 +246,7 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
     for (std::size_t j = ab; j < zeilen.size(); ++j) {
         auto& z = zeilen[j];
         if (z.t > t_ende) {
-            double masse = 0;
-            for (int i = 1; i <= S; ++i)
-                if (z.t <= st[i].brennschluss()) masse += st[i].voll;
-            if (huelle_bleibt || z.t <= m.Abwurfzeitpunkt) masse += m.Verkleidung;
-            z.Masse = masse + m.NutzlastWert;
+            z.Masse = stapelmasse(z.t, nullptr);
             z.Schub = 0;
             z.SchubVakuum = 0;
             z.Farbe = 0;
@@ -340,7 +344,7 @@ void ereignisliste_aufbauen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, con
         u.Hoehe = -1.0;
         u.vx = u.vy = u.vz = 0.0;
     }
-    UmlenkpunkteBereinigen(liste, Zeitmarke);
+    UmlenkpunkteBereinigen(liste);
 }
 
 }  // namespace
@@ -391,7 +395,7 @@ bool SimulationVorbereiten(const TAufstiegsmodell& m, TAufstiegslauf& lauf, cons
     e.Lasthoehe = h0;
     e.Sollminhoehe = m.SattelWert * 1000.0;
     e.Minhoehe = m.SattelWert * 10.0 * 1000.0;  // the minimum search can only go down from here
-    e.g0 = 6.67408e-11 * m.VorgabeKoerpermasse / ((R + h0) * (R + h0));
+    e.g0 = konst::G * m.VorgabeKoerpermasse / ((R + h0) * (R + h0));
     if (modus == TGeschwindigkeit)
         e.ZielGeschwindigkeit = m.GeschwWert;
     else if (modus == TC3)
