@@ -142,9 +142,7 @@ Ausgang lesen(const std::string& datei, const Regeln& r, Himmelskoerper& ziel, s
             return true;
         }
         // The marker counts in any case ("$$soe" too).
-        soe = z.size() == 5 && std::equal(z.begin(), z.end(), "$$SOE", [](char a, char b) {
-                  return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
-              });
+        soe = z.size() == 5 && gross(z) == "$$SOE";
         return false;
     });
     if (!soe) {

@@ -97,10 +97,6 @@ std::string ohne_zeilenumbruch(std::string_view s)
     return r;
 }
 
-}  // namespace
-
-namespace {
-
 thread_local std::uint64_t t_vergleiche = 0;
 
 // Texts beyond this size are refused: index places hold offset + 1 in 32 bits.
@@ -290,46 +286,32 @@ std::string_view TIniDatei::schluesselname(std::size_t anfang) const
     return trim(std::string_view(text_).substr(anfang, gl - anfang));
 }
 
-void TIniDatei::sektionen_aufbauen() const
+void TIniDatei::index_aufbauen(Namensindex& ix, std::size_t von, std::size_t bis, Art art) const
 {
-    index_leeren(sektionen_);
+    index_leeren(ix);
     std::size_t anzahl = 0;
-    for (std::size_t a = 0; a < text_.size();) {
+    for (std::size_t a = von; a < bis;) {
         const Zeile z = zeile_bei(a);
-        anzahl += inhalt(z).art == Art::Sektion;
+        anzahl += inhalt(z).art == art;
         a = z.naechste;
     }
-    index_anlegen(sektionen_, anzahl);
-    auto name_bei = [this](std::size_t o) { return kopfname(o); };
-    for (std::size_t a = 0; a < text_.size();) {
+    index_anlegen(ix, anzahl);
+    auto name_bei = [this, art](std::size_t o) { return art == Art::Sektion ? kopfname(o) : schluesselname(o); };
+    for (std::size_t a = von; a < bis;) {
         const Zeile z = zeile_bei(a);
         const Inhalt in = inhalt(z);
-        if (in.art == Art::Sektion)
-            index_einfuegen(sektionen_, in.name, a, name_bei);
+        if (in.art == art)
+            index_einfuegen(ix, in.name, a, name_bei);
         a = z.naechste;
     }
 }
 
+void TIniDatei::sektionen_aufbauen() const { index_aufbauen(sektionen_, 0, text_.size(), Art::Sektion); }
+
 void TIniDatei::schluessel_aufbauen(std::size_t kopf) const
 {
-    index_leeren(schluessel_);
-    const std::size_t ende = section_end(kopf);
-    std::size_t anzahl = 0;
-    for (std::size_t a = zeile_bei(kopf).naechste; a < ende;) {
-        const Zeile z = zeile_bei(a);
-        anzahl += inhalt(z).art == Art::Eintrag;
-        a = z.naechste;
-    }
-    index_anlegen(schluessel_, anzahl);
+    index_aufbauen(schluessel_, zeile_bei(kopf).naechste, section_end(kopf), Art::Eintrag);
     schluessel_.kopf = kopf;
-    auto name_bei = [this](std::size_t o) { return schluesselname(o); };
-    for (std::size_t a = zeile_bei(kopf).naechste; a < ende;) {
-        const Zeile z = zeile_bei(a);
-        const Inhalt in = inhalt(z);
-        if (in.art == Art::Eintrag)
-            index_einfuegen(schluessel_, in.name, a, name_bei);
-        a = z.naechste;
-    }
 }
 
 void TIniDatei::index_verwerfen()
@@ -495,7 +477,7 @@ double TIniDatei::ReadFloat(std::string_view section, std::string_view key, doub
     Inhalt in;
     if (!find_entry(section, key, in))
         return vorgabe;
-    const std::string_view t = trim(in.wert);
+    const std::string_view t = in.wert;  // trimmed
     if (gleich_ascii_ci(t, "nan"))
         return std::numeric_limits<double>::quiet_NaN();
     if (gleich_ascii_ci(t, "inf") || gleich_ascii_ci(t, "+inf"))
@@ -586,28 +568,35 @@ std::vector<std::pair<std::string, std::string>> TIniDatei::ReadSectionValues(st
     return werte;
 }
 
-void TIniDatei::EraseSection(std::string_view section)
+template <typename Weg>
+void TIniDatei::zeilen_entfernen(std::size_t von, std::size_t bis, Weg weg)
 {
-    // Keeps every line outside the sections of that name, moving them up in
-    // place: one pass, however many sections go.
-    std::size_t schreiben = 0;
-    bool weg = false;
-    for (std::size_t a = 0; a < text_.size();) {
+    // The lines kept move up in place: one pass, however many lines go.
+    std::size_t schreiben = von;
+    for (std::size_t a = von; a < bis;) {
         const Zeile z = zeile_bei(a);
-        const Inhalt in = inhalt(z);
-        if (in.art == Art::Sektion)
-            weg = ini_namen_gleich(in.name, section);
-        if (!weg) {
+        if (!weg(inhalt(z))) {
             if (schreiben != a)
                 std::memmove(text_.data() + schreiben, text_.data() + a, z.naechste - a);
             schreiben += z.naechste - a;
         }
         a = z.naechste;
     }
-    if (schreiben != text_.size()) {
-        text_.resize(schreiben);
+    if (schreiben != bis) {
+        text_.erase(schreiben, bis - schreiben);
         index_verwerfen();
     }
+}
+
+void TIniDatei::EraseSection(std::string_view section)
+{
+    // Every line of the sections of that name goes, their headers included.
+    bool weg = false;
+    zeilen_entfernen(0, text_.size(), [&](const Inhalt& in) {
+        if (in.art == Art::Sektion)
+            weg = ini_namen_gleich(in.name, section);
+        return weg;
+    });
 }
 
 void TIniDatei::DeleteKey(std::string_view section, std::string_view key)
@@ -615,22 +604,9 @@ void TIniDatei::DeleteKey(std::string_view section, std::string_view key)
     const std::size_t kopf = find_section(section);
     if (kopf == npos)
         return;
-    const std::size_t ende = section_end(kopf);
-    std::size_t schreiben = zeile_bei(kopf).naechste;
-    for (std::size_t a = schreiben; a < ende;) {
-        const Zeile z = zeile_bei(a);
-        const Inhalt in = inhalt(z);
-        if (in.art != Art::Eintrag || !ini_namen_gleich(in.name, key)) {
-            if (schreiben != a)
-                std::memmove(text_.data() + schreiben, text_.data() + a, z.naechste - a);
-            schreiben += z.naechste - a;
-        }
-        a = z.naechste;
-    }
-    if (schreiben != ende) {
-        text_.erase(schreiben, ende - schreiben);
-        index_verwerfen();
-    }
+    zeilen_entfernen(zeile_bei(kopf).naechste, section_end(kopf), [&](const Inhalt& in) {
+        return in.art == Art::Eintrag && ini_namen_gleich(in.name, key);
+    });
 }
 
 std::string TIniDatei::Text() const { return text_; }

@@ -149,12 +149,19 @@ private:
     // Start of the first entry of `key` in that section, or npos.
     std::size_t find_key(std::size_t kopf, std::string_view key) const;
     bool find_entry(std::string_view section, std::string_view key, Inhalt& in) const;
+    // Indexes the lines of kind `art` in [von, bis) by name: the section
+    // headers (Art::Sektion) or the keys of one section (Art::Eintrag).
+    void index_aufbauen(Namensindex& ix, std::size_t von, std::size_t bis, Art art) const;
     void sektionen_aufbauen() const;
     void schluessel_aufbauen(std::size_t kopf) const;
     std::string neue_zeilenende() const;
     // Replaces `laenge` bytes at `pos` and moves the indexes behind them.
     // False (nothing changed) when the text would grow beyond its limit.
     bool ersetzen(std::size_t pos, std::size_t laenge, std::string_view neu);
+    // Removes the lines of [von, bis) for which weg(inhalt) is true (called
+    // once per line, in order).
+    template <typename Weg>
+    void zeilen_entfernen(std::size_t von, std::size_t bis, Weg weg);
     // Forgets both indexes after lines were removed.
     void index_verwerfen();
 

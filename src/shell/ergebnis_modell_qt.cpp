@@ -94,7 +94,7 @@ void ErgebnisModell::Aktualisieren()
     // A header section cannot span columns: a table whose row 0 holds a
     // merged cell (a title across the columns) shows that row as cells too.
     bool verbunden = false;
-    for (int c = 0; c < tabelle_.ColCount(); ++c)
+    for (int c = 0; c < tabelle_.ColCount() && !verbunden; ++c)
         if (const Zelle* z = tabelle_.ZelleAt(c, 0); z && z->spanne > 1)
             verbunden = true;
     kopf_ = tabelle_.FixedRows() > 0 && !verbunden ? 1 : 0;

@@ -183,6 +183,17 @@ bool TRechnerDialog::Lauf(QAbstractButton* knopf, const std::function<void()>& l
     return ok;
 }
 
+bool TRechnerDialog::nach_dem_lauf_schliessen(int r)
+{
+    if (laeuft_ == 0)
+        return false;
+    // Stop the run; the dialog closes when it has ended.
+    SimulationAnhalten();
+    schliessen_nach_lauf_ = true;
+    ergebnis_nach_lauf_ = r;
+    return true;
+}
+
 void TRechnerDialog::lauf_beendet()
 {
     if (laeuft_ > 0 || !schliessen_nach_lauf_)
@@ -344,11 +355,7 @@ void TRechnerDialog::breitGenugFuerDenTitel()
 
 void TRechnerDialog::closeEvent(QCloseEvent* e)
 {
-    if (laeuft_ > 0) {
-        // Stop the run; the dialog closes when it has ended.
-        SimulationAnhalten();
-        schliessen_nach_lauf_ = true;
-        ergebnis_nach_lauf_ = QDialog::Rejected;
+    if (nach_dem_lauf_schliessen(QDialog::Rejected)) {
         e->ignore();
         return;
     }
@@ -367,12 +374,8 @@ void TRechnerDialog::reject()
 
 void TRechnerDialog::done(int r)
 {
-    if (laeuft_ > 0) {
-        SimulationAnhalten();
-        schliessen_nach_lauf_ = true;
-        ergebnis_nach_lauf_ = r;
+    if (nach_dem_lauf_schliessen(r))
         return;
-    }
     if (isVisible())
         EinstellungenSpeichern();
     QDialog::done(r);

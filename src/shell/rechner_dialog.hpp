@@ -149,6 +149,9 @@ public:
 
 private:
     void lauf_beendet();
+    // During a run: stops it and returns true; the dialog closes with
+    // result `r` once the run has ended.
+    bool nach_dem_lauf_schliessen(int r);
     void nebenDasHauptfenster();
     void breitGenugFuerDenTitel();
 

@@ -422,12 +422,7 @@ void SetDefaultFont(const QFont& schrift)
         w->setFont(QFont());  // no font of its own: takes the application font
 }
 
-QFont Desktopschrift()
-{
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-}
-
 void DesktopschriftSetzen()
 {
-    SetDefaultFont(Desktopschrift());
+    SetDefaultFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }

@@ -87,9 +87,8 @@ void FormWerteLesen(QObject* form, const TIniDatei& ini, const std::string& sekt
 void SetDefaultFont(const QString& name, int groesse);
 void SetDefaultFont(const QFont& schrift);
 
-// The desktop's general font (the platform theme's family and size).
-QFont Desktopschrift();
 // The program's default font, set at start before any window exists: the
+// desktop's general font (the platform theme's family and size). The
 // windows were designed with the Windows fonts "Segoe UI" 14 (the default)
 // and "Tahoma" 8 (the main window and its result table), which a Linux
 // desktop does not have. Both stand for the desktop's general font at the

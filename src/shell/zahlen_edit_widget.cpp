@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cmath>
-#include <string>
 
 #include "core/zahlenformat.hpp"
 #include "shell/frage_box_dialog.hpp"
@@ -42,7 +41,7 @@ double TZahlenEdit::Value() const
 void TZahlenEdit::SetValue(double wert)
 {
     if (stellen_ >= 0 && std::isfinite(wert)) {
-        SetValueAnzeige(wert, QString::fromStdString(zahlen::Format("%." + std::to_string(stellen_) + "f", {wert})));
+        SetValueAnzeige(wert, QString::fromStdString(zahlen::FormatFest(wert, stellen_, false)));
         return;
     }
     hat_ganz_ = false;

@@ -1,8 +1,10 @@
 #pragma once
-// Counts the heap memory of a test program, for tests that bound what a
-// reader keeps. It replaces the global operator new and delete: include it
-// in exactly one test file of a program. Every block carries its size in a
-// header of 16 bytes (which keeps the alignment of operator new).
+// Counts the heap use of a test program: the bytes in use (for tests that
+// bound what a reader keeps) and the number of allocations (for tests that
+// show that step loops allocate nothing). It replaces the global operator
+// new and delete: include it (or allokationen_zaehlen.hpp) in exactly one
+// test file of a program. Every block carries its size in a header of 16
+// bytes (which keeps the alignment of operator new).
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -12,9 +14,11 @@ namespace speicher {
 
 inline std::atomic<std::size_t> g_belegt{0};
 inline std::atomic<std::size_t> g_spitze{0};
+inline std::atomic<long> g_allokationen{0};
 
 inline void belegen(std::size_t n)
 {
+    ++g_allokationen;
     const std::size_t jetzt = g_belegt.fetch_add(n) + n;
     std::size_t spitze = g_spitze.load();
     while (jetzt > spitze && !g_spitze.compare_exchange_weak(spitze, jetzt)) {
@@ -34,6 +38,15 @@ std::size_t Spitzenbedarf(F&& f)
 // Bytes in use now.
 inline std::size_t Belegt() { return g_belegt.load(); }
 
+// Allocations made while f runs.
+template <typename F>
+long Allokationen(F&& f)
+{
+    const long vorher = g_allokationen.load();
+    f();
+    return g_allokationen.load() - vorher;
+}
+
 constexpr std::size_t kKopf = 16;
 
 }  // namespace speicher
@@ -48,6 +61,15 @@ void* operator new(std::size_t n)
     return static_cast<char*>(p) + speicher::kKopf;
 }
 
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 void operator delete(void* p) noexcept
 {
     if (!p)
@@ -58,3 +80,4 @@ void operator delete(void* p) noexcept
 }
 
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }

@@ -122,6 +122,26 @@ inline std::string erster_unterschied(const std::string& soll, const std::string
            zeige(std::string_view(ist).substr(std::min(a, ist.size()), 80));
 }
 
+// ASCII letters in upper case.
+inline std::string gross(std::string_view s)
+{
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
+// Eight bytes of the input as one little-endian 64-bit word (the bits of a
+// double that no text names).
+inline std::uint64_t acht_bytes(const std::uint8_t* p)
+{
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    return bits;
+}
+
 // Lines whose text before the first "=" is NAME in any letter case (after a
 // UTF-8 byte-order mark): the entries of a stage list or an older vehicle text.
 inline int namenszeilen(std::string_view b)
@@ -132,13 +152,8 @@ inline int namenszeilen(std::string_view b)
     while (!b.empty()) {
         const std::size_t nl = b.find('\n');
         const std::string_view zeile = b.substr(0, nl);
-        if (zeile.find('=') == 4) {
-            std::string key(zeile.substr(0, 4));
-            for (char& c : key)
-                if (c >= 'a' && c <= 'z')
-                    c = static_cast<char>(c - 'a' + 'A');
-            n += key == "NAME";
-        }
+        if (zeile.find('=') == 4)
+            n += gross(zeile.substr(0, 4)) == "NAME";
         b.remove_prefix(nl == std::string_view::npos ? b.size() : nl + 1);
     }
     return n;

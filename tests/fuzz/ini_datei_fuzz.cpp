@@ -23,13 +23,7 @@ namespace {
 
 constexpr std::size_t kMaxSektionen = 64;  // sections checked per input, to keep each run short
 
-std::string gross(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
+using fuzz::gross;
 
 // A written value as it reads back: line breaks as blanks, blanks around removed.
 std::string getrimmt(std::string s)
@@ -134,9 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                                             fuzz::zeige(d.ReadString(s, k, "\x01")));
                         });
     if (groesse >= 8) {
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits |= static_cast<std::uint64_t>(daten[groesse - 8 + i]) << (8 * i);
+        const std::uint64_t bits = fuzz::acht_bytes(daten + groesse - 8);
         const double x = std::bit_cast<double>(bits);
         schreibe_und_pruefe(ini, s, k, [&](TIniDatei& d) { d.WriteFloat(s, k, x); },
                             [&](const TIniDatei& d, const char* wo) {

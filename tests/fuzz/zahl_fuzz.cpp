@@ -126,11 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (zahlen::TextZuZahl(text, x, true))
         pruefe_rueckweg(x);
     // The input's first eight bytes as a double reach values no text names.
-    if (groesse >= 8) {
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits |= static_cast<std::uint64_t>(daten[i]) << (8 * i);
-        pruefe_rueckweg(std::bit_cast<double>(bits));
-    }
+    if (groesse >= 8)
+        pruefe_rueckweg(std::bit_cast<double>(fuzz::acht_bytes(daten)));
     return 0;
 }
