@@ -6,6 +6,7 @@
 #include "ascent/aufstiegskriterien.hpp"
 #include "ascent/aufstiegsvorbereitung.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/astmath.hpp"
 #include "core/keepalive.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ergebnistabelle.hpp"
@@ -81,7 +82,7 @@ double GeoBreiteGrad(double sz, double radius)
     // An arcsine outside -1..1 has no value: the ratio is kept inside (the
     // rows can come out a little beyond the radius on a polar pass).
     const double q = std::clamp(sz / radius, -1.0, 1.0);
-    return std::asin(q) * 57.295779513082320877;
+    return std::asin(q) * astmath::GradProRad;
 }
 
 namespace {

@@ -8,15 +8,20 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/astmath.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/messwerte.hpp"
 #include "core/rechenfehler.hpp"
 
 namespace flug {
 
 // Earth as the ballistic integrators see it.
-inline constexpr double ErdRadius = 6378100.0;       // m
-inline constexpr double ErdGM = 3.9858940576e14;     // m^3/s^2
+inline constexpr double ErdRadius = konst::Erdradius;  // m
+inline constexpr double ErdGM = konst::ErdeGM;         // m^3/s^2
+// Degrees per radian and radians per degree.
+inline constexpr double GradProRad = astmath::GradProRad;
+inline constexpr double RadProGrad = 0.017453292519943295769;
 inline constexpr double Zeitschritt = 0.001;         // s
 // Longest flight of a shell, a free fall or a descent.
 inline constexpr double StandardMaxFlugzeit = 100000.0;  // s

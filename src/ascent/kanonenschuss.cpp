@@ -11,16 +11,12 @@
 namespace {
 
 constexpr double kG = 9.80665;           // m/s^2
-constexpr double kErdmasse = 5.9722e24;  // kg
-constexpr double kErdradius = 6378100;   // m
-constexpr double kGradProRad = 57.295779513082320877;
-constexpr double kRadProGrad = 0.017453292519943295769;
 
 using zahlen::Format;
 
 double kreisbahn(double h_km)
 {
-    return Tsonne::KreisbahnGeschw(kErdmasse, h_km * 1000 + kErdradius);
+    return Tsonne::KreisbahnGeschw(konst::Erdmasse, h_km * 1000 + konst::Erdradius);
 }
 
 bool endlich(const KanonenschussEingabe& e)
@@ -147,7 +143,7 @@ void SchussOhneLuftwiderstand(double& winkel, double& h, double& vkreis, double&
         vh = vkreis - dV;
         vv = std::sqrt(2 * h * 1000 / kG) * kG;
         v = std::sqrt(vv * vv + vh * vh);
-        winkel = std::acos(vh / v) * kGradProRad;
+        winkel = std::acos(vh / v) * flug::GradProRad;
         break;
     case 1:
         vkreis = kreisbahn(h);
@@ -155,12 +151,12 @@ void SchussOhneLuftwiderstand(double& winkel, double& h, double& vkreis, double&
         if (vv > v)
             v = vv;
         vh = std::sqrt(v * v - vv * vv);
-        winkel = std::acos(vh / v) * kGradProRad;
+        winkel = std::acos(vh / v) * flug::GradProRad;
         dV = vkreis - vh;
         break;
     case 2:
-        vv = v * std::sin(winkel * kRadProGrad);
-        vh = v * std::cos(winkel * kRadProGrad);
+        vv = v * std::sin(winkel * flug::RadProGrad);
+        vh = v * std::cos(winkel * flug::RadProGrad);
         h = (vv / kG) * (vv / kG) * 0.5 * kG / 1000;
         vkreis = kreisbahn(h);
         dV = vkreis - vh;
