@@ -77,6 +77,24 @@ inline bool LaufWeiter()
     return !SimulationAbgebrochen();
 }
 
+// The checks a flight makes every 256 steps (k counts the steps, t is the
+// flight time): false when the user stopped the run or the flight passed
+// MaxFlugzeit, with the reason in `ende`.
+inline bool Zwischenpruefung(long long k, double t, FlugEnde& ende)
+{
+    if (k % 256 != 0)
+        return true;
+    if (!LaufWeiter()) {
+        ende = FlugEnde::Abgebrochen;
+        return false;
+    }
+    if (t > MaxFlugzeit()) {
+        ende = FlugEnde::Zeitgrenze;
+        return false;
+    }
+    return true;
+}
+
 // Collects the points of a path that may be very long: one point every
 // `abstand` offers; when the buffer is full every other point is dropped and
 // the spacing doubles. The buffer is reserved once, so adding allocates

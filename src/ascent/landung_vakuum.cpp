@@ -28,17 +28,7 @@ bool weiter(LandungZustand& z, long long k)
 {
     if (!std::isfinite(z.h) || !std::isfinite(z.v))
         return false;
-    if (k % 256 != 0)
-        return true;
-    if (!flug::LaufWeiter()) {
-        z.Ende = flug::FlugEnde::Abgebrochen;
-        return false;
-    }
-    if (z.t > flug::MaxFlugzeit()) {
-        z.Ende = flug::FlugEnde::Zeitgrenze;
-        return false;
-    }
-    return true;
+    return flug::Zwischenpruefung(k, z.t, z.Ende);
 }
 
 LandungZustand startzustand(const LandungVakuumEingabe& e)
