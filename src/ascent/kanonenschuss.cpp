@@ -97,6 +97,15 @@ void tabelle_vorbereiten(KanonenschussZustand& z, erg::TErgebnisTabelle& tab)
     z.Spaltenzahl = tab.ColCount();
 }
 
+// Appends the column of a run (the table started when it is due).
+void spalte_anfuegen(const WurfEingabe& w, const WurfErgebnis& r, KanonenschussZustand& z,
+                     erg::TErgebnisTabelle& tab)
+{
+    tabelle_vorbereiten(z, tab);
+    erg::AddGridColumn(tab, spalte(w, r));
+    erg::AdjustTableWidth(tab);
+}
+
 // The chart settings of the form.
 void grafik_grundeinstellung()
 {
@@ -127,8 +136,6 @@ void einzelgrafik(const KanonenschussZustand& z, int modus)
         GrafikSetFormat("%.1n", "%.2n");
     else
         GrafikSetFormat("%.1n", "%.1n");
-    GrafikSetLegendeUnten(false);
-    GrafikSetNullpunkt(true, true);
     GrafikAutoGrenzen();
 }
 
@@ -290,9 +297,7 @@ KanonenLauf KanonenschussLauf(const KanonenschussEingabe& e, KanonenschussZustan
     SchraegerWurfBahn(w, punkte, l.Ergebnis);
     flug::AbbruchWerfen(l.Ergebnis.Ende);
     l.Hinweis = flug::FlugEndeText(l.Ergebnis.Ende);
-    tabelle_vorbereiten(z, tab);
-    erg::AddGridColumn(tab, spalte(w, l.Ergebnis));
-    erg::AdjustTableWidth(tab);
+    spalte_anfuegen(w, l.Ergebnis, z, tab);
     if (e.Grafikausgabe) {
         KanonenSerie s;
         s.Punkte = std::move(punkte);
@@ -350,9 +355,7 @@ KanonenWinkelsuche KanonenschussWinkelFuerDistanz(const KanonenschussEingabe& e,
         schritt /= 2;
     } while (!(schritt < 0.1));
     s.Winkel = winkel;
-    tabelle_vorbereiten(z, tab);
-    erg::AddGridColumn(tab, spalte(w, r));
-    erg::AdjustTableWidth(tab);
+    spalte_anfuegen(w, r, z, tab);
     return s;
 }
 
