@@ -134,7 +134,6 @@ void IcbmDiagramm(const IcbmEingabe& e)
         GrafikSetTitel(zahlen::Format("Reichweite/Spitzenhöhe bei v %.0f m/s", {e.V}), "Grad", "km");
     }
     GrafikSetRunden(true, true);
-    GrafikSetNullpunkt(false, true);
     GrafikSetAspekt(0);
     GrafikSetZeitachse(false);
     GrafikSetGroesse(800, 600, 2, 2, true);
