@@ -38,7 +38,7 @@ void BM_OptimalerEndwinkel(benchmark::State& state)
     for (double w : winkel) {
         p.SchlussWinkel = w;
         BallistischeBahn(p, punkte, r);
-        schritte += r.GesamtFlugzeit / 0.001;
+        schritte += r.GesamtFlugzeit / flug::Zeitschritt;
     }
     state.counters["Laeufe"] = static_cast<double>(winkel.size());
     state.counters["Schritte"] = schritte;
@@ -63,7 +63,7 @@ void BM_KanonenVergleichWinkel(benchmark::State& state)
     for (double x : eingabe::BereichsWerte(b.start, b.ende, b.intervall)) {
         w.Abschusswinkel = x;
         SchraegerWurfBahn(w, punkte, r);
-        schritte += r.GesamtFlugzeit / 0.001;
+        schritte += r.GesamtFlugzeit / flug::Zeitschritt;
     }
     state.counters["Schritte"] = schritte;
     state.counters["Schritt"] = pro_schritt(schritte);

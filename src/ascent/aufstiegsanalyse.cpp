@@ -251,7 +251,19 @@ double* feldwert(TDesignerFelder& f, Uebernahme u)
 struct Bestwert {
     double wert = 0;
     double position = KeinWert;
+    // Takes `x`, found at `pos`, when it is larger.
+    void hoeher(double x, double pos)
+    {
+        if (x > wert)
+            *this = {x, pos};
+    }
 };
+
+// The values of a run on the sweep's curves (TSweepergebnis::Kurven).
+std::array<double, 6> kurvenwerte(const TErgebnisRecord& R)
+{
+    return {R.Minhoehe, R.Bahn.Peri, R.Bahn.apo, R.Restmasse, R.Bahn.Inklpi, 0.0};
+}
 
 }  // namespace
 
@@ -342,7 +354,7 @@ TSweepergebnis ParameterVariieren(TAufstiegsdesigner& d, const TParametersweep& 
         c.clear();
         c.reserve(werte.size() + 1);
     }
-    const double referenz[6] = {R.Minhoehe, R.Bahn.Peri, R.Bahn.apo, R.Restmasse, R.Bahn.Inklpi, 0.0};
+    const std::array<double, 6> referenz = kurvenwerte(R);
     for (std::size_t c = 0; c < 6; ++c)
         e.Kurven[c].push_back({0.0, referenz[c], 0});
     Bestwert sattel{R.Minhoehe}, peri{R.Bahn.Peri}, apo{R.Bahn.apo}, nutzlast{R.Restmasse}, inkl{R.Bahn.Inklpi};
@@ -364,18 +376,14 @@ TSweepergebnis ParameterVariieren(TAufstiegsdesigner& d, const TParametersweep& 
             }
             erg::AddGridRow(*d.Tabelle, {wert, R.Bahn.Peri, R.Bahn.apo, R.Minhoehe, R.Maxhoehe, R.Restmasse,
                                          R.Bahn.Inklpi, R.MaxBeschleunigung});
-            auto mehr = [wert](Bestwert& b, double x) {
-                if (x > b.wert)
-                    b = {x, wert};
-            };
-            mehr(sattel, R.Minhoehe);
-            mehr(peri, R.Bahn.Peri);
-            mehr(apo, R.Bahn.apo);
-            mehr(nutzlast, R.Restmasse);
+            sattel.hoeher(R.Minhoehe, wert);
+            peri.hoeher(R.Bahn.Peri, wert);
+            apo.hoeher(R.Bahn.apo, wert);
+            nutzlast.hoeher(R.Restmasse, wert);
             if (R.Bahn.Inklpi < inkl.wert)
                 inkl = {R.Bahn.Inklpi, wert};
             const double x = static_cast<double>(Trunc(wert));
-            const double y[6] = {R.Minhoehe, R.Bahn.Peri, R.Bahn.apo, R.Restmasse, R.Bahn.Inklpi, 0.0};
+            const std::array<double, 6> y = kurvenwerte(R);
             for (std::size_t c = 0; c < 6; ++c)
                 e.Kurven[c].push_back({x, y[c], 0});
             // The run's height curve, in the colour of its value.
@@ -535,13 +543,9 @@ TFuellergebnis StufeTeilbefuellen(TAufstiegsdesigner& d, double von, double bis,
             apos.push_back({p, R.Bahn.apo, 0});
             peris.push_back({p, R.Bahn.Peri, 0});
             minima.push_back({p, R.Minhoehe, 0});
-            auto mehr = [p](Bestwert& b, double x) {
-                if (x > b.wert)
-                    b = {x, p};
-            };
-            mehr(apo, R.Bahn.apo);
-            mehr(peri, R.Bahn.Peri);
-            mehr(sattel, R.Minhoehe);
+            apo.hoeher(R.Bahn.apo, p);
+            peri.hoeher(R.Bahn.Peri, p);
+            sattel.hoeher(R.Minhoehe, p);
             ++e.Werte;
             if (SimulationAbgebrochen())
                 break;

@@ -6,6 +6,7 @@
 #include "ascent/aufstiegskriterien.hpp"
 #include "ascent/aufstiegsvorbereitung.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/astmath.hpp"
 #include "core/keepalive.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ergebnistabelle.hpp"
@@ -81,7 +82,7 @@ double GeoBreiteGrad(double sz, double radius)
     // An arcsine outside -1..1 has no value: the ratio is kept inside (the
     // rows can come out a little beyond the radius on a polar pass).
     const double q = std::clamp(sz / radius, -1.0, 1.0);
-    return std::asin(q) * 57.295779513082320877;
+    return std::asin(q) * astmath::GradProRad;
 }
 
 namespace {
@@ -107,6 +108,12 @@ TMesswerte zeilenreihe(const TAufstiegslauf& l, F y)
     for (std::size_t i = 0; i < r.size(); ++i)
         r[i].Y = y(l.Aufstiegsdaten[i], i);
     return r;
+}
+
+// The rows' column `feld` as a row series.
+TMesswerte spaltenreihe(const TAufstiegslauf& l, double Zeile::*feld)
+{
+    return zeilenreihe(l, [feld](const Zeile& z, std::size_t) { return z.*feld; });
 }
 
 void serie(TMesswerte r, int farbe, const std::string& legende) { GrafikAddSerie(r, farbe, legende); }
@@ -262,56 +269,61 @@ Grafikanzeige LaufgrafikErstellen(Laufgrafik art, const TAufstiegsdesigner& d)
     const TErgebnisRecord& e = l.Aufstiegsergebnis;
     const double R = e.RadiusKoerper;
     auto reihe = [&l](auto y) { return zeilenreihe(l, y); };
-    auto geschwindigkeit = [](const Zeile& z, std::size_t) { return z.v; };
     const char* const v_titel = "Geschwindigkeitsdiagramm";
     const char* const a_titel = "Beschleunigungsdiagramm";
     // The acceleration and drag axes in the unit of their values.
     const char* const a_achse = "Beschleunigung [m/s²]";
     const char* const luft_achse = "Luftwiderstand [m/s²]";
-    auto luftwiderstand = [](const Zeile& z, std::size_t) { return z.Luftwiderstand; };
+    // Apogee and perigee heights of the row after each row, km.
+    auto apo_folgezeile = [&l, R](const Zeile&, std::size_t i) {
+        return (l.Aufstiegsdaten[folgezeile(l, i)].apo - R) / 1000.0;
+    };
+    auto peri_folgezeile = [&l, R](const Zeile&, std::size_t i) {
+        return (l.Aufstiegsdaten[folgezeile(l, i)].Peri - R) / 1000.0;
+    };
 
     GrafikReset();
     Grafikanzeige anzeige = Grafikanzeige::Normal;
     switch (art) {
     case Laufgrafik::AlleKomponenten:
-        serie(reihe([](const Zeile& z, std::size_t) { return z.vx; }), kFarbe800000, "V horiz");
-        serie(reihe([](const Zeile& z, std::size_t) { return z.vy; }), kFarbe808000, "V vert");
-        serie(reihe(geschwindigkeit), kFarbeFF0000, "V ges");
-        serie(reihe([](const Zeile& z, std::size_t) { return z.vz; }), kFarbe8B3D48, "Vz");
+        serie(spaltenreihe(l, &Zeile::vx), kFarbe800000, "V horiz");
+        serie(spaltenreihe(l, &Zeile::vy), kFarbe808000, "V vert");
+        serie(spaltenreihe(l, &Zeile::v), kFarbeFF0000, "V ges");
+        serie(spaltenreihe(l, &Zeile::vz), kFarbe8B3D48, "Vz");
         GrafikSetTitel(v_titel, "Zeit [s]", "V [m/s]");
         break;
     case Laufgrafik::Horizontal:
-        serie(reihe([](const Zeile& z, std::size_t) { return z.vx; }), kFarbe800000, "V horiz");
+        serie(spaltenreihe(l, &Zeile::vx), kFarbe800000, "V horiz");
         GrafikSetTitel(v_titel, "Zeit [s]", "V [m/s]");
         break;
     case Laufgrafik::Vertikal:
-        serie(reihe([](const Zeile& z, std::size_t) { return z.vy; }), kFarbe800000, "V vertikal");
+        serie(spaltenreihe(l, &Zeile::vy), kFarbe800000, "V vertikal");
         GrafikSetTitel(v_titel, "Zeit [s]", "V [m/s]");
         break;
     case Laufgrafik::RelativZumAequator:
-        serie(reihe([](const Zeile& z, std::size_t) { return z.vz; }), kFarbe800000, "V horiz");
+        serie(spaltenreihe(l, &Zeile::vz), kFarbe800000, "V horiz");
         GrafikSetTitel(v_titel, "Zeit [s]", "V [m/s]");
         break;
     case Laufgrafik::Gesamt:
-        serie(reihe(geschwindigkeit), kFarbe800000, "V Gesamt");
+        serie(spaltenreihe(l, &Zeile::v), kFarbe800000, "V Gesamt");
         GrafikSetTitel(v_titel, "Zeit [s]", "V [m/s]");
         break;
     case Laufgrafik::AlleBeschleunigungen: {
-        serie(reihe([](const Zeile& z, std::size_t) { return z.ay; }), kFarbe808000, "A vert");
-        TMesswerte a = reihe([](const Zeile& z, std::size_t) { return z.a; });
+        serie(spaltenreihe(l, &Zeile::ay), kFarbe808000, "A vert");
+        TMesswerte a = spaltenreihe(l, &Zeile::a);
         serie(a, kFarbeFF0000, "A");
-        serie(reihe([](const Zeile& z, std::size_t) { return z.az; }), kFarbe8B3D48, "Az");
-        serie(reihe([](const Zeile& z, std::size_t) { return z.ax; }), kFarbe800000, "A horiz");
+        serie(spaltenreihe(l, &Zeile::az), kFarbe8B3D48, "Az");
+        serie(spaltenreihe(l, &Zeile::ax), kFarbe800000, "A horiz");
         linie_aus_reihe(a, 0, 9.81, e.Gesamtzeit, 9.81, kFarbe008000, "1 g");
         GrafikSetTitel(a_titel, "Zeit [s]", a_achse);
         break;
     }
     case Laufgrafik::NurGesamtbeschleunigung:
-        serie(reihe([](const Zeile& z, std::size_t) { return z.a; }), kFarbeFF0000, "A");
+        serie(spaltenreihe(l, &Zeile::a), kFarbeFF0000, "A");
         GrafikSetTitel(a_titel, "Zeit [s]", a_achse);
         break;
     case Laufgrafik::NurVertikalbeschleunigung:
-        serie(reihe([](const Zeile& z, std::size_t) { return z.ay; }), kFarbe808000, "A vert");
+        serie(spaltenreihe(l, &Zeile::ay), kFarbe808000, "A vert");
         GrafikSetTitel(a_titel, "Zeit [s]", a_achse);
         break;
     case Laufgrafik::HoeheZeit:
@@ -336,11 +348,11 @@ Grafikanzeige LaufgrafikErstellen(Laufgrafik art, const TAufstiegsdesigner& d)
         distanz(d);
         break;
     case Laufgrafik::Winkel:
-        serie(reihe([](const Zeile& z, std::size_t) { return z.Winkel; }), kFarbe800000, "Winkel");
+        serie(spaltenreihe(l, &Zeile::Winkel), kFarbe800000, "Winkel");
         GrafikSetTitel("Winkeldiagramm", "Zeit [s]", "Winkel [Grad]");
         break;
     case Laufgrafik::Masse:
-        serie(reihe([](const Zeile& z, std::size_t) { return z.Masse; }), kFarbe800000, "Masse");
+        serie(spaltenreihe(l, &Zeile::Masse), kFarbe800000, "Masse");
         GrafikSetTitel(mit_name("Massendiagramm %s", d), "Zeit [s]", "Masse [kg]");
         break;
     case Laufgrafik::Massenabnahme:
@@ -357,25 +369,22 @@ Grafikanzeige LaufgrafikErstellen(Laufgrafik art, const TAufstiegsdesigner& d)
         GrafikSetTitel(mit_name("Perigäum %s", d), "Zeit [s]", "Distanz [km]");
         break;
     case Laufgrafik::Apogaeum:
-        serie(reihe([&l, R](const Zeile&, std::size_t i) { return (l.Aufstiegsdaten[folgezeile(l, i)].apo - R) / 1000.0; }),
-              kFarbe0000FF, "Apogäum");
+        serie(reihe(apo_folgezeile), kFarbe0000FF, "Apogäum");
         GrafikSetTitel(mit_name("Apogäum %s", d), "Zeit [s]", "Distanz [km]");
         break;
     case Laufgrafik::ApoPerigaeum:
-        serie(reihe([&l, R](const Zeile&, std::size_t i) { return (l.Aufstiegsdaten[folgezeile(l, i)].apo - R) / 1000.0; }),
-              kFarbe0000FF, "Apogäum");
-        serie(reihe([&l, R](const Zeile&, std::size_t i) { return (l.Aufstiegsdaten[folgezeile(l, i)].Peri - R) / 1000.0; }),
-              kFarbe800000, "Perigäum");
+        serie(reihe(apo_folgezeile), kFarbe0000FF, "Apogäum");
+        serie(reihe(peri_folgezeile), kFarbe800000, "Perigäum");
         GrafikSetTitel(mit_name("Peri-/Apogäum %s", d), "Zeit [s]", "Distanz [km]");
         break;
     case Laufgrafik::LuftwiderstandZeit:
-        serie(bis_erste_ueber(reihe(luftwiderstand), l, 199.0, [](const Zeile& z) { return z.t; }), kFarbe800000,
-              "Luftwiderstand");
+        serie(bis_erste_ueber(spaltenreihe(l, &Zeile::Luftwiderstand), l, 199.0, [](const Zeile& z) { return z.t; }),
+              kFarbe800000, "Luftwiderstand");
         GrafikSetTitel(mit_name("Luftwiderstand %s", d), "Zeit [s]", luft_achse);
         anzeige = Grafikanzeige::Fein;
         break;
     case Laufgrafik::LuftwiderstandHoehe: {
-        TMesswerte r = reihe(luftwiderstand);
+        TMesswerte r = spaltenreihe(l, &Zeile::Luftwiderstand);
         for (std::size_t i = 0; i < r.size(); ++i)
             r[i].X = l.Aufstiegsdaten[i].Hoehe / 1000.0;
         serie(bis_erste_ueber(r, l, 89000.0, [](const Zeile& z) { return z.Hoehe; }), kFarbe800000, "Luftwiderstand");
@@ -384,7 +393,7 @@ Grafikanzeige LaufgrafikErstellen(Laufgrafik art, const TAufstiegsdesigner& d)
         break;
     }
     case Laufgrafik::LuftwiderstandGeschwindigkeit: {
-        TMesswerte r = reihe(luftwiderstand);
+        TMesswerte r = spaltenreihe(l, &Zeile::Luftwiderstand);
         for (std::size_t i = 0; i < r.size(); ++i)
             r[i].X = l.Aufstiegsdaten[i].v;
         serie(bis_erste_ueber(r, l, 2999.0, [](const Zeile& z) { return z.v; }), kFarbe800000, "Luftwiderstand");

@@ -178,17 +178,9 @@ void BallistischerAufstiegRechnen(const BallistikParameter& p, TMesswerte* kurve
     e.GesamtFlugzeit = t;
 }
 
-void BallistischeBahn(BallistikParameter p, TBallistikRecordArray& punkte, BallistikErgebnis& e)
+void BallistischeBahn(const BallistikParameter& p, TBallistikRecordArray& punkte, BallistikErgebnis& e)
 {
-    p.Kurvenpunkte = false;
     BallistischerAufstiegRechnen(p, nullptr, punkte, e);
-}
-
-void BallistischeBahnMitKurve(BallistikParameter p, TMesswerte& kurve, TBallistikRecordArray& punkte,
-                              BallistikErgebnis& e)
-{
-    p.Kurvenpunkte = true;
-    BallistischerAufstiegRechnen(p, &kurve, punkte, e);
 }
 
 // --- Calculator ---------------------------------------------------------------
@@ -268,10 +260,7 @@ bool GipfelhoeheBerechnen(const GipfelhoehenEingabe& e, erg::TErgebnisTabelle& t
     TBallistikRecordArray punkte;
     TMesswerte kurve;
     BallistikErgebnis r;
-    if (mit_kurve)
-        BallistischeBahnMitKurve(p, kurve, punkte, r);
-    else
-        BallistischeBahn(p, punkte, r);
+    BallistischerAufstiegRechnen(p, mit_kurve ? &kurve : nullptr, punkte, r);
     if (r.Abgebrochen)
         flug::AbbruchWerfen(flug::FlugEnde::Abgebrochen);
 
@@ -377,12 +366,9 @@ GipfelhoehenFlug GipfelhoeheTabellenflug(const GipfelhoehenEingabe& e)
     flug::FehlerWerfen(GipfelhoehePruefen(e));
     const BallistikParameter p = GipfelhoehenParameter(e);
     GipfelhoehenFlug f;
-    if (e.Winkel != e.Endwinkel) {
-        TMesswerte kurve;
-        BallistischeBahnMitKurve(p, kurve, f.Punkte, f.Ergebnis);
-    } else {
-        BallistischeBahn(p, f.Punkte, f.Ergebnis);
-    }
+    // The table shows the flight's points only: no chart points (they
+    // change nothing in the flight).
+    BallistischeBahn(p, f.Punkte, f.Ergebnis);
     if (f.Ergebnis.Abgebrochen)
         flug::AbbruchWerfen(flug::FlugEnde::Abgebrochen);
     return f;

@@ -25,7 +25,6 @@ struct BallistikParameter {
     double RumpfDurchmesser = 0;   // m
     int DiagrammX = 0;             // 0 distance, 1 time, 2 distance over the curved surface
     int DiagrammY = 0;             // 0 height, 1 v, 2 vx, 3 vy, 4 net acceleration, 5 drag
-    bool Kurvenpunkte = false;     // chart points wanted
     bool Begrenzung = false;       // acceleration limit on
     double GrenzBeschleunigung = 0;  // m/s^2
 };
@@ -59,9 +58,8 @@ struct BallistikErgebnis {
 // the drag deceleration exceeds the speed, or on the stop command.
 void BallistischerAufstiegRechnen(const BallistikParameter& p, TMesswerte* kurve, TBallistikRecordArray& punkte,
                                   BallistikErgebnis& e);
-void BallistischeBahn(BallistikParameter p, TBallistikRecordArray& punkte, BallistikErgebnis& e);
-void BallistischeBahnMitKurve(BallistikParameter p, TMesswerte& kurve, TBallistikRecordArray& punkte,
-                              BallistikErgebnis& e);
+// The flight without chart points.
+void BallistischeBahn(const BallistikParameter& p, TBallistikRecordArray& punkte, BallistikErgebnis& e);
 
 // g shown in the result table, GM / R^2 of the Earth.
 inline constexpr double BallistikG = 9.798127873176258;

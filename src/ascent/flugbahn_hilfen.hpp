@@ -8,15 +8,20 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/astmath.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/messwerte.hpp"
 #include "core/rechenfehler.hpp"
 
 namespace flug {
 
 // Earth as the ballistic integrators see it.
-inline constexpr double ErdRadius = 6378100.0;       // m
-inline constexpr double ErdGM = 3.9858940576e14;     // m^3/s^2
+inline constexpr double ErdRadius = konst::Erdradius;  // m
+inline constexpr double ErdGM = konst::ErdeGM;         // m^3/s^2
+// Degrees per radian and radians per degree.
+inline constexpr double GradProRad = astmath::GradProRad;
+inline constexpr double RadProGrad = 0.017453292519943295769;
 inline constexpr double Zeitschritt = 0.001;         // s
 // Longest flight of a shell, a free fall or a descent.
 inline constexpr double StandardMaxFlugzeit = 100000.0;  // s
@@ -70,6 +75,24 @@ inline bool LaufWeiter()
 {
     KeepAlive();
     return !SimulationAbgebrochen();
+}
+
+// The checks a flight makes every 256 steps (k counts the steps, t is the
+// flight time): false when the user stopped the run or the flight passed
+// MaxFlugzeit, with the reason in `ende`.
+inline bool Zwischenpruefung(long long k, double t, FlugEnde& ende)
+{
+    if (k % 256 != 0)
+        return true;
+    if (!LaufWeiter()) {
+        ende = FlugEnde::Abgebrochen;
+        return false;
+    }
+    if (t > MaxFlugzeit()) {
+        ende = FlugEnde::Zeitgrenze;
+        return false;
+    }
+    return true;
 }
 
 // Collects the points of a path that may be very long: one point every

@@ -11,16 +11,12 @@
 namespace {
 
 constexpr double kG = 9.80665;           // m/s^2
-constexpr double kErdmasse = 5.9722e24;  // kg
-constexpr double kErdradius = 6378100;   // m
-constexpr double kGradProRad = 57.295779513082320877;
-constexpr double kRadProGrad = 0.017453292519943295769;
 
 using zahlen::Format;
 
 double kreisbahn(double h_km)
 {
-    return Tsonne::KreisbahnGeschw(kErdmasse, h_km * 1000 + kErdradius);
+    return Tsonne::KreisbahnGeschw(konst::Erdmasse, h_km * 1000 + konst::Erdradius);
 }
 
 bool endlich(const KanonenschussEingabe& e)
@@ -101,6 +97,15 @@ void tabelle_vorbereiten(KanonenschussZustand& z, erg::TErgebnisTabelle& tab)
     z.Spaltenzahl = tab.ColCount();
 }
 
+// Appends the column of a run (the table started when it is due).
+void spalte_anfuegen(const WurfEingabe& w, const WurfErgebnis& r, KanonenschussZustand& z,
+                     erg::TErgebnisTabelle& tab)
+{
+    tabelle_vorbereiten(z, tab);
+    erg::AddGridColumn(tab, spalte(w, r));
+    erg::AdjustTableWidth(tab);
+}
+
 // The chart settings of the form.
 void grafik_grundeinstellung()
 {
@@ -131,8 +136,6 @@ void einzelgrafik(const KanonenschussZustand& z, int modus)
         GrafikSetFormat("%.1n", "%.2n");
     else
         GrafikSetFormat("%.1n", "%.1n");
-    GrafikSetLegendeUnten(false);
-    GrafikSetNullpunkt(true, true);
     GrafikAutoGrenzen();
 }
 
@@ -147,7 +150,7 @@ void SchussOhneLuftwiderstand(double& winkel, double& h, double& vkreis, double&
         vh = vkreis - dV;
         vv = std::sqrt(2 * h * 1000 / kG) * kG;
         v = std::sqrt(vv * vv + vh * vh);
-        winkel = std::acos(vh / v) * kGradProRad;
+        winkel = std::acos(vh / v) * flug::GradProRad;
         break;
     case 1:
         vkreis = kreisbahn(h);
@@ -155,12 +158,12 @@ void SchussOhneLuftwiderstand(double& winkel, double& h, double& vkreis, double&
         if (vv > v)
             v = vv;
         vh = std::sqrt(v * v - vv * vv);
-        winkel = std::acos(vh / v) * kGradProRad;
+        winkel = std::acos(vh / v) * flug::GradProRad;
         dV = vkreis - vh;
         break;
     case 2:
-        vv = v * std::sin(winkel * kRadProGrad);
-        vh = v * std::cos(winkel * kRadProGrad);
+        vv = v * std::sin(winkel * flug::RadProGrad);
+        vh = v * std::cos(winkel * flug::RadProGrad);
         h = (vv / kG) * (vv / kG) * 0.5 * kG / 1000;
         vkreis = kreisbahn(h);
         dV = vkreis - vh;
@@ -294,9 +297,7 @@ KanonenLauf KanonenschussLauf(const KanonenschussEingabe& e, KanonenschussZustan
     SchraegerWurfBahn(w, punkte, l.Ergebnis);
     flug::AbbruchWerfen(l.Ergebnis.Ende);
     l.Hinweis = flug::FlugEndeText(l.Ergebnis.Ende);
-    tabelle_vorbereiten(z, tab);
-    erg::AddGridColumn(tab, spalte(w, l.Ergebnis));
-    erg::AdjustTableWidth(tab);
+    spalte_anfuegen(w, l.Ergebnis, z, tab);
     if (e.Grafikausgabe) {
         KanonenSerie s;
         s.Punkte = std::move(punkte);
@@ -354,9 +355,7 @@ KanonenWinkelsuche KanonenschussWinkelFuerDistanz(const KanonenschussEingabe& e,
         schritt /= 2;
     } while (!(schritt < 0.1));
     s.Winkel = winkel;
-    tabelle_vorbereiten(z, tab);
-    erg::AddGridColumn(tab, spalte(w, r));
-    erg::AdjustTableWidth(tab);
+    spalte_anfuegen(w, r, z, tab);
     return s;
 }
 

@@ -34,7 +34,6 @@ struct Werte {
     double Durchmesserkapsel = 0;
     double Starthoehe = 0;
     double Startv = 0;
-    double Koerpermasse = 0;
     double cw = 0;
 };
 
@@ -46,7 +45,6 @@ Werte werte(const LandungAtmosphaereEingabe& e, Landemodus modus)
     w.FlaecheCW = e.cwValue * 0.5 * flaeche;
     w.cw = e.cwValue;
     const LandeKoerper& k = LandeKoerperTabelle[static_cast<std::size_t>(e.Koerper)];
-    w.Koerpermasse = k.Masse;
     w.GM = k.Masse * kG;
     w.Radius = k.Radius;
     w.Schub = e.SchubKn * 1000;
@@ -81,17 +79,7 @@ bool weiter(const Werte& w, double h, double v, double d_durch_m, double t, long
         ende = flug::FlugEnde::Entweicht;
         return false;
     }
-    if (k % 256 != 0)
-        return true;
-    if (!flug::LaufWeiter()) {
-        ende = flug::FlugEnde::Abgebrochen;
-        return false;
-    }
-    if (t > flug::MaxFlugzeit()) {
-        ende = flug::FlugEnde::Zeitgrenze;
-        return false;
-    }
-    return true;
+    return flug::Zwischenpruefung(k, t, ende);
 }
 
 // Drag factor of the capsule alone (mode 0): cw * pi * (d / 2)^2 / 2.
@@ -203,7 +191,7 @@ Angetrieben angetrieben(const Werte& w, const Hoehenpunkte& p, double zuendhoehe
 ZuendSuche zuendsuche(const Werte& w, const Hoehenpunkte& p, double v_ballistisch, std::string& hinweis)
 {
     ZuendSuche s;
-    const double a = w.Schub / (w.Treibstoff / 2 + w.Leermasse) - w.Koerpermasse * kG / (w.Radius * w.Radius);
+    const double a = w.Schub / (w.Treibstoff / 2 + w.Leermasse) - schwere(w, 0);
     const double brenndauer = w.Treibstoff * w.SpezImpuls / w.Schub;
     // The engine can only be lit during the descent: no ignition above the
     // start height, on the first level nor in the brackets around the best.

@@ -28,17 +28,7 @@ bool weiter(LandungZustand& z, long long k)
 {
     if (!std::isfinite(z.h) || !std::isfinite(z.v))
         return false;
-    if (k % 256 != 0)
-        return true;
-    if (!flug::LaufWeiter()) {
-        z.Ende = flug::FlugEnde::Abgebrochen;
-        return false;
-    }
-    if (z.t > flug::MaxFlugzeit()) {
-        z.Ende = flug::FlugEnde::Zeitgrenze;
-        return false;
-    }
-    return true;
+    return flug::Zwischenpruefung(k, z.t, z.Ende);
 }
 
 LandungZustand startzustand(const LandungVakuumEingabe& e)
@@ -48,6 +38,20 @@ LandungZustand startzustand(const LandungVakuumEingabe& e)
     z.v = e.Geschwindigkeit;
     z.m = e.Startmasse;
     return z;
+}
+
+// The powered phase and, when it ended on its own criterion, the free fall:
+// returns the burn-out state and leaves the landing state in `z`. Throws
+// for a stop command.
+LandungZustand landen(const LandungAntrieb& a, LandungZustand& z)
+{
+    LandungAntriebsphase(a, z);
+    flug::AbbruchWerfen(z.Ende);
+    const LandungZustand brennschluss = z;
+    if (z.Ende == flug::FlugEnde::Gelandet)
+        LandungFreifall(a, z);
+    flug::AbbruchWerfen(z.Ende);
+    return brennschluss;
 }
 
 }  // namespace
@@ -141,12 +145,7 @@ LandungVakuumErgebnis LandungVakuumBerechnen(const LandungVakuumEingabe& e, erg:
     const LandungAntrieb a = LandungVakuumAntrieb(e);
     LandungVakuumErgebnis r;
     LandungZustand z = startzustand(e);
-    LandungAntriebsphase(a, z);
-    flug::AbbruchWerfen(z.Ende);
-    r.Brennschluss = z;
-    if (z.Ende == flug::FlugEnde::Gelandet)
-        LandungFreifall(a, z);
-    flug::AbbruchWerfen(z.Ende);
+    r.Brennschluss = landen(a, z);
     r.Landung = z;
     r.Hinweis = flug::FlugEndeText(z.Ende);
 
@@ -241,12 +240,7 @@ std::string LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, do
         case 5: z.v = x; break;
         default: break;
         }
-        LandungAntriebsphase(a, z);
-        flug::AbbruchWerfen(z.Ende);
-        const LandungZustand b = z;
-        if (z.Ende == flug::FlugEnde::Gelandet)
-            LandungFreifall(a, z);
-        flug::AbbruchWerfen(z.Ende);
+        const LandungZustand b = landen(a, z);
         if (z.Ende != flug::FlugEnde::Gelandet)
             hinweis = flug::FlugEndeText(z.Ende);
         erg::AddGridRow(tab, {x, b.h, b.v, b.m, b.t, z.h, z.v, z.t});

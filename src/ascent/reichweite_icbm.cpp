@@ -10,11 +10,9 @@
 
 namespace {
 
-constexpr double R = 6378100.0;
-constexpr double GM = 3.9858940576e14;
-constexpr double kReichweitenfaktor = 12756200.0;  // 2 R
-constexpr double kRadProGrad = 0.017453292519943295769;
-constexpr double kGradProRad = 57.295779513082320877;
+constexpr double R = flug::ErdRadius;
+constexpr double GM = flug::ErdGM;
+constexpr double kReichweitenfaktor = 2 * R;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kMaxPunkte = 200;
 
@@ -61,12 +59,12 @@ void IcbmBerechnen(const IcbmEingabe& e, erg::TErgebnisTabelle& tab)
         throw Rechenfehler(flug::KeineZahl);
     erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});
     double gipfel, strecke, opt, maxweite;
-    BallistischeBahnKugelerde(gipfel, strecke, opt, e.V, e.Winkel * kRadProGrad, maxweite);
+    BallistischeBahnKugelerde(gipfel, strecke, opt, e.V, e.Winkel * flug::RadProGrad, maxweite);
     erg::AddGridRow(tab, {"Brennschlussgeschwindigkeit:", e.V, "m/s"});
     erg::AddGridRow(tab, {"Brennschlusswinkel:", e.Winkel, "Grad"});
     erg::AddGridRow(tab, {"Spitzenhöhe:", wert(gipfel / 1000), "km"});
     erg::AddGridRow(tab, {"Strecke:", wert(strecke / 1000), "km"});
-    erg::AddGridRow(tab, {"Optimaler winkel:", wert(opt * kGradProRad), "Grad"});
+    erg::AddGridRow(tab, {"Optimaler winkel:", wert(opt * flug::GradProRad), "Grad"});
     erg::AddGridRow(tab, {"Maximalweite:", wert(maxweite / 1000), "km"});
     // The empty last row stays; the columns are fitted so the labels show.
     erg::AutoSizeGridColumns(tab);
@@ -94,14 +92,14 @@ void IcbmDiagramm(const IcbmEingabe& e)
     double gipfel, strecke, opt, maxweite;
     if (e.Option < 2) {
         const double schritt = (e.Ende - e.Start) / kMaxPunkte;
-        const double gamma = e.Winkel * kRadProGrad;
+        const double gamma = e.Winkel * flug::RadProGrad;
         // The points are counted (x = Start + i * step), so the loop ends
         // after at most 200 points whatever rounding does.
         for (int i = 0; i < kMaxPunkte; ++i) {
             const double x = e.Start + i * schritt;
             BallistischeBahnKugelerde(gipfel, strecke, opt, x, gamma, maxweite);
             if (e.Option == 1) {
-                l1.push_back({x, opt * kGradProRad, 0});
+                l1.push_back({x, opt * flug::GradProRad, 0});
             } else {
                 l1.push_back({x, gipfel / 1000, 0});
                 l2.push_back({x, strecke / 1000, 0});
@@ -120,14 +118,14 @@ void IcbmDiagramm(const IcbmEingabe& e)
             GrafikSetTitel("Optimaler Winkel", "m/s", "Grad");
         }
     } else {
-        const double start = e.Start * kRadProGrad;
-        const double schritt = (e.Ende - e.Start) * kRadProGrad / kMaxPunkte;
-        const double ende = e.Ende * kRadProGrad;
+        const double start = e.Start * flug::RadProGrad;
+        const double schritt = (e.Ende - e.Start) * flug::RadProGrad / kMaxPunkte;
+        const double ende = e.Ende * flug::RadProGrad;
         for (int i = 0; i < kMaxPunkte; ++i) {
             const double a = start + i * schritt;
             BallistischeBahnKugelerde(gipfel, strecke, opt, e.V, a, maxweite);
-            l1.push_back({a * kGradProRad, gipfel / 1000, 0});
-            l2.push_back({a * kGradProRad, strecke / 1000, 0});
+            l1.push_back({a * flug::GradProRad, gipfel / 1000, 0});
+            l2.push_back({a * flug::GradProRad, strecke / 1000, 0});
             if (!(a + 2 * schritt <= ende))
                 break;
         }
@@ -136,7 +134,6 @@ void IcbmDiagramm(const IcbmEingabe& e)
         GrafikSetTitel(zahlen::Format("Reichweite/Spitzenhöhe bei v %.0f m/s", {e.V}), "Grad", "km");
     }
     GrafikSetRunden(true, true);
-    GrafikSetNullpunkt(false, true);
     GrafikSetAspekt(0);
     GrafikSetZeitachse(false);
     GrafikSetGroesse(800, 600, 2, 2, true);

@@ -10,7 +10,6 @@ namespace {
 using flug::ErdGM;
 using flug::ErdRadius;
 constexpr double dt = flug::Zeitschritt;
-constexpr double kGradProRad = 57.29577951308232;
 // Above this height there is no air: a rising shell with the escape energy
 // never comes back.
 constexpr double kLuftgrenze = 100000.0;
@@ -19,7 +18,7 @@ double winkel(double vx, double vy)
 {
     if (vx == 0)
         return -90;
-    return std::atan(vy / vx) * kGradProRad;
+    return std::atan(vy / vx) * flug::GradProRad;
 }
 
 double durchschlag(double m, double v, double d)
