@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 using flugdialog::Knopf;
-using flugdialog::RadioIndex;
 
 Tgipfehoehenberechnung::Tgipfehoehenberechnung(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("RocketSuborbital"), QStringLiteral("Gipfelhöhenberechnung"))
@@ -55,9 +54,9 @@ Tgipfehoehenberechnung::Tgipfehoehenberechnung(QWidget* parent)
     LimitBeschleunigung = new QCheckBox(QStringLiteral("Beschleunigungsbeschränkung"), this);
     LimitBeschleunigung->setObjectName(QStringLiteral("LimitBeschleunigung"));
 
-    XOpt = flugdialog::Radiogruppe(this, "XOpt", QStringLiteral("Diagramm X-Achse"),
+    XOpt = Radiogruppe(this, "XOpt", QStringLiteral("Diagramm X-Achse"),
                                    {"Distanz", "Zeit", "Distanz mit Erdkrümmung"});
-    Yopt = flugdialog::Radiogruppe(this, "Yopt", QStringLiteral("Diagramm Y-Achse"),
+    Yopt = Radiogruppe(this, "Yopt", QStringLiteral("Diagramm Y-Achse"),
                                    {"Höhe", "Geschwindigkeit", "Geschwindigkeit X", "Geschwindigkeit Y",
                                     "Beschleunigung", "Luftwiderstand"});
 
@@ -174,7 +173,7 @@ TBallistikTabellenEinstellung::TBallistikTabellenEinstellung(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("BallTab"), QStringLiteral("Tabelleneinstellungen"))
 {
     Spaltenzahl = Zahlfeld("Spaltenzahl", 100);
-    ZeitHoehe = flugdialog::Radiogruppe(this, "ZeitHoehe", QStringLiteral("Schritt:"),
+    ZeitHoehe = Radiogruppe(this, "ZeitHoehe", QStringLiteral("Schritt:"),
                                         {"In Sekunden", "In km Höhe"});
     Spalten = new QListWidget(this);
     Spalten->setObjectName(QStringLiteral("Spalten"));

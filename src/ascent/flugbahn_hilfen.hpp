@@ -21,7 +21,7 @@ inline constexpr double ErdRadius = konst::Erdradius;  // m
 inline constexpr double ErdGM = konst::ErdeGM;         // m^3/s^2
 // Degrees per radian and radians per degree.
 inline constexpr double GradProRad = astmath::GradProRad;
-inline constexpr double RadProGrad = 0.017453292519943295769;
+inline constexpr double RadProGrad = astmath::RadProGrad;
 inline constexpr double Zeitschritt = 0.001;         // s
 // Longest flight of a shell, a free fall or a descent.
 inline constexpr double StandardMaxFlugzeit = 100000.0;  // s

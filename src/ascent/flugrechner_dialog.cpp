@@ -8,11 +8,8 @@
 #include "shell/frage_box_dialog.hpp"
 #include "shell/menu_registry.hpp"
 
-#include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 void RegistriereFlugDialoge()
 {
@@ -32,37 +29,6 @@ void RegistriereFlugDialoge()
 }
 
 namespace flugdialog {
-
-QGroupBox* Radiogruppe(QWidget* eltern, const char* name, const QString& titel,
-                       std::initializer_list<const char*> eintraege, int gewaehlt)
-{
-    auto* g = new QGroupBox(titel, eltern);
-    g->setObjectName(QString::fromLatin1(name));
-    auto* l = new QVBoxLayout(g);
-    int i = 0;
-    for (const char* t : eintraege) {
-        auto* k = new QRadioButton(QString::fromUtf8(t), g);
-        k->setChecked(i++ == gewaehlt);
-        l->addWidget(k);
-    }
-    return g;
-}
-
-int RadioIndex(const QGroupBox* gruppe)
-{
-    const QList<QRadioButton*> k = gruppe->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < k.size(); ++i)
-        if (k[i]->isChecked())
-            return i;
-    return -1;
-}
-
-void RadioSetzen(QGroupBox* gruppe, int index)
-{
-    const QList<QRadioButton*> k = gruppe->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    if (index >= 0 && index < k.size())
-        k[index]->setChecked(true);
-}
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text)
 {

@@ -5,10 +5,8 @@
 // on the ground).
 
 #include <QString>
-#include <initializer_list>
 #include <string>
 
-class QGroupBox;
 class QPushButton;
 class QWidget;
 
@@ -19,14 +17,6 @@ void RegistriereFlugDialoge();
 
 namespace flugdialog {
 
-// A radio group: a group box named `name` whose radio buttons are its direct
-// children (so the settings store keeps the checked index); item `gewaehlt`
-// is checked.
-QGroupBox* Radiogruppe(QWidget* eltern, const char* name, const QString& titel,
-                       std::initializer_list<const char*> eintraege, int gewaehlt = 0);
-// Index of the checked button of such a group, -1 when none.
-int RadioIndex(const QGroupBox* gruppe);
-void RadioSetzen(QGroupBox* gruppe, int index);
 QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text);
 // Shows a note of the calculation (how a flight ended), when there is one.
 void Hinweis(QWidget* eltern, const std::string& text);

@@ -18,12 +18,11 @@
 #include <QVBoxLayout>
 
 using flugdialog::Knopf;
-using flugdialog::RadioIndex;
 
 TSchraegerSchussForm::TSchraegerSchussForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("SchraegerSchussForm"), QStringLiteral("Schräger Schuss"))
 {
-    RadioGroup1 = flugdialog::Radiogruppe(
+    RadioGroup1 = Radiogruppe(
         this, "RadioGroup1", QStringLiteral("Berechnen"),
         {"Mündungsgeschwindigkeit", "Neigungswinkel Kanonenrohr", "Orbithöhe (km)", "Simulation"});
     MuendungsV = Zahlfeld("MuendungsV", 2500);
@@ -41,13 +40,13 @@ TSchraegerSchussForm::TSchraegerSchussForm(QWidget* parent)
     Hoehe->setText(QStringLiteral("5,00"));
     Normdistanz = Zahlfeld("Normdistanz", 1000);
 
-    Option = flugdialog::Radiogruppe(this, "Option", QStringLiteral("Einzelgrafik"),
+    Option = Radiogruppe(this, "Option", QStringLiteral("Einzelgrafik"),
                                      {"Höhe über Distanz", "Höhe über Zeit", "Luftwiderstand über Distanz",
                                       "Luftwiderstand über Zeit", "Geschwindigkeit über Distanz",
                                       "Geschwindigkeit über Zeit"});
-    OptionX = flugdialog::Radiogruppe(this, "OptionX", QStringLiteral("Vergleichsgrafik X"),
+    OptionX = Radiogruppe(this, "OptionX", QStringLiteral("Vergleichsgrafik X"),
                                       {"Winkel", "Mündungsgeschwindigkeit", "Durchmesser", "cw Wert", "Starthöhe"});
-    OptionY = flugdialog::Radiogruppe(
+    OptionY = Radiogruppe(
         this, "OptionY", QStringLiteral("Vergleichsgrafik Y"),
         {"Reichweite/Gipfelhöhe", "Geschwindigkeiten", "Flugzeit", "Auftreffwinkel", "Durschschlagskraft"});
     Tabellenausgabe = new QCheckBox(QStringLiteral("Tabellenausgabe"), this);

@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 using flugdialog::Knopf;
-using flugdialog::RadioIndex;
 
 TLandeformular::TLandeformular(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("Landeformular"), QStringLiteral("Landung auf einem Himmelskörper"))
@@ -28,8 +27,8 @@ TLandeformular::TLandeformular(QWidget* parent)
     Startmasse = Zahlfeld("Startmasse", 1000);
     Endmasse = Zahlfeld("Endmasse", 300);
     Geschwindigkeit = Zahlfeld("Geschwindigkeit", 2400);
-    Angabe = flugdialog::Radiogruppe(this, "Angabe", QStringLiteral("Angabe"), {"Brenndauer", "spez. Impuls"});
-    Tabelle = flugdialog::Radiogruppe(this, "Tabelle", QStringLiteral("Tabelle - veränderter Parameter"),
+    Angabe = Radiogruppe(this, "Angabe", QStringLiteral("Angabe"), {"Brenndauer", "spez. Impuls"});
+    Tabelle = Radiogruppe(this, "Tabelle", QStringLiteral("Tabelle - veränderter Parameter"),
                                       {"Starthöhe", "Dauer", "Schub", "Startmasse", "Endmasse", "Geschwindigkeit"});
     Koerperlabel = new QLabel(this);
     Koerperlabel->setObjectName(QStringLiteral("Koerperlabel"));

@@ -26,7 +26,7 @@ TICBMFormularForm::TICBMFormularForm(QWidget* parent)
 
     auto* diagramme = new QGroupBox(QStringLiteral("Diagramme"), this);
     diagramme->setObjectName(QStringLiteral("GroupBox1"));
-    Option = flugdialog::Radiogruppe(diagramme, "Option", QStringLiteral("Diagrammtyp"),
+    Option = Radiogruppe(diagramme, "Option", QStringLiteral("Diagrammtyp"),
                                      {"v variabel, Gipfehöhe / Weite", "v variable, idealer Winkel",
                                       "Winkel variabel, Gipfehöhe / Weite"});
     Button2 = flugdialog::Knopf(diagramme, "Button2", QStringLiteral("Diagramm"));
@@ -69,7 +69,7 @@ bool TICBMFormularForm::Button1Click()
 bool TICBMFormularForm::Button2Click()
 {
     IcbmEingabe e;
-    e.Option = flugdialog::RadioIndex(Option);
+    e.Option = RadioIndex(Option);
     if (e.Option < 0)
         return false;
     if (!FelderLesen({{V, &e.V}, {Winkel, &e.Winkel}, {Start, &e.Start}, {Ende, &e.Ende}}))

@@ -27,6 +27,7 @@ inline constexpr double ZweiPi = 6.283185307179586;
 inline constexpr double HalbPi = 1.5707963267948966;
 inline constexpr double DreiHalbePi = 4.71238898038469;
 inline constexpr double GradProRad = 57.29577951308232;
+inline constexpr double RadProGrad = 0.017453292519943295769;
 // Marks an angle that is undefined (VektorWinkel of a zero vector).
 inline constexpr double UndefinierterWinkel = 999999.1;
 

@@ -42,6 +42,7 @@
 #include "shell/menu_registry.hpp"
 
 class QAbstractButton;
+class QGroupBox;
 class QGridLayout;
 class QListWidget;
 class TZahlenEdit;
@@ -171,6 +172,14 @@ private:
 // allows; else in the screen's lower right corner, never above the window's
 // top, so its caption and menu bar stay free.
 QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche);
+
+// A radio group the settings store keeps: a group box named `name` whose
+// radio buttons are its direct children; item `gewaehlt` is checked.
+QGroupBox* Radiogruppe(QWidget* eltern, const char* name, const QString& titel,
+                       std::initializer_list<const char*> eintraege, int gewaehlt = 0);
+// Index of the checked button of such a group, -1 when none.
+int RadioIndex(const QGroupBox* gruppe);
+void RadioSetzen(QGroupBox* gruppe, int index);
 
 // How a menu command shows its dialog.
 enum class Anzeige {

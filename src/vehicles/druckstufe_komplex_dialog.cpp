@@ -1,7 +1,7 @@
 #include "vehicles/druckstufe_komplex_dialog.hpp"
 
-#include <QButtonGroup>
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,39 +22,8 @@ namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-// A radio group of the settings store: a group box with its buttons as
-// direct children, the first one checked.
-QGroupBox* radiogruppe(QWidget* eltern, const char* name, const QString& titel, std::initializer_list<const char*> texte)
-{
-    auto* g = new QGroupBox(titel, eltern);
-    g->setObjectName(QString::fromLatin1(name));
-    auto* l = new QVBoxLayout(g);
-    auto* gruppe = new QButtonGroup(g);
-    int i = 0;
-    for (const char* t : texte) {
-        auto* b = new QRadioButton(q(t), g);
-        b->setChecked(i == 0);
-        gruppe->addButton(b, i++);
-        l->addWidget(b);
-    }
-    return g;
-}
-
-int radio_index(const QGroupBox* g)
-{
-    const QList<QRadioButton*> knoepfe = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < knoepfe.size(); ++i)
-        if (knoepfe[i]->isChecked())
-            return i;
-    return 0;
-}
-
-void radio_setzen(QGroupBox* g, int index)
-{
-    const QList<QRadioButton*> knoepfe = g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    if (index >= 0 && index < knoepfe.size())
-        knoepfe[index]->setChecked(true);
-}
+// Index of the checked button, the first when none is.
+int radio_index(const QGroupBox* g) { return std::max(0, RadioIndex(g)); }
 
 // A group box with a check box on top of a grid for its fields.
 QGroupBox* haken_gruppe(QWidget* eltern, const char* name, const QString& titel, const char* haken_name,
@@ -93,8 +62,8 @@ TDruckStufeExtendedForm::TDruckStufeExtendedForm(QWidget* parent)
     Oxidatormenge = Zahlfeld("Oxidatormenge", v.Oxidatormenge);
     Fuelmasse = Zahlfeld("Fuelmasse", v.Fuelmasse);
     const auto formen = {"Kugeltank", "idealer Zylinder", "Durchmesser gegeben"};
-    OxChoice = radiogruppe(this, "OxChoice", QStringLiteral("Oxidatotank"), formen);
-    FuelChoice = radiogruppe(this, "FuelChoice", QStringLiteral("Treibstofftank"), formen);
+    OxChoice = Radiogruppe(this, "OxChoice", QStringLiteral("Oxidatotank"), formen);
+    FuelChoice = Radiogruppe(this, "FuelChoice", QStringLiteral("Treibstofftank"), formen);
     Oxdurchmesser = Zahlfeld("Oxdurchmesser", v.Oxdurchmesser);
     Fueldurchmesser = Zahlfeld("Fueldurchmesser", v.Fueldurchmesser);
     oxZylinderlaenge = Zahlfeld("oxZylinderlaenge", v.oxZylinderlaenge);
@@ -106,7 +75,7 @@ TDruckStufeExtendedForm::TDruckStufeExtendedForm(QWidget* parent)
     Duesendurchmesser = Zahlfeld("Duesendurchmesser", v.Duesendurchmesser);
     Dichte = Zahlfeld("Dichte", v.Dichte);
     Festigkeitskennwert = Zahlfeld("Festigkeitskennwert", v.Festigkeitskennwert);
-    Modus = radiogruppe(this, "Modus", QStringLiteral("Modus"), {"Treibstoffmenge bekannt", "Tankabmessungen bekannt"});
+    Modus = Radiogruppe(this, "Modus", QStringLiteral("Modus"), {"Treibstoffmenge bekannt", "Tankabmessungen bekannt"});
 
     // The two tanks side by side.
     auto* tanks = new QHBoxLayout;
@@ -251,8 +220,8 @@ void TDruckStufeExtendedForm::KopierenZurueck(const DruckStufeEingabe& e)
 {
     zeigen(Oxidatormenge, e.Oxidatormenge);
     Oxlist->setCurrentIndex(e.Oxlist);
-    radio_setzen(OxChoice, e.OxChoice);
-    radio_setzen(FuelChoice, e.FuelChoice);
+    RadioSetzen(OxChoice, e.OxChoice);
+    RadioSetzen(FuelChoice, e.FuelChoice);
     zeigen(Oxdurchmesser, e.Oxdurchmesser);
     zeigen(oxZylinderlaenge, e.oxZylinderlaenge);
     zeigen(Fueldurchmesser, e.Fueldurchmesser);
@@ -266,7 +235,7 @@ void TDruckStufeExtendedForm::KopierenZurueck(const DruckStufeEingabe& e)
     zeigen(Duesendurchmesser, e.Duesendurchmesser);
     zeigen(Festigkeitskennwert, e.Festigkeitskennwert);
     zeigen(Dichte, e.Dichte);
-    radio_setzen(Modus, e.Modus);
+    RadioSetzen(Modus, e.Modus);
     zeigen(Massetriebwerk, e.Massetriebwerk);
     FelderFreigeben();
 }
