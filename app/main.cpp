@@ -19,11 +19,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ascent/aufstiegsanalyse_window.hpp"
-#include "ascent/aufstiegsdesigner_window.hpp"
+#include "ascent/analysis/aufstiegsanalyse_window.hpp"
+#include "ascent/designer/aufstiegsdesigner_window.hpp"
 #include "core/keepalive.hpp"
 #include "core/sincos_hoehe.hpp"
-#include "ascent/flugrechner_dialog.hpp"
+#include "ascent/flights/flights_menu_qt.hpp"
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
@@ -31,11 +31,11 @@
 #include "shell/installer.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
-#include "vehicles/editor_befehle_qt.hpp"
-#include "vehicles/nutzlast_dialoge_qt.hpp"
-#include "vehicles/stufenbau_dialoge_qt.hpp"
-#include "vehicles/triebwerke_qt.hpp"
-#include "vehicles/vehicle_dienste_qt.hpp"
+#include "vehicles/editors/editors_menu_qt.hpp"
+#include "vehicles/payload/payload_menu_qt.hpp"
+#include "vehicles/stages/stages_menu_qt.hpp"
+#include "vehicles/engines/engines_menu_qt.hpp"
+#include "vehicles/model/vehicle_dienste_qt.hpp"
 
 namespace {
 

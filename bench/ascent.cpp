@@ -13,9 +13,9 @@
 
 #include <cmath>
 
-#include "ascent/aufstiegsmodell.hpp"
-#include "ascent/aufstiegssim.hpp"
-#include "ascent/aufstiegsvorbereitung.hpp"
+#include "ascent/engine/aufstiegsmodell.hpp"
+#include "ascent/engine/aufstiegssim.hpp"
+#include "ascent/engine/aufstiegsvorbereitung.hpp"
 #include "core/konstanten.hpp"
 #include "designer_bench.hpp"
 #include "freiflug_referenz.hpp"

@@ -13,11 +13,11 @@
 #include <benchmark/benchmark.h>
 
 
-#include "ascent/aufstiegsanalyse.hpp"
-#include "ascent/aufstiegsvorbereitung.hpp"
+#include "ascent/analysis/aufstiegsanalyse.hpp"
+#include "ascent/engine/aufstiegsvorbereitung.hpp"
 #include "designer_bench.hpp"
-#include "shell/ergebnistabelle.hpp"
-#include "shell/tabellenform.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/ausgabe/tabellenform.hpp"
 
 namespace {
 

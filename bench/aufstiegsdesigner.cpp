@@ -12,11 +12,11 @@
 #include <benchmark/benchmark.h>
 
 
-#include "ascent/aufstiegsdesigner.hpp"
-#include "ascent/aufstiegsvorbereitung.hpp"
+#include "ascent/designer/aufstiegsdesigner.hpp"
+#include "ascent/engine/aufstiegsvorbereitung.hpp"
 #include "designer_bench.hpp"
-#include "shell/ergebnistabelle.hpp"
-#include "shell/tabellenform.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/ausgabe/tabellenform.hpp"
 
 namespace {
 

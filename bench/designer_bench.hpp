@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <ctime>
 
-#include "vehicles/zorbel_daten.hpp"
+#include "vehicles/model/zorbel_daten.hpp"
 
 // The numbers of the benchmark vehicle, stages 1..3 (index 0 unused).
 namespace dreistufer_daten {

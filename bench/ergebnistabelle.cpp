@@ -2,8 +2,8 @@
 // row per step does.
 #include <benchmark/benchmark.h>
 
-#include "shell/ergebnis_export.hpp"
-#include "shell/ergebnistabelle.hpp"
+#include "shell/ausgabe/ergebnis_export.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
 
 static void ZeilenSchreiben(benchmark::State& state)
 {

@@ -23,9 +23,9 @@
 #include "common/test_env.hpp"
 #include "core/keepalive.hpp"
 #include "freiflug_referenz.hpp"
-#include "vehicles/fcea2_programme.hpp"
-#include "vehicles/fcea_kurve_dialog.hpp"
-#include "vehicles/fcea_qt.hpp"
+#include "vehicles/engines/fcea2_programme.hpp"
+#include "vehicles/engines/fcea_kurve_dialog.hpp"
+#include "vehicles/engines/fcea_qt.hpp"
 
 namespace fs = std::filesystem;
 

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "ascent/ballistischer_aufstieg.hpp"
-#include "ascent/kanonenschuss.hpp"
-#include "ascent/landung_atmosphaere.hpp"
+#include "ascent/flights/ballistischer_aufstieg.hpp"
+#include "ascent/flights/kanonenschuss.hpp"
+#include "ascent/landing/landung_atmosphaere.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "freiflug_referenz.hpp"
 

@@ -1,7 +1,7 @@
 // Reading and writing a full vehicle table (200 vehicles of six stages),
 // and the 1-kg search of the largest extra dry mass.
-#include "vehicles/raketengleichung.hpp"
-#include "vehicles/zorbeldatei.hpp"
+#include "vehicles/model/raketengleichung.hpp"
+#include "vehicles/model/zorbeldatei.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -11,7 +11,7 @@
 
 #include "core/keepalive.hpp"
 #include "core/rechenfehler.hpp"
-#include "vehicles/zorbelnkonstruktion_genau.hpp"
+#include "vehicles/staging/zorbelnkonstruktion_genau.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "charts/grafikauswahl.hpp"
 #include "core/zahlenformat.hpp"
-#include "shell/zahlen_edit_widget.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
 
 TGrenzenEingabeForm::TGrenzenEingabeForm(QWidget* parent) : QDialog(parent)
 {

@@ -23,7 +23,7 @@
 #include "platform/atomic_save.hpp"
 #include "platform/ordner.hpp"
 #include "shell/ergebnis_ansicht_widget.hpp"
-#include "shell/ergebnis_export.hpp"
+#include "shell/ausgabe/ergebnis_export.hpp"
 #include "shell/info_dialog.hpp"
 #include "shell/installer.hpp"
 #include "shell/menu_registry.hpp"

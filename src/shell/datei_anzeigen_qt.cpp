@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QUrl>
 
-#include "shell/zahlen_edit_widget.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
 
 bool DateiAnzeigen(QWidget* parent, const QString& pfad)
 {

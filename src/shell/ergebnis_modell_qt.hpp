@@ -13,7 +13,7 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
-#include "shell/ergebnistabelle.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
 
 namespace erg {
 

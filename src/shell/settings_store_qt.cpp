@@ -27,7 +27,7 @@
 
 #include "platform/ini_datei.hpp"
 #include "shell/settings_store.hpp"
-#include "shell/zahlen_edit_widget.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace {
 

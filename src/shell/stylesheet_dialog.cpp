@@ -18,7 +18,7 @@
 #include "platform/atomic_save.hpp"
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
-#include "shell/stylesheet.hpp"
+#include "shell/ausgabe/stylesheet.hpp"
 
 namespace {
 

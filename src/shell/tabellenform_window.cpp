@@ -12,8 +12,8 @@
 
 #include "platform/atomic_save.hpp"
 #include "shell/ergebnis_ansicht_widget.hpp"
-#include "shell/ergebnis_export.hpp"
-#include "shell/zahlen_edit_widget.hpp"
+#include "shell/ausgabe/ergebnis_export.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace erg {
 

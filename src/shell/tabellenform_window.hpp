@@ -4,7 +4,7 @@
 
 #include <QMainWindow>
 
-#include "shell/tabellenform.hpp"
+#include "shell/ausgabe/tabellenform.hpp"
 
 namespace erg {
 

@@ -19,17 +19,17 @@
 #include <string>
 #include <vector>
 
-#include "ascent/aufstiegsdesigner.hpp"
+#include "ascent/designer/aufstiegsdesigner.hpp"
 #include "common/test_env.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/anwendung_dienste.hpp"
-#include "shell/ergebnistabelle.hpp"
-#include "shell/tabellenform.hpp"
-#include "vehicles/zorbeldatei.hpp"
-#include "vehicles/zorbelordner.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/ausgabe/tabellenform.hpp"
+#include "vehicles/model/zorbeldatei.hpp"
+#include "vehicles/model/zorbelordner.hpp"
 
 namespace designer_test {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ascent/ballistischer_aufstieg.hpp"
+#include "ascent/flights/ballistischer_aufstieg.hpp"
 #include "ascent/flug_test_hilfe.hpp"
-#include "ascent/kanonenschuss.hpp"
-#include "ascent/landung_atmosphaere.hpp"
-#include "ascent/landung_vakuum.hpp"
-#include "ascent/reichweite_icbm.hpp"
+#include "ascent/flights/kanonenschuss.hpp"
+#include "ascent/landing/landung_atmosphaere.hpp"
+#include "ascent/landing/landung_vakuum.hpp"
+#include "ascent/flights/reichweite_icbm.hpp"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "ascent/flugbahn_hilfen.hpp"
+#include "ascent/flights/flugbahn_hilfen.hpp"
 #include "core/keepalive.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "core/zahlenformat.hpp"
-#include "shell/ergebnistabelle.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
 
 namespace flugtest {
 

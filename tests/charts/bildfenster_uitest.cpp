@@ -13,7 +13,7 @@
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "charts/grenzen_dialog.hpp"
 #include "common/test_env.hpp"
-#include "shell/zahlen_edit_widget.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace {
 

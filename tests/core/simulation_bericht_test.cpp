@@ -5,7 +5,7 @@
 
 #include "core/simulation_bericht.hpp"
 #include "core/umlaufbahnen.hpp"
-#include "simulation_test_hilfe.hpp"
+#include "core/simulation_test_hilfe.hpp"
 
 namespace {
 

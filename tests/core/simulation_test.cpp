@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/simulation.hpp"
-#include "simulation_test_hilfe.hpp"
+#include "core/simulation_test_hilfe.hpp"
 
 using Simulation = SimTest;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "simulation_test_hilfe.hpp"
+#include "core/simulation_test_hilfe.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "fuzz/fuzz_hilfe.hpp"
 #include "fuzz/zorbel_rueckweg.hpp"
 
-#include "vehicles/zorbeldatei.hpp"
-#include "vehicles/zorbelordner.hpp"
+#include "vehicles/model/zorbeldatei.hpp"
+#include "vehicles/model/zorbelordner.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {

@@ -5,7 +5,7 @@
 // bytes that were read (length bytes cut to 31), and read again the same.
 #include "fuzz/fuzz_hilfe.hpp"
 
-#include "vehicles/stufendateien.hpp"
+#include "vehicles/model/stufendateien.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {

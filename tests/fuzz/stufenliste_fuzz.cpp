@@ -5,8 +5,8 @@
 #include "fuzz/fuzz_hilfe.hpp"
 
 #include "platform/cp1252.hpp"
-#include "vehicles/stufendateien.hpp"
-#include "vehicles/zorbelordner.hpp"
+#include "vehicles/model/stufendateien.hpp"
+#include "vehicles/model/zorbelordner.hpp"
 
 #include <memory>
 

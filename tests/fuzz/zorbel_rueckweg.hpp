@@ -5,9 +5,9 @@
 #include "fuzz/fuzz_hilfe.hpp"
 
 #include "platform/cp1252.hpp"
-#include "vehicles/zorbel_daten.hpp"
-#include "vehicles/zorbeldatei.hpp"
-#include "vehicles/zorbelordner.hpp"
+#include "vehicles/model/zorbel_daten.hpp"
+#include "vehicles/model/zorbeldatei.hpp"
+#include "vehicles/model/zorbelordner.hpp"
 
 namespace fuzz {
 

@@ -4,7 +4,7 @@
 #include "fuzz/fuzz_hilfe.hpp"
 #include "fuzz/zorbel_rueckweg.hpp"
 
-#include "vehicles/zorbeldatei.hpp"
+#include "vehicles/model/zorbeldatei.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {

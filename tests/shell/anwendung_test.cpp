@@ -7,7 +7,7 @@
 #include "common/test_env.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/installer.hpp"
-#include "shell/kleine_eingaben.hpp"
+#include "shell/ausgabe/kleine_eingaben.hpp"
 
 using namespace anwendung;
 

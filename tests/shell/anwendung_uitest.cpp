@@ -33,13 +33,13 @@
 #include "shell/einzelinstanz_qt.hpp"
 #include "shell/ergebnis_ansicht_widget.hpp"
 #include "shell/info_dialog.hpp"
-#include "shell/kleine_dialoge_dialog.hpp"
+#include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/menu_tabelle.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
-#include "shell/zahlen_edit_widget.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
 
 using namespace anwendung;
 

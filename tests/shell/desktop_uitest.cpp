@@ -17,14 +17,14 @@
 #include "shell/anwendung_window.hpp"
 #include "shell/ergebnis_ansicht_widget.hpp"
 #include "shell/info_dialog.hpp"
-#include "shell/kleine_dialoge_dialog.hpp"
+#include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/stylesheet_dialog.hpp"
 #include "shell/tabellenform_window.hpp"
-#include "shell/zentralkoerper_dialog.hpp"
-#include "vehicles/start_von_der_erde_dialog.hpp"
-#include "vehicles/stufenverwaltung_dialog.hpp"
-#include "vehicles/zorbel_editor_dialog.hpp"
+#include "shell/rechner/zentralkoerper_dialog.hpp"
+#include "vehicles/payload/start_von_der_erde_dialog.hpp"
+#include "vehicles/editors/stufenverwaltung_dialog.hpp"
+#include "vehicles/editors/zorbel_editor_dialog.hpp"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "shell/meldung_faenger.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/settings_store_qt.hpp"
-#include "shell/zahlen_edit_widget.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/ordner.hpp"
-#include "shell/stylesheet.hpp"
+#include "shell/ausgabe/stylesheet.hpp"
 #include "shell/stylesheet_dialog.hpp"
 
 namespace {

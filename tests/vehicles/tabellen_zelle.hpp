@@ -1,6 +1,6 @@
 #pragma once
 // Reads a result table by its row labels (column 0).
-#include "shell/ergebnistabelle.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
 
 #include <string>
 

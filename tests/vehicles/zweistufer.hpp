@@ -2,7 +2,7 @@
 // The two-stage vehicle of the payload tests: stage 1 100000/10000 kg at
 // 3000 m/s, stage 2 20000/2000 kg at 4000 m/s, fairing 500 kg (on stage 1),
 // losses 1600 m/s, stored payload 1000 kg.
-#include "vehicles/zorbel_daten.hpp"
+#include "vehicles/model/zorbel_daten.hpp"
 
 #include <string>
 

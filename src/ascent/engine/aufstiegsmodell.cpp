@@ -1,0 +1,92 @@
+#include "ascent/engine/aufstiegsmodell.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "core/zahlenformat.hpp"
+
+void AufstiegslaufZuruecksetzen() { Aufstiegslauf = TAufstiegslauf{}; }
+
+namespace {
+
+// A value that must be a finite number, with its German name and the
+// object name of its designer field.
+struct Pruefwert {
+    double wert;
+    const char* name;
+    const char* feld;
+};
+
+Eingabefehler keine_zahl(const std::string& name, const std::string& feld) {
+    return {zahlen::Format("%s ist keine gültige Zahl.", {name}), feld};
+}
+
+}  // namespace
+
+Eingabefehler AufstiegsmodellPruefen(const TAufstiegsmodell& m) {
+    if (m.Stufenzahl < 1)
+        return {"Keine Stufe hat eine Vollmasse größer als 0: es gibt kein Fahrzeug zu simulieren.", "Vollmasse1"};
+    if (m.Stufenzahl > 6) return {"Die Zahl der Stufen muss zwischen 1 und 6 liegen.", "Vollmasse1"};
+
+    struct Stufenreihe {
+        const TArray6* werte;
+        const char* name;
+        const char* feld;
+    };
+    const Stufenreihe stufen[] = {
+        {&m.VollM, "Die Vollmasse der Stufe", "Vollmasse"},
+        {&m.LeerM, "Die Leermasse der Stufe", "Leermasse"},
+        {&m.Schub, "Der Schub der Stufe", "Schubboden"},
+        {&m.SchubV, "Der Vakuumschub der Stufe", "Schub"},
+        {&m.Flaeche, "Die Fläche der Stufe", "Flaeche"},
+        {&m.Zuendzeiten, "Der Zündzeitpunkt der Stufe", "Zuendung"},
+        {&m.Dauer, "Die Brenndauer der Stufe", "Dauer"},
+        {&m.Anzahl, "Die Anzahl der Stufe", "Anzahl"},
+        {&m.SpezImpuls, "Der spezifische Impuls der Stufe", "Impuls"},
+    };
+    for (int i = 1; i <= m.Stufenzahl; ++i)
+        for (const auto& s : stufen)
+            if (!std::isfinite((*s.werte)[i]))
+                return keine_zahl(std::string(s.name) + " " + std::to_string(i), s.feld + std::to_string(i));
+    for (int i = 1; i <= 9; ++i) {
+        if (!std::isfinite(m.Winkel[i]))
+            return keine_zahl("Der Winkel des Wegepunkts " + std::to_string(i), "Winkel" + std::to_string(i));
+        if (!std::isfinite(m.Umlenkzeit[i]))
+            return keine_zahl("Der Zeitpunkt des Wegepunkts " + std::to_string(i), "Umlenkzeit" + std::to_string(i));
+    }
+
+    const Pruefwert werte[] = {
+        {m.FlaecheNutzlast, "Die Kopffläche", "FlaecheNutzlast"},
+        {m.SeitenflaecheVerkleidung, "Die Fläche der Verkleidung", "SeitenflaecheVerkleidung"},
+        {m.NutzlastWert, "Die Nutzlast", "Nutzlast"},
+        {m.Abwurfzeitpunkt, "Der Abwurfzeitpunkt der Verkleidung", "Abwurfzeitpunkt"},
+        {m.Verkleidung, "Die Masse der Verkleidung", "Verkleidung"},
+        {m.MaxG, "Max-G", "MaxG"},
+        {m.PerigaeumWert, "Das Perigäum", "Perigaeum"},
+        {m.ApogaeumWert, "Das Apogäum", "Apogaeum"},
+        {m.SattelWert, "Die Sattelhöhe", "Sattel"},
+        {m.VUebergangWert, "V-Übergang", "VUebergang"},
+        {m.GeschwWert, "Die Zielgeschwindigkeit", "Geschw"},
+        {m.C3Wert, "C3", "c3input"},
+        {m.VorgabeStarthoehe, "Die Starthöhe", "Starthoehe"},
+        {m.VorgabeStartv, "Die Startgeschwindigkeit", "Startv"},
+        {m.VorgabeInklination, "Der Azimut", "Inklination"},
+        {m.VorgabeGeoBreite, "Die geographische Breite", "GeoBreite"},
+        {m.VorgabeStartwinkel, "Der Startwinkel", "Startwinkel"},
+        {m.VorgabeStartwinkelkonstant, "Die Dauer des Startwinkels", "Startwinkelkonstant"},
+        {m.VorgabeKoerperradius, "Der Radius des Zentralkörpers", ""},
+        {m.VorgabeKoerpermasse, "Die Masse des Zentralkörpers", ""},
+        {m.VorgabeRotationsgeschwindigkeit, "Die Rotationsgeschwindigkeit des Zentralkörpers", ""},
+        {m.FreiflugStartVorgabe.Wert, "Der Beginn der Freiflugphase", "WertStart"},
+        {m.FreiflugEndeVorgabe.Wert, "Das Ende der Freiflugphase", "WertEnde"},
+    };
+    for (const auto& w : werte)
+        if (!std::isfinite(w.wert)) return keine_zahl(w.name, w.feld);
+
+    if (m.VorgabeKoerperradius <= 0) return {"Der Radius des Zentralkörpers muss größer als 0 sein.", ""};
+    if (m.VorgabeKoerpermasse <= 0) return {"Die Masse des Zentralkörpers muss größer als 0 sein.", ""};
+    if (m.OptModus > TPredefGeschwindigkeit) return {"Unbekannter Berechnungsmodus.", "Rechenmodus"};
+    return {};
+}
+
+double Zeitschritt(const TAufstiegsmodell& m) { return m.VorgabeStartv >= 800.0 ? 0.01 : 0.04; }

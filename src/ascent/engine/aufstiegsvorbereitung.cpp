@@ -1,0 +1,447 @@
+#include "ascent/engine/aufstiegsvorbereitung.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ascent/engine/aufstiegskriterien.hpp"
+#include "ascent/engine/aufstiegssim.hpp"
+#include "core/ganzzahl.hpp"
+#include "core/konstanten.hpp"
+#include "core/sincos_hoehe.hpp"
+#include "core/zahlenformat.hpp"
+
+void WinkelprogrammAufbauen(const TAufstiegsmodell& m, TUmlenkVorgabe& programm) {
+    programm.clear();
+    programm.push_back({m.VorgabeStartwinkel, 0.0});
+    programm.push_back({m.VorgabeStartwinkel, m.VorgabeStartwinkelkonstant});
+    for (int i = 1; i <= 9; ++i) {
+        const double t = m.Umlenkzeit[i];
+        if (!(t > 0)) continue;
+        const bool spaeter =
+            std::all_of(programm.begin(), programm.end(), [t](const TWinkelRecord& p) { return p.zeitpunkt < t; });
+        if (spaeter) programm.push_back({m.Winkel[i], t});
+    }
+    programm.push_back({programm.back().Winkel, Zeitmarke});
+}
+
+bool WinkelrateZulaessig(const TAufstiegsmodell& m, const TUmlenkVorgabe& programm, int& index) {
+    if (m.NoRolllimit) return true;
+    for (std::size_t k = 0; k + 1 < programm.size(); ++k) {
+        const double dt = programm[k + 1].zeitpunkt - programm[k].zeitpunkt;
+        if (dt > 0 && std::fabs(programm[k + 1].Winkel - programm[k].Winkel) / dt > 1.2) {
+            index = static_cast<int>(k);
+            return false;
+        }
+    }
+    return true;
+}
+
+double LetzterBrennschluss(const TAufstiegsmodell& m, const TStufenzeitplan& plan, int n) {
+    double t = 0.0;
+    for (int i = 1; i <= std::min(n, 6); ++i)
+        if (m.VollM[i] > 0) t = std::max(t, plan.Brennschluss[i]);
+    return t;
+}
+
+namespace {
+
+// One stage as the row fill needs it.
+struct Stufe {
+    double voll = 0;      // full mass of all units, kg
+    double flaeche = 0;   // side area of all units, m^2
+    double schub = 0;     // sea-level thrust of all units, N
+    double schubv = 0;    // vacuum thrust of all units, N
+    double treibstoff = 0; // propellant of all units, kg
+    double verbrauch = 0; // propellant per row at full thrust, kg
+    double Z = 0, D = 0;  // entered ignition and burn time
+    bool brennt = false;  // burn time above 0
+    unsigned vorher = 0;  // stages whose nominal burnout is not after this ignition
+    // Running state.
+    double verschiebung = 0; // later ignition: the latest delay of a stage before
+    double dehnung = 0;      // longer burn by the acceleration limit
+    bool gezuendet = false;
+    double d = 0;            // propellant used so far, kg
+    double zuendung() const { return Z + verschiebung; }
+    double brennschluss() const { return zuendung() + D + dehnung; }
+    double verspaetung() const { return verschiebung + dehnung; }  // of the burnout
+};
+
+[[noreturn]] void zu_viele_zeilen(double zeilen) {
+    throw Rechenfehler(zahlen::Format("Der Aufstieg bräuchte %.0n Zeilen, höchstens %.0n sind möglich. Prüfen Sie "
+                                      "Zündzeitpunkte, Brenndauern, Max-G und den Zeitschritt.",
+                                      {zeilen, static_cast<double>(MaxAufstiegszeilen)}),
+                       "Dauer1");
+}
+
+// Rows of the table: they follow the highest stage that burns.
+int zeilenzahl(const Stufe& s, double dt) {
+    const double x = (std::fabs(s.zuendung()) + s.D + s.dehnung) / dt;
+    if (!(x < MaxAufstiegszeilen + 1.0)) zu_viele_zeilen(x);
+    return static_cast<int>(Trunc(std::max(0.0, x)));
+}
+
+}  // namespace
+
+void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int n, double dt) {
+    if (const auto fehler = AufstiegsmodellPruefen(m)) throw Rechenfehler(fehler);
+    if (!std::isfinite(dt) || dt <= 0) throw Rechenfehler("Der Zeitschritt muss eine Zahl größer als 0 sein.");
+    const int S = m.Stufenzahl;
+    if (n < 1 || n > S)
+        throw Rechenfehler(zahlen::Format("Die Zahl der brennenden Stufen muss zwischen 1 und %d liegen.", {S}));
+
+    auto& zeilen = lauf.Aufstiegsdaten;
+    auto& e = lauf.Aufstiegsergebnis;
+    e = TErgebnisRecord{};
+    zeilen.clear();
+    lauf.difft = dt;
+    lauf.Zeitplan = TStufenzeitplan{};
+
+    Stufe st[7];
+    int letzte = 0;  // highest stage that burns
+    double t0 = 2147483647.0;
+    for (int i = 1; i <= S; ++i) {
+        auto& s = st[i];
+        s.voll = m.Anzahl[i] * m.VollM[i];
+        s.flaeche = m.Anzahl[i] * m.Flaeche[i];
+        s.schub = m.Anzahl[i] * m.Schub[i] * 1000.0;
+        s.schubv = m.Anzahl[i] * m.SchubV[i] * 1000.0;
+        s.Z = m.Zuendzeiten[i];
+        s.D = m.Dauer[i];
+        s.brennt = s.D > 0;
+        if (s.brennt) {
+            s.treibstoff = (m.VollM[i] - m.LeerM[i]) * m.Anzahl[i];
+            s.verbrauch = s.treibstoff / s.D * dt;
+            letzte = i;
+        }
+        t0 = std::min(t0, s.Z);
+    }
+    if (letzte == 0)
+        throw Rechenfehler("Keine Stufe hat eine Brenndauer größer als 0: es gibt keinen Aufstieg zu simulieren.",
+                           "Dauer1");
+    for (int i = 1; i <= S; ++i)
+        for (int j = 1; j <= S; ++j)
+            if (j != i && st[j].brennt && st[j].Z + st[j].D <= st[i].Z) st[i].vorher |= 1u << j;
+    // Stages by ignition time: a stage's predecessors come before it.
+    int reihe[6];
+    for (int i = 0; i < S; ++i) {
+        int k = i;
+        for (; k > 0 && st[reihe[k - 1]].Z > st[i + 1].Z; --k) reihe[k] = reihe[k - 1];
+        reihe[k] = i + 1;
+    }
+
+    // The rows in time order. With an acceleration limit a row's factor
+    // lowers thrust and propellant flow of every stage burning in it; the
+    // next row's consumption follows that factor, the burning stages burn
+    // longer by the time lost and the stages lit after them move on.
+    const bool huelle_bleibt = m.DynamicHuel && m.Einfach;  // the engine drops it at 115 km
+    const bool begrenzt = m.MaxG > 0;
+    // A mass of 0 or less would divide by zero in the engines (with the
+    // fairing dropped in flight, also after the drop).
+    const double ohne_huelle = huelle_bleibt && n == S ? m.Verkleidung : 0.0;
+    // The stack at time t before any propellant is used: the stages up to
+    // their burnout, the fairing up to its jettison, the payload; its mass,
+    // and its side area added to `flaeche` where given.
+    auto stapelmasse = [&](double t, double* flaeche) {
+        double masse = 0;
+        for (int i = 1; i <= S; ++i)
+            if (t <= st[i].brennschluss()) {
+                masse += st[i].voll;
+                if (flaeche) *flaeche += st[i].flaeche;
+            }
+        if (huelle_bleibt || t <= m.Abwurfzeitpunkt) {
+            masse += m.Verkleidung;
+            if (flaeche) *flaeche += m.SeitenflaecheVerkleidung;
+        }
+        return masse + m.NutzlastWert;
+    };
+    int erste_ohne_masse = -1;
+    double faktor_vorher = 1.0;
+    int anzahl = zeilenzahl(st[letzte], dt);
+    zeilen.reserve(static_cast<std::size_t>(anzahl));
+    for (int r = 0; r < anzahl; ++r) {
+        const double t = t0 + r * dt;
+        for (int i = 1; i <= S; ++i)
+            if (st[i].zuendung() <= t) st[i].gezuendet = true;  // its time no longer moves
+        double flaeche = 0;
+        double masse = stapelmasse(t, &flaeche);
+        double schub = 0, schubv = 0;
+        int farbe = 0;
+        unsigned brennend = 0;
+        for (int i = 1; i <= S; ++i) {
+            auto& s = st[i];
+            if (!s.brennt) continue;
+            const double z = s.zuendung(), b = s.brennschluss();
+            if (z <= t && t <= b) {
+                schub += s.schub;
+                schubv += s.schubv;
+                farbe = Stufenfarben[static_cast<std::size_t>(i)];
+                brennend |= 1u << i;
+            }
+            if (z < t && t <= b) {
+                s.d += s.verbrauch * faktor_vorher;
+                if (begrenzt) s.d = std::min(s.d, s.treibstoff);  // a stretched burn ends with its propellant
+                masse -= s.d;
+            }
+        }
+        double faktor = 1.0;
+        if (begrenzt && schubv > 0 && masse > 0 && schubv / masse > m.MaxG) faktor = m.MaxG / (schubv / masse);
+        auto& z = zeilen.emplace_back();
+        z.t = t;
+        z.Masse = masse;
+        z.Schub = schub * faktor;
+        z.SchubVakuum = schubv * faktor;
+        z.Farbe = farbe;
+        z.Flaecheseite = flaeche;
+        z.FlaecheTop = m.FlaecheNutzlast;
+        if (erste_ohne_masse < 0 && !(masse - ohne_huelle > 0)) erste_ohne_masse = r;
+        if (faktor < 1.0) {
+            // The burning stages lose (1 - factor) * dt of their burn; a stage
+            // not yet lit keeps its distance to the latest burnout before it.
+            lauf.Zeitplan.Gedrosselt = true;
+            for (int i = 1; i <= S; ++i) {
+                if (!(brennend & (1u << i))) continue;
+                st[i].dehnung += (1.0 - faktor) * dt;
+                // Burning on at this factor the stage needs at least this long.
+                const double rest = (st[i].treibstoff - st[i].d) / (st[i].verbrauch * faktor) * dt;
+                if ((t + rest - t0) / dt > MaxAufstiegszeilen) zu_viele_zeilen((t + rest - t0) / dt);
+            }
+            for (int k = 0; k < S; ++k) {
+                auto& s = st[reihe[k]];
+                if (s.gezuendet) continue;
+                double v = 0;
+                for (int i = 1; i <= S; ++i)
+                    if (s.vorher & (1u << i)) v = std::max(v, st[i].verspaetung());
+                s.verschiebung = v;
+            }
+            anzahl = zeilenzahl(st[letzte], dt);
+        }
+        faktor_vorher = faktor;
+    }
+    anzahl = zeilenzahl(st[letzte], dt);
+    if (static_cast<int>(zeilen.size()) > anzahl) zeilen.resize(static_cast<std::size_t>(anzahl));
+    if (erste_ohne_masse >= anzahl) erste_ohne_masse = -1;
+    if (zeilen.empty())
+        throw Rechenfehler("Keine Stufe brennt länger als einen Zeitschritt: die Zeilentabelle des Aufstiegs ist leer.",
+                           "Dauer1");
+    for (int i = 1; i <= S; ++i) {
+        lauf.Zeitplan.Zuendung[static_cast<std::size_t>(i)] = st[i].zuendung();
+        lauf.Zeitplan.Brennschluss[static_cast<std::size_t>(i)] = st[i].brennschluss();
+    }
+
+    // Only the stages 1..n thrust: after their last burnout the rows carry
+    // no thrust and no consumption. Partial stacks: after the burnout of the
+    // next stages the rows carry the dry mass and area of the stage before
+    // them. Both touch only rows at the end of the table.
+    const double t_ende = LetzterBrennschluss(m, lauf.Zeitplan, n);
+    const int teil_bis = std::min(n + 2, S);
+    auto geaendert = [&](double t) {
+        if (t > t_ende) return true;
+        for (int i = n + 1; i <= teil_bis; ++i)
+            if (t >= st[i].brennschluss()) return true;
+        return false;
+    };
+    std::size_t ab = zeilen.size();
+    while (ab > 0 && geaendert(zeilen[ab - 1].t)) --ab;
+    for (std::size_t j = ab; j < zeilen.size(); ++j) {
+        auto& z = zeilen[j];
+        if (z.t > t_ende) {
+            z.Masse = stapelmasse(z.t, nullptr);
+            z.Schub = 0;
+            z.SchubVakuum = 0;
+            z.Farbe = 0;
+        }
+        for (int i = n + 1; i <= teil_bis; ++i)
+            if (z.t >= st[i].brennschluss()) {
+                z.Masse = m.LeerM[static_cast<std::size_t>(i - 1)];
+                z.Flaecheseite = m.Flaeche[static_cast<std::size_t>(i - 1)];
+            }
+    }
+    if (erste_ohne_masse >= static_cast<int>(ab)) {
+        erste_ohne_masse = -1;
+        for (std::size_t j = ab; j < zeilen.size() && erste_ohne_masse < 0; ++j)
+            if (!(zeilen[j].Masse - ohne_huelle > 0)) erste_ohne_masse = static_cast<int>(j);
+    }
+    if (erste_ohne_masse >= 0)
+        throw Rechenfehler(zahlen::Format("Die Masse des Fahrzeugs ist %.2n s nach dem Start nicht größer als 0. "
+                                          "Prüfen Sie Voll- und Leermassen, Nutzlast und Verkleidung.",
+                                          {zeilen[static_cast<std::size_t>(erste_ohne_masse)].t}),
+                           "Vollmasse1");
+
+    e.Freiflugstart = m.FreiflugStartVorgabe;
+    e.FreiflugEnde = m.FreiflugEndeVorgabe;
+    e.DynamicHuel = huelle_bleibt;
+    e.Huelmasse = m.Verkleidung;
+    e.Huelflaeche = m.SeitenflaecheVerkleidung;
+    e.Lastimpuls = m.SpezImpuls[static_cast<std::size_t>(S)];
+}
+
+namespace {
+
+// One segment of the pitch programme into the rows: the angle runs
+// linearly over the rows whose time j * dt lies in the segment and stands
+// still in rows without thrust.
+void winkel_interpolieren(TAufstiegslauf& lauf, const TWinkelRecord& p1, const TWinkelRecord& p2) {
+    auto& zeilen = lauf.Aufstiegsdaten;
+    const double dt = lauf.difft;
+    const double t1 = p1.zeitpunkt, t2 = p2.zeitpunkt;
+    const double steigung = t2 != t1 ? (p2.Winkel - p1.Winkel) / (t2 - t1) * dt : 0.0;
+    double w = p1.Winkel;
+    const std::size_t n = zeilen.size();
+    std::size_t j = static_cast<std::size_t>(std::max<std::int64_t>(0, Trunc(t1 / dt) - 1));
+    while (j < n && static_cast<double>(j) * dt < t1) ++j;
+    double sin_vorher = j > 0 ? SinGrad(zeilen[j - 1].Winkel) : 0.0;  // sine of the row before
+    for (; j < n && static_cast<double>(j) * dt <= t2; ++j) {
+        auto& z = zeilen[j];
+        if (z.Schub <= 0 && j > 0) {
+            z.Winkel = zeilen[j - 1].Winkel;
+            z.Sinwinkeldiff = 0.0;
+        } else {
+            z.Winkel = w;
+            w += steigung;
+            const double sinus = SinGrad(z.Winkel);
+            if (j > 0) zeilen[j - 1].Sinwinkeldiff = sinus - sin_vorher;
+            sin_vorher = sinus;
+        }
+    }
+}
+
+void ereignisliste_aufbauen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm) {
+    auto& liste = lauf.Aufstiegsergebnis.Umlenkpunkte;
+    const double dt = lauf.difft;
+    liste.clear();
+    for (const auto& p : programm) {
+        TUmlenkpunktRecord u;
+        u.Bezeichnung = "Winkelvorgabe";
+        u.zeitpunkt = p.zeitpunkt;
+        liste.push_back(std::move(u));
+    }
+    if (!liste.empty()) liste[0].Bezeichnung = "Start";
+    if (liste.size() > 1) liste[1].Bezeichnung = "Rollprogramm";
+    auto frei = [&liste, dt](double x) {
+        return std::none_of(liste.begin(), liste.end(),
+                            [x, dt](const TUmlenkpunktRecord& u) { return std::fabs(u.zeitpunkt - x) < dt; });
+    };
+    auto anfuegen = [&liste](double x, std::string name) {
+        TUmlenkpunktRecord u;
+        u.Bezeichnung = std::move(name);
+        u.zeitpunkt = x;
+        liste.push_back(std::move(u));
+    };
+    const auto& plan = lauf.Zeitplan;
+    if (m.IncludeBurnoutTimes)
+        for (int i = 1; i < m.Stufenzahl; ++i) {
+            const double x = plan.Brennschluss[static_cast<std::size_t>(i)];
+            if (x > 0 && frei(x)) anfuegen(x, "Brennschluss " + std::to_string(i));
+        }
+    if (m.IncludeIgnitionTimes)
+        for (int i = 1; i <= m.Stufenzahl; ++i) {
+            const double x = plan.Zuendung[static_cast<std::size_t>(i)];
+            if (x > 0 && frei(x)) anfuegen(x, "Zündung " + std::to_string(i));
+        }
+    if (!lauf.Aufstiegsergebnis.DynamicHuel && frei(m.Abwurfzeitpunkt)) anfuegen(m.Abwurfzeitpunkt, "Verkleidung");
+    for (auto& u : liste) {
+        u.Hoehe = -1.0;
+        u.vx = u.vy = u.vz = 0.0;
+    }
+    UmlenkpunkteBereinigen(liste);
+}
+
+}  // namespace
+
+bool SimulationVorbereiten(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm,
+                           TVergleichsArt modus) {
+    auto& zeilen = lauf.Aufstiegsdaten;
+    if (zeilen.empty()) return false;
+    for (const auto& p : programm)
+        if (!std::isfinite(p.Winkel) || !std::isfinite(p.zeitpunkt))
+            throw Rechenfehler("Ein Punkt des Winkelprogramms ist keine gültige Zahl.", "Winkel1");
+    Atmosphaerenwahl = m.Atmosphaere;
+    auto& e = lauf.Aufstiegsergebnis;
+    const double dt = lauf.difft;
+    for (std::size_t k = 0; k + 1 < programm.size(); ++k) winkel_interpolieren(lauf, programm[k], programm[k + 1]);
+
+    e.Azimuthsin = SinGrad(m.VorgabeInklination);
+    e.AzimuthCos = CosGrad(m.VorgabeInklination);
+    const double vs = CosGrad(m.VorgabeGeoBreite) * m.VorgabeRotationsgeschwindigkeit;
+    const double R = m.VorgabeKoerperradius;
+    const double h0 = m.VorgabeStarthoehe;
+    e.MasseKoerper = m.VorgabeKoerpermasse;
+    e.RadiusKoerper = R;
+    e.Hoehe = h0;
+    const double vh = CosGrad(m.VorgabeStartwinkel) * m.VorgabeStartv;
+    const double vv = SinGrad(m.VorgabeStartwinkel) * m.VorgabeStartv;
+    auto& z0 = zeilen[0];
+    z0.vx = vh * e.Azimuthsin;
+    z0.vy = vv;
+    z0.vz = vh * e.AzimuthCos;
+    z0.sx = 0.0;
+    z0.sy = CosGrad(m.VorgabeGeoBreite) * R + h0;
+    z0.sz = SinGrad(m.VorgabeGeoBreite) * R;
+    z0.vrelativ = 0.0;
+    z0.v = m.VorgabeStartv;
+    z0.Hoehe = h0;
+
+    e.SimpleCalc = m.Einfach;
+    e.Starthoehe = h0;
+    e.Maxzeit = static_cast<double>(zeilen.size()) * dt;
+    e.Startvx = vs;
+    e.LetzteStufeTrockenmasse = m.LeerM[static_cast<std::size_t>(m.Stufenzahl)];
+    e.Nutzlast = m.NutzlastWert;
+    e.Zielbahn.Peri = m.PerigaeumWert * 1000.0 + R;
+    e.Zielbahn.apo = m.ApogaeumWert * 1000.0 + R;
+    e.Abbruchbedingung = modus;
+    e.dt = dt;
+    e.Lasthoehe = h0;
+    e.Sollminhoehe = m.SattelWert * 1000.0;
+    e.Minhoehe = m.SattelWert * 10.0 * 1000.0;  // the minimum search can only go down from here
+    e.g0 = konst::G * m.VorgabeKoerpermasse / ((R + h0) * (R + h0));
+    if (modus == TGeschwindigkeit)
+        e.ZielGeschwindigkeit = m.GeschwWert;
+    else if (modus == TC3)
+        e.ZielC3 = m.C3Wert;
+    else
+        e.ZielGeschwindigkeit = m.VUebergangWert;
+    ereignisliste_aufbauen(m, lauf, programm);
+    return true;
+}
+
+namespace {
+
+void programm_uebernehmen(TAufstiegslauf& lauf, const TUmlenkVorgabe& programm) {
+    if (&programm != &lauf.Winkelprogramm) lauf.Winkelprogramm = programm;
+}
+
+bool hauptlauf(const TAufstiegsmodell& m, TAufstiegslauf& lauf, double dt, bool korrektur) {
+    AufstiegsdatenFuellen(m, lauf, m.Stufenzahl, dt);
+    bool ok = SimulationVorbereiten(m, lauf, lauf.Winkelprogramm, m.OptModus);
+    if (!ok) return false;
+    ok = m.Einfach ? AufstiegSimulieren(lauf) : AufstiegSimulierenAlt(lauf);
+    if (korrektur) NutzlastNachHohmann(m, lauf.Aufstiegsergebnis);
+    return ok;
+}
+
+}  // namespace
+
+bool AufstiegRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm, double dt) {
+    programm_uebernehmen(lauf, programm);
+    return hauptlauf(m, lauf, dt, false);
+}
+
+bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm, int k,
+                       double dt) {
+    programm_uebernehmen(lauf, programm);
+    AufstiegsdatenFuellen(m, lauf, k, dt);
+    if (!SimulationVorbereiten(m, lauf, lauf.Winkelprogramm, TNoSelection)) return false;
+    lauf.Aufstiegsergebnis.Startvx = m.VorgabeStartv + m.VorgabeRotationsgeschwindigkeit;
+    if (m.Einfach)
+        StufenbahnSimulieren(lauf);
+    else
+        StufenbahnSimulierenAlt(lauf);
+    return true;
+}
+
+bool EinzelSimulation(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm) {
+    programm_uebernehmen(lauf, programm);
+    return hauptlauf(m, lauf, Zeitschritt(m), true);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Set-up of an ascent run: the pitch programme and its rate check, the row
+// table with masses, thrusts, areas and colours, the acceleration limit,
+// the result record's settings, the event list, and the usual sequences of
+// a run (AufstiegRechnen, StufenbahnRechnen, EinzelSimulation).
+//
+// The order of a run is: Zeitschritt (or a step of the caller's choice),
+// AufstiegsdatenFuellen, SimulationVorbereiten, then an engine
+// (aufstiegssim.hpp). AufstiegsdatenFuellen clears the whole result record,
+// so SimulationVorbereiten must come after it.
+//
+// The model is never changed by a run: a stage throttled by MaxG burns
+// longer in the run's rows (lauf.Zeitplan) while the model keeps the
+// entered times, so every run of the same model gives the same rows.
+//
+// Typical uses, all without a window:
+//  - the designer's recompute: WinkelprogrammAufbauen, WinkelrateZulaessig
+//    (refuse with the designer's message when it fails), StufenbahnRechnen
+//    for k = 1 .. Stufenzahl - 1 (read each stage's results from
+//    lauf.Aufstiegsergebnis after the call), then AufstiegRechnen with
+//    Zeitschritt(m) into the program-wide context Aufstiegslauf;
+//  - a search or sweep: one LaufSperre around the whole loop (the runs inside
+//    take none), the criteria or setters of aufstiegskriterien.hpp, one
+//    EinzelSimulation per trial; after each trial lauf.Ende.Grund ==
+//    Laufende::Abbruch (or SimulationAbgebrochen()) says the user stopped it;
+//  - a continuation after a run (re-ignition sweep): copy the context,
+//    FreiflugBisRestarthoehe / AntriebBisPerigaeum on the copy's record, then
+//    ErgebnisUmrechnen.
+// Every call may throw Rechenfehler with the German text for the user.
+
+#include "ascent/engine/aufstiegsmodell.hpp"
+
+// Builds the pitch programme: the start angle at 0 s and held until
+// VorgabeStartwinkelkonstant, then each pitch point with a time above 0
+// that is later than every point before it, then a closing point with the
+// last angle at the time mark Zeitmarke.
+void WinkelprogrammAufbauen(const TAufstiegsmodell& m, TUmlenkVorgabe& programm);
+
+// True when no two consecutive points of the programme turn faster than
+// 1.2 degrees per second (always true with the option NoRolllimit);
+// otherwise false and `index` names the first point of the offending pair.
+bool WinkelrateZulaessig(const TAufstiegsmodell& m, const TUmlenkVorgabe& programm, int& index);
+
+// Latest burnout (ignition + burn time, as the rows follow them) of the
+// stages 1..n with full mass above 0; 0 when there is none.
+double LetzterBrennschluss(const TAufstiegsmodell& m, const TStufenzeitplan& plan, int n);
+
+// Sizes and fills the row table of a run with step dt, in which the thrust
+// of the stages 1..n counts (n = Stufenzahl for a whole run, smaller for the
+// per-stage runs), and clears the result record. Row j belongs to the time
+// t0 + j * dt, t0 the earliest ignition. A stage's mass and side area are
+// carried up to its burnout, its thrust from ignition to burnout, its
+// propellant is used up row by row from ignition on.
+// With MaxG > 0, rows whose vacuum thrust would accelerate the vehicle by
+// more than MaxG have thrust and propellant flow lowered by the same factor;
+// such a stage burns until its propellant is gone, and a stage whose
+// ignition is not before the entered burnout of a stage keeps its distance
+// to that burnout (the latest of them); stages burning side by side keep
+// their times (lauf.Zeitplan). Times, masses, thrust windows, areas,
+// colours, the row count and the burnout and ignition events follow these
+// times.
+// Throws Rechenfehler when the model is refused (AufstiegsmodellPruefen),
+// dt is not a number above 0, n lies outside 1..Stufenzahl, no stage burns
+// for a step (empty table), the table would exceed MaxAufstiegszeilen rows,
+// or a row's mass is not above 0.
+void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int n, double dt);
+
+// Writes the pitch angles into the rows, the start state into row 0, the
+// settings of the result record (body, targets, stop mode, heights, g0) and
+// the event list; makes the model's atmosphere the selected one. False when
+// the row table is empty (nothing done). Throws Rechenfehler for a pitch
+// point that is not a finite number.
+bool SimulationVorbereiten(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm,
+                           TVergleichsArt modus);
+
+// The main run: rows of all stages with step dt, prepared with the model's
+// OptModus, flown by the engine the model's Einfach chooses. Returns the
+// engine's result. The programme becomes lauf.Winkelprogramm. No payload
+// correction (the designer's result table subtracts the transfer itself).
+bool AufstiegRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm, double dt);
+
+// The per-stage run of stage k (1 <= k < Stufenzahl): rows in which only
+// stages 1..k burn, stop mode 0, Startvx = start speed + rotation speed,
+// flown by the short run of the chosen engine. False when nothing ran.
+bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm, int k,
+                       double dt);
+
+// One complete run as the searches and sweeps make it: step by Zeitschritt,
+// the main run, then the payload correction NutzlastNachHohmann. Returns the
+// engine's result (false when the set-up found no rows).
+bool EinzelSimulation(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm);

@@ -1,0 +1,18 @@
+#include "core/pruefung.hpp"
+
+#include <cmath>
+
+Eingabefehler ErsterFehler(std::initializer_list<Eingabefehler> pruefungen)
+{
+    for (const Eingabefehler& f : pruefungen)
+        if (f)
+            return f;
+    return {};
+}
+
+void UeberlaufPruefen(std::initializer_list<double> ergebnisse)
+{
+    for (double x : ergebnisse)
+        if (!std::isfinite(x))
+            throw Rechenfehler("Gleitkommaüberlauf");
+}

@@ -1,0 +1,109 @@
+#include "shell/ausgabe/ergebnis_export.hpp"
+
+namespace erg {
+
+namespace {
+const char* const kNl = "\r\n";
+
+std::string standard_kopf()
+{
+    return std::string("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n"
+                       "<meta charset=\"utf-8\">\r\n<title>Zorbel</title>\r\n"
+                       "</head>\r\n<body>");
+}
+
+std::string standard_fuss()
+{
+    return "</body>\r\n</html>";
+}
+
+std::string csv_zelle(const std::string& s)
+{
+    if (s.find_first_of(";\"\r\n") == std::string::npos)
+        return s;
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"')
+            q += '"';
+        q += c;
+    }
+    q += '"';
+    return q;
+}
+}  // namespace
+
+HtmlRahmen& HtmlDokumentRahmen()
+{
+    static HtmlRahmen rahmen;
+    return rahmen;
+}
+
+std::string ExportHtmlText(const TErgebnisTabelle& grid)
+{
+    const HtmlRahmen& rahmen = HtmlDokumentRahmen();
+    std::string s = rahmen.kopf ? rahmen.kopf() : standard_kopf();
+    s += kNl;
+    s += "<table>";
+    s += kNl;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        s += "  <tr>";
+        s += kNl;
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            if (grid.IstFest(c, r))
+                s += "    <th>" + grid.Cell(c, r) + "</th>";
+            else
+                s += "    <td>" + grid.Cell(c, r) + "</td>";
+            s += kNl;
+        }
+        s += "  </tr>";
+        s += kNl;
+    }
+    s += "</table>";
+    s += kNl;
+    s += rahmen.fuss ? rahmen.fuss() : standard_fuss();
+    s += kNl;
+    return s;
+}
+
+std::string ExportCsvText(const TErgebnisTabelle& grid)
+{
+    std::string s = "\xEF\xBB\xBF";
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            if (c > 0)
+                s += ';';
+            s += csv_zelle(grid.Cell(c, r));
+        }
+        s += kNl;
+    }
+    return s;
+}
+
+std::string ExportZwischenablageText(const TErgebnisTabelle& grid)
+{
+    std::string s = "<table border=\"1\">";
+    s += kNl;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        s += "  <tr>";
+        s += kNl;
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            s += r == 0 ? "    <th>" + grid.Cell(c, r) + "</th>" : "    <td>" + grid.Cell(c, r) + "</td>";
+            s += kNl;
+        }
+        s += "  </tr>";
+        s += kNl;
+    }
+    s += "</table>";
+    s += kNl;
+    return s;
+}
+
+std::string ExportFehlertext(const std::string& pfad, const std::string& grund)
+{
+    std::string t = "Die Datei \"" + pfad + "\" konnte nicht geschrieben werden.";
+    if (!grund.empty())
+        t += "\r" + grund;
+    return t;
+}
+
+}  // namespace erg

@@ -1,0 +1,38 @@
+#pragma once
+// Texts of the result-table exports: HTML file, CSV file and the HTML table
+// for the clipboard. Qt-free; the window writes them (atomically) or puts
+// them on the clipboard.
+
+#include <functional>
+#include <string>
+
+#include "shell/ausgabe/ergebnistabelle.hpp"
+
+namespace erg {
+
+// Head and tail of the program's HTML documents. The vehicle module may put
+// its document frame (with the user's style sheet) here; until then a plain
+// UTF-8 frame is used.
+struct HtmlRahmen {
+    std::function<std::string()> kopf;
+    std::function<std::string()> fuss;
+};
+HtmlRahmen& HtmlDokumentRahmen();
+
+// Whole HTML document: head, the table (fixed cells as th), tail. Lines end
+// in CR LF; cell texts go in unchanged (they may carry the program's markup).
+std::string ExportHtmlText(const TErgebnisTabelle& grid);
+
+// CSV text: UTF-8 byte-order mark, ";" between cells, CR LF after each row;
+// a cell holding ";", a double quote, CR or LF is quoted with its double
+// quotes doubled. All rows, an empty last row included.
+std::string ExportCsvText(const TErgebnisTabelle& grid);
+
+// HTML table for the clipboard: border 1, row 0 as th cells, every other row
+// as td cells, whatever the fixed rows and columns; lines end in CR LF.
+std::string ExportZwischenablageText(const TErgebnisTabelle& grid);
+
+// German message for a file that could not be written.
+std::string ExportFehlertext(const std::string& pfad, const std::string& grund);
+
+}  // namespace erg

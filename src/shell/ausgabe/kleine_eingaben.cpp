@@ -1,0 +1,70 @@
+#include "shell/ausgabe/kleine_eingaben.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "core/zahlenformat.hpp"
+
+namespace eingabe {
+
+void Swap(Bereich& b)
+{
+    if (b.start > b.ende)
+        std::swap(b.start, b.ende);
+    b.intervall = std::fabs(b.intervall);
+}
+
+void StepN(Bereich& b, int n)
+{
+    Swap(b);
+    if (n > 0)
+        b.intervall = (b.ende - b.start) / n;
+}
+
+bool Berechnen(Bereich& b)
+{
+    Swap(b);
+    if (b.intervall == 0) {
+        b.intervall = (b.ende - b.start) / 10;
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::string> BereichFehler(double start, double ende, double schritt)
+{
+    if (!std::isfinite(start) || !std::isfinite(ende) || !std::isfinite(schritt))
+        return std::string("Ungültiger Wert: Start, Ende und Schrittweite müssen Zahlen sein!");
+    if (!(schritt > 0))
+        return std::string("Die Schrittweite muss größer als 0 sein!");
+    if (ende < start)
+        return std::string("Der Bereich ist leer: der Endwert ist kleiner als der Startwert!");
+    if ((ende - start) / schritt >= static_cast<double>(kMaxWerte))
+        return zahlen::Format("Zu viele Werte: höchstens %d Schritte sind möglich!",
+                              {static_cast<long long>(kMaxWerte)});
+    return std::nullopt;
+}
+
+std::vector<double> BereichsWerte(double start, double ende, double schritt)
+{
+    std::vector<double> w;
+    if (BereichFehler(start, ende, schritt))
+        return w;
+    const double toleranz = schritt * 1e-9;
+    for (long long i = 0; i <= kMaxWerte; ++i) {
+        const double x = start + static_cast<double>(i) * schritt;
+        if (x > ende + toleranz)
+            break;
+        w.push_back(x);
+    }
+    return w;
+}
+
+double ZeitInSekunden(double jahre, double monate, double tage, double stunden, double minuten,
+                      double sekunden)
+{
+    return jahre * 86400 * 365.2422 + monate * 30 * 86400 + tage * 86400 + stunden * 3600 + minuten * 60 +
+           sekunden;
+}
+
+}  // namespace eingabe

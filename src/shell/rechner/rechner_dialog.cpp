@@ -1,0 +1,434 @@
+#include "shell/rechner/rechner_dialog.hpp"
+
+#include "core/keepalive.hpp"
+#include "shell/rechner/frage_box_dialog.hpp"
+#include "shell/settings_store_qt.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <utility>
+
+namespace {
+
+// Waits for the end of the click that is under way and then calls the note,
+// after the click has been handled. Removes itself.
+class NachDemKlick : public QObject {
+public:
+    NachDemKlick(QWidget* dialog, std::function<void()> notiz) : QObject(dialog), notiz_(std::move(notiz))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && !fertig_) {
+            fertig_ = true;
+            qApp->removeEventFilter(this);
+            // The release is delivered after this filter; the note follows it.
+            QTimer::singleShot(0, parent(), [n = notiz_] { n(); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> notiz_;
+    bool fertig_ = false;
+};
+
+// Counts up for its lifetime.
+struct Zaehlt {
+    explicit Zaehlt(int& n) : n_(n) { ++n_; }
+    ~Zaehlt() { --n_; }
+    Zaehlt(const Zaehlt&) = delete;
+    Zaehlt& operator=(const Zaehlt&) = delete;
+    int& n_;
+};
+
+// Notes for one list whether its selection changed during the mouse press
+// under way: that change has run the handler, and the click that ends the
+// press must not run it again.
+class DruckBeobachter : public QObject {
+public:
+    explicit DruckBeobachter(QListWidget* liste) : QObject(liste) { liste->viewport()->installEventFilter(this); }
+    bool gewaehlt = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            gewaehlt = false;
+        return false;
+    }
+};
+
+}  // namespace
+
+TRechnerDialog::TRechnerDialog(QWidget* parent, const QString& name, const QString& titel,
+                               Einstellungen einstellungen)
+    : QDialog(parent), einstellungen_(einstellungen)
+{
+    setObjectName(name);
+    setWindowTitle(titel);
+}
+
+TRechnerDialog::~TRechnerDialog() = default;
+
+TZahlenEdit* TRechnerDialog::Zahlfeld(const char* name, double startwert, QWidget* eltern)
+{
+    auto* f = new TZahlenEdit(startwert, eltern ? eltern : this);
+    f->setObjectName(QString::fromLatin1(name));
+    return f;
+}
+
+void TRechnerDialog::Feldzeile(QGridLayout* grid, const QString& label, QWidget* feld, const QString& einheit)
+{
+    const int zeile = grid->rowCount() == 1 && !grid->itemAtPosition(0, 0) && !grid->itemAtPosition(0, 1)
+                          ? 0
+                          : grid->rowCount();
+    QWidget* eltern = grid->parentWidget();
+    auto* l = new QLabel(label, eltern);
+    l->setBuddy(feld);
+    grid->addWidget(l, zeile, 0);
+    grid->addWidget(feld, zeile, 1);
+    if (!einheit.isEmpty())
+        grid->addWidget(new QLabel(einheit, eltern), zeile, 2);
+    // Extra width goes to an empty fourth column, so the unit stays beside
+    // its field instead of the fields stretching over the dialog.
+    grid->setColumnStretch(3, 1);
+}
+
+bool TRechnerDialog::FelderLesen(std::initializer_list<Feldwert> felder)
+{
+    for (const Feldwert& f : felder)
+        if (!ZahlAusFeld(f.feld, *f.wert))
+            return false;
+    return true;
+}
+
+void TRechnerDialog::Meldung(const std::string& text, const std::string& feld, Meldungsart art)
+{
+    if (art == Meldungsart::Fehler)
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
+                              MeldungZeilen(QString::fromStdString(text)));
+    else
+        ZeigeWarnung(this, QString::fromStdString(text));
+    if (feld.empty())
+        return;
+    if (auto* w = findChild<QWidget*>(QString::fromStdString(feld))) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->selectAll();
+    }
+}
+
+bool TRechnerDialog::Meldung(const Eingabefehler& fehler, Meldungsart art)
+{
+    if (!fehler)
+        return false;
+    Meldung(fehler.Meldung, fehler.Feld, art);
+    return true;
+}
+
+bool TRechnerDialog::Rechnen(const std::function<void()>& rechnung)
+{
+    try {
+        rechnung();
+        return true;
+    } catch (const Rechenfehler& x) {
+        Meldung(x.what(), x.Feld());
+    } catch (const std::bad_alloc&) {
+        Meldung("Für diese Berechnung reicht der Arbeitsspeicher nicht aus.");
+    } catch (const std::exception&) {
+        // Library texts are English and say nothing to the user.
+        Meldung("Die Berechnung wurde wegen eines unerwarteten Fehlers abgebrochen.");
+    }
+    return false;
+}
+
+bool TRechnerDialog::Lauf(QAbstractButton* knopf, const std::function<void()>& lauf)
+{
+    LaufSperre sperre;
+    if (!sperre) {
+        Meldung(LaufSperre::Meldung);
+        return false;
+    }
+    QPointer<QAbstractButton> k(knopf);
+    if (k)
+        k->setEnabled(false);
+    ++laeuft_;
+    KeepAliveSofortPruefen();
+    const bool ok = Rechnen(lauf);
+    --laeuft_;
+    if (k)
+        k->setEnabled(true);
+    lauf_beendet();
+    return ok;
+}
+
+bool TRechnerDialog::nach_dem_lauf_schliessen(int r)
+{
+    if (laeuft_ == 0)
+        return false;
+    // Stop the run; the dialog closes when it has ended.
+    SimulationAnhalten();
+    schliessen_nach_lauf_ = true;
+    ergebnis_nach_lauf_ = r;
+    return true;
+}
+
+void TRechnerDialog::lauf_beendet()
+{
+    if (laeuft_ > 0 || !schliessen_nach_lauf_)
+        return;
+    schliessen_nach_lauf_ = false;
+    // Closed during the run: close now, from the event loop, once the
+    // handler that ran it has returned.
+    QTimer::singleShot(0, this, [this, r = ergebnis_nach_lauf_] { done(r); });
+}
+
+int TRechnerDialog::GewaehlteZeile(const QListWidget* liste)
+{
+    if (!liste)
+        return -1;
+    const QList<QListWidgetItem*> gewaehlt = liste->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : liste->row(gewaehlt.first());
+}
+
+void TRechnerDialog::BeiWahl(QListWidget* liste, std::function<void()> wahl)
+{
+    auto* druck = new DruckBeobachter(liste);
+    // A press on another entry selects it before the click: the selection
+    // runs the handler. The keys select without any click.
+    connect(liste, &QListWidget::itemSelectionChanged, this, [this, liste, druck, wahl] {
+        if (zeigt_ > 0 || GewaehlteZeile(liste) < 0)
+            return;
+        druck->gewaehlt = true;
+        wahl();
+    });
+    // A click on the entry chosen already changes no selection.
+    connect(liste, &QListWidget::itemClicked, this, [druck, wahl](QListWidgetItem* eintrag) {
+        if (!std::exchange(druck->gewaehlt, false) && eintrag && eintrag->isSelected())
+            wahl();
+    });
+}
+
+void TRechnerDialog::KeineWahl(QListWidget* liste)
+{
+    const QSignalBlocker still(liste);
+    liste->clearSelection();
+    liste->setCurrentRow(-1);
+}
+
+void TRechnerDialog::BeimVerlassen(TZahlenEdit* feld, std::function<void()> pruefung)
+{
+    connect(feld, &QLineEdit::editingFinished, this, [this, pruefung = std::move(pruefung)] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            pruefung();
+        else
+            // A click that closed the dialog gets no notice afterwards.
+            new NachDemKlick(this, [this, pruefung] {
+                if (isVisible())
+                    pruefung();
+            });
+    });
+}
+
+void TRechnerDialog::EinstellungenLaden()
+{
+    if (geladen_)
+        return;
+    geladen_ = true;
+    const Zaehlt zeigt(zeigt_);
+    if (einstellungen_ != Einstellungen::Keine) {
+        if (einstellungen_ == Einstellungen::WerteUndPosition)
+            LoadFormValuesIni(this);
+        position_geladen_ = LoadFormPosition(this);
+    }
+    NachDemLaden();
+}
+
+QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche)
+{
+    constexpr int abstand = 10;
+    const int oben = std::clamp(fenster.top(), flaeche.top(), std::max(flaeche.top(), flaeche.bottom() + 1 - dialog.height()));
+    const QPoint rechts(fenster.right() + 1 + abstand, oben);
+    if (rechts.x() + dialog.width() <= flaeche.right() + 1)
+        return rechts;
+    const QPoint links(fenster.left() - abstand - dialog.width(), oben);
+    if (links.x() >= flaeche.left())
+        return links;
+    const int x = std::clamp(fenster.left(), flaeche.left(), std::max(flaeche.left(), flaeche.right() + 1 - dialog.width()));
+    const QPoint unten(x, fenster.bottom() + 1 + abstand);
+    if (unten.y() + dialog.height() <= flaeche.bottom() + 1)
+        return unten;
+    // No free side: in the screen's lower right corner, but not above the
+    // window's top, so the window's caption and menu bar stay free.
+    const int tief = std::max(oben, flaeche.bottom() + 1 - dialog.height());
+    return QPoint(std::max(flaeche.left(), flaeche.right() + 1 - dialog.width()), tief);
+}
+
+void TRechnerDialog::nebenDasHauptfenster()
+{
+    QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!haupt || !haupt->isVisible())
+        return;
+    QScreen* bildschirm = haupt->screen();
+    if (!bildschirm)
+        return;
+    // A dialog that was never shown has no frame yet: it gets one like its
+    // main window's, and its position is given for the client area, which
+    // the window system places exactly, frame or not.
+    const QRect rahmen = haupt->frameGeometry();
+    const QPoint innen = haupt->geometry().topLeft() - rahmen.topLeft();
+    const QSize rand = rahmen.size() - haupt->size();
+    const QSize groesse = testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo(minimumSizeHint());
+    const QPoint p = NebenDemFenster(rahmen, groesse + rand, bildschirm->availableGeometry());
+    setGeometry(QRect(p + innen, groesse));
+}
+
+void TRechnerDialog::EinstellungenSpeichern()
+{
+    if (gespeichert_ || einstellungen_ == Einstellungen::Keine)
+        return;
+    gespeichert_ = true;
+    SaveFormPosition(this);
+    if (einstellungen_ == Einstellungen::WerteUndPosition)
+        SaveFormValuesIni(this);
+}
+
+void TRechnerDialog::showEvent(QShowEvent* e)
+{
+    // A window restored from the minimised state gets a spontaneous show
+    // event: it is no new showing, and nothing of it must be refilled.
+    if (e->spontaneous()) {
+        QDialog::showEvent(e);
+        return;
+    }
+    bool erstes_mal = false;
+    {
+        const Zaehlt zeigt(zeigt_);
+        BeimZeigen();
+        erstes_mal = !geladen_;
+        EinstellungenLaden();
+    }
+    if (erstes_mal)
+        breitGenugFuerDenTitel();
+    // Without a stored position the dialog opens beside the main window, not
+    // over the result table it writes to.
+    if (erstes_mal && !position_geladen_)
+        nebenDasHauptfenster();
+    gespeichert_ = false;
+    QDialog::showEvent(e);
+}
+
+// Window managers cut a caption that is wider than its window ("Einsparungen
+// ... derverwendung"): a small dialog is widened so the caption, drawn in a
+// bold face, fits beside the icon and the window buttons.
+void TRechnerDialog::breitGenugFuerDenTitel()
+{
+    QFont fett = font();
+    fett.setBold(true);
+    constexpr int knoepfe_und_rand = 140;
+    const int noetig = QFontMetrics(fett).horizontalAdvance(windowTitle()) + knoepfe_und_rand;
+    const int hoechstens = screen() ? screen()->availableGeometry().width() : noetig;
+    if (width() < noetig)
+        resize(std::min(noetig, hoechstens), height());
+}
+
+void TRechnerDialog::closeEvent(QCloseEvent* e)
+{
+    if (nach_dem_lauf_schliessen(QDialog::Rejected)) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TRechnerDialog::reject()
+{
+    if (laeuft_ > 0) {
+        // Esc during a run stops it; the dialog stays open.
+        SimulationAnhalten();
+        return;
+    }
+    QDialog::reject();
+}
+
+void TRechnerDialog::done(int r)
+{
+    if (nach_dem_lauf_schliessen(r))
+        return;
+    if (isVisible())
+        EinstellungenSpeichern();
+    QDialog::done(r);
+}
+
+namespace rechner_detail {
+
+void Oeffnen(TRechnerDialog* d, Anzeige anzeige)
+{
+    if (anzeige == Anzeige::Nichtmodal) {
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+        d->raise();
+        d->activateWindow();
+        return;
+    }
+    QPointer<TRechnerDialog> p(d);
+    d->exec();
+    delete p.data();
+}
+
+}  // namespace rechner_detail
+
+QGroupBox* Radiogruppe(QWidget* eltern, const char* name, const QString& titel,
+                       std::initializer_list<const char*> eintraege, int gewaehlt)
+{
+    auto* g = new QGroupBox(titel, eltern);
+    g->setObjectName(QString::fromLatin1(name));
+    auto* l = new QVBoxLayout(g);
+    int i = 0;
+    for (const char* t : eintraege) {
+        auto* k = new QRadioButton(QString::fromUtf8(t), g);
+        k->setChecked(i++ == gewaehlt);
+        l->addWidget(k);
+    }
+    return g;
+}
+
+int RadioIndex(const QGroupBox* gruppe)
+{
+    const QList<QRadioButton*> k = gruppe->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < k.size(); ++i)
+        if (k[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void RadioSetzen(QGroupBox* gruppe, int index)
+{
+    const QList<QRadioButton*> k = gruppe->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    if (index >= 0 && index < k.size())
+        k[index]->setChecked(true);
+}

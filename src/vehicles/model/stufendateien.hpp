@@ -1,0 +1,49 @@
+#pragma once
+// Files of the stage collections in the data folder: the five stage lists
+// (text, "NAME=", "VOLL=", "LEER=", "IMPULS=", "IMPULSBODEN=" per stage,
+// Windows-1252, CR LF) and the stage database "Stufendaten.dat" (records of
+// 80 bytes: a short-string name of at most 31 bytes, six little-endian
+// doubles Vollmasse, Leermasse, Impuls, Schub, SchubBoden, Flaeche).
+
+#include "vehicles/model/zorbel_daten.hpp"
+
+#include <functional>
+#include <string>
+
+inline constexpr int Stufenrecordgroesse = 80;
+
+enum class Ladezustand { Gelesen, Fehlt, Fehler };
+struct Ladeergebnis {
+    Ladezustand Zustand = Ladezustand::Gelesen;
+    std::string Meldung;  // German text: why it failed, or what was cut off
+};
+
+// Converts a number written with a decimal comma, or with a point (the
+// first "." counts as the comma). False for anything else.
+bool StrToFloatMitPunkt(const std::string& text, double& wert);
+
+// The "KEY=value" lines of a stage-list or old vehicle file (CR LF or LF):
+// f(key, wert) for each line holding a "=", the key with its ASCII letters
+// upper-cased, the value as it stands after the first "=".
+void SchluesselwertZeilen(const std::string& text,
+                          const std::function<void(const std::string& key, const std::string& wert)>& f);
+
+// Reads a stage-list file of the data folder (only the file-name part of
+// `datei` counts). A missing file leaves the list as it is; a file that
+// cannot be read leaves it as it is and reports Fehler. NAME lines beyond
+// 200 are ignored (reported in Meldung); values before the first NAME too.
+Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste);
+
+// Sorts the list by name and writes it to a stage-list file of the data
+// folder, atomically. Returns the empty text, or the full path of the file
+// when it could not be written (that path is what the user is shown).
+std::string StufenlisteSchreiben(const std::string& datei, Stufenfeld& liste);
+// The file content StufenlisteSchreiben writes for a (sorted) list.
+std::string StufenlisteText(const Stufenfeld& liste);
+
+// Replaces `db` with the records of the file at `pfad` (empty when the file
+// does not exist or cannot be read; a trailing partial record is ignored).
+Ladeergebnis StufendatenbankLesen(const std::string& pfad, TStufenfeld& db);
+// Writes Stufendatenbank to `pfad` atomically; empty text or the German error.
+std::string StufendatenbankSchreiben(const std::string& pfad);
+std::string StufendatenbankBytes(const TStufenfeld& db);

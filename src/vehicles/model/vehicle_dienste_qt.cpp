@@ -1,0 +1,65 @@
+#include "vehicles/model/vehicle_dienste_qt.hpp"
+
+#include "shell/anwendung_dienste.hpp"
+#include "shell/rechner/frage_box_dialog.hpp"
+#include "vehicles/payload/start_von_der_erde_dialog.hpp"
+#include "vehicles/model/zorbel_daten.hpp"
+#include "vehicles/model/zorbeldatei.hpp"
+#include "vehicles/model/zorbelnio.hpp"
+#include "vehicles/model/zorbelordner.hpp"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+void zeige(const std::vector<Meldung>& meldungen)
+{
+    if (!qApp)
+        return;
+    QWidget* parent = QApplication::activeWindow();
+    for (const Meldung& m : meldungen) {
+        const QString text = MeldungZeilen(QString::fromStdString(m.Text));
+        if (m.Fehler)
+            QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+        else
+            QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+    }
+}
+
+bool speichern_unter(const std::string& pfad)
+{
+    const Dateiergebnis r = ZorbeldateiSchreiben(pfad, Zorbelliste, Zorbelanzahl);
+    zeige(r.Meldungen);
+    return r.ok;
+}
+
+}  // namespace
+
+void RegistriereVehicleInitialisierung()
+{
+    anwendung::RegistriereInitialisierung(
+        9, "Zorbelnio", [] { zeige(ZorbelnioInitialisieren()); }, [] { zeige(ZorbelnioFinalisieren()); });
+}
+
+void RegistriereVehicleDienste()
+{
+    anwendung::Dienste& d = anwendung::AnwendungsDienste();
+    d.Zorbelanzahl = [] { return Zorbelanzahl; };
+    d.SicherungSchreiben = [](const std::string& pfad) { speichern_unter(pfad); };
+    d.ZorbeldateiLesen = [](const std::string& pfad) {
+        const Dateiergebnis r = ZorbeldateiLesen(pfad);
+        zeige(r.Meldungen);
+    };
+    // Saving ("Speichern", also after "Ja" on closing) and opening a file from
+    // the recent list or a later start are the file commands' own steps; the
+    // file commands fill those hooks (RegistriereEditorBefehle).
+}
+
+void RegistriereVehicles()
+{
+    RegistriereVehicleInitialisierung();
+    RegistriereVehicleDienste();
+    RegistriereVehicleDialoge();
+}

@@ -1,0 +1,72 @@
+#include "vehicles/model/zorbelnio.hpp"
+
+#include "vehicles/model/stufendateien.hpp"
+#include "vehicles/model/zorbeldatei.hpp"
+#include "vehicles/model/zorbelordner.hpp"
+
+namespace {
+// Whether a table's file was read or absent at start (so it may be written).
+std::array<bool, Stufenlistenzahl + 1> g_liste_schreibbar{};
+bool g_datenbank_schreibbar = false;
+
+void melde(std::vector<Meldung>& m, const Ladeergebnis& r)
+{
+    if (!r.Meldung.empty())
+        m.push_back({r.Zustand == Ladezustand::Fehler, r.Meldung});
+}
+}  // namespace
+
+std::string StufendatenbankPfad() { return ZorbelDatenordner() + Stufendatenbankdatei; }
+
+std::vector<Meldung> ZorbelnioInitialisieren()
+{
+    std::vector<Meldung> m;
+    for (int k = 1; k <= Stufenlistenzahl; ++k) {
+        const Ladeergebnis r = StufenlisteLesen(Stufenlistendateien[k], Stufenlisten[k]);
+        g_liste_schreibbar[k] = r.Zustand != Ladezustand::Fehler;
+        StufenlisteGeaendert[k] = false;
+        melde(m, r);
+    }
+    const Dateiergebnis z = ZorbeldateiLesen(Standardzorbeldatei);
+    m.insert(m.end(), z.Meldungen.begin(), z.Meldungen.end());
+    const Ladeergebnis d = StufendatenbankLesen(StufendatenbankPfad(), Stufendatenbank);
+    g_datenbank_schreibbar = d.Zustand != Ladezustand::Fehler;
+    StufendatenbankGeaendert = false;
+    melde(m, d);
+    return m;
+}
+
+std::vector<Meldung> StufenlistenSpeichern()
+{
+    std::vector<Meldung> m;
+    for (int k = 1; k <= Stufenlistenzahl; ++k) {
+        if (!StufenlisteGeaendert[k] || !g_liste_schreibbar[k])
+            continue;
+        const std::string fehler = StufenlisteSchreiben(Stufenlistendateien[k], Stufenlisten[k]);
+        if (fehler.empty())
+            StufenlisteGeaendert[k] = false;
+        else
+            m.push_back({false, fehler});  // a plain note with the file's path
+    }
+    return m;
+}
+
+std::vector<Meldung> ZorbelnioFinalisieren()
+{
+    std::vector<Meldung> m = StufenlistenSpeichern();
+    if (StufendatenbankGeaendert && g_datenbank_schreibbar) {
+        const std::string fehler = StufendatenbankSchreiben(StufendatenbankPfad());
+        if (fehler.empty())
+            StufendatenbankGeaendert = false;
+        else
+            m.push_back({true, StufendatenbankPfad() + ": " + fehler});
+    }
+    return m;
+}
+
+void ZorbelnioZuruecksetzen()
+{
+    g_liste_schreibbar.fill(false);
+    g_datenbank_schreibbar = false;
+    ZorbeltabellenLeeren();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Start-up and end of the vehicle tables: what is read when the program
+// starts and what is written when it ends.
+//
+// Start: the five stage lists, the default vehicle file "Zorbel.qivdat"
+// and the stage database "Stufendaten.dat", all from the data folder.
+// End: the stage database is written only when it was read (or did not
+// exist) and has changed since; a stage list only when it has changed and
+// its file was read (or did not exist). A file that could not be read is
+// never overwritten. The vehicle table is never written here.
+
+#include "vehicles/model/zorbel_daten.hpp"
+
+#include <string>
+#include <vector>
+
+inline constexpr const char* Standardzorbeldatei = "Zorbel.qivdat";
+inline constexpr const char* Stufendatenbankdatei = "Stufendaten.dat";
+
+// The path of the stage database in the data folder.
+std::string StufendatenbankPfad();
+
+// Reads the tables; the messages to show (a missing default vehicle file,
+// unreadable or cut-off files).
+std::vector<Meldung> ZorbelnioInitialisieren();
+
+// Writes the stage lists that changed (the stage-list editor calls it when
+// it closes); the messages of lists that could not be written (the full path
+// of the file).
+std::vector<Meldung> StufenlistenSpeichern();
+
+// The end of the program: the changed stage lists and the stage database
+// as above; the messages of what failed.
+std::vector<Meldung> ZorbelnioFinalisieren();
+
+// Forgets what was read (tests).
+void ZorbelnioZuruecksetzen();

@@ -1,0 +1,82 @@
+#include "vehicles/staging/zorbelnkonstruktion_genau_dialog.hpp"
+
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "vehicles/staging/zorbelnkonstruktion_genau.hpp"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The hourglass cursor for as long as it lives: restored on every path.
+class Sanduhr {
+public:
+    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
+
+}  // namespace
+
+TZorbelnberechnungModern::TZorbelnberechnungModern(QWidget* parent)
+    : TStufungDialog(parent, QStringLiteral("ZorbelnberechnungModern"), QStringLiteral("Zorbelnberechnung"))
+{
+    const ZorbelnkonstruktionGenauEingabe vorgabe;
+    auto* gruppe = StufenzahlGruppe(vorgabe.Stufenzahl);
+    auto* g = new QGridLayout;
+    StartZeile(g, QStringLiteral("Treibstofff Stufe 1"), vorgabe.Startmasse, vorgabe.geschwindigkeit);
+    for (int i = 1; i <= 5; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        ImpulsZeile(g, i, vorgabe.impuls[k], 0);
+        druck[k] = new QCheckBox(QStringLiteral("Druckförderung"), this);
+        druck[k]->setObjectName(QStringLiteral("druck%1").arg(i));
+        MitTag(druck[k], i - 1, true);
+        g->addWidget(druck[k], i, 2);
+    }
+    TeilerZeilen(g, vorgabe.kteiler, vorgabe.gteiler);
+
+    Berechnungsbutton = new QPushButton(QStringLiteral("Berechnen"), this);
+    Berechnungsbutton->setObjectName(QStringLiteral("Berechnungsbutton"));
+    Berechnungsbutton->setDefault(true);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(gruppe);
+    haupt->addLayout(g);
+    haupt->addWidget(Berechnungsbutton);
+    connect(Berechnungsbutton, &QPushButton::clicked, this, [this] { BerechnungsbuttonClick(); });
+}
+
+bool TZorbelnberechnungModern::BerechnungsbuttonClick()
+{
+    ZorbelnkonstruktionGenauEingabe e;
+    e.Stufenzahl = StufenzahlIndex();
+    if (!GemeinsameFelderLesen(e.Startmasse, e.geschwindigkeit, e.impuls, e.kteiler, e.gteiler))
+        return false;
+    for (std::size_t k = 0; k < 5; ++k)
+        e.druck[k] = druck[k]->isChecked();
+    const Eingabefehler fehler = ZorbelnkonstruktionGenauPruefen(e);
+    if (fehler.Meldung == kMindestensTreibstoff) {
+        QMessageBox::information(this, windowTitle(), QString::fromUtf8(kMindestensTreibstoff));
+        Startmasse->setFocus();
+        return false;
+    }
+    if (Meldung(fehler))
+        return false;
+    StufungErgebnis r;
+    // The cursor is restored before any message or the save dialog shows.
+    if (!Lauf(Berechnungsbutton, [&] {
+            Sanduhr sanduhr;
+            r = ZorbelnkonstruktionGenauBerechnen(e);
+        }))
+        return false;
+    ErgebnisAusgeben(r);
+    accept();
+    return true;
+}

@@ -1,0 +1,687 @@
+// The ascent designer's window and its small dialogs: the menu command,
+// binding and write-back through the window, messages, stage commands by
+// the focused field, the busy guard of the comparison tables (repaint, Esc,
+// closing during the loop), settings, and the sub-dialogs' rules.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+#include "ascent/designer/aufstiegsdesigner_window.hpp"
+#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+#include "ascent/designer_test_hilfe.hpp"
+#include "platform/ini_datei.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/menu_registry.hpp"
+#include "shell/settings_store.hpp"
+#include "shell/tabellenform_window.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "vehicles/model/startplaetze.hpp"
+#include "vehicles/editors/zorbel_editor.hpp"
+
+using namespace designer_test;
+
+namespace {
+
+class DesignerFenster : public DesignerTest {
+protected:
+    void SetUp() override
+    {
+        DesignerTest::SetUp();
+        // Each test starts without stored designer values.
+        std::remove(IniDateiPfad().c_str());
+        std::remove(BackupPfad(IniDateiPfad()).c_str());
+        SetzeKeepAlive([] { QCoreApplication::processEvents(); });
+        SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    }
+    void TearDown() override
+    {
+        menu::MenuRegistryLeeren();
+        DesignerErweiterungenLeeren();
+        DesignerTest::TearDown();
+    }
+};
+
+// Answers the next modal dialog with `antwort` once it is open.
+void beim_naechsten_dialog(std::function<void(QWidget*)> antwort)
+{
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, antwort] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || qobject_cast<QMessageBox*>(w))
+            return;
+        t->stop();
+        t->deleteLater();
+        antwort(w);
+    });
+    t->start();
+}
+
+// Shows the window as the active one (the menu shortcuts need it).
+void aktiv_zeigen(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+void waehlen(TAufstiegsbahnEingabeForm& d, int nummer)
+{
+    d.Zorbelnliste->setCurrentRow(nummer - 1, QItemSelectionModel::ClearAndSelect);
+}
+
+double feld(const TAufstiegsbahnEingabeForm& d, const char* name) { return d.Feld(QString::fromLatin1(name))->Value(); }
+
+}  // namespace
+
+TEST_F(DesignerFenster, MenuOeffnetJedesMalEinenNeuenDesignerMitZorbelliste)
+{
+    RegistriereAufstiegsDialoge();
+    const menu::Fabrik* f = menu::MenuBefehl("Aufstiegsbahnen1Click");
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(menu::MenuBefehl("DelStufenfromDatabaseClick"), nullptr);
+    QWidget haupt;
+    (*f)(&haupt);
+    (*f)(&haupt);
+    const auto fenster = haupt.findChildren<TAufstiegsbahnEingabeForm*>();
+    ASSERT_EQ(fenster.size(), 2);
+    for (TAufstiegsbahnEingabeForm* d : fenster) {
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_FALSE(d->isModal());
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Aufsteigsbahnvorgaben"));
+        ASSERT_EQ(d->Zorbelnliste->count(), 3);
+        EXPECT_EQ(d->Zorbelnliste->item(2)->text(), QStringLiteral("Dreistufer"));
+        EXPECT_EQ(d->Designer.Zorbelnindex(), 0);
+        d->close();
+    }
+    QCoreApplication::processEvents();
+}
+
+TEST_F(DesignerFenster, AuswahlZeigtZorbelUndZurueckschreibenUeberDasMenu)
+{
+    TAufstiegsbahnEingabeForm d;
+    aktiv_zeigen(d);
+    MeldungsFaenger meldungen;
+    d.Aktion(QStringLiteral("SchreibenButon"))->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0], QString::fromUtf8(kNichtGebunden));
+    EXPECT_EQ(meldungen.arten[0], QMessageBox::Critical);
+
+    waehlen(d, kDreistufer);
+    EXPECT_EQ(d.Bezeichnung->title(), QStringLiteral("Dreistufer"));
+    EXPECT_NEAR(feld(d, "Schub1"), 4446.6667, 1e-3);
+    EXPECT_EQ(d.Feld(QStringLiteral("Schubboden1"))->text(), QStringLiteral("4002,0"));
+    EXPECT_EQ(feld(d, "Anzahl4"), 1.0);
+    EXPECT_EQ(d.RechenmodusGruppe->checkedId(), 3);
+    EXPECT_EQ(d.Vlabel->text(), QStringLiteral("1.500 m/s"));
+    EXPECT_TRUE(d.GroupBox1->title().startsWith(QStringLiteral("Startmasse: 331.000 kg")));
+
+    d.Feld(QStringLiteral("Anzahl2"))->setText(QStringLiteral("2,7"));
+    d.Feld(QStringLiteral("Schub2"))->setText(QStringLiteral("700"));
+    aktiv_zeigen(d);  // again after the message box
+    QTest::keyClick(&d, Qt::Key_S, Qt::ControlModifier);
+    const int n = d.Designer.Zorbelnindex();
+    ASSERT_EQ(n, 1);  // sorted by name
+    EXPECT_EQ(Zorbelliste[1].Anzahl[2], 2);
+    EXPECT_EQ(Zorbelliste[1].Schub[2], 700000.0);
+    EXPECT_EQ(d.Zorbelnliste->currentRow(), 0);
+    EXPECT_EQ(meldungen.texte.size(), 1);
+    // The controls are stored in the section "Aufstiegsbahn".
+    const TIniDatei ini(IniDateiPfad());
+    EXPECT_EQ(ini.ReadFloat("Aufstiegsbahn", "Schub2", 0, true), 700.0);
+}
+
+TEST_F(DesignerFenster, BindungUndListeFolgenAnderenFenstern)
+{
+    TAufstiegsbahnEingabeForm a, b;
+    a.show();
+    b.show();
+    waehlen(a, kEinstufer);
+    waehlen(b, kZweistufer);
+    ASSERT_TRUE(b.FelderLesen());
+    bool ok = false;
+    beim_naechsten_dialog([](QWidget* w) {
+        auto* e = w->findChild<QLineEdit*>();
+        e->setText(QStringLiteral("Aaa"));
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    b.ZorbelumbenennenClick();
+    ok = Zorbelliste[1].Name == "Aaa";
+    EXPECT_TRUE(ok);
+    // Window a's list follows the sorted table and still shows its vehicle.
+    EXPECT_EQ(a.Zorbelnliste->item(0)->text(), QStringLiteral("Aaa"));
+    EXPECT_EQ(a.Zorbelnliste->currentRow(), a.Designer.Zorbelnindex() - 1);
+    EXPECT_EQ(a.Zorbelnliste->currentItem()->text(), QStringLiteral("Einstufer"));
+    EXPECT_EQ(b.Bezeichnung->title(), QStringLiteral("Aaa"));
+    // The main window deletes window a's vehicle: a is unbound.
+    ZorbelLoeschen(a.Designer.Zorbelnindex());
+    anwendung::Liste_Aktualisieren();
+    EXPECT_EQ(a.Designer.Zorbelnindex(), 0);
+    EXPECT_TRUE(a.Zorbelnliste->selectedItems().isEmpty());
+    EXPECT_EQ(a.Bezeichnung->title(), QString());
+}
+
+TEST_F(DesignerFenster, NeuberechnenMeldungenUndErgebnis)
+{
+    erg::TTabellenform tabelle;
+    TAufstiegsbahnEingabeForm d;
+    aktiv_zeigen(d);
+    MeldungsFaenger meldungen;
+    // Nothing without a vehicle, not even a message.
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    EXPECT_TRUE(meldungen.texte.isEmpty());
+
+    waehlen(d, kZweistufer);
+    d.FelderAnzeigen();
+    d.Designer.Felder.Rechenmodus = -1;
+    d.FelderAnzeigen();
+    ASSERT_EQ(d.RechenmodusGruppe->checkedId(), -1);
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0], QStringLiteral("Wählen sie zuerst einen Modus aus!"));
+
+    d.RechenmodusGruppe->button(3)->setChecked(true);
+    d.Feld(QStringLiteral("Winkel1"))->setText(QStringLiteral("80"));
+    d.Feld(QStringLiteral("Umlenkzeit1"))->setText(QStringLiteral("20"));
+    d.Feld(QStringLiteral("Winkel2"))->setText(QStringLiteral("60"));
+    d.Feld(QStringLiteral("Umlenkzeit2"))->setText(QStringLiteral("30"));
+    d.NeuberechnenClick();
+    ASSERT_EQ(meldungen.texte.size(), 2);
+    EXPECT_EQ(meldungen.texte[1], QStringLiteral("Zeitintervall zwischen zwei Winkeln zu klein (20,0 und 30,0 s / "
+                                                 "2,0 Grad/s)\nÜberschreitet maximalen Drehwinkel von 1,2 Grad"));
+    // Both refusals are errors.
+    EXPECT_EQ(meldungen.arten[0], QMessageBox::Critical);
+    EXPECT_EQ(meldungen.arten[1], QMessageBox::Critical);
+    EXPECT_TRUE(Aufstiegslauf.Aufstiegsdaten.empty());
+
+    d.Feld(QStringLiteral("Winkel2"))->setText(QStringLiteral("70"));
+    d.Feld(QStringLiteral("MaxG"))->setText(QStringLiteral("0"));
+    aktiv_zeigen(d);
+    QTest::keyClick(&d, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(meldungen.texte.size(), 2);
+    EXPECT_FALSE(std::isnan(wert(erg::ErgTab(), "Verluste:")));
+    EXPECT_TRUE(tabelle.isVisible());
+    EXPECT_EQ(erg::Tabellenform().erg.ColCount(), 11);
+    EXPECT_NE(d.Vlabel->text(), QStringLiteral("1.600 m/s"));
+    // A value that is no number stops the command with its message.
+    d.Feld(QStringLiteral("Nutzlast"))->setText(QStringLiteral("x"));
+    d.NeuberechnenClick();
+    ASSERT_EQ(meldungen.texte.size(), 3);
+    EXPECT_TRUE(meldungen.texte[2].startsWith(QStringLiteral("Ungültiger Wert")));
+}
+
+TEST_F(DesignerFenster, StufenbefehleWirkenAufDieStufeDesFokussiertenFeldes)
+{
+    TAufstiegsbahnEingabeForm d;
+    d.show();
+    waehlen(d, kDreistufer);
+    d.Feld(QStringLiteral("Dauer2"))->setFocus();
+    d.Aktion(QStringLiteral("NeueStufe"))->trigger();
+    EXPECT_EQ(feld(d, "Vollmasse2"), 60000.0);
+    EXPECT_EQ(feld(d, "Vollmasse3"), 60000.0);
+    EXPECT_EQ(feld(d, "Vollmasse4"), 15000.0);
+    // Focus outside the numeric fields: nothing happens.
+    d.Zorbelnliste->setFocus();
+    d.Aktion(QStringLiteral("DelStufe"))->trigger();
+    EXPECT_EQ(feld(d, "Vollmasse4"), 15000.0);
+    d.Feld(QStringLiteral("Winkel1"))->setFocus();
+    d.Aktion(QStringLiteral("DelStufe"))->trigger();
+    EXPECT_EQ(feld(d, "Vollmasse1"), 60000.0);
+
+    // Ignition times through their dialog.
+    beim_naechsten_dialog([](QWidget* w) {
+        auto* z = qobject_cast<TZuendzeitpunktformular*>(w);
+        ASSERT_NE(z, nullptr);
+        z->Stufenzahl->setValue(0);
+        z->AbStufe->setValue(1);
+        z->Zeitversatz->setText(QStringLiteral("5"));
+        z->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    d.Aktion(QStringLiteral("ZuendungsZeitpunktCalc"))->trigger();
+    // Stage 1 (the old stage 2) burns from 150 s to 450 s.
+    EXPECT_EQ(feld(d, "Zuendung2"), 455.0);
+    EXPECT_EQ(feld(d, "Zuendung3"), 760.0);
+
+    // Pitch points: insert in front of point 2, refused when all nine are
+    // in use.
+    d.Aktion(QStringLiteral("IP2"))->trigger();
+    EXPECT_EQ(feld(d, "Umlenkzeit2"), 22.5);
+    EXPECT_EQ(feld(d, "Winkel2"), 80.0);
+    MeldungsFaenger meldungen;
+    d.Aktion(QStringLiteral("IP2"))->trigger();
+    d.Aktion(QStringLiteral("IP2"))->trigger();
+    EXPECT_EQ(feld(d, "Umlenkzeit9"), 150.0);
+    d.Aktion(QStringLiteral("IP2"))->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0], QString::fromUtf8(kZehnterPunkt));
+    EXPECT_EQ(feld(d, "Umlenkzeit9"), 150.0);
+}
+
+TEST_F(DesignerFenster, EingabefelderLoeschenUndEinstellungenBleiben)
+{
+    {
+        TAufstiegsbahnEingabeForm d;
+        d.show();
+        waehlen(d, kZweistufer);
+        d.Aktion(QStringLiteral("Shortformat"))->setChecked(true);
+        d.Aktion(QStringLiteral("ChangeZeit"))->setChecked(true);
+        EXPECT_FALSE(d.Aktion(QStringLiteral("ChangeWinkel"))->isChecked());
+        EXPECT_FALSE(d.Designer.Optionen.Winkelchange);
+        d.Aktion(QStringLiteral("EingabefelderLoeschen"))->trigger();
+        EXPECT_EQ(feld(d, "MaxG"), 0.0);
+        EXPECT_EQ(feld(d, "Nutzlast"), 0.0);
+        EXPECT_EQ(feld(d, "Perigaeum"), 0.0);
+        EXPECT_EQ(feld(d, "Anzahl5"), 1.0);
+        d.Feld(QStringLiteral("Nutzlast"))->setText(QStringLiteral("1234"));
+        d.close();
+    }
+    TAufstiegsbahnEingabeForm neu;
+    EXPECT_EQ(feld(neu, "Nutzlast"), 1234.0);
+    EXPECT_TRUE(neu.Aktion(QStringLiteral("Shortformat"))->isChecked());
+    EXPECT_TRUE(neu.Designer.Optionen.Shortformat);
+    EXPECT_FALSE(neu.Designer.Optionen.Winkelchange);
+    EXPECT_EQ(neu.Designer.Modell.OptModus, TNoSelection);
+    EXPECT_EQ(neu.Designer.Zorbelnindex(), 0);
+}
+
+TEST_F(DesignerFenster, UmrechnenLoeschenUndZorbelLoeschenBehaltenDieEingaben)
+{
+    TAufstiegsbahnEingabeForm d;
+    d.show();
+    waehlen(d, kZweistufer);
+    auto tippen = [&] {
+        d.Feld(QStringLiteral("Nutzlast"))->setText(QStringLiteral("5000"));
+        d.Feld(QStringLiteral("Vollmasse1"))->setText(QStringLiteral("123456"));
+        d.Einfach->setChecked(false);
+    };
+    auto behalten = [&](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        EXPECT_EQ(feld(d, "Nutzlast"), 5000.0);
+        EXPECT_EQ(feld(d, "Vollmasse1"), 123456.0);
+        EXPECT_FALSE(d.Einfach->isChecked());
+    };
+    for (QPushButton* knopf : {d.Button1, d.C3inV, d.BahnInVButton}) {
+        tippen();
+        knopf->click();
+        behalten(knopf->text().toUtf8().constData());
+    }
+    // "Bahn in v" after the start conditions changed the azimuth to 90
+    // degrees: no rotation term, 7819.04 + 11.61 m/s (worked by hand, see
+    // ZielumrechnungenGegenVisViva).
+    d.Aktion(QStringLiteral("Startbedingungensetzen1"))->trigger();
+    auto* start = d.findChild<TAufstiegsbahnStartbedingungenForm*>();
+    ASSERT_NE(start, nullptr);
+    start->Inklination->setText(QStringLiteral("90"));
+    start->OkButton->click();
+    d.BahnInVButton->click();
+    EXPECT_NEAR(feld(d, "Geschw"), 7830.65, 0.5);
+
+    // "Eingabefelder löschen" keeps the mode and "Einfach".
+    d.RechenmodusGruppe->button(0)->setChecked(true);
+    d.Aktion(QStringLiteral("EingabefelderLoeschen"))->trigger();
+    EXPECT_EQ(d.RechenmodusGruppe->checkedId(), 0);
+    EXPECT_FALSE(d.Einfach->isChecked());
+    EXPECT_EQ(feld(d, "Nutzlast"), 0.0);
+
+    // "Zorbel(n) löschen", cancelled and then deleting the bound vehicle:
+    // the fields stay.
+    tippen();
+    beim_naechsten_dialog([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    d.Aktion(QStringLiteral("ZorbelLoeschen"))->trigger();
+    behalten("abgebrochen");
+    EXPECT_EQ(d.Designer.Zorbelnindex(), kZweistufer);
+    beim_naechsten_dialog([](QWidget* w) {
+        auto* liste = w->findChild<QListWidget*>();
+        liste->findItems(QStringLiteral("Zweistufer"), Qt::MatchExactly).at(0)->setCheckState(Qt::Checked);
+        static_cast<QDialog*>(w)->accept();
+    });
+    d.Aktion(QStringLiteral("ZorbelLoeschen"))->trigger();
+    ASSERT_EQ(Zorbelanzahl, 2);
+    behalten("gebundene gelöscht");
+    EXPECT_EQ(d.Designer.Zorbelnindex(), 0);
+}
+
+TEST_F(DesignerFenster, VorhandenerNameWirdMitFehlermeldungAbgewiesen)
+{
+    for (const char* befehl : {"ZorbelAnfuegen", "Zorbelumbenennen"}) {
+        SCOPED_TRACE(befehl);
+        TAufstiegsbahnEingabeForm d;
+        d.show();
+        waehlen(d, kEinstufer);
+        MeldungsFaenger meldungen;
+        beim_naechsten_dialog([](QWidget* w) {
+            auto* e = w->findChild<QLineEdit*>();
+            e->setText(QStringLiteral("Dreistufer"));
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        d.Aktion(QString::fromLatin1(befehl))->trigger();
+        ASSERT_EQ(meldungen.texte.size(), 1);
+        EXPECT_EQ(meldungen.texte[0], QString::fromUtf8(zorbeleditor::kNameVorhanden));
+        EXPECT_EQ(meldungen.arten[0], QMessageBox::Critical);
+        EXPECT_EQ(Zorbelanzahl, 3);
+        EXPECT_EQ(d.Bezeichnung->title(), QStringLiteral("Einstufer"));
+        EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(d.Designer.Zorbelnindex())].Name, "Einstufer");
+    }
+}
+
+TEST_F(DesignerFenster, VolleTabelleWirdVorDerNamensfrageAbgewiesen)
+{
+    for (int i = Zorbelanzahl + 1; i <= MaxZorbeln; ++i)
+        Zorbelliste[static_cast<std::size_t>(i)].Name = "Z" + std::to_string(i);
+    Zorbelanzahl = MaxZorbeln;
+    TAufstiegsbahnEingabeForm d;
+    d.show();
+    // A name question, if one came, would be answered with Cancel.
+    bool gefragt = false;
+    QTimer frage;
+    frage.setInterval(5);
+    QObject::connect(&frage, &QTimer::timeout, [&] {
+        if (auto* w = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            gefragt = true;
+            w->reject();
+        }
+    });
+    frage.start();
+    MeldungsFaenger meldungen;
+    d.Aktion(QStringLiteral("ZorbelAnfuegen"))->trigger();
+    EXPECT_FALSE(gefragt);
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0], QString::fromUtf8(zorbeleditor::kListeVoll));
+    EXPECT_EQ(Zorbelanzahl, MaxZorbeln);
+}
+
+TEST_F(DesignerFenster, MenuekuerzelGehenDenTastenDesFeldesVor)
+{
+    // Ctrl+Z is also a field's undo: in the designer the menu's "Verändere
+    // Zeit" wins, and the field keeps what was typed.
+    TAufstiegsbahnEingabeForm d;
+    aktiv_zeigen(d);
+    TZahlenEdit* nutzlast = d.Feld(QStringLiteral("Nutzlast"));
+    const std::pair<Qt::Key, const char*> faelle[] = {{Qt::Key_Z, "ChangeZeit"}, {Qt::Key_W, "ChangeWinkel"}};
+    for (const auto& [taste, aktion] : faelle) {
+        SCOPED_TRACE(aktion);
+        nutzlast->setFocus();
+        QTest::keyClicks(nutzlast, QStringLiteral("12"));
+        const QString text = nutzlast->text();
+        QTest::keyClick(nutzlast, taste, Qt::ControlModifier);
+        EXPECT_TRUE(d.Aktion(QString::fromLatin1(aktion))->isChecked());
+        EXPECT_EQ(nutzlast->text(), text);
+    }
+    EXPECT_TRUE(d.Designer.Optionen.Winkelchange);
+}
+
+TEST_F(DesignerFenster, EingabeFrageMitFragezeichen)
+{
+    TAufstiegsbahnEingabeForm d;
+    d.show();
+    bool symbol = false;
+    beim_naechsten_dialog([&](QWidget* w) {
+        const auto* l = w->findChild<QLabel*>(QStringLiteral("Symbol"));
+        symbol = l && !l->pixmap().isNull();
+        static_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_FALSE(d.EingabeFrage(QStringLiteral("Titel"), QStringLiteral("Frage?")).has_value());
+    EXPECT_TRUE(symbol);
+}
+
+TEST(Ereignistabelle, LiegtNebenDemDesignerUndNichtUeberDerZorbelliste)
+{
+    // Designer frame 800 x 560 with the vehicle list at its right side.
+    struct Fall {
+        const char* fall;
+        QRect designer, flaeche;
+        QSize tabelle;
+        QPoint erwartet;
+    };
+    const Fall faelle[] = {
+        {"rechts frei", {100, 100, 800, 560}, {0, 0, 1920, 1080}, {700, 400}, {910, 100}},
+        {"links frei", {1100, 100, 800, 560}, {0, 0, 1920, 1080}, {700, 400}, {390, 100}},
+        // No free side: the screen's lower right corner, below the list.
+        {"untere rechte Ecke", {0, 0, 800, 560}, {0, 0, 1000, 700}, {500, 300}, {500, 400}},
+        // The lower right corner would cover the list, the lower left not.
+        {"untere linke Ecke", {0, 0, 800, 560}, {0, 0, 1000, 700}, {500, 400}, {0, 300}},
+        // Too large to leave the list free anywhere: the lower right corner.
+        {"zu gross", {0, 0, 800, 560}, {0, 0, 1000, 700}, {900, 650}, {100, 50}},
+    };
+    for (const Fall& f : faelle) {
+        const QRect liste(f.designer.left() + 620, f.designer.top() + 60, 170, 300);
+        EXPECT_EQ(EreignistabellePosition(f.designer, liste, f.tabelle, f.flaeche), f.erwartet) << f.fall;
+    }
+}
+
+TEST_F(DesignerFenster, VergleichstabelleUnterDerBeschaeftigtSperre)
+{
+    TAufstiegsbahnEingabeForm a, b;
+    a.show();
+    b.show();
+    bool gesperrt = false, anhalten_an = false;
+    int aufrufe = 0;
+    SetzeKeepAlive([&] {
+        ++aufrufe;
+        gesperrt = !b.Aktion(QStringLiteral("Neuberechnen"))->isEnabled() && !b.Zorbelnliste->isEnabled();
+        anhalten_an = b.Aktion(QStringLiteral("Anhalten"))->isEnabled();
+        QCoreApplication::processEvents();
+    });
+    a.Vergleichstabelle(Vergleichsart::Bahnparameter, {1, 2, 3});
+    EXPECT_GT(aufrufe, 0);
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(anhalten_an);
+    EXPECT_EQ(beschriftungen(erg::ErgTab()), (std::vector<std::string>{"Zweistufer", "Einstufer", "Dreistufer"}));
+    EXPECT_TRUE(b.Aktion(QStringLiteral("Neuberechnen"))->isEnabled());
+    EXPECT_FALSE(b.Aktion(QStringLiteral("Anhalten"))->isEnabled());
+    EXPECT_FALSE(TAufstiegsbahnEingabeForm::DesignerBeschaeftigt());
+    // The list shows the vehicle bound last.
+    EXPECT_EQ(a.Zorbelnliste->currentItem()->text(), QStringLiteral("Dreistufer"));
+
+    // Esc in the other window during the first run stops the loop.
+    bool gedrueckt = false;
+    SetzeKeepAlive([&] {
+        if (!gedrueckt) {
+            gedrueckt = true;
+            QTest::keyClick(&b, Qt::Key_Escape);
+        }
+        QCoreApplication::processEvents();
+    });
+    a.Vergleichstabelle(Vergleichsart::Aufstiegsparameter, {1, 2, 3});
+    EXPECT_TRUE(gedrueckt);
+    EXPECT_TRUE(beschriftungen(erg::ErgTab()).empty());
+    EXPECT_TRUE(b.isVisible());  // Esc stops, it does not close
+}
+
+TEST_F(DesignerFenster, SchliessenWaehrendDerSchleifeSchliesstDanach)
+{
+    auto* d = new TAufstiegsbahnEingabeForm;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    QPointer<TAufstiegsbahnEingabeForm> p(d);
+    bool geschlossen = false;
+    SetzeKeepAlive([&] {
+        if (!geschlossen && p) {
+            geschlossen = true;
+            p->close();
+            EXPECT_TRUE(p->isVisible());
+        }
+        QCoreApplication::processEvents();
+    });
+    d->Vergleichstabelle(Vergleichsart::Bahnparameter, {1, 2, 3});
+    EXPECT_TRUE(geschlossen);
+    EXPECT_FALSE(LaufSperre::LaufAktiv());
+    for (int i = 0; i < 20 && p; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(p.isNull());
+}
+
+TEST_F(DesignerFenster, ErweiterungBekommtMenuesUndWirdGesperrt)
+{
+    QAction* fremd = nullptr;
+    RegistriereDesignerErweiterung([&](TAufstiegsbahnEingabeForm& d) {
+        fremd = d.Menue(QStringLiteral("Grafik"))->addAction(QStringLiteral("Höhe/Zeit"));
+        d.Menue(QStringLiteral("Datei"))->addAction(QStringLiteral("HTML Export"));
+    });
+    TAufstiegsbahnEingabeForm d;
+    ASSERT_NE(fremd, nullptr);
+    EXPECT_EQ(d.Menue(QStringLiteral("&Datei")), d.Menue(QStringLiteral("Datei")));
+    bool gesperrt = false;
+    d.Schleife([&] { gesperrt = !fremd->isEnabled(); });
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(fremd->isEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// Sub-dialogs
+
+TEST_F(DesignerFenster, StartbedingungenSealaunchOkUndSchliessen)
+{
+    TAufstiegsbahnStartbedingungenForm s;
+    s.FormularAktualisieren();
+    s.show();
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("Startvorgaben (Erde)"));
+    const auto treffer = s.SpacEPorts->findItems(QStringLiteral("Äquator (Sealaunch)"), Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1);
+    s.Starthoehe->setText(QStringLiteral("100"));
+    QTest::mouseClick(s.SpacEPorts->viewport(), Qt::LeftButton, {},
+                      s.SpacEPorts->visualItemRect(treffer[0]).center());
+    EXPECT_EQ(s.GeoBreite->Value(), 0.0);
+    EXPECT_EQ(s.Starthoehe->Value(), 0.0);
+    // The close box keeps the values the runs read.
+    s.close();
+    EXPECT_EQ(Startvorgaben.VorgabeGeoBreite, 28.8);
+
+    TAufstiegsbahnStartbedingungenForm t;
+    t.FormularAktualisieren();
+    t.show();
+    t.Startwinkel->setText(QStringLiteral("85"));
+    t.OkButton->click();
+    EXPECT_EQ(Startvorgaben.VorgabeStartwinkel, 85.0);
+}
+
+TEST_F(DesignerFenster, FreiflugphaseModusUndZiellabel)
+{
+    Startvorgaben.FreiflugEndeVorgabe.art = 2;
+    TFreiflugphasenform f;
+    f.FormularWerteSetzen();
+    f.show();
+    EXPECT_EQ(f.Ziellabel->text(), QStringLiteral("Nach ... Sekunden"));
+    EXPECT_TRUE(f.WertEnde->isEnabled());
+    f.StartGruppe->button(1)->click();
+    EXPECT_EQ(f.EndeGruppe->checkedId(), 1);
+    EXPECT_EQ(f.Ziellabel->text(), QStringLiteral("Zielwert (inaktiv)"));
+    EXPECT_FALSE(f.WertEnde->isEnabled());
+    f.aktiv->setChecked(true);
+    f.WertStart->setText(QStringLiteral("600"));
+    f.close();
+    EXPECT_EQ(Startvorgaben.FreiflugStartVorgabe.art, 1);
+    EXPECT_EQ(Startvorgaben.FreiflugEndeVorgabe.art, 1);
+    EXPECT_EQ(Startvorgaben.FreiflugStartVorgabe.Wert, 600.0);
+    EXPECT_TRUE(Startvorgaben.FreiflugStartVorgabe.aktiv);
+}
+
+TEST_F(DesignerFenster, ParametersucheBereichUndVarianten)
+{
+    TFreiflugphaseForm f;
+    f.Einrichten(Suchvariante::Zeitdauer);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Zeitdauer verändern"));
+    EXPECT_EQ(f.Stufenlabel->text(), QStringLiteral("Umlenkpunkt Nr."));
+    EXPECT_FALSE(f.Options->item(5)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(f.Options->item(5)->text(), QStringLiteral("Inklination"));
+    f.Einrichten(Suchvariante::Startwinkel);
+    EXPECT_TRUE(f.Options->item(5)->flags() & Qt::ItemIsEnabled);
+    EXPECT_TRUE(f.Stage->isHidden());
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Startwinkel von ..."));
+    EXPECT_EQ(f.Label7->text(), QStringLiteral("Grad"));
+    f.Startsec->setText(QStringLiteral("10"));
+    f.Endsec->setText(QStringLiteral("0"));
+    f.Schrittweite->setText(QStringLiteral("-3"));
+    f.OkClick();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Startsec->Value(), 0.0);
+    EXPECT_EQ(f.Endsec->Value(), 10.0);
+    EXPECT_EQ(f.Schrittweite->Value(), 3.0);
+}
+
+TEST_F(DesignerFenster, StufenteilerZuendungUndNullschub)
+{
+    TStufenteilungsFormular f;
+    f.Teilung.Vollm = 20000;
+    f.Teilung.leerm = 2000;
+    f.Teilung.schubSL = 180;
+    f.Teilung.Schubvac = 180;
+    f.Teilung.SpezImpuls = 4000;
+    f.Teilung.zuendung = 150;
+    f.Teilung.brenndauer = 400;
+    f.InitFields();
+    f.show();
+    EXPECT_DOUBLE_EQ(f.Feld("Zuendung2")->Value(), 150 + 400 + 0.04);
+    f.Feld("Zuendung2")->setText(QStringLiteral("0"));
+    f.findChild<QPushButton*>(QStringLiteral("Zuendungszeitpunkt"))->click();
+    EXPECT_DOUBLE_EQ(f.Feld("Zuendung2")->Value(), 150 + 400 + 0.04);
+    // Part 2 has no thrust yet: its burn time is refused, nothing changes.
+    MeldungsFaenger meldungen;
+    f.findChild<QPushButton*>(QStringLiteral("Spezimpuls2Calc"))->click();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(f.Feld("Dauer2")->Value(), 0.0);
+    // Typing part 1's full mass gives part 2 the rest.
+    QTest::keyClicks(f.Feld("Vollmasse1"), QStringLiteral("0"));
+    EXPECT_EQ(f.Feld("Vollmasse1")->Value(), 200000.0);
+    f.Feld("Vollmasse1")->setText(QStringLiteral("1200"));
+    QTest::keyClicks(f.Feld("Vollmasse1"), QStringLiteral("0"));
+    EXPECT_EQ(f.Feld("Vollmasse2")->Value(), 8000.0);
+}
+
+TEST_F(DesignerFenster, DatenbankstufenLoeschenUndWaehlen)
+{
+    for (const char* n : {"D", "C", "B", "A"}) {
+        Stufentyp s;
+        s.Name = n;
+        s.Vollmasse = 1000;
+        s.Schub = 20000;
+        Stufendatenbank.push_back(s);
+    }
+    // Sorted first; ticking the first two of four leaves the third and fourth.
+    beim_naechsten_dialog([](QWidget* w) {
+        auto* a = qobject_cast<TStufenauswahlForm*>(w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->liste->item(0)->text(), QStringLiteral("A"));
+        a->liste->item(0)->setCheckState(Qt::Checked);
+        a->liste->item(1)->setCheckState(Qt::Checked);
+        a->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    DelStufenfromDatabaseClick(nullptr);
+    ASSERT_EQ(Stufendatenbank.size(), 2u);
+    EXPECT_EQ(Stufendatenbank[0].Name, "C");
+    EXPECT_EQ(Stufendatenbank[1].Name, "D");
+
+    // Picking a stage fills the clipboard, not the fields.
+    TAufstiegsbahnEingabeForm d;
+    d.show();
+    beim_naechsten_dialog([](QWidget* w) {
+        auto* l = qobject_cast<TStufenlistenForm*>(w);
+        ASSERT_NE(l, nullptr);
+        l->Liste->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+        l->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    d.Aktion(QStringLiteral("StufeausDatenbankinZwischenablage1"))->trigger();
+    EXPECT_TRUE(anwendung::Anwendungsdaten().Sicherungstufeaktiv);
+    EXPECT_EQ(anwendung::Anwendungsdaten().Sicherungstufe.SchubVakuum, 20.0);
+    EXPECT_EQ(feld(d, "Vollmasse1"), 0.0);
+}

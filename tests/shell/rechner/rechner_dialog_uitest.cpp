@@ -1,0 +1,324 @@
+// The shared base of the calculator dialogs: fields, messages, settings,
+// runs under the run lock, closing during a run, menu registration.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+
+#include "core/keepalive.hpp"
+#include "platform/ini_datei.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/menu_registry.hpp"
+#include "shell/rechner/rechner_dialog.hpp"
+#include "shell/settings_store.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+
+namespace {
+
+class TTestRechner : public TRechnerDialog {
+public:
+    explicit TTestRechner(QWidget* parent = nullptr, Einstellungen e = Einstellungen::WerteUndPosition)
+        : TRechnerDialog(parent, QStringLiteral("TestRechner_1"), QStringLiteral("Test"), e)
+    {
+        auto* g = new QGridLayout(this);
+        masse = Zahlfeld("Masse", 1000);
+        hoehe = Zahlfeld("Hoehe", 200);
+        Feldzeile(g, QStringLiteral("Masse:"), masse, QStringLiteral("kg"));
+        Feldzeile(g, QStringLiteral("Höhe:"), hoehe, QStringLiteral("km"));
+        start = new QPushButton(QStringLiteral("Berechnen"), this);
+        g->addWidget(start, g->rowCount(), 0);
+        liste = new QListWidget(this);
+        liste->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        g->addWidget(liste, g->rowCount(), 0);
+    }
+    TZahlenEdit* masse;
+    TZahlenEdit* hoehe;
+    QPushButton* start;
+    QListWidget* liste;
+};
+
+struct RechnerDialog : ::testing::Test {
+    void SetUp() override
+    {
+        KeepAliveZuruecksetzen();
+        SetzeKeepAlive([] { QCoreApplication::processEvents(); });
+        SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+        SimulationAbbruchZuruecksetzen();
+    }
+    void TearDown() override
+    {
+        KeepAliveZuruecksetzen();
+        SimulationAbbruchZuruecksetzen();
+        menu::MenuRegistryLeeren();
+    }
+};
+
+TEST_F(RechnerDialog, FelderLesenUndMeldungenSetzenDenFokus)
+{
+    TTestRechner d;
+    d.show();
+    double m = 0, h = 0;
+    ASSERT_TRUE(d.FelderLesen({{d.masse, &m}, {d.hoehe, &h}}));
+    EXPECT_EQ(m, 1000);
+    EXPECT_EQ(h, 200);
+
+    MeldungsFaenger faenger;
+    d.hoehe->setText(QStringLiteral("2.5"));
+    EXPECT_FALSE(d.FelderLesen({{d.masse, &m}, {d.hoehe, &h}}));
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_EQ(faenger.texte[0], QStringLiteral("Ungültiger Wert\nVerwenden Sie das Komma als Dezimaltrennzeichen!"));
+    EXPECT_EQ(d.focusWidget(), d.hoehe);
+
+    // The check's message puts the focus on the field it names; an empty
+    // check shows nothing.
+    EXPECT_FALSE(d.Meldung(Eingabefehler{}));
+    EXPECT_TRUE(d.Meldung(Eingabefehler{"Die Masse muss größer als 0 sein.", "Masse"}));
+    ASSERT_EQ(faenger.texte.size(), 2);
+    EXPECT_EQ(faenger.texte[1], QStringLiteral("Die Masse muss größer als 0 sein."));
+    EXPECT_EQ(d.focusWidget(), d.masse);
+
+    // A computation's error is shown, with its line break.
+    EXPECT_FALSE(d.Rechnen([] { throw Rechenfehler("Keine Lösung\rBitte prüfen", "Hoehe"); }));
+    ASSERT_EQ(faenger.texte.size(), 3);
+    EXPECT_EQ(faenger.texte[2], QStringLiteral("Keine Lösung\nBitte prüfen"));
+    EXPECT_EQ(d.focusWidget(), d.hoehe);
+    EXPECT_TRUE(d.Rechnen([] {}));
+
+    // Warnings unless the calculator asks for an error box, with the same focus.
+    EXPECT_EQ(faenger.arten, QList<QMessageBox::Icon>(3, QMessageBox::Warning));
+    EXPECT_TRUE(d.Meldung(Eingabefehler{"Keine Masse", "Masse"}, TRechnerDialog::Meldungsart::Fehler));
+    ASSERT_EQ(faenger.arten.size(), 4);
+    EXPECT_EQ(faenger.arten[3], QMessageBox::Critical);
+    EXPECT_EQ(d.focusWidget(), d.masse);
+    d.close();
+}
+
+TEST_F(RechnerDialog, NurEineAuswahlZaehlt)
+{
+    TTestRechner d;
+    d.show();
+    d.liste->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.liste), -1);
+    d.liste->item(1)->setSelected(true);
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.liste), 1);
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(nullptr), -1);
+    d.close();
+}
+
+TEST_F(RechnerDialog, TastenUndKlickWaehlenEinmal)
+{
+    struct Waehler : TTestRechner {
+        int gewaehlt = 0;
+        Waehler() { BeiWahl(liste, [this] { ++gewaehlt; }); }
+        // The program's own choice while the dialog is shown.
+        void BeimZeigen() override { liste->setCurrentRow(0); }
+    } d;
+    d.show();
+    EXPECT_EQ(d.gewaehlt, 0);
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.liste), 0);
+    auto klick = [&](int zeile, Qt::KeyboardModifiers tasten = {}) {
+        QTest::mouseClick(d.liste->viewport(), Qt::LeftButton, tasten,
+                          d.liste->visualItemRect(d.liste->item(zeile)).center());
+    };
+    const struct {
+        const char* was;
+        std::function<void()> tun;
+        int aufrufe;  // handler calls it causes
+        int zeile;    // chosen row afterwards
+    } faelle[] = {
+        {"Pfeil nach unten", [&] { QTest::keyClick(d.liste, Qt::Key_Down); }, 1, 1},
+        {"Klick auf eine andere Zeile", [&] { klick(0); }, 1, 0},
+        {"Klick auf die gewählte Zeile", [&] { klick(0); }, 1, 0},
+        {"Strg-Klick hebt die Wahl auf", [&] { klick(0, Qt::ControlModifier); }, 0, -1},
+        {"Pfeil nach unten ohne Wahl", [&] { QTest::keyClick(d.liste, Qt::Key_Down); }, 1, 1},
+        {"KeineWahl", [&] { TRechnerDialog::KeineWahl(d.liste); }, 0, -1},
+    };
+    for (const auto& f : faelle) {
+        const int vorher = d.gewaehlt;
+        f.tun();
+        EXPECT_EQ(d.gewaehlt - vorher, f.aufrufe) << f.was;
+        EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.liste), f.zeile) << f.was;
+    }
+    EXPECT_EQ(d.liste->currentRow(), -1);
+    d.close();
+}
+
+TEST_F(RechnerDialog, WerteUndPositionUeberlebenDasSchliessen)
+{
+    {
+        TTestRechner d;
+        d.show();
+        d.masse->setText(QStringLiteral("2500,5"));
+        d.move(40, 50);
+        d.close();
+    }
+    {
+        TTestRechner d;
+        d.show();
+        EXPECT_EQ(d.masse->Value(), 2500.5);
+        d.close();
+    }
+    // The values go to the section up to the first "_", the position to the
+    // full name.
+    TIniDatei ini(IniDateiPfad());
+    EXPECT_EQ(ini.ReadString("TestRechner", "Masse", ""), "2500,5");
+    EXPECT_TRUE(ini.ValueExists("TestRechner_1", "Left"));
+
+    // A dialog that keeps nothing starts with its start values.
+    TTestRechner k(nullptr, TRechnerDialog::Einstellungen::Keine);
+    k.show();
+    EXPECT_EQ(k.masse->Value(), 1000);
+    k.close();
+}
+
+TEST_F(RechnerDialog, LaufSperrtKnopfUndZweitenLauf)
+{
+    TTestRechner d;
+    d.show();
+    MeldungsFaenger faenger;
+    bool innen_gesperrt = false, zweiter = true;
+    const bool ok = d.Lauf(d.start, [&] {
+        innen_gesperrt = !d.start->isEnabled() && d.LaeuftGerade();
+        // A second run (say from an event handled inside the first) is refused.
+        zweiter = d.Lauf(nullptr, [] {});
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(innen_gesperrt);
+    EXPECT_FALSE(zweiter);
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_EQ(faenger.texte[0], QString::fromUtf8(LaufSperre::Meldung));
+    EXPECT_TRUE(d.start->isEnabled());
+    EXPECT_FALSE(d.LaeuftGerade());
+
+    // A failure inside the run is shown and releases the lock.
+    EXPECT_FALSE(d.Lauf(d.start, [] { throw Rechenfehler("Abbruch"); }));
+    EXPECT_FALSE(LaufSperre::LaufAktiv());
+    EXPECT_TRUE(d.start->isEnabled());
+    d.close();
+}
+
+TEST_F(RechnerDialog, SchliessenWaehrendDesLaufsHaeltAnUndSchliesstDanach)
+{
+    QPointer<TTestRechner> d = new TTestRechner;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    int schritte = 0;
+    bool noch_da_nach_schliessen = false;
+    d->Lauf(d->start, [&] {
+        // A long run: the close box is pressed after a few steps.
+        for (schritte = 0; schritte < 100000 && !SimulationAbgebrochen(); ++schritte) {
+            if (schritte == 10) {
+                QTimer::singleShot(0, d, [&] { d->close(); });
+            }
+            QTest::qWait(1);
+            KeepAlive();
+            if (SimulationAbgebrochen())
+                noch_da_nach_schliessen = !d.isNull() && d->isVisible();
+        }
+    });
+    EXPECT_LT(schritte, 1000);  // stopped by the close
+    EXPECT_TRUE(noch_da_nach_schliessen);
+    ASSERT_FALSE(d.isNull());
+    // Closed, and freed, once the run has ended.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.isNull(); }, 2000));
+
+    // Esc during a run stops it and keeps the dialog open.
+    TTestRechner e;
+    e.show();
+    e.Lauf(e.start, [&] {
+        e.reject();
+        EXPECT_TRUE(SimulationAbgebrochen());
+    });
+    EXPECT_TRUE(e.isVisible());
+    e.close();
+}
+
+TEST_F(RechnerDialog, KleinerDialogIstBreitGenugFuerSeinenTitel)
+{
+    TTestRechner d(nullptr, TRechnerDialog::Einstellungen::Keine);
+    const QString titel = QStringLiteral("Einsparungen durch Wiederverwendung und Erfahrungskurve");
+    d.setWindowTitle(titel);
+    d.show();
+    QFont fett = d.font();
+    fett.setBold(true);
+    EXPECT_GT(d.width(), QFontMetrics(fett).horizontalAdvance(titel));
+    d.close();
+}
+
+TEST_F(RechnerDialog, OhneGespeichertePositionNebenDemHauptfenster)
+{
+    // Frame rectangles on a 1366 x 768 screen, worked out by hand.
+    const QRect schirm(0, 0, 1366, 768);
+    const struct {
+        QRect fenster;
+        QSize dialog;
+        QPoint erwartet;
+    } faelle[] = {
+        {QRect(0, 0, 901, 300), QSize(400, 300), QPoint(911, 0)},       // right of it
+        {QRect(900, 50, 400, 300), QSize(400, 300), QPoint(490, 50)},   // left of it
+        {QRect(100, 100, 900, 300), QSize(600, 300), QPoint(100, 410)},  // below it
+        {QRect(100, 100, 900, 500), QSize(400, 300), QPoint(966, 468)},  // no free side: lower right
+        {QRect(180, 259, 901, 430), QSize(544, 419), QPoint(822, 349)},  // first start on 1366 x 768
+        {QRect(100, 400, 900, 300), QSize(400, 500), QPoint(966, 268)},  // top kept on the screen
+        {QRect(0, 600, 901, 168), QSize(400, 300), QPoint(911, 468)},   // top kept on the screen
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(NebenDemFenster(f.fenster, f.dialog, schirm), f.erwartet) << f.fenster.x() << "," << f.fenster.y();
+
+    // A dialog of the main window that keeps no position opens beside it.
+    QWidget haupt;
+    haupt.setGeometry(0, 0, 300, 200);
+    haupt.show();
+    TTestRechner d(&haupt, TRechnerDialog::Einstellungen::Keine);
+    d.show();
+    EXPECT_FALSE(d.frameGeometry().intersects(haupt.frameGeometry()));
+    d.close();
+}
+
+TEST_F(RechnerDialog, WiederherstellenNachMinimierenFuelltNichtsNeu)
+{
+    struct Zaehler : TTestRechner {
+        int gezeigt = 0;
+        void BeimZeigen() override { ++gezeigt; }
+    } d;
+    d.show();
+    EXPECT_EQ(d.gezeigt, 1);
+    // The window system's show after a minimise is spontaneous.
+    QShowEvent wieder;
+    QSpontaneKeyEvent::setSpontaneous(&wieder);
+    qApp->notify(&d, &wieder);
+    EXPECT_EQ(d.gezeigt, 1);
+    d.hide();
+    d.show();
+    EXPECT_EQ(d.gezeigt, 2);
+    d.close();
+}
+
+TEST_F(RechnerDialog, MenuBefehlOeffnetNeuesFenster)
+{
+    RegistriereRechner<TTestRechner>("TestClick");
+    const menu::Fabrik* f = menu::MenuBefehl("TestClick");
+    ASSERT_NE(f, nullptr);
+    QWidget haupt;
+    (*f)(&haupt);
+    (*f)(&haupt);
+    const QList<TTestRechner*> offen = haupt.findChildren<TTestRechner*>();
+    ASSERT_EQ(offen.size(), 2);
+    for (TTestRechner* d : offen) {
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->testAttribute(Qt::WA_DeleteOnClose));
+    }
+    QPointer<TTestRechner> erstes = offen[0];
+    erstes->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return erstes.isNull(); }, 2000));
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The main window together with the vehicle module, on a data folder of its
+// own: caption, the close sequence with the real vehicle files, and a later
+// start handing over its vehicle file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QStringList>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/test_env.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "platform/atomic_save.hpp"
+#include "platform/ordner.hpp"
+#include "shell/anwendung_dienste.hpp"
+#include "shell/anwendung_window.hpp"
+#include "shell/menu_registry.hpp"
+#include "shell/zuletzt_liste.hpp"
+#include "vehicles/editors/editors_menu_qt.hpp"
+#include "vehicles/model/vehicle_dienste_qt.hpp"
+#include "vehicles/model/zorbel_daten.hpp"
+#include "vehicles/model/zorbelnio.hpp"
+#include "vehicles/model/zorbelordner.hpp"
+
+using anwendung::Antwort;
+using anwendung::AnwendungsDienste;
+using anwendung::Anwendungsdaten;
+using anwendung::TAnwendung;
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kFlotte = std::string(ZORBEL_TEST_DATA) + "/vehicles/Testflotte.qivdat";
+
+std::string lesen(const std::string& pfad)
+{
+    return platform::read_file(pfad).bytes;
+}
+
+// The "Anzahl=" line of a vehicle file's [Basisdaten] section, or "" when
+// the file is missing.
+std::string anzahl_zeile(const std::string& pfad)
+{
+    const std::string t = lesen(pfad);
+    const size_t p = t.find("Anzahl=");
+    if (p == std::string::npos)
+        return {};
+    return t.substr(p, t.find_first_of("\r\n", p) - p);
+}
+
+// A documents folder of its own with "Zorbel/Zorbel.qivdat" (the two-vehicle
+// test fleet), the vehicle module registered and its start-up work run, as
+// the program does.
+struct Programm {
+    MeldungsFaenger meldungen;  // a message box must not hold the test up
+    std::string alt_dokumente;
+    std::string daten;
+
+    Programm()
+    {
+        if (const char* d = std::getenv("XDG_DOCUMENTS_DIR"))
+            alt_dokumente = d;
+        const std::string dokumente = testenv::make_temp_dir("dokumente");
+        setenv("XDG_DOCUMENTS_DIR", dokumente.c_str(), 1);
+        daten = DatenOrdner();
+        fs::create_directories(daten);
+        fs::copy_file(kFlotte, daten + "Zorbel.qivdat");
+        SetzeZorbelDatenordner("");
+        AnwendungsDienste() = {};
+        Anwendungsdaten() = {};
+        menu::MenuRegistryLeeren();
+        anwendung::InitialisierungenLeeren();
+        ZorbelnioZuruecksetzen();
+        ZorbelZuruecksetzen(1);
+        ZorbelZuruecksetzen(2);
+        Zorbelanzahl = 0;
+        RegistriereVehicles();
+        RegistriereEditorBefehle();
+        anwendung::InitialisierungenAusfuehren();
+    }
+    ~Programm()
+    {
+        anwendung::InitialisierungenLeeren();  // the stage tables are not written back here
+        ZorbelnioZuruecksetzen();
+        Zorbelanzahl = 0;
+        AnwendungsDienste() = {};
+        Anwendungsdaten() = {};
+        menu::MenuRegistryLeeren();
+        setenv("XDG_DOCUMENTS_DIR", alt_dokumente.c_str(), 1);
+    }
+};
+}  // namespace
+
+TEST(HauptfensterMitZorbeln, CaptionShowsTheFileReadFromTheCommandLine)
+{
+    Programm p;
+    ASSERT_EQ(Zorbelanzahl, 2);  // the fleet file says "Anzahl=2"
+    // The vehicle files lie in the data folder.
+    const std::string eigene = p.daten + "Meine Flotte.qivdat";
+    fs::copy_file(kFlotte, eigene);
+    Zorbelanzahl = 0;
+    TAnwendung w;
+    // A path with a blank arrives as two arguments.
+    const QString pfad = QString::fromStdString(eigene);
+    w.FormCreate(pfad.split(QLatin1Char(' ')));
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Zorbel [Meine Flotte.qivdat] mit 2 Trägern"));
+    EXPECT_EQ(Anwendungsdaten().Dateiname, eigene);
+    EXPECT_EQ(Anwendungsdaten().Verzeichnis, p.daten);
+    EXPECT_TRUE(p.meldungen.texte.isEmpty()) << p.meldungen.texte.join(" | ").toStdString();
+    w.Speicherfrage = [] { return Antwort::Nein; };
+}
+
+TEST(HauptfensterMitZorbeln, CloseSequenceOnTheDataFolder)
+{
+    // Expected steps by the rules of the close sequence: only a changed list
+    // is asked about; Yes saves; the backup follows Yes, Abort and an
+    // unchanged list, never No; only Abort keeps the window open.
+    struct Fall {
+        bool geaendert;
+        Antwort antwort;
+        bool gespeichert, sicherung, offen;
+    } const faelle[] = {
+        {false, Antwort::Ja, false, true, false},     {false, Antwort::Nein, false, true, false},
+        {false, Antwort::Abbruch, false, true, false}, {true, Antwort::Ja, true, true, false},
+        {true, Antwort::Nein, false, false, false},   {true, Antwort::Abbruch, false, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.geaendert) + "/" + std::to_string(static_cast<int>(f.antwort)));
+        Programm p;
+        const std::string datei = p.daten + "Zorbel.qivdat";
+        const std::string sicherung = p.daten + "Sicherung.qivdat";
+        const std::string vorher = lesen(datei);
+        TAnwendung w;
+        w.FormCreate({});
+        w.show();
+        ASSERT_EQ(Zorbelanzahl, 2);
+        if (f.geaendert) {  // the second vehicle deleted
+            Zorbelanzahl = 1;
+            Anwendungsdaten().Modified = true;
+        }
+        int gefragt = 0;
+        w.Speicherfrage = [&] {
+            ++gefragt;
+            return f.antwort;
+        };
+        MeldungsFaenger meldungen;
+        anwendung::ZuletztListe().Leeren();
+        w.close();
+        QApplication::processEvents();
+        EXPECT_EQ(gefragt, f.geaendert ? 1 : 0);
+        // Saving after "Ja" is the menu command's save: the file joins the recent list.
+        EXPECT_EQ(anwendung::ZuletztListe().Eintraege().size(), f.gespeichert ? 1u : 0u);
+        EXPECT_EQ(w.isVisible(), f.offen);
+        if (f.gespeichert) {
+            EXPECT_EQ(anzahl_zeile(datei), "Anzahl=1");
+        } else {
+            EXPECT_EQ(lesen(datei), vorher);
+        }
+        EXPECT_EQ(fs::exists(sicherung), f.sicherung);
+        if (f.sicherung) {  // the list as it is when closing
+            EXPECT_EQ(anzahl_zeile(sicherung), f.geaendert ? "Anzahl=1" : "Anzahl=2");
+        }
+        EXPECT_EQ(Anwendungsdaten().Modified, f.geaendert && f.antwort != Antwort::Ja);
+        EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join(" | ").toStdString();
+        if (w.isVisible()) {
+            fs::remove(sicherung);
+            w.Speicherfrage = [] { return Antwort::Nein; };
+            w.close();
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_FALSE(fs::exists(sicherung));
+        }
+    }
+}
+
+TEST(HauptfensterMitZorbeln, LaterStartIsRefusedAndItsVehicleFileOpened)
+{
+    Programm p;
+    const std::string eigene = p.daten + "Zweite Flotte.qivdat";
+    fs::copy_file(kFlotte, eigene);
+    TAnwendung w;
+    w.FormCreate({});
+    w.showMinimized();
+    Zorbelanzahl = 0;
+    // As the guard passes it on: the program path, then the arguments.
+    EXPECT_FALSE(w.InstanceCheck1NewInstance(4711, QStringList{"/opt/zorbel/Zorbel"} +
+                                                       QString::fromStdString(eigene).split(QLatin1Char(' '))));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(w.isMinimized());
+    EXPECT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(Anwendungsdaten().Dateiname, eigene);
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Zorbel [Zweite Flotte.qivdat] mit 2 Trägern"));
+
+    // A stage list or any other file on a later command line is not opened.
+    Zorbelanzahl = 0;
+    EXPECT_FALSE(w.InstanceCheck1NewInstance(4712, {"/opt/zorbel/Zorbel", "/tmp/Booster.stuf"}));
+    QApplication::processEvents();
+    EXPECT_EQ(Zorbelanzahl, 0);
+    EXPECT_EQ(Anwendungsdaten().Dateiname, eigene);
+    w.Speicherfrage = [] { return Antwort::Nein; };
+    Anwendungsdaten().Modified = true;  // closes without writing anything
+}

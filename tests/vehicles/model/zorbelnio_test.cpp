@@ -1,0 +1,129 @@
+// Start-up load and end-of-run writing of the vehicle tables.
+#include "vehicles/model/stufendateien.hpp"
+#include "vehicles/model/zorbelnio.hpp"
+#include "vehicles/model/zorbelordner.hpp"
+
+#include "common/test_env.hpp"
+#include "platform/atomic_save.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Zorbelnio : ::testing::Test {
+    std::string ordner;
+    void SetUp() override
+    {
+        ordner = testenv::make_temp_dir("zorbelnio") + "/";
+        SetzeZorbelDatenordner(ordner);
+        ZorbelnioZuruecksetzen();
+    }
+    void TearDown() override
+    {
+        SetzeZorbelDatenordner("");
+        ZorbelnioZuruecksetzen();
+    }
+    void schreibe(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(ordner + name, std::ios::binary) << bytes;
+    }
+    void fixtures()
+    {
+        fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/Testflotte.qivdat", ordner + "Zorbel.qivdat");
+        fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/Stufendaten.dat", ordner + "Stufendaten.dat");
+        schreibe("Booster.stuf", "NAME=GEM\r\nVOLL=19000.0\r\n");
+        schreibe("Oberstufe.stuf", "NAME=Centaur\r\nVOLL=23000.0\r\n");
+    }
+};
+
+TEST_F(Zorbelnio, StartLiestAlleTabellen)
+{
+    fixtures();
+    const std::vector<Meldung> m = ZorbelnioInitialisieren();
+    EXPECT_TRUE(m.empty());
+    EXPECT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(Stufenlisten[1].Anzahl, 1);
+    EXPECT_EQ(Stufenlisten[1].Namen[1], "GEM");
+    EXPECT_EQ(Stufenlisten[3].Namen[1], "Centaur");
+    EXPECT_EQ(Stufenlisten[2].Anzahl, 0);
+    EXPECT_EQ(Stufendatenbank.size(), 2u);
+}
+
+TEST_F(Zorbelnio, ErsterStartOhneDateien)
+{
+    const std::vector<Meldung> m = ZorbelnioInitialisieren();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].Fehler);
+    EXPECT_EQ(m[0].Text, "Datei: Zorbel.qivdat existiert nicht!");
+    EXPECT_EQ(Zorbelanzahl, 0);
+    // Nothing changed: nothing written.
+    EXPECT_TRUE(ZorbelnioFinalisieren().empty());
+    EXPECT_FALSE(fs::exists(ordner + "Stufendaten.dat"));
+    // A stage added to the (absent) database is written at the end.
+    StufeInDatenbankAufnehmen("Neu", 1, 2, 3, 4, 5, 6);
+    EXPECT_TRUE(ZorbelnioFinalisieren().empty());
+    EXPECT_EQ(fs::file_size(ordner + "Stufendaten.dat"), 80u);
+}
+
+TEST_F(Zorbelnio, EndeSchreibtNurGeaendertes)
+{
+    fixtures();
+    ZorbelnioInitialisieren();
+    const std::string db = platform::read_file(ordner + "Stufendaten.dat").bytes;
+    fs::remove(ordner + "Booster.stuf");
+    fs::remove(ordner + "Stufendaten.dat");
+    EXPECT_TRUE(ZorbelnioFinalisieren().empty());
+    EXPECT_FALSE(fs::exists(ordner + "Booster.stuf"));
+    EXPECT_FALSE(fs::exists(ordner + "Stufendaten.dat"));
+
+    Stufenlisten[2].Anzahl = 1;
+    Stufenlisten[2].Namen[1] = "Erste";
+    StufenlisteGeaendert[2] = true;
+    StufendatenbankSortieren();  // "Centaur" < "\xD6lstufe": already in order
+    EXPECT_FALSE(StufendatenbankGeaendert);
+    StufeInDatenbankAufnehmen("Dritte", 7, 8, 9, 0, 0, 0);
+    EXPECT_TRUE(ZorbelnioFinalisieren().empty());
+    EXPECT_TRUE(fs::exists(ordner + "Erststufe.stuf"));
+    EXPECT_FALSE(fs::exists(ordner + "Booster.stuf"));
+    const std::string neu = platform::read_file(ordner + "Stufendaten.dat").bytes;
+    EXPECT_EQ(neu.substr(0, 160), db.substr(0, 160));
+    EXPECT_EQ(neu.size(), 240u);
+}
+
+TEST_F(Zorbelnio, UnlesbareDateiWirdNieUeberschrieben)
+{
+    fixtures();
+    // A folder where the database should be: it cannot be read.
+    fs::remove(ordner + "Stufendaten.dat");
+    fs::create_directory(ordner + "Stufendaten.dat");
+    fs::remove(ordner + "Oberstufe.stuf");
+    fs::create_directory(ordner + "Oberstufe.stuf");
+    const std::vector<Meldung> m = ZorbelnioInitialisieren();
+    EXPECT_EQ(m.size(), 2u);
+    StufeInDatenbankAufnehmen("Neu", 1, 2, 3, 4, 5, 6);
+    Stufenlisten[3].Anzahl = 1;
+    StufenlisteGeaendert[3] = true;
+    EXPECT_TRUE(ZorbelnioFinalisieren().empty());
+    EXPECT_TRUE(fs::is_directory(ordner + "Stufendaten.dat"));
+    EXPECT_TRUE(fs::is_directory(ordner + "Oberstufe.stuf"));
+}
+
+TEST_F(Zorbelnio, NichtSchreibbareListeWirdGemeldet)
+{
+    ZorbelnioInitialisieren();
+    Stufenlisten[4].Anzahl = 1;
+    StufenlisteGeaendert[4] = true;
+    SetzeZorbelDatenordner(ordner + "weg/");
+    const std::vector<Meldung> m = StufenlistenSpeichern();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].Text, ordner + "weg/Kickstufe.stuf");
+    EXPECT_FALSE(m[0].Fehler);  // a plain message, not an error box
+    EXPECT_TRUE(StufenlisteGeaendert[4]);
+}
+
+}  // namespace
