@@ -19,23 +19,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ascent/analysis/aufstiegsanalyse_window.hpp"
-#include "ascent/designer/aufstiegsdesigner_window.hpp"
-#include "core/keepalive.hpp"
-#include "core/sincos_hoehe.hpp"
-#include "ascent/flights/flights_menu_qt.hpp"
+#include "ascent/ascent_menu_qt.hpp"
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
 #include "shell/einzelinstanz_qt.hpp"
 #include "shell/installer.hpp"
 #include "shell/settings_store_qt.hpp"
+#include "shell/shell_menu_qt.hpp"
 #include "shell/tabellenform_window.hpp"
-#include "vehicles/editors/editors_menu_qt.hpp"
-#include "vehicles/payload/payload_menu_qt.hpp"
-#include "vehicles/stages/stages_menu_qt.hpp"
-#include "vehicles/engines/engines_menu_qt.hpp"
-#include "vehicles/model/vehicle_dienste_qt.hpp"
+#include "vehicles/vehicles_menu_qt.hpp"
 
 namespace {
 
@@ -44,35 +37,22 @@ namespace {
 // 1 chart module, 2 lookup tables, 3 folders, 4 plot colours, 5 simulation
 // settings, 6 launch sites, 7 launch defaults, 8 style sheet, 9 vehicle
 // files and stage lists, 12 engine-chemistry path, 13 solar-sail defaults),
-// its menu commands (menu::RegistriereMenuBefehl) and the vehicle hooks
-// (anwendung::AnwendungsDienste()).
+// its menu commands (menu::RegistriereMenuBefehl, one <wing>_menu_qt.cpp
+// per menu topic) and the vehicle hooks (anwendung::AnwendungsDienste()).
 void subsysteme_registrieren()
 {
-    anwendung::RegistriereInitialisierung(2, "SinCosHoeheCalc", [] { SinCosHoeheTabellenAufbauen(); });
-    anwendung::RegistriereInitialisierung(5, "Gravitationsberechnungen", [] { SimulationAbbruchZuruecksetzen(); });
+    // The core's lookup tables and simulation settings, the style sheet,
+    // the central body, the style-sheet editor, the stop command and the
+    // keep-alive of long runs.
+    RegistriereShell();
     // Launch vehicles: stage lists, vehicle file and stage database at start,
-    // their writing at exit, the main window's vehicle hooks and calculators.
+    // their writing at exit, the main window's vehicle hooks, the file
+    // commands and editors, the payload, staging, stage and engine
+    // calculators.
     RegistriereVehicles();
-    // File commands, vehicle and stage editors, style sheet, central body.
-    RegistriereEditorBefehle();
-    // Payload and stage-design calculators.
-    RegistriereNutzlastDialoge();
-    // Stage design: construction, structure factor, pressure-fed stage,
-    // tanks, stage dimensions, reuse.
-    RegistriereStufenbauDialoge();
-    // Engine chemistry: the FCEA2 lookup and the engine calculators.
-    RegistriereTriebwerke();
-    // Ballistic flights, the gun, missile ranges and landings.
-    RegistriereFlugDialoge();
-    // Ascent designer and the deletion of database stages.
-    RegistriereAufstiegsDialoge();
-    // Its searches, sweeps, charts and HTML report.
-    RegistriereAufstiegsanalyse();
-
-    // Closing the main window stops a running simulation; long runs keep the
-    // windows alive by letting them process their events between steps.
-    anwendung::AnwendungsDienste().SimulationStoppen = [] { SimulationAnhalten(); };
-    SetzeKeepAlive([] { QCoreApplication::processEvents(); });
+    // Ascent designer and its analysis, ballistic flights, the gun, missile
+    // ranges and landings.
+    RegistriereAscent();
 }
 
 void datenordner_vorbereiten()

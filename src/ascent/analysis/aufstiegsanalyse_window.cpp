@@ -20,8 +20,8 @@
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/staging/stufung_dialog.hpp"
-#include "vehicles/staging/zorbelnkonstruktion.hpp"
+#include "shell/rechner/formular_qt.hpp"
+#include "vehicles/model/html_rahmen.hpp"
 
 namespace {
 
@@ -421,9 +421,3 @@ void TAufstiegsanalyse::HTMLExport1Click()
         d_.Meldung(fehler);
 }
 
-// ---------------------------------------------------------------------------
-
-void RegistriereAufstiegsanalyse()
-{
-    RegistriereDesignerErweiterung([](TAufstiegsbahnEingabeForm& d) { new TAufstiegsanalyse(d); });
-}

@@ -67,5 +67,3 @@ private:
     bool schliesst_ = false;
 };
 
-// Adds the analysis menus to every new designer window.
-void RegistriereAufstiegsanalyse();

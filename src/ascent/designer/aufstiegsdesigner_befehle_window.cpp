@@ -15,7 +15,7 @@
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/editors/editors_menu_qt.hpp"
+#include "vehicles/editors/editor_rueckfragen_qt.hpp"
 #include "vehicles/editors/vehicle_commands.hpp"
 #include "vehicles/editors/zorbel_editor.hpp"
 

@@ -621,11 +621,3 @@ QPoint EreignistabellePosition(const QRect& designer, const QRect& liste, const 
     return p;
 }
 
-// ---------------------------------------------------------------------------
-// Registration
-
-void RegistriereAufstiegsDialoge()
-{
-    RegistriereRechner<TAufstiegsbahnEingabeForm>("Aufstiegsbahnen1Click");
-    menu::RegistriereMenuBefehl("DelStufenfromDatabaseClick", [](QWidget* parent) { DelStufenfromDatabaseClick(parent); });
-}

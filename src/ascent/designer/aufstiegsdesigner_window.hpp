@@ -160,6 +160,3 @@ void RegistriereDesignerErweiterung(TDesignerErweiterung erweiterung);
 // Removes every extension (tests).
 void DesignerErweiterungenLeeren();
 
-// Registers "Aufstiegsbahnen" (a new designer each time) and "Stufen
-// Datenbank - Stufen löschen" with the main window's menu.
-void RegistriereAufstiegsDialoge();

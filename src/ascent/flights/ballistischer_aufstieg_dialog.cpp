@@ -1,6 +1,5 @@
 #include "ascent/flights/ballistischer_aufstieg_dialog.hpp"
 
-#include "ascent/flights/flights_menu_qt.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
@@ -14,8 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-using flugdialog::Knopf;
 
 Tgipfehoehenberechnung::Tgipfehoehenberechnung(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("RocketSuborbital"), QStringLiteral("Gipfelhöhenberechnung"))
@@ -60,10 +57,10 @@ Tgipfehoehenberechnung::Tgipfehoehenberechnung(QWidget* parent)
                                    {"Höhe", "Geschwindigkeit", "Geschwindigkeit X", "Geschwindigkeit Y",
                                     "Beschleunigung", "Luftwiderstand"});
 
-    BerechnenButton = Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"));
+    BerechnenButton = Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"), false);
     BerechnenButton->setDefault(true);
-    OptButton = Knopf(this, "OptButton", QStringLiteral("Opt. Endwinkel"));
-    TabelleButton = Knopf(this, "TabelleButton", QStringLiteral("Tabelle"));
+    OptButton = Knopf(this, "OptButton", QStringLiteral("Opt. Endwinkel"), false);
+    TabelleButton = Knopf(this, "TabelleButton", QStringLiteral("Tabelle"), false);
 
     auto* links = new QVBoxLayout;
     links->addLayout(felder);
@@ -181,9 +178,9 @@ TBallistikTabellenEinstellung::TBallistikTabellenEinstellung(QWidget* parent)
         auto* it = new QListWidgetItem(QString::fromUtf8(t), Spalten);
         it->setCheckState(Qt::Checked);
     }
-    OkButton = Knopf(this, "OkButton", QStringLiteral("&Ok"));
+    OkButton = Knopf(this, "OkButton", QStringLiteral("&Ok"), false);
     OkButton->setDefault(true);
-    AbbruchButton = Knopf(this, "AbbruchButton", QStringLiteral("&Abbruch"));
+    AbbruchButton = Knopf(this, "AbbruchButton", QStringLiteral("&Abbruch"), false);
 
     auto* felder = new QGridLayout;
     Feldzeile(felder, QStringLiteral("Anzahl der Zeilen:"), Spaltenzahl);

@@ -1,6 +1,5 @@
 #include "ascent/flights/kanonenschuss_dialog.hpp"
 
-#include "ascent/flights/flights_menu_qt.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/zahlenformat.hpp"
@@ -14,10 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
-
-using flugdialog::Knopf;
 
 TSchraegerSchussForm::TSchraegerSchussForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("SchraegerSchussForm"), QStringLiteral("Schräger Schuss"))
@@ -57,11 +53,11 @@ TSchraegerSchussForm::TSchraegerSchussForm(QWidget* parent)
     Winkelsetting = new QCheckBox(QStringLiteral("Winkel für Distanz < 45 Grad"), this);
     Winkelsetting->setObjectName(QStringLiteral("Winkelsetting"));
 
-    BerechnenButton = Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"));
+    BerechnenButton = Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"), false);
     BerechnenButton->setDefault(true);
-    Button1 = Knopf(this, "Button1", QStringLiteral("Grafik löschen"));
-    Winkel_Reichweite = Knopf(this, "Winkel_Reichweite", QStringLiteral("Vergleichsgrafik"));
-    Winkelcalc = Knopf(this, "Winkelcalc", QStringLiteral("Winkel für Distanz"));
+    Button1 = Knopf(this, "Button1", QStringLiteral("Grafik löschen"), false);
+    Winkel_Reichweite = Knopf(this, "Winkel_Reichweite", QStringLiteral("Vergleichsgrafik"), false);
+    Winkelcalc = Knopf(this, "Winkelcalc", QStringLiteral("Winkel für Distanz"), false);
 
     auto* felder = new QGridLayout;
     Feldzeile(felder, QStringLiteral("Mündungsgeschwindigkeit:"), MuendungsV, QStringLiteral("m/s"));
@@ -111,8 +107,7 @@ TSchraegerSchussForm::TSchraegerSchussForm(QWidget* parent)
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     for (QGroupBox* g : {RadioGroup1, OptionX, OptionY})
-        for (QRadioButton* k : g->findChildren<QRadioButton*>())
-            connect(k, &QRadioButton::clicked, this, &TSchraegerSchussForm::RadioGroup1Click);
+        BeiRadioKlick(g, [this](int) { RadioGroup1Click(); });
     connect(BerechnenButton, &QPushButton::clicked, this, [this] { BerechnenClick(); });
     connect(Button1, &QPushButton::clicked, this, &TSchraegerSchussForm::Button1Click);
     connect(Winkelcalc, &QPushButton::clicked, this, [this] { WinkelcalcClick(); });
@@ -222,7 +217,7 @@ bool TSchraegerSchussForm::Button2Click()
     BildfensterAlleFreigeben();
     if (l.Grafik)
         grafik_zeigen();
-    flugdialog::Hinweis(this, l.Hinweis);
+    Hinweis(this, l.Hinweis);
     return true;
 }
 
@@ -244,7 +239,7 @@ bool TSchraegerSchussForm::WinkelcalcClick()
     if (Meldung(s.Fehler, Meldungsart::Fehler))
         return false;
     Neigungswinkel->SetValueAnzeige(s.Winkel, QString::fromStdString(zahlen::FormatFest(s.Winkel, 1, false)));
-    flugdialog::Hinweis(this, s.Hinweis);
+    Hinweis(this, s.Hinweis);
     return true;
 }
 
@@ -275,6 +270,6 @@ bool TSchraegerSchussForm::Winkel_ReichweiteClick()
         return false;
     BildfensterAlleFreigeben();
     grafik_zeigen();
-    flugdialog::Hinweis(this, hinweis);
+    Hinweis(this, hinweis);
     return true;
 }

@@ -1,6 +1,5 @@
 #include "ascent/flights/reichweite_icbm_dialog.hpp"
 
-#include "ascent/flights/flights_menu_qt.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -21,7 +20,7 @@ TICBMFormularForm::TICBMFormularForm(QWidget* parent)
     Ende = Zahlfeld("Ende", 0);
     for (TZahlenEdit* f : {V, Winkel, Start, Ende})
         f->clear();
-    Button1 = flugdialog::Knopf(this, "Button1", QStringLiteral("Berechnen"));
+    Button1 = Knopf(this, "Button1", QStringLiteral("Berechnen"), false);
     Button1->setDefault(true);
 
     auto* diagramme = new QGroupBox(QStringLiteral("Diagramme"), this);
@@ -29,7 +28,7 @@ TICBMFormularForm::TICBMFormularForm(QWidget* parent)
     Option = Radiogruppe(diagramme, "Option", QStringLiteral("Diagrammtyp"),
                                      {"v variabel, Gipfehöhe / Weite", "v variable, idealer Winkel",
                                       "Winkel variabel, Gipfehöhe / Weite"});
-    Button2 = flugdialog::Knopf(diagramme, "Button2", QStringLiteral("Diagramm"));
+    Button2 = Knopf(diagramme, "Button2", QStringLiteral("Diagramm"), false);
     auto* dfelder = new QGridLayout;
     Feldzeile(dfelder, QStringLiteral("Start:"), Start);
     Feldzeile(dfelder, QStringLiteral("Ende:"), Ende);

@@ -1,6 +1,5 @@
 #include "ascent/landing/landung_atmosphaere_dialog.hpp"
 
-#include "ascent/flights/flights_menu_qt.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
@@ -61,10 +60,10 @@ TLandungAtmosphereForm::TLandungAtmosphereForm(QWidget* parent, Landemodus modus
     Feldzeile(felder, QStringLiteral("Starthöhe:"), Startheight, QStringLiteral("Meter"));
     Feldzeile(felder, QStringLiteral("Startgeschwindigkeit:"), Startv, QStringLiteral("m/s"));
 
-    BerechnenButton = flugdialog::Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"));
+    BerechnenButton = Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"), false);
     BerechnenButton->setDefault(true);
-    Hoehentabelle = flugdialog::Knopf(this, "Hoehentabelle", QStringLiteral("Hoehentabelle"));
-    Schliessen = flugdialog::Knopf(this, "Schliessen", QStringLiteral("Schließen"));
+    Hoehentabelle = Knopf(this, "Hoehentabelle", QStringLiteral("Hoehentabelle"), false);
+    Schliessen = Knopf(this, "Schliessen", QStringLiteral("Schließen"), false);
 
     auto* links = new QVBoxLayout;
     links->addWidget(new QLabel(QStringLiteral("Himmelskörper:"), this));
@@ -161,7 +160,7 @@ bool TLandungAtmosphereForm::BerechnenButtonClick()
     LandungAtmosphaereErgebnis r;
     if (!Lauf(BerechnenButton, [&] { r = LandungAtmosphaereBerechnen(e, modus_, Zustand, erg::ErgTab()); }))
         return false;
-    flugdialog::Hinweis(this, r.Hinweis);
+    Hinweis(this, r.Hinweis);
     return true;
 }
 

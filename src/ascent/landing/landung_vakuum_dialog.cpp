@@ -1,6 +1,5 @@
 #include "ascent/landing/landung_vakuum_dialog.hpp"
 
-#include "ascent/flights/flights_menu_qt.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/settings_store_qt.hpp"
@@ -13,10 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
-
-using flugdialog::Knopf;
 
 TLandeformular::TLandeformular(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("Landeformular"), QStringLiteral("Landung auf einem Himmelskörper"))
@@ -47,11 +43,11 @@ TLandeformular::TLandeformular(QWidget* parent)
     Feldzeile(felder, QStringLiteral("Trockenmasse:"), Endmasse, QStringLiteral("kg"));
     Feldzeile(felder, QStringLiteral("Geschwindigkeit:"), Geschwindigkeit, QStringLiteral("m/s"));
 
-    BerechnenButton = Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"));
+    BerechnenButton = Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"), false);
     BerechnenButton->setDefault(true);
-    HoeheButton = Knopf(this, "HoeheButton", QStringLiteral("Höhe"));
-    TabelleButton = Knopf(this, "TabelleButton", QStringLiteral("Tabelle"));
-    KoerperButton = Knopf(this, "KoerperButton", QStringLiteral("Körper"));
+    HoeheButton = Knopf(this, "HoeheButton", QStringLiteral("Höhe"), false);
+    TabelleButton = Knopf(this, "TabelleButton", QStringLiteral("Tabelle"), false);
+    KoerperButton = Knopf(this, "KoerperButton", QStringLiteral("Körper"), false);
 
     auto* links = new QVBoxLayout;
     links->addWidget(Koerperlabel);
@@ -78,8 +74,7 @@ TLandeformular::TLandeformular(QWidget* parent)
     connect(HoeheButton, &QPushButton::clicked, this, [this] { Berechnenhoehe(); });
     connect(TabelleButton, &QPushButton::clicked, this, [this] { TabelleClick(); });
     connect(KoerperButton, &QPushButton::clicked, this, &TLandeformular::Koerperwahl);
-    for (QRadioButton* k : Angabe->findChildren<QRadioButton*>())
-        connect(k, &QRadioButton::toggled, this, &TLandeformular::AngabeClick);
+    BeiRadioWahl(Angabe, [this](int) { AngabeClick(); });
 
     EinstellungenLaden();
     AngabeClick();
@@ -125,7 +120,7 @@ bool TLandeformular::Berechnen()
     LandungVakuumErgebnis r;
     if (!Lauf(BerechnenButton, [&] { r = LandungVakuumBerechnen(e, erg::ErgTab()); }))
         return false;
-    flugdialog::Hinweis(this, r.Hinweis);
+    Hinweis(this, r.Hinweis);
     return true;
 }
 
@@ -138,7 +133,7 @@ bool TLandeformular::Berechnenhoehe()
     if (!Lauf(HoeheButton, [&] { s = LandungVakuumHoehensuche(e); }))
         return false;
     Startdistanz->SetValue(s.Hoehe);
-    flugdialog::Hinweis(this, s.Hinweis);
+    Hinweis(this, s.Hinweis);
     return Berechnen();
 }
 
@@ -162,6 +157,6 @@ bool TLandeformular::TabelleClick()
     std::string hinweis;
     if (!Lauf(TabelleButton, [&] { hinweis = LandungVakuumTabelle(e, start, ende, schritt, erg::ErgTab()); }))
         return false;
-    flugdialog::Hinweis(this, hinweis);
+    Hinweis(this, hinweis);
     return true;
 }

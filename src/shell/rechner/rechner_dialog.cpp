@@ -128,11 +128,20 @@ bool TRechnerDialog::FelderLesen(std::initializer_list<Feldwert> felder)
 
 void TRechnerDialog::Meldung(const std::string& text, const std::string& feld, Meldungsart art)
 {
-    if (art == Meldungsart::Fehler)
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                              MeldungZeilen(QString::fromStdString(text)));
-    else
-        ZeigeWarnung(this, QString::fromStdString(text));
+    switch (art) {
+    case Meldungsart::Warnung:
+        ZeigeWarnung(this, QText(text));
+        break;
+    case Meldungsart::Fehler:
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), MeldungZeilen(QText(text)));
+        break;
+    case Meldungsart::Information:
+        QMessageBox::information(this, windowTitle(), MeldungZeilen(QText(text)));
+        break;
+    case Meldungsart::Bestaetigung:
+        QMessageBox::question(this, windowTitle(), MeldungZeilen(QText(text)), QMessageBox::StandardButtons(QMessageBox::Ok));
+        break;
+    }
     if (feld.empty())
         return;
     if (auto* w = findChild<QWidget*>(QString::fromStdString(feld))) {
@@ -400,35 +409,7 @@ void Oeffnen(TRechnerDialog* d, Anzeige anzeige)
     delete p.data();
 }
 
+void FehltMeldungZeigen(QWidget* parent, const std::string& meldung) { ZeigeWarnung(parent, QText(meldung)); }
+
 }  // namespace rechner_detail
 
-QGroupBox* Radiogruppe(QWidget* eltern, const char* name, const QString& titel,
-                       std::initializer_list<const char*> eintraege, int gewaehlt)
-{
-    auto* g = new QGroupBox(titel, eltern);
-    g->setObjectName(QString::fromLatin1(name));
-    auto* l = new QVBoxLayout(g);
-    int i = 0;
-    for (const char* t : eintraege) {
-        auto* k = new QRadioButton(QString::fromUtf8(t), g);
-        k->setChecked(i++ == gewaehlt);
-        l->addWidget(k);
-    }
-    return g;
-}
-
-int RadioIndex(const QGroupBox* gruppe)
-{
-    const QList<QRadioButton*> k = gruppe->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < k.size(); ++i)
-        if (k[i]->isChecked())
-            return i;
-    return -1;
-}
-
-void RadioSetzen(QGroupBox* gruppe, int index)
-{
-    const QList<QRadioButton*> k = gruppe->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    if (index >= 0 && index < k.size())
-        k[index]->setChecked(true);
-}

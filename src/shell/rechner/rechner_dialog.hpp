@@ -40,6 +40,7 @@
 
 #include "core/rechenfehler.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 class QAbstractButton;
 class QGroupBox;
@@ -79,12 +80,15 @@ public:
     // false (values read before it are already stored).
     bool FelderLesen(std::initializer_list<Feldwert> felder);
 
-    // The kind of box a message shows in: a warning (the default) or an
-    // error, for the messages a calculator shows as errors.
-    enum class Meldungsart { Warnung, Fehler };
+    // The kind of box a message shows in: a warning (the default), an error
+    // (for the messages a calculator shows as errors), an information or a
+    // confirmation with only an OK button. Warnings and errors are captioned
+    // with the program's name, informations and confirmations with the
+    // dialog's title.
+    enum class Meldungsart { Warnung, Fehler, Information, Bestaetigung };
 
-    // Shows a German message of the calculation code in a warning (or error)
-    // box ("\r" is a line break); with a field name, the focus goes to the
+    // Shows a German message of the calculation code in a box of that kind
+    // ("\r" is a line break); with a field name, the focus goes to the
     // child control of that object name with its text selected.
     void Meldung(const std::string& text, const std::string& feld = {}, Meldungsart art = Meldungsart::Warnung);
     // Shows the check's message; true when there was one (the caller stops).
@@ -173,14 +177,6 @@ private:
 // top, so its caption and menu bar stay free.
 QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche);
 
-// A radio group the settings store keeps: a group box named `name` whose
-// radio buttons are its direct children; item `gewaehlt` is checked.
-QGroupBox* Radiogruppe(QWidget* eltern, const char* name, const QString& titel,
-                       std::initializer_list<const char*> eintraege, int gewaehlt = 0);
-// Index of the checked button of such a group, -1 when none.
-int RadioIndex(const QGroupBox* gruppe);
-void RadioSetzen(QGroupBox* gruppe, int index);
-
 // How a menu command shows its dialog.
 enum class Anzeige {
     Nichtmodal,  // shown beside the main window, freed when closed
@@ -189,11 +185,23 @@ enum class Anzeige {
 
 namespace rechner_detail {
 void Oeffnen(TRechnerDialog* d, Anzeige anzeige);
+// The warning of a dialog that misses what it needs (an external program).
+void FehltMeldungZeigen(QWidget* parent, const std::string& meldung);
 }
 
-// Registers the menu command `id` to open a new `D(parent)` each time.
+// Registers the menu command `id` to open a new `D(parent)` each time. A
+// dialog that needs something it may miss (an external program) says so
+// through `std::optional<std::string> FehltMeldung() const`: that message
+// comes first, over the main window, and the dialog opens after it.
 template <class D>
 void RegistriereRechner(const std::string& id, Anzeige anzeige = Anzeige::Nichtmodal)
 {
-    menu::RegistriereMenuBefehl(id, [anzeige](QWidget* parent) { rechner_detail::Oeffnen(new D(parent), anzeige); });
+    menu::RegistriereMenuBefehl(id, [anzeige](QWidget* parent) {
+        auto* d = new D(parent);
+        if constexpr (requires { d->FehltMeldung(); }) {
+            if (const auto& meldung = d->FehltMeldung())
+                rechner_detail::FehltMeldungZeigen(parent, *meldung);
+        }
+        rechner_detail::Oeffnen(d, anzeige);
+    });
 }

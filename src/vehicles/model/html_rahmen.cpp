@@ -1,5 +1,7 @@
 #include "vehicles/model/html_rahmen.hpp"
 
+#include "core/textzeilen.hpp"
+#include "platform/atomic_save.hpp"
 #include "shell/ausgabe/stylesheet.hpp"
 
 void AddHTMLHeader(std::string& text)
@@ -38,4 +40,19 @@ std::string HtmlEscape(const std::string& text)
         }
     }
     return s;
+}
+
+bool BerichtSpeichern(const std::string& pfad, const std::string& bericht, std::string& fehler)
+{
+    std::string text;
+    for (const std::string& zeile : TextZeilen(bericht)) {
+        text += zeile;
+        text += "\r\n";
+    }
+    const platform::SaveResult r = platform::save_atomic(pfad, text);
+    if (!r) {
+        fehler = "Die Datei " + pfad + " kann nicht geschrieben werden: " + r.error;
+        return false;
+    }
+    return true;
 }

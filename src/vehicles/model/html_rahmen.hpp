@@ -14,3 +14,7 @@ void AddHTMLFooter(std::string& text);
 // A text from data (a vehicle or file name) made safe for HTML: & < > " '
 // become entities.
 std::string HtmlEscape(const std::string& text);
+
+// Writes a report to `pfad` atomically, its lines ended by CR LF. False with
+// the German error in `fehler` when it cannot.
+bool BerichtSpeichern(const std::string& pfad, const std::string& bericht, std::string& fehler);

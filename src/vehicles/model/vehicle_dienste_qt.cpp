@@ -2,7 +2,7 @@
 
 #include "shell/anwendung_dienste.hpp"
 #include "shell/rechner/frage_box_dialog.hpp"
-#include "vehicles/payload/start_von_der_erde_dialog.hpp"
+#include "shell/rechner/formular_qt.hpp"
 #include "vehicles/model/zorbel_daten.hpp"
 #include "vehicles/model/zorbeldatei.hpp"
 #include "vehicles/model/zorbelnio.hpp"
@@ -20,7 +20,7 @@ void zeige(const std::vector<Meldung>& meldungen)
         return;
     QWidget* parent = QApplication::activeWindow();
     for (const Meldung& m : meldungen) {
-        const QString text = MeldungZeilen(QString::fromStdString(m.Text));
+        const QString text = MeldungZeilen(QText(m.Text));
         if (m.Fehler)
             QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
         else
@@ -54,12 +54,5 @@ void RegistriereVehicleDienste()
     };
     // Saving ("Speichern", also after "Ja" on closing) and opening a file from
     // the recent list or a later start are the file commands' own steps; the
-    // file commands fill those hooks (RegistriereEditorBefehle).
-}
-
-void RegistriereVehicles()
-{
-    RegistriereVehicleInitialisierung();
-    RegistriereVehicleDienste();
-    RegistriereVehicleDialoge();
+    // file commands fill those hooks (RegistriereEditors).
 }

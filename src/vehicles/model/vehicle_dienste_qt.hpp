@@ -1,12 +1,9 @@
 #pragma once
 // The vehicle module's part in the program's start-up, end and main-window
-// services: app/main.cpp calls RegistriereVehicles() once, before it runs
-// the start-up work and builds the main window.
+// services (registered by RegistriereVehicles, vehicles_menu_qt.hpp).
 
 // Start-up work (place 9: stage lists, default vehicle file, stage
 // database) and the end-of-run writing of the stage tables.
 void RegistriereVehicleInitialisierung();
 // The main window's hooks: vehicle count, save, backup, reading a file.
 void RegistriereVehicleDienste();
-// All of the above and the menu commands (RegistriereVehicleDialoge).
-void RegistriereVehicles();

@@ -1,7 +1,7 @@
 #include "vehicles/payload/mehrere_bahnen_dialog.hpp"
 
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/payload/payload_menu_qt.hpp"
+#include "vehicles/model/zorbel_liste_qt.hpp"
 #include "vehicles/payload/mehrere_bahnen.hpp"
 #include "vehicles/model/zorbel_daten.hpp"
 

@@ -4,7 +4,7 @@
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/payload/payload_menu_qt.hpp"
+#include "vehicles/model/zorbel_liste_qt.hpp"
 #include "vehicles/model/zorbel_daten.hpp"
 
 #include <QCheckBox>

@@ -6,19 +6,18 @@
 #include "vehicles/payload/start_von_der_erde.hpp"
 #include "vehicles/model/startplaetze.hpp"
 #include "vehicles/model/zorbel_daten.hpp"
+#include "vehicles/model/zorbel_liste_qt.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
-QString zeilen(const std::string& s) { return MeldungZeilen(q(s)); }
 }
 
 Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent)
@@ -80,15 +79,7 @@ Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent)
     ZorbelnlisteFuellen();
 }
 
-void Tstartberechnungsformular::ZorbelnlisteFuellen()
-{
-    const int alt = GewaehlteZeile(Zorbelnliste);
-    Zorbelnliste->clear();
-    for (int i = 1; i <= Zorbelanzahl; ++i)
-        Zorbelnliste->addItem(q(Zorbelliste[i].Name));
-    if (alt >= 0 && alt < Zorbelnliste->count())
-        Zorbelnliste->setCurrentRow(alt, QItemSelectionModel::ClearAndSelect);
-}
+void Tstartberechnungsformular::ZorbelnlisteFuellen() { ZorbelnInListe(Zorbelnliste); }
 
 void Tstartberechnungsformular::BeimZeigen()
 {
@@ -112,10 +103,10 @@ void Tstartberechnungsformular::InklinatExit()
         return;
     const std::string gross = InklinationZuGross(k, i);
     if (!gross.empty())
-        QMessageBox::critical(this, windowTitle(), zeilen(gross));
+        Meldung(gross, {}, Meldungsart::Fehler);
     const std::string klein = InklinationZuKlein(k, i);
     if (!klein.empty())
-        QMessageBox::question(this, windowTitle(), zeilen(klein), QMessageBox::StandardButtons(QMessageBox::Ok));
+        Meldung(klein, {}, Meldungsart::Bestaetigung);
 }
 
 bool Tstartberechnungsformular::BerechnenClick()
@@ -131,9 +122,4 @@ bool Tstartberechnungsformular::BerechnenClick()
     const int zorbel = GewaehlteZeile(Zorbelnliste);
     e.Zorbel = zorbel >= 0 ? zorbel + 1 : 0;
     return Rechnen([&] { Geschw = StartVonDerErdeBerechnen(e, erg::ErgTab()).Geschw; });
-}
-
-void RegistriereVehicleDialoge()
-{
-    RegistriereRechner<Tstartberechnungsformular>("Start1Click");
 }

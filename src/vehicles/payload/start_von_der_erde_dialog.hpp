@@ -38,7 +38,3 @@ private:
     void InklinatExit();
     void ZorbelnlisteFuellen();
 };
-
-// Registers the vehicle module's menu commands ("Start von der &Erde") with
-// the main window's menu registry.
-void RegistriereVehicleDialoge();

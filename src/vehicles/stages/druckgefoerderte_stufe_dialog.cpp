@@ -3,7 +3,6 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/stages/druckgefoerderte_stufe.hpp"
-#include "vehicles/stages/stages_menu_qt.hpp"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,9 +27,9 @@ TDruckgefoerderteStufeForm::TDruckgefoerderteStufeForm(QWidget* parent)
 {
     const DruckgefoerderteStufeEingabe start;
     auto* g = new QGridLayout;
-    oxydator = stufenbau::Auswahl(this, "oxydator", namen(kDruckOxydatoren), start.oxydator);
+    oxydator = Auswahl(this, "oxydator", namen(kDruckOxydatoren), start.oxydator);
     masseoxid = Zahlfeld("masseoxid", start.masseoxid);
-    treibstoff = stufenbau::Auswahl(this, "treibstoff", namen(kDruckTreibstoffe), start.treibstoff);
+    treibstoff = Auswahl(this, "treibstoff", namen(kDruckTreibstoffe), start.treibstoff);
     massefuel = Zahlfeld("massefuel", start.massefuel);
     brennkammerdruck = Zahlfeld("brennkammerdruck", start.brennkammerdruck);
     Feldzeile(g, QStringLiteral("Oxydator"), oxydator);
@@ -39,21 +38,17 @@ TDruckgefoerderteStufeForm::TDruckgefoerderteStufeForm(QWidget* parent)
     Feldzeile(g, QStringLiteral("Menge [kg]"), massefuel);
     Feldzeile(g, QStringLiteral("Tankdruck: [bar]"), brennkammerdruck);
 
-    Tankform = new QGroupBox(QStringLiteral("Tankform"), this);
-    Tankform->setObjectName(QStringLiteral("Tankform"));
-    auto* formen = new QVBoxLayout(Tankform);
-    Kugeltank = new QRadioButton(QStringLiteral("Kugeltank"), Tankform);
-    Zylindertank = new QRadioButton(QStringLiteral("Zylindertank"), Tankform);
-    Kugeltank->setChecked(true);
-    formen->addWidget(Kugeltank);
-    formen->addWidget(Zylindertank);
+    Tankform = Radiogruppe(this, "Tankform", QStringLiteral("Tankform"), {"Kugeltank", "Zylindertank"}, 0);
+    const QList<QRadioButton*> formen = Tankform->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    Kugeltank = formen[0];
+    Zylindertank = formen[1];
 
-    Berechnen = stufenbau::Knopf(this, "Berechnen", QStringLiteral("Berechne"));
-    Schliesse = stufenbau::Knopf(this, "Schliesse", QStringLiteral("Schließen"));
+    Berechnen = Knopf(this, "Berechnen", QStringLiteral("Berechne"));
+    Schliesse = Knopf(this, "Schliesse", QStringLiteral("Schließen"));
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(g);
     haupt->addWidget(Tankform);
-    stufenbau::Knopfzeile(haupt, {Berechnen, Schliesse});
+    Knopfzeile(haupt, {Berechnen, Schliesse});
 
     connect(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
     connect(Schliesse, &QPushButton::clicked, this, &QWidget::close);

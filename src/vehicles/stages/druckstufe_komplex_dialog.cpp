@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/zahlenformat.hpp"
@@ -134,11 +133,7 @@ TDruckStufeExtendedForm::TDruckStufeExtendedForm(QWidget* parent)
     oben->addLayout(tanks, 2);
     oben->addLayout(rechts, 1);
 
-    const auto knopf = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(q(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
+    const auto knopf = [this](const char* name, const char* text) { return Knopf(this, name, q(text)); };
     CalcButton = knopf("CalcButton", "Berechnen");
     Tabellenbut = knopf("Tabellenbut", "Tabelle Tankdruck");
     TabelleSchub = knopf("TabelleSchub", "Tabelle Schub");
@@ -165,8 +160,7 @@ TDruckStufeExtendedForm::TDruckStufeExtendedForm(QWidget* parent)
     for (Art art : {Art::Tankdruck, Art::Schub, Art::Treibstoff, Art::Duese, Art::Durchmesser, Art::Fuellung})
         connect(knopf_fuer(art), &QPushButton::clicked, this, [this, art] { tabelle_fragen(art); });
     for (QGroupBox* g : {OxChoice, FuelChoice, Modus})
-        for (QRadioButton* b : g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-            connect(b, &QRadioButton::toggled, this, [this] { FelderFreigeben(); });
+        BeiRadioWahl(g, [this](int) { FelderFreigeben(); });
 
     fehlt_ = FCEA2Pruefen();
     Allow = !fehlt_;

@@ -4,7 +4,6 @@
 #include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/stages/stufe_strukturfaktor.hpp"
-#include "vehicles/stages/stages_menu_qt.hpp"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -38,12 +37,12 @@ TStruktuffaktorStufenForm::TStruktuffaktorStufenForm(QWidget* parent)
     Ergebnis->setObjectName(QStringLiteral("Ergebnis"));
     Ergebnis->setMinimumHeight(2 * fontMetrics().height());
 
-    Button2 = stufenbau::Knopf(this, "Button2", QStringLiteral("&Berechnen"));
-    Button1 = stufenbau::Knopf(this, "Button1", QStringLiteral("&Ok"));
+    Button2 = Knopf(this, "Button2", QStringLiteral("&Berechnen"));
+    Button1 = Knopf(this, "Button1", QStringLiteral("&Ok"));
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(g);
     haupt->addWidget(Ergebnis);
-    stufenbau::Knopfzeile(haupt, {Button2, Button1});
+    Knopfzeile(haupt, {Button2, Button1});
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);

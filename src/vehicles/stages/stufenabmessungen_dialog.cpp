@@ -5,7 +5,7 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/stages/stufenabmessungen.hpp"
-#include "vehicles/stages/stages_menu_qt.hpp"
+#include "vehicles/stages/tankauswahl_qt.hpp"
 #include "vehicles/stages/tankmodell.hpp"
 
 #include <QCheckBox>
@@ -24,7 +24,7 @@ TStufenabmessungenForm::TStufenabmessungenForm(QWidget* parent)
 
     auto* oxGruppe = new QGroupBox(QStringLiteral("Oxydator"), this);
     auto* og = new QGridLayout(oxGruppe);
-    OxydatorCombo = stufenbau::Auswahl(oxGruppe, "OxydatorCombo", stufenbau::TankInhaltNamen(0, kTankOxidatoren),
+    OxydatorCombo = Auswahl(oxGruppe, "OxydatorCombo", stufenbau::TankInhaltNamen(0, kTankOxidatoren),
                                        start.OxydatorCombo);
     DichteOxy = Zahlfeld("DichteOxy", start.DichteOxy, oxGruppe);
     MischungOx = Zahlfeld("MischungOx", start.MischungOx, oxGruppe);
@@ -39,7 +39,7 @@ TStufenabmessungenForm::TStufenabmessungenForm(QWidget* parent)
 
     auto* trGruppe = new QGroupBox(QStringLiteral("Treibstoff"), this);
     auto* tg = new QGridLayout(trGruppe);
-    TreibstoffCombo = stufenbau::Auswahl(trGruppe, "TreibstoffCombo",
+    TreibstoffCombo = Auswahl(trGruppe, "TreibstoffCombo",
                                          stufenbau::TankInhaltNamen(kTankOxidatoren, inhalte), start.TreibstoffCombo);
     DichteTr = Zahlfeld("DichteTr", start.DichteTr, trGruppe);
     Menge = Zahlfeld("Menge", start.Menge, trGruppe);
@@ -50,7 +50,7 @@ TStufenabmessungenForm::TStufenabmessungenForm(QWidget* parent)
     auto* tankGruppe = new QGroupBox(QStringLiteral("Tanks"), this);
     auto* kg = new QGridLayout(tankGruppe);
     Berstdruck = Zahlfeld("Berstdruck", start.Berstdruck, tankGruppe);
-    WerkstoffCombo = stufenbau::Auswahl(tankGruppe, "WerkstoffCombo", stufenbau::TankWerkstoffNamen(),
+    WerkstoffCombo = Auswahl(tankGruppe, "WerkstoffCombo", stufenbau::TankWerkstoffNamen(),
                                         start.WerkstoffCombo);
     ZugfestigkeitEdit = Zahlfeld("ZugfestigkeitEdit", start.ZugfestigkeitEdit, tankGruppe);
     Zuschlag = Zahlfeld("Zuschlag", start.Zuschlag, tankGruppe);
@@ -70,8 +70,8 @@ TStufenabmessungenForm::TStufenabmessungenForm(QWidget* parent)
     Feldzeile(bg, QStringLiteral("bis"), EndeEdit, QStringLiteral("m"));
     Feldzeile(bg, QStringLiteral("Schrittweite:"), StepEdit, QStringLiteral("m"));
 
-    CalcButton = stufenbau::Knopf(this, "CalcButton", QStringLiteral("Berechnen"));
-    CloseButton = stufenbau::Knopf(this, "CloseButton", QStringLiteral("Schließen"));
+    CalcButton = Knopf(this, "CalcButton", QStringLiteral("Berechnen"));
+    CloseButton = Knopf(this, "CloseButton", QStringLiteral("Schließen"));
     auto* spalten = new QHBoxLayout;
     auto* links = new QVBoxLayout;
     links->addWidget(oxGruppe);
@@ -84,7 +84,7 @@ TStufenabmessungenForm::TStufenabmessungenForm(QWidget* parent)
     spalten->addLayout(rechts);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(spalten);
-    stufenbau::Knopfzeile(haupt, {CalcButton, CloseButton});
+    Knopfzeile(haupt, {CalcButton, CloseButton});
 
     stufenbau::InhaltFuelltDichte(OxydatorCombo, DichteOxy, 0);
     stufenbau::InhaltFuelltDichte(TreibstoffCombo, DichteTr, kTankOxidatoren);

@@ -2,7 +2,6 @@
 
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/stages/stages_menu_qt.hpp"
 #include "vehicles/stages/stufenkonstruktion.hpp"
 
 #include <QCheckBox>
@@ -34,11 +33,11 @@ Tstufenkonstruktionsform::Tstufenkonstruktionsform(QWidget* parent)
     druckfoerderung = kasten("druckfoerderung", "Druckförderung?");
     duese = kasten("duese", "Extra Lange Düse?");
 
-    calcbut = stufenbau::Knopf(this, "calcbut", QStringLiteral("Berechnen"));
-    okbut = stufenbau::Knopf(this, "okbut", QStringLiteral("&Schließen"));
+    calcbut = Knopf(this, "calcbut", QStringLiteral("Berechnen"));
+    okbut = Knopf(this, "okbut", QStringLiteral("&Schließen"));
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(daten);
-    stufenbau::Knopfzeile(haupt, {calcbut, okbut});
+    Knopfzeile(haupt, {calcbut, okbut});
 
     connect(calcbut, &QPushButton::clicked, this, [this] { calcbutClick(); });
     connect(okbut, &QPushButton::clicked, this, &QWidget::close);

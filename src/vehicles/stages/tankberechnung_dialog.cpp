@@ -2,7 +2,7 @@
 
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/stages/stages_menu_qt.hpp"
+#include "vehicles/stages/tankauswahl_qt.hpp"
 #include "vehicles/stages/tankberechnung.hpp"
 
 #include <QCheckBox>
@@ -24,10 +24,10 @@ TTankForm::TTankForm(QWidget* parent)
     KugeltankCheckBox->setObjectName(QStringLiteral("KugeltankCheckBox"));
     Berstdruck = Zahlfeld("Berstdruck", start.Berstdruck);
     Zuschlag = Zahlfeld("Zuschlag", start.Zuschlag);
-    Treibstoff = stufenbau::Auswahl(this, "Treibstoff", stufenbau::TankInhaltNamen(0, static_cast<int>(kTankInhalte.size())),
+    Treibstoff = Auswahl(this, "Treibstoff", stufenbau::TankInhaltNamen(0, static_cast<int>(kTankInhalte.size())),
                                     start.Treibstoff);
     Dichte = Zahlfeld("Dichte", start.Dichte);
-    WerkstoffCombo = stufenbau::Auswahl(this, "WerkstoffCombo", stufenbau::TankWerkstoffNamen(), start.WerkstoffCombo);
+    WerkstoffCombo = Auswahl(this, "WerkstoffCombo", stufenbau::TankWerkstoffNamen(), start.WerkstoffCombo);
     Zugfestigkeit = Zahlfeld("Zugfestigkeit", start.Zugfestigkeit);
 
     auto* g = new QGridLayout;
@@ -42,11 +42,11 @@ TTankForm::TTankForm(QWidget* parent)
     Feldzeile(g, QStringLiteral("Material:"), WerkstoffCombo);
     Feldzeile(g, QStringLiteral("Zugfestigkeit:"), Zugfestigkeit, QStringLiteral("N/mm²"));
 
-    CalcButton = stufenbau::Knopf(this, "CalcButton", QStringLiteral("Berechnen"));
-    CloseButton = stufenbau::Knopf(this, "CloseButton", QStringLiteral("Schließen"));
+    CalcButton = Knopf(this, "CalcButton", QStringLiteral("Berechnen"));
+    CloseButton = Knopf(this, "CloseButton", QStringLiteral("Schließen"));
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(g);
-    stufenbau::Knopfzeile(haupt, {CalcButton, CloseButton});
+    Knopfzeile(haupt, {CalcButton, CloseButton});
 
     stufenbau::InhaltFuelltDichte(Treibstoff, Dichte, 0);
     stufenbau::WerkstoffFuelltFestigkeit(WerkstoffCombo, Zugfestigkeit);

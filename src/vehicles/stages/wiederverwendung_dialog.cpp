@@ -3,7 +3,6 @@
 #include "charts/bildfenster_window.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/stages/stages_menu_qt.hpp"
 #include "vehicles/stages/wiederverwendung.hpp"
 
 #include <QCheckBox>
@@ -36,11 +35,11 @@ TWiederverwendungKostenRechnungForm::TWiederverwendungKostenRechnungForm(QWidget
     Feldzeile(g, QStringLiteral("Faktor Erfahrungskurve:"), ErfahrungskurveEdit);
     g->addWidget(GrafikCheckBox, g->rowCount(), 1);
 
-    BerechnenButton = stufenbau::Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"));
-    CloseButton = stufenbau::Knopf(this, "CloseButton", QStringLiteral("Schließen"));
+    BerechnenButton = Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"));
+    CloseButton = Knopf(this, "CloseButton", QStringLiteral("Schließen"));
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(g);
-    stufenbau::Knopfzeile(haupt, {BerechnenButton, CloseButton});
+    Knopfzeile(haupt, {BerechnenButton, CloseButton});
 
     connect(BerechnenButton, &QPushButton::clicked, this, [this] { BerechnenButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);

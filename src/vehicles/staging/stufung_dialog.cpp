@@ -5,6 +5,7 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/model/ausgabe_mainform.hpp"
+#include "vehicles/model/html_rahmen.hpp"
 
 #include <QDir>
 #include <QFileDialog>
@@ -12,9 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QHBoxLayout>
-#include <QMessageBox>
-#include <QRadioButton>
 
 namespace {
 
@@ -26,24 +24,7 @@ QString& letzter_ordner()
     return ordner;
 }
 
-QString bericht_datei_waehlen(QWidget* parent, const QString& vorschlag)
-{
-    QFileDialog dlg(parent, QString(), QFileInfo(vorschlag).absolutePath());
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    const QString html = QStringLiteral("HTML (*.html)");
-    dlg.setNameFilters({QStringLiteral("Zorbelndaten (*.qivdat)"), html, QStringLiteral("Ini Dateien (*.ini)")});
-    dlg.selectNameFilter(html);
-    dlg.setDefaultSuffix(QStringLiteral("html"));
-    dlg.selectFile(QFileInfo(vorschlag).fileName());
-    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return {};
-    return dlg.selectedFiles().first();
-}
-
 }  // namespace
-
-std::function<QString(QWidget*, const QString&)> BerichtDateiWaehlen = bericht_datei_waehlen;
 
 TStufungDialog::TStufungDialog(QWidget* parent, const QString& name, const QString& titel)
     : TRechnerDialog(parent, name, titel)
@@ -52,36 +33,14 @@ TStufungDialog::TStufungDialog(QWidget* parent, const QString& name, const QStri
 
 QGroupBox* TStufungDialog::StufenzahlGruppe(int vorgabe)
 {
-    Stufenzahl = new QGroupBox(QStringLiteral("Stufenzahl"), this);
-    Stufenzahl->setObjectName(QStringLiteral("Stufenzahl"));
-    auto* l = new QHBoxLayout(Stufenzahl);
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QRadioButton(QString::number(i + 2), Stufenzahl);
-        b->setObjectName(QStringLiteral("Stufenzahl%1").arg(i + 2));
-        b->setChecked(i == vorgabe);
-        l->addWidget(b);
-        knoepfe_.push_back(b);
-        connect(b, &QRadioButton::toggled, this, [this](bool an) {
-            if (an)
-                StufenzahlClick();
-        });
-    }
+    Stufenzahl = Radiogruppe(this, "Stufenzahl", QStringLiteral("Stufenzahl"), {"2", "3", "4", "5"}, vorgabe, 4);
+    BeiRadioWahl(Stufenzahl, [this](int) { StufenzahlClick(); });
     return Stufenzahl;
 }
 
-int TStufungDialog::StufenzahlIndex() const
-{
-    for (std::size_t i = 0; i < knoepfe_.size(); ++i)
-        if (knoepfe_[i]->isChecked())
-            return static_cast<int>(i);
-    return -1;
-}
+int TStufungDialog::StufenzahlIndex() const { return RadioIndex(Stufenzahl); }
 
-void TStufungDialog::StufenzahlSetzen(int index)
-{
-    if (index >= 0 && index < static_cast<int>(knoepfe_.size()))
-        knoepfe_[static_cast<std::size_t>(index)]->setChecked(true);
-}
+void TStufungDialog::StufenzahlSetzen(int index) { RadioSetzen(Stufenzahl, index); }
 
 void TStufungDialog::StartZeile(QGridLayout* g, const QString& startlabel, double startmasse, double ziel)
 {
@@ -177,5 +136,5 @@ void TStufungDialog::ErgebnisAusgeben(const StufungErgebnis& r)
     }
     AusgabeMainform(erg::ErgTab(), r.Zorbel, r.V);
     if (!r.Gefunden)
-        QMessageBox::information(this, windowTitle(), QString::fromUtf8(kKeineStufungGefunden));
+        Meldung(kKeineStufungGefunden, {}, Meldungsart::Information);
 }

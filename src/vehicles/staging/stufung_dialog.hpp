@@ -14,11 +14,6 @@
 
 class QGridLayout;
 class QGroupBox;
-class QRadioButton;
-
-// Asks where to save a report, proposing `vorschlag`; empty when the user
-// cancels. Tests replace it.
-extern std::function<QString(QWidget* parent, const QString& vorschlag)> BerichtDateiWaehlen;
 
 class TStufungDialog : public TRechnerDialog {
     Q_OBJECT
@@ -64,7 +59,6 @@ protected:
     void NachDemLaden() override;
 
 private:
-    std::vector<QRadioButton*> knoepfe_;
     struct Tag {
         QWidget* feld;
         int tag;

@@ -1,8 +1,6 @@
 #include "vehicles/staging/zorbelnkonstruktion.hpp"
 
-#include "core/textzeilen.hpp"
 #include "core/zahlenformat.hpp"
-#include "platform/atomic_save.hpp"
 #include "core/eingabepruefung.hpp"
 #include "vehicles/model/html_rahmen.hpp"
 #include "vehicles/model/raketengleichung.hpp"
@@ -157,17 +155,3 @@ std::string StufungBericht(const Zorbelntyp& z, const Stufengeschwindigkeittyp& 
     return t;
 }
 
-bool BerichtSpeichern(const std::string& pfad, const std::string& bericht, std::string& fehler)
-{
-    std::string text;
-    for (const std::string& zeile : TextZeilen(bericht)) {
-        text += zeile;
-        text += "\r\n";
-    }
-    const platform::SaveResult r = platform::save_atomic(pfad, text);
-    if (!r) {
-        fehler = "Die Datei " + pfad + " kann nicht geschrieben werden: " + r.error;
-        return false;
-    }
-    return true;
-}

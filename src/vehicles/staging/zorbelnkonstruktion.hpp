@@ -81,6 +81,3 @@ extern const StufungBerichtFormate kBerichtEinfach;
 std::string StufungBericht(const Zorbelntyp& z, const Stufengeschwindigkeittyp& v, bool gefunden,
                            const StufungBerichtFormate& formate, const std::string& anhang = {});
 
-// Writes a report to `pfad` atomically, its lines ended by CR LF. False with
-// the German error in `fehler` when it cannot.
-bool BerichtSpeichern(const std::string& pfad, const std::string& bericht, std::string& fehler);

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,7 +62,7 @@ bool TZorbelnberechnungModern::BerechnungsbuttonClick()
         e.druck[k] = druck[k]->isChecked();
     const Eingabefehler fehler = ZorbelnkonstruktionGenauPruefen(e);
     if (fehler.Meldung == kMindestensTreibstoff) {
-        QMessageBox::information(this, windowTitle(), QString::fromUtf8(kMindestensTreibstoff));
+        Meldung(kMindestensTreibstoff, {}, Meldungsart::Information);
         Startmasse->setFocus();
         return false;
     }

@@ -39,7 +39,8 @@
 #include "shell/settings_store.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/staging/stufung_dialog.hpp"
+#include "ascent/analysis/analysis_menu_qt.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 using namespace designer_test;
 
@@ -152,7 +153,7 @@ protected:
         std::remove(IniDateiPfad().c_str());
         SetzeKeepAlive([] { QCoreApplication::processEvents(); });
         SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
-        RegistriereAufstiegsanalyse();
+        RegistriereAnalysis();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &oeffner, "oeffnen");
     }
     void TearDown() override

@@ -26,6 +26,7 @@
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
 #include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+#include "ascent/designer/designer_menu_qt.hpp"
 #include "ascent/designer_test_hilfe.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/meldung_faenger.hpp"
@@ -94,7 +95,7 @@ double feld(const TAufstiegsbahnEingabeForm& d, const char* name) { return d.Fel
 
 TEST_F(DesignerFenster, MenuOeffnetJedesMalEinenNeuenDesignerMitZorbelliste)
 {
-    RegistriereAufstiegsDialoge();
+    RegistriereDesigner();
     const menu::Fabrik* f = menu::MenuBefehl("Aufstiegsbahnen1Click");
     ASSERT_NE(f, nullptr);
     ASSERT_NE(menu::MenuBefehl("DelStufenfromDatabaseClick"), nullptr);

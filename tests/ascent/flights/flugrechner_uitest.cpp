@@ -18,6 +18,7 @@
 
 #include "ascent/flights/ballistischer_aufstieg_dialog.hpp"
 #include "ascent/flights/flights_menu_qt.hpp"
+#include "ascent/landing/landing_menu_qt.hpp"
 #include "ascent/flights/kanonenschuss_dialog.hpp"
 #include "ascent/landing/landung_atmosphaere_dialog.hpp"
 #include "ascent/landing/landung_vakuum_dialog.hpp"
@@ -76,7 +77,8 @@ struct Flugdialoge : ::testing::Test {
 
 TEST_F(Flugdialoge, MenuBefehleOeffnenIhreFenster)
 {
-    RegistriereFlugDialoge();
+    RegistriereFlights();
+    RegistriereLanding();
     QWidget haupt;
     for (const char* id : {"ZorbelSuborbitalClick", "ReichweiteICBM1Click", "LandungaufdemMond1Click",
                            "LandingAthmosphreClick_0", "LandingAthmosphreClick_1", "LandingAthmosphreClick_2"}) {

@@ -19,8 +19,8 @@
 #include "shell/anwendung_window.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/zuletzt_liste.hpp"
-#include "vehicles/editors/editors_menu_qt.hpp"
-#include "vehicles/model/vehicle_dienste_qt.hpp"
+#include "shell/shell_menu_qt.hpp"
+#include "vehicles/vehicles_menu_qt.hpp"
 #include "vehicles/model/zorbel_daten.hpp"
 #include "vehicles/model/zorbelnio.hpp"
 #include "vehicles/model/zorbelordner.hpp"
@@ -76,8 +76,8 @@ struct Programm {
         ZorbelZuruecksetzen(1);
         ZorbelZuruecksetzen(2);
         Zorbelanzahl = 0;
+        RegistriereShell();
         RegistriereVehicles();
-        RegistriereEditorBefehle();
         anwendung::InitialisierungenAusfuehren();
     }
     ~Programm()

@@ -286,7 +286,7 @@ TEST_F(EditorUi, AnfuegenAnEineVolleListe)
 TEST_F(EditorUi, WaehrendEinerBerechnungBleibtDieTabelleUnveraendert)
 {
     menu::MenuRegistryLeeren();
-    RegistriereEditorBefehle();
+    RegistriereEditors();
     const int anzahl = Zorbelanzahl;
     const std::string erster = Zorbelliste[1].Name;
     Tzorbelnauswahlformular liste;
@@ -468,11 +468,11 @@ TEST_F(EditorUi, StufenverwaltungNachDemSchliessenWieDieSortierteListe)
 TEST(EditorRegistrierung, AlleBefehleSindRegistriert)
 {
     menu::MenuRegistryLeeren();
-    RegistriereEditorBefehle();
+    RegistriereEditors();
     for (const char* id : {"Neu1Click", "NeuOeffnen", "SpeichernClick", "Zorbelndatenspeichernunter1Click",
                            "ZorbelnexportierenClick", "Zorbelnverschieben1Click", "ZorbelnimportierenClick",
                            "ZorbelnloeschenClick", "ExportHTMLClick", "SortierenmnuClick", "StufenDatenbank1Click",
-                           "BearbeitenClick", "Stufen1Click", "CSSEDitor1Click"})
+                           "BearbeitenClick", "Stufen1Click"})
         EXPECT_TRUE(menu::IstRegistriert(id)) << id;
     menu::MenuRegistryLeeren();
 }

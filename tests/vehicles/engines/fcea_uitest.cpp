@@ -7,6 +7,7 @@
 #include "vehicles/engines/fcea_qt.hpp"
 #include "vehicles/engines/meereshoehe_dialog.hpp"
 #include "vehicles/engines/engines_menu_qt.hpp"
+#include "vehicles/stages/stages_menu_qt.hpp"
 #include "vehicles/engines/fcea2_programme.hpp"
 #include "vehicles/tabellen_zelle.hpp"
 
@@ -274,7 +275,8 @@ struct ModalFaenger {
 TEST_F(Programm, DialogeOhneProgramm)
 {
     SetzeFCEA2Pfad("");
-    RegistriereTriebwerke();
+    RegistriereEngines();
+    RegistriereStages();
     for (const char* id : {"FCEAeineKurve1Click", "SpezifishcerImpulsMeereshheVakuum1Click",
                            "DruckgefrdetrteStufeKomplex1Click"})
         EXPECT_TRUE(menu::IstRegistriert(id)) << id;

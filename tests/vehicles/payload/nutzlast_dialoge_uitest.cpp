@@ -2,6 +2,7 @@
 // write, refused input, reports, charts and the modal optimisers.
 #include "vehicles/payload/mehrere_bahnen_dialog.hpp"
 #include "vehicles/payload/payload_menu_qt.hpp"
+#include "vehicles/staging/staging_menu_qt.hpp"
 #include "vehicles/payload/nutzlast_geschwindigkeit_dialog.hpp"
 #include "vehicles/staging/stufenleermasse_dialog.hpp"
 #include "vehicles/staging/stufung_zwei_stufen_dialog.hpp"
@@ -96,7 +97,8 @@ struct NutzlastDialoge : ::testing::Test {
 
 TEST_F(NutzlastDialoge, MenuBefehleSindRegistriert)
 {
-    RegistriereNutzlastDialoge();
+    RegistrierePayload();
+    RegistriereStaging();
     for (const char* id : {"Geschwindigkeit1Click", "MehrereUmlaufbahnen1Click", "Stufenleermasseermitteln1Click",
                            "Zorbelnkonstruktion1Click", "Zorbelnkonstruktiongenau1Click",
                            "optiamleStufungzweiStufen1Click"})

@@ -1,5 +1,6 @@
 // The dialog "Start von der Erde" and the shipped starter data.
 #include "vehicles/model/raketengleichung.hpp"
+#include "vehicles/payload/payload_menu_qt.hpp"
 #include "vehicles/payload/start_von_der_erde_dialog.hpp"
 #include "vehicles/model/startplaetze.hpp"
 #include "vehicles/model/vehicle_dienste_qt.hpp"
@@ -252,7 +253,7 @@ TEST_F(Dialog, BeginntImmerMitStartwerten)
 TEST_F(Dialog, MenuBefehlRegistriert)
 {
     menu::MenuRegistryLeeren();
-    RegistriereVehicleDialoge();
+    RegistrierePayload();
     EXPECT_TRUE(menu::IstRegistriert("Start1Click"));
     menu::MenuRegistryLeeren();
 }

@@ -89,7 +89,7 @@ struct Stufenbau : ::testing::Test {
 
 TEST_F(Stufenbau, MenuBefehleOeffnenIhreDialoge)
 {
-    RegistriereStufenbauDialoge();
+    RegistriereStages();
     const struct {
         const char* id;
         const char* name;  // object name: the settings section
@@ -287,7 +287,7 @@ TEST_F(Stufenbau, StufenabmessungenZweiGrafiken)
 
 TEST_F(Stufenbau, WiederverwendungsgrafikSchliesstMitDemDialog)
 {
-    RegistriereStufenbauDialoge();
+    RegistriereStages();
     (*menu::MenuBefehl("Wiederverwendung1Click"))(nullptr);
     TWiederverwendungKostenRechnungForm* d = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

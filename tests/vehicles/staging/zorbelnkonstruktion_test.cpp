@@ -3,6 +3,7 @@
 // (equal mass ratios of all stages), the rocket equation solved by bisection
 // in the test, and the stage mass model worked by hand.
 #include "vehicles/staging/stufung_zwei_stufen.hpp"
+#include "vehicles/model/html_rahmen.hpp"
 #include "vehicles/staging/zorbelnkonstruktion.hpp"
 #include "vehicles/staging/zorbelnkonstruktion_genau.hpp"
 

@@ -1,0 +1,10 @@
+#include "ascent/designer/designer_menu_qt.hpp"
+
+#include "ascent/designer/aufstiegsdesigner_window.hpp"
+#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+
+void RegistriereDesigner()
+{
+    RegistriereRechner<TAufstiegsbahnEingabeForm>("Aufstiegsbahnen1Click");
+    menu::RegistriereMenuBefehl("DelStufenfromDatabaseClick", [](QWidget* parent) { DelStufenfromDatabaseClick(parent); });
+}

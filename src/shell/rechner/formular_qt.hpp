@@ -1,0 +1,65 @@
+#pragma once
+// The widget helpers every calculator dialog builds its form with: named
+// buttons and button rows, drop-down lists, radio groups the settings store
+// keeps (with hooks for the user's choice), notes, the save dialog of a
+// report, and the std::string -> QString conversion. A dialog that needs
+// another such helper adds it here, so each is written once.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class QBoxLayout;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QWidget;
+
+// The calculation code's UTF-8 text as a QString.
+inline QString QText(const std::string& s) { return QString::fromStdString(s); }
+
+// A push button with object name and caption. In a dialog, an "auto default"
+// button (Qt's default) takes Enter while it has the focus; pass false for a
+// button that must only react to a click or the space bar.
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool autoDefault = true);
+
+// Appends the buttons right-aligned in one row to `haupt`; the first one is
+// the dialog's default button (Enter), the others take Enter only while they
+// have the focus.
+void Knopfzeile(QBoxLayout* haupt, std::initializer_list<QPushButton*> knoepfe);
+
+// A drop-down list with object name and entries; `start` is the entry shown
+// at first (-1: none).
+QComboBox* Auswahl(QWidget* eltern, const char* name, const std::vector<QString>& eintraege, int start);
+
+// A radio group the settings store keeps (as the index of the checked item):
+// a group box named `name` whose radio buttons are its direct children;
+// item `gewaehlt` is checked (-1: none). With more than one column the items
+// fill the columns from top to bottom.
+QGroupBox* Radiogruppe(QWidget* eltern, const char* name, const QString& titel,
+                       std::initializer_list<const char*> eintraege, int gewaehlt = 0, int spalten = 1);
+QGroupBox* Radiogruppe(QWidget* eltern, const char* name, const QString& titel, const QStringList& eintraege,
+                       int gewaehlt = 0, int spalten = 1);
+// Index of the checked button of such a group, -1 when none.
+int RadioIndex(const QGroupBox* gruppe);
+void RadioSetzen(QGroupBox* gruppe, int index);
+// Calls `wahl(index)` each time an item of the group becomes the checked one,
+// whether the user chose it or the program set it (restoring the settings
+// included): for handlers that make the form follow the choice.
+void BeiRadioWahl(QGroupBox* gruppe, std::function<void(int index)> wahl);
+// Calls `klick(index)` each time the user clicks an item of the group (also
+// the one checked already); changes the program makes do not count.
+void BeiRadioKlick(QGroupBox* gruppe, std::function<void(int index)> klick);
+
+// Shows a note of the calculation (how a run ended, what was not found) in
+// an information box captioned with the window's title; nothing when `text`
+// is empty. "\r" is a line break.
+void Hinweis(QWidget* eltern, const std::string& text);
+
+// Asks where to save a report, proposing `vorschlag` (a full path); empty
+// when the user cancels. Tests replace it.
+extern std::function<QString(QWidget* parent, const QString& vorschlag)> BerichtDateiWaehlen;

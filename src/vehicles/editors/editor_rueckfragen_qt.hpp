@@ -1,0 +1,16 @@
+#pragma once
+// What the vehicle commands and editors ask the user, answered with the
+// program's dialogs, and the lock of the vehicle table during a run.
+
+#include "vehicles/editors/vehicle_commands.hpp"
+
+class QWidget;
+
+// The commands' questions answered with the program's dialogs (file
+// dialogs, the vehicle choice "Zorbelnauswahl", message boxes).
+fahrzeugbefehle::Rueckfragen DialogRueckfragen(QWidget* parent);
+
+// True, after telling the user why, while a calculation runs: its windows
+// stay alive then, and the vehicle table must not change under a loop that
+// goes through it. Commands that change the table ask this first.
+bool TabelleGesperrt(QWidget* parent);

@@ -1,0 +1,2 @@
+#include "a/y.hpp"
+#include "a/x.hpp"

@@ -1,0 +1,2 @@
+#include "a/z.hpp"
+#include "a/z_intern.hpp"

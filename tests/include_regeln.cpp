@@ -1,0 +1,266 @@
+// Checks the #include lines of a source tree (src/ of the project) against
+// the layout rules and prints every breach; exit code 1 when there is one.
+//
+//  1. No include cycle: a unit (a .hpp/.cpp pair of one stem; an internal
+//     header "<stem>_intern.hpp" belongs to the unit <stem>) never reaches
+//     itself through the includes of its files.
+//  2. A Qt-free file (any whose stem does not end in _dialog, _window,
+//     _widget or _qt) includes no Qt header and no header of the Qt side.
+//  3. A file of a wing (src/<subsystem>/<wing>/...) includes no dialog and no
+//     menu file of another wing. The shell's sub-folders are no wings: the
+//     dialog kit (shell/rechner/) serves every dialog.
+//
+// Usage: include_regeln <source folder>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Datei {
+    std::string pfad;                    // relative to the source folder, with "/"
+    std::vector<std::string> projekt;    // project headers it includes (resolved)
+    std::vector<std::string> system;     // <...> headers it includes
+};
+
+std::string stamm(const std::string& pfad)
+{
+    const auto punkt = pfad.rfind('.');
+    return punkt == std::string::npos ? pfad : pfad.substr(0, punkt);
+}
+
+bool endet_mit(const std::string& s, const std::string& e)
+{
+    return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+}
+
+std::string einheit(const std::string& pfad)
+{
+    std::string s = stamm(pfad);
+    if (endet_mit(s, "_intern"))
+        s.resize(s.size() - 7);
+    return s;
+}
+
+bool qt_seite(const std::string& pfad)
+{
+    const std::string s = stamm(pfad);
+    for (const char* e : {"_dialog", "_window", "_widget", "_qt"})
+        if (endet_mit(s, e))
+            return true;
+    return false;
+}
+
+// "vehicles/payload/x.hpp" -> "vehicles/payload"; empty outside a wing
+// (files directly in a subsystem folder, or in src/ itself).
+std::string fluegel(const std::string& pfad)
+{
+    const auto a = pfad.find('/');
+    if (a == std::string::npos)
+        return {};
+    const auto b = pfad.find('/', a + 1);
+    if (b == std::string::npos)
+        return {};
+    return pfad.substr(0, b);
+}
+
+std::vector<Datei> einlesen(const fs::path& wurzel)
+{
+    static const std::regex include_zeile(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<Datei> dateien;
+    for (const auto& e : fs::recursive_directory_iterator(wurzel)) {
+        if (!e.is_regular_file())
+            continue;
+        const std::string ext = e.path().extension().string();
+        if (ext != ".hpp" && ext != ".cpp" && ext != ".h")
+            continue;
+        Datei d;
+        d.pfad = fs::relative(e.path(), wurzel).generic_string();
+        std::ifstream in(e.path());
+        std::string zeile;
+        std::smatch m;
+        while (std::getline(in, zeile)) {
+            if (!std::regex_search(zeile, m, include_zeile))
+                continue;
+            const std::string ziel = m[2].str();
+            if (m[1].str() == "<") {
+                d.system.push_back(ziel);
+                continue;
+            }
+            // Quoted includes: from the source folder, else beside the file.
+            if (fs::exists(wurzel / ziel))
+                d.projekt.push_back(fs::path(ziel).lexically_normal().generic_string());
+            else if (fs::exists(e.path().parent_path() / ziel))
+                d.projekt.push_back(
+                    fs::relative(e.path().parent_path() / ziel, wurzel).lexically_normal().generic_string());
+        }
+        dateien.push_back(std::move(d));
+    }
+    std::sort(dateien.begin(), dateien.end(), [](const Datei& a, const Datei& b) { return a.pfad < b.pfad; });
+    return dateien;
+}
+
+// Unit graph: which unit includes which (and through which file pair).
+using Graph = std::map<std::string, std::map<std::string, std::pair<std::string, std::string>>>;
+
+// Every cycle of the graph, each as one closed path of units.
+std::vector<std::vector<std::string>> kreise(const Graph& g)
+{
+    // Tarjan's strongly connected components; each with more than one unit
+    // holds a cycle, of which a shortest one through its first unit is shown.
+    std::map<std::string, int> index, tief;
+    std::vector<std::string> stapel;
+    std::set<std::string> auf_stapel;
+    std::vector<std::vector<std::string>> komponenten;
+    int zaehler = 0;
+    std::function<void(const std::string&)> besuchen = [&](const std::string& v) {
+        index[v] = tief[v] = zaehler++;
+        stapel.push_back(v);
+        auf_stapel.insert(v);
+        if (auto it = g.find(v); it != g.end())
+            for (const auto& [w, _] : it->second) {
+                if (!index.count(w)) {
+                    besuchen(w);
+                    tief[v] = std::min(tief[v], tief[w]);
+                } else if (auf_stapel.count(w)) {
+                    tief[v] = std::min(tief[v], index[w]);
+                }
+            }
+        if (tief[v] == index[v]) {
+            std::vector<std::string> k;
+            std::string w;
+            do {
+                w = stapel.back();
+                stapel.pop_back();
+                auf_stapel.erase(w);
+                k.push_back(w);
+            } while (w != v);
+            if (k.size() > 1)
+                komponenten.push_back(k);
+        }
+    };
+    for (const auto& [v, _] : g)
+        if (!index.count(v))
+            besuchen(v);
+
+    std::vector<std::vector<std::string>> ergebnis;
+    for (auto& k : komponenten) {
+        std::sort(k.begin(), k.end());
+        const std::set<std::string> in_k(k.begin(), k.end());
+        // Breadth-first from the first unit back to itself, inside the component.
+        const std::string start = k.front();
+        std::map<std::string, std::string> vorgaenger;
+        std::vector<std::string> welle{start};
+        bool gefunden = false;
+        while (!welle.empty() && !gefunden) {
+            std::vector<std::string> naechste;
+            for (const auto& v : welle) {
+                for (const auto& [w, _] : g.at(v)) {
+                    if (!in_k.count(w))
+                        continue;
+                    if (w == start) {
+                        vorgaenger[start] = v;
+                        gefunden = true;
+                        break;
+                    }
+                    if (!vorgaenger.count(w)) {
+                        vorgaenger[w] = v;
+                        naechste.push_back(w);
+                    }
+                }
+                if (gefunden)
+                    break;
+            }
+            welle = std::move(naechste);
+        }
+        std::vector<std::string> pfad{start};
+        for (std::string v = vorgaenger[start]; v != start; v = vorgaenger[v])
+            pfad.push_back(v);
+        pfad.push_back(start);
+        std::reverse(pfad.begin() + 1, pfad.end() - 1);
+        ergebnis.push_back(pfad);
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: include_regeln <source folder>\n";
+        return 2;
+    }
+    const fs::path wurzel(argv[1]);
+    if (!fs::is_directory(wurzel)) {
+        std::cerr << "not a folder: " << wurzel << "\n";
+        return 2;
+    }
+    const std::vector<Datei> dateien = einlesen(wurzel);
+    int verstoesse = 0;
+
+    Graph g;
+    for (const Datei& d : dateien) {
+        const std::string a = einheit(d.pfad);
+        g[a];
+        for (const std::string& z : d.projekt) {
+            const std::string b = einheit(z);
+            if (a != b && !g[a].count(b))
+                g[a][b] = {d.pfad, z};
+        }
+    }
+    for (const auto& kreis : kreise(g)) {
+        ++verstoesse;
+        std::cout << "include cycle:";
+        for (std::size_t i = 0; i + 1 < kreis.size(); ++i) {
+            const auto& [von, nach] = g.at(kreis[i]).at(kreis[i + 1]);
+            std::cout << "\n    " << von << " includes " << nach;
+        }
+        std::cout << "\n";
+    }
+
+    for (const Datei& d : dateien) {
+        if (qt_seite(d.pfad))
+            continue;
+        for (const std::string& s : d.system)
+            if (s.rfind("Q", 0) == 0) {
+                ++verstoesse;
+                std::cout << "Qt include in a Qt-free file: " << d.pfad << " includes <" << s << ">\n";
+            }
+        for (const std::string& z : d.projekt)
+            if (qt_seite(z)) {
+                ++verstoesse;
+                std::cout << "Qt include in a Qt-free file: " << d.pfad << " includes " << z << "\n";
+            }
+    }
+
+    for (const Datei& d : dateien) {
+        const std::string eigener = fluegel(d.pfad);
+        if (eigener.empty())
+            continue;
+        for (const std::string& z : d.projekt) {
+            const std::string anderer = fluegel(z);
+            if (anderer.empty() || anderer == eigener || anderer.rfind("shell/", 0) == 0)
+                continue;
+            const std::string s = stamm(z);
+            if (endet_mit(s, "_dialog") || endet_mit(s, "_menu_qt")) {
+                ++verstoesse;
+                std::cout << "another wing's dialog or menu file: " << d.pfad << " includes " << z << "\n";
+            }
+        }
+    }
+
+    if (verstoesse == 0)
+        std::cout << dateien.size() << " files: no include cycle, no Qt include in a Qt-free file, "
+                  << "no other wing's dialog or menu file included\n";
+    return verstoesse == 0 ? 0 : 1;
+}
