@@ -16,3 +16,17 @@ void UeberlaufPruefen(std::initializer_list<double> ergebnisse)
         if (!std::isfinite(x))
             throw Rechenfehler("Gleitkommaüberlauf");
 }
+
+bool AlleEndlich(std::initializer_list<double> werte)
+{
+    for (double w : werte)
+        if (!std::isfinite(w))
+            return false;
+    return true;
+}
+
+void FehlerWerfen(const Eingabefehler& f)
+{
+    if (f)
+        throw Rechenfehler(f);
+}

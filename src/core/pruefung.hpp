@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of the stage-design calculators' checks (stage construction,
-// pressure-fed stage, tanks, stage dimensions, reuse); the checks of single
-// values are eingabepruefung.hpp.
+// Helpers of the calculators' checks that several topics share; the checks
+// of single values are eingabepruefung.hpp.
 
 #include "core/rechenfehler.hpp"
 
@@ -14,3 +13,9 @@ Eingabefehler ErsterFehler(std::initializer_list<Eingabefehler> pruefungen);
 // finite number (inputs whose quotients overflow); called before anything
 // is written.
 void UeberlaufPruefen(std::initializer_list<double> ergebnisse);
+
+// True when every value is a finite number.
+bool AlleEndlich(std::initializer_list<double> werte);
+
+// Throws the check's message as a Rechenfehler, if there is one.
+void FehlerWerfen(const Eingabefehler& f);

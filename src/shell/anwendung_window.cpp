@@ -31,16 +31,12 @@
 #include "shell/settings_store.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/zuletzt_liste.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 namespace anwendung {
 
 namespace {
 TAnwendung* g_anwendung = nullptr;
-
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Writes `inhalt` to `pfad` only when it differs; true when it was written.
 bool schreiben_wenn_anders(const QString& pfad, const std::string& inhalt)
@@ -94,7 +90,7 @@ TAnwendung::TAnwendung(QWidget* parent) : QMainWindow(parent)
     AnwendungsDienste().TitelAktualisieren = [this] { Liste_Aktualisieren(); };
     Anwendungsdaten().Sicherungstufeaktiv = false;
     Speicherfrage = [this] {
-        QMessageBox box(QMessageBox::Question, windowTitle(), qs(kSpeicherfrage), QMessageBox::NoButton, this);
+        QMessageBox box(QMessageBox::Question, windowTitle(), QText(kSpeicherfrage), QMessageBox::NoButton, this);
         QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
         QPushButton* abbruch = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
@@ -129,7 +125,7 @@ void TAnwendung::FormCreate(const QStringList& argumente)
         z.Verzeichnis = DatenOrdner();
         std::error_code ec;
         std::filesystem::create_directories(z.Verzeichnis, ec);
-        letzter_ordner_ = qs(z.Verzeichnis);
+        letzter_ordner_ = QText(z.Verzeichnis);
         z.Dateiname = z.Verzeichnis + "Zorbel.qivdat";
     } catch (...) {
         // The program starts anyway.
@@ -173,7 +169,7 @@ void TAnwendung::ersteGroesse()
 
 void TAnwendung::Liste_Aktualisieren()
 {
-    setWindowTitle(qs(Fenstertitel(Anwendungsdaten().Dateiname, Zorbelanzahl())));
+    setWindowTitle(QText(Fenstertitel(Anwendungsdaten().Dateiname, Zorbelanzahl())));
 }
 
 bool TAnwendung::InstanceCheck1NewInstance(quint32, const QStringList& params)
@@ -307,9 +303,9 @@ void TAnwendung::verlaufAnzeigen()
     const bool oeffnen = static_cast<bool>(AnwendungsDienste().DateiOeffnen);
     int nr = 1;
     for (const std::string& pfad : ZuletztListe().Eintraege()) {
-        const QString name = QFileInfo(qs(pfad)).fileName();
+        const QString name = QFileInfo(QText(pfad)).fileName();
         auto* a = new QAction(QStringLiteral("&%1 %2").arg(nr % 10).arg(name), verlauf_menu_);
-        a->setToolTip(qs(pfad));
+        a->setToolTip(QText(pfad));
         a->setEnabled(oeffnen);
         connect(a, &QAction::triggered, this, [pfad] {
             if (const auto& f = AnwendungsDienste().DateiOeffnen)
@@ -326,7 +322,7 @@ bool TAnwendung::ExportHTMLNach(const QString& pfad, bool stumm)
 {
     const auto r = platform::save_atomic(pfad.toStdString(), erg::ExportHtmlText(erg::ErgTab()));
     if (!r.ok && !stumm)
-        QMessageBox::critical(this, QStringLiteral("Export HTML"), qs(erg::ExportFehlertext(pfad.toStdString(), r.error)));
+        QMessageBox::critical(this, QStringLiteral("Export HTML"), QText(erg::ExportFehlertext(pfad.toStdString(), r.error)));
     return r.ok;
 }
 
@@ -334,13 +330,13 @@ bool TAnwendung::ExportCSVNach(const QString& pfad, bool stumm)
 {
     const auto r = platform::save_atomic(pfad.toStdString(), erg::ExportCsvText(erg::ErgTab()));
     if (!r.ok && !stumm)
-        QMessageBox::critical(this, QStringLiteral("Export CSV"), qs(erg::ExportFehlertext(pfad.toStdString(), r.error)));
+        QMessageBox::critical(this, QStringLiteral("Export CSV"), QText(erg::ExportFehlertext(pfad.toStdString(), r.error)));
     return r.ok;
 }
 
 void TAnwendung::HtmlInZwischenablage()
 {
-    QGuiApplication::clipboard()->setText(qs(erg::ExportZwischenablageText(erg::ErgTab())));
+    QGuiApplication::clipboard()->setText(QText(erg::ExportZwischenablageText(erg::ErgTab())));
 }
 
 namespace {

@@ -28,11 +28,11 @@
 #include "platform/ini_datei.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 namespace {
 
 std::string s(const QString& q) { return q.toStdString(); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Days since 30.12.1899, the date-time number of the settings files.
 const QDate kNullDatum(1899, 12, 30);
@@ -161,7 +161,7 @@ bool ist_radiogruppe(QObject* o)
 
 }  // namespace
 
-QString IniDateiPfadQt() { return q(IniDateiPfad()); }
+QString IniDateiPfadQt() { return QText(IniDateiPfad()); }
 
 QString FormName(const QWidget* form)
 {
@@ -246,9 +246,9 @@ void FormWerteLesen(QObject* form, const TIniDatei& ini, const std::string& sekt
             // memos keep their text
         } else if (auto* e = qobject_cast<QLineEdit*>(o)) {
             if (ini.ValueExists(sektion, name))
-                e->setText(q(ini.ReadString(sektion, name)));
+                e->setText(QText(ini.ReadString(sektion, name)));
         } else if (auto* de = qobject_cast<QDateEdit*>(o)) {
-            const QString t = q(ini.ReadString(sektion, name));
+            const QString t = QText(ini.ReadString(sektion, name));
             QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
             if (!d.isValid())
                 d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
@@ -259,7 +259,7 @@ void FormWerteLesen(QObject* form, const TIniDatei& ini, const std::string& sekt
             if (index >= -1 && index < cb->count())
                 cb->setCurrentIndex(index);
             if (ini.ValueExists(sektion, name)) {
-                const QString t = q(ini.ReadString(sektion, name));
+                const QString t = QText(ini.ReadString(sektion, name));
                 if (cb->isEditable()) {
                     cb->setEditText(t);
                 } else if (t != cb->currentText()) {
@@ -322,7 +322,7 @@ bool SaveFormPosition(QWidget* form, QString* fehler)
     const FormPosition p{form->x(), form->y(), form->width(), form->height()};
     const platform::SaveResult r = PositionSpeichern(IniDateiPfad(), s(name), p);
     if (!r.ok && fehler)
-        *fehler = q(r.error);
+        *fehler = QText(r.error);
     return r.ok;
 }
 
@@ -370,7 +370,7 @@ bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion)
     // The settings file is saved quietly when a dialog closes; a file the
     // user chose must not fail without a word.
     if (!r.ok && !IstEinstellungsdatei(pfad))
-        ZeigeWarnung(form, q(r.error));
+        ZeigeWarnung(form, QText(r.error));
     return r.ok;
 }
 
@@ -381,7 +381,7 @@ bool LoadFormValues(QWidget* form, const QString& datei, const QString& sektion)
     try {
         const WerteDatei w = WerteDateiOeffnen(s(datei), s(sektion));
         if (!w.backup.meldung.empty())
-            ZeigeWarnung(form, q(w.backup.meldung));
+            ZeigeWarnung(form, QText(w.backup.meldung));
         if (w.vorhanden)
             FormWerteLesen(form, w.ini, w.sektion);
         return w.vorhanden;

@@ -19,6 +19,7 @@
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/ausgabe/stylesheet.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 namespace {
 
@@ -76,8 +77,6 @@ private:
     QTextCharFormat kommentar_, eigenschaft_, zahl_, text_;
 };
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 std::function<void(const QString&)>& TCSSForm::Oeffner()
@@ -130,13 +129,13 @@ TCSSForm::TCSSForm(QWidget* parent) : QMainWindow(parent)
     if (CSSDateiLesen(CSSBenutzerdatei(), text)) {
         CSSVorgabe = text;
     }
-    edit_->setPlainText(qs(CSSVorgabe).replace("\r\n", "\n").replace('\r', '\n'));
+    edit_->setPlainText(QText(CSSVorgabe).replace("\r\n", "\n").replace('\r', '\n'));
 }
 
 QString TCSSForm::startordner() const
 {
     const std::string& v = anwendung::Anwendungsdaten().Verzeichnis;
-    return qs(v.empty() ? DatenOrdner() : v);
+    return QText(v.empty() ? DatenOrdner() : v);
 }
 
 void TCSSForm::LadenDatei(const QString& pfad)
@@ -146,14 +145,14 @@ void TCSSForm::LadenDatei(const QString& pfad)
         QMessageBox::warning(this, "CSS festlegen", "Die Datei " + pfad + " kann nicht gelesen werden.");
         return;
     }
-    edit_->setPlainText(qs(text).replace("\r\n", "\n"));
+    edit_->setPlainText(QText(text).replace("\r\n", "\n"));
 }
 
 bool TCSSForm::SpeichernDatei(const QString& pfad)
 {
     const auto r = CSSDateiSchreiben(pfad.toStdString(), edit_->toPlainText().toStdString());
     if (!r) {
-        QMessageBox::warning(this, "CSS festlegen", qs(r.error));
+        QMessageBox::warning(this, "CSS festlegen", QText(r.error));
         return false;
     }
     return true;
@@ -184,18 +183,18 @@ void TCSSForm::Vorschau()
     const std::string pfad = CSSVorschauDatei();
     const auto r = platform::save_atomic(pfad, html);
     if (!r) {
-        QMessageBox::warning(this, "CSS festlegen", qs(r.error));
+        QMessageBox::warning(this, "CSS festlegen", QText(r.error));
         return;
     }
     if (Oeffner())
-        Oeffner()(qs(pfad));
+        Oeffner()(QText(pfad));
 }
 
 void TCSSForm::Einruecken()
 {
     QStringList zeilen;
     for (const auto& z : CSSEinruecken(edit_->toPlainText().toStdString()))
-        zeilen << qs(z);
+        zeilen << QText(z);
     edit_->setPlainText(zeilen.join('\n'));
 }
 
@@ -207,7 +206,7 @@ void TCSSForm::closeEvent(QCloseEvent* e)
     // Every close makes the edited text the user's style sheet for later starts.
     const auto r = CSSDateiSchreiben(CSSBenutzerdatei(), CSSVorgabe);
     if (!r)
-        QMessageBox::warning(this, "CSS festlegen", qs(r.error));
+        QMessageBox::warning(this, "CSS festlegen", QText(r.error));
     e->accept();
 }
 

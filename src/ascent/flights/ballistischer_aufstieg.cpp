@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/pruefung.hpp"
 #include "ascent/flights/flugbahn_hilfen.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/ganzzahl.hpp"
@@ -218,7 +219,7 @@ BallistikParameter GipfelhoehenParameter(const GipfelhoehenEingabe& e)
 
 Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e)
 {
-    if (!flug::AlleEndlich({e.Startgewicht, e.brennzeit, e.start, e.ende, e.Leergewicht, e.Winkel, e.Endwinkel,
+    if (!AlleEndlich({e.Startgewicht, e.brennzeit, e.start, e.ende, e.Leergewicht, e.Winkel, e.Endwinkel,
                             e.Durchmesser, e.Maxbeschleunigung}))
         return {flug::KeineZahl, ""};
     if (!(e.Leergewicht > 0))
@@ -254,7 +255,7 @@ Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e)
 
 bool GipfelhoeheBerechnen(const GipfelhoehenEingabe& e, erg::TErgebnisTabelle& tab)
 {
-    flug::FehlerWerfen(GipfelhoehePruefen(e));
+    FehlerWerfen(GipfelhoehePruefen(e));
     const BallistikParameter p = GipfelhoehenParameter(e);
     const bool mit_kurve = e.Winkel != e.Endwinkel;
     TBallistikRecordArray punkte;
@@ -316,7 +317,7 @@ bool GipfelhoeheBerechnen(const GipfelhoehenEingabe& e, erg::TErgebnisTabelle& t
 EndwinkelSuche OptimalerEndwinkel(const GipfelhoehenEingabe& e, erg::TErgebnisTabelle& tab,
                                   const std::function<void(double, double)>& lauf)
 {
-    flug::FehlerWerfen(GipfelhoehePruefen(e));
+    FehlerWerfen(GipfelhoehePruefen(e));
     BallistikParameter p = GipfelhoehenParameter(e);
     EndwinkelSuche s;
     erg::SetGridHeader(tab, {"Winkel", "Distanz"});
@@ -363,7 +364,7 @@ EndwinkelSuche OptimalerEndwinkel(const GipfelhoehenEingabe& e, erg::TErgebnisTa
 
 GipfelhoehenFlug GipfelhoeheTabellenflug(const GipfelhoehenEingabe& e)
 {
-    flug::FehlerWerfen(GipfelhoehePruefen(e));
+    FehlerWerfen(GipfelhoehePruefen(e));
     const BallistikParameter p = GipfelhoehenParameter(e);
     GipfelhoehenFlug f;
     // The table shows the flight's points only: no chart points (they
@@ -412,7 +413,7 @@ void tabelle_zeile(const TBallistikRecord& r, const BallistikTabellenEinstellung
 void BallistikTabelleZeit(const TBallistikRecordArray& punkte, const BallistikTabellenEinstellung& t,
                           erg::TErgebnisTabelle& tab)
 {
-    flug::FehlerWerfen(BallistikTabellePruefen(t));
+    FehlerWerfen(BallistikTabellePruefen(t));
     tabelle_kopf(t, tab);
     // Every k-th point, k = points / rows; with more rows than points every
     // point gets a row (k at least 1).
@@ -426,7 +427,7 @@ void BallistikTabelleZeit(const TBallistikRecordArray& punkte, const BallistikTa
 void BallistikTabelleHoehe(const TBallistikRecordArray& punkte, double gipfelhoehe,
                            const BallistikTabellenEinstellung& t, erg::TErgebnisTabelle& tab)
 {
-    flug::FehlerWerfen(BallistikTabellePruefen(t));
+    FehlerWerfen(BallistikTabellePruefen(t));
     tabelle_kopf(t, tab);
     if (punkte.empty()) {
         erg::AdjustTableWidth(tab);

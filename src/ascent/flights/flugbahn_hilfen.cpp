@@ -28,20 +28,6 @@ std::string FlugEndeText(FlugEnde ende)
     return {};
 }
 
-bool AlleEndlich(std::initializer_list<double> werte)
-{
-    for (double w : werte)
-        if (!std::isfinite(w))
-            return false;
-    return true;
-}
-
-void FehlerWerfen(const Eingabefehler& f)
-{
-    if (f)
-        throw Rechenfehler(f);
-}
-
 void AbbruchWerfen(FlugEnde ende)
 {
     if (ende == FlugEnde::Abgebrochen)

@@ -43,11 +43,9 @@ enum class FlugEnde {
 // FlugEnde::Gelandet.
 std::string FlugEndeText(FlugEnde ende);
 
-// The checks' message for an input that is no finite number.
+// The checks' message for an input that is no finite number
+// (AlleEndlich, core/pruefung.hpp).
 inline constexpr const char* KeineZahl = "Ungültiger Wert: alle Eingaben müssen Zahlen sein!";
-bool AlleEndlich(std::initializer_list<double> werte);
-// Throws the check's message as a Rechenfehler, if there is one.
-void FehlerWerfen(const Eingabefehler& f);
 // Throws "Die Berechnung wurde abgebrochen." for a run the user stopped.
 void AbbruchWerfen(FlugEnde ende);
 

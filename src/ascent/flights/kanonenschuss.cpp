@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/pruefung.hpp"
 #include "charts/farbtabelle.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/umlaufbahnen.hpp"
@@ -21,7 +22,7 @@ double kreisbahn(double h_km)
 
 bool endlich(const KanonenschussEingabe& e)
 {
-    return flug::AlleEndlich(
+    return AlleEndlich(
         {e.MuendungsV, e.Neigungswinkel, e.OrbitHoehe, e.dV, e.CW_Wert, e.Durchmesser, e.Masse, e.Hoehe, e.Normdistanz});
 }
 
@@ -213,7 +214,7 @@ Eingabefehler KanonenschussPruefenMitLuft(const KanonenschussEingabe& e)
 
 void KanonenschussOhneLuftwiderstand(const KanonenschussEingabe& e, erg::TErgebnisTabelle& tab)
 {
-    flug::FehlerWerfen(KanonenschussPruefenOhneLuft(e));
+    FehlerWerfen(KanonenschussPruefenOhneLuft(e));
     const int modus = e.RadioGroup1;
     if (modus < 0 || modus > 2)
         return;
@@ -234,7 +235,7 @@ void KanonenschussOhneLuftwiderstand(const KanonenschussEingabe& e, erg::TErgebn
     // Without vertical speed the top of the path is the muzzle: no distance
     // is covered up to it (the formula would divide 0 by 0).
     const double reichweite = vv != 0 ? 2 * h * vh / vv : 0;
-    if (!flug::AlleEndlich({winkel, h, vkreis, vh, vv, v, dv, reichweite})) {
+    if (!AlleEndlich({winkel, h, vkreis, vh, vv, v, dv, reichweite})) {
         // Only inputs far beyond any gun overflow a result: the largest one
         // is named.
         using Eingabe = std::pair<double, const char*>;
@@ -290,7 +291,7 @@ const std::vector<std::string>& KanonenschussZeilentitel()
 
 KanonenLauf KanonenschussLauf(const KanonenschussEingabe& e, KanonenschussZustand& z, erg::TErgebnisTabelle& tab)
 {
-    flug::FehlerWerfen(KanonenschussPruefenMitLuft(e));
+    FehlerWerfen(KanonenschussPruefenMitLuft(e));
     const WurfEingabe w = KanonenWurfEingabe(e);
     KanonenLauf l;
     TMesswerte punkte;
@@ -322,7 +323,7 @@ void KanonenschussGrafikLoeschen(KanonenschussZustand& z)
 KanonenWinkelsuche KanonenschussWinkelFuerDistanz(const KanonenschussEingabe& e, KanonenschussZustand& z,
                                                   erg::TErgebnisTabelle& tab)
 {
-    flug::FehlerWerfen(KanonenschussPruefenMitLuft(e));
+    FehlerWerfen(KanonenschussPruefenMitLuft(e));
     WurfEingabe w = KanonenWurfEingabe(e);
     w.Diagrammart = -1;
     w.Abschusswinkel = 45;
@@ -378,7 +379,7 @@ KanonenVergleichVorgabe KanonenschussVergleichVorgabe(int optionX)
 std::string KanonenschussVergleich(const KanonenschussEingabe& e, const eingabe::Bereich& b,
                                    KanonenschussZustand& z, erg::TErgebnisTabelle& tab)
 {
-    flug::FehlerWerfen(KanonenschussPruefenMitLuft(e));
+    FehlerWerfen(KanonenschussPruefenMitLuft(e));
     if (auto f = eingabe::BereichFehler(b.start, b.ende, b.intervall))
         throw Rechenfehler(*f, "intervall");
     const int x_art = (e.OptionX >= 0 && e.OptionX <= 4) ? e.OptionX : 0;

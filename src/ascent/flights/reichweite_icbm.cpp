@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/pruefung.hpp"
 #include "ascent/flights/flugbahn_hilfen.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/zahlenformat.hpp"
@@ -55,7 +56,7 @@ zahlen::Wert wert(double x)
 
 void IcbmBerechnen(const IcbmEingabe& e, erg::TErgebnisTabelle& tab)
 {
-    if (!flug::AlleEndlich({e.V, e.Winkel}))
+    if (!AlleEndlich({e.V, e.Winkel}))
         throw Rechenfehler(flug::KeineZahl);
     erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});
     double gipfel, strecke, opt, maxweite;
@@ -72,7 +73,7 @@ void IcbmBerechnen(const IcbmEingabe& e, erg::TErgebnisTabelle& tab)
 
 Eingabefehler IcbmDiagrammPruefen(const IcbmEingabe& e)
 {
-    if (!flug::AlleEndlich({e.V, e.Winkel, e.Start, e.Ende}))
+    if (!AlleEndlich({e.V, e.Winkel, e.Start, e.Ende}))
         return {flug::KeineZahl, ""};
     if (e.Start == e.Ende)
         return {"Start und Ende müssen verschieden sein!", "Ende"};
@@ -81,7 +82,7 @@ Eingabefehler IcbmDiagrammPruefen(const IcbmEingabe& e)
 
 void IcbmDiagramm(const IcbmEingabe& e)
 {
-    flug::FehlerWerfen(IcbmDiagrammPruefen(e));
+    FehlerWerfen(IcbmDiagrammPruefen(e));
     if (e.Option < 0 || e.Option > 2)
         return;
     GrafikReset();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/pruefung.hpp"
 #include "core/sincos_hoehe.hpp"
 
 const std::array<LandeKoerper, 4> LandeKoerperTabelle = {{
@@ -244,7 +245,7 @@ Eingabefehler LandungAtmosphaerePruefen(const LandungAtmosphaereEingabe& e, Land
 {
     if (e.Koerper < 0 || e.Koerper >= static_cast<int>(LandeKoerperTabelle.size()))
         return {"Wählen sie einen Körper aus!", "Koerper"};
-    if (!flug::AlleEndlich({e.Durchmesser, e.MasseEdit, e.cwValue, e.SchubKn, e.ImpulsEdit, e.Treibstoffmasse,
+    if (!AlleEndlich({e.Durchmesser, e.MasseEdit, e.cwValue, e.SchubKn, e.ImpulsEdit, e.Treibstoffmasse,
                             e.Startheight, e.Startv}))
         return {flug::KeineZahl, ""};
     if (e.Startheight > kMaxStarthoehe)
@@ -272,7 +273,7 @@ Eingabefehler LandungAtmosphaerePruefen(const LandungAtmosphaereEingabe& e, Land
 LandungAtmosphaereErgebnis LandungAtmosphaereBerechnen(const LandungAtmosphaereEingabe& e, Landemodus modus,
                                                        LandungAtmosphaereZustand& z, erg::TErgebnisTabelle& tab)
 {
-    flug::FehlerWerfen(LandungAtmosphaerePruefen(e, modus));
+    FehlerWerfen(LandungAtmosphaerePruefen(e, modus));
     Atmosphaerenwahl = static_cast<TAthmosphere>(e.Koerper);
     const Werte w = werte(e, modus);
     LandungAtmosphaereErgebnis r;

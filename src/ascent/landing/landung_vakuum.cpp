@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/pruefung.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr double kG = 6.67e-11;
 
 bool endlich(const LandungVakuumEingabe& e)
 {
-    return flug::AlleEndlich({e.Startdistanz, e.Dauer, e.Schub, e.Startmasse, e.Endmasse, e.Geschwindigkeit,
+    return AlleEndlich({e.Startdistanz, e.Dauer, e.Schub, e.Startmasse, e.Endmasse, e.Geschwindigkeit,
                               e.Koerpermasse, e.Koerperradius});
 }
 
@@ -141,7 +142,7 @@ void LandungFreifall(const LandungAntrieb& a, LandungZustand& z)
 
 LandungVakuumErgebnis LandungVakuumBerechnen(const LandungVakuumEingabe& e, erg::TErgebnisTabelle& tab)
 {
-    flug::FehlerWerfen(LandungVakuumPruefen(e));
+    FehlerWerfen(LandungVakuumPruefen(e));
     const LandungAntrieb a = LandungVakuumAntrieb(e);
     LandungVakuumErgebnis r;
     LandungZustand z = startzustand(e);
@@ -178,7 +179,7 @@ LandungVakuumErgebnis LandungVakuumBerechnen(const LandungVakuumEingabe& e, erg:
 
 LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e)
 {
-    flug::FehlerWerfen(LandungVakuumPruefen(e));
+    FehlerWerfen(LandungVakuumPruefen(e));
     if (!(e.Geschwindigkeit > 0))
         throw Rechenfehler("Die Höhensuche braucht eine Annäherungsgeschwindigkeit größer als 0!",
                            "Geschwindigkeit");
@@ -213,7 +214,7 @@ LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e)
 std::string LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, double ende, double schritt,
                                  erg::TErgebnisTabelle& tab)
 {
-    flug::FehlerWerfen(LandungVakuumPruefen(e));
+    FehlerWerfen(LandungVakuumPruefen(e));
     // A step <= 0 would never end; an end below the start would give an
     // empty table without a word: both are refused with a message.
     if (auto f = eingabe::BereichFehler(start, ende, schritt))

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "core/zahlenformat.hpp"
+#include "shell/rechner/formular_qt.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
@@ -26,14 +27,6 @@ TZahlenEdit* feld(QWidget* parent, const char* name, double wert)
     auto* f = new TZahlenEdit(wert, parent);
     f->setObjectName(QString::fromLatin1(name));
     return f;
-}
-
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 void zeigen(TZahlenEdit* f, double wert, int stellen)
@@ -57,12 +50,12 @@ TAuswahlformular::TAuswahlformular(QWidget* parent) : QDialog(parent)
     resize(330, 450);
     liste = new QListWidget(this);
     liste->setObjectName(QStringLiteral("liste"));
-    auto* ok = knopf(this, "OkButton", QStringLiteral("&Ok"));
+    auto* ok = Knopf(this, "OkButton", QStringLiteral("&Ok"), false);
     ok->setDefault(true);
-    auto* abbruch = knopf(this, "CancelButton", QStringLiteral("&Abbruch"));
-    auto* alle = knopf(this, "Allcheck", QStringLiteral("&Alle"));
-    auto* keine = knopf(this, "KeineButton", QStringLiteral("&Keine"));
-    auto* umkehren = knopf(this, "InvertButton", QStringLiteral("&Umkehren"));
+    auto* abbruch = Knopf(this, "CancelButton", QStringLiteral("&Abbruch"), false);
+    auto* alle = Knopf(this, "Allcheck", QStringLiteral("&Alle"), false);
+    auto* keine = Knopf(this, "KeineButton", QStringLiteral("&Keine"), false);
+    auto* umkehren = Knopf(this, "InvertButton", QStringLiteral("&Umkehren"), false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
     connect(alle, &QPushButton::clicked, this, &TAuswahlformular::AlleClick);
@@ -128,12 +121,12 @@ TTabelleneingabe::TTabelleneingabe(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Startdistanz:"), start);
     form->addRow(QStringLiteral("Enddistanz:"), ende);
     form->addRow(QStringLiteral("Intervall:"), intervall);
-    auto* berechnen = knopf(this, "Button1", QStringLiteral("Berechnen"));
+    auto* berechnen = Knopf(this, "Button1", QStringLiteral("Berechnen"), false);
     berechnen->setDefault(true);
-    auto* abbrechen = knopf(this, "Abbrechen", QStringLiteral("Abbrechen"));
-    auto* s5 = knopf(this, "Step5", QStringLiteral("5 Werte"));
-    auto* s10 = knopf(this, "Step10", QStringLiteral("10 Werte"));
-    auto* s20 = knopf(this, "Step20", QStringLiteral("20 Werte"));
+    auto* abbrechen = Knopf(this, "Abbrechen", QStringLiteral("Abbrechen"), false);
+    auto* s5 = Knopf(this, "Step5", QStringLiteral("5 Werte"), false);
+    auto* s10 = Knopf(this, "Step10", QStringLiteral("10 Werte"), false);
+    auto* s20 = Knopf(this, "Step20", QStringLiteral("20 Werte"), false);
     connect(berechnen, &QPushButton::clicked, this, &TTabelleneingabe::BerechnenClick);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(s5, &QPushButton::clicked, this, &TTabelleneingabe::Step5Click);
@@ -241,7 +234,7 @@ TZeitEingabeForm::TZeitEingabeForm(QWidget* parent) : QDialog(parent)
     rechts->addRow(QStringLiteral("Stunden:"), Stunden);
     rechts->addRow(QStringLiteral("Minuten:"), Minuten);
     rechts->addRow(QStringLiteral("Sekunden:"), Sekunden);
-    auto* ok = knopf(this, "Button1", QStringLiteral("&Ok"));
+    auto* ok = Knopf(this, "Button1", QStringLiteral("&Ok"), false);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TZeitEingabeForm::OkClick);
     auto* spalten = new QHBoxLayout;
@@ -299,9 +292,9 @@ TDateneingabeFormular::TDateneingabeFormular(QWidget* parent) : QDialog(parent)
         ol->addWidget(rb);
     }
     OptionGruppe->button(0)->setChecked(true);
-    auto* ok = knopf(this, "Button1", QStringLiteral("&Ok"));
+    auto* ok = Knopf(this, "Button1", QStringLiteral("&Ok"), false);
     ok->setDefault(true);
-    auto* abbrechen = knopf(this, "Button2", QStringLiteral("&Abbrechen"));
+    auto* abbrechen = Knopf(this, "Button2", QStringLiteral("&Abbrechen"), false);
     connect(ok, &QPushButton::clicked, this, &TDateneingabeFormular::OkClick);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     auto* oben = new QHBoxLayout;
@@ -352,9 +345,9 @@ TDatumswahlDialog::TDatumswahlDialog(QWidget* parent) : QDialog(parent)
     Datum->setObjectName(QStringLiteral("Datum"));
     Datum->setCalendarPopup(true);
     Datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    auto* ok = knopf(this, "Button1", QStringLiteral("&ok"));
+    auto* ok = Knopf(this, "Button1", QStringLiteral("&ok"), false);
     ok->setDefault(true);
-    auto* abbrechen = knopf(this, "Button2", QStringLiteral("Abbrechen"));
+    auto* abbrechen = Knopf(this, "Button2", QStringLiteral("Abbrechen"), false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     auto* knoepfe = new QHBoxLayout;

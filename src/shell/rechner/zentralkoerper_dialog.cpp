@@ -15,10 +15,7 @@
 #include "core/zahlenformat.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-
-namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+#include "shell/rechner/formular_qt.hpp"
 
 THimmelskoerperEingabeForm::THimmelskoerperEingabeForm(QWidget* parent) : QDialog(parent)
 {
@@ -82,10 +79,10 @@ THimmelskoerperEingabeForm::THimmelskoerperEingabeForm(QWidget* parent) : QDialo
     HimmelskoerperErzeugen();
     intern_ = true;
     for (int i = 0; i < MondAnzahl(); ++i)
-        MondBezeichnungen->addItem(qs(MondName(i)));
+        MondBezeichnungen->addItem(QText(MondName(i)));
     MondBezeichnungen->setCurrentIndex(-1);
     for (int i = 0; i < PlanetenAnzahl(); ++i)
-        Planeten->addItem(qs(PlanetName(i)));
+        Planeten->addItem(QText(PlanetName(i)));
     Planeten->setCurrentIndex(3);
     felderSetzen(THimmelskoerperEingabe{});
     LoadFormValuesIni(this);
@@ -125,10 +122,10 @@ void THimmelskoerperEingabeForm::felderSetzen(const THimmelskoerperEingabe& e)
     const bool alt = intern_;
     intern_ = true;
     // The fields show the values rounded and keep them whole.
-    Masse->SetValueAnzeige(e.Masse, qs(zahlen::FormatExp(e.Masse, 5)));
-    Radius->SetValueAnzeige(e.Radius, qs(zahlen::FormatFest(e.Radius, 1, false)));
-    Abstand->SetValueAnzeige(e.Abstand, qs(zahlen::FormatFest(e.Abstand, 2, false)));
-    Bezeichnung->setText(qs(e.Bezeichnung));
+    Masse->SetValueAnzeige(e.Masse, QText(zahlen::FormatExp(e.Masse, 5)));
+    Radius->SetValueAnzeige(e.Radius, QText(zahlen::FormatFest(e.Radius, 1, false)));
+    Abstand->SetValueAnzeige(e.Abstand, QText(zahlen::FormatFest(e.Abstand, 2, false)));
+    Bezeichnung->setText(QText(e.Bezeichnung));
     intern_ = alt;
 }
 
@@ -142,7 +139,7 @@ void THimmelskoerperEingabeForm::freigaben()
 
 void THimmelskoerperEingabeForm::meldung(const std::string& text)
 {
-    ZeigeWarnung(this, qs(text));
+    ZeigeWarnung(this, QText(text));
 }
 
 void THimmelskoerperEingabeForm::SetAuswahl(Arttype art)

@@ -16,12 +16,12 @@
 #include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/model/zorbelnio.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 using stufenverwaltung::TStufenverwaltungModell;
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString zahl(double v) { return qs(zahlen::FloatToStr(v)).replace('.', ','); }
+QString zahl(double v) { return QText(zahlen::FloatToStr(v)).replace('.', ','); }
 }  // namespace
 
 std::function<int(QWidget*, const QString&)>& Tstufenverwaltung::Frage()
@@ -127,7 +127,7 @@ void Tstufenverwaltung::namen_fuellen()
 {
     Bezeichnung->clear();
     for (const std::string& n : modell_.Namen())
-        Bezeichnung->addItem(qs(n));
+        Bezeichnung->addItem(QText(n));
 }
 
 void Tstufenverwaltung::zeigen()
@@ -138,9 +138,9 @@ void Tstufenverwaltung::zeigen()
         namen_fuellen();
     const auto namen = modell_.Namen();
     for (int i = 0; i < Bezeichnung->count() && i < static_cast<int>(namen.size()); ++i)
-        if (Bezeichnung->item(i)->text() != qs(namen[static_cast<std::size_t>(i)]))
-            Bezeichnung->item(i)->setText(qs(namen[static_cast<std::size_t>(i)]));
-    Stufennname->setText(qs(modell_.eingaben.Name));
+        if (Bezeichnung->item(i)->text() != QText(namen[static_cast<std::size_t>(i)]))
+            Bezeichnung->item(i)->setText(QText(namen[static_cast<std::size_t>(i)]));
+    Stufennname->setText(QText(modell_.eingaben.Name));
     voll->setText(zahl(modell_.eingaben.Voll));
     leer->setText(zahl(modell_.eingaben.Leer));
     impuls->setText(zahl(modell_.eingaben.Impuls));
@@ -203,7 +203,7 @@ void Tstufenverwaltung::NameClick(int i)
     if (!lesen())
         return;
     modell_.NameClick(i, [this](const std::string& frage) {
-        const int a = Frage()(this, qs(frage));
+        const int a = Frage()(this, QText(frage));
         return a == 0 ? TStufenverwaltungModell::Antwort::Ja
                       : a == 1 ? TStufenverwaltungModell::Antwort::Nein : TStufenverwaltungModell::Antwort::Abbruch;
     });
@@ -223,7 +223,7 @@ void Tstufenverwaltung::AddClick()
     if (!lesen())
         return;
     if (const auto fehler = modell_.Add()) {
-        QMessageBox::critical(this, "Stufenverwaltung", qs(*fehler));
+        QMessageBox::critical(this, "Stufenverwaltung", QText(*fehler));
         return;
     }
     namen_fuellen();
@@ -267,7 +267,7 @@ void Tstufenverwaltung::speichern_beim_schliessen()
     // Closing in any way writes the lists that were changed (only those).
     for (const Meldung& m : StufenlistenSpeichern())
         QMessageBox::critical(this, "Stufenverwaltung",
-                              "Die Datei " + qs(m.Text) + " kann nicht geschrieben werden.");
+                              "Die Datei " + QText(m.Text) + " kann nicht geschrieben werden.");
 }
 
 void Tstufenverwaltung::done(int r)
@@ -288,7 +288,7 @@ bool Tstufenverwaltung::event(QEvent* e)
         const auto namen = modell_.Namen();
         bool gleich = Bezeichnung->count() == static_cast<int>(namen.size());
         for (int i = 0; gleich && i < Bezeichnung->count(); ++i)
-            gleich = Bezeichnung->item(i)->text() == qs(namen[static_cast<std::size_t>(i)]);
+            gleich = Bezeichnung->item(i)->text() == QText(namen[static_cast<std::size_t>(i)]);
         if (!gleich) {
             modell_.Selectlist();
             namen_fuellen();

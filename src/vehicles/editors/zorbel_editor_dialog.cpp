@@ -28,9 +28,7 @@ using zorbeleditor::Felder;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QString zahl(double v) { return qs(zahlen::FormatFest(v, 1, false)); }
+QString zahl(double v) { return QText(zahlen::FormatFest(v, 1, false)); }
 
 TZahlenEdit* feld(QWidget* parent, const QString& name)
 {
@@ -52,7 +50,7 @@ QPushButton* klein(QWidget* parent, const QString& text, const QString& hinweis)
 
 void fehlerbox(QWidget* parent, const std::string& text)
 {
-    QMessageBox::critical(parent, "Zorbeln Eingabe", qs(text).replace('\r', '\n'));
+    QMessageBox::critical(parent, "Zorbeln Eingabe", QText(text).replace('\r', '\n'));
 }
 
 }  // namespace
@@ -168,7 +166,7 @@ void Teingabeformular::FelderZeigen(const Felder& f)
     // The fields show one decimal and keep the values whole, so "OK"
     // without a change alters nothing.
     auto zeige = [](TZahlenEdit* e, double v) { e->SetValueAnzeige(v, zahl(v)); };
-    Qivname->setText(qs(f.Name));
+    Qivname->setText(QText(f.Name));
     zeige(verkleidung, f.Verkleidung);
     zeige(nutzlast, f.Nutzlast);
     zeige(geschwindigkeit, f.Geschwindigkeit);
@@ -429,7 +427,7 @@ void Tzorbelnauswahlformular::ListeFuellen()
 {
     liste->clear();
     for (int i = 1; i <= Zorbelanzahl; ++i)
-        liste->addItem(qs(Zorbelliste[static_cast<std::size_t>(i)].Name));
+        liste->addItem(QText(Zorbelliste[static_cast<std::size_t>(i)].Name));
 }
 
 void Tzorbelnauswahlformular::knoepfe()
@@ -509,7 +507,7 @@ void Tzorbelnauswahlformular::AendernClick()
         fehlerbox(this, *fehler);
         return;
     }
-    liste->item(i)->setText(qs(editor.Zorbel.Name));
+    liste->item(i)->setText(QText(editor.Zorbel.Name));
     anwendung::Liste_Aktualisieren();
 }
 
@@ -521,7 +519,7 @@ void Tzorbelnauswahlformular::LoeschenClick()
     if (i < 0 || i >= Zorbelanzahl)
         return;
     const std::string name = Zorbelliste[static_cast<std::size_t>(i + 1)].Name;
-    if (Frage()(this, qs(zorbeleditor::LoeschFrage(name)), false) != 0)
+    if (Frage()(this, QText(zorbeleditor::LoeschFrage(name)), false) != 0)
         return;
     if (viewer_)
         viewer_->hide();
@@ -547,7 +545,7 @@ void Tzorbelnauswahlformular::AnfuegenClick()
     const int i = TRechnerDialog::GewaehlteZeile(liste);
     if (i >= 0 && i < Zorbelanzahl) {
         const std::string name = Zorbelliste[static_cast<std::size_t>(i + 1)].Name;
-        const int a = Frage()(this, qs(zorbeleditor::VorbelegenFrage(name)), true);
+        const int a = Frage()(this, QText(zorbeleditor::VorbelegenFrage(name)), true);
         if (a == 2)
             return;
         if (a == 0) {
@@ -569,7 +567,7 @@ void Tzorbelnauswahlformular::AnfuegenClick()
         fehlerbox(this, *fehler);
         return;
     }
-    liste->addItem(qs(editor.Zorbel.Name));
+    liste->addItem(QText(editor.Zorbel.Name));
     liste->setCurrentRow(liste->count() - 1);
     ListeClick();
     knoepfe();
@@ -581,7 +579,7 @@ bool Tzorbelnauswahlformular::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate) {
         bool gleich = liste->count() == Zorbelanzahl;
         for (int i = 0; gleich && i < liste->count(); ++i)
-            gleich = liste->item(i)->text() == qs(Zorbelliste[static_cast<std::size_t>(i + 1)].Name);
+            gleich = liste->item(i)->text() == QText(Zorbelliste[static_cast<std::size_t>(i + 1)].Name);
         if (!gleich) {
             if (viewer_)
                 viewer_->hide();

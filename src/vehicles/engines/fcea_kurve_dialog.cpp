@@ -14,11 +14,6 @@
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/engines/fcea_qt.hpp"
 
-namespace {
-QString q(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
-
 TFCEAFormOneCalc::TFCEAFormOneCalc(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("FCEAFormOneCalc"), QStringLiteral("FCRA Berechnungen Ein Parameter"))
 {
@@ -31,7 +26,7 @@ TFCEAFormOneCalc::TFCEAFormOneCalc(QWidget* parent)
     Darstellung = new QListWidget(this);
     Darstellung->setObjectName(QStringLiteral("Darstellung"));
     for (const char* t : {"Spez. Impuls Sealevel", "Spez. Impuls Vakuum", "Düsenmündungsdruck"}) {
-        auto* item = new QListWidgetItem(q(t), Darstellung);
+        auto* item = new QListWidgetItem(QText(t), Darstellung);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
@@ -56,7 +51,7 @@ TFCEAFormOneCalc::TFCEAFormOneCalc(QWidget* parent)
                   {"Mischungsverhältnis", Michungstart, EndeMischung, EndVerhaeltnis}};
     for (int i = 0; i < 3; ++i) {
         const auto& z = zeilen[i];
-        auto* titel = new QLabel(q(z.titel), this);
+        auto* titel = new QLabel(QText(z.titel), this);
         titel->setBuddy(z.start);
         grid->addWidget(titel, i, 0);
         grid->addWidget(z.start, i, 1);

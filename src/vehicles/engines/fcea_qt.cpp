@@ -11,6 +11,7 @@
 
 #include "core/keepalive.hpp"
 #include "core/zahlenformat.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 namespace {
 
@@ -21,8 +22,6 @@ bool g_laeuft = false;
 
 // Interval at which the wait looks at the stop flag.
 constexpr int kStoppIntervallMs = 10;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 class LaufMarke {
 public:
@@ -72,9 +71,9 @@ bool FCEA2Ausfuehren()
         throw Rechenfehler("Die alte Ergebnisdatei " + CEAPlotPfad() + " kann nicht gelöscht werden.");
 
     QProcess prozess;
-    prozess.setProgram(q(FCEA2Pfad()));
-    prozess.setWorkingDirectory(q(ordner));
-    prozess.setStandardInputFile(q(ordner + "junk"));
+    prozess.setProgram(QText(FCEA2Pfad()));
+    prozess.setWorkingDirectory(QText(ordner));
+    prozess.setStandardInputFile(QText(ordner + "junk"));
     prozess.setStandardOutputFile(QProcess::nullDevice());
     prozess.setStandardErrorFile(QProcess::nullDevice());
 

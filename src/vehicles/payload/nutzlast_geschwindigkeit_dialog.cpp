@@ -20,12 +20,10 @@
 #include <cmath>
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 // A computed or taken-over value: shown to two decimals at most, kept whole.
 void zeigen(TZahlenEdit* feld, double x)
 {
-    feld->SetValueAnzeige(x, q(zahlen::FormatAllgemein(std::round(x * 100) / 100)));
+    feld->SetValueAnzeige(x, QText(zahlen::FormatAllgemein(std::round(x * 100) / 100)));
 }
 
 // Width of the chart window for a bar per vehicle, so the names under the
@@ -198,7 +196,7 @@ bool Tgeschwindigkeitformular::Ausfuehren(NGAktion aktion)
                 break;
             case NGAktion::VZuC3: {
                 const double x = GeschwindigkeitZuC3(e.geschw);
-                c3->SetValueAnzeige(x, q(zahlen::Format("%.3f", {x})));
+                c3->SetValueAnzeige(x, QText(zahlen::Format("%.3f", {x})));
                 break;
             }
         }

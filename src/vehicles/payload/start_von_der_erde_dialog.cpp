@@ -16,10 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}
-
 Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent)
     // The dialog starts with its start values every time and stores nothing.
     : TRechnerDialog(parent, QStringLiteral("startberechnungsformular"), QStringLiteral("Start von der Erde"),
@@ -30,7 +26,7 @@ Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent)
     Startgelaende = new QListWidget(this);
     Startgelaende->setObjectName(QStringLiteral("Startgelaende"));
     for (const std::string& n : SpacePortNamen)
-        Startgelaende->addItem(q(n));
+        Startgelaende->addItem(QText(n));
 
     startorbit = Zahlfeld("startorbit", 186);
     peri = Zahlfeld("peri", 186);

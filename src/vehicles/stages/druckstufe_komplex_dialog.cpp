@@ -19,8 +19,6 @@
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-
 // Index of the checked button, the first when none is.
 int radio_index(const QGroupBox* g) { return std::max(0, RadioIndex(g)); }
 
@@ -89,7 +87,7 @@ TDruckStufeExtendedForm::TDruckStufeExtendedForm(QWidget* parent)
     for (const auto& s : seiten) {
         auto* spalte = new QVBoxLayout;
         auto* g = new QGridLayout;
-        Feldzeile(g, q(s.stoff), s.liste);
+        Feldzeile(g, QText(s.stoff), s.liste);
         Feldzeile(g, QString(), s.menge, QStringLiteral("kg"));
         spalte->addLayout(g);
         spalte->addWidget(s.form);
@@ -133,7 +131,7 @@ TDruckStufeExtendedForm::TDruckStufeExtendedForm(QWidget* parent)
     oben->addLayout(tanks, 2);
     oben->addLayout(rechts, 1);
 
-    const auto knopf = [this](const char* name, const char* text) { return Knopf(this, name, q(text)); };
+    const auto knopf = [this](const char* name, const char* text) { return Knopf(this, name, QText(text)); };
     CalcButton = knopf("CalcButton", "Berechnen");
     Tabellenbut = knopf("Tabellenbut", "Tabelle Tankdruck");
     TabelleSchub = knopf("TabelleSchub", "Tabelle Schub");
