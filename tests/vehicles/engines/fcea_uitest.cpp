@@ -2,13 +2,11 @@
 // what the program gets and how answers, hangs and failures are handled; the
 // stand-in built from the equilibrium core gives real engine values. The
 // engine dialogs run against both.
-#include "vehicles/stages/druckstufe_komplex_dialog.hpp"
 #include "vehicles/engines/fcea_kurve_dialog.hpp"
 #include "vehicles/engines/fcea_qt.hpp"
 #include "vehicles/engines/meereshoehe_dialog.hpp"
 #include "vehicles/engines/engines_menu_qt.hpp"
-#include "vehicles/stages/stages_menu_qt.hpp"
-#include "vehicles/engines/fcea2_programme.hpp"
+#include "vehicles/engines/fcea_programm.hpp"
 #include "vehicles/tabellen_zelle.hpp"
 
 #include "charts/bildfenster_window.hpp"
@@ -44,52 +42,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The exit row of a result file: ivac isp ivacfz ispfz p.
-const char* const kAntwort = "#  ivac isp ivacfz ispfz p pip aeat\n"
-                             " 0.0 0.0 0.0 0.0 100.0 1.0 0.0\n"
-                             " 2851.6 1521.0 2821.9 1537.8 57.57 1.737 1.0\n"
-                             " 4476.4 4290.4 4279.2 4124.7 0.1609 621.4 50.0\n";
-
-// The fake program: notes its folder, its standard input, the input file it
-// found and each run, then answers with "antwort.plt" when there is one.
-const char* const kSkript = "#!/bin/sh\n"
-                            "pwd > wo.txt\n"
-                            "cat > stdin.txt\n"
-                            "cp temp.inp gesehen.inp\n"
-                            "echo x >> laeufe.txt\n"
-                            "[ -f antwort.plt ] && cp antwort.plt temp.plt\n"
-                            "exit 0\n";
-
-
-struct Programm : ::testing::Test {
-    std::string ordner;
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        SetProgrammName(std::string("fcea_") + info->test_suite_name() + "_" + info->name());
-        ordner = testenv::make_temp_dir("fcea") + "/";
-        SimulationAbbruchZuruecksetzen();
-        SetzeFCEA2Zeitlimit(std::chrono::milliseconds(0));
-    }
-    void TearDown() override
-    {
-        SetzeFCEA2Pfad("");
-        SetzeFCEA2Zeitlimit(std::chrono::milliseconds(0));
-        SimulationAbbruchZuruecksetzen();
-        BildfensterAlleFreigeben();
-        SetProgrammName("");
-    }
-    void programm(const std::string& text, const std::string& name = "FCEA2")
-    {
-        testenv::write_file(ordner + name, text);
-        fs::permissions(ordner + name, fs::perms::owner_all);
-        SetzeFCEA2Pfad(ordner + name);
-        ASSERT_FALSE(FCEA2Pruefen());
-    }
-    int laeufe() const { return static_cast<int>(testenv::read_file(ordner + "laeufe.txt").size() / 2); }
-    pid_t pid() const { return PidLesen(ordner); }
-};
 
 TEST_F(Programm, EingabeOrdnerUndStandardeingabeUnterDeutschemGebietsschema)
 {
@@ -236,49 +188,11 @@ TEST_F(Programm, ProgrammDasNichtStartet)
 
 // ---- the dialogs ----------------------------------------------------------
 
-// The calculator dialogs that are shown.
-std::vector<TRechnerDialog*> offene_rechner()
-{
-    std::vector<TRechnerDialog*> offen;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<TRechnerDialog*>(w); d && d->isVisible())
-            offen.push_back(d);
-    return offen;
-}
-
-// Answers every modal window while it lives: a message box is accepted and
-// its text noted, any other dialog (the range dialog) is cancelled and noted
-// as "Bereich". `offen` notes how many calculator dialogs were shown when a
-// message came.
-struct ModalFaenger {
-    QStringList modal;
-    std::vector<std::size_t> offen;
-    QTimer timer;
-    ModalFaenger()
-    {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (auto* m = qobject_cast<QMessageBox*>(w)) {
-                modal << m->text();
-                offen.push_back(offene_rechner().size());
-                m->accept();
-            } else if (auto* d = qobject_cast<QDialog*>(w)) {
-                modal << QStringLiteral("Bereich");
-                d->reject();
-            }
-        });
-        timer.start();
-    }
-};
-
 TEST_F(Programm, DialogeOhneProgramm)
 {
     SetzeFCEA2Pfad("");
     RegistriereEngines();
-    RegistriereStages();
-    for (const char* id : {"FCEAeineKurve1Click", "SpezifishcerImpulsMeereshheVakuum1Click",
-                           "DruckgefrdetrteStufeKomplex1Click"})
+    for (const char* id : {"FCEAeineKurve1Click", "SpezifishcerImpulsMeereshheVakuum1Click"})
         EXPECT_TRUE(menu::IstRegistriert(id)) << id;
     erg::SetGridHeader(erg::ErgTab(), {"unverändert"});
     const QString fehlt = QString::fromStdString(FCEA2FehltMeldung());
@@ -302,15 +216,6 @@ TEST_F(Programm, DialogeOhneProgramm)
         EXPECT_FALSE(d->BerechnenbuttonClick());
         EXPECT_FALSE(d->Button1Click());
         EXPECT_FALSE(d->Button2Click());
-        d->close();
-    }
-    {
-        auto* d = qobject_cast<TDruckStufeExtendedForm*>(oeffnen("DruckgefrdetrteStufeKomplex1Click"));
-        ASSERT_TRUE(d);
-        d->Oxlist->setCurrentIndex(0);
-        d->Fuellist->setCurrentIndex(0);
-        EXPECT_FALSE(d->CalcButtonClick());
-        EXPECT_FALSE(d->TabelleRechnen(DruckStufeTabellenArt::Schub, 10, 20, 10));
         d->close();
     }
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "unverändert");
@@ -371,29 +276,6 @@ TEST_F(Programm, SchliessenBeendetDasLaufendeProgramm)
     QTRY_VERIFY(p.isNull());
 }
 
-TEST_F(Programm, NurEinAustauschZurZeit)
-{
-    programm(kFCEA2Haengt);
-    TFCEAFormOneCalc kurve;
-    TDruckStufeExtendedForm stufe;
-    kurve.show();
-    stufe.show();
-    kurve.Oxydator->setCurrentIndex(0);
-    kurve.Brennstoffe->setCurrentIndex(1);
-    stufe.Oxlist->setCurrentIndex(0);
-    stufe.Fuellist->setCurrentIndex(0);
-    MeldungsFaenger faenger;
-    bool zweiter = true;
-    QTimer::singleShot(200, [&] {
-        zweiter = stufe.CalcButtonClick();
-        SimulationAnhalten();
-    });
-    EXPECT_FALSE(kurve.BerechnenbuttonClick());
-    EXPECT_FALSE(zweiter);
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_EQ(faenger.texte[0], QString::fromUtf8(LaufSperre::Meldung));
-}
-
 TEST_F(Programm, Meereshoehe)
 {
     TSealevelForm d;
@@ -410,100 +292,9 @@ TEST_F(Programm, Meereshoehe)
     d.close();
 }
 
-TEST_F(Programm, DruckstufeFelderUndRueckschreiben)
-{
-    programm(kSkript);
-    testenv::write_file(ordner + "antwort.plt", kAntwort);
-    TDruckStufeExtendedForm d;
-    d.show();
-    QApplication::setActiveWindow(&d);
-    // The start state: spheres, masses given: no tank field is needed.
-    EXPECT_FALSE(d.Oxdurchmesser->isEnabled());
-    EXPECT_FALSE(d.oxZylinderlaenge->isEnabled());
-    const auto waehlen = [](QGroupBox* g, int i) {
-        g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)[i]->click();
-    };
-    waehlen(d.OxChoice, DurchmesserGegeben);
-    EXPECT_TRUE(d.Oxdurchmesser->isEnabled());
-    EXPECT_FALSE(d.oxZylinderlaenge->isEnabled());
-    waehlen(d.Modus, TankabmessungenBekannt);
-    EXPECT_TRUE(d.oxZylinderlaenge->isEnabled());
-    EXPECT_TRUE(d.Fueldurchmesser->isEnabled());
-    EXPECT_FALSE(d.FuelZylinderlaenge->isEnabled());
-    waehlen(d.Modus, TreibstoffmengeBekannt);
 
-    // No propellant chosen: the message on the oxidiser list.
-    {
-        MeldungsFaenger faenger;
-        EXPECT_FALSE(d.CalcButtonClick());
-        ASSERT_EQ(faenger.texte.size(), 1);
-        EXPECT_EQ(faenger.texte[0], QStringLiteral("Bitte Treibstoff und Oxydator wählen!"));
-        EXPECT_EQ(d.focusWidget(), d.Oxlist);
-    }
-    d.Oxlist->setCurrentIndex(0);
-    d.Fuellist->setCurrentIndex(0);
-    waehlen(d.OxChoice, IdealerZylinder);
-    const std::pair<TZahlenEdit*, const char*> getippt[] = {
-        {d.Tankdruck, "12,5"}, {d.Schub, "30"}, {d.Dichte, "2,8"}, {d.Oxidatormenge, "10000"}, {d.Fuelmasse, "10000,0"}};
-    for (const auto& [feld, text] : getippt)
-        feld->setText(QString::fromUtf8(text));
-    ASSERT_TRUE(d.CalcButtonClick());
-    // What the design left as it was keeps the text typed; what it computed
-    // shows two decimals.
-    for (const auto& [feld, text] : getippt)
-        EXPECT_EQ(feld->text(), QString::fromUtf8(text));
-    EXPECT_DOUBLE_EQ(d.oxZylinderlaenge->Value(), 2 * d.Oxdurchmesser->Value());
-    EXPECT_EQ(d.Fueldurchmesser->text(), QStringLiteral("278,82"));
-    EXPECT_EQ(d.Massetriebwerk->text(), QStringLiteral("635,61"));
-    EXPECT_EQ(laeufe(), 1);
-
-    // A point without a result: a message, and nothing changes.
-    fs::remove(ordner + "antwort.plt");
-    d.Schub->setText(QStringLiteral("31"));
-    erg::SetGridHeader(erg::ErgTab(), {"unverändert"});
-    {
-        MeldungsFaenger faenger;
-        EXPECT_FALSE(d.CalcButtonClick());
-        ASSERT_EQ(faenger.texte.size(), 1);
-        EXPECT_TRUE(faenger.texte[0].startsWith(QStringLiteral("FCEA2 lieferte")));
-    }
-    EXPECT_EQ(d.Schub->text(), QStringLiteral("31"));
-    EXPECT_EQ(d.Massetriebwerk->text(), QStringLiteral("635,61"));
-    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "unverändert");
-    d.close();
-}
-
-TEST_F(Programm, DruckstufeTabelleWirdVorDemBereichGeprueft)
-{
-    programm(kSkript);
-    TDruckStufeExtendedForm d;
-    d.show();
-    ModalFaenger faenger;
-    d.TabelleSchub->click();  // no propellant chosen
-    d.Oxlist->setCurrentIndex(0);
-    d.Fuellist->setCurrentIndex(0);
-    d.Blowdown->setChecked(false);
-    d.Button1->click();  // "Tabelle Füllung" without blowdown
-    d.Blowdown->setChecked(true);
-    d.Button1->click();  // now the range is asked for (and cancelled)
-    EXPECT_EQ(faenger.modal, (QStringList{QStringLiteral("Bitte Treibstoff und Oxydator wählen!"),
-                                          QStringLiteral("Blowdownmode muss aktiv sein!"), QStringLiteral("Bereich")}));
-    EXPECT_EQ(laeufe(), 0);
-    d.close();
-}
 
 // ---- the stand-in ----------------------------------------------------------
-
-struct Ersatzprogramm : Programm {
-    void SetUp() override
-    {
-        Programm::SetUp();
-        if (!ErsatzprogrammKopieren(ordner))
-            GTEST_SKIP() << "FCEA2 stand-in not built (gfortran or rocketcea missing)";
-        SetzeFCEA2Pfad(ordner + "FCEA2");
-        ASSERT_FALSE(FCEA2Pruefen());
-    }
-};
 
 TEST_F(Ersatzprogramm, SauerstoffWasserstoff)
 {
@@ -522,23 +313,5 @@ TEST_F(Ersatzprogramm, GefroreneExpansionScheitert)
     EXPECT_TRUE(CEAPunktRechnen({0, 2, 2.5, 70, 20}));
 }
 
-TEST_F(Ersatzprogramm, DruckstufeMitVorgaben)
-{
-    TDruckStufeExtendedForm d;
-    d.show();
-    d.Oxlist->setCurrentIndex(0);
-    d.Fuellist->setCurrentIndex(0);
-    ASSERT_TRUE(d.CalcButtonClick());
-    const auto zeile = [](const std::string& text) {
-        double wert = NAN;
-        zahlen::TextZuZahl(zelle(erg::ErgTab(), text), wert, true);
-        return wert;
-    };
-    // The equilibrium program's values for O/F 1, 12.5 bar, area ratio 130.9.
-    EXPECT_NEAR(zeile("Spez. Impuls Meereshöhe:"), 3454.8, 0.15);
-    EXPECT_NEAR(zeile("Spez. Impuls Vakuum:"), 3539.2, 0.15);
-    EXPECT_NEAR(zeile("Brennschlussgewicht:"), 1340.7, 0.05);
-    d.close();
-}
 
 }  // namespace

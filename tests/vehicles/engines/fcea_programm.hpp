@@ -1,0 +1,117 @@
+#pragma once
+// The fixtures of the tests of the FCEA2 exchange: a fake program (a shell
+// script) that notes what it gets and answers from "antwort.plt", a fresh
+// folder per test, the stand-in built from the equilibrium core, and a
+// catcher of the modal windows the dialogs show.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "charts/bildfenster_window.hpp"
+#include "common/test_env.hpp"
+#include "core/keepalive.hpp"
+#include "shell/rechner/rechner_dialog.hpp"
+#include "vehicles/engines/fcea.hpp"
+#include "vehicles/engines/fcea_qt.hpp"
+#include "vehicles/engines/fcea2_programme.hpp"
+
+// The exit row of a result file: ivac isp ivacfz ispfz p.
+inline const char* const kAntwort = "#  ivac isp ivacfz ispfz p pip aeat\n"
+                             " 0.0 0.0 0.0 0.0 100.0 1.0 0.0\n"
+                             " 2851.6 1521.0 2821.9 1537.8 57.57 1.737 1.0\n"
+                             " 4476.4 4290.4 4279.2 4124.7 0.1609 621.4 50.0\n";
+
+// The fake program: notes its folder, its standard input, the input file it
+// found and each run, then answers with "antwort.plt" when there is one.
+inline const char* const kSkript = "#!/bin/sh\n"
+                            "pwd > wo.txt\n"
+                            "cat > stdin.txt\n"
+                            "cp temp.inp gesehen.inp\n"
+                            "echo x >> laeufe.txt\n"
+                            "[ -f antwort.plt ] && cp antwort.plt temp.plt\n"
+                            "exit 0\n";
+
+struct Programm : ::testing::Test {
+    std::string ordner;
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        SetProgrammName(std::string("fcea_") + info->test_suite_name() + "_" + info->name());
+        ordner = testenv::make_temp_dir("fcea") + "/";
+        SimulationAbbruchZuruecksetzen();
+        SetzeFCEA2Zeitlimit(std::chrono::milliseconds(0));
+    }
+    void TearDown() override
+    {
+        SetzeFCEA2Pfad("");
+        SetzeFCEA2Zeitlimit(std::chrono::milliseconds(0));
+        SimulationAbbruchZuruecksetzen();
+        BildfensterAlleFreigeben();
+        SetProgrammName("");
+    }
+    void programm(const std::string& text, const std::string& name = "FCEA2")
+    {
+        testenv::write_file(ordner + name, text);
+        std::filesystem::permissions(ordner + name, std::filesystem::perms::owner_all);
+        SetzeFCEA2Pfad(ordner + name);
+        ASSERT_FALSE(FCEA2Pruefen());
+    }
+    int laeufe() const { return static_cast<int>(testenv::read_file(ordner + "laeufe.txt").size() / 2); }
+    pid_t pid() const { return PidLesen(ordner); }
+};
+
+struct Ersatzprogramm : Programm {
+    void SetUp() override
+    {
+        Programm::SetUp();
+        if (!ErsatzprogrammKopieren(ordner))
+            GTEST_SKIP() << "FCEA2 stand-in not built (gfortran or rocketcea missing)";
+        SetzeFCEA2Pfad(ordner + "FCEA2");
+        ASSERT_FALSE(FCEA2Pruefen());
+    }
+};
+
+// The calculator dialogs that are shown.
+inline std::vector<TRechnerDialog*> offene_rechner()
+{
+    std::vector<TRechnerDialog*> offen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TRechnerDialog*>(w); d && d->isVisible())
+            offen.push_back(d);
+    return offen;
+}
+
+// Answers every modal window while it lives: a message box is accepted and
+// its text noted, any other dialog (the range dialog) is cancelled and noted
+// as "Bereich". `offen` notes how many calculator dialogs were shown when a
+// message came.
+struct ModalFaenger {
+    QStringList modal;
+    std::vector<std::size_t> offen;
+    QTimer timer;
+    ModalFaenger()
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* m = qobject_cast<QMessageBox*>(w)) {
+                modal << m->text();
+                offen.push_back(offene_rechner().size());
+                m->accept();
+            } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                modal << QStringLiteral("Bereich");
+                d->reject();
+            }
+        });
+        timer.start();
+    }
+};
