@@ -20,6 +20,8 @@
 #include <system_error>
 
 #include "ascent/ascent_menu_qt.hpp"
+#include "lowthrust/lowthrust_menu_qt.hpp"
+#include "missions/missions_menu_qt.hpp"
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
@@ -53,6 +55,10 @@ void subsysteme_registrieren()
     // Ascent designer and its analysis, ballistic flights, the gun, missile
     // ranges and landings.
     RegistriereAscent();
+    // Orbit transfers, planetary missions and satellite calculators.
+    RegistriereMissions();
+    // Ion drive, solar sail and the n-body simulator.
+    RegistriereLowthrust();
 }
 
 void datenordner_vorbereiten()

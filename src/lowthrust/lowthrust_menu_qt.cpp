@@ -1,0 +1,6 @@
+#include "lowthrust/lowthrust_menu_qt.hpp"
+
+void RegistriereLowthrust()
+{
+    // Each wing adds its registration here, one call per wing.
+}

@@ -1,0 +1,6 @@
+#include "missions/missions_menu_qt.hpp"
+
+void RegistriereMissions()
+{
+    // Each wing adds its registration here, one call per wing.
+}
