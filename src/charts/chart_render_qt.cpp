@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "charts/grafik_render_qt.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 namespace {
 
@@ -21,12 +22,10 @@ QFont schrift(int punkte, bool fett = false)
     return f;
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 // Text of a value mark: whole numbers without decimals, else two.
 QString marken_text(double v)
 {
-    return qs(chart_zahl(v, v == std::trunc(v) ? 1 : 0.01));
+    return QText(chart_zahl(v, v == std::trunc(v) ? 1 : 0.01));
 }
 
 bool endlich(const ChartPunkt& pt) { return std::isfinite(pt.x) && std::isfinite(pt.y); }
@@ -51,7 +50,7 @@ void zeilen_zeichnen(QPainter& p, QRectF& frei, const std::vector<std::string>& 
     const QFontMetricsF fm(f, p.device());
     for (const auto& zeile : z) {
         const QRectF r(frei.left(), frei.top(), frei.width(), fm.height());
-        p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, qs(zeile));
+        p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, QText(zeile));
         frei.setTop(frei.top() + fm.height());
     }
 }
@@ -82,7 +81,7 @@ struct Legende {
           zeile(fm.height() + 2 * einheit_)
     {
         for (const auto& s : d.serien) {
-            const double b = muster + 6 * einheit + fm.horizontalAdvance(qs(s.titel));
+            const double b = muster + 6 * einheit + fm.horizontalAdvance(QText(s.titel));
             breiten.push_back(b);
             maxb = std::max(maxb, b);
         }
@@ -103,7 +102,7 @@ void legenden_eintrag(QPainter& p, const ChartDaten& d, const Legende& l, std::s
     }
     p.setPen(Qt::black);
     p.setFont(l.f);
-    p.drawText(QPointF(o.x() + l.muster + 6 * l.einheit, o.y() + l.fm.ascent() + l.einheit), qs(d.serien[i].titel));
+    p.drawText(QPointF(o.x() + l.muster + 6 * l.einheit, o.y() + l.fm.ascent() + l.einheit), QText(d.serien[i].titel));
 }
 
 // Legend above or below the plot: the entries fill rows as wide as the free
@@ -222,9 +221,9 @@ std::optional<Diagramm> diagramm_anordnen(const QPaintDevice* geraet, const Char
     g.yt = chart_ticks(g.ab.y);
     g.yrt = chart_ticks(yr);
     double lb = 0, rb = 0;
-    for (double v : g.yt) lb = std::max(lb, lifm.horizontalAdvance(qs(chart_zahl(v, g.ab.y.schritt))));
+    for (double v : g.yt) lb = std::max(lb, lifm.horizontalAdvance(QText(chart_zahl(v, g.ab.y.schritt))));
     if (g.rechts_da)
-        for (double v : g.yrt) rb = std::max(rb, refm.horizontalAdvance(qs(chart_zahl(v, yr.schritt))));
+        for (double v : g.yrt) rb = std::max(rb, refm.horizontalAdvance(QText(chart_zahl(v, yr.schritt))));
     g.tiefe = d.ansicht3d ? 14 * einheit : 0;
     QRectF fl = frei;
     fl.setLeft(fl.left() + lb + 6 * einheit + (d.links.titel.empty() ? 0 : tfm.height() + 4 * einheit));
@@ -270,7 +269,7 @@ void y_achsen_beschriften(QPainter& p, const ChartDaten& d, const Diagramm& g, d
         }
         p.setPen(Qt::black);
         p.drawText(QRectF(g.frei.left(), y - lifm.height() / 2, fl.left() - g.frei.left() - 4 * einheit, lifm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, qs(chart_zahl(v, g.ab.y.schritt)));
+                   Qt::AlignRight | Qt::AlignVCenter, QText(chart_zahl(v, g.ab.y.schritt)));
     }
     if (g.rechts_da) {
         p.setFont(g.rechts.f);
@@ -278,7 +277,7 @@ void y_achsen_beschriften(QPainter& p, const ChartDaten& d, const Diagramm& g, d
             const double y = g.abr.py(v);
             p.setPen(Qt::black);
             p.drawText(QPointF(fl.right() + g.tiefe + 4 * einheit, y + g.rechts.fm.ascent() / 2 - einheit),
-                       qs(chart_zahl(v, g.abr.y.schritt)));
+                       QText(chart_zahl(v, g.abr.y.schritt)));
         }
     }
 }
@@ -303,14 +302,14 @@ void x_achse_beschriften(QPainter& p, const ChartDaten& d, const Diagramm& g, do
             if (s.art == ChartSerienArt::Balken)
                 for (const auto& pt : s.punkte)
                     if (endlich(pt) && pt.x >= g.ab.x.min && pt.x <= g.ab.x.max)
-                        x_beschriftung(p, g, pt.x, qs(pt.label), einheit);
+                        x_beschriftung(p, g, pt.x, QText(pt.label), einheit);
     } else {
         for (double v : chart_ticks(g.ab.x)) {
             if (d.unten.gitter) {
                 p.setPen(QPen(kGitterfarbe, std::max(1, d.unten.gitterbreite) * einheit));
                 p.drawLine(QPointF(g.ab.px(v), fl.top()), QPointF(g.ab.px(v), fl.bottom()));
             }
-            x_beschriftung(p, g, v, qs(chart_zahl(v, g.ab.x.schritt)), einheit);
+            x_beschriftung(p, g, v, QText(chart_zahl(v, g.ab.x.schritt)), einheit);
         }
     }
 }
@@ -322,7 +321,7 @@ void senkrecht_zeichnen(QPainter& p, const Diagramm& g, double x, const std::str
     p.save();
     p.translate(x, fl.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-fl.height() / 2, 0, fl.height(), g.titel.fm.height()), Qt::AlignCenter, qs(t));
+    p.drawText(QRectF(-fl.height() / 2, 0, fl.height(), g.titel.fm.height()), Qt::AlignCenter, QText(t));
     p.restore();
 }
 
@@ -336,7 +335,7 @@ void achsentitel_zeichnen(QPainter& p, const ChartDaten& d, const Diagramm& g)
     p.setPen(Qt::black);
     if (!d.unten.titel.empty())
         p.drawText(QRectF(fl.left(), g.frei.bottom() - tfm.height(), fl.width(), tfm.height()), Qt::AlignCenter,
-                   qs(d.unten.titel));
+                   QText(d.unten.titel));
     if (!d.links.titel.empty()) senkrecht_zeichnen(p, g, g.frei.left(), d.links.titel);
     if (g.rechts_da && !d.rechts.titel.empty()) senkrecht_zeichnen(p, g, g.frei.right() - tfm.height(), d.rechts.titel);
 }
