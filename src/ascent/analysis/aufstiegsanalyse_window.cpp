@@ -11,7 +11,7 @@
 #include <QSpinBox>
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+#include "ascent/designer/stufenteilung_dialog.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafik_render_qt.hpp"
 #include "shell/anwendung_dienste.hpp"

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+#include "ascent/designer/stufenteilung_dialog.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/tabellenform_window.hpp"

@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+#include "ascent/designer/stufenteilung_dialog.hpp"
 #include "core/keepalive.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/anwendung_dienste.hpp"

@@ -17,7 +17,7 @@
 //  - FelderLesen() / FelderAnzeigen() copy between the fields and
 //    Designer.Felder; SimulationDurchfuehren runs as "Neuberechnen" does;
 //    WinkelprogrammAnzeigen shows a pitch programme; the small dialogs
-//    (aufstiegsdialoge_dialog.hpp) and EingabeFrage ask for values.
+//    (stufenteilung_dialog.hpp) and EingabeFrage ask for values.
 
 #include <functional>
 #include <optional>

@@ -31,7 +31,7 @@
 
 #include "ascent/analysis/aufstiegsanalyse_window.hpp"
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+#include "ascent/designer/stufenteilung_dialog.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "ascent/designer_test_hilfe.hpp"
 #include "platform/atomic_save.hpp"

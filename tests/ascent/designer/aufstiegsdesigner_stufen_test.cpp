@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ascent/designer/aufstiegsdesigner.hpp"
-#include "ascent/designer/aufstiegsdialoge.hpp"
+#include "ascent/designer/stufenteilung.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "vehicles/editors/zorbel_editor.hpp"
 #include "ascent/designer_test_hilfe.hpp"

@@ -25,7 +25,7 @@
 #include <functional>
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+#include "ascent/designer/stufenteilung_dialog.hpp"
 #include "ascent/designer/designer_menu_qt.hpp"
 #include "ascent/designer_test_hilfe.hpp"
 #include "platform/ini_datei.hpp"

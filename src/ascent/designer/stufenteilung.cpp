@@ -1,4 +1,4 @@
-#include "ascent/designer/aufstiegsdialoge.hpp"
+#include "ascent/designer/stufenteilung.hpp"
 
 #include <cmath>
 #include <utility>

@@ -3,14 +3,14 @@
 // parameter search in its thirteen variants, the apoapsis ignition
 // distance, the stage fill, the ignition offsets, the stage splitter, and
 // the two dialogs over the stage database (delete stages, pick a stage).
-// What they compute is aufstiegsdialoge.hpp; their values reach the runs
+// What they compute is stufenteilung.hpp; their values reach the runs
 // through Startvorgaben and the designer.
 
 #include <QDialog>
 
 #include <functional>
 
-#include "ascent/designer/aufstiegsdialoge.hpp"
+#include "ascent/designer/stufenteilung.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 

@@ -1,4 +1,4 @@
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+#include "ascent/designer/stufenteilung_dialog.hpp"
 
 #include <QButtonGroup>
 #include <QCheckBox>
