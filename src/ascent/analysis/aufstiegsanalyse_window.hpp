@@ -17,8 +17,6 @@
 #include <QObject>
 
 #include <functional>
-#include <optional>
-#include <vector>
 
 #include "ascent/analysis/aufstiegsanalyse.hpp"
 #include "ascent/analysis/aufstiegsbericht.hpp"
@@ -59,8 +57,6 @@ private:
     // earlier commands.
     TGrafikZeigen anzeige();
     void tabellenfenster_zeigen();
-    // The vehicles ticked in a choice of all; nothing when cancelled.
-    std::optional<std::vector<int>> vehikel_waehlen();
 
     TAufstiegsbahnEingabeForm& d_;
     bool in_schleife_ = false;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -15,13 +14,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#include "ascent/designer/stufenteilung_dialog.hpp"
 #include "core/keepalive.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/anwendung_dienste.hpp"
@@ -30,8 +27,6 @@
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The settings section of every designer window.
 const QString kSektion = QStringLiteral("Aufstiegsbahn");
@@ -79,9 +74,9 @@ TAufstiegsbahnEingabeForm::TAufstiegsbahnEingabeForm(QWidget* parent)
     optionen_uebernehmen();
     Designer.Modell.OptModus = TNoSelection;
     for (const std::string& n : Feldnamen())
-        if (const TZahlenEdit* f = Feld(q(n)); f && f->IsValid())
+        if (const TZahlenEdit* f = Feld(QText(n)); f && f->IsValid())
             *FeldZeiger(Designer.Felder, n) = f->Value();
-    Designer.Felder.Rechenmodus = RechenmodusGruppe->checkedId();
+    Designer.Felder.Rechenmodus = RadioIndex(Rechenmodus);
     Designer.Felder.Einfach = Einfach->isChecked();
     ZorbelnlisteAktualisieren();
     StartdatenAnzeigen();
@@ -154,24 +149,13 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
         Feldzeile(weitere, QString::fromUtf8(e.label), f);
     }
 
-    Rechenmodus = new QGroupBox(QStringLiteral("Berechnungsmodus"), GroupBox1);
-    Rechenmodus->setObjectName(QStringLiteral("Rechenmodus"));
-    RechenmodusGruppe = new QButtonGroup(Rechenmodus);
-    auto* modi = new QGridLayout(Rechenmodus);
-    modi->setVerticalSpacing(0);
-    const char* modus[] = {"Nur Apogäum",
-                           "Nur Perigäum",
-                           "Apo und Perigäum",
-                           "Zielgeschwindigkeit erreicht",
-                           "Orbitsim Kreisbahngeschwindigkeit",
-                           "Ornitsim für Fluchtbahn",
-                           "Orbitsim sobald Drehwinkel 0",
-                           "Orbitsim Vorgabegeschwindigkeit"};
-    for (int i = 0; i < 8; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(modus[i]), Rechenmodus);
-        RechenmodusGruppe->addButton(r, i);
-        modi->addWidget(r, i % 4, i / 4);
-    }
+    Rechenmodus = Radiogruppe(GroupBox1, "Rechenmodus", QStringLiteral("Berechnungsmodus"),
+                              {"Nur Apogäum", "Nur Perigäum", "Apo und Perigäum", "Zielgeschwindigkeit erreicht",
+                               "Orbitsim Kreisbahngeschwindigkeit", "Ornitsim für Fluchtbahn",
+                               "Orbitsim sobald Drehwinkel 0", "Orbitsim Vorgabegeschwindigkeit"},
+                              -1, 2);
+    if (auto* modi = qobject_cast<QGridLayout*>(Rechenmodus->layout()))
+        modi->setVerticalSpacing(0);
 
     Bezeichnung = new QGroupBox(GroupBox1);
     Bezeichnung->setObjectName(QStringLiteral("Bezeichnung"));
@@ -212,15 +196,9 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
     }
     Einfach = new QCheckBox(QStringLiteral("Einfach"), GroupBox2);
     Einfach->setObjectName(QStringLiteral("Einfach"));
-    auto knopf = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, GroupBox2);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    Button1 = knopf("Button1", QStringLiteral("in C3"));
-    C3inV = knopf("C3inV", QStringLiteral("in Geschw"));
-    BahnInVButton = knopf("BahnInVButton", QStringLiteral("Bahn in v"));
+    Button1 = Knopf(GroupBox2, "Button1", QStringLiteral("in C3"), false);
+    C3inV = Knopf(GroupBox2, "C3inV", QStringLiteral("in Geschw"), false);
+    BahnInVButton = Knopf(GroupBox2, "BahnInVButton", QStringLiteral("Bahn in v"), false);
     Vlabel = new QLabel(QStringLiteral("Vlabel"), GroupBox2);
     Vlabel->setObjectName(QStringLiteral("Vlabel"));
     g2->addWidget(Einfach, 0, 4);
@@ -260,7 +238,7 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
             ZorbelnlisteChange(GewaehlteZeile(Zorbelnliste));
     });
     connect(Zorbelnliste, &QListWidget::itemDoubleClicked, this, [this] { NeuberechnenClick(); });
-    connect(RechenmodusGruppe, &QButtonGroup::idClicked, this, [this](int i) { RechenmodusClick(i); });
+    BeiRadioKlick(Rechenmodus, [this](int i) { RechenmodusClick(i); });
     connect(Button1, &QPushButton::clicked, this, [this] { Umrechnen([this] { Designer.Button1Click(); }); });
     connect(C3inV, &QPushButton::clicked, this, [this] { Umrechnen([this] { Designer.C3inVClick(); }); });
     connect(BahnInVButton, &QPushButton::clicked, this, [this] { Umrechnen([this] { Designer.BahninVClick(); }); });
@@ -435,7 +413,7 @@ bool TAufstiegsbahnEingabeForm::FelderLesen()
     for (TZahlenEdit* e : felder_)
         if (!ZahlAusFeld(e, *FeldZeiger(f, e->objectName().toStdString())))
             return false;
-    f.Rechenmodus = RechenmodusGruppe->checkedId();
+    f.Rechenmodus = RadioIndex(Rechenmodus);
     f.Einfach = Einfach->isChecked();
     Designer.Felder = f;
     optionen_uebernehmen();
@@ -455,22 +433,16 @@ void TAufstiegsbahnEingabeForm::FelderAnzeigen()
         if (name.rfind("Anzahl", 0) == 0)
             e->SetValue(x);
         else
-            e->SetValueAnzeige(x, q(zahlen::FormatFest(x, FeldNachkommastellen(x), false)));
+            e->SetValueAnzeige(x, QText(zahlen::FormatFest(x, FeldNachkommastellen(x), false)));
     }
+    // A mode outside the group leaves none checked.
     const int modus = Designer.Felder.Rechenmodus;
-    if (RechenmodusGruppe->checkedId() != modus) {
-        if (QAbstractButton* b = RechenmodusGruppe->button(modus)) {
-            b->setChecked(true);
-        } else {
-            RechenmodusGruppe->setExclusive(false);
-            for (QAbstractButton* r : RechenmodusGruppe->buttons())
-                r->setChecked(false);
-            RechenmodusGruppe->setExclusive(true);
-        }
-    }
+    RadioSetzen(Rechenmodus, modus);
+    if (RadioIndex(Rechenmodus) != modus)
+        RadioLeeren(Rechenmodus);
     Einfach->setChecked(Designer.Felder.Einfach);
-    Vlabel->setText(q(Designer.Vlabel));
-    Bezeichnung->setTitle(q(Designer.Bezeichnung));
+    Vlabel->setText(QText(Designer.Vlabel));
+    Bezeichnung->setTitle(QText(Designer.Bezeichnung));
     // The C3 field in C3 mode, the apogee and transfer speed otherwise.
     const bool c3 = Designer.C3Modus();
     Feld(QStringLiteral("c3input"))->setEnabled(c3);
@@ -490,20 +462,25 @@ void TAufstiegsbahnEingabeForm::StartdatenAnzeigen()
     TDesignerFelder f;
     for (TZahlenEdit* e : felder_)
         *FeldZeiger(f, e->objectName().toStdString()) = e->Value();
-    GroupBox1->setTitle(q(StartdatenText(f)));
+    GroupBox1->setTitle(QText(StartdatenText(f)));
 }
 
 void TAufstiegsbahnEingabeForm::ZorbelnlisteAktualisieren()
 {
+    // Not ZorbelnInListe: that refills every time and keeps the row the user
+    // had selected, while this list is refilled only when the names changed
+    // (it is refreshed after every run of a comparison loop, and keeps its
+    // scroll position) and shows the bound vehicle, or no current row at all
+    // (the row the settings keep) when none is bound.
     Designer.BindungAktualisieren();
     intern_ = true;
     bool gleich = Zorbelnliste->count() == Zorbelanzahl;
     for (int i = 0; gleich && i < Zorbelanzahl; ++i)
-        gleich = Zorbelnliste->item(i)->text() == q(Zorbelliste[static_cast<std::size_t>(i + 1)].Name);
+        gleich = Zorbelnliste->item(i)->text() == QText(Zorbelliste[static_cast<std::size_t>(i + 1)].Name);
     if (!gleich) {
         Zorbelnliste->clear();
         for (int i = 1; i <= Zorbelanzahl; ++i)
-            Zorbelnliste->addItem(q(Zorbelliste[static_cast<std::size_t>(i)].Name));
+            Zorbelnliste->addItem(QText(Zorbelliste[static_cast<std::size_t>(i)].Name));
     }
     const int n = Designer.Zorbelnindex();
     if (n > 0)
@@ -511,7 +488,7 @@ void TAufstiegsbahnEingabeForm::ZorbelnlisteAktualisieren()
     else
         Zorbelnliste->clearSelection();
     intern_ = false;
-    Bezeichnung->setTitle(q(Designer.Bezeichnung));
+    Bezeichnung->setTitle(QText(Designer.Bezeichnung));
 }
 
 // ---------------------------------------------------------------------------

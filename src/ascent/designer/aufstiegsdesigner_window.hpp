@@ -16,8 +16,8 @@
 //    and closes once it has ended, the windows repaint through KeepAlive;
 //  - FelderLesen() / FelderAnzeigen() copy between the fields and
 //    Designer.Felder; SimulationDurchfuehren runs as "Neuberechnen" does;
-//    WinkelprogrammAnzeigen shows a pitch programme; the small dialogs
-//    (stufenteilung_dialog.hpp) and EingabeFrage ask for values.
+//    WinkelprogrammAnzeigen shows a pitch programme; EingabeFrage asks for
+//    a value (the ranges come from the analysis wing's own dialogs).
 
 #include <functional>
 #include <optional>
@@ -27,7 +27,6 @@
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QAction;
-class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -51,8 +50,7 @@ public:
     QGroupBox* GroupBox3 = nullptr;  // "Wegepunkte"
     QGroupBox* Bezeichnung = nullptr;  // caption: the bound vehicle's name
     QListWidget* Zorbelnliste = nullptr;
-    QGroupBox* Rechenmodus = nullptr;  // "Berechnungsmodus"
-    QButtonGroup* RechenmodusGruppe = nullptr;
+    QGroupBox* Rechenmodus = nullptr;  // "Berechnungsmodus", a radio group of 8 (RadioIndex)
     QCheckBox* Einfach = nullptr;
     QPushButton* Button1 = nullptr;        // "in C3"
     QPushButton* C3inV = nullptr;          // "in Geschw"
