@@ -52,25 +52,38 @@ bool TAufstiegsanalyse::eventFilter(QObject* o, QEvent* e)
 
 void TAufstiegsanalyse::menues_bauen()
 {
-    auto befehl = [this](QMenu* menue, const char* name, const char* text, std::function<void()> f,
-                         const char* taste = "", QAction* vor = nullptr) {
-        auto* a = new QAction(QString::fromUtf8(text), menue);
-        a->setObjectName(QString::fromLatin1(name));
-        if (*taste)
-            a->setShortcut(QKeySequence(QString::fromLatin1(taste)));
-        connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
-        menue->insertAction(vor, a);
-        return a;
-    };
+    datei_menue();
+    optimieren_menue();
+    parameter_menue();
+    grafik_menue();
+    vergleich_menue();
+}
 
-    // "Datei": "HTML Export" before the closing command.
+QAction* TAufstiegsanalyse::befehl(QMenu* menue, const char* name, const char* text, std::function<void()> f,
+                                   const char* taste, QAction* vor)
+{
+    auto* a = new QAction(QString::fromUtf8(text), menue);
+    a->setObjectName(QString::fromLatin1(name));
+    if (*taste)
+        a->setShortcut(QKeySequence(QString::fromLatin1(taste)));
+    connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
+    menue->insertAction(vor, a);
+    return a;
+}
+
+void TAufstiegsanalyse::datei_menue()
+{
+    // "HTML Export" before the closing command.
     QMenu* datei = d_.Menue(QStringLiteral("&Datei"));
     QAction* schliessen = d_.Aktion(QStringLiteral("Schliessen"));
     befehl(datei, "HTMLExport1", "HTML Export", [this] { HTMLExport1Click(); }, "Ctrl+Alt+H", schliessen);
     if (schliessen)
         datei->insertSeparator(schliessen);
+}
 
-    // "Optimieren": the searches before the choice of what they vary.
+void TAufstiegsanalyse::optimieren_menue()
+{
+    // The searches before the choice of what they vary.
     QMenu* optimieren = d_.Menue(QStringLiteral("&Optimieren"));
     QAction* erste = optimieren->actions().isEmpty() ? nullptr : optimieren->actions().first();
     befehl(optimieren, "Perigaeumgraph", "Optimieren Perigäum", [this] { Optimieren(Suchziel::Perigaeum); },
@@ -87,11 +100,17 @@ void TAufstiegsanalyse::menues_bauen()
            erste);
     if (erste)
         optimieren->insertSeparator(erste);
+}
 
+void TAufstiegsanalyse::parameter_menue()
+{
     QMenu* parameter = d_.Menue(QStringLiteral("&Parameter verändern"));
     for (const TParametersweep& s : Parametersweeps)
         befehl(parameter, s.name, s.text, [this, &s] { ParameterVariieren(s); });
+}
 
+void TAufstiegsanalyse::grafik_menue()
+{
     QMenu* grafik = d_.Menue(QStringLiteral("&Grafik"));
     for (const TGrafikbefehl& g : Grafikbefehle) {
         QMenu* ziel = grafik;
@@ -108,7 +127,10 @@ void TAufstiegsanalyse::menues_bauen()
             befehl(grafik, "BahnneigungAzimut1", "Bahnneigung/Azimut", [this] { BahnneigungAzimut1Click(); });
         befehl(ziel, g.name, g.text, [this, art = g.art] { Grafik(art); }, g.taste);
     }
+}
 
+void TAufstiegsanalyse::vergleich_menue()
+{
     QMenu* vergleich = d_.Menue(QStringLiteral("&Vergleichsgrafik"));
     // Opening the menu: the runs of the comparisons are no full runs.
     connect(vergleich, &QMenu::aboutToShow, this, [this] { d_.Designer.ShowTabwindow = false; });

@@ -103,18 +103,50 @@ TAufstiegsbahnEingabeForm::~TAufstiegsbahnEingabeForm()
 
 void TAufstiegsbahnEingabeForm::felder_bauen()
 {
-    auto feld = [this](const std::string& name, QWidget* eltern, int breite = 78) {
-        TZahlenEdit* f = Zahlfeld(name.c_str(), 0, eltern);
-        f->setFixedWidth(breite);
-        f->setAlignment(Qt::AlignRight);
-        f->installEventFilter(this);
-        felder_.push_back(f);
-        return f;
-    };
+    const TDesignerFelder start;  // the fields' start values
+    stufenbox_bauen(start);
+    zielorbit_bauen(start);
+    wegepunkte_bauen();
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(GroupBox2, 1);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(GroupBox1);
+    haupt->addLayout(unten);
+    haupt->addWidget(GroupBox3);
+    felder_verbinden();
+}
 
-    // Stage grid, one column per stage.
+TZahlenEdit* TAufstiegsbahnEingabeForm::feld(const std::string& name, QWidget* eltern, int breite)
+{
+    TZahlenEdit* f = Zahlfeld(name.c_str(), 0, eltern);
+    f->setFixedWidth(breite);
+    f->setAlignment(Qt::AlignRight);
+    f->installEventFilter(this);
+    felder_.push_back(f);
+    return f;
+}
+
+void TAufstiegsbahnEingabeForm::stufenbox_bauen(const TDesignerFelder& start)
+{
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    QGridLayout* stufen = stufengitter_bauen(start);
+    QGridLayout* weitere = nutzlastfelder_bauen(start);
+    rechenmodus_bauen();
+    zorbelnliste_bauen();
+    auto* rechts = new QVBoxLayout;
+    rechts->addLayout(weitere);
+    rechts->addWidget(Bezeichnung, 1);
+    auto* g1 = new QGridLayout(GroupBox1);
+    g1->addLayout(stufen, 0, 0);
+    g1->addLayout(rechts, 0, 1, 2, 1);
+    g1->addWidget(Rechenmodus, 1, 0);
+    g1->setColumnStretch(1, 1);
+}
+
+QGridLayout* TAufstiegsbahnEingabeForm::stufengitter_bauen(const TDesignerFelder& start)
+{
+    // One column per stage.
     auto* stufen = new QGridLayout;
     stufen->setHorizontalSpacing(4);
     stufen->setVerticalSpacing(2);
@@ -125,7 +157,6 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
     }
     const char* beschriftung[] = {"Vollmasse:", "Leermasse:", "Schub: [kn]", "Schub Vakuum", "Fläche",
                                   "T-0",        "Brenndauer:", "Anzahl",     "Spez. impuls:"};
-    const TDesignerFelder start;
     for (std::size_t r = 0; r < Stufenreihen.size(); ++r) {
         stufen->addWidget(new QLabel(QString::fromUtf8(beschriftung[r]), GroupBox1), static_cast<int>(r) + 1, 0);
         for (int i = 1; i <= 6; ++i) {
@@ -134,7 +165,11 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
             stufen->addWidget(f, static_cast<int>(r) + 1, i);
         }
     }
+    return stufen;
+}
 
+QGridLayout* TAufstiegsbahnEingabeForm::nutzlastfelder_bauen(const TDesignerFelder& start)
+{
     auto* weitere = new QGridLayout;
     weitere->setVerticalSpacing(2);
     const struct {
@@ -148,7 +183,11 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
         f->SetValue(*FeldZeiger(start, e.name));
         Feldzeile(weitere, QString::fromUtf8(e.label), f);
     }
+    return weitere;
+}
 
+void TAufstiegsbahnEingabeForm::rechenmodus_bauen()
+{
     Rechenmodus = Radiogruppe(GroupBox1, "Rechenmodus", QStringLiteral("Berechnungsmodus"),
                               {"Nur Apogäum", "Nur Perigäum", "Apo und Perigäum", "Zielgeschwindigkeit erreicht",
                                "Orbitsim Kreisbahngeschwindigkeit", "Ornitsim für Fluchtbahn",
@@ -156,7 +195,10 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
                               -1, 2);
     if (auto* modi = qobject_cast<QGridLayout*>(Rechenmodus->layout()))
         modi->setVerticalSpacing(0);
+}
 
+void TAufstiegsbahnEingabeForm::zorbelnliste_bauen()
+{
     Bezeichnung = new QGroupBox(GroupBox1);
     Bezeichnung->setObjectName(QStringLiteral("Bezeichnung"));
     Zorbelnliste = new QListWidget(Bezeichnung);
@@ -164,17 +206,10 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
     auto* bl = new QVBoxLayout(Bezeichnung);
     bl->setContentsMargins(4, 4, 4, 4);
     bl->addWidget(Zorbelnliste);
+}
 
-    auto* rechts = new QVBoxLayout;
-    rechts->addLayout(weitere);
-    rechts->addWidget(Bezeichnung, 1);
-    auto* g1 = new QGridLayout(GroupBox1);
-    g1->addLayout(stufen, 0, 0);
-    g1->addLayout(rechts, 0, 1, 2, 1);
-    g1->addWidget(Rechenmodus, 1, 0);
-    g1->setColumnStretch(1, 1);
-
-    // Target orbit.
+void TAufstiegsbahnEingabeForm::zielorbit_bauen(const TDesignerFelder& start)
+{
     GroupBox2 = new QGroupBox(QStringLiteral("Daten des Zielorbits"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* g2 = new QGridLayout(GroupBox2);
@@ -207,8 +242,11 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
     g2->addWidget(BahnInVButton, 2, 5);
     g2->addWidget(Vlabel, 1, 4);
     g2->setColumnStretch(4, 1);
+}
 
-    // Pitch points.
+void TAufstiegsbahnEingabeForm::wegepunkte_bauen()
+{
+    // Pitch points: times over angles.
     GroupBox3 = new QGroupBox(QStringLiteral("Wegepunkte"), this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* g3 = new QGridLayout(GroupBox3);
@@ -221,14 +259,10 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
         g3->addWidget(feld("Winkel" + std::to_string(i), GroupBox3, 64), 1, i);
     }
     g3->setColumnStretch(10, 1);
+}
 
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(GroupBox2, 1);
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addWidget(GroupBox1);
-    haupt->addLayout(unten);
-    haupt->addWidget(GroupBox3);
-
+void TAufstiegsbahnEingabeForm::felder_verbinden()
+{
     // Leaving a field of the stage box refreshes the start summary.
     for (TZahlenEdit* f : felder_)
         if (GroupBox1->isAncestorOf(f))
@@ -270,7 +304,16 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     layout()->setMenuBar(MainMenu1);
+    datei_menue();
+    bearbeiten_menue();
+    stufen_menue();
+    simulation_menue();
+    einstellungen_menue();
+    optimieren_menue();
+}
 
+void TAufstiegsbahnEingabeForm::datei_menue()
+{
     QMenu* datei = Menue(QStringLiteral("&Datei"));
     befehl(datei, "SchreibenButon", QStringLiteral("Zorbel &Zurückschreiben"), [this] { SchreibenButonClick(); },
            QKeySequence(QStringLiteral("Ctrl+S")));
@@ -288,23 +331,17 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
     datei->addSeparator();
     befehl(datei, "Schliessen", QStringLiteral("Schließen"), [this] { close(); },
            QKeySequence(QStringLiteral("Ctrl+F4")));
+}
 
+void TAufstiegsbahnEingabeForm::bearbeiten_menue()
+{
     QMenu* bearbeiten = Menue(QStringLiteral("&Bearbeiten"));
     befehl(bearbeiten, "Startbedingungensetzen1", QStringLiteral("Startbedingungen setzen ..."),
            [this] { Startbedingungensetzen1Click(); });
     befehl(bearbeiten, "EinstellungenParkbahn1", QStringLiteral("Einstellungen Parkbahn ..."),
            [this] { EinstellungenParkbahn1Click(); });
     bearbeiten->addSeparator();
-    QMenu* loeschen = bearbeiten->addMenu(QStringLiteral("Lösche Stützpunkt ..."));
-    loeschen->setObjectName(QStringLiteral("DelPoint"));
-    QMenu* einfuegen = bearbeiten->addMenu(QStringLiteral("Füge Stützpunkt ein ..."));
-    einfuegen->setObjectName(QStringLiteral("InsertPoint"));
-    for (int k = 1; k <= 6; ++k) {
-        const std::string dp = "DP" + std::to_string(k), ip = "IP" + std::to_string(k);
-        befehl(loeschen, dp.c_str(), QStringLiteral("Nr.%1").arg(k), [this, k] { DelpointClick(k); })->setData(k);
-        befehl(einfuegen, ip.c_str(), QStringLiteral("Vor Nr.%1").arg(k), [this, k] { InsertPointClick(k); })
-            ->setData(k);
-    }
+    stuetzpunkt_menues(bearbeiten);
     bearbeiten->addSeparator();
     befehl(bearbeiten, "BrenndauerausSchuberrechnen", QStringLiteral("Brenndauer aus Schub errechnen"), [this] {
         StufenBefehl([this](int) { Designer.BrenndauerausSchuberrechnenClick(); });
@@ -322,7 +359,24 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
     bearbeiten->addSeparator();
     befehl(bearbeiten, "EingabefelderLoeschen", QStringLiteral("Eingabefelder löschen"),
            [this] { EingabefelderLoeschenClick(); });
+}
 
+void TAufstiegsbahnEingabeForm::stuetzpunkt_menues(QMenu* bearbeiten)
+{
+    QMenu* loeschen = bearbeiten->addMenu(QStringLiteral("Lösche Stützpunkt ..."));
+    loeschen->setObjectName(QStringLiteral("DelPoint"));
+    QMenu* einfuegen = bearbeiten->addMenu(QStringLiteral("Füge Stützpunkt ein ..."));
+    einfuegen->setObjectName(QStringLiteral("InsertPoint"));
+    for (int k = 1; k <= 6; ++k) {
+        const std::string dp = "DP" + std::to_string(k), ip = "IP" + std::to_string(k);
+        befehl(loeschen, dp.c_str(), QStringLiteral("Nr.%1").arg(k), [this, k] { DelpointClick(k); })->setData(k);
+        befehl(einfuegen, ip.c_str(), QStringLiteral("Vor Nr.%1").arg(k), [this, k] { InsertPointClick(k); })
+            ->setData(k);
+    }
+}
+
+void TAufstiegsbahnEingabeForm::stufen_menue()
+{
     QMenu* stufen = Menue(QStringLiteral("&Stufen"));
     befehl(stufen, "NeueStufe", QStringLiteral("Neue Stufe einfügen"),
            [this] { StufenBefehl([this](int a) { Designer.NeueStufeClick(a); }); });
@@ -340,7 +394,10 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
            [this] { StufenBefehl([this](int a) { Designer.ReplaceStufeFromClipboardClick(a); }); });
     befehl(stufen, "StufeausDatenbankinZwischenablage1", QStringLiteral("Stufe aus Datenbank in Zwischenablage"),
            [this] { StufeausDatenbankinZwischenablage1Click(); });
+}
 
+void TAufstiegsbahnEingabeForm::simulation_menue()
+{
     QMenu* simulation = Menue(QStringLiteral("S&imulation"));
     befehl(simulation, "Neuberechnen", QStringLiteral("Neuberechnen"), [this] { NeuberechnenClick(); },
            QKeySequence(QStringLiteral("Shift+Ctrl+B")));
@@ -350,7 +407,10 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
     anhalten_ = befehl(simulation, "Anhalten", QStringLiteral("Anhalten"), [] { SimulationAnhalten(); },
                        QKeySequence(Qt::Key_Escape));
     anhalten_->setEnabled(false);
+}
 
+void TAufstiegsbahnEingabeForm::einstellungen_menue()
+{
     QMenu* einstellungen = Menue(QStringLiteral("&Einstellungen"));
     option(einstellungen, "Shortformat", QStringLiteral("Kurze Ausgabe"));
     option(einstellungen, "OnlyValidTableValues", QStringLiteral("Nur gültige Werte in Tabelle"));
@@ -359,7 +419,11 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
     option(einstellungen, "NoRolllimit", QStringLiteral("Keine Einschränkung der Neigungsrate"));
     option(einstellungen, "DynamicHuel", QStringLiteral("Dynamische Abtrennungder Hülle"));
     option(einstellungen, "OptBahnMenu", QStringLiteral("Optimierung für Bahn nicht Nutzlast"));
+}
 
+void TAufstiegsbahnEingabeForm::optimieren_menue()
+{
+    // What the searches vary: the angles or the times of the pitch points.
     QMenu* optimieren = Menue(QStringLiteral("&Optimieren"));
     auto* art = new QActionGroup(this);
     QAction* winkel = option(optimieren, "ChangeWinkel", QStringLiteral("Verändere Winkel"), true);

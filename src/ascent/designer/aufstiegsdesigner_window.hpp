@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ascent/designer/aufstiegsdesigner.hpp"
@@ -28,6 +29,7 @@
 
 class QAction;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -127,8 +129,28 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void menues_bauen();
+    // The form: the stage box (GroupBox1), the target orbit (GroupBox2) and
+    // the pitch points (GroupBox3), then the handlers of its controls.
     void felder_bauen();
+    // A numeric field of the form, right-aligned, `breite` pixels wide.
+    TZahlenEdit* feld(const std::string& name, QWidget* eltern, int breite = 78);
+    void stufenbox_bauen(const TDesignerFelder& start);
+    QGridLayout* stufengitter_bauen(const TDesignerFelder& start);
+    QGridLayout* nutzlastfelder_bauen(const TDesignerFelder& start);
+    void rechenmodus_bauen();
+    void zorbelnliste_bauen();
+    void zielorbit_bauen(const TDesignerFelder& start);
+    void wegepunkte_bauen();
+    void felder_verbinden();
+    // The menu bar, one menu after the other.
+    void menues_bauen();
+    void datei_menue();
+    void bearbeiten_menue();
+    void stuetzpunkt_menues(QMenu* bearbeiten);
+    void stufen_menue();
+    void simulation_menue();
+    void einstellungen_menue();
+    void optimieren_menue();
     QAction* befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> f,
                     const QKeySequence& taste = {});
     QAction* option(QMenu* menue, const char* name, const QString& text, bool an = false);
