@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ascent/designer/aufstiegsdialoge.hpp"
 #include "ascent/engine/aufstiegssim.hpp"
 #include "ascent/engine/aufstiegsvorbereitung.hpp"
 #include "charts/xygrafik.hpp"

@@ -126,6 +126,10 @@ struct TParametersweep {
 // In menu order.
 extern const std::array<TParametersweep, 17> Parametersweeps;
 
+// The criteria of the parameter search's chart options.
+inline constexpr std::array<const char*, 6> Optimierungsziele = {
+    "Minimale Sattelhöhe", "Perigäum", "Apogäum", "Nutzlast", "Höhendiagramm", "Inklination"};
+
 // The dialog's values.
 struct TSweepvorgabe {
     double Start = 0, Ende = 0, Schritt = 0;

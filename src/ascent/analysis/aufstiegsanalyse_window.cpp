@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QSpinBox>
 
+#include "ascent/analysis/apozuenddistanz_dialog.hpp"
+#include "ascent/analysis/parametersuche_dialog.hpp"
+#include "ascent/analysis/stufenfuellung_dialog.hpp"
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafik_render_qt.hpp"
 #include "shell/anwendung_dienste.hpp"
@@ -22,13 +24,7 @@
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "vehicles/model/html_rahmen.hpp"
-
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
+#include "vehicles/model/zorbel_liste_qt.hpp"
 
 TAufstiegsanalyse::TAufstiegsanalyse(TAufstiegsbahnEingabeForm& d) : QObject(&d), d_(d)
 {
@@ -56,25 +52,38 @@ bool TAufstiegsanalyse::eventFilter(QObject* o, QEvent* e)
 
 void TAufstiegsanalyse::menues_bauen()
 {
-    auto befehl = [this](QMenu* menue, const char* name, const char* text, std::function<void()> f,
-                         const char* taste = "", QAction* vor = nullptr) {
-        auto* a = new QAction(u8(text), menue);
-        a->setObjectName(QString::fromLatin1(name));
-        if (*taste)
-            a->setShortcut(QKeySequence(QString::fromLatin1(taste)));
-        connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
-        menue->insertAction(vor, a);
-        return a;
-    };
+    datei_menue();
+    optimieren_menue();
+    parameter_menue();
+    grafik_menue();
+    vergleich_menue();
+}
 
-    // "Datei": "HTML Export" before the closing command.
+QAction* TAufstiegsanalyse::befehl(QMenu* menue, const char* name, const char* text, std::function<void()> f,
+                                   const char* taste, QAction* vor)
+{
+    auto* a = new QAction(QString::fromUtf8(text), menue);
+    a->setObjectName(QString::fromLatin1(name));
+    if (*taste)
+        a->setShortcut(QKeySequence(QString::fromLatin1(taste)));
+    connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
+    menue->insertAction(vor, a);
+    return a;
+}
+
+void TAufstiegsanalyse::datei_menue()
+{
+    // "HTML Export" before the closing command.
     QMenu* datei = d_.Menue(QStringLiteral("&Datei"));
     QAction* schliessen = d_.Aktion(QStringLiteral("Schliessen"));
     befehl(datei, "HTMLExport1", "HTML Export", [this] { HTMLExport1Click(); }, "Ctrl+Alt+H", schliessen);
     if (schliessen)
         datei->insertSeparator(schliessen);
+}
 
-    // "Optimieren": the searches before the choice of what they vary.
+void TAufstiegsanalyse::optimieren_menue()
+{
+    // The searches before the choice of what they vary.
     QMenu* optimieren = d_.Menue(QStringLiteral("&Optimieren"));
     QAction* erste = optimieren->actions().isEmpty() ? nullptr : optimieren->actions().first();
     befehl(optimieren, "Perigaeumgraph", "Optimieren Perigäum", [this] { Optimieren(Suchziel::Perigaeum); },
@@ -91,19 +100,25 @@ void TAufstiegsanalyse::menues_bauen()
            erste);
     if (erste)
         optimieren->insertSeparator(erste);
+}
 
+void TAufstiegsanalyse::parameter_menue()
+{
     QMenu* parameter = d_.Menue(QStringLiteral("&Parameter verändern"));
     for (const TParametersweep& s : Parametersweeps)
         befehl(parameter, s.name, s.text, [this, &s] { ParameterVariieren(s); });
+}
 
+void TAufstiegsanalyse::grafik_menue()
+{
     QMenu* grafik = d_.Menue(QStringLiteral("&Grafik"));
     for (const TGrafikbefehl& g : Grafikbefehle) {
         QMenu* ziel = grafik;
         if (*g.untermenue) {
-            ziel = grafik->findChild<QMenu*>(u8(g.untermenue), Qt::FindDirectChildrenOnly);
+            ziel = grafik->findChild<QMenu*>(QString::fromUtf8(g.untermenue), Qt::FindDirectChildrenOnly);
             if (!ziel) {
-                ziel = grafik->addMenu(u8(g.untermenue));
-                ziel->setObjectName(u8(g.untermenue));
+                ziel = grafik->addMenu(QString::fromUtf8(g.untermenue));
+                ziel->setObjectName(QString::fromUtf8(g.untermenue));
             }
         }
         if (g.trenner)
@@ -112,7 +127,10 @@ void TAufstiegsanalyse::menues_bauen()
             befehl(grafik, "BahnneigungAzimut1", "Bahnneigung/Azimut", [this] { BahnneigungAzimut1Click(); });
         befehl(ziel, g.name, g.text, [this, art = g.art] { Grafik(art); }, g.taste);
     }
+}
 
+void TAufstiegsanalyse::vergleich_menue()
+{
     QMenu* vergleich = d_.Menue(QStringLiteral("&Vergleichsgrafik"));
     // Opening the menu: the runs of the comparisons are no full runs.
     connect(vergleich, &QMenu::aboutToShow, this, [this] { d_.Designer.ShowTabwindow = false; });
@@ -147,7 +165,7 @@ bool TAufstiegsanalyse::schleife(const std::function<void()>& f)
 TSchleifenmelder TAufstiegsanalyse::melder()
 {
     TSchleifenmelder m;
-    m.Titel = [this](const std::string& t) { d_.setWindowTitle(q(t)); };
+    m.Titel = [this](const std::string& t) { d_.setWindowTitle(QText(t)); };
     return m;
 }
 
@@ -170,21 +188,6 @@ void TAufstiegsanalyse::tabellenfenster_zeigen()
     }
 }
 
-std::optional<std::vector<int>> TAufstiegsanalyse::vehikel_waehlen()
-{
-    anwendung::TAuswahlformular auswahl(&d_);
-    auswahl.setWindowTitle(QStringLiteral("Zorbelnauswahl"));
-    for (int i = 1; i <= Zorbelanzahl; ++i)
-        auswahl.EintragHinzufuegen(q(Zorbelliste[static_cast<std::size_t>(i)].Name));
-    if (auswahl.exec() != QDialog::Accepted)
-        return std::nullopt;
-    std::vector<int> nummern;
-    for (int i = 0; i < auswahl.liste->count(); ++i)
-        if (auswahl.liste->item(i)->checkState() == Qt::Checked)
-            nummern.push_back(i + 1);
-    return nummern;
-}
-
 // ---------------------------------------------------------------------------
 // Searches and sweeps
 
@@ -200,7 +203,7 @@ void TAufstiegsanalyse::Optimieren(Suchziel ziel)
         return;
     tabellenfenster_zeigen();
     const TSuchfrage frage = OptErgebnisMeldung(e, d.Lauf->Optimierung, ziel);
-    if (FrageBox(&d_, QStringLiteral("Optimierung"), q(frage.Text), false) == FrageAntwort::Ja) {
+    if (FrageBox(&d_, QStringLiteral("Optimierung"), QText(frage.Text), false) == FrageAntwort::Ja) {
         d_.WinkelprogrammAnzeigen(e.Programm);
         d_.SimulationDurchfuehren(true, frage.Ereignisse);
     }
@@ -232,7 +235,8 @@ void TAufstiegsanalyse::ParameterVariieren(const TParametersweep& s)
         return;
     if (d_.Meldung(e.Fehler) || !e.Gelaufen)
         return;
-    const std::optional<QString> antwort = d_.EingabeFrage(u8(s.titel), u8(s.frage), q(e.Erweitert));
+    const std::optional<QString> antwort =
+        d_.EingabeFrage(QString::fromUtf8(s.titel), QString::fromUtf8(s.frage), QText(e.Erweitert));
     const std::string text = antwort ? antwort->toStdString() : std::string();
     ParameterUebernehmen(d, s, v.Stufe, SweepAntwort(antwort ? &text : nullptr), e);
     d_.FelderAnzeigen();
@@ -262,7 +266,7 @@ void TAufstiegsanalyse::LetzteStufeteilbefuellenClick()
     tabellenfenster_zeigen();
     const std::optional<QString> antwort = d_.EingabeFrage(QStringLiteral("Teilbefüllte Stufe"),
                                                            QStringLiteral("Wie voll soll die Stufe befüllt werden?"),
-                                                           q(e.Erweitert));
+                                                           QText(e.Erweitert));
     double p = 0;
     // A text that is no number changes nothing.
     if (antwort && zahlen::TextZuZahl(antwort->toStdString(), p)) {
@@ -326,7 +330,7 @@ void TAufstiegsanalyse::BahnneigungAzimut1Click()
 
 void TAufstiegsanalyse::VergleichsGrafik(Vergleichsgroesse groesse)
 {
-    const std::optional<std::vector<int>> nummern = vehikel_waehlen();
+    const std::optional<std::vector<int>> nummern = ZorbelnAuswaehlen(&d_);
     if (!nummern)
         return;
     BildfensterAlleFreigeben();
@@ -368,7 +372,7 @@ void TAufstiegsanalyse::Nutzlasten1Click()
 
 void TAufstiegsanalyse::Aufsteigsprofil1Click()
 {
-    const std::optional<std::vector<int>> nummern = vehikel_waehlen();
+    const std::optional<std::vector<int>> nummern = ZorbelnAuswaehlen(&d_);
     if (!nummern)
         return;
     BildfensterAlleFreigeben();
@@ -393,7 +397,7 @@ void TAufstiegsanalyse::HTMLExport1Click()
         anwendung::TAuswahlformular auswahl(&d_);
         auswahl.setWindowTitle(QStringLiteral("Zorbelnauswahl"));
         for (const char* t : Berichtsabschnitte)
-            auswahl.EintragHinzufuegen(u8(t), true);
+            auswahl.EintragHinzufuegen(QString::fromUtf8(t), true);
         if (auswahl.exec() != QDialog::Accepted)
             return;
         for (int i = 0; i < 7 && i < auswahl.liste->count(); ++i)
@@ -409,9 +413,9 @@ void TAufstiegsanalyse::HTMLExport1Click()
     d_.FelderAnzeigen();
     if (abschnitte[2])
         tabellenfenster_zeigen();
-    const QString ordner = q(anwendung::Anwendungsdaten().Verzeichnis);
+    const QString ordner = QText(anwendung::Anwendungsdaten().Verzeichnis);
     const QString pfad = BerichtDateiWaehlen(&d_, QDir(ordner.isEmpty() ? QDir::homePath() : ordner)
-                                                      .filePath(q(BerichtDateiname(d.Bezeichnung))));
+                                                      .filePath(QText(BerichtDateiname(d.Bezeichnung))));
     if (pfad.isEmpty())
         return;
     std::string fehler;

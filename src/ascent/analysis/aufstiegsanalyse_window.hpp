@@ -17,13 +17,13 @@
 #include <QObject>
 
 #include <functional>
-#include <optional>
-#include <vector>
 
 #include "ascent/analysis/aufstiegsanalyse.hpp"
 #include "ascent/analysis/aufstiegsbericht.hpp"
 #include "ascent/analysis/aufstiegsgrafik.hpp"
 
+class QAction;
+class QMenu;
 class TAufstiegsbahnEingabeForm;
 
 class TAufstiegsanalyse : public QObject {
@@ -50,7 +50,17 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The menus of the designer window, one after the other.
     void menues_bauen();
+    void datei_menue();
+    void optimieren_menue();
+    void parameter_menue();
+    void grafik_menue();
+    void vergleich_menue();
+    // A menu command inserted before `vor` (at the menu's end when null);
+    // `taste` its shortcut ("" none).
+    QAction* befehl(QMenu* menue, const char* name, const char* text, std::function<void()> f, const char* taste = "",
+                    QAction* vor = nullptr);
     // Runs a loop under the busy guard; false when it did not run through
     // (refused, a message shown) or the window is closing.
     bool schleife(const std::function<void()>& f);
@@ -59,8 +69,6 @@ private:
     // earlier commands.
     TGrafikZeigen anzeige();
     void tabellenfenster_zeigen();
-    // The vehicles ticked in a choice of all; nothing when cancelled.
-    std::optional<std::vector<int>> vehikel_waehlen();
 
     TAufstiegsbahnEingabeForm& d_;
     bool in_schleife_ = false;

@@ -2,7 +2,6 @@
 // lets TAufstiegsdesigner do the work and shows the outcome.
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QListWidget>
@@ -10,18 +9,18 @@
 #include <QSpinBox>
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
-#include "shell/rechner/kleine_dialoge_dialog.hpp"
+#include "ascent/designer/datenbankstufe_waehlen_dialog.hpp"
+#include "ascent/designer/freiflugphasen_dialog.hpp"
+#include "ascent/designer/startbedingungen_dialog.hpp"
+#include "ascent/designer/stufenteilung_dialog.hpp"
+#include "ascent/designer/zuendzeitpunkt_dialog.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/editors/editor_rueckfragen_qt.hpp"
 #include "vehicles/editors/vehicle_commands.hpp"
 #include "vehicles/editors/zorbel_editor.hpp"
-
-namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+#include "vehicles/model/zorbel_liste_qt.hpp"
 
 // ---------------------------------------------------------------------------
 // Runs
@@ -92,17 +91,8 @@ void TAufstiegsbahnEingabeForm::TabelleanzeigenClick()
 
 void TAufstiegsbahnEingabeForm::VergleichstabelleClick(Vergleichsart art)
 {
-    anwendung::TAuswahlformular auswahl(this);
-    auswahl.setWindowTitle(QStringLiteral("Zorbelnauswahl"));
-    for (int i = 1; i <= Zorbelanzahl; ++i)
-        auswahl.EintragHinzufuegen(q(Zorbelliste[static_cast<std::size_t>(i)].Name));
-    if (auswahl.exec() != QDialog::Accepted)
-        return;
-    std::vector<int> nummern;
-    for (int i = 0; i < auswahl.liste->count(); ++i)
-        if (auswahl.liste->item(i)->checkState() == Qt::Checked)
-            nummern.push_back(i + 1);
-    Vergleichstabelle(art, nummern);
+    if (const std::optional<std::vector<int>> nummern = ZorbelnAuswaehlen(this))
+        Vergleichstabelle(art, *nummern);
 }
 
 void TAufstiegsbahnEingabeForm::Vergleichstabelle(Vergleichsart art, const std::vector<int>& nummern)
@@ -181,7 +171,7 @@ void TAufstiegsbahnEingabeForm::ZorbelumbenennenClick()
     bool ok = false;
     const QString name =
         QInputDialog::getText(this, QStringLiteral("Zorbelnbezeichnung"), QStringLiteral("Neuer Name der Zorbel?"),
-                              QLineEdit::Normal, q(Designer.Bezeichnung), &ok);
+                              QLineEdit::Normal, QText(Designer.Bezeichnung), &ok);
     if (!ok || !FelderLesen())
         return;
     // A name another vehicle has is refused, as the main window's editor
@@ -216,7 +206,7 @@ void TAufstiegsbahnEingabeForm::EingabefelderLoeschenClick()
 {
     // Only the numeric fields are cleared: the mode and "Einfach" stay as
     // the user set them. (The numbers need no reading: all become 0 or 1.)
-    Designer.Felder.Rechenmodus = RechenmodusGruppe->checkedId();
+    Designer.Felder.Rechenmodus = RadioIndex(Rechenmodus);
     Designer.Felder.Einfach = Einfach->isChecked();
     Designer.EingabefelderLoeschenClick();
     FelderAnzeigen();

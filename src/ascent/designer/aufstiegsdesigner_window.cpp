@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -15,13 +14,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
 #include "core/keepalive.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/anwendung_dienste.hpp"
@@ -30,8 +27,6 @@
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The settings section of every designer window.
 const QString kSektion = QStringLiteral("Aufstiegsbahn");
@@ -79,9 +74,9 @@ TAufstiegsbahnEingabeForm::TAufstiegsbahnEingabeForm(QWidget* parent)
     optionen_uebernehmen();
     Designer.Modell.OptModus = TNoSelection;
     for (const std::string& n : Feldnamen())
-        if (const TZahlenEdit* f = Feld(q(n)); f && f->IsValid())
+        if (const TZahlenEdit* f = Feld(QText(n)); f && f->IsValid())
             *FeldZeiger(Designer.Felder, n) = f->Value();
-    Designer.Felder.Rechenmodus = RechenmodusGruppe->checkedId();
+    Designer.Felder.Rechenmodus = RadioIndex(Rechenmodus);
     Designer.Felder.Einfach = Einfach->isChecked();
     ZorbelnlisteAktualisieren();
     StartdatenAnzeigen();
@@ -108,18 +103,50 @@ TAufstiegsbahnEingabeForm::~TAufstiegsbahnEingabeForm()
 
 void TAufstiegsbahnEingabeForm::felder_bauen()
 {
-    auto feld = [this](const std::string& name, QWidget* eltern, int breite = 78) {
-        TZahlenEdit* f = Zahlfeld(name.c_str(), 0, eltern);
-        f->setFixedWidth(breite);
-        f->setAlignment(Qt::AlignRight);
-        f->installEventFilter(this);
-        felder_.push_back(f);
-        return f;
-    };
+    const TDesignerFelder start;  // the fields' start values
+    stufenbox_bauen(start);
+    zielorbit_bauen(start);
+    wegepunkte_bauen();
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(GroupBox2, 1);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(GroupBox1);
+    haupt->addLayout(unten);
+    haupt->addWidget(GroupBox3);
+    felder_verbinden();
+}
 
-    // Stage grid, one column per stage.
+TZahlenEdit* TAufstiegsbahnEingabeForm::feld(const std::string& name, QWidget* eltern, int breite)
+{
+    TZahlenEdit* f = Zahlfeld(name.c_str(), 0, eltern);
+    f->setFixedWidth(breite);
+    f->setAlignment(Qt::AlignRight);
+    f->installEventFilter(this);
+    felder_.push_back(f);
+    return f;
+}
+
+void TAufstiegsbahnEingabeForm::stufenbox_bauen(const TDesignerFelder& start)
+{
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    QGridLayout* stufen = stufengitter_bauen(start);
+    QGridLayout* weitere = nutzlastfelder_bauen(start);
+    rechenmodus_bauen();
+    zorbelnliste_bauen();
+    auto* rechts = new QVBoxLayout;
+    rechts->addLayout(weitere);
+    rechts->addWidget(Bezeichnung, 1);
+    auto* g1 = new QGridLayout(GroupBox1);
+    g1->addLayout(stufen, 0, 0);
+    g1->addLayout(rechts, 0, 1, 2, 1);
+    g1->addWidget(Rechenmodus, 1, 0);
+    g1->setColumnStretch(1, 1);
+}
+
+QGridLayout* TAufstiegsbahnEingabeForm::stufengitter_bauen(const TDesignerFelder& start)
+{
+    // One column per stage.
     auto* stufen = new QGridLayout;
     stufen->setHorizontalSpacing(4);
     stufen->setVerticalSpacing(2);
@@ -130,7 +157,6 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
     }
     const char* beschriftung[] = {"Vollmasse:", "Leermasse:", "Schub: [kn]", "Schub Vakuum", "Fläche",
                                   "T-0",        "Brenndauer:", "Anzahl",     "Spez. impuls:"};
-    const TDesignerFelder start;
     for (std::size_t r = 0; r < Stufenreihen.size(); ++r) {
         stufen->addWidget(new QLabel(QString::fromUtf8(beschriftung[r]), GroupBox1), static_cast<int>(r) + 1, 0);
         for (int i = 1; i <= 6; ++i) {
@@ -139,7 +165,11 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
             stufen->addWidget(f, static_cast<int>(r) + 1, i);
         }
     }
+    return stufen;
+}
 
+QGridLayout* TAufstiegsbahnEingabeForm::nutzlastfelder_bauen(const TDesignerFelder& start)
+{
     auto* weitere = new QGridLayout;
     weitere->setVerticalSpacing(2);
     const struct {
@@ -153,26 +183,22 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
         f->SetValue(*FeldZeiger(start, e.name));
         Feldzeile(weitere, QString::fromUtf8(e.label), f);
     }
+    return weitere;
+}
 
-    Rechenmodus = new QGroupBox(QStringLiteral("Berechnungsmodus"), GroupBox1);
-    Rechenmodus->setObjectName(QStringLiteral("Rechenmodus"));
-    RechenmodusGruppe = new QButtonGroup(Rechenmodus);
-    auto* modi = new QGridLayout(Rechenmodus);
-    modi->setVerticalSpacing(0);
-    const char* modus[] = {"Nur Apogäum",
-                           "Nur Perigäum",
-                           "Apo und Perigäum",
-                           "Zielgeschwindigkeit erreicht",
-                           "Orbitsim Kreisbahngeschwindigkeit",
-                           "Ornitsim für Fluchtbahn",
-                           "Orbitsim sobald Drehwinkel 0",
-                           "Orbitsim Vorgabegeschwindigkeit"};
-    for (int i = 0; i < 8; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(modus[i]), Rechenmodus);
-        RechenmodusGruppe->addButton(r, i);
-        modi->addWidget(r, i % 4, i / 4);
-    }
+void TAufstiegsbahnEingabeForm::rechenmodus_bauen()
+{
+    Rechenmodus = Radiogruppe(GroupBox1, "Rechenmodus", QStringLiteral("Berechnungsmodus"),
+                              {"Nur Apogäum", "Nur Perigäum", "Apo und Perigäum", "Zielgeschwindigkeit erreicht",
+                               "Orbitsim Kreisbahngeschwindigkeit", "Ornitsim für Fluchtbahn",
+                               "Orbitsim sobald Drehwinkel 0", "Orbitsim Vorgabegeschwindigkeit"},
+                              -1, 2);
+    if (auto* modi = qobject_cast<QGridLayout*>(Rechenmodus->layout()))
+        modi->setVerticalSpacing(0);
+}
 
+void TAufstiegsbahnEingabeForm::zorbelnliste_bauen()
+{
     Bezeichnung = new QGroupBox(GroupBox1);
     Bezeichnung->setObjectName(QStringLiteral("Bezeichnung"));
     Zorbelnliste = new QListWidget(Bezeichnung);
@@ -180,17 +206,10 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
     auto* bl = new QVBoxLayout(Bezeichnung);
     bl->setContentsMargins(4, 4, 4, 4);
     bl->addWidget(Zorbelnliste);
+}
 
-    auto* rechts = new QVBoxLayout;
-    rechts->addLayout(weitere);
-    rechts->addWidget(Bezeichnung, 1);
-    auto* g1 = new QGridLayout(GroupBox1);
-    g1->addLayout(stufen, 0, 0);
-    g1->addLayout(rechts, 0, 1, 2, 1);
-    g1->addWidget(Rechenmodus, 1, 0);
-    g1->setColumnStretch(1, 1);
-
-    // Target orbit.
+void TAufstiegsbahnEingabeForm::zielorbit_bauen(const TDesignerFelder& start)
+{
     GroupBox2 = new QGroupBox(QStringLiteral("Daten des Zielorbits"), this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* g2 = new QGridLayout(GroupBox2);
@@ -212,15 +231,9 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
     }
     Einfach = new QCheckBox(QStringLiteral("Einfach"), GroupBox2);
     Einfach->setObjectName(QStringLiteral("Einfach"));
-    auto knopf = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, GroupBox2);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    Button1 = knopf("Button1", QStringLiteral("in C3"));
-    C3inV = knopf("C3inV", QStringLiteral("in Geschw"));
-    BahnInVButton = knopf("BahnInVButton", QStringLiteral("Bahn in v"));
+    Button1 = Knopf(GroupBox2, "Button1", QStringLiteral("in C3"), false);
+    C3inV = Knopf(GroupBox2, "C3inV", QStringLiteral("in Geschw"), false);
+    BahnInVButton = Knopf(GroupBox2, "BahnInVButton", QStringLiteral("Bahn in v"), false);
     Vlabel = new QLabel(QStringLiteral("Vlabel"), GroupBox2);
     Vlabel->setObjectName(QStringLiteral("Vlabel"));
     g2->addWidget(Einfach, 0, 4);
@@ -229,8 +242,11 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
     g2->addWidget(BahnInVButton, 2, 5);
     g2->addWidget(Vlabel, 1, 4);
     g2->setColumnStretch(4, 1);
+}
 
-    // Pitch points.
+void TAufstiegsbahnEingabeForm::wegepunkte_bauen()
+{
+    // Pitch points: times over angles.
     GroupBox3 = new QGroupBox(QStringLiteral("Wegepunkte"), this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     auto* g3 = new QGridLayout(GroupBox3);
@@ -243,14 +259,10 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
         g3->addWidget(feld("Winkel" + std::to_string(i), GroupBox3, 64), 1, i);
     }
     g3->setColumnStretch(10, 1);
+}
 
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(GroupBox2, 1);
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addWidget(GroupBox1);
-    haupt->addLayout(unten);
-    haupt->addWidget(GroupBox3);
-
+void TAufstiegsbahnEingabeForm::felder_verbinden()
+{
     // Leaving a field of the stage box refreshes the start summary.
     for (TZahlenEdit* f : felder_)
         if (GroupBox1->isAncestorOf(f))
@@ -260,7 +272,7 @@ void TAufstiegsbahnEingabeForm::felder_bauen()
             ZorbelnlisteChange(GewaehlteZeile(Zorbelnliste));
     });
     connect(Zorbelnliste, &QListWidget::itemDoubleClicked, this, [this] { NeuberechnenClick(); });
-    connect(RechenmodusGruppe, &QButtonGroup::idClicked, this, [this](int i) { RechenmodusClick(i); });
+    BeiRadioKlick(Rechenmodus, [this](int i) { RechenmodusClick(i); });
     connect(Button1, &QPushButton::clicked, this, [this] { Umrechnen([this] { Designer.Button1Click(); }); });
     connect(C3inV, &QPushButton::clicked, this, [this] { Umrechnen([this] { Designer.C3inVClick(); }); });
     connect(BahnInVButton, &QPushButton::clicked, this, [this] { Umrechnen([this] { Designer.BahninVClick(); }); });
@@ -292,7 +304,16 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     layout()->setMenuBar(MainMenu1);
+    datei_menue();
+    bearbeiten_menue();
+    stufen_menue();
+    simulation_menue();
+    einstellungen_menue();
+    optimieren_menue();
+}
 
+void TAufstiegsbahnEingabeForm::datei_menue()
+{
     QMenu* datei = Menue(QStringLiteral("&Datei"));
     befehl(datei, "SchreibenButon", QStringLiteral("Zorbel &Zurückschreiben"), [this] { SchreibenButonClick(); },
            QKeySequence(QStringLiteral("Ctrl+S")));
@@ -310,23 +331,17 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
     datei->addSeparator();
     befehl(datei, "Schliessen", QStringLiteral("Schließen"), [this] { close(); },
            QKeySequence(QStringLiteral("Ctrl+F4")));
+}
 
+void TAufstiegsbahnEingabeForm::bearbeiten_menue()
+{
     QMenu* bearbeiten = Menue(QStringLiteral("&Bearbeiten"));
     befehl(bearbeiten, "Startbedingungensetzen1", QStringLiteral("Startbedingungen setzen ..."),
            [this] { Startbedingungensetzen1Click(); });
     befehl(bearbeiten, "EinstellungenParkbahn1", QStringLiteral("Einstellungen Parkbahn ..."),
            [this] { EinstellungenParkbahn1Click(); });
     bearbeiten->addSeparator();
-    QMenu* loeschen = bearbeiten->addMenu(QStringLiteral("Lösche Stützpunkt ..."));
-    loeschen->setObjectName(QStringLiteral("DelPoint"));
-    QMenu* einfuegen = bearbeiten->addMenu(QStringLiteral("Füge Stützpunkt ein ..."));
-    einfuegen->setObjectName(QStringLiteral("InsertPoint"));
-    for (int k = 1; k <= 6; ++k) {
-        const std::string dp = "DP" + std::to_string(k), ip = "IP" + std::to_string(k);
-        befehl(loeschen, dp.c_str(), QStringLiteral("Nr.%1").arg(k), [this, k] { DelpointClick(k); })->setData(k);
-        befehl(einfuegen, ip.c_str(), QStringLiteral("Vor Nr.%1").arg(k), [this, k] { InsertPointClick(k); })
-            ->setData(k);
-    }
+    stuetzpunkt_menues(bearbeiten);
     bearbeiten->addSeparator();
     befehl(bearbeiten, "BrenndauerausSchuberrechnen", QStringLiteral("Brenndauer aus Schub errechnen"), [this] {
         StufenBefehl([this](int) { Designer.BrenndauerausSchuberrechnenClick(); });
@@ -344,7 +359,24 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
     bearbeiten->addSeparator();
     befehl(bearbeiten, "EingabefelderLoeschen", QStringLiteral("Eingabefelder löschen"),
            [this] { EingabefelderLoeschenClick(); });
+}
 
+void TAufstiegsbahnEingabeForm::stuetzpunkt_menues(QMenu* bearbeiten)
+{
+    QMenu* loeschen = bearbeiten->addMenu(QStringLiteral("Lösche Stützpunkt ..."));
+    loeschen->setObjectName(QStringLiteral("DelPoint"));
+    QMenu* einfuegen = bearbeiten->addMenu(QStringLiteral("Füge Stützpunkt ein ..."));
+    einfuegen->setObjectName(QStringLiteral("InsertPoint"));
+    for (int k = 1; k <= 6; ++k) {
+        const std::string dp = "DP" + std::to_string(k), ip = "IP" + std::to_string(k);
+        befehl(loeschen, dp.c_str(), QStringLiteral("Nr.%1").arg(k), [this, k] { DelpointClick(k); })->setData(k);
+        befehl(einfuegen, ip.c_str(), QStringLiteral("Vor Nr.%1").arg(k), [this, k] { InsertPointClick(k); })
+            ->setData(k);
+    }
+}
+
+void TAufstiegsbahnEingabeForm::stufen_menue()
+{
     QMenu* stufen = Menue(QStringLiteral("&Stufen"));
     befehl(stufen, "NeueStufe", QStringLiteral("Neue Stufe einfügen"),
            [this] { StufenBefehl([this](int a) { Designer.NeueStufeClick(a); }); });
@@ -362,7 +394,10 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
            [this] { StufenBefehl([this](int a) { Designer.ReplaceStufeFromClipboardClick(a); }); });
     befehl(stufen, "StufeausDatenbankinZwischenablage1", QStringLiteral("Stufe aus Datenbank in Zwischenablage"),
            [this] { StufeausDatenbankinZwischenablage1Click(); });
+}
 
+void TAufstiegsbahnEingabeForm::simulation_menue()
+{
     QMenu* simulation = Menue(QStringLiteral("S&imulation"));
     befehl(simulation, "Neuberechnen", QStringLiteral("Neuberechnen"), [this] { NeuberechnenClick(); },
            QKeySequence(QStringLiteral("Shift+Ctrl+B")));
@@ -372,7 +407,10 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
     anhalten_ = befehl(simulation, "Anhalten", QStringLiteral("Anhalten"), [] { SimulationAnhalten(); },
                        QKeySequence(Qt::Key_Escape));
     anhalten_->setEnabled(false);
+}
 
+void TAufstiegsbahnEingabeForm::einstellungen_menue()
+{
     QMenu* einstellungen = Menue(QStringLiteral("&Einstellungen"));
     option(einstellungen, "Shortformat", QStringLiteral("Kurze Ausgabe"));
     option(einstellungen, "OnlyValidTableValues", QStringLiteral("Nur gültige Werte in Tabelle"));
@@ -381,7 +419,11 @@ void TAufstiegsbahnEingabeForm::menues_bauen()
     option(einstellungen, "NoRolllimit", QStringLiteral("Keine Einschränkung der Neigungsrate"));
     option(einstellungen, "DynamicHuel", QStringLiteral("Dynamische Abtrennungder Hülle"));
     option(einstellungen, "OptBahnMenu", QStringLiteral("Optimierung für Bahn nicht Nutzlast"));
+}
 
+void TAufstiegsbahnEingabeForm::optimieren_menue()
+{
+    // What the searches vary: the angles or the times of the pitch points.
     QMenu* optimieren = Menue(QStringLiteral("&Optimieren"));
     auto* art = new QActionGroup(this);
     QAction* winkel = option(optimieren, "ChangeWinkel", QStringLiteral("Verändere Winkel"), true);
@@ -435,7 +477,7 @@ bool TAufstiegsbahnEingabeForm::FelderLesen()
     for (TZahlenEdit* e : felder_)
         if (!ZahlAusFeld(e, *FeldZeiger(f, e->objectName().toStdString())))
             return false;
-    f.Rechenmodus = RechenmodusGruppe->checkedId();
+    f.Rechenmodus = RadioIndex(Rechenmodus);
     f.Einfach = Einfach->isChecked();
     Designer.Felder = f;
     optionen_uebernehmen();
@@ -455,22 +497,16 @@ void TAufstiegsbahnEingabeForm::FelderAnzeigen()
         if (name.rfind("Anzahl", 0) == 0)
             e->SetValue(x);
         else
-            e->SetValueAnzeige(x, q(zahlen::FormatFest(x, FeldNachkommastellen(x), false)));
+            e->SetValueAnzeige(x, QText(zahlen::FormatFest(x, FeldNachkommastellen(x), false)));
     }
+    // A mode outside the group leaves none checked.
     const int modus = Designer.Felder.Rechenmodus;
-    if (RechenmodusGruppe->checkedId() != modus) {
-        if (QAbstractButton* b = RechenmodusGruppe->button(modus)) {
-            b->setChecked(true);
-        } else {
-            RechenmodusGruppe->setExclusive(false);
-            for (QAbstractButton* r : RechenmodusGruppe->buttons())
-                r->setChecked(false);
-            RechenmodusGruppe->setExclusive(true);
-        }
-    }
+    RadioSetzen(Rechenmodus, modus);
+    if (RadioIndex(Rechenmodus) != modus)
+        RadioLeeren(Rechenmodus);
     Einfach->setChecked(Designer.Felder.Einfach);
-    Vlabel->setText(q(Designer.Vlabel));
-    Bezeichnung->setTitle(q(Designer.Bezeichnung));
+    Vlabel->setText(QText(Designer.Vlabel));
+    Bezeichnung->setTitle(QText(Designer.Bezeichnung));
     // The C3 field in C3 mode, the apogee and transfer speed otherwise.
     const bool c3 = Designer.C3Modus();
     Feld(QStringLiteral("c3input"))->setEnabled(c3);
@@ -490,20 +526,25 @@ void TAufstiegsbahnEingabeForm::StartdatenAnzeigen()
     TDesignerFelder f;
     for (TZahlenEdit* e : felder_)
         *FeldZeiger(f, e->objectName().toStdString()) = e->Value();
-    GroupBox1->setTitle(q(StartdatenText(f)));
+    GroupBox1->setTitle(QText(StartdatenText(f)));
 }
 
 void TAufstiegsbahnEingabeForm::ZorbelnlisteAktualisieren()
 {
+    // Not ZorbelnInListe: that refills every time and keeps the row the user
+    // had selected, while this list is refilled only when the names changed
+    // (it is refreshed after every run of a comparison loop, and keeps its
+    // scroll position) and shows the bound vehicle, or no current row at all
+    // (the row the settings keep) when none is bound.
     Designer.BindungAktualisieren();
     intern_ = true;
     bool gleich = Zorbelnliste->count() == Zorbelanzahl;
     for (int i = 0; gleich && i < Zorbelanzahl; ++i)
-        gleich = Zorbelnliste->item(i)->text() == q(Zorbelliste[static_cast<std::size_t>(i + 1)].Name);
+        gleich = Zorbelnliste->item(i)->text() == QText(Zorbelliste[static_cast<std::size_t>(i + 1)].Name);
     if (!gleich) {
         Zorbelnliste->clear();
         for (int i = 1; i <= Zorbelanzahl; ++i)
-            Zorbelnliste->addItem(q(Zorbelliste[static_cast<std::size_t>(i)].Name));
+            Zorbelnliste->addItem(QText(Zorbelliste[static_cast<std::size_t>(i)].Name));
     }
     const int n = Designer.Zorbelnindex();
     if (n > 0)
@@ -511,7 +552,7 @@ void TAufstiegsbahnEingabeForm::ZorbelnlisteAktualisieren()
     else
         Zorbelnliste->clearSelection();
     intern_ = false;
-    Bezeichnung->setTitle(q(Designer.Bezeichnung));
+    Bezeichnung->setTitle(QText(Designer.Bezeichnung));
 }
 
 // ---------------------------------------------------------------------------

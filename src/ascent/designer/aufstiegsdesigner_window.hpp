@@ -16,19 +16,20 @@
 //    and closes once it has ended, the windows repaint through KeepAlive;
 //  - FelderLesen() / FelderAnzeigen() copy between the fields and
 //    Designer.Felder; SimulationDurchfuehren runs as "Neuberechnen" does;
-//    WinkelprogrammAnzeigen shows a pitch programme; the small dialogs
-//    (aufstiegsdialoge_dialog.hpp) and EingabeFrage ask for values.
+//    WinkelprogrammAnzeigen shows a pitch programme; EingabeFrage asks for
+//    a value (the ranges come from the analysis wing's own dialogs).
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ascent/designer/aufstiegsdesigner.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QAction;
-class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -51,8 +52,7 @@ public:
     QGroupBox* GroupBox3 = nullptr;  // "Wegepunkte"
     QGroupBox* Bezeichnung = nullptr;  // caption: the bound vehicle's name
     QListWidget* Zorbelnliste = nullptr;
-    QGroupBox* Rechenmodus = nullptr;  // "Berechnungsmodus"
-    QButtonGroup* RechenmodusGruppe = nullptr;
+    QGroupBox* Rechenmodus = nullptr;  // "Berechnungsmodus", a radio group of 8 (RadioIndex)
     QCheckBox* Einfach = nullptr;
     QPushButton* Button1 = nullptr;        // "in C3"
     QPushButton* C3inV = nullptr;          // "in Geschw"
@@ -129,8 +129,28 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void menues_bauen();
+    // The form: the stage box (GroupBox1), the target orbit (GroupBox2) and
+    // the pitch points (GroupBox3), then the handlers of its controls.
     void felder_bauen();
+    // A numeric field of the form, right-aligned, `breite` pixels wide.
+    TZahlenEdit* feld(const std::string& name, QWidget* eltern, int breite = 78);
+    void stufenbox_bauen(const TDesignerFelder& start);
+    QGridLayout* stufengitter_bauen(const TDesignerFelder& start);
+    QGridLayout* nutzlastfelder_bauen(const TDesignerFelder& start);
+    void rechenmodus_bauen();
+    void zorbelnliste_bauen();
+    void zielorbit_bauen(const TDesignerFelder& start);
+    void wegepunkte_bauen();
+    void felder_verbinden();
+    // The menu bar, one menu after the other.
+    void menues_bauen();
+    void datei_menue();
+    void bearbeiten_menue();
+    void stuetzpunkt_menues(QMenu* bearbeiten);
+    void stufen_menue();
+    void simulation_menue();
+    void einstellungen_menue();
+    void optimieren_menue();
     QAction* befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> f,
                     const QKeySequence& taste = {});
     QAction* option(QMenu* menue, const char* name, const QString& text, bool an = false);

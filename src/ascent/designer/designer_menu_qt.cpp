@@ -1,7 +1,7 @@
 #include "ascent/designer/designer_menu_qt.hpp"
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+#include "ascent/designer/datenbankstufen_loeschen_dialog.hpp"
 
 void RegistriereDesigner()
 {

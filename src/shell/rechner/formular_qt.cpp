@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -59,6 +60,18 @@ void Knopfzeile(QBoxLayout* haupt, std::initializer_list<QPushButton*> knoepfe)
         zeile->addWidget(k);
     }
     haupt->addLayout(zeile);
+}
+
+QPushButton* OkAbbrechen(QDialog* dialog, QBoxLayout* haupt, const QString& ok, const QString& abbrechen)
+{
+    QPushButton* okknopf = Knopf(dialog, "OkButton", ok);
+    QPushButton* abbrechenknopf = Knopf(dialog, "CancelButton", abbrechen);
+    Knopfzeile(haupt, {okknopf, abbrechenknopf});
+    // Knopfzeile makes only the first button auto-default; "Abbrechen"
+    // takes Enter too while it has the focus.
+    abbrechenknopf->setAutoDefault(true);
+    QObject::connect(abbrechenknopf, &QPushButton::clicked, dialog, &QDialog::reject);
+    return okknopf;
 }
 
 QComboBox* Auswahl(QWidget* eltern, const char* name, const std::vector<QString>& eintraege, int start)
@@ -119,6 +132,17 @@ void RadioSetzen(QGroupBox* gruppe, int index)
     const QList<QRadioButton*> k = knoepfe(gruppe);
     if (index >= 0 && index < k.size())
         k[index]->setChecked(true);
+}
+
+void RadioLeeren(QGroupBox* gruppe)
+{
+    for (QRadioButton* k : knoepfe(gruppe)) {
+        // The checked button of an auto-exclusive set cannot be unchecked.
+        const bool exklusiv = k->autoExclusive();
+        k->setAutoExclusive(false);
+        k->setChecked(false);
+        k->setAutoExclusive(exklusiv);
+    }
 }
 
 void BeiRadioWahl(QGroupBox* gruppe, std::function<void(int)> wahl)

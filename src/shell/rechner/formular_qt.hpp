@@ -15,6 +15,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QPushButton;
 class QWidget;
@@ -32,6 +33,13 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool 
 // have the focus.
 void Knopfzeile(QBoxLayout* haupt, std::initializer_list<QPushButton*> knoepfe);
 
+// "OK" and "Abbrechen" (object names "OkButton" and "CancelButton")
+// right-aligned in one row appended to `haupt`: OK is the dialog's default
+// button, "Abbrechen" rejects the dialog, and each of the two takes Enter
+// while it has the focus. Returns the OK button; its handler is the caller's.
+QPushButton* OkAbbrechen(QDialog* dialog, QBoxLayout* haupt, const QString& ok = QStringLiteral("OK"),
+                         const QString& abbrechen = QStringLiteral("Abbrechen"));
+
 // A drop-down list with object name and entries; `start` is the entry shown
 // at first (-1: none).
 QComboBox* Auswahl(QWidget* eltern, const char* name, const std::vector<QString>& eintraege, int start);
@@ -47,6 +55,8 @@ QGroupBox* Radiogruppe(QWidget* eltern, const char* name, const QString& titel, 
 // Index of the checked button of such a group, -1 when none.
 int RadioIndex(const QGroupBox* gruppe);
 void RadioSetzen(QGroupBox* gruppe, int index);
+// Leaves no item of such a group checked.
+void RadioLeeren(QGroupBox* gruppe);
 // Calls `wahl(index)` each time an item of the group becomes the checked one,
 // whether the user chose it or the program set it (restoring the settings
 // included): for handlers that make the form follow the choice.

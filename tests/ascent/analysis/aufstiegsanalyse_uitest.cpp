@@ -1,7 +1,8 @@
 // The ascent designer's analysis menus in the window: the menus and their
 // shortcuts, a search answered "Ja", Esc during a search, a sweep through its
 // dialogs (cancelled and answered), closing the window during a sweep, the
-// charts in plot windows and the HTML report written and opened.
+// charts in plot windows and the HTML report written and opened; the
+// parameter-search dialog's variants and range.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,8 +32,8 @@
 #include <functional>
 
 #include "ascent/analysis/aufstiegsanalyse_window.hpp"
+#include "ascent/analysis/parametersuche_dialog.hpp"
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "ascent/designer_test_hilfe.hpp"
 #include "platform/atomic_save.hpp"
@@ -41,6 +43,7 @@
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "ascent/analysis/analysis_menu_qt.hpp"
 #include "shell/rechner/formular_qt.hpp"
+#include "shell/rechner/kleine_dialoge_dialog.hpp"
 
 using namespace designer_test;
 
@@ -482,6 +485,32 @@ TEST_F(AnalyseFenster, HtmlExportSchreibtUtf8MitDreiBildernUndOeffnetIhn)
     ASSERT_TRUE(a.alle_beantwortet());
     EXPECT_TRUE(vorgeschlagen.isEmpty());
     EXPECT_EQ(oeffner.pfade.size(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs
+
+TEST_F(AnalyseFenster, ParametersucheBereichUndVarianten)
+{
+    TFreiflugphaseForm f;
+    f.Einrichten(Suchvariante::Zeitdauer);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Zeitdauer verändern"));
+    EXPECT_EQ(f.Stufenlabel->text(), QStringLiteral("Umlenkpunkt Nr."));
+    EXPECT_FALSE(f.Options->item(5)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(f.Options->item(5)->text(), QStringLiteral("Inklination"));
+    f.Einrichten(Suchvariante::Startwinkel);
+    EXPECT_TRUE(f.Options->item(5)->flags() & Qt::ItemIsEnabled);
+    EXPECT_TRUE(f.Stage->isHidden());
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Startwinkel von ..."));
+    EXPECT_EQ(f.Label7->text(), QStringLiteral("Grad"));
+    f.Startsec->setText(QStringLiteral("10"));
+    f.Endsec->setText(QStringLiteral("0"));
+    f.Schrittweite->setText(QStringLiteral("-3"));
+    f.OkClick();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Startsec->Value(), 0.0);
+    EXPECT_EQ(f.Endsec->Value(), 10.0);
+    EXPECT_EQ(f.Schrittweite->Value(), 3.0);
 }
 
 #include "aufstiegsanalyse_uitest.moc"

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ascent/designer/aufstiegsdesigner.hpp"
-#include "ascent/designer/aufstiegsdialoge.hpp"
+#include "ascent/designer/freiflugphasen.hpp"
+#include "ascent/designer/startbedingungen.hpp"
+#include "ascent/designer/stufenteilung.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "vehicles/editors/zorbel_editor.hpp"
 #include "ascent/designer_test_hilfe.hpp"
@@ -456,13 +458,8 @@ TEST_F(DesignerTest, VorhandenerNameWirdBeimAnfuegenUndUmbenennenAbgewiesen)
     }
 }
 
-TEST(AufstiegsdialogeTest, BereicheZiellabelUndTitel)
+TEST(AufstiegsdialogeTest, ZiellabelUndTitel)
 {
-    double a = 10, b = 0, s = -3;
-    BereichOrdnen(a, b, s);
-    EXPECT_EQ(a, 0.0);
-    EXPECT_EQ(b, 10.0);
-    EXPECT_EQ(s, 3.0);
     for (int art : {0, 1, 4})
         EXPECT_FALSE(Ziellabel(art).aktiv) << art;
     EXPECT_EQ(Ziellabel(0).text, "Zielwert (inaktiv)");

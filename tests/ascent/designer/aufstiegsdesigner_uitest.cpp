@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -25,7 +24,12 @@
 #include <functional>
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
-#include "ascent/designer/aufstiegsdialoge_dialog.hpp"
+#include "ascent/designer/datenbankstufe_waehlen_dialog.hpp"
+#include "ascent/designer/datenbankstufen_loeschen_dialog.hpp"
+#include "ascent/designer/freiflugphasen_dialog.hpp"
+#include "ascent/designer/startbedingungen_dialog.hpp"
+#include "ascent/designer/stufenteilung_dialog.hpp"
+#include "ascent/designer/zuendzeitpunkt_dialog.hpp"
 #include "ascent/designer/designer_menu_qt.hpp"
 #include "ascent/designer_test_hilfe.hpp"
 #include "platform/ini_datei.hpp"
@@ -33,6 +37,7 @@
 #include "shell/menu_registry.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/tabellenform_window.hpp"
+#include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/model/startplaetze.hpp"
 #include "vehicles/editors/zorbel_editor.hpp"
@@ -131,7 +136,7 @@ TEST_F(DesignerFenster, AuswahlZeigtZorbelUndZurueckschreibenUeberDasMenu)
     EXPECT_NEAR(feld(d, "Schub1"), 4446.6667, 1e-3);
     EXPECT_EQ(d.Feld(QStringLiteral("Schubboden1"))->text(), QStringLiteral("4002,0"));
     EXPECT_EQ(feld(d, "Anzahl4"), 1.0);
-    EXPECT_EQ(d.RechenmodusGruppe->checkedId(), 3);
+    EXPECT_EQ(RadioIndex(d.Rechenmodus), 3);
     EXPECT_EQ(d.Vlabel->text(), QStringLiteral("1.500 m/s"));
     EXPECT_TRUE(d.GroupBox1->title().startsWith(QStringLiteral("Startmasse: 331.000 kg")));
 
@@ -194,12 +199,12 @@ TEST_F(DesignerFenster, NeuberechnenMeldungenUndErgebnis)
     d.FelderAnzeigen();
     d.Designer.Felder.Rechenmodus = -1;
     d.FelderAnzeigen();
-    ASSERT_EQ(d.RechenmodusGruppe->checkedId(), -1);
+    ASSERT_EQ(RadioIndex(d.Rechenmodus), -1);
     d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
     ASSERT_EQ(meldungen.texte.size(), 1);
     EXPECT_EQ(meldungen.texte[0], QStringLiteral("Wählen sie zuerst einen Modus aus!"));
 
-    d.RechenmodusGruppe->button(3)->setChecked(true);
+    RadioSetzen(d.Rechenmodus, 3);
     d.Feld(QStringLiteral("Winkel1"))->setText(QStringLiteral("80"));
     d.Feld(QStringLiteral("Umlenkzeit1"))->setText(QStringLiteral("20"));
     d.Feld(QStringLiteral("Winkel2"))->setText(QStringLiteral("60"));
@@ -336,9 +341,9 @@ TEST_F(DesignerFenster, UmrechnenLoeschenUndZorbelLoeschenBehaltenDieEingaben)
     EXPECT_NEAR(feld(d, "Geschw"), 7830.65, 0.5);
 
     // "Eingabefelder löschen" keeps the mode and "Einfach".
-    d.RechenmodusGruppe->button(0)->setChecked(true);
+    RadioSetzen(d.Rechenmodus, 0);
     d.Aktion(QStringLiteral("EingabefelderLoeschen"))->trigger();
-    EXPECT_EQ(d.RechenmodusGruppe->checkedId(), 0);
+    EXPECT_EQ(RadioIndex(d.Rechenmodus), 0);
     EXPECT_FALSE(d.Einfach->isChecked());
     EXPECT_EQ(feld(d, "Nutzlast"), 0.0);
 
@@ -584,8 +589,8 @@ TEST_F(DesignerFenster, FreiflugphaseModusUndZiellabel)
     f.show();
     EXPECT_EQ(f.Ziellabel->text(), QStringLiteral("Nach ... Sekunden"));
     EXPECT_TRUE(f.WertEnde->isEnabled());
-    f.StartGruppe->button(1)->click();
-    EXPECT_EQ(f.EndeGruppe->checkedId(), 1);
+    f.OptionStart->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).at(1)->click();
+    EXPECT_EQ(RadioIndex(f.OptionEnde), 1);
     EXPECT_EQ(f.Ziellabel->text(), QStringLiteral("Zielwert (inaktiv)"));
     EXPECT_FALSE(f.WertEnde->isEnabled());
     f.aktiv->setChecked(true);
@@ -595,29 +600,6 @@ TEST_F(DesignerFenster, FreiflugphaseModusUndZiellabel)
     EXPECT_EQ(Startvorgaben.FreiflugEndeVorgabe.art, 1);
     EXPECT_EQ(Startvorgaben.FreiflugStartVorgabe.Wert, 600.0);
     EXPECT_TRUE(Startvorgaben.FreiflugStartVorgabe.aktiv);
-}
-
-TEST_F(DesignerFenster, ParametersucheBereichUndVarianten)
-{
-    TFreiflugphaseForm f;
-    f.Einrichten(Suchvariante::Zeitdauer);
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Zeitdauer verändern"));
-    EXPECT_EQ(f.Stufenlabel->text(), QStringLiteral("Umlenkpunkt Nr."));
-    EXPECT_FALSE(f.Options->item(5)->flags() & Qt::ItemIsEnabled);
-    EXPECT_EQ(f.Options->item(5)->text(), QStringLiteral("Inklination"));
-    f.Einrichten(Suchvariante::Startwinkel);
-    EXPECT_TRUE(f.Options->item(5)->flags() & Qt::ItemIsEnabled);
-    EXPECT_TRUE(f.Stage->isHidden());
-    EXPECT_EQ(f.Label1->text(), QStringLiteral("Startwinkel von ..."));
-    EXPECT_EQ(f.Label7->text(), QStringLiteral("Grad"));
-    f.Startsec->setText(QStringLiteral("10"));
-    f.Endsec->setText(QStringLiteral("0"));
-    f.Schrittweite->setText(QStringLiteral("-3"));
-    f.OkClick();
-    EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(f.Startsec->Value(), 0.0);
-    EXPECT_EQ(f.Endsec->Value(), 10.0);
-    EXPECT_EQ(f.Schrittweite->Value(), 3.0);
 }
 
 TEST_F(DesignerFenster, StufenteilerZuendungUndNullschub)

@@ -1,11 +1,6 @@
-#include "ascent/designer/aufstiegsdialoge.hpp"
+#include "ascent/designer/stufenteilung.hpp"
 
-#include <cmath>
-#include <utility>
-
-#include "core/sincos_hoehe.hpp"
 #include "core/zahlenformat.hpp"
-#include "shell/ausgabe/zentralkoerper.hpp"
 
 namespace {
 
@@ -122,29 +117,3 @@ Eingabefehler TStufenteilung::LeermasseCalc()
 }
 
 void TStufenteilung::VollmasseChange() { Teile[2].Vollmasse = Vollm - Teile[1].Vollmasse; }
-
-void BereichOrdnen(double& start, double& ende, double& schritt)
-{
-    if (ende < start)
-        std::swap(start, ende);
-    schritt = std::fabs(schritt);
-}
-
-TZiellabel Ziellabel(int art)
-{
-    switch (art) {
-    case 2:
-        return {"Nach ... Sekunden", true};
-    case 3:
-        return {"Nach ... km", true};
-    default:
-        return {"Zielwert (inaktiv)", false};
-    }
-}
-
-std::string StartvorgabenTitel()
-{
-    if (Atmosphaerenwahl == AtErde)
-        return "Startvorgaben (Erde)";
-    return "Startvorgaben (" + ZentralkoerperName + ")";
-}

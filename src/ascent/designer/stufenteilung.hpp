@@ -1,8 +1,6 @@
 #pragma once
-// What the designer's small dialogs compute, without their windows: the
-// stage splitter's buttons, the range check of the range dialogs, the label
-// of the coast-phase end value, the start conditions' caption and the
-// launch-site pick.
+// What the stage splitter (stufenteilung_dialog.hpp) computes, without its
+// window: the arithmetic of its buttons.
 
 #include <array>
 #include <string>
@@ -44,22 +42,3 @@ struct TStufenteilung {
     Eingabefehler LeermasseCalc();
     void VollmasseChange();
 };
-
-// The criteria of the parameter search's chart options.
-inline constexpr std::array<const char*, 6> Optimierungsziele = {
-    "Minimale Sattelhöhe", "Perigäum", "Apogäum", "Nutzlast", "Höhendiagramm", "Inklination"};
-
-// The range dialogs' "OK": end below start swaps them, the step becomes
-// positive.
-void BereichOrdnen(double& start, double& ende, double& schritt);
-
-// Label and state of the coast-phase end value for end rule `art`.
-struct TZiellabel {
-    std::string text;
-    bool aktiv;
-};
-TZiellabel Ziellabel(int art);
-
-// Caption of the start conditions: "Startvorgaben (Erde)" with the Earth's
-// atmosphere, else "Startvorgaben (" + the central body's name + ")".
-std::string StartvorgabenTitel();
