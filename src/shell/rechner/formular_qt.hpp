@@ -29,8 +29,8 @@ inline QString QText(const std::string& s) { return QString::fromStdString(s); }
 QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool autoDefault = true);
 
 // Appends the buttons right-aligned in one row to `haupt`; the first one is
-// the dialog's default button (Enter), the others take Enter only while they
-// have the focus.
+// the dialog's default button: Enter presses it wherever the focus is, also
+// on another button of the row (the others are not auto default).
 void Knopfzeile(QBoxLayout* haupt, std::initializer_list<QPushButton*> knoepfe);
 
 // "OK" and "Abbrechen" (object names "OkButton" and "CancelButton")
