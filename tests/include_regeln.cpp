@@ -60,6 +60,13 @@ bool qt_seite(const std::string& pfad)
     return false;
 }
 
+// A header of Qt: <QString>, <QtCore/QString>, or the lower-case <qstring.h>
+// (the standard library has no header "q*.h").
+bool qt_header(const std::string& h)
+{
+    return h.rfind("Q", 0) == 0 || (h.rfind("q", 0) == 0 && endet_mit(h, ".h"));
+}
+
 // "vehicles/payload/x.hpp" -> "vehicles/payload"; empty outside a wing
 // (files directly in a subsystem folder, or in src/ itself).
 std::string fluegel(const std::string& pfad)
@@ -232,7 +239,7 @@ int main(int argc, char** argv)
         if (qt_seite(d.pfad))
             continue;
         for (const std::string& s : d.system)
-            if (s.rfind("Q", 0) == 0) {
+            if (qt_header(s)) {
                 ++verstoesse;
                 std::cout << "Qt include in a Qt-free file: " << d.pfad << " includes <" << s << ">\n";
             }

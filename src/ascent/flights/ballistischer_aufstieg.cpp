@@ -220,7 +220,7 @@ BallistikParameter GipfelhoehenParameter(const GipfelhoehenEingabe& e)
 Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e)
 {
     if (!AlleEndlich({e.Startgewicht, e.brennzeit, e.start, e.ende, e.Leergewicht, e.Winkel, e.Endwinkel,
-                            e.Durchmesser, e.Maxbeschleunigung}))
+                      e.Durchmesser, e.Maxbeschleunigung}))
         return {flug::KeineZahl, ""};
     if (!(e.Leergewicht > 0))
         return {"Das Leergewicht muss größer als 0 sein!", "Leergewicht"};

@@ -52,10 +52,10 @@ Tgipfehoehenberechnung::Tgipfehoehenberechnung(QWidget* parent)
     LimitBeschleunigung->setObjectName(QStringLiteral("LimitBeschleunigung"));
 
     XOpt = Radiogruppe(this, "XOpt", QStringLiteral("Diagramm X-Achse"),
-                                   {"Distanz", "Zeit", "Distanz mit Erdkrümmung"});
+                       {"Distanz", "Zeit", "Distanz mit Erdkrümmung"});
     Yopt = Radiogruppe(this, "Yopt", QStringLiteral("Diagramm Y-Achse"),
-                                   {"Höhe", "Geschwindigkeit", "Geschwindigkeit X", "Geschwindigkeit Y",
-                                    "Beschleunigung", "Luftwiderstand"});
+                       {"Höhe", "Geschwindigkeit", "Geschwindigkeit X", "Geschwindigkeit Y",
+                        "Beschleunigung", "Luftwiderstand"});
 
     BerechnenButton = Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"), false);
     BerechnenButton->setDefault(true);

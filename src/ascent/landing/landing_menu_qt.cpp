@@ -14,7 +14,5 @@ void RegistriereLanding()
                                                             {"LandingAthmosphreClick_1", Landemodus::Triebwerk},
                                                             {"LandingAthmosphreClick_2", Landemodus::Gleiter}};
     for (const auto& [id, modus] : landungen)
-        menu::RegistriereMenuBefehl(id, [m = modus](QWidget* parent) {
-            rechner_detail::Oeffnen(new TLandungAtmosphereForm(parent, m), Anzeige::Nichtmodal);
-        });
+        RegistriereRechner(id, [m = modus](QWidget* parent) { return new TLandungAtmosphereForm(parent, m); });
 }

@@ -205,3 +205,13 @@ void RegistriereRechner(const std::string& id, Anzeige anzeige = Anzeige::Nichtm
         rechner_detail::Oeffnen(d, anzeige);
     });
 }
+
+// Registers the menu command `id` to open the dialog `fabrik(parent)` makes
+// each time (for a dialog class that serves several commands).
+inline void RegistriereRechner(const std::string& id, std::function<TRechnerDialog*(QWidget* parent)> fabrik,
+                               Anzeige anzeige = Anzeige::Nichtmodal)
+{
+    menu::RegistriereMenuBefehl(id, [fabrik, anzeige](QWidget* parent) {
+        rechner_detail::Oeffnen(fabrik(parent), anzeige);
+    });
+}

@@ -9,6 +9,7 @@
 #include "platform/ordner.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/datei_anzeigen_qt.hpp"
+#include "shell/menu_registry.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
@@ -90,4 +91,17 @@ fahrzeugbefehle::Rueckfragen DialogRueckfragen(QWidget* parent)
     };
     r.Anzeigen = [parent](const std::string& pfad) { DateiAnzeigen(parent, QText(pfad)); };
     return r;
+}
+
+void RegistriereDateibefehl(const char* id, std::function<void(const fahrzeugbefehle::Rueckfragen&)> f)
+{
+    menu::RegistriereMenuBefehl(id, [f](QWidget* parent) { f(DialogRueckfragen(parent)); });
+}
+
+void RegistriereTabellenbefehl(const char* id, std::function<void(const fahrzeugbefehle::Rueckfragen&)> f)
+{
+    menu::RegistriereMenuBefehl(id, [f](QWidget* parent) {
+        if (!TabelleGesperrt(parent))
+            f(DialogRueckfragen(parent));
+    });
 }

@@ -4,6 +4,8 @@
 
 #include "vehicles/editors/vehicle_commands.hpp"
 
+#include <functional>
+
 class QWidget;
 
 // The commands' questions answered with the program's dialogs (file
@@ -14,3 +16,9 @@ fahrzeugbefehle::Rueckfragen DialogRueckfragen(QWidget* parent);
 // stay alive then, and the vehicle table must not change under a loop that
 // goes through it. Commands that change the table ask this first.
 bool TabelleGesperrt(QWidget* parent);
+
+// Registers the menu command `id` to run `f` with the questions answered by
+// the program's dialogs; a command that changes the vehicle table first asks
+// TabelleGesperrt and does nothing while a calculation runs.
+void RegistriereDateibefehl(const char* id, std::function<void(const fahrzeugbefehle::Rueckfragen&)> f);
+void RegistriereTabellenbefehl(const char* id, std::function<void(const fahrzeugbefehle::Rueckfragen&)> f);

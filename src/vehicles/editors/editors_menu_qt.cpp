@@ -42,16 +42,9 @@ void RegistriereEditors()
             MRULoadFile(pfad, DialogRueckfragen(fenster));
     };
 
-    auto befehl = [](const char* id, std::function<void(const Rueckfragen&)> f) {
-        menu::RegistriereMenuBefehl(id, [f](QWidget* parent) { f(DialogRueckfragen(parent)); });
-    };
+    const auto befehl = RegistriereDateibefehl;
     // Commands that change the vehicle table wait for a running calculation.
-    auto aendert = [](const char* id, std::function<void(const Rueckfragen&)> f) {
-        menu::RegistriereMenuBefehl(id, [f](QWidget* parent) {
-            if (!TabelleGesperrt(parent))
-                f(DialogRueckfragen(parent));
-        });
-    };
+    const auto aendert = RegistriereTabellenbefehl;
     aendert("Neu1Click", [](const Rueckfragen&) { Neu1Click(); });
     aendert("NeuOeffnen", NeuOeffnen);
     befehl("SpeichernClick", SpeichernClick);

@@ -134,14 +134,11 @@ Teingabeformular::Teingabeformular(QWidget* parent) : QDialog(parent)
                 Aenderungsknoepfe.push_back(b);
     }
 
-    OkButton = new QPushButton("OK", this);
-    OkButton->setObjectName("OkButton");
+    OkButton = Knopf(this, "OkButton", QStringLiteral("OK"));
     OkButton->setDefault(true);
     auto* hilfe = new QPushButton("&Hilfe", this);
     hilfe->setAutoDefault(false);
-    AbbrechenButton = new QPushButton("Abbrechen", this);
-    AbbrechenButton->setObjectName("AbbrechenButton");
-    AbbrechenButton->setAutoDefault(false);
+    AbbrechenButton = Knopf(this, "AbbrechenButton", QStringLiteral("Abbrechen"), false);
     connect(OkButton, &QPushButton::clicked, this, &Teingabeformular::OkClick);
     connect(AbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(hilfe, &QPushButton::clicked, this, [this] {

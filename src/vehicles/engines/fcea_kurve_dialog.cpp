@@ -74,12 +74,9 @@ TFCEAFormOneCalc::TFCEAFormOneCalc(QWidget* parent)
     Feldzeile(stoffe, QStringLiteral("Treibstoff:"), Brennstoffe);
     Feldzeile(stoffe, QStringLiteral("Oxydator:"), Oxydator);
 
-    Berechnenbutton = new QPushButton(QStringLiteral("Berechnen"), this);
-    Berechnenbutton->setObjectName(QStringLiteral("Berechnenbutton"));
-    Button1 = new QPushButton(QStringLiteral("Opt. Verhältnis"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Düsenmündungsdruck"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Berechnenbutton = Knopf(this, "Berechnenbutton", QStringLiteral("Berechnen"));
+    Button1 = Knopf(this, "Button1", QStringLiteral("Opt. Verhältnis"));
+    Button2 = Knopf(this, "Button2", QStringLiteral("Düsenmündungsdruck"));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     for (QPushButton* b : {Berechnenbutton, Button1, Button2})

@@ -31,8 +31,7 @@ TMultiorbitform::TMultiorbitform(QWidget* parent)
     Feldzeile(g, QStringLiteral("Nutzlast 1:"), Nutzlast1, QStringLiteral("kg"));
     Feldzeile(g, QStringLiteral("Geschwindigkeit 2:"), Geschwindigkeit2, QStringLiteral("m/s"));
     Feldzeile(g, QStringLiteral("Nutzlast 2:"), Nutzlast2, QStringLiteral("kg"));
-    Berechnen = new QPushButton(QStringLiteral("Berechnen"), this);
-    Berechnen->setObjectName(QStringLiteral("Berechnen"));
+    Berechnen = Knopf(this, "Berechnen", QStringLiteral("Berechnen"));
 
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(ListBox1);

@@ -60,19 +60,14 @@ Tgeschwindigkeitformular::Tgeschwindigkeitformular(QWidget* parent)
     Feldzeile(g, QStringLiteral("Minimum Tabelle"), Minimum, QStringLiteral("kg oder m/s"));
     g->addWidget(Grafikenanzeigen, g->rowCount(), 1, 1, 2);
 
-    auto knopf = [this](const char* text, const char* name) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    GeschwindigkeitKnopf = knopf("Geschwindigkeit", "GeschwindigkeitKnopf");
-    NutzlastKnopf = knopf("Nutzlast", "NutzlastKnopf");
-    ParkorbitKnopf = knopf("Parkorbit", "ParkorbitKnopf");
-    TabelleGeschwKnopf = knopf("Tabelle Geschw.", "TabelleGeschwKnopf");
-    TabelleNutzlKnopf = knopf("Tabelle Nutzl.", "TabelleNutzlKnopf");
-    C3ZuVKnopf = knopf("C3 → v", "C3ZuVKnopf");
-    VZuC3Knopf = knopf("V → C3", "VZuC3Knopf");
-    Schliessen = knopf("Schleißen", "Schliessen");
+    GeschwindigkeitKnopf = Knopf(this, "GeschwindigkeitKnopf", QStringLiteral("Geschwindigkeit"));
+    NutzlastKnopf = Knopf(this, "NutzlastKnopf", QStringLiteral("Nutzlast"));
+    ParkorbitKnopf = Knopf(this, "ParkorbitKnopf", QStringLiteral("Parkorbit"));
+    TabelleGeschwKnopf = Knopf(this, "TabelleGeschwKnopf", QStringLiteral("Tabelle Geschw."));
+    TabelleNutzlKnopf = Knopf(this, "TabelleNutzlKnopf", QStringLiteral("Tabelle Nutzl."));
+    C3ZuVKnopf = Knopf(this, "C3ZuVKnopf", QStringLiteral("C3 → v"));
+    VZuC3Knopf = Knopf(this, "VZuC3Knopf", QStringLiteral("V → C3"));
+    Schliessen = Knopf(this, "Schliessen", QStringLiteral("Schleißen"));
 
     auto* knoepfe = new QGridLayout;
     knoepfe->addWidget(GeschwindigkeitKnopf, 0, 0);

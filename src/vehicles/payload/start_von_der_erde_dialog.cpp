@@ -51,10 +51,8 @@ Tstartberechnungsformular::Tstartberechnungsformular(QWidget* parent)
     Feldzeile(g, QStringLiteral("Apogäum:"), apo, QStringLiteral("km"));
     Feldzeile(g, QStringLiteral("Inklination:"), inklinat, QStringLiteral("Grad"));
 
-    Berechnen = new QPushButton(QStringLiteral("Berechnen"), this);
-    Berechnen->setObjectName(QStringLiteral("Berechnen"));
-    Schliessen = new QPushButton(QStringLiteral("Schließen"), this);
-    Schliessen->setObjectName(QStringLiteral("Schliessen"));
+    Berechnen = Knopf(this, "Berechnen", QStringLiteral("Berechnen"));
+    Schliessen = Knopf(this, "Schliessen", QStringLiteral("Schließen"));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(Berechnen);

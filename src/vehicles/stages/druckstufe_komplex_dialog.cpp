@@ -131,14 +131,13 @@ TDruckStufeExtendedForm::TDruckStufeExtendedForm(QWidget* parent)
     oben->addLayout(tanks, 2);
     oben->addLayout(rechts, 1);
 
-    const auto knopf = [this](const char* name, const char* text) { return Knopf(this, name, QText(text)); };
-    CalcButton = knopf("CalcButton", "Berechnen");
-    Tabellenbut = knopf("Tabellenbut", "Tabelle Tankdruck");
-    TabelleSchub = knopf("TabelleSchub", "Tabelle Schub");
-    TabelleTreibstoff = knopf("TabelleTreibstoff", "Tabelle Treibstoff");
-    TabelleDuese = knopf("TabelleDuese", "Tabelle Düse");
-    TabelleDurchmesser = knopf("TabelleDurchmesser", "Tabelle Durchmesser");
-    Button1 = knopf("Button1", "Tabelle Füllung");
+    CalcButton = Knopf(this, "CalcButton", QStringLiteral("Berechnen"));
+    Tabellenbut = Knopf(this, "Tabellenbut", QStringLiteral("Tabelle Tankdruck"));
+    TabelleSchub = Knopf(this, "TabelleSchub", QStringLiteral("Tabelle Schub"));
+    TabelleTreibstoff = Knopf(this, "TabelleTreibstoff", QStringLiteral("Tabelle Treibstoff"));
+    TabelleDuese = Knopf(this, "TabelleDuese", QStringLiteral("Tabelle Düse"));
+    TabelleDurchmesser = Knopf(this, "TabelleDurchmesser", QStringLiteral("Tabelle Durchmesser"));
+    Button1 = Knopf(this, "Button1", QStringLiteral("Tabelle Füllung"));
     auto* knoepfe = new QGridLayout;
     knoepfe->addWidget(CalcButton, 0, 0, 2, 1);
     knoepfe->addWidget(Tabellenbut, 0, 1);

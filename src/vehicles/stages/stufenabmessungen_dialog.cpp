@@ -25,7 +25,7 @@ TStufenabmessungenForm::TStufenabmessungenForm(QWidget* parent)
     auto* oxGruppe = new QGroupBox(QStringLiteral("Oxydator"), this);
     auto* og = new QGridLayout(oxGruppe);
     OxydatorCombo = Auswahl(oxGruppe, "OxydatorCombo", stufenbau::TankInhaltNamen(0, kTankOxidatoren),
-                                       start.OxydatorCombo);
+                            start.OxydatorCombo);
     DichteOxy = Zahlfeld("DichteOxy", start.DichteOxy, oxGruppe);
     MischungOx = Zahlfeld("MischungOx", start.MischungOx, oxGruppe);
     Tankabschluss = Zahlfeld("Tankabschluss", start.Tankabschluss, oxGruppe);
@@ -40,7 +40,7 @@ TStufenabmessungenForm::TStufenabmessungenForm(QWidget* parent)
     auto* trGruppe = new QGroupBox(QStringLiteral("Treibstoff"), this);
     auto* tg = new QGridLayout(trGruppe);
     TreibstoffCombo = Auswahl(trGruppe, "TreibstoffCombo",
-                                         stufenbau::TankInhaltNamen(kTankOxidatoren, inhalte), start.TreibstoffCombo);
+                              stufenbau::TankInhaltNamen(kTankOxidatoren, inhalte), start.TreibstoffCombo);
     DichteTr = Zahlfeld("DichteTr", start.DichteTr, trGruppe);
     Menge = Zahlfeld("Menge", start.Menge, trGruppe);
     Feldzeile(tg, QStringLiteral("Treibstoff:"), TreibstoffCombo);
@@ -51,7 +51,7 @@ TStufenabmessungenForm::TStufenabmessungenForm(QWidget* parent)
     auto* kg = new QGridLayout(tankGruppe);
     Berstdruck = Zahlfeld("Berstdruck", start.Berstdruck, tankGruppe);
     WerkstoffCombo = Auswahl(tankGruppe, "WerkstoffCombo", stufenbau::TankWerkstoffNamen(),
-                                        start.WerkstoffCombo);
+                             start.WerkstoffCombo);
     ZugfestigkeitEdit = Zahlfeld("ZugfestigkeitEdit", start.ZugfestigkeitEdit, tankGruppe);
     Zuschlag = Zahlfeld("Zuschlag", start.Zuschlag, tankGruppe);
     Feldzeile(kg, QStringLiteral("Berstdruck:"), Berstdruck, QStringLiteral("bar"));

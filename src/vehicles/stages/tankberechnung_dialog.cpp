@@ -25,7 +25,7 @@ TTankForm::TTankForm(QWidget* parent)
     Berstdruck = Zahlfeld("Berstdruck", start.Berstdruck);
     Zuschlag = Zahlfeld("Zuschlag", start.Zuschlag);
     Treibstoff = Auswahl(this, "Treibstoff", stufenbau::TankInhaltNamen(0, static_cast<int>(kTankInhalte.size())),
-                                    start.Treibstoff);
+                         start.Treibstoff);
     Dichte = Zahlfeld("Dichte", start.Dichte);
     WerkstoffCombo = Auswahl(this, "WerkstoffCombo", stufenbau::TankWerkstoffNamen(), start.WerkstoffCombo);
     Zugfestigkeit = Zahlfeld("Zugfestigkeit", start.Zugfestigkeit);

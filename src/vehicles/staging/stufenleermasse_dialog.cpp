@@ -35,10 +35,8 @@ TStufenleermasseForm::TStufenleermasseForm(QWidget* parent)
     Endmasse = Zahlfeld("Endmasse", 11000);
     Erg = new QLabel(kErgStart, this);
     Erg->setObjectName(QStringLiteral("Erg"));
-    Berechnen = new QPushButton(QStringLiteral("Berechnen"), this);
-    Berechnen->setObjectName(QStringLiteral("Berechnen"));
-    Uebernehmen = new QPushButton(QStringLiteral("Übernehmen"), this);
-    Uebernehmen->setObjectName(QStringLiteral("Uebernehmen"));
+    Berechnen = Knopf(this, "Berechnen", QStringLiteral("Berechnen"));
+    Uebernehmen = Knopf(this, "Uebernehmen", QStringLiteral("Übernehmen"));
 
     auto* g = new QGridLayout;
     Feldzeile(g, QStringLiteral("Stufe:"), Auswahl);

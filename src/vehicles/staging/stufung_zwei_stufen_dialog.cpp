@@ -25,8 +25,7 @@ TCharteingabeFormZweistufig::TCharteingabeFormZweistufig(QWidget* parent)
     Feldzeile(g, QStringLiteral("Spez. Impuls 2"), Impuls2, QStringLiteral("m/s"));
     Feldzeile(g, QStringLiteral("Zielgeschwindigkeit"), Zielgeschwindigkeit, QStringLiteral("m/s"));
     Feldzeile(g, QStringLiteral("Startmasse:"), Startmasse, QStringLiteral("kg"));
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = Knopf(this, "Button1", QStringLiteral("OK"));
     Button1->setDefault(true);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(g);

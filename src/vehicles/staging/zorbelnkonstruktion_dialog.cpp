@@ -1,6 +1,7 @@
 #include "vehicles/staging/zorbelnkonstruktion_dialog.hpp"
 
 #include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,8 +27,7 @@ TZorbelnberechnung::TZorbelnberechnung(QWidget* parent)
     }
     TeilerZeilen(g, vorgabe.kteiler, vorgabe.gteiler);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Berechnen"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = Knopf(this, "BitBtn1", QStringLiteral("Berechnen"));
     BitBtn1->setDefault(true);
 
     auto* haupt = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/staging/zorbelnkonstruktion_genau.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -41,8 +42,7 @@ TZorbelnberechnungModern::TZorbelnberechnungModern(QWidget* parent)
     }
     TeilerZeilen(g, vorgabe.kteiler, vorgabe.gteiler);
 
-    Berechnungsbutton = new QPushButton(QStringLiteral("Berechnen"), this);
-    Berechnungsbutton->setObjectName(QStringLiteral("Berechnungsbutton"));
+    Berechnungsbutton = Knopf(this, "Berechnungsbutton", QStringLiteral("Berechnen"));
     Berechnungsbutton->setDefault(true);
 
     auto* haupt = new QVBoxLayout(this);

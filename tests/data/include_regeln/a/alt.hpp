@@ -1,0 +1,3 @@
+#pragma once
+#include <qglobal.h>
+#include <queue>
