@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 
 inline benchmark::Counter pro_schritt(double schritte) {
     return benchmark::Counter(schritte, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

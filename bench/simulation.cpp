@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 #include "freiflug_referenz.hpp"
 
 namespace {

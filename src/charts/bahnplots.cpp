@@ -7,7 +7,7 @@
 #include "charts/grafikauswahl.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/planetentabelle.hpp"
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 #include "core/sincos_hoehe.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 #include "platform/atomic_save.hpp"
 
 namespace {

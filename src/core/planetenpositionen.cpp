@@ -5,7 +5,7 @@
 
 #include "core/ast2body.hpp"
 #include "core/planetentabelle.hpp"
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
 
 namespace {

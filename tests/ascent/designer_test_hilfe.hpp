@@ -22,7 +22,7 @@
 #include "ascent/designer/aufstiegsdesigner.hpp"
 #include "common/test_env.hpp"
 #include "core/keepalive.hpp"
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/anwendung_dienste.hpp"

@@ -8,7 +8,7 @@
 #include "charts/farbtabelle.hpp"
 #include "charts/grafikauswahl.hpp"
 #include "charts/xygrafik.hpp"
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/settings_store.hpp"
 

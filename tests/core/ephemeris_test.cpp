@@ -16,7 +16,7 @@
 #include "common/test_env.hpp"
 
 #include "core/ephemeris.hpp"
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 
 namespace {
 

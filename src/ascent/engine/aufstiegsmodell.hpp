@@ -40,7 +40,7 @@
 #include "core/konstanten.hpp"
 #include "core/qivtypes.hpp"
 #include "core/rechenfehler.hpp"
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 #include "core/sincos_hoehe.hpp"
 
 // Stage values [1..6] and pitch points [1..9]; index 0 is not used.

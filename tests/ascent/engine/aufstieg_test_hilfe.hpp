@@ -13,7 +13,7 @@
 #include "ascent/engine/aufstiegssim.hpp"
 #include "ascent/engine/aufstiegsvorbereitung.hpp"
 #include "core/keepalive.hpp"
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 #include "core/sincos_hoehe.hpp"
 
 class AufstiegTest : public ::testing::Test {

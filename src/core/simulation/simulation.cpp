@@ -1,10 +1,10 @@
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 
 #include <cmath>
 #include <limits>
 
 #include "core/planetentabelle.hpp"
-#include "core/simulation_intern.hpp"
+#include "core/simulation/simulation_intern.hpp"
 #include "core/umlaufbahnen.hpp"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "core/simulation_bericht.hpp"
+#include "core/simulation/simulation_bericht.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/simulation.hpp"
-#include "core/simulation_intern.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/simulation/simulation_intern.hpp"
 #include "core/zahlenformat.hpp"
 
 using zahlen::Format;

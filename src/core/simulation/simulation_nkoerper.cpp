@@ -7,8 +7,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/simulation.hpp"
-#include "core/simulation_intern.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/simulation/simulation_intern.hpp"
 
 using sim_intern::Aufzeichner;
 using sim_intern::Laufwaechter;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "core/simulation.hpp"
-#include "core/simulation_test_hilfe.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/simulation/simulation_test_hilfe.hpp"
 
 using Simulation = SimTest;
 

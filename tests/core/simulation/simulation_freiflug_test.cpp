@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/simulation_test_hilfe.hpp"
+#include "core/simulation/simulation_test_hilfe.hpp"
 
 namespace {
 

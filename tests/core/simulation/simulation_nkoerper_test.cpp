@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/ephemeris.hpp"
-#include "core/simulation_test_hilfe.hpp"
+#include "core/simulation/simulation_test_hilfe.hpp"
 
 namespace {
 

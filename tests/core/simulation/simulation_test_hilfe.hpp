@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/keepalive.hpp"
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 
 class SimTest : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/allokationen_zaehlen.hpp"
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/simulation_bericht.hpp"
+#include "core/simulation/simulation_bericht.hpp"
 #include "core/umlaufbahnen.hpp"
-#include "core/simulation_test_hilfe.hpp"
+#include "core/simulation/simulation_test_hilfe.hpp"
 
 namespace {
 

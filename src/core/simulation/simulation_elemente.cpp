@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/ast2body.hpp"
-#include "core/simulation.hpp"
-#include "core/simulation_intern.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/simulation/simulation_intern.hpp"
 #include "core/umlaufbahnen.hpp"
 
 namespace sim_intern {

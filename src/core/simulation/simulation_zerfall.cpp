@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/ganzzahl.hpp"
-#include "core/simulation.hpp"
-#include "core/simulation_intern.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/simulation/simulation_intern.hpp"
 
 using sim_intern::Aufzeichner;
 using sim_intern::Laufwaechter;

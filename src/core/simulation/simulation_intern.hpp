@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 
 namespace sim_intern {
 
