@@ -4,6 +4,7 @@
 // of the code under test is broken (libFuzzer then keeps the input).
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +65,22 @@ inline const std::string& ordner()
         std::atexit(detail::ordner_entfernen);
     }
     return pfad;
+}
+
+// Points HOME and the XDG folders into the working folder, so a harness that
+// reads or writes the settings folder never touches the user's own (also
+// when it is started by hand). Call it before the first file access.
+inline void eigenes_zuhause()
+{
+    static const bool gesetzt = [] {
+        const std::string& o = ordner();
+        ::setenv("HOME", o.c_str(), 1);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            ::setenv(name, (o + name).c_str(), 1);
+        ::setenv("TMPDIR", o.c_str(), 1);
+        return true;
+    }();
+    (void)gesetzt;
 }
 
 // Writes `bytes` to `name` in the working folder; returns the full path.
@@ -157,6 +174,30 @@ inline int namenszeilen(std::string_view b)
         b.remove_prefix(nl == std::string_view::npos ? b.size() : nl + 1);
     }
     return n;
+}
+
+// A value written into an INI file as it reads back: line breaks as
+// blanks, blanks around removed.
+inline std::string ini_getrimmt(std::string s)
+{
+    for (char& c : s)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    const auto a = s.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return {};
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+// Whether a number written into an INI file (15 significant digits) reads
+// back as `y`: NaN as NaN, infinities exactly, others to 1e-14.
+inline bool ini_zahl_gleich(double x, double y)
+{
+    if (std::isnan(x))
+        return std::isnan(y);
+    if (std::isinf(x))
+        return y == x;
+    return std::fabs(y - x) <= 1e-14 * std::fabs(x) + 1e-323;
 }
 
 inline std::string zeige(double v)

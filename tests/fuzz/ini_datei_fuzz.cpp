@@ -25,18 +25,6 @@ constexpr std::size_t kMaxSektionen = 64;  // sections checked per input, to kee
 
 using fuzz::gross;
 
-// A written value as it reads back: line breaks as blanks, blanks around removed.
-std::string getrimmt(std::string s)
-{
-    for (char& c : s)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
 using Eintraege = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
 
 // Every section (first spelling) with its entries, checked against the
@@ -123,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string text = platform::cp1252_to_utf8(std::string_view(bytes).substr(groesse / 2, 40));
     schreibe_und_pruefe(ini, s, k, [&](TIniDatei& d) { d.WriteString(s, k, text); },
                         [&](const TIniDatei& d, const char* wo) {
-                            FUZZ_PRUEFE(d.ReadString(s, k, "\x01") == getrimmt(text),
+                            FUZZ_PRUEFE(d.ReadString(s, k, "\x01") == fuzz::ini_getrimmt(text),
                                         std::string("written text ") + fuzz::zeige(text) + " reads back " + wo + " as " +
                                             fuzz::zeige(d.ReadString(s, k, "\x01")));
                         });
@@ -133,10 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         schreibe_und_pruefe(ini, s, k, [&](TIniDatei& d) { d.WriteFloat(s, k, x); },
                             [&](const TIniDatei& d, const char* wo) {
                                 const double y = d.ReadFloat(s, k, -12345.25);
-                                const bool gut = std::isnan(x) ? std::isnan(y)
-                                                 : std::isinf(x) ? y == x
-                                                 : std::fabs(y - x) <= 1e-14 * std::fabs(x) + 1e-323;
-                                FUZZ_PRUEFE(gut, "written number " + fuzz::zeige(x) + " (" +
+                                FUZZ_PRUEFE(fuzz::ini_zahl_gleich(x, y), "written number " + fuzz::zeige(x) + " (" +
                                                      fuzz::zeige(d.ReadString(s, k)) + ") reads back " + wo + " as " +
                                                      fuzz::zeige(y));
                             });

@@ -54,29 +54,57 @@ std::string baue_eingebaut()
     return s;
 }
 
+// Length of the well-formed UTF-8 sequence at s[i], 0 when there is none
+// (overlong forms, surrogates and values above U+10FFFF are not well-formed).
+std::size_t utf8_folge(const std::string& s, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
+    const auto folge = [&](std::size_t k, unsigned lo, unsigned hi) { return byte(k) >= lo && byte(k) <= hi; };
+    const unsigned c = byte(0);
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF)
+        return folge(1, 0x80, 0xBF) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        // E0 needs a second byte from A0 (no overlong form), ED one up to 9F
+        // (no surrogate).
+        const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+        return folge(1, lo, hi) && folge(2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        // F0 needs a second byte from 90 (no overlong form), F4 one up to 8F
+        // (nothing above U+10FFFF).
+        const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+        return folge(1, lo, hi) && folge(2, 0x80, 0xBF) && folge(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
 bool gueltiges_utf8(const std::string& s)
 {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        if (c < 0x80)
-            n = 0;
-        else if ((c & 0xE0) == 0xC0 && c >= 0xC2)
-            n = 1;
-        else if ((c & 0xF0) == 0xE0)
-            n = 2;
-        else if ((c & 0xF8) == 0xF0 && c <= 0xF4)
-            n = 3;
-        else
+    for (std::size_t i = 0, n = 0; i < s.size(); i += n)
+        if ((n = utf8_folge(s, i)) == 0)
             return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += n + 1;
-    }
     return true;
+}
+
+// UTF-8 text with every byte that starts no well-formed sequence replaced by
+// U+FFFD.
+std::string utf8_ersetzt(const std::string& s)
+{
+    std::string r;
+    r.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = utf8_folge(s, i);
+        if (n == 0) {
+            r += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            r.append(s, i, n);
+            i += n;
+        }
+    }
+    return r;
 }
 
 std::string trim(const std::string& s)
@@ -114,12 +142,13 @@ std::string CSSBenutzerdatei()
 
 bool CSSDateiLesen(const std::string& pfad, std::string& text)
 {
-    const platform::ReadResult r = platform::read_file(pfad, 16u << 20);
+    const platform::ReadResult r = platform::read_file(pfad, kCSSGroessteDatei);
     if (!r.ok)
         return false;
+    // The text goes into documents declared as UTF-8.
     std::string inhalt = r.bytes;
     if (inhalt.rfind("\xEF\xBB\xBF", 0) == 0)
-        inhalt.erase(0, 3);
+        inhalt = utf8_ersetzt(inhalt.substr(3));
     else if (!gueltiges_utf8(inhalt))
         inhalt = platform::cp1252_to_utf8(inhalt);
     text.clear();
@@ -132,7 +161,11 @@ bool CSSDateiLesen(const std::string& pfad, std::string& text)
 
 platform::SaveResult CSSDateiSchreiben(const std::string& pfad, const std::string& text)
 {
-    return platform::save_atomic(pfad, text);
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string bytes = text.rfind(bom, 0) == 0 ? bom + text : text;
+    if (bytes.size() > kCSSGroessteDatei)
+        return {false, "Das Stylesheet ist zu groß (höchstens 16 MiB)."};
+    return platform::save_atomic(pfad, bytes);
 }
 
 void CSSInitialisieren()

@@ -5,6 +5,7 @@
 // CSSVorgabe starts as the built-in text; CSSInitialisieren replaces it with
 // the user's file "CSS-Vorgabe.css" in the settings folder when that exists.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,11 +25,19 @@ std::string CSSBenutzerdatei();
 
 // The user's style sheet file as text with its lines joined by CR LF (a
 // line break after each line), or nothing when the file does not exist or
-// cannot be read. A file that is valid UTF-8 is read as UTF-8 (a byte-order
-// mark removed), any other as Windows-1252.
+// cannot be read. The text is well-formed UTF-8: a file that starts with a
+// byte-order mark is read as UTF-8 (the mark removed, a byte that fits no
+// sequence replaced by U+FFFD), any other as UTF-8 when it is well-formed,
+// else as Windows-1252.
 bool CSSDateiLesen(const std::string& pfad, std::string& text);
 
-// Writes a style sheet text to a file (UTF-8, atomically).
+// The largest style sheet file that is read (16 MiB).
+inline constexpr std::size_t kCSSGroessteDatei = 16u << 20;
+
+// Writes a style sheet text to a file (UTF-8, atomically), so that
+// CSSDateiLesen gives it back: a text that starts with U+FEFF gets a
+// byte-order mark in front, which the reader removes; a file that would
+// exceed kCSSGroessteDatei is not written (the old file stays).
 platform::SaveResult CSSDateiSchreiben(const std::string& pfad, const std::string& text);
 
 // Start-up: CSSVorgabe := the built-in text, or the user's file when it exists.

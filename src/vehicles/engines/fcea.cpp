@@ -161,8 +161,13 @@ std::optional<CEAErgebnis> CEAErgebnisAuswerten(std::string_view plt)
         ++anzahl;
         i = j;
     }
+    // A frozen expansion that failed gives 0; a value beyond the limits is
+    // no result either (its mean or its pressure in mbar could overflow).
     const double ivac = w[0], isp = w[1], ivacfz = w[2], ispfz = w[3], p = w[4];
-    if (!(ivac > 0 && isp > 0 && ivacfz > 0 && ispfz > 0) || p < 0)
+    for (const double impuls : {ivac, isp, ivacfz, ispfz})
+        if (!(impuls >= kCEAKleinsterImpuls && impuls <= kCEAGroessterImpuls))
+            return std::nullopt;
+    if (!(p >= 0 && p <= kCEAGroessterDruck))
         return std::nullopt;
     return CEAErgebnis{(isp + ispfz) / 2, (ivac + ivacfz) / 2, p};
 }
@@ -189,7 +194,12 @@ std::string FCEA2Ordner()
 
 std::string FCEA2FehltMeldung()
 {
-    return "FCEA2 nicht gefunden. Kopieren Sie FCEA2.EXE in das Verzeichnis " + EinstellungsOrdner();
+    // The places of FCEA2PfadSuchen; the commands build the stand-in beside
+    // the program in build/bin/ when they can have its two ingredients.
+    return "FCEA2 nicht gefunden (gesucht: FCEA2.exe und FCEA2 in " + EinstellungsOrdner() + ", FCEA2 in " +
+           ProgrammOrdner() +
+           ").\rDie Befehle \"bash scripts/start.sh\" und \"bash scripts/test.sh\" bauen FCEA2 nach build/bin/, "
+           "sofern gfortran und das Debian-Paket rocketcea zu haben sind.";
 }
 
 std::optional<std::string> FCEA2Pruefen()

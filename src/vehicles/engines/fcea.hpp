@@ -105,16 +105,27 @@ Eingabefehler CEAPunktPruefen(const CEABetriebspunkt& p, const CEAFelder& felder
 // must have passed CEAPunktPruefen.
 std::string CEAEingabeText(const CEABetriebspunkt& p);
 
+// The plausible values of a result. No chemical propellant gives a specific
+// impulse near either limit (a few km/s at most; the throat alone gives
+// about 1 km/s), and the exit pressure lies below the chamber pressure,
+// which CEAPunktPruefen keeps below 1e9 bar. Within these limits the means
+// and every number the calculators derive from them stay finite.
+inline constexpr double kCEAKleinsterImpuls = 10;   // m/s
+inline constexpr double kCEAGroessterImpuls = 1e5;  // m/s
+inline constexpr double kCEAGroessterDruck = 1e9;   // bar
+
 // Parses the contents of "temp.plt": its fourth line, blanks in runs counting
 // as one, must hold at least five numbers (ivac, isp, ivacfz, ispfz, p), the
-// four impulses above 0 and p not below 0. Empty otherwise.
+// four impulses from kCEAKleinsterImpuls to kCEAGroessterImpuls and p from 0
+// to kCEAGroessterDruck. Empty otherwise: the point is not computable.
 std::optional<CEAErgebnis> CEAErgebnisAuswerten(std::string_view plt);
 
 // ---- the program and its files -----------------------------------------
 
-// Where FCEA2 is looked up: "FCEA2.exe" or "FCEA2" in the settings folder,
-// else "FCEA2" in the program's folder. Empty when none of them exists.
-// Folders end with "/".
+// Where FCEA2 is looked up, in this order: "FCEA2.exe" and "FCEA2" in the
+// settings folder, "FCEA2" in the program's folder (where the start and the
+// test command build it). The first that exists is taken; empty when none
+// does. Folders end with "/".
 std::string FCEA2PfadSuchen(const std::string& einstellungsordner, const std::string& programmordner);
 
 // The start-up work: fixes the program's path from the settings folder and
@@ -128,7 +139,8 @@ const std::string& FCEA2Pfad();
 void SetzeFCEA2Pfad(const std::string& pfad);
 std::string FCEA2Ordner();
 
-// The message when the program is missing.
+// The message when the program is missing: every place searched (with the
+// folders FCEA2PfadFestlegen searches) and the commands that build it.
 std::string FCEA2FehltMeldung();
 
 // The check of the dialogs when they are created: when the program exists,

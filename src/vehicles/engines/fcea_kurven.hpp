@@ -5,9 +5,8 @@
 //    table and a chart;
 //  - "Opt. Verhältnis" (and "Düsenmündungsdruck", which runs the same): the
 //    mixture ratios of the highest sea-level and of the highest vacuum
-//    impulse, searched in ever finer windows;
-//  - "Spezifischer Impuls Meereshöhe/Vakuum": ground thrust and impulse of an
-//    engine converted into vacuum values with closed formulas.
+//    impulse, searched in ever finer windows.
+// The sea-level conversion of the engine menu is meereshoehe.hpp.
 //
 // The operating points come from a CEAPunktFunktion (the program in the
 // dialog, a stand-in in tests). A point without a result is left out of a
@@ -83,27 +82,3 @@ std::string FCEAAusgelassenMeldung(const FCEAKurveErgebnis& k, const FCEAKurveEi
 // none. Expects a checked input.
 bool FCEAOptimalesVerhaeltnis(const FCEAKurveEingabe& e, const CEAPunktFunktion& punkt,
                               erg::TErgebnisTabelle& tab, const FCEAFortschritt& fortschritt = {});
-
-// ---- sea level and vacuum -----------------------------------------------
-
-struct MeereshoeheEingabe {
-    double Brennkammerdruck = 69.0;     // bar
-    double Duesenmuendungsdruck = 0.40; // bar
-    double Expansionsverhaeltnis = 16.00;
-    double Bodenschub = 6806;           // kN
-    double Bodenimpuls = 2600;          // m/s
-};
-
-struct MeereshoeheErgebnis {
-    double Halsflaeche = 0;     // cm², the throat area at a thrust coefficient of 1
-    double Muendungsflaeche = 0;  // cm²
-    double Schubgewinn = 0;     // ΔF = pe·Ae, kN
-    double Vakuumschub = 0;     // kN
-    double Vakuumimpuls = 0;    // m/s
-    double Duesendurchmesser = 0;  // cm
-};
-
-// Refuses a chamber pressure or a thrust of 0 or less.
-Eingabefehler MeereshoehePruefen(const MeereshoeheEingabe& e);
-// The conversion; writes the table "Parameter", "Wert" when `tab` is given.
-MeereshoeheErgebnis MeereshoeheBerechnen(const MeereshoeheEingabe& e, erg::TErgebnisTabelle* tab = nullptr);

@@ -53,7 +53,7 @@ QComboBox* TreibstoffListe(QWidget* eltern, const char* name, bool oxidatoren)
     return c;
 }
 
-bool FCEA2Ausfuehren()
+FCEA2Ende FCEA2Ausfuehren()
 {
     if (FCEA2Pfad().empty())
         throw Rechenfehler(FCEA2FehltMeldung());
@@ -123,9 +123,11 @@ bool FCEA2Ausfuehren()
         throw Rechenfehler(zahlen::Format("FCEA2 hat nach %d Sekunden kein Ergebnis geliefert und wurde beendet.",
                                           {static_cast<long long>((g_limit.count() + 999) / 1000)}));
     case Ende::Gestoppt:
-        return false;
+        return FCEA2Ende::Gestoppt;
     default:
-        return true;
+        // The program may have written a result before it failed.
+        return prozess.exitStatus() == QProcess::NormalExit && prozess.exitCode() == 0 ? FCEA2Ende::Fertig
+                                                                                      : FCEA2Ende::Gescheitert;
     }
 }
 
@@ -136,7 +138,7 @@ std::optional<CEAErgebnis> CEAPunktRechnen(const CEABetriebspunkt& p)
     if (FCEA2Pfad().empty())
         throw Rechenfehler(FCEA2FehltMeldung());
     CEAEingabeSchreiben(p);
-    if (!FCEA2Ausfuehren())
+    if (FCEA2Ausfuehren() != FCEA2Ende::Fertig)
         return std::nullopt;
     return CEAErgebnisLesen();
 }

@@ -15,20 +15,28 @@
 
 #include "vehicles/engines/fcea.hpp"
 
+// How a run of FCEA2 ended.
+enum class FCEA2Ende {
+    Fertig,       // exit status 0: "temp.plt" holds its result, if any
+    Gescheitert,  // another exit status, or killed by a signal: whatever
+                  // "temp.plt" holds does not count
+    Gestoppt,     // the stop flag ended the wait (the process is killed)
+};
+
 // Runs FCEA2 on the current "temp.inp": writes "junk", deletes "temp.plt",
-// starts the program and returns when it has ended. False when the stop flag
-// ended the wait (the process is killed). Throws Rechenfehler when "junk"
-// cannot be written, the program cannot be started, "temp.plt" cannot be
-// deleted, or the time limit passed.
-bool FCEA2Ausfuehren();
+// starts the program and returns when it has ended. Throws Rechenfehler when
+// "junk" cannot be written, the program cannot be started, "temp.plt" cannot
+// be deleted, or the time limit passed.
+FCEA2Ende FCEA2Ausfuehren();
 
 // Time limit of one run (30 s); tests shorten it. 0 restores the default.
 void SetzeFCEA2Zeitlimit(std::chrono::milliseconds limit);
 
 // One operating point through the program: check (a refused point throws
-// its message), input file, run, result. Empty when the program gave no
-// usable result or the stop flag ended the wait. Throws Rechenfehler for
-// the failures of FCEA2Ausfuehren and when the program is missing.
+// its message), input file, run, result. Empty when the program failed or
+// gave no usable result, or the stop flag ended the wait. Throws
+// Rechenfehler for the failures of FCEA2Ausfuehren and when the program is
+// missing.
 std::optional<CEAErgebnis> CEAPunktRechnen(const CEABetriebspunkt& p);
 
 class QComboBox;

@@ -7,7 +7,7 @@
 
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/engines/fcea_kurven.hpp"
+#include "vehicles/engines/meereshoehe.hpp"
 
 TSealevelForm::TSealevelForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("SealevelForm"), QStringLiteral("Berechnung für Meereshöhe"))

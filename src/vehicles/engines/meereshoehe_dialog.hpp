@@ -1,7 +1,7 @@
 #pragma once
 // The dialog "Spezifischer Impuls Meereshöhe/Vakuum": ground thrust and
 // impulse of an engine converted into vacuum values (the computation is
-// fcea_kurven.hpp, MeereshoeheBerechnen).
+// meereshoehe.hpp).
 
 #include "shell/rechner/rechner_dialog.hpp"
 

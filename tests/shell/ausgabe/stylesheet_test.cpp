@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "common/test_env.hpp"
 #include "platform/ordner.hpp"
@@ -73,6 +75,49 @@ TEST(Stylesheet, BenutzerdateiErsetztDenEingebautenText)
     EXPECT_EQ(CSSVorgabe, "p {x: ü}\r\n");
     std::filesystem::remove(CSSBenutzerdatei());
     CSSInitialisieren();
+}
+
+TEST(Stylesheet, BenutzerdateiWirdGueltigesUtf8)
+{
+    // What is read goes into exports declared as UTF-8. A file that is not
+    // well-formed UTF-8 (overlong forms, surrogates and values above U+10FFFF
+    // are not) is read as Windows-1252; after a byte-order mark a byte that
+    // fits no UTF-8 sequence becomes U+FFFD.
+    const std::pair<std::string, std::string> faelle[] = {
+        {"a\xC3\xA4\xF0\x9F\x9A\x80", "a\xC3\xA4\xF0\x9F\x9A\x80\r\n"},  // ä and a rocket, as they are
+        {"\xE0\x80\xAF", "\xC3\xA0\xE2\x82\xAC\xC2\xAF\r\n"},           // overlong "/": à € ¯
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC\r\n"},           // surrogate: í, no-break space, €
+        {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC\r\n"},  // above U+10FFFF
+        {"\xEF\xBB\xBF" "a\x8F" "b\xC3", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\r\n"},
+    };
+    const std::string pfad = testenv::make_temp_dir("css") + "/x.css";
+    for (const auto& [datei, text] : faelle) {
+        testenv::write_file(pfad, datei);
+        std::string gelesen;
+        ASSERT_TRUE(CSSDateiLesen(pfad, gelesen));
+        EXPECT_EQ(gelesen, text) << datei;
+    }
+}
+
+TEST(Stylesheet, GeschriebenerTextLiestSichWieder)
+{
+    // Also a text that starts with U+FEFF, which a byte-order mark in front
+    // of the file would otherwise swallow.
+    const std::string pfad = testenv::make_temp_dir("css") + "/x.css";
+    for (const std::string text : {"p {x: ü}\r\n", "\xEF\xBB\xBFp {}\r\n", "\xEF\xBB\xBF\xEF\xBB\xBF\r\n"}) {
+        ASSERT_TRUE(CSSDateiSchreiben(pfad, text));
+        std::string gelesen;
+        ASSERT_TRUE(CSSDateiLesen(pfad, gelesen));
+        EXPECT_EQ(gelesen, text);
+    }
+    // A text the reader would not take is not written: the old file stays.
+    const platform::SaveResult r = CSSDateiSchreiben(pfad, std::string(kCSSGroessteDatei + 1, 'x'));
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error, "Das Stylesheet ist zu groß (höchstens 16 MiB).");
+    EXPECT_EQ(testenv::read_file(pfad), "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\r\n");
+    ASSERT_TRUE(CSSDateiSchreiben(pfad, std::string(kCSSGroessteDatei - 3, 'x') + "\xEF\xBB\xBF"));
+    std::string gelesen;
+    EXPECT_TRUE(CSSDateiLesen(pfad, gelesen));
 }
 
 TEST(Stylesheet, VorschauIstUtf8UndEnthaeltStilUndTabellen)

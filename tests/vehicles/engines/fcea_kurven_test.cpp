@@ -1,5 +1,5 @@
-// Engine curves, mixture-ratio searches and the sea-level conversion, with
-// operating points from a function in place of the program.
+// Engine curves and mixture-ratio searches, with operating points from a
+// function in place of the program.
 #include "vehicles/engines/fcea_kurven.hpp"
 
 #include "vehicles/cea_punkte.hpp"
@@ -327,46 +327,6 @@ TEST_F(Kurven, SucheOhneErgebnisImLetztenLauf)
                                "Ergebnis mehr.");
     }
     EXPECT_EQ(tab.Cell(0, 0), "unverändert");
-}
-
-TEST(Meereshoehe, Vorgaben)
-{
-    erg::TErgebnisTabelle tab;
-    const MeereshoeheEingabe e;
-    ASSERT_FALSE(MeereshoehePruefen(e));
-    const MeereshoeheErgebnis r = MeereshoeheBerechnen(e, &tab);
-    // Values of the worked example: 69 bar, 0.40 bar, 16, 6806 kN, 2600 m/s.
-    EXPECT_NEAR(r.Schubgewinn, 631.3, 0.05);
-    EXPECT_NEAR(r.Vakuumschub, 7437.3, 0.05);
-    EXPECT_NEAR(r.Vakuumimpuls, 2841.2, 0.05);
-    EXPECT_NEAR(r.Duesendurchmesser, 289.7, 0.05);
-    const std::vector<std::pair<std::string, std::string>> zeilen = {
-        {"Parameter", "Wert"},
-        {"Bodenschub", "6806,0 kN"},
-        {"Brennkammerdruck", "69,0 bar"},
-        {"Düsenmündungsdruck", "0,4 bar"},
-        {"Expansionsverhältnis", "16,00"},
-        {"Bodenimpuls", "2600,0 m/s"},
-        {"Vakuumschub", "7437,3 kN"},
-        {"Vakuumimpuls", "2841,2 m/s"},
-        {"Düsendurchmesser", "289,7 cm"},
-    };
-    ASSERT_EQ(tab.RowCount(), static_cast<int>(zeilen.size()));
-    for (int i = 0; i < tab.RowCount(); ++i) {
-        EXPECT_EQ(tab.Cell(0, i), zeilen[static_cast<std::size_t>(i)].first);
-        EXPECT_EQ(tab.Cell(1, i), zeilen[static_cast<std::size_t>(i)].second);
-    }
-}
-
-TEST(Meereshoehe, DruckUndSchubUeberNull)
-{
-    MeereshoeheEingabe e;
-    e.Brennkammerdruck = 0;
-    EXPECT_EQ(MeereshoehePruefen(e).Feld, "Brennkammerdruck");
-    e = {};
-    e.Bodenschub = -1;
-    EXPECT_EQ(MeereshoehePruefen(e).Meldung, "Der Schub muss größer als 0 sein!");
-    EXPECT_EQ(MeereshoehePruefen(e).Feld, "Bodenschub");
 }
 
 }  // namespace

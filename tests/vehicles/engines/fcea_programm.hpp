@@ -31,13 +31,15 @@ inline const char* const kAntwort = "#  ivac isp ivacfz ispfz p pip aeat\n"
                              " 4476.4 4290.4 4279.2 4124.7 0.1609 621.4 50.0\n";
 
 // The fake program: notes its folder, its standard input, the input file it
-// found and each run, then answers with "antwort.plt" when there is one.
+// found and each run, then answers with "antwort.plt" when there is one and
+// ends as "ende.sh" says (exit status 0 without it).
 inline const char* const kSkript = "#!/bin/sh\n"
                             "pwd > wo.txt\n"
                             "cat > stdin.txt\n"
                             "cp temp.inp gesehen.inp\n"
                             "echo x >> laeufe.txt\n"
                             "[ -f antwort.plt ] && cp antwort.plt temp.plt\n"
+                            "[ -f ende.sh ] && . ./ende.sh\n"
                             "exit 0\n";
 
 struct Programm : ::testing::Test {

@@ -146,8 +146,24 @@ TEST(CEAErgebnis, UnbrauchbareDateien)
              "#\n0\n1\n4476.4 4290.4 4279.2 4124.7 -0.16\n",    // negative pressure
              "#\n0\n1\n4476.4 4290.4 nan 4124.7 0.16\n",        // not finite
              "#\n0\n1\n********** 4290.4 4279.2 4124.7 0.16\n",  // Fortran overflow
+             "#\n0\n1\n1e400 4290.4 4279.2 4124.7 0.16\n",       // beyond the doubles
+             // Finite numbers whose means or whose pressure in mbar overflow,
+             // and values no chemical propellant gives.
+             "#\n0\n1\n1e308 1e308 1e308 1e308 1e308\n",
+             "#\n0\n1\n1.7e308 4290.4 1.7e308 4124.7 0.16\n",
+             "#\n0\n1\n4476.4 4290.4 4279.2 4124.7 1e306\n",
+             "#\n0\n1\n4476.4 4290.4 4279.2 4124.7 1.0001e9\n",
+             "#\n0\n1\n4476.4 1.0001e5 4279.2 4124.7 0.16\n",
+             "#\n0\n1\n4476.4 4290.4 4279.2 9.99 0.16\n",
+             "#\n0\n1\n4476.4 4290.4 1e-300 4124.7 0.16\n",
          })
         EXPECT_FALSE(CEAErgebnisAuswerten(plt)) << plt;
+    // The limits themselves are plausible.
+    const auto r = CEAErgebnisAuswerten("#\n0\n1\n1e5 10 1e5 10 1e9\n");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->ImpulsVakuum, 1e5);
+    EXPECT_EQ(r->ImpulsSL, 10);
+    EXPECT_EQ(r->Muendungsdruck, 1e9);
 }
 
 struct Programmordner : ::testing::Test {
@@ -177,7 +193,12 @@ TEST_F(Programmordner, SucheEinstellungsordnerVorProgrammordner)
 
 TEST_F(Programmordner, PruefenMeldetFehlendesProgramm)
 {
-    const std::string meldung = "FCEA2 nicht gefunden. Kopieren Sie FCEA2.EXE in das Verzeichnis " + EinstellungsOrdner();
+    // The program as it is named here, every place searched, and the
+    // commands that build it.
+    const std::string meldung = "FCEA2 nicht gefunden (gesucht: FCEA2.exe und FCEA2 in " + EinstellungsOrdner() +
+                                ", FCEA2 in " + ProgrammOrdner() +
+                                ").\rDie Befehle \"bash scripts/start.sh\" und \"bash scripts/test.sh\" bauen FCEA2 "
+                                "nach build/bin/, sofern gfortran und das Debian-Paket rocketcea zu haben sind.";
     SetzeFCEA2Pfad("");
     EXPECT_EQ(FCEA2Pruefen(), meldung);
     SetzeFCEA2Pfad(prog + "FCEA2");

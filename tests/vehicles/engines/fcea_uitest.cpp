@@ -4,7 +4,6 @@
 // engine dialogs run against both.
 #include "vehicles/engines/fcea_kurve_dialog.hpp"
 #include "vehicles/engines/fcea_qt.hpp"
-#include "vehicles/engines/meereshoehe_dialog.hpp"
 #include "vehicles/engines/engines_menu_qt.hpp"
 #include "vehicles/engines/fcea_programm.hpp"
 #include "vehicles/tabellen_zelle.hpp"
@@ -16,6 +15,7 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "core/zahlenformat.hpp"
 
@@ -75,29 +75,35 @@ TEST_F(Programm, AntwortenDesProgramms)
     programm(kSkript);
     struct Fall {
         const char* antwort;  // nullptr: the program writes nothing
+        const char* ende;     // how the program ends after writing it
         bool brauchbar;
     };
     const Fall faelle[] = {
-        {kAntwort, true},
-        {"#\n0 0\n1 1\n   4476.4     4290.4   4279.2 4124.7       0.1609   \n", true},
-        {nullptr, false},                                              // no result
-        {"#\n0 0 0 0 100\n1 1 1 1 50\n", false},                       // three lines
-        {"#\n0\n1\nabc 4290.4 4279.2 4124.7 0.16\n", false},           // not a number
-        {"#\n0\n1\n2578.3 2407.2 0.0 0.0 0.43\n", false},              // frozen expansion failed
+        {kAntwort, "", true},
+        {"#\n0 0\n1 1\n   4476.4     4290.4   4279.2 4124.7       0.1609   \n", "", true},
+        {nullptr, "", false},                                              // no result
+        {"#\n0 0 0 0 100\n1 1 1 1 50\n", "", false},                       // three lines
+        {"#\n0\n1\nabc 4290.4 4279.2 4124.7 0.16\n", "", false},           // not a number
+        {"#\n0\n1\n2578.3 2407.2 0.0 0.0 0.43\n", "", false},              // frozen expansion failed
+        {"#\n0\n1\n1e308 1e308 1e308 1e308 1e308\n", "", false},           // means overflow
+        // A full result of a program that reports a failure, or dies.
+        {kAntwort, "exit 3\n", false},
+        {kAntwort, "kill -KILL $$\n", false},
     };
     for (const Fall& f : faelle) {
         fs::remove(ordner + "antwort.plt");
         if (f.antwort)
             testenv::write_file(ordner + "antwort.plt", f.antwort);
+        testenv::write_file(ordner + "ende.sh", f.ende);
         // A result left from an earlier run never counts.
         testenv::write_file(ordner + "temp.plt", kAntwort);
         const auto r = CEAPunktRechnen({0, 1, 6, 100, 50});
-        EXPECT_EQ(r.has_value(), f.brauchbar) << (f.antwort ? f.antwort : "(nichts)");
+        EXPECT_EQ(r.has_value(), f.brauchbar) << (f.antwort ? f.antwort : "(nichts)") << f.ende;
         if (r) {
             EXPECT_NEAR(r->Muendungsdruck, 0.1609, 1e-12);
         }
     }
-    EXPECT_EQ(laeufe(), 6);
+    EXPECT_EQ(laeufe(), 9);
 }
 
 TEST_F(Programm, VerweigertePunkteStartenNichts)
@@ -195,7 +201,7 @@ TEST_F(Programm, DialogeOhneProgramm)
     for (const char* id : {"FCEAeineKurve1Click", "SpezifishcerImpulsMeereshheVakuum1Click"})
         EXPECT_TRUE(menu::IstRegistriert(id)) << id;
     erg::SetGridHeader(erg::ErgTab(), {"unverändert"});
-    const QString fehlt = QString::fromStdString(FCEA2FehltMeldung());
+    const QString fehlt = MeldungZeilen(QString::fromStdString(FCEA2FehltMeldung()));
     // The menu command shows the not-found message while no dialog is open,
     // then opens the dialog.
     const auto oeffnen = [&](const char* id) -> TRechnerDialog* {
@@ -257,6 +263,30 @@ TEST_F(Programm, KurveUndSucheMitFalschemProgramm)
     d.close();
 }
 
+TEST_F(Programm, UeberlaufendeErgebnisseFehlenInKurveUndSuche)
+{
+    // Values whose means overflow: no "INF" in the table, but the note on the
+    // points left out; the search finds no point.
+    programm(kSkript);
+    testenv::write_file(ordner + "antwort.plt", "#\n0\n1\n1e308 1e308 1e308 1e308 1e308\n");
+    TFCEAFormOneCalc d;
+    d.show();
+    d.Oxydator->setCurrentIndex(0);
+    d.Brennstoffe->setCurrentIndex(1);
+    MeldungsFaenger faenger;
+    ASSERT_TRUE(d.BerechnenbuttonClick());
+    EXPECT_EQ(erg::ErgTab().RowCount(), 2);
+    for (int r = 0; r < erg::ErgTab().RowCount(); ++r)
+        for (int c = 0; c < erg::ErgTab().ColCount(); ++c)
+            EXPECT_EQ(erg::ErgTab().Cell(c, r).find("INF"), std::string::npos) << erg::ErgTab().Cell(c, r);
+    EXPECT_FALSE(d.Button1Click());
+    ASSERT_EQ(faenger.texte.size(), 2);
+    EXPECT_EQ(faenger.texte[0], QStringLiteral("10 von 10 Punkten konnten nicht berechnet werden (FCEA2 lieferte kein "
+                                               "Ergebnis);\nsie fehlen in Tabelle und Grafik."));
+    EXPECT_EQ(faenger.texte[1], QStringLiteral("Für keinen Punkt der Suche lieferte FCEA2 ein Ergebnis."));
+    d.close();
+}
+
 TEST_F(Programm, SchliessenBeendetDasLaufendeProgramm)
 {
     programm(kFCEA2Haengt);
@@ -275,24 +305,6 @@ TEST_F(Programm, SchliessenBeendetDasLaufendeProgramm)
     EXPECT_FALSE(ProzessLebt(pid()));
     QTRY_VERIFY(p.isNull());
 }
-
-TEST_F(Programm, Meereshoehe)
-{
-    TSealevelForm d;
-    d.show();
-    QApplication::setActiveWindow(&d);
-    ASSERT_TRUE(d.Button1Click());
-    EXPECT_EQ(erg::ErgTab().Cell(1, 6), "7437,3 kN");
-    MeldungsFaenger faenger;
-    d.Bodenschub->setText(QStringLiteral("0"));
-    EXPECT_FALSE(d.Button1Click());
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_EQ(faenger.texte[0], QStringLiteral("Der Schub muss größer als 0 sein!"));
-    EXPECT_EQ(d.focusWidget(), d.Bodenschub);
-    d.close();
-}
-
-
 
 // ---- the stand-in ----------------------------------------------------------
 

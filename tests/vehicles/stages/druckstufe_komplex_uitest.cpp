@@ -10,6 +10,7 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
 #include <QCheckBox>
@@ -33,7 +34,7 @@ TEST_F(Programm, DruckstufeOhneProgramm)
     SetzeFCEA2Pfad("");
     RegistriereStages();
     erg::SetGridHeader(erg::ErgTab(), {"unverändert"});
-    const QString fehlt = QString::fromStdString(FCEA2FehltMeldung());
+    const QString fehlt = MeldungZeilen(QString::fromStdString(FCEA2FehltMeldung()));
     // The menu command shows the not-found message while no dialog is open,
     // then opens the dialog.
     const auto oeffnen = [&](const char* id) -> TRechnerDialog* {
