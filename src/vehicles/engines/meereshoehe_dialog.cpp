@@ -25,11 +25,9 @@ TSealevelForm::TSealevelForm(QWidget* parent)
     Feldzeile(grid, QStringLiteral("Schub:"), Bodenschub, QStringLiteral("kN"));
     Feldzeile(grid, QStringLiteral("spezifischer Impuls:"), Bodenimpuls, QStringLiteral("m/s"));
 
-    Button1 = new QPushButton(QStringLiteral("Berechnen"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = Knopf(this, "Button1", QStringLiteral("Berechnen"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("&Beenden"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = Knopf(this, "Button2", QStringLiteral("&Beenden"));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(Button1);
