@@ -186,7 +186,7 @@ void GrafikAusduennen(TMesswerte& serie, int anzahl);
 void GrafikSpaltenAusduennen(TMesswerte& serie, int spalten, bool freigeben = true);
 // Most points a chart draws: drawing thins the series of a chart that holds
 // more (each series to its share), so no chart takes long to draw or paint.
-inline constexpr std::size_t kGrafikMaxPunkte = 60000;
+inline constexpr std::size_t kGrafikMaxPunkte = 30000;
 double GrafikRundeAuf(double x);
 double GrafikRundeAb(double x);
 // The spline smoothing of GrafikAddSerie: 200 points through the natural

@@ -252,14 +252,17 @@ TEST_F(XYGrafikTest, LangeSerienWerdenBeimZeichnenAusgeduennt)
     TMesswerte a, b;
     for (int i = 0; i < 19999; ++i) a.push_back({double(i), double(i % 7), 0});
     for (int i = 0; i < 25000; ++i) b.push_back({double(i), double(i % 5), 0});
+    // each in a chart of its own (together they pass kGrafikMaxPunkte)
     GrafikAddSerie(a, 0xFF, "a");
-    GrafikAddSerie(b, 0xFF00, "b");
     GrafikZeichnen();
     const auto& g = GrafikAktuell();
     EXPECT_EQ(g.serien[0].size(), 19999u);
-    ASSERT_EQ(g.serien[1].size(), 12500u);  // n = 25000 div 10000 = 2
-    EXPECT_EQ(g.serien[1][1].X, 2);
-    EXPECT_EQ(g.serien[1].back().X, 24998);
+    GrafikReset();
+    GrafikAddSerie(b, 0xFF00, "b");
+    GrafikZeichnen();
+    ASSERT_EQ(g.serien[0].size(), 12500u);  // n = 25000 div 10000 = 2
+    EXPECT_EQ(g.serien[0][1].X, 2);
+    EXPECT_EQ(g.serien[0].back().X, 24998);
 }
 
 TEST_F(XYGrafikTest, FormateTitelUndResetBehaltenOptionen)
