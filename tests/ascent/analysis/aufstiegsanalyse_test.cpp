@@ -367,22 +367,10 @@ TEST_F(DesignerTest, SweepNullBisZehnSchrittDrei)
     ASSERT_EQ(hoehen.legenden.size(), 4u);
     EXPECT_EQ(hoehen.legenden[1], "Sattelpunkthöhe 3 km");
     EXPECT_EQ(hoehen.farben[3], Kurvenfarben[3]);
-    // Each run's height curve is kept at what the chart's 750 columns show
-    // (two points a column at most), not at one point per row: the last one
-    // still starts and ends with the run and reaches its highest row.
-    const TMesswerte& h = hoehen.serien[3];
-    const auto& zeilen = Aufstiegslauf.Aufstiegsdaten;
-    const std::size_t n = static_cast<std::size_t>(Aufstiegslauf.Aufstiegsergebnis.Index);
-    ASSERT_GT(n, 2u * kGrafikSpalten + 2);
-    EXPECT_LE(h.size(), 2u * kGrafikSpalten + 2);
-    EXPECT_EQ(h.front().X, zeilen[0].t);
-    EXPECT_EQ(h.back().X, zeilen[n - 1].t);
-    double hoechste_zeile = 0, hoechster_punkt = 0;
-    for (std::size_t r = 0; r < n; ++r)
-        hoechste_zeile = std::max(hoechste_zeile, zeilen[r].Hoehe / 1000.0);
-    for (const TMessrecord& p : h)
-        hoechster_punkt = std::max(hoechster_punkt, p.Y);
-    EXPECT_EQ(hoechster_punkt, hoechste_zeile);
+    // Each run's height curve is kept at what the chart's columns show; the
+    // last one is that of the run in Aufstiegslauf.
+    ErwarteSpaltenkurve(hoehen.serien[3], Aufstiegslauf, kGrafikSpalten,
+                        [](const TAufstiegssimRecord& z) { return z.Hoehe / 1000.0; });
 }
 
 TEST_F(DesignerTest, SweepWerteSindStartPlusKMalSchritt)

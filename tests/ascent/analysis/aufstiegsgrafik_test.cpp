@@ -365,25 +365,12 @@ TEST_F(DesignerTest, VergleichUeberZorbelnLaesstDieLetzteGebunden)
     EXPECT_EQ(g.legenden, (std::vector<std::string>{"Einstufer", "Dreistufer"}));
     EXPECT_EQ(g.titel, "Vergleichsdiagramm Schub");
     EXPECT_EQ(g.y_titel, "kN");
-    // The thrust in kN over time, one colour per vehicle; the curve is kept
-    // at what the chart's 750 columns show, with its first and last row and
-    // its highest thrust.
-    const TMesswerte& k = g.serien[1];
-    const auto& zeilen = Aufstiegslauf.Aufstiegsdaten;
-    const std::size_t n = static_cast<std::size_t>(Aufstiegslauf.Aufstiegsergebnis.Index);
-    ASSERT_GT(n, 2u * kGrafikSpalten + 2);
-    EXPECT_LE(k.size(), 2u * kGrafikSpalten + 2);
-    EXPECT_EQ(k.front().X, zeilen[0].t);
-    EXPECT_EQ(k.front().Y, zeilen[0].Schubreal / 1000.0);
-    EXPECT_EQ(k.back().X, zeilen[n - 1].t);
-    double hoechster_schub = 0, hoechster_punkt = 0;
-    for (std::size_t r = 0; r < n; ++r)
-        hoechster_schub = std::max(hoechster_schub, zeilen[r].Schubreal / 1000.0);
-    for (const TMessrecord& p : k) {
-        hoechster_punkt = std::max(hoechster_punkt, p.Y);
+    // The thrust in kN over time, one colour per vehicle, kept at what the
+    // chart's columns show.
+    ErwarteSpaltenkurve(g.serien[1], Aufstiegslauf, kGrafikSpalten,
+                        [](const TAufstiegssimRecord& z) { return z.Schubreal / 1000.0; });
+    for (const TMessrecord& p : g.serien[1])
         EXPECT_EQ(p.Farbe, 0);
-    }
-    EXPECT_EQ(hoechster_punkt, hoechster_schub);
     EXPECT_EQ(d.Bezeichnung, "Dreistufer");
     EXPECT_EQ(d.Zorbelnindex(), kDreistufer);
     EXPECT_EQ(Vergleichsgrafik(d, Vergleichsgroesse::Luftwiderstand, {}, m), Grafikanzeige::Fein);
