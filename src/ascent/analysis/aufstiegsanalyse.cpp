@@ -386,14 +386,7 @@ TSweepergebnis ParameterVariieren(TAufstiegsdesigner& d, const TParametersweep& 
             for (std::size_t c = 0; c < 6; ++c)
                 e.Kurven[c].push_back({x, y[c], 0});
             // The run's height curve, in the colour of its value.
-            TMesswerte hoehe;
-            ZeitreiheAusZeilen(l, hoehe);
-            for (std::size_t i = 0; i < hoehe.size(); ++i) {
-                hoehe[i].Y = l.Aufstiegsdaten[i].Hoehe / 1000.0;
-                hoehe[i].Farbe = 0;
-            }
-            UngueltigePunkteEntfernen(hoehe);
-            GrafikAddSerie(hoehe, Kurvenfarben[static_cast<std::size_t>(e.Werte % 18)], Format(s.legende, {wert}));
+            HoehenkurveHinzufuegen(l, Kurvenfarben[static_cast<std::size_t>(e.Werte % 18)], Format(s.legende, {wert}));
             ++e.Werte;
             if (SimulationAbgebrochen()) {
                 e.Abgebrochen = true;

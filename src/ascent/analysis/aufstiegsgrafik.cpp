@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ascent/engine/aufstiegskriterien.hpp"
 #include "ascent/engine/aufstiegsvorbereitung.hpp"
@@ -76,6 +77,26 @@ const std::array<TGrafikbefehl, 25> Grafikbefehle = {{
     {"Bahn1", "Bahn", "", false, "", Laufgrafik::Bahn},
 }};
 // clang-format on
+
+void HoehenkurveHinzufuegen(const TAufstiegslauf& lauf, int farbe, const std::string& legende)
+{
+    // The rows are large: they are read once, the invalid ones (whose time
+    // is UngueltigerPunkt, as UngueltigePunkteEntfernen drops them) skipped.
+    const auto& zeilen = lauf.Aufstiegsdaten;
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, lauf.Aufstiegsergebnis.Index)), zeilen.size());
+    // All points go into a buffer kept from curve to curve (the window
+    // thread builds one chart at a time), so a sweep does not ask for a
+    // large block per run; the chart keeps only the thinned points.
+    static TMesswerte alle;
+    alle.clear();
+    alle.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (zeilen[i].t != UngueltigerPunkt)
+            alle.push_back({zeilen[i].t, zeilen[i].Hoehe / 1000.0, 0});
+    GrafikSpaltenAusduennen(alle, kGrafikSpalten, false);
+    GrafikAddSerie(TMesswerte(alle.begin(), alle.end()), farbe, legende);
+}
 
 double GeoBreiteGrad(double sz, double radius)
 {
@@ -502,7 +523,8 @@ Grafikanzeige Vergleichsgrafik(TAufstiegsdesigner& d, Vergleichsgroesse g, const
         // One colour per vehicle: no stage colour marks.
         for (TMessrecord& p : r)
             p.Farbe = 0;
-        GrafikAddSerie(r, kurvenfarbe(n), d.Bezeichnung);
+        GrafikSpaltenAusduennen(r, kGrafikSpalten);
+        GrafikAddSerie(std::move(r), kurvenfarbe(n), d.Bezeichnung);
         ++n;
         if (SimulationAbgebrochen())
             break;

@@ -29,6 +29,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -161,6 +162,10 @@ private:
     void breitGenugFuerDenTitel();
 
     Einstellungen einstellungen_;
+    // The window it was opened from (the main window for a menu command):
+    // a first showing places the dialog beside it, also when the dialog is
+    // a window of its own.
+    QPointer<QWidget> oeffner_;
     bool geladen_ = false;
     bool position_geladen_ = false;
     bool gespeichert_ = false;
@@ -179,8 +184,9 @@ QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& f
 
 // How a menu command shows its dialog.
 enum class Anzeige {
-    Nichtmodal,  // shown beside the main window, freed when closed
-    Modal,       // shown modally, freed when it returns
+    Nichtmodal,  // a window of its own (EigenesFenster), shown beside the
+                 // main window, freed when closed
+    Modal,       // shown modally over the main window, freed when it returns
 };
 
 namespace rechner_detail {

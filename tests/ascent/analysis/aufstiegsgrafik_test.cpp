@@ -365,10 +365,12 @@ TEST_F(DesignerTest, VergleichUeberZorbelnLaesstDieLetzteGebunden)
     EXPECT_EQ(g.legenden, (std::vector<std::string>{"Einstufer", "Dreistufer"}));
     EXPECT_EQ(g.titel, "Vergleichsdiagramm Schub");
     EXPECT_EQ(g.y_titel, "kN");
-    // The thrust in kN, one colour per vehicle.
-    const std::size_t i = 100;
-    EXPECT_EQ(g.serien[1][i].Y, Aufstiegslauf.Aufstiegsdaten[i].Schubreal / 1000.0);
-    EXPECT_EQ(g.serien[1][i].Farbe, 0);
+    // The thrust in kN over time, one colour per vehicle, kept at what the
+    // chart's columns show.
+    ErwarteSpaltenkurve(g.serien[1], Aufstiegslauf, kGrafikSpalten,
+                        [](const TAufstiegssimRecord& z) { return z.Schubreal / 1000.0; });
+    for (const TMessrecord& p : g.serien[1])
+        EXPECT_EQ(p.Farbe, 0);
     EXPECT_EQ(d.Bezeichnung, "Dreistufer");
     EXPECT_EQ(d.Zorbelnindex(), kDreistufer);
     EXPECT_EQ(Vergleichsgrafik(d, Vergleichsgroesse::Luftwiderstand, {}, m), Grafikanzeige::Fein);
