@@ -276,6 +276,17 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
     e.Lastimpuls = m.SpezImpuls[static_cast<std::size_t>(S)];
 }
 
+std::size_t ErsteZeileAb(double t, double dt, std::size_t n) {
+    // A time at or after the end of the table (also one whose quotient no
+    // integer holds) gives the end; otherwise the walk starts one row before
+    // the quotient's integer part, so rounding cannot skip the row.
+    const double q = t / dt;
+    if (q >= static_cast<double>(n)) return n;
+    std::size_t j = q > 1.0 ? static_cast<std::size_t>(q) - 1 : 0;
+    while (j < n && static_cast<double>(j) * dt < t) ++j;
+    return j;
+}
+
 namespace {
 
 // One segment of the pitch programme into the rows: the angle runs
@@ -288,8 +299,8 @@ void winkel_interpolieren(TAufstiegslauf& lauf, const TWinkelRecord& p1, const T
     const double steigung = t2 != t1 ? (p2.Winkel - p1.Winkel) / (t2 - t1) * dt : 0.0;
     double w = p1.Winkel;
     const std::size_t n = zeilen.size();
-    std::size_t j = static_cast<std::size_t>(std::max<std::int64_t>(0, Trunc(t1 / dt) - 1));
-    while (j < n && static_cast<double>(j) * dt < t1) ++j;
+    std::size_t j = ErsteZeileAb(t1, dt, n);
+    if (j >= n) return;  // the segment starts after the last row
     double sin_vorher = j > 0 ? SinGrad(zeilen[j - 1].Winkel) : 0.0;  // sine of the row before
     for (; j < n && static_cast<double>(j) * dt <= t2; ++j) {
         auto& z = zeilen[j];

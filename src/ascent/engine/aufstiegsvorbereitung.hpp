@@ -28,6 +28,8 @@
 //    ErgebnisUmrechnen.
 // Every call may throw Rechenfehler with the German text for the user.
 
+#include <cstddef>
+
 #include "ascent/engine/aufstiegsmodell.hpp"
 
 // Builds the pitch programme: the start angle at 0 s and held until
@@ -64,6 +66,11 @@ double LetzterBrennschluss(const TAufstiegsmodell& m, const TStufenzeitplan& pla
 // for a step (empty table), the table would exceed MaxAufstiegszeilen rows,
 // or a row's mass is not above 0.
 void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int n, double dt);
+
+// The first row j of a table of n rows with step dt whose time j * dt (from
+// row 0, as the pitch programme counts) is not before t; n when every row
+// lies before t, so the result always indexes a row or marks the end.
+std::size_t ErsteZeileAb(double t, double dt, std::size_t n);
 
 // Writes the pitch angles into the rows, the start state into row 0, the
 // settings of the result record (body, targets, stop mode, heights, g0) and

@@ -280,6 +280,49 @@ TEST_F(Vorbereitung, WinkelStehtInZeilenOhneSchub) {
     EXPECT_NEAR(z[0].Sinwinkeldiff, SinGrad(z[1].Winkel) - SinGrad(90.0), 1e-15);
 }
 
+TEST_F(Vorbereitung, ErsteZeileEinesWinkelabschnitts) {
+    // The first row at or after a segment's start time, with a step of
+    // 0.25 s (exact in binary) over 100 rows (0 .. 24.75 s): a time after
+    // the last row gives the end of the table, never a row beyond it.
+    struct Fall {
+        double t;
+        std::size_t n, zeile;
+    };
+    const Fall faelle[] = {
+        {0.0, 100, 0},     {-5.0, 100, 0},     {-1e300, 100, 0},  {1.0, 100, 4},
+        {1.1, 100, 5},     {24.75, 100, 99},   {24.8, 100, 100},  {25.0, 100, 100},
+        {1000.0, 100, 100}, {1e300, 100, 100}, {3.0, 0, 0},       {1000.0, 1, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.t);
+        EXPECT_EQ(ErsteZeileAb(f.t, 0.25, f.n), f.zeile);
+    }
+}
+
+TEST_F(Vorbereitung, WinkelprogrammUeberDasEndeDesLaufs) {
+    // The example's rows end at 550 s. A start angle held 1000 s and a pitch
+    // point at 2000 s lie past them: every row keeps the start angle and the
+    // run goes through; so does a pitch point at 700 s after a short hold.
+    auto m = beispiel();
+    m.VorgabeStartwinkel = 88;
+    m.VorgabeStartwinkelkonstant = 1000;
+    m.Umlenkzeit[1] = 2000;
+    m.Winkel[1] = 10;
+    for (bool einfach : {true, false}) {
+        SCOPED_TRACE(einfach);
+        m.Einfach = einfach;
+        TAufstiegslauf lauf;
+        rechnen(m, lauf, 0.04);
+        for (const auto& z : lauf.Aufstiegsdaten) ASSERT_EQ(z.Winkel, 88.0) << z.t;
+    }
+    m.VorgabeStartwinkelkonstant = 10;
+    m.Umlenkzeit[1] = 700;
+    TAufstiegslauf lauf;
+    rechnen(m, lauf, 0.04);
+    const auto& z = lauf.Aufstiegsdaten;
+    EXPECT_NEAR(z.back().Winkel, 88.0 - 78.0 * (549.96 - 10.0) / 690.0, 1e-6);
+}
+
 TEST_F(Vorbereitung, Ereignisliste) {
     // The programme points ("Start", "Rollprogramm", "Winkelvorgabe"), the
     // burnouts but the last stage's, the ignitions after 0 s, the fairing by
