@@ -160,7 +160,7 @@ void Umrechnen(TAufstiegslauf& lauf, const Variante& v) {
     e.Minhoehe /= 1000.0;
     e.Maxhoehe /= 1000.0;
     e.Lasthoehe /= 1000.0;
-    if (!v.alt) e.Verlust -= e.Geschwindigkeit;
+    e.Verlust -= e.Geschwindigkeit;
     UmlenkpunkteAusfuellen(lauf, v);
 }
 
@@ -312,7 +312,7 @@ public:
         C.Luftwiderstand = (0.35 * C.FlaecheTop + 1.2 * std::fabs(C.Sinwinkeldiff * C.Flaecheseite)) * q / m;
         if (Alt) e_.Luftwiderstand += C.Luftwiderstand * dt_;
         const double aT = F / m;
-        if (!Alt) e_.Verlust += aT * dt_;
+        e_.Verlust += aT * dt_;
         C.a = aT - C.Luftwiderstand;
 
         // Thrust direction: the pitch angle plus the direction cosine,

@@ -382,6 +382,12 @@ TEST_F(DesignerTest, BeispielfahrzeugVerlusteUndRestmasse)
     // + 4000 ln(20500 / 2500) = 12466.32 m/s.
     EXPECT_EQ(d.Vlabel, VlabelText(11833.42 - d.Felder.Geschw));
     EXPECT_NE(d.Vlabel, VlabelText(12466.32 - d.Felder.Geschw));
+
+    // "Einfach" unticked: the second engine's losses are the same sum, not 0.
+    d.Felder.Einfach = false;
+    d.Felder.Geschw = 50000;
+    ASSERT_TRUE(d.NeuberechnenClick(true).gelaufen);
+    EXPECT_NEAR(wert(t, "Verluste:") + wert(t, "Bahnneigung / letzte Geschwindigkeit", 3), 11833.4, 10.0);
 }
 
 TEST_F(DesignerTest, DreistuferSchreibtStufenzeilenUndLangesFormatInReihenfolge)
