@@ -67,7 +67,14 @@ struct Stufe {
     double verspaetung() const { return verschiebung + dehnung; }  // of the burnout
 };
 
-[[noreturn]] void zu_viele_zeilen(double zeilen) {
+// Rows of a table that lasts `dauer` seconds from its first row: one per
+// whole step (a fraction of a step makes no row).
+double zeilen_fuer(double dauer, double dt) { return std::trunc(std::max(0.0, dauer / dt)); }
+
+// Refuses a table of `zeilen` rows (a whole number) beyond the limit,
+// naming that number.
+void zeilen_begrenzen(double zeilen) {
+    if (!(zeilen > MaxAufstiegszeilen)) return;
     throw Rechenfehler(zahlen::Format("Der Aufstieg bräuchte %.0n Zeilen, höchstens %.0n sind möglich. Prüfen Sie "
                                       "Zündzeitpunkte, Brenndauern, Max-G und den Zeitschritt.",
                                       {zeilen, static_cast<double>(MaxAufstiegszeilen)}),
@@ -76,9 +83,9 @@ struct Stufe {
 
 // Rows of the table: they follow the highest stage that burns.
 int zeilenzahl(const Stufe& s, double dt) {
-    const double x = (std::fabs(s.zuendung()) + s.D + s.dehnung) / dt;
-    if (!(x < MaxAufstiegszeilen + 1.0)) zu_viele_zeilen(x);
-    return static_cast<int>(Trunc(std::max(0.0, x)));
+    const double x = zeilen_fuer(std::fabs(s.zuendung()) + s.D + s.dehnung, dt);
+    zeilen_begrenzen(x);
+    return TruncInt(x);
 }
 
 }  // namespace
@@ -202,9 +209,11 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
             for (int i = 1; i <= S; ++i) {
                 if (!(brennend & (1u << i))) continue;
                 st[i].dehnung += (1.0 - faktor) * dt;
-                // Burning on at this factor the stage needs at least this long.
+                // Burning on at this factor the stage needs this long; a table
+                // that long is refused now rather than filled row by row up to
+                // the limit (the factor only falls while the stage burns alone).
                 const double rest = (st[i].treibstoff - st[i].d) / (st[i].verbrauch * faktor) * dt;
-                if ((t + rest - t0) / dt > MaxAufstiegszeilen) zu_viele_zeilen((t + rest - t0) / dt);
+                zeilen_begrenzen(zeilen_fuer(t + rest - t0, dt));
             }
             for (int k = 0; k < S; ++k) {
                 auto& s = st[reihe[k]];
@@ -230,19 +239,35 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
     }
 
     // Only the stages 1..n thrust: after their last burnout the rows carry
-    // no thrust and no consumption. Partial stacks: after the burnout of the
-    // next stages the rows carry the dry mass and area of the stage before
-    // them. Both touch only rows at the end of the table.
+    // no thrust and no consumption. Partial stacks: after the burnout of
+    // each of the next two stages the rows carry the dry mass and area of
+    // the stage below it. Stages without full mass are no stages here (one
+    // between two filled stages would put a dry mass of 0 into the rows):
+    // "next" and "below" skip them. Both touch only rows at the end of the
+    // table.
     const double t_ende = LetzterBrennschluss(m, lauf.Zeitplan, n);
-    const int teil_bis = std::min(n + 2, S);
+    struct Teilstapel {
+        int stufe;     // its burnout ends the stack above
+        int darunter;  // the stage whose dry mass and area fly on
+    };
+    Teilstapel teile[2];
+    int anzahl_teile = 0;
+    int darunter = 0;
+    for (int i = 1; i <= S; ++i) {
+        if (!(m.VollM[static_cast<std::size_t>(i)] > 0)) continue;
+        if (i > n && anzahl_teile < 2 && darunter > 0) teile[anzahl_teile++] = {i, darunter};
+        darunter = i;
+    }
     auto geaendert = [&](double t) {
         if (t > t_ende) return true;
-        for (int i = n + 1; i <= teil_bis; ++i)
-            if (t >= st[i].brennschluss()) return true;
+        for (int k = 0; k < anzahl_teile; ++k)
+            if (t >= st[teile[k].stufe].brennschluss()) return true;
         return false;
     };
     std::size_t ab = zeilen.size();
     while (ab > 0 && geaendert(zeilen[ab - 1].t)) --ab;
+    if (erste_ohne_masse >= static_cast<int>(ab)) erste_ohne_masse = -1;  // looked at again below
+    std::string feld_ohne_masse = "Vollmasse1";
     for (std::size_t j = ab; j < zeilen.size(); ++j) {
         auto& z = zeilen[j];
         if (z.t > t_ende) {
@@ -251,22 +276,23 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
             z.SchubVakuum = 0;
             z.Farbe = 0;
         }
-        for (int i = n + 1; i <= teil_bis; ++i)
-            if (z.t >= st[i].brennschluss()) {
-                z.Masse = m.LeerM[static_cast<std::size_t>(i - 1)];
-                z.Flaecheseite = m.Flaeche[static_cast<std::size_t>(i - 1)];
+        int getragen = 0;  // the stage whose dry mass the row carries
+        for (int k = 0; k < anzahl_teile; ++k)
+            if (z.t >= st[teile[k].stufe].brennschluss()) {
+                getragen = teile[k].darunter;
+                z.Masse = m.LeerM[static_cast<std::size_t>(getragen)];
+                z.Flaecheseite = m.Flaeche[static_cast<std::size_t>(getragen)];
             }
-    }
-    if (erste_ohne_masse >= static_cast<int>(ab)) {
-        erste_ohne_masse = -1;
-        for (std::size_t j = ab; j < zeilen.size() && erste_ohne_masse < 0; ++j)
-            if (!(zeilen[j].Masse - ohne_huelle > 0)) erste_ohne_masse = static_cast<int>(j);
+        if (erste_ohne_masse < 0 && !(z.Masse - ohne_huelle > 0)) {
+            erste_ohne_masse = static_cast<int>(j);
+            if (getragen > 0) feld_ohne_masse = "Leermasse" + std::to_string(getragen);
+        }
     }
     if (erste_ohne_masse >= 0)
         throw Rechenfehler(zahlen::Format("Die Masse des Fahrzeugs ist %.2n s nach dem Start nicht größer als 0. "
                                           "Prüfen Sie Voll- und Leermassen, Nutzlast und Verkleidung.",
                                           {zeilen[static_cast<std::size_t>(erste_ohne_masse)].t}),
-                           "Vollmasse1");
+                           feld_ohne_masse);
 
     e.Freiflugstart = m.FreiflugStartVorgabe;
     e.FreiflugEnde = m.FreiflugEndeVorgabe;
@@ -441,6 +467,9 @@ bool AufstiegRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUml
 
 bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm, int k,
                        double dt) {
+    // An empty stage has no flight of its own (and leaves the context as
+    // it was).
+    if (k >= 1 && k <= 6 && !(m.VollM[static_cast<std::size_t>(k)] > 0)) return false;
     programm_uebernehmen(lauf, programm);
     AufstiegsdatenFuellen(m, lauf, k, dt);
     if (!SimulationVorbereiten(m, lauf, lauf.Winkelprogramm, TNoSelection)) return false;

@@ -52,7 +52,10 @@ double LetzterBrennschluss(const TAufstiegsmodell& m, const TStufenzeitplan& pla
 // per-stage runs), and clears the result record. Row j belongs to the time
 // t0 + j * dt, t0 the earliest ignition. A stage's mass and side area are
 // carried up to its burnout, its thrust from ignition to burnout, its
-// propellant is used up row by row from ignition on.
+// propellant is used up row by row from ignition on. In a per-stage run the
+// rows after the burnout of each of the next two stages with full mass
+// carry the dry mass and area of the stage with full mass below it (empty
+// stages count as absent).
 // With MaxG > 0, rows whose vacuum thrust would accelerate the vehicle by
 // more than MaxG have thrust and propellant flow lowered by the same factor;
 // such a stage burns until its propellant is gone, and a stage whose
@@ -63,8 +66,9 @@ double LetzterBrennschluss(const TAufstiegsmodell& m, const TStufenzeitplan& pla
 // times.
 // Throws Rechenfehler when the model is refused (AufstiegsmodellPruefen),
 // dt is not a number above 0, n lies outside 1..Stufenzahl, no stage burns
-// for a step (empty table), the table would exceed MaxAufstiegszeilen rows,
-// or a row's mass is not above 0.
+// for a step (empty table), the table would exceed MaxAufstiegszeilen rows
+// (the message names the rows it would need), or a row's mass is not above
+// 0 (the field: the dry mass a per-stage run carries, else Vollmasse1).
 void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int n, double dt);
 
 // The first row j of a table of n rows with step dt whose time j * dt (from
@@ -88,7 +92,8 @@ bool AufstiegRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUml
 
 // The per-stage run of stage k (1 <= k < Stufenzahl): rows in which only
 // stages 1..k burn, stop mode 0, Startvx = start speed + rotation speed,
-// flown by the short run of the chosen engine. False when nothing ran.
+// flown by the short run of the chosen engine. False when nothing ran: an
+// empty stage k (full mass 0) has no run, and the context is left as it was.
 bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm, int k,
                        double dt);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ascent/engine/aufstieg_test_hilfe.hpp"
+#include "core/zahlenformat.hpp"
 
 using Vorbereitung = AufstiegTest;
 
@@ -221,6 +222,34 @@ TEST_F(Vorbereitung, UngueltigeEingabenWerdenAbgelehnt) {
     EXPECT_THROW(AufstiegSimulieren(leer), Rechenfehler);
     EXPECT_THROW(ErgebnisUmrechnen(leer), Rechenfehler);
     EXPECT_FALSE(SimulationVorbereiten(beispiel(), leer, {}, TNoSelection));
+}
+
+TEST_F(Vorbereitung, ZeilengrenzeNenntDieBenoetigtenZeilen) {
+    // Stage 1 alone (150 s at 1800 kN on 101000 kg) throttled from the first
+    // row by a factor f = MaxG / a0: its burn would take 150 / f s, here
+    // 1000000.25 rows of 0.04 s, a row table of 1000000 rows, which is
+    // allowed. The burn stretches further as the mass goes, so the table is
+    // refused, and the message names a count above the limit.
+    auto m = beispiel();
+    m.Stufenzahl = 1;
+    m.VollM[2] = 0;
+    m.Verkleidung = 0;
+    const double a0 = 1800e3 / 101000.0;
+    m.MaxG = a0 * 150.0 / (1000000.25 * 0.04);
+    TAufstiegslauf lauf;
+    try {
+        AufstiegsdatenFuellen(m, lauf, 1, 0.04);
+        ADD_FAILURE() << "nicht abgelehnt";
+    } catch (const Rechenfehler& e) {
+        const std::string text = e.what();
+        const std::string vor = "Der Aufstieg bräuchte ";
+        ASSERT_EQ(text.rfind(vor, 0), 0u) << text;
+        double zeilen = 0;
+        ASSERT_TRUE(zahlen::TextZuZahl(text.substr(vor.size(), text.find(' ', vor.size()) - vor.size()), zeilen, true))
+            << text;
+        EXPECT_GT(zeilen, MaxAufstiegszeilen) << text;
+        EXPECT_LT(zeilen, 1000100.0) << text;
+    }
 }
 
 TEST_F(Vorbereitung, StartzustandUndErgebniseinstellungen) {
