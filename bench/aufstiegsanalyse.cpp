@@ -7,7 +7,8 @@
 //  - BM_SucheEinzelSimulation: EinzelSimulation of the same model;
 //  - BM_SucheVerhaeltnis: both alternately in one benchmark; its counter
 //    "Verhaeltnis" is the search / (381 x EinzelSimulation) in thread CPU
-//    time (the target is at most 1.3).
+//    time. The target is at most 1.0: the search fills the rows once and
+//    its trials only put back what a run changed.
 // range(0): 0 engine Einfach, 1 second engine. CPU time, median of 5.
 
 #include <benchmark/benchmark.h>

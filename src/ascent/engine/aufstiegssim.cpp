@@ -342,7 +342,11 @@ public:
         }
 
         if (!abgehoben_) {
-            // On the pad: the state of the row before.
+            // On the pad: the state of the row before, and no height of its
+            // own (0, as a filled row holds it). Every row a run flies gets
+            // all its state columns, so a run never depends on what a row
+            // held before.
+            C.Hoehe = 0.0;
             C.v = P.v;
             C.vx = P.vx;
             C.vy = P.vy;

@@ -449,13 +449,19 @@ void programm_uebernehmen(TAufstiegslauf& lauf, const TUmlenkVorgabe& programm) 
     if (&programm != &lauf.Winkelprogramm) lauf.Winkelprogramm = programm;
 }
 
-bool hauptlauf(const TAufstiegsmodell& m, TAufstiegslauf& lauf, double dt, bool korrektur) {
-    AufstiegsdatenFuellen(m, lauf, m.Stufenzahl, dt);
+// The run on filled rows: prepared with the model's mode, flown by the
+// engine the model chooses, optionally with the payload correction.
+bool gefuellt_fliegen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, bool korrektur) {
     bool ok = SimulationVorbereiten(m, lauf, lauf.Winkelprogramm, m.OptModus);
     if (!ok) return false;
     ok = m.Einfach ? AufstiegSimulieren(lauf) : AufstiegSimulierenAlt(lauf);
     if (korrektur) NutzlastNachHohmann(m, lauf.Aufstiegsergebnis);
     return ok;
+}
+
+bool hauptlauf(const TAufstiegsmodell& m, TAufstiegslauf& lauf, double dt, bool korrektur) {
+    AufstiegsdatenFuellen(m, lauf, m.Stufenzahl, dt);
+    return gefuellt_fliegen(m, lauf, korrektur);
 }
 
 }  // namespace
@@ -484,4 +490,77 @@ bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TU
 bool EinzelSimulation(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm) {
     programm_uebernehmen(lauf, programm);
     return hauptlauf(m, lauf, Zeitschritt(m), true);
+}
+
+namespace {
+
+// The state columns of a row as filled: none.
+void zustand_leeren(TAufstiegssimRecord& z) {
+    z.Schubreal = 0.0;
+    z.a = z.ax = z.ay = z.az = 0.0;
+    z.v = z.vx = z.vy = z.vz = 0.0;
+    z.s = z.sx = z.sy = z.sz = 0.0;
+    z.vrelativ = 0.0;
+    z.sxunkorrigiert = 0.0;
+    z.Peri = z.apo = 0.0;
+    z.Hoehe = 0.0;
+    z.Luftwiderstand = 0.0;
+}
+
+void vorlage_nehmen(TZeilenvorlage& v, const TAufstiegslauf& lauf) {
+    const auto& zeilen = lauf.Aufstiegsdaten;
+    v.difft = lauf.difft;
+    v.Zeile0 = zeilen.front();
+    v.Aufstiegsergebnis = lauf.Aufstiegsergebnis;
+    v.Zeitplan = lauf.Zeitplan;
+    v.Eingaben.resize(zeilen.size());
+    for (std::size_t j = 1; j < zeilen.size(); ++j)
+        v.Eingaben[j] = {zeilen[j].t, zeilen[j].Masse, zeilen[j].Flaecheseite};
+    v.Beschrieben = 0;
+    v.Gefuellt = true;
+}
+
+// Back to the rows as filled, as far as a run reads them: row 0, the
+// changeable columns (written only where they differ, so rows no run
+// changed stay untouched), the record. The state columns of the rows the
+// last run flew stay: the next run writes them before it reads them.
+void vorlage_anwenden(const TZeilenvorlage& v, TAufstiegslauf& lauf) {
+    auto& zeilen = lauf.Aufstiegsdaten;
+    lauf.difft = v.difft;
+    lauf.Aufstiegsergebnis = v.Aufstiegsergebnis;
+    lauf.Zeitplan = v.Zeitplan;
+    zeilen.front() = v.Zeile0;
+    for (std::size_t j = 1; j < zeilen.size(); ++j) {
+        auto& z = zeilen[j];
+        const auto& e = v.Eingaben[j];
+        if (z.t != e.t) z.t = e.t;
+        if (z.Masse != e.Masse) z.Masse = e.Masse;
+        if (z.Flaecheseite != e.Flaecheseite) z.Flaecheseite = e.Flaecheseite;
+    }
+}
+
+}  // namespace
+
+bool EinzelSimulation(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm,
+                      TZeilenvorlage& vorlage) {
+    programm_uebernehmen(lauf, programm);
+    // A context whose table is not the one the rows were kept for is filled
+    // afresh.
+    if (!vorlage.Gefuellt || lauf.Aufstiegsdaten.size() != vorlage.Eingaben.size()) {
+        AufstiegsdatenFuellen(m, lauf, m.Stufenzahl, Zeitschritt(m));
+        vorlage_nehmen(vorlage, lauf);
+    } else {
+        vorlage_anwenden(vorlage, lauf);
+    }
+    auto& zeilen = lauf.Aufstiegsdaten;
+    // Until the run is through, any row may hold its state.
+    const std::size_t vorher = vorlage.Beschrieben;
+    vorlage.Beschrieben = zeilen.size() - 1;
+    const bool ok = gefuellt_fliegen(m, lauf, true);
+    // The rows after the last one flown hold no state, as after a fill.
+    const std::size_t index = static_cast<std::size_t>(std::clamp(lauf.Aufstiegsergebnis.Index, 0,
+                                                                  static_cast<int>(zeilen.size()) - 1));
+    for (std::size_t j = index + 1; j <= vorher && j < zeilen.size(); ++j) zustand_leeren(zeilen[j]);
+    vorlage.Beschrieben = index;
+    return ok;
 }

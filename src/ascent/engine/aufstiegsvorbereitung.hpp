@@ -21,8 +21,10 @@
 //    Zeitschritt(m) into the program-wide context Aufstiegslauf;
 //  - a search or sweep: one LaufSperre around the whole loop (the runs inside
 //    take none), the criteria or setters of aufstiegskriterien.hpp, one
-//    EinzelSimulation per trial; after each trial lauf.Ende.Grund ==
-//    Laufende::Abbruch (or SimulationAbgebrochen()) says the user stopped it;
+//    EinzelSimulation per trial (a search that changes only the pitch
+//    programme passes one TZeilenvorlage to all its trials, so the rows are
+//    filled once); after each trial lauf.Ende.Grund == Laufende::Abbruch (or
+//    SimulationAbgebrochen()) says the user stopped it;
 //  - a continuation after a run (re-ignition sweep): copy the context,
 //    FreiflugBisRestarthoehe / AntriebBisPerigaeum on the copy's record, then
 //    ErgebnisUmrechnen.
@@ -101,3 +103,32 @@ bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TU
 // the main run, then the payload correction NutzlastNachHohmann. Returns the
 // engine's result (false when the set-up found no rows).
 bool EinzelSimulation(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm);
+
+// The filled rows of one model, kept for runs that differ only in their
+// pitch programme (the trials of a pitch-programme search): the masses,
+// thrusts, areas, colours and times of the rows do not depend on it. Only
+// EinzelSimulation(m, lauf, programm, vorlage) fills and reads it.
+struct TZeilenvorlage {
+    bool Gefuellt = false;
+    double difft = 0.0;
+    TAufstiegssimRecord Zeile0;          // row 0 as filled
+    TErgebnisRecord Aufstiegsergebnis;   // the record as filled
+    TStufenzeitplan Zeitplan;
+    // The columns of rows 1.. that a run may change (coast shifts, fairing
+    // jettison) as filled.
+    struct Eingabe {
+        double t, Masse, Flaecheseite;
+    };
+    std::vector<Eingabe> Eingaben;
+    // Rows after this one hold no state of a run (as filled).
+    std::size_t Beschrieben = 0;
+};
+
+// EinzelSimulation with the rows of `vorlage`: the first call fills the
+// rows and keeps what runs change; later calls put that back instead of
+// filling the rows again (the state columns of the rows a run flies are
+// written by the run). Every call with one `vorlage` must pass the same model
+// and run context, and nothing else may run in that context between the
+// calls; the rows and the record are then those of EinzelSimulation.
+bool EinzelSimulation(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm,
+                      TZeilenvorlage& vorlage);

@@ -3,6 +3,11 @@
 // hand from the example vehicle.
 
 #include <algorithm>
+#include <iterator>
+#include <cstddef>
+#include <cstring>
+#include <cstdint>
+#include <bit>
 #include <string>
 
 #include "ascent/engine/aufstieg_test_hilfe.hpp"
@@ -451,4 +456,115 @@ TEST_F(Vorbereitung, NutzlastkorrekturNurInDerEinzelsimulation) {
     EXPECT_LT(korrigiert.Restmasse, a.Aufstiegsergebnis.Restmasse);
     EXPECT_EQ(b.Aufstiegsergebnis.Restmasse, korrigiert.Restmasse);
     EXPECT_EQ(b.Winkelprogramm.size(), p.size());
+}
+
+namespace {
+
+bool bits_gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Rows, record and path points of two contexts, bit for bit; the first
+// difference named.
+testing::AssertionResult laeufe_gleich(const TAufstiegslauf& a, const TAufstiegslauf& b) {
+    if (a.Aufstiegsdaten.size() != b.Aufstiegsdaten.size()) return testing::AssertionFailure() << "Zeilenzahl";
+    constexpr std::size_t spalten = offsetof(TAufstiegssimRecord, Farbe) / sizeof(double);
+    for (std::size_t j = 0; j < a.Aufstiegsdaten.size(); ++j) {
+        const auto& x = a.Aufstiegsdaten[j];
+        const auto& y = b.Aufstiegsdaten[j];
+        const auto* dx = reinterpret_cast<const double*>(&x);
+        const auto* dy = reinterpret_cast<const double*>(&y);
+        for (std::size_t k = 0; k < spalten; ++k)
+            if (!bits_gleich(dx[k], dy[k]))
+                return testing::AssertionFailure() << "Zeile " << j << ", Spalte " << k << ": " << dx[k] << " / " << dy[k];
+        if (x.Farbe != y.Farbe) return testing::AssertionFailure() << "Zeile " << j << ", Farbe";
+    }
+    const auto& e = a.Aufstiegsergebnis;
+    const auto& f = b.Aufstiegsergebnis;
+    const double werte_a[] = {e.Minhoehe, e.Maxhoehe, e.Distanz, e.Gesamtzeit, e.Geschwindigkeit,
+                              e.Spitzengeschwindigkeit, e.c3, e.Restmasse, e.Maxzeit, e.Luftwiderstand,
+                              e.Lasthoehe, e.Missionszeit, e.Freiflugphase, e.MaxBeschleunigung,
+                              e.MaxBeschleunigungZeitpunkt, e.MaxQ, e.MaxQZeitpunkt, e.MaxQhoehe,
+                              e.StartBeschleunigung, e.Verlust, e.Schub, e.x0, e.y0, e.z0, e.g0};
+    const double werte_b[] = {f.Minhoehe, f.Maxhoehe, f.Distanz, f.Gesamtzeit, f.Geschwindigkeit,
+                              f.Spitzengeschwindigkeit, f.c3, f.Restmasse, f.Maxzeit, f.Luftwiderstand,
+                              f.Lasthoehe, f.Missionszeit, f.Freiflugphase, f.MaxBeschleunigung,
+                              f.MaxBeschleunigungZeitpunkt, f.MaxQ, f.MaxQZeitpunkt, f.MaxQhoehe,
+                              f.StartBeschleunigung, f.Verlust, f.Schub, f.x0, f.y0, f.z0, f.g0};
+    for (std::size_t k = 0; k < std::size(werte_a); ++k)
+        if (!bits_gleich(werte_a[k], werte_b[k])) return testing::AssertionFailure() << "Ergebniswert " << k;
+    if (e.Index != f.Index || e.HuelleAbgetrennt != f.HuelleAbgetrennt || e.Freiflugstart.aktiv != f.Freiflugstart.aktiv)
+        return testing::AssertionFailure() << "Index oder Schalter";
+    const TOrbitalelements* bahnen_a[] = {&e.Bahn, &e.Zielbahn, &e.Zwischenbahn, &e.Freiflugphasenbahn};
+    const TOrbitalelements* bahnen_b[] = {&f.Bahn, &f.Zielbahn, &f.Zwischenbahn, &f.Freiflugphasenbahn};
+    for (std::size_t k = 0; k < 4; ++k)
+        if (std::memcmp(bahnen_a[k], bahnen_b[k], sizeof(TOrbitalelements)) != 0)
+            return testing::AssertionFailure() << "Bahn " << k;
+    if (e.Umlenkpunkte.size() != f.Umlenkpunkte.size()) return testing::AssertionFailure() << "Ereigniszahl";
+    for (std::size_t k = 0; k < e.Umlenkpunkte.size(); ++k) {
+        const auto& u = e.Umlenkpunkte[k];
+        const auto& w = f.Umlenkpunkte[k];
+        if (u.Bezeichnung != w.Bezeichnung || !bits_gleich(u.zeitpunkt, w.zeitpunkt) || !bits_gleich(u.Hoehe, w.Hoehe) ||
+            !bits_gleich(u.v, w.v) || !bits_gleich(u.a, w.a) || !bits_gleich(u.Dist, w.Dist) ||
+            !bits_gleich(u.Peri, w.Peri) || !bits_gleich(u.apo, w.apo))
+            return testing::AssertionFailure() << "Ereignis " << k << " " << u.Bezeichnung;
+    }
+    for (const auto liste : {&TAufstiegslauf::Bahnpunkte, &TAufstiegslauf::BahnpunkteAlt}) {
+        const auto& p = a.*liste;
+        const auto& q = b.*liste;
+        if (p.size() != q.size()) return testing::AssertionFailure() << "Bahnpunktzahl";
+        for (std::size_t k = 0; k < p.size(); ++k)
+            if (!bits_gleich(p[k].t, q[k].t) || !bits_gleich(p[k].x, q[k].x) || !bits_gleich(p[k].y, q[k].y) ||
+                !bits_gleich(p[k].z, q[k].z))
+                return testing::AssertionFailure() << "Bahnpunkt " << k;
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST_F(Vorbereitung, ZeilenvorlageGibtDieLaeufeEinerFrischenFuellung) {
+    // The rows filled once and put back for each run give, run after run,
+    // the rows, record and path points of a fresh EinzelSimulation: after a
+    // run that crashed early and one that flew every row, after the pad
+    // hold of the second engine ended at other rows, after a fairing
+    // jettison, a coast that moved the row times and a vacuum burn, and
+    // with an ignition after 0 s (the engine Einfach writes its own times).
+    struct Fall {
+        const char* name;
+        TAufstiegsmodell m;
+    };
+    auto haltend = beispiel();
+    haltend.Einfach = false;
+    haltend.Schub[1] = haltend.SchubV[1] = 1000;  // lifts off after about 32 s
+    auto fortgesetzt = beispiel_stark();
+    fortgesetzt.DynamicHuel = true;
+    fortgesetzt.FreiflugStartVorgabe = {200, 0, true};
+    fortgesetzt.FreiflugEndeVorgabe = {0, 0, false};
+    auto spaet = beispiel();
+    spaet.Zuendzeiten[1] = 3;
+    spaet.Zuendzeiten[2] = 153;
+    auto alt = fortgesetzt;
+    alt.Einfach = false;
+    const Fall faelle[] = {{"Einfach", beispiel()}, {"Rampe", haltend}, {"Freiflug", fortgesetzt},
+                           {"Zuendung nach 0 s", spaet}, {"zweiter Motor mit Freiflug", alt}};
+    const TUmlenkVorgabe programme[] = {
+        {{90, 0}, {90, 5}, {70, 40}, {30, 150}, {30, 100000}},
+        {{90, 0}, {90, 5}, {-30, 30}, {-30, 100000}},  // down again
+        {{90, 0}, {90, 5}, {20, 20}, {5, 150}, {5, 100000}},
+        {{90, 0}, {90, 5}, {70, 40}, {30, 150}, {30, 100000}},
+    };
+    bool freiflug = false;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TZeilenvorlage vorlage;
+        TAufstiegslauf wieder;
+        for (std::size_t k = 0; k < std::size(programme); ++k) {
+            SCOPED_TRACE(k);
+            TAufstiegslauf frisch;
+            const bool ok = EinzelSimulation(f.m, frisch, programme[k]);
+            EXPECT_EQ(EinzelSimulation(f.m, wieder, programme[k], vorlage), ok);
+            EXPECT_TRUE(laeufe_gleich(wieder, frisch));
+            freiflug = freiflug || frisch.Aufstiegsergebnis.Freiflugphase > 0;
+        }
+    }
+    EXPECT_TRUE(freiflug);
 }
