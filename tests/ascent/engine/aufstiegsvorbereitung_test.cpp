@@ -3,11 +3,10 @@
 // hand from the example vehicle.
 
 #include <algorithm>
-#include <iterator>
-#include <cstddef>
-#include <cstring>
-#include <cstdint>
 #include <bit>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "ascent/engine/aufstieg_test_hilfe.hpp"
@@ -466,15 +465,18 @@ bool bits_gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) ==
 // difference named.
 testing::AssertionResult laeufe_gleich(const TAufstiegslauf& a, const TAufstiegslauf& b) {
     if (a.Aufstiegsdaten.size() != b.Aufstiegsdaten.size()) return testing::AssertionFailure() << "Zeilenzahl";
-    constexpr std::size_t spalten = offsetof(TAufstiegssimRecord, Farbe) / sizeof(double);
+    using Z = TAufstiegssimRecord;
+    static constexpr double Z::*spalten[] = {
+        &Z::Masse, &Z::Schub, &Z::SchubVakuum, &Z::Schubreal, &Z::Winkel, &Z::Sinwinkeldiff, &Z::FlaecheTop,
+        &Z::Flaecheseite, &Z::a, &Z::ax, &Z::ay, &Z::az, &Z::v, &Z::vx, &Z::vy, &Z::vz, &Z::s, &Z::sx, &Z::sy,
+        &Z::sz, &Z::vrelativ, &Z::sxunkorrigiert, &Z::Peri, &Z::apo, &Z::Hoehe, &Z::Luftwiderstand, &Z::t};
     for (std::size_t j = 0; j < a.Aufstiegsdaten.size(); ++j) {
         const auto& x = a.Aufstiegsdaten[j];
         const auto& y = b.Aufstiegsdaten[j];
-        const auto* dx = reinterpret_cast<const double*>(&x);
-        const auto* dy = reinterpret_cast<const double*>(&y);
-        for (std::size_t k = 0; k < spalten; ++k)
-            if (!bits_gleich(dx[k], dy[k]))
-                return testing::AssertionFailure() << "Zeile " << j << ", Spalte " << k << ": " << dx[k] << " / " << dy[k];
+        for (std::size_t k = 0; k < std::size(spalten); ++k)
+            if (!bits_gleich(x.*spalten[k], y.*spalten[k]))
+                return testing::AssertionFailure()
+                       << "Zeile " << j << ", Spalte " << k << ": " << x.*spalten[k] << " / " << y.*spalten[k];
         if (x.Farbe != y.Farbe) return testing::AssertionFailure() << "Zeile " << j << ", Farbe";
     }
     const auto& e = a.Aufstiegsergebnis;
