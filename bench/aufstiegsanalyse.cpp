@@ -7,7 +7,8 @@
 //  - BM_SucheEinzelSimulation: EinzelSimulation of the same model;
 //  - BM_SucheVerhaeltnis: both alternately in one benchmark; its counter
 //    "Verhaeltnis" is the search / (381 x EinzelSimulation) in thread CPU
-//    time (the target is at most 1.3).
+//    time. The target is at most 1.0: the search fills the rows once and
+//    its trials only put back what a run changed.
 //  - BM_SweepHoehengrafik: the height chart of a sweep over 161 values
 //    ("Höhendiagramm" of "Parameter verändern"): 161 height curves of the
 //    benchmark vehicle's 900 s run (22 500 rows each) kept as the sweep keeps

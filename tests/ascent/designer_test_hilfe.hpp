@@ -109,6 +109,17 @@ inline std::vector<std::string> beschriftungen(const erg::TErgebnisTabelle& t)
     return v;
 }
 
+// Moves the fields of stage `von` to stage `nach` and leaves `von` empty (0,
+// count 1), as a user who skips a stage types it.
+inline void stufe_verschieben(TDesignerFelder& f, std::size_t von, std::size_t nach)
+{
+    for (const TStufenreihe& r : Stufenreihen) {
+        TArray6& w = f.*r.werte;
+        w[nach] = w[von];
+        w[von] = r.werte == &TDesignerFelder::Anzahl ? 1.0 : 0.0;
+    }
+}
+
 class DesignerTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -182,6 +182,9 @@ std::size_t folgezeile(const TAufstiegslauf& l, std::size_t i)
     return std::min(j, n - 1);
 }
 
+// The stage k has a curve of its own (an empty stage has none).
+bool hat_stufenkurve(int k) { return !Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)].empty(); }
+
 // Rows of the main height curves: Index, at most the points of the shortest
 // stage curve of the stages before the last.
 std::size_t hoehenzeilen(const TAufstiegsdesigner& d)
@@ -190,7 +193,8 @@ std::size_t hoehenzeilen(const TAufstiegsdesigner& d)
     std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, l.Aufstiegsergebnis.Index)),
                                           l.Aufstiegsdaten.size());
     for (int k = 1; k < d.Modell.Stufenzahl && k <= 6; ++k)
-        n = std::min(n, Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)].size());
+        if (hat_stufenkurve(k))
+            n = std::min(n, Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)].size());
     return n;
 }
 
@@ -205,6 +209,8 @@ void hoehe_zeit(const TAufstiegsdesigner& d, bool mit_stufen)
     serie(haupt, kurvenfarbe(stufen), Format("Letzte Stufe %d", {stufen}));
     if (mit_stufen)
         for (int k = 1; k < stufen; ++k) {
+            if (!hat_stufenkurve(k))
+                continue;
             // A copy of X and Y: drawn in the stage's curve colour.
             TMesswerte s = Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)];
             for (TMessrecord& p : s)
@@ -227,6 +233,8 @@ void hoehe_distanz(const TAufstiegsdesigner& d)
     const int stufen = std::clamp(d.Modell.Stufenzahl, 1, 6);
     serie(haupt, kurvenfarbe(stufen), Format("Stufe %d", {stufen}));
     for (int k = 1; k < stufen; ++k) {
+        if (!hat_stufenkurve(k))
+            continue;
         const TMesswerte& h = Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)];
         const TMesswerte& w = Stufenkurven.StufenWeitenkurven[static_cast<std::size_t>(k)];
         TMesswerte s(std::min(h.size(), w.size()));
@@ -244,7 +252,9 @@ void distanz(const TAufstiegsdesigner& d)
     const TAufstiegslauf& l = *d.Lauf;
     const int stufen = std::clamp(d.Modell.Stufenzahl, 1, 6);
     for (int k = 1; k < stufen; ++k)
-        serie(Stufenkurven.StufenWeitenkurven[static_cast<std::size_t>(k)], kurvenfarbe(k), Format("Stufe %d", {k}));
+        if (hat_stufenkurve(k))
+            serie(Stufenkurven.StufenWeitenkurven[static_cast<std::size_t>(k)], kurvenfarbe(k),
+                  Format("Stufe %d", {k}));
     serie(zeilenreihe(l, [](const Zeile& z, std::size_t) { return z.sxunkorrigiert / 1000.0; }), kurvenfarbe(stufen),
           "Distanz");
     TMesswerte breite = zeilenreihe(l, [](const Zeile& z, std::size_t) { return z.sz / 1000.0; });
