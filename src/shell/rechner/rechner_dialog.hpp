@@ -131,6 +131,11 @@ public:
     void EinstellungenLaden();
     // Saves them (as `Einstellungen` says); runs when the dialog is closed.
     void EinstellungenSpeichern();
+    // Keeps the field values in the section `sektion` of the settings file
+    // instead of the one the object name gives (for a form whose values have
+    // always been stored under another name); the position keeps the
+    // object name. Call it in the constructor.
+    void SetWerteSektion(const QString& sektion) { werte_sektion_ = sektion; }
 
 protected:
     // Called each time the dialog is about to be shown (not when it is
@@ -161,6 +166,7 @@ private:
     void breitGenugFuerDenTitel();
 
     Einstellungen einstellungen_;
+    QString werte_sektion_;
     bool geladen_ = false;
     bool position_geladen_ = false;
     bool gespeichert_ = false;
