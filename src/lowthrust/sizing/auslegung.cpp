@@ -4,6 +4,7 @@
 
 #include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
+#include "core/pruefung.hpp"
 #include "core/zahlenformat.hpp"
 
 namespace ionen {
@@ -96,6 +97,23 @@ Eingabefehler SchrittzahlPruefen(double start, double ende, double schritt, cons
                                {was, static_cast<double>(kMaxSchritte), schritt}),
                 feld};
     return {};
+}
+
+Eingabefehler AntriebPruefen(double w_pro_kg, double wirkungsgrad, double start, double ende, double tankanteil,
+                             double kg_pro_newton)
+{
+    using namespace eingabepruefung;
+    if (Eingabefehler f = ErsterFehler(
+            {Positiv(w_pro_kg, "StromversrogungEdit", "Die Leistung der Stromversorgung (Watt/kg)"),
+             Positiv(wirkungsgrad, "WirkungsgradEdit", "Der Wirkungsgrad"),
+             Positiv(start, "StartImpulsEdit", "Der spezifische Impuls am Start"),
+             Zahl(ende, "EndImpulsEdit", "Der spezifische Impuls am Ende"),
+             NichtNegativ(tankanteil, "TankanteilEdit", "Der Tankanteil"),
+             NichtNegativ(kg_pro_newton, "GewichtSchub", "Das Gewicht je Newton Schub")}))
+        return f;
+    if (wirkungsgrad > 1)
+        return {"Der Wirkungsgrad muss zwischen 0 und 1 liegen.", "WirkungsgradEdit"};
+    return SchrittzahlPruefen(start, ende, kImpulsSchritt, "EndImpulsEdit", "Der Bereich des spezifischen Impulses");
 }
 
 Eingabefehler TabellenbereichPruefen(const eingabe::Bereich& b)

@@ -55,6 +55,13 @@ ChartSerie Linienserie();
 // True when the integer part of x (towards zero) is a multiple of n.
 bool Vielfaches(double x, std::int64_t n);
 
+// Checks the fields every finder has (named as in its dialog): power
+// density, efficiency (above 0, at most 1), the first exhaust velocity of
+// the sweep above 0, the last one, the number of sweep steps, tank share and
+// engine mass per newton not negative.
+Eingabefehler AntriebPruefen(double w_pro_kg, double wirkungsgrad, double start, double ende, double tankanteil,
+                             double kg_pro_newton);
+
 // Checks a sweep from `start` by `schritt` up to `ende`: finite numbers and
 // at most kMaxSchritte steps. `feld` is the field of the end value.
 Eingabefehler SchrittzahlPruefen(double start, double ende, double schritt, const std::string& feld,

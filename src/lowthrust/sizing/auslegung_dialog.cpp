@@ -34,6 +34,21 @@ TZahlenEdit* TAuslegungsDialog::Feld(const char* name, const QString& label, int
     return f;
 }
 
+void TAuslegungsDialog::AntriebsFelder()
+{
+    StromversrogungEdit = Feld("StromversrogungEdit", QStringLiteral("Stromversorgung Watt/kg:"), 0);
+    WirkungsgradEdit = Feld("WirkungsgradEdit", QStringLiteral("Ionentriebwerk: Wirkungsgrad (0-1)"), 2);
+    StartImpulsEdit =
+        Feld("StartImpulsEdit", QStringLiteral("Ionentriebwerk: spezifischer Impuls Start: [m/s]"), 0);
+    EndImpulsEdit = Feld("EndImpulsEdit", QStringLiteral("Ionentriebwerk: spezifischer Impuls Ende [m/s]"), 0);
+    TankanteilEdit = Feld("TankanteilEdit", QStringLiteral("Treibstoff: Tankanteil (0-1)"), 2);
+}
+
+void TAuslegungsDialog::GewichtSchubFeld()
+{
+    GewichtSchub = Feld("GewichtSchub", QStringLiteral("Ionentriebwerk, Gewicht/N Schub:"), 0);
+}
+
 void TAuslegungsDialog::Aufbauen(QPushButton* berechnen, const QString& tabellen)
 {
     JvArrowButton1 = Menuknopf(this, "JvArrowButton1", tabellen);
@@ -92,4 +107,51 @@ void TAuslegungsDialog::ErgebnisZeigen(const std::string& text)
     QString t = QText(text);
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     erg->setText(t);
+}
+
+bool TAuslegungsDialog::BerechnenAblauf(QPushButton* knopf, const std::function<bool()>& lesen,
+                                        const std::function<Berechnung()>& rechnen)
+{
+    ChartfensterFreigeben();
+    if (!lesen())
+        return false;
+    Berechnung b;
+    if (!Lauf(knopf, [&] { b = rechnen(); }) || b.Abgebrochen)
+        return false;
+    ErgebnisZeigen(b.Text);
+    if (Grafik->isChecked()) {
+        LinienfensterZeigen(b.Verlauf);
+        BalkenfensterZeigen(b.Aufteilung);
+    }
+    return true;
+}
+
+bool TAuslegungsDialog::TabellenAblauf(const std::function<bool()>& lesen,
+                                       const std::function<eingabe::Bereich()>& vorgabe,
+                                       const std::function<Eingabefehler(const eingabe::Bereich&)>& pruefen,
+                                       const std::function<ionen::Tabellenergebnis(const eingabe::Bereich&)>& rechnen,
+                                       const std::function<bool(const ionen::Tabellenergebnis&, ChartDaten&)>& balken)
+{
+    if (!lesen())
+        return false;
+    const std::optional<eingabe::Bereich> b = BereichFragen(vorgabe());
+    if (!b || Meldung(pruefen(*b)))
+        return false;
+    ionen::Tabellenergebnis t;
+    if (!Lauf(JvArrowButton1, [&] { t = rechnen(*b); }) || t.Abgebrochen)
+        return false;
+    ChartDaten aufteilung;
+    if (balken(t, aufteilung))
+        BalkenfensterZeigen(aufteilung);
+    return true;
+}
+
+bool TAuslegungsDialog::ZweidimensionalAblauf(const std::function<bool()>& lesen,
+                                              const std::function<Eingabefehler()>& pruefen,
+                                              const std::function<bool()>& rechnen)
+{
+    if (!lesen() || Meldung(pruefen()))
+        return false;
+    bool fertig = false;
+    return Lauf(JvArrowButton1, [&] { fertig = rechnen(); }) && fertig;
 }

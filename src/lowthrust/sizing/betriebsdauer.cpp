@@ -15,20 +15,13 @@ Eingabefehler BetriebsdauerPruefen(const BetriebsdauerEingabe& e)
     if (Eingabefehler f = ErsterFehler(
             {Positiv(e.gesamtgewichtEdit, "gesamtgewichtEdit", "Das Gesamtgewicht"),
              Positiv(e.IonenantriebEdit, "IonenantriebEdit", "Die Masse des Ionenantriebs"),
-             Positiv(e.StromversrogungEdit, "StromversrogungEdit", "Die Leistung der Stromversorgung (Watt/kg)"),
-             Positiv(e.WirkungsgradEdit, "WirkungsgradEdit", "Der Wirkungsgrad"),
-             Positiv(e.StartImpulsEdit, "StartImpulsEdit", "Der spezifische Impuls am Start"),
-             Zahl(e.EndImpulsEdit, "EndImpulsEdit", "Der spezifische Impuls am Ende"),
-             NichtNegativ(e.TankanteilEdit, "TankanteilEdit", "Der Tankanteil"),
-             NichtNegativ(e.GewichtSchub, "GewichtSchub", "Das Gewicht je Newton Schub"),
+             AntriebPruefen(e.StromversrogungEdit, e.WirkungsgradEdit, e.StartImpulsEdit, e.EndImpulsEdit,
+                            e.TankanteilEdit, e.GewichtSchub),
              NichtNegativ(e.Geschwindigkeitsaenderung, "Geschwindigkeitsaenderung", "Die Geschwindigkeitsänderung")}))
         return f;
-    if (e.WirkungsgradEdit > 1)
-        return {"Der Wirkungsgrad muss zwischen 0 und 1 liegen.", "WirkungsgradEdit"};
     if (e.IonenantriebEdit > e.gesamtgewichtEdit)
         return {"Die Masse des Ionenantriebs darf nicht größer als das Gesamtgewicht sein.", "IonenantriebEdit"};
-    return SchrittzahlPruefen(e.StartImpulsEdit, e.EndImpulsEdit, kImpulsSchritt, "EndImpulsEdit",
-                              "Der Bereich des spezifischen Impulses");
+    return {};
 }
 
 Betriebsaufteilung BetriebsdauerBerechnen(const BetriebsdauerEingabe& e, double ve)

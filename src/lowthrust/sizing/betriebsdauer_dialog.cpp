@@ -12,13 +12,8 @@ TBetriebszeitBestimmungsForm::TBetriebszeitBestimmungsForm(QWidget* parent)
     SetWerteSektion(QStringLiteral("IonentriebwerkBetriebsdauer"));
     gesamtgewichtEdit = Feld("gesamtgewichtEdit", QStringLiteral("Gesamtgewicht:"), 0);
     IonenantriebEdit = Feld("IonenantriebEdit", QStringLiteral("davon für Ionenantrieb"), 0);
-    StromversrogungEdit = Feld("StromversrogungEdit", QStringLiteral("Stromversorgung Watt/kg:"), 0);
-    WirkungsgradEdit = Feld("WirkungsgradEdit", QStringLiteral("Ionentriebwerk: Wirkungsgrad (0-1)"), 2);
-    StartImpulsEdit =
-        Feld("StartImpulsEdit", QStringLiteral("Ionentriebwerk: spezifischer Impuls Start: [m/s]"), 0);
-    EndImpulsEdit = Feld("EndImpulsEdit", QStringLiteral("Ionentriebwerk: spezifischer Impuls Ende [m/s]"), 0);
-    TankanteilEdit = Feld("TankanteilEdit", QStringLiteral("Treibstoff: Tankanteil (0-1)"), 2);
-    GewichtSchub = Feld("GewichtSchub", QStringLiteral("Ionentriebwerk, Gewicht/N Schub:"), 0);
+    AntriebsFelder();
+    GewichtSchubFeld();
     Geschwindigkeitsaenderung =
         Feld("Geschwindigkeitsaenderung", QStringLiteral("Geschwindigkeitsänderung:"), 0);
     BerechnenButton = Knopf(this, "BerechnenButton", QStringLiteral("Berechnen"), false);
@@ -55,48 +50,32 @@ bool TBetriebszeitBestimmungsForm::EingabenLesen(BetriebsdauerEingabe& e)
 
 bool TBetriebszeitBestimmungsForm::BerechnenButtonClick()
 {
-    ChartfensterFreigeben();
     BetriebsdauerEingabe e;
-    if (!EingabenLesen(e))
-        return false;
-    BetriebsdauerErgebnis r;
-    if (!Lauf(BerechnenButton, [&] { r = BetriebsdauerTabelleBerechnen(e, erg::ErgTab()); }) || r.Abgebrochen)
-        return false;
-    ErgebnisZeigen(r.Text);
-    if (e.Grafik) {
-        ChartDaten verlauf, aufteilung;
-        BetriebsdauerVerlauf(e, r, verlauf);
-        BetriebsdauerAufteilung(e, r, aufteilung);
-        LinienfensterZeigen(verlauf);
-        BalkenfensterZeigen(aufteilung);
-    }
-    return true;
+    return BerechnenAblauf(BerechnenButton, [&] { return EingabenLesen(e); }, [&] {
+        const BetriebsdauerErgebnis r = BetriebsdauerTabelleBerechnen(e, erg::ErgTab());
+        Berechnung b{r.Text, {}, {}, r.Abgebrochen};
+        BetriebsdauerVerlauf(e, r, b.Verlauf);
+        BetriebsdauerAufteilung(e, r, b.Aufteilung);
+        return b;
+    });
 }
 
 bool TBetriebszeitBestimmungsForm::TabelleClick(DauerTabelle art)
 {
     BetriebsdauerEingabe e;
-    if (!EingabenLesen(e))
-        return false;
-    const std::optional<eingabe::Bereich> b = BereichFragen(DauerTabelleVorgabe(e, art));
-    if (!b || Meldung(DauerTabellePruefen(e, art, *b)))
-        return false;
-    ionen::Tabellenergebnis t;
-    if (!Lauf(JvArrowButton1, [&] { t = BetriebsdauerTabelle(e, art, *b, erg::ErgTab()); }) || t.Abgebrochen)
-        return false;
-    if (e.Grafik) {
-        ChartDaten aufteilung;
-        BetriebsdauerBalken(aufteilung, t.Reihen, t.Titel, t.Untertitel);
-        BalkenfensterZeigen(aufteilung);
-    }
-    return true;
+    return TabellenAblauf(
+        [&] { return EingabenLesen(e); }, [&] { return DauerTabelleVorgabe(e, art); },
+        [&](const eingabe::Bereich& b) { return DauerTabellePruefen(e, art, b); },
+        [&](const eingabe::Bereich& b) { return BetriebsdauerTabelle(e, art, b, erg::ErgTab()); },
+        [&](const ionen::Tabellenergebnis& t, ChartDaten& c) {
+            BetriebsdauerBalken(c, t.Reihen, t.Titel, t.Untertitel);
+            return e.Grafik;
+        });
 }
 
 bool TBetriebszeitBestimmungsForm::TabelleIonenantriebDV(bool dauer)
 {
     BetriebsdauerEingabe e;
-    if (!EingabenLesen(e) || Meldung(DauerZweidimensionalPruefen(e)))
-        return false;
-    bool fertig = false;
-    return Lauf(JvArrowButton1, [&] { fertig = BetriebsdauerZweidimensional(e, dauer, erg::ErgTab()); }) && fertig;
+    return ZweidimensionalAblauf([&] { return EingabenLesen(e); }, [&] { return DauerZweidimensionalPruefen(e); },
+                                 [&] { return BetriebsdauerZweidimensional(e, dauer, erg::ErgTab()); });
 }

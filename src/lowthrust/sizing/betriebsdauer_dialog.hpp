@@ -16,12 +16,6 @@ public:
 
     TZahlenEdit* gesamtgewichtEdit = nullptr;
     TZahlenEdit* IonenantriebEdit = nullptr;
-    TZahlenEdit* StromversrogungEdit = nullptr;
-    TZahlenEdit* WirkungsgradEdit = nullptr;
-    TZahlenEdit* StartImpulsEdit = nullptr;
-    TZahlenEdit* EndImpulsEdit = nullptr;
-    TZahlenEdit* TankanteilEdit = nullptr;
-    TZahlenEdit* GewichtSchub = nullptr;
     TZahlenEdit* Geschwindigkeitsaenderung = nullptr;
     QPushButton* BerechnenButton = nullptr;
 

@@ -17,21 +17,14 @@ Eingabefehler ImpulsfinderPruefen(const ImpulsfinderEingabe& e)
             {Positiv(e.GesamtmasseEdit, "GesamtmasseEdit", "Die Gesamtmasse"),
              Positiv(e.TreibstoffStromversorgung, "TreibstoffStromversorgung",
                      "Das Gewicht für Treibstoff und Stromversorgung"),
-             Positiv(e.StromversrogungEdit, "StromversrogungEdit", "Die Leistung der Stromversorgung (Watt/kg)"),
-             Positiv(e.WirkungsgradEdit, "WirkungsgradEdit", "Der Wirkungsgrad"),
-             Positiv(e.StartImpulsEdit, "StartImpulsEdit", "Der spezifische Impuls am Start"),
-             Zahl(e.EndImpulsEdit, "EndImpulsEdit", "Der spezifische Impuls am Ende"),
-             NichtNegativ(e.TankanteilEdit, "TankanteilEdit", "Der Tankanteil"),
-             Zahl(e.DauerEdit, "DauerEdit", "Die Betriebsdauer"),
-             NichtNegativ(e.GewichtSchub, "GewichtSchub", "Das Gewicht je Newton Schub")}))
+             AntriebPruefen(e.StromversrogungEdit, e.WirkungsgradEdit, e.StartImpulsEdit, e.EndImpulsEdit,
+                            e.TankanteilEdit, e.GewichtSchub),
+             Zahl(e.DauerEdit, "DauerEdit", "Die Betriebsdauer")}))
         return f;
-    if (e.WirkungsgradEdit > 1)
-        return {"Der Wirkungsgrad muss zwischen 0 und 1 liegen.", "WirkungsgradEdit"};
     if (e.TreibstoffStromversorgung > e.GesamtmasseEdit)
         return {"Das Gewicht für Treibstoff und Stromversorgung darf nicht größer als die Gesamtmasse sein.",
                 "TreibstoffStromversorgung"};
-    return SchrittzahlPruefen(e.StartImpulsEdit, e.EndImpulsEdit, kImpulsSchritt, "EndImpulsEdit",
-                              "Der Bereich des spezifischen Impulses");
+    return {};
 }
 
 double SchubAusLeistung(double wirkungsgrad, double ve, double leistung) { return 2 * wirkungsgrad * leistung / ve; }

@@ -12,14 +12,9 @@ TIonImpulsFinder::TIonImpulsFinder(QWidget* parent)
     GesamtmasseEdit = Feld("GesamtmasseEdit", QStringLiteral("Gesamtmasse Sonde/Satellit:"), 0);
     TreibstoffStromversorgung = Feld("TreibstoffStromversorgung",
                                      QStringLiteral("Gewicht für Treibstoff + Stromversorgung [kg]"), 0);
-    StromversrogungEdit = Feld("StromversrogungEdit", QStringLiteral("Stromversorgung Watt/kg:"), 0);
-    WirkungsgradEdit = Feld("WirkungsgradEdit", QStringLiteral("Ionentriebwerk: Wirkungsgrad (0-1)"), 2);
-    StartImpulsEdit =
-        Feld("StartImpulsEdit", QStringLiteral("Ionentriebwerk: spezifischer Impuls Start: [m/s]"), 0);
-    EndImpulsEdit = Feld("EndImpulsEdit", QStringLiteral("Ionentriebwerk: spezifischer Impuls Ende [m/s]"), 0);
-    TankanteilEdit = Feld("TankanteilEdit", QStringLiteral("Treibstoff: Tankanteil (0-1)"), 2);
+    AntriebsFelder();
     DauerEdit = Feld("DauerEdit", QStringLiteral("Betriebsdauer [Tage]"), 0);
-    GewichtSchub = Feld("GewichtSchub", QStringLiteral("Ionentriebwerk, Gewicht/N Schub:"), 0);
+    GewichtSchubFeld();
     Button1 = Knopf(this, "Button1", QStringLiteral("Berechnen"), false);
     Aufbauen(Button1, QStringLiteral("Tabellen"));
     Menueintrag(JvArrowButton1, "TabReisezeit", QStringLiteral("Tabelle über Betriebsdauer"),
@@ -54,50 +49,34 @@ bool TIonImpulsFinder::EingabenLesen(ImpulsfinderEingabe& e)
 
 bool TIonImpulsFinder::Button1Click()
 {
-    ChartfensterFreigeben();
     ImpulsfinderEingabe e;
-    if (!EingabenLesen(e))
-        return false;
-    ImpulsfinderErgebnis r;
-    if (!Lauf(Button1, [&] { r = ImpulsfinderBerechnen(e, erg::ErgTab()); }) || r.Abgebrochen)
-        return false;
-    ErgebnisZeigen(r.Text);
-    if (e.Grafik) {
-        ChartDaten verlauf, aufteilung;
-        ImpulsfinderVerlauf(e, r, verlauf);
-        ImpulsfinderAufteilung(e, r, aufteilung);
-        LinienfensterZeigen(verlauf);
-        BalkenfensterZeigen(aufteilung);
-    }
-    return true;
+    return BerechnenAblauf(Button1, [&] { return EingabenLesen(e); }, [&] {
+        const ImpulsfinderErgebnis r = ImpulsfinderBerechnen(e, erg::ErgTab());
+        Berechnung b{r.Text, {}, {}, r.Abgebrochen};
+        ImpulsfinderVerlauf(e, r, b.Verlauf);
+        ImpulsfinderAufteilung(e, r, b.Aufteilung);
+        return b;
+    });
 }
 
 bool TIonImpulsFinder::TabelleClick(ImpulsTabelle art)
 {
     ImpulsfinderEingabe e;
-    if (!EingabenLesen(e))
-        return false;
-    const std::optional<eingabe::Bereich> b = BereichFragen(ImpulsTabelleVorgabe(e, art));
-    if (!b || Meldung(ImpulsTabellePruefen(e, art, *b)))
-        return false;
-    ionen::Tabellenergebnis t;
-    if (!Lauf(JvArrowButton1, [&] { t = ImpulsfinderTabelle(e, art, *b, erg::ErgTab()); }) || t.Abgebrochen)
-        return false;
-    // The bar chart of a table comes also without "Grafik".
-    ChartDaten aufteilung;
-    ionen::MassenaufteilungDiagramm(aufteilung, t.Reihen, t.Titel, t.Untertitel,
-                                    ionen::FuenfteReihe::GesamtmasseWennPositiv);
-    BalkenfensterZeigen(aufteilung);
-    return true;
+    return TabellenAblauf(
+        [&] { return EingabenLesen(e); }, [&] { return ImpulsTabelleVorgabe(e, art); },
+        [&](const eingabe::Bereich& b) { return ImpulsTabellePruefen(e, art, b); },
+        [&](const eingabe::Bereich& b) { return ImpulsfinderTabelle(e, art, b, erg::ErgTab()); },
+        [](const ionen::Tabellenergebnis& t, ChartDaten& c) {
+            // The bar chart of a table comes also without "Grafik".
+            ionen::MassenaufteilungDiagramm(c, t.Reihen, t.Titel, t.Untertitel,
+                                            ionen::FuenfteReihe::GesamtmasseWennPositiv);
+            return true;
+        });
 }
 
 bool TIonImpulsFinder::TabelleImpulsZeitStrom(bool dv)
 {
     ImpulsfinderEingabe e;
-    if (!EingabenLesen(e))
-        return false;
-    if (Meldung(ImpulsZweidimensionalPruefen(e)))
-        return false;
-    bool fertig = false;
-    return Lauf(JvArrowButton1, [&] { fertig = ImpulsfinderZweidimensional(e, dv, erg::ErgTab()); }) && fertig;
+    return ZweidimensionalAblauf([&] { return EingabenLesen(e); }, [&] { return ImpulsZweidimensionalPruefen(e); },
+                                 [&] { return ImpulsfinderZweidimensional(e, dv, erg::ErgTab()); });
 }

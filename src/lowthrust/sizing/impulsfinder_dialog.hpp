@@ -16,13 +16,7 @@ public:
 
     TZahlenEdit* GesamtmasseEdit = nullptr;
     TZahlenEdit* TreibstoffStromversorgung = nullptr;
-    TZahlenEdit* StromversrogungEdit = nullptr;
-    TZahlenEdit* WirkungsgradEdit = nullptr;
-    TZahlenEdit* StartImpulsEdit = nullptr;
-    TZahlenEdit* EndImpulsEdit = nullptr;
-    TZahlenEdit* TankanteilEdit = nullptr;
     TZahlenEdit* DauerEdit = nullptr;
-    TZahlenEdit* GewichtSchub = nullptr;
     QPushButton* Button1 = nullptr;
 
     // The commands; false when nothing was computed (a message, a cancelled

@@ -18,40 +18,29 @@ const std::array<const char*, kIonendiagrammModi> IonendiagrammModi = {
 
 IonendiagrammModusFelder IonendiagrammModusWahl(int modus)
 {
+    // The modes come in groups of three that vary the same quantity.
+    struct Gruppe {
+        const char* feld;  // the field the group disables
+        const char* start;
+        const char* ende;
+    };
+    static constexpr Gruppe gruppen[] = {
+        {"spez_impuls", "Spezifischer Impuls Start:", "Spezifischer Impuls Ende:"},
+        {"reisedauer", "Betriebsdauer Start:", "Betriebsdauer Ende:"},
+        {"nutzlast", "Nutzlast Start:", "Nutzlast Ende:"},
+        {"Triebwerksanzahl", "Triebwerkszahl Start:", "Triebwerkszahl Ende:"}};
     IonendiagrammModusFelder f;
-    switch (modus) {
-    case 0:
-    case 1:
-    case 2:
-        f.spez_impuls = false;
-        f.Triebwerksanzahl = modus != 2;
-        f.Startlabel = "Spezifischer Impuls Start:";
-        f.Endlabel = "Spezifischer Impuls Ende:";
-        break;
-    case 3:
-    case 4:
-    case 5:
-        f.reisedauer = false;
-        f.Startlabel = "Betriebsdauer Start:";
-        f.Endlabel = "Betriebsdauer Ende:";
-        break;
-    case 6:
-    case 7:
-    case 8:
-        f.nutzlast = false;
-        f.Startlabel = "Nutzlast Start:";
-        f.Endlabel = "Nutzlast Ende:";
-        break;
-    case 9:
-    case 10:
-    case 11:
-        f.Triebwerksanzahl = false;
-        f.Startlabel = "Triebwerkszahl Start:";
-        f.Endlabel = "Triebwerkszahl Ende:";
-        break;
-    default:
-        break;
-    }
+    if (modus < 0 || modus > 11)
+        return f;
+    const Gruppe& g = gruppen[modus / 3];
+    const std::string feld = g.feld;
+    f.spez_impuls = feld != "spez_impuls";
+    f.reisedauer = feld != "reisedauer";
+    f.nutzlast = feld != "nutzlast";
+    // Mode 2 (duration over exhaust velocity) finds the engine count itself.
+    f.Triebwerksanzahl = feld != "Triebwerksanzahl" && modus != 2;
+    f.Startlabel = g.start;
+    f.Endlabel = g.ende;
     return f;
 }
 

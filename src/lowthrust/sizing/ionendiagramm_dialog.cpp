@@ -7,20 +7,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "charts/chartform_window.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace {
-// A group box of fields; `stellen` < 0 leaves a field's decimals free.
-struct Gruppe {
-    QGroupBox* box;
-    QGridLayout* grid;
-};
-Gruppe gruppe(QWidget* eltern, const QString& titel)
+// A group box with one row "label  field" per entry.
+QGroupBox* gruppe(QWidget* eltern, const QString& titel,
+                  std::initializer_list<std::pair<const char*, TZahlenEdit*>> zeilen)
 {
     auto* box = new QGroupBox(titel, eltern);
-    return {box, new QGridLayout(box)};
+    auto* grid = new QGridLayout(box);
+    for (const auto& [label, feld] : zeilen)
+        TRechnerDialog::Feldzeile(grid, QString::fromUtf8(label), feld);
+    grid->setRowStretch(grid->rowCount(), 1);
+    return box;
 }
 }  // namespace
 
@@ -52,26 +55,18 @@ TIonendiagramm::TIonendiagramm(QWidget* parent)
     StartTabelle = feld("StartTabelle", v.StartTabelle, -1);
     EndTabelle = feld("EndTabelle", v.EndTabelle, -1);
 
-    const Gruppe triebwerk = gruppe(this, QStringLiteral("Ionentriebwerk"));
-    Feldzeile(triebwerk.grid, QStringLiteral("spezifischer Impuls"), spez_impuls);
-    Feldzeile(triebwerk.grid, QStringLiteral("Triebwerkszahl"), Triebwerksanzahl);
-    Feldzeile(triebwerk.grid, QStringLiteral("Schub:"), schub);
-    Feldzeile(triebwerk.grid, QStringLiteral("Gewicht / Triebwerk"), gewicht);
-    const Gruppe strukturgruppe = gruppe(this, QStringLiteral("Strukturen"));
-    Feldzeile(strukturgruppe.grid, QStringLiteral("Tankmassenanteil:"), tankanteil);
-    Feldzeile(strukturgruppe.grid, QStringLiteral("Strukturen"), strukturen);
-    Feldzeile(strukturgruppe.grid, QStringLiteral("Nutzlast [kg]"), nutzlast);
-    Feldzeile(strukturgruppe.grid, QStringLiteral("Gesamtgewicht:"), gesamtgewicht);
-    const Gruppe solar = gruppe(this, QStringLiteral("Solargenerator"));
-    Feldzeile(solar.grid, QStringLiteral("W/kg bei der Erde"), sla);
-    Feldzeile(solar.grid, QStringLiteral("Strom / Triebwerk:"), stromverbrauch);
-    Feldzeile(solar.grid, QStringLiteral("Sonnenlicht: (%)"), sonnenlicht);
-    Feldzeile(solar.grid, QStringLiteral("Distanz  [Mill km]"), dist);
-    const Gruppe bahn = gruppe(this, QStringLiteral("Bahnabschnitt:"));
-    Feldzeile(bahn.grid, QStringLiteral("Geschwindigkeitsänderung:"), verde);
-    Feldzeile(bahn.grid, QStringLiteral("Gewünschte Reisedauer [d]"), reisedauer);
-    for (const Gruppe& g : {triebwerk, strukturgruppe, solar, bahn})
-        g.grid->setRowStretch(g.grid->rowCount(), 1);
+    QGroupBox* gruppen[] = {
+        gruppe(this, QStringLiteral("Ionentriebwerk"),
+               {{"spezifischer Impuls", spez_impuls}, {"Triebwerkszahl", Triebwerksanzahl}, {"Schub:", schub},
+                {"Gewicht / Triebwerk", gewicht}}),
+        gruppe(this, QStringLiteral("Strukturen"),
+               {{"Tankmassenanteil:", tankanteil}, {"Strukturen", strukturen}, {"Nutzlast [kg]", nutzlast},
+                {"Gesamtgewicht:", gesamtgewicht}}),
+        gruppe(this, QStringLiteral("Solargenerator"),
+               {{"W/kg bei der Erde", sla}, {"Strom / Triebwerk:", stromverbrauch}, {"Sonnenlicht: (%)", sonnenlicht},
+                {"Distanz  [Mill km]", dist}}),
+        gruppe(this, QStringLiteral("Bahnabschnitt:"),
+               {{"Geschwindigkeitsänderung:", verde}, {"Gewünschte Reisedauer [d]", reisedauer}})};
 
     QStringList modi;
     for (const char* m : IonendiagrammModi)
@@ -102,8 +97,8 @@ TIonendiagramm::TIonendiagramm(QWidget* parent)
     unten->addWidget(Modus, 1);
     unten->addLayout(knoepfe);
     auto* oben = new QHBoxLayout;
-    for (const Gruppe& g : {triebwerk, strukturgruppe, solar, bahn})
-        oben->addWidget(g.box);
+    for (QGroupBox* g : gruppen)
+        oben->addWidget(g);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben);
     haupt->addLayout(unten);

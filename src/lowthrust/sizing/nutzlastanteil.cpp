@@ -11,21 +11,12 @@ using namespace ionen;
 Eingabefehler NutzlastanteilPruefen(const NutzlastanteilEingabe& e)
 {
     using namespace eingabepruefung;
-    if (Eingabefehler f = ErsterFehler(
-            {Positiv(e.gesamtgewichtEdit, "gesamtgewichtEdit", "Das Gesamtgewicht"),
-             Positiv(e.StromversrogungEdit, "StromversrogungEdit", "Die Leistung der Stromversorgung (Watt/kg)"),
-             Positiv(e.WirkungsgradEdit, "WirkungsgradEdit", "Der Wirkungsgrad"),
-             Positiv(e.StartImpulsEdit, "StartImpulsEdit", "Der spezifische Impuls am Start"),
-             Zahl(e.EndImpulsEdit, "EndImpulsEdit", "Der spezifische Impuls am Ende"),
-             NichtNegativ(e.TankanteilEdit, "TankanteilEdit", "Der Tankanteil"),
-             Positiv(e.DauerEdit, "DauerEdit", "Die Betriebsdauer"),
-             NichtNegativ(e.GewichtSchub, "GewichtSchub", "Das Gewicht je Newton Schub"),
-             NichtNegativ(e.Geschwindigkeitsaenderung, "Geschwindigkeitsaenderung", "Die Geschwindigkeitsänderung")}))
-        return f;
-    if (e.WirkungsgradEdit > 1)
-        return {"Der Wirkungsgrad muss zwischen 0 und 1 liegen.", "WirkungsgradEdit"};
-    return SchrittzahlPruefen(e.StartImpulsEdit, e.EndImpulsEdit, kImpulsSchritt, "EndImpulsEdit",
-                              "Der Bereich des spezifischen Impulses");
+    return ErsterFehler(
+        {Positiv(e.gesamtgewichtEdit, "gesamtgewichtEdit", "Das Gesamtgewicht"),
+         AntriebPruefen(e.StromversrogungEdit, e.WirkungsgradEdit, e.StartImpulsEdit, e.EndImpulsEdit,
+                        e.TankanteilEdit, e.GewichtSchub),
+         Positiv(e.DauerEdit, "DauerEdit", "Die Betriebsdauer"),
+         NichtNegativ(e.Geschwindigkeitsaenderung, "Geschwindigkeitsaenderung", "Die Geschwindigkeitsänderung")});
 }
 
 Nutzlastaufteilung NutzlastMassenaufteilung(const NutzlastanteilEingabe& e, double ve)

@@ -10,14 +10,9 @@ TMaximalerNutzlastanteilfindenForm::TMaximalerNutzlastanteilfindenForm(QWidget* 
                         QStringLiteral("Maximaler Nutzlastanteil finden"))
 {
     gesamtgewichtEdit = Feld("gesamtgewichtEdit", QStringLiteral("Gesamtgewicht:"), 0);
-    StromversrogungEdit = Feld("StromversrogungEdit", QStringLiteral("Stromversorgung Watt/kg:"), 0);
-    WirkungsgradEdit = Feld("WirkungsgradEdit", QStringLiteral("Ionentriebwerk: Wirkungsgrad (0-1)"), 2);
-    StartImpulsEdit =
-        Feld("StartImpulsEdit", QStringLiteral("Ionentriebwerk: spezifischer Impuls Start: [m/s]"), 0);
-    EndImpulsEdit = Feld("EndImpulsEdit", QStringLiteral("Ionentriebwerk: spezifischer Impuls Ende [m/s]"), 0);
-    TankanteilEdit = Feld("TankanteilEdit", QStringLiteral("Treibstoff: Tankanteil (0-1)"), 2);
+    AntriebsFelder();
     DauerEdit = Feld("DauerEdit", QStringLiteral("Betriebsdauer [Tage]"), 0);
-    GewichtSchub = Feld("GewichtSchub", QStringLiteral("Ionentriebwerk, Gewicht/N Schub:"), 0);
+    GewichtSchubFeld();
     Geschwindigkeitsaenderung =
         Feld("Geschwindigkeitsaenderung", QStringLiteral("Geschwindigkeitsänderung:"), 0);
     Button1 = Knopf(this, "Button1", QStringLiteral("Berechnen"), false);
@@ -52,48 +47,32 @@ bool TMaximalerNutzlastanteilfindenForm::EingabenLesen(NutzlastanteilEingabe& e)
 
 bool TMaximalerNutzlastanteilfindenForm::Button1Click()
 {
-    ChartfensterFreigeben();
     NutzlastanteilEingabe e;
-    if (!EingabenLesen(e))
-        return false;
-    NutzlastanteilErgebnis r;
-    if (!Lauf(Button1, [&] { r = NutzlastanteilBerechnen(e, erg::ErgTab()); }) || r.Abgebrochen)
-        return false;
-    ErgebnisZeigen(r.Text);
-    if (e.Grafik) {
-        ChartDaten verlauf, aufteilung;
-        NutzlastanteilVerlauf(e, r, verlauf);
-        NutzlastanteilAufteilung(e, r, aufteilung);
-        LinienfensterZeigen(verlauf);
-        BalkenfensterZeigen(aufteilung);
-    }
-    return true;
+    return BerechnenAblauf(Button1, [&] { return EingabenLesen(e); }, [&] {
+        const NutzlastanteilErgebnis r = NutzlastanteilBerechnen(e, erg::ErgTab());
+        Berechnung b{r.Text, {}, {}, r.Abgebrochen};
+        NutzlastanteilVerlauf(e, r, b.Verlauf);
+        NutzlastanteilAufteilung(e, r, b.Aufteilung);
+        return b;
+    });
 }
 
 bool TMaximalerNutzlastanteilfindenForm::TabelleClick(NutzlastTabelle art)
 {
     NutzlastanteilEingabe e;
-    if (!EingabenLesen(e))
-        return false;
-    const std::optional<eingabe::Bereich> b = BereichFragen(NutzlastTabelleVorgabe(e, art));
-    if (!b || Meldung(NutzlastTabellePruefen(e, art, *b)))
-        return false;
-    ionen::Tabellenergebnis t;
-    if (!Lauf(JvArrowButton1, [&] { t = NutzlastanteilTabelle(e, art, *b, erg::ErgTab()); }) || t.Abgebrochen)
-        return false;
-    if (e.Grafik) {
-        ChartDaten aufteilung;
-        ionen::MassenaufteilungDiagramm(aufteilung, t.Reihen, t.Titel, t.Untertitel, ionen::FuenfteReihe::Nutzlast);
-        BalkenfensterZeigen(aufteilung);
-    }
-    return true;
+    return TabellenAblauf(
+        [&] { return EingabenLesen(e); }, [&] { return NutzlastTabelleVorgabe(e, art); },
+        [&](const eingabe::Bereich& b) { return NutzlastTabellePruefen(e, art, b); },
+        [&](const eingabe::Bereich& b) { return NutzlastanteilTabelle(e, art, b, erg::ErgTab()); },
+        [&](const ionen::Tabellenergebnis& t, ChartDaten& c) {
+            ionen::MassenaufteilungDiagramm(c, t.Reihen, t.Titel, t.Untertitel, ionen::FuenfteReihe::Nutzlast);
+            return e.Grafik;
+        });
 }
 
 bool TMaximalerNutzlastanteilfindenForm::StromDauerClick(bool masse)
 {
     NutzlastanteilEingabe e;
-    if (!EingabenLesen(e))
-        return false;
-    bool fertig = false;
-    return Lauf(JvArrowButton1, [&] { fertig = NutzlastanteilZweidimensional(e, masse, erg::ErgTab()); }) && fertig;
+    return ZweidimensionalAblauf([&] { return EingabenLesen(e); }, [] { return Eingabefehler{}; },
+                                 [&] { return NutzlastanteilZweidimensional(e, masse, erg::ErgTab()); });
 }

@@ -13,13 +13,7 @@ public:
     explicit TMaximalerNutzlastanteilfindenForm(QWidget* parent = nullptr);
 
     TZahlenEdit* gesamtgewichtEdit = nullptr;
-    TZahlenEdit* StromversrogungEdit = nullptr;
-    TZahlenEdit* WirkungsgradEdit = nullptr;
-    TZahlenEdit* StartImpulsEdit = nullptr;
-    TZahlenEdit* EndImpulsEdit = nullptr;
-    TZahlenEdit* TankanteilEdit = nullptr;
     TZahlenEdit* DauerEdit = nullptr;
-    TZahlenEdit* GewichtSchub = nullptr;
     TZahlenEdit* Geschwindigkeitsaenderung = nullptr;
     QPushButton* Button1 = nullptr;
 
