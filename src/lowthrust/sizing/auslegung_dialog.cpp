@@ -49,6 +49,17 @@ void TAuslegungsDialog::GewichtSchubFeld()
     GewichtSchub = Feld("GewichtSchub", QStringLiteral("Ionentriebwerk, Gewicht/N Schub:"), 0);
 }
 
+bool TAuslegungsDialog::AntriebLesen(double& w_pro_kg, double& wirkungsgrad, double& start, double& ende,
+                                     double& tankanteil, double& kg_pro_newton)
+{
+    return FelderLesen({{StromversrogungEdit, &w_pro_kg},
+                        {WirkungsgradEdit, &wirkungsgrad},
+                        {StartImpulsEdit, &start},
+                        {EndImpulsEdit, &ende},
+                        {TankanteilEdit, &tankanteil},
+                        {GewichtSchub, &kg_pro_newton}});
+}
+
 void TAuslegungsDialog::Aufbauen(QPushButton* berechnen, const QString& tabellen)
 {
     JvArrowButton1 = Menuknopf(this, "JvArrowButton1", tabellen);

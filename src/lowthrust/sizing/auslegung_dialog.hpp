@@ -49,6 +49,9 @@ protected:
     void AntriebsFelder();
     // The engine mass per newton of thrust.
     void GewichtSchubFeld();
+    // Reads those six fields (FelderLesen).
+    bool AntriebLesen(double& w_pro_kg, double& wirkungsgrad, double& start, double& ende, double& tankanteil,
+                      double& kg_pro_newton);
     // Lays the form out: the fields, "Grafik", the start button beside the
     // drop-down button `tabellen`, the result text below.
     void Aufbauen(QPushButton* berechnen, const QString& tabellen);

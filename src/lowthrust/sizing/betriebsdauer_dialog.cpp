@@ -38,14 +38,10 @@ bool TBetriebszeitBestimmungsForm::EingabenLesen(BetriebsdauerEingabe& e)
     e.Grafik = Grafik->isChecked();
     return FelderLesen({{gesamtgewichtEdit, &e.gesamtgewichtEdit},
                         {IonenantriebEdit, &e.IonenantriebEdit},
-                        {StromversrogungEdit, &e.StromversrogungEdit},
-                        {WirkungsgradEdit, &e.WirkungsgradEdit},
-                        {StartImpulsEdit, &e.StartImpulsEdit},
-                        {EndImpulsEdit, &e.EndImpulsEdit},
-                        {TankanteilEdit, &e.TankanteilEdit},
-                        {GewichtSchub, &e.GewichtSchub},
                         {Geschwindigkeitsaenderung, &e.Geschwindigkeitsaenderung}}) &&
-           !Meldung(BetriebsdauerPruefen(e));
+           AntriebLesen(e.StromversrogungEdit, e.WirkungsgradEdit, e.StartImpulsEdit, e.EndImpulsEdit, e.TankanteilEdit,
+                        e.GewichtSchub) &&
+                      !Meldung(BetriebsdauerPruefen(e));
 }
 
 bool TBetriebszeitBestimmungsForm::BerechnenButtonClick()

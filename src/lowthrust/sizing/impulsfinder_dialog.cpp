@@ -37,14 +37,10 @@ bool TIonImpulsFinder::EingabenLesen(ImpulsfinderEingabe& e)
     e.Grafik = Grafik->isChecked();
     return FelderLesen({{GesamtmasseEdit, &e.GesamtmasseEdit},
                         {TreibstoffStromversorgung, &e.TreibstoffStromversorgung},
-                        {StromversrogungEdit, &e.StromversrogungEdit},
-                        {WirkungsgradEdit, &e.WirkungsgradEdit},
-                        {StartImpulsEdit, &e.StartImpulsEdit},
-                        {EndImpulsEdit, &e.EndImpulsEdit},
-                        {TankanteilEdit, &e.TankanteilEdit},
-                        {DauerEdit, &e.DauerEdit},
-                        {GewichtSchub, &e.GewichtSchub}}) &&
-           !Meldung(ImpulsfinderPruefen(e));
+                        {DauerEdit, &e.DauerEdit}}) &&
+           AntriebLesen(e.StromversrogungEdit, e.WirkungsgradEdit, e.StartImpulsEdit, e.EndImpulsEdit, e.TankanteilEdit,
+                        e.GewichtSchub) &&
+                      !Meldung(ImpulsfinderPruefen(e));
 }
 
 bool TIonImpulsFinder::Button1Click()

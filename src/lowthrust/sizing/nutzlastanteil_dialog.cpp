@@ -34,15 +34,11 @@ bool TMaximalerNutzlastanteilfindenForm::EingabenLesen(NutzlastanteilEingabe& e)
 {
     e.Grafik = Grafik->isChecked();
     return FelderLesen({{gesamtgewichtEdit, &e.gesamtgewichtEdit},
-                        {StromversrogungEdit, &e.StromversrogungEdit},
-                        {WirkungsgradEdit, &e.WirkungsgradEdit},
-                        {StartImpulsEdit, &e.StartImpulsEdit},
-                        {EndImpulsEdit, &e.EndImpulsEdit},
-                        {TankanteilEdit, &e.TankanteilEdit},
                         {DauerEdit, &e.DauerEdit},
-                        {GewichtSchub, &e.GewichtSchub},
                         {Geschwindigkeitsaenderung, &e.Geschwindigkeitsaenderung}}) &&
-           !Meldung(NutzlastanteilPruefen(e));
+           AntriebLesen(e.StromversrogungEdit, e.WirkungsgradEdit, e.StartImpulsEdit, e.EndImpulsEdit, e.TankanteilEdit,
+                        e.GewichtSchub) &&
+                      !Meldung(NutzlastanteilPruefen(e));
 }
 
 bool TMaximalerNutzlastanteilfindenForm::Button1Click()
