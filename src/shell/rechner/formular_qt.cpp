@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMargins>
 #include <QPointer>
@@ -80,6 +81,21 @@ QPushButton* OkAbbrechen(QDialog* dialog, QBoxLayout* haupt, const QString& ok, 
     abbrechenknopf->setAutoDefault(true);
     QObject::connect(abbrechenknopf, &QPushButton::clicked, dialog, &QDialog::reject);
     return okknopf;
+}
+
+QPushButton* Menuknopf(QWidget* eltern, const char* name, const QString& text)
+{
+    QPushButton* k = Knopf(eltern, name, text, false);
+    k->setMenu(new QMenu(k));
+    return k;
+}
+
+QAction* Menueintrag(QPushButton* menuknopf, const char* name, const QString& text, std::function<void()> aktion)
+{
+    QAction* a = menuknopf->menu()->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    QObject::connect(a, &QAction::triggered, menuknopf, [aktion = std::move(aktion)] { aktion(); });
+    return a;
 }
 
 QComboBox* Auswahl(QWidget* eltern, const char* name, const std::vector<QString>& eintraege, int start)

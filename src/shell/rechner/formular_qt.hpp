@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QBoxLayout;
 class QComboBox;
 class QDialog;
@@ -40,6 +41,12 @@ void Knopfzeile(QBoxLayout* haupt, std::initializer_list<QPushButton*> knoepfe);
 // while it has the focus. Returns the OK button; its handler is the caller's.
 QPushButton* OkAbbrechen(QDialog* dialog, QBoxLayout* haupt, const QString& ok = QStringLiteral("OK"),
                          const QString& abbrechen = QStringLiteral("Abbrechen"));
+
+// A drop-down button with object name and caption: a click opens its menu
+// (the button itself has no command). Menueintrag appends an item named
+// `name` that calls `aktion`; items keep the order they were added in.
+QPushButton* Menuknopf(QWidget* eltern, const char* name, const QString& text);
+QAction* Menueintrag(QPushButton* menuknopf, const char* name, const QString& text, std::function<void()> aktion);
 
 // A drop-down list with object name and entries; `start` is the entry shown
 // at first (-1: none).

@@ -274,8 +274,12 @@ void TRechnerDialog::EinstellungenLaden()
     geladen_ = true;
     const Zaehlt zeigt(zeigt_);
     if (einstellungen_ != Einstellungen::Keine) {
-        if (einstellungen_ == Einstellungen::WerteUndPosition)
-            LoadFormValuesIni(this);
+        if (einstellungen_ == Einstellungen::WerteUndPosition) {
+            if (werte_sektion_.isEmpty())
+                LoadFormValuesIni(this);
+            else
+                LoadFormValues(this, IniDateiPfadQt(), werte_sektion_);
+        }
         position_geladen_ = LoadFormPosition(this);
     }
     NachDemLaden();
@@ -326,8 +330,12 @@ void TRechnerDialog::EinstellungenSpeichern()
         return;
     gespeichert_ = true;
     SaveFormPosition(this);
-    if (einstellungen_ == Einstellungen::WerteUndPosition)
-        SaveFormValuesIni(this);
+    if (einstellungen_ == Einstellungen::WerteUndPosition) {
+        if (werte_sektion_.isEmpty())
+            SaveFormValuesIni(this);
+        else
+            SaveFormValues(this, IniDateiPfadQt(), werte_sektion_);
+    }
 }
 
 void TRechnerDialog::showEvent(QShowEvent* e)

@@ -132,6 +132,11 @@ public:
     void EinstellungenLaden();
     // Saves them (as `Einstellungen` says); runs when the dialog is closed.
     void EinstellungenSpeichern();
+    // Keeps the field values in the section `sektion` of the settings file
+    // instead of the one the object name gives (for a form whose values have
+    // always been stored under another name); the position keeps the
+    // object name. Call it in the constructor.
+    void SetWerteSektion(const QString& sektion) { werte_sektion_ = sektion; }
 
 protected:
     // Called each time the dialog is about to be shown (not when it is
@@ -166,6 +171,7 @@ private:
     // a first showing places the dialog beside it, also when the dialog is
     // a window of its own.
     QPointer<QWidget> oeffner_;
+    QString werte_sektion_;
     bool geladen_ = false;
     bool position_geladen_ = false;
     bool gespeichert_ = false;
