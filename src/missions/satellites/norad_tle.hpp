@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rechenfehler.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 
 // One decoded set.
