@@ -84,6 +84,8 @@ Taerobrakingform::Taerobrakingform(QWidget* parent)
     knoepfe->addWidget(Koerper);
     haupt->addLayout(knoepfe);
     Knopfzeile(knoepfe, {BerechnenButton, Button1});
+    // A fixed dialog border.
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(BerechnenButton, &QPushButton::clicked, this, [this] { BerechnenButtonClick(); });
     connect(Koerper, &QPushButton::clicked, this, &Taerobrakingform::KoerperClick);

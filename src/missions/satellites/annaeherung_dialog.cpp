@@ -53,6 +53,8 @@ TAnnaeherungsform::TAnnaeherungsform(QWidget* parent)
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(felder);
     Knopfzeile(haupt, {Berechnen, Tabelleerstellen, Button1, Button4, Button2});
+    // A fixed dialog border.
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Berechnen, &QPushButton::clicked, this, [this] { Berechnenclick(); });
     connect(Tabelleerstellen, &QPushButton::clicked, this, [this] { TabelleerstellenClick(); });

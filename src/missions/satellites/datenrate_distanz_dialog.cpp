@@ -36,6 +36,8 @@ TDatenrateDistForm::TDatenrateDistForm(QWidget* parent)
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(felder);
     Knopfzeile(haupt, {BerechnenButton, Button2});
+    // A fixed dialog border.
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(BerechnenButton, &QPushButton::clicked, this, [this] { BerechnenButtonClick(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::close);

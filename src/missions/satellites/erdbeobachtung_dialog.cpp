@@ -43,6 +43,8 @@ TErdbeobachtungsForm::TErdbeobachtungsForm(QWidget* parent)
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben);
     Knopfzeile(haupt, {Berechnen, HoeheBerechnen});
+    // A fixed dialog border.
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
     connect(HoeheBerechnen, &QPushButton::clicked, this, [this] { HoeheBerechnenClick(); });

@@ -50,6 +50,8 @@ TUeberflugFormular::TUeberflugFormular(QWidget* parent)
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben);
     Knopfzeile(haupt, {Berechnen, HoeheBerechnen});
+    // A fixed dialog border.
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
     connect(HoeheBerechnen, &QPushButton::clicked, this, [this] { HoeheBerechnenClick(); });
