@@ -131,8 +131,9 @@ TMesswerte Ausgeduennt(const TMesswerte& serie, int hoechstens)
 
 void AerobrakingGrafik(const AerobrakingErgebnis& r)
 {
-    Grafikvorgaben(false, true);
+    // Reset first: the reset would put the defaults' tick format back to "%.1f".
     GrafikReset();
+    Grafikvorgaben(false, true);
     GrafikSetTitel("Umlaufszeit", "Umläufe [n]", "Umlaufsdauer/Apoapsis");
     TMesswerte umlaeufe = Ausgeduennt(r.AbnahmeUmlaeufe, kMaxGrafikpunkte);
     TMesswerte apoapsis = Ausgeduennt(r.AbnahmeApoapsis, kMaxGrafikpunkte);

@@ -107,6 +107,8 @@ Tdatenrateform::Tdatenrateform(QWidget* parent)
 
     auto* untere = new QGroupBox(this);
     datenrate = Zahlfeld("datenrate", 0, untere);
+    // Wide enough for a rate of 21 digits in the general form.
+    datenrate->setMinimumWidth(datenrate->fontMetrics().horizontalAdvance(QStringLiteral("8,88888888888888E888")) + 16);
     distanz = Zahlfeld("distanz", 80000, untere);
     distanz->SetNachkommastellen(2);
     distcombo = Auswahl(untere, "distcombo", {QStringLiteral("km"), QStringLiteral("1000 km"), QStringLiteral("Mill km")}, 0);

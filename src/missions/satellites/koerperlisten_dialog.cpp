@@ -29,6 +29,7 @@ TKoerperfelder KoerperfelderBauen(TRechnerDialog* d, QGridLayout* felder)
         k.Listen->addWidget(l);
         k.Listen->addWidget(liste);
     }
+    k.Listen->addStretch();
     auto fuellen = [k](const Koerperwerte& w) {
         k.Durchmesser->SetValue(w.Durchmesser);
         k.Masse->SetValue(w.Masse);
