@@ -160,6 +160,9 @@ TleSatz TleDekodieren(const std::string& name, const std::string& z1, const std:
     s.Halbachse = std::cbrt(kMu * t * t);
     s.Perigaeum = (1 - s.Exzentrizitaet) * s.Halbachse - kErdradius;
     s.Apogaeum = (1 + s.Exzentrizitaet) * s.Halbachse - kErdradius;
+    // So few revolutions a day that the orbit has no size within range.
+    if (!std::isfinite(s.Halbachse))
+        throw Rechenfehler(wer + ": die Umläufe pro Tag (Spalten 53-63) ergeben keine berechenbare Bahn.");
     s.Pruefsumme1 = pruefsumme_stimmt(z1);
     s.Pruefsumme2 = pruefsumme_stimmt(z2);
     return s;
