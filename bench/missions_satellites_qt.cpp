@@ -13,9 +13,9 @@
 
 #include <algorithm>
 
-#include "common/test_env.hpp"
 #include "core/keepalive.hpp"
 #include "freiflug_referenz.hpp"
+#include "qt_benchmark_main.hpp"
 #include "missions/satellites/aerobraking_dialog.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ergebnis_ansicht_widget.hpp"
@@ -61,16 +61,4 @@ BENCHMARK(BM_AerobrakingImFenster)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    testenv::isolate_home();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv); }

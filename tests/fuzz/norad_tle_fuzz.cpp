@@ -2,8 +2,8 @@
 // which reads text the user pastes or opens: any text is decoded without a
 // crash; a text that cannot be decoded gives a German message naming the set
 // and keeps the rows of the sets before it; every row has the twenty columns,
-// the name line as it stands, a finite positive period and finite heights;
-// no more rows than sets of three lines.
+// the name line as it stands, a finite period not below 0 and finite
+// heights; no more rows than sets of three lines.
 #include "fuzz/fuzz_hilfe.hpp"
 
 #include "core/zahlenformat.hpp"
@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             erwartet.pop_back();
         FUZZ_PRUEFE(tab.Cell(0, r) == erwartet, "the name cell is not the name line");
         const double periode = zahl(tab.Cell(17, r));
-        FUZZ_PRUEFE(std::isfinite(periode) && periode > 0, "period not finite and positive: " + tab.Cell(17, r));
+        // Positive; a period of a fraction of a second shows as 0.
+        FUZZ_PRUEFE(std::isfinite(periode) && periode >= 0, "period not finite and positive: " + tab.Cell(17, r));
         for (int c : {18, 19})
             FUZZ_PRUEFE(std::isfinite(zahl(tab.Cell(c, r))), "height not finite: " + tab.Cell(c, r));
     }

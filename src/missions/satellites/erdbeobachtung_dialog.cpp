@@ -36,15 +36,7 @@ TErdbeobachtungsForm::TErdbeobachtungsForm(QWidget* parent)
 
     auto* links = new QVBoxLayout;
     links->addLayout(felder);
-    links->addStretch();
-    auto* oben = new QHBoxLayout;
-    oben->addLayout(links);
-    oben->addLayout(Koerper.Listen);
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addLayout(oben);
-    Knopfzeile(haupt, {Berechnen, HoeheBerechnen});
-    // A fixed dialog border.
-    haupt->setSizeConstraint(QLayout::SetFixedSize);
+    KoerperformularAnordnen(this, links, Koerper, {Berechnen, HoeheBerechnen});
 
     connect(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
     connect(HoeheBerechnen, &QPushButton::clicked, this, [this] { HoeheBerechnenClick(); });

@@ -4,6 +4,7 @@
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -38,4 +39,17 @@ TKoerperfelder KoerperfelderBauen(TRechnerDialog* d, QGridLayout* felder)
     d->BeiWahl(k.Planetenliste, [k, fuellen] { fuellen(PlanetWerte(TRechnerDialog::GewaehlteZeile(k.Planetenliste))); });
     d->BeiWahl(k.Mondliste, [k, fuellen] { fuellen(MondWerte(TRechnerDialog::GewaehlteZeile(k.Mondliste))); });
     return k;
+}
+
+void KoerperformularAnordnen(TRechnerDialog* dialog, QVBoxLayout* links, const TKoerperfelder& k,
+                             std::initializer_list<QPushButton*> knoepfe)
+{
+    links->addStretch();
+    auto* oben = new QHBoxLayout;
+    oben->addLayout(links);
+    oben->addLayout(k.Listen);
+    auto* haupt = new QVBoxLayout(dialog);
+    haupt->addLayout(oben);
+    Knopfzeile(haupt, knoepfe);
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -4,10 +4,13 @@
 // "Rotationsdauer:" and "Masse:"; choosing a row of a list fills the three
 // fields from its table row.
 
+#include <initializer_list>
+
 #include "missions/satellites/koerperlisten.hpp"
 
 class QGridLayout;
 class QListWidget;
+class QPushButton;
 class QVBoxLayout;
 class TRechnerDialog;
 class TZahlenEdit;
@@ -24,3 +27,8 @@ struct TKoerperfelder {
 // Builds the lists and fields in the dialog (start values: the Earth),
 // appends the three field rows to `felder` and connects the lists.
 TKoerperfelder KoerperfelderBauen(TRechnerDialog* dialog, QGridLayout* felder);
+
+// Lays the dialog out: `links` (the fields and groups, kept at the top)
+// beside the lists, the buttons in a row below, a fixed dialog border.
+void KoerperformularAnordnen(TRechnerDialog* dialog, QVBoxLayout* links, const TKoerperfelder& k,
+                             std::initializer_list<QPushButton*> knoepfe);

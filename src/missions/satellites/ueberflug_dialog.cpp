@@ -43,15 +43,7 @@ TUeberflugFormular::TUeberflugFormular(QWidget* parent)
     auto* links = new QVBoxLayout;
     links->addLayout(felder);
     links->addWidget(tabelle);
-    links->addStretch();
-    auto* oben = new QHBoxLayout;
-    oben->addLayout(links);
-    oben->addLayout(Koerper.Listen);
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addLayout(oben);
-    Knopfzeile(haupt, {Berechnen, HoeheBerechnen});
-    // A fixed dialog border.
-    haupt->setSizeConstraint(QLayout::SetFixedSize);
+    KoerperformularAnordnen(this, links, Koerper, {Berechnen, HoeheBerechnen});
 
     connect(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
     connect(HoeheBerechnen, &QPushButton::clicked, this, [this] { HoeheBerechnenClick(); });

@@ -16,12 +16,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <chrono>
-#include <filesystem>
+#include <cmath>
 #include <functional>
 
 #include "charts/bildfenster_window.hpp"
-#include "core/keepalive.hpp"
 #include "missions/satellites/aerobraking_dialog.hpp"
 #include "missions/satellites/annaeherung_dialog.hpp"
 #include "missions/satellites/datenrate_dialog.hpp"
@@ -39,51 +37,27 @@
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
+#include "shell/rechner_dialog_test.hpp"
 #include "shell/settings_store.hpp"
 
 namespace {
 
 using sattest::Wert;
 
-struct SatellitDialoge : ::testing::Test {
+// Besides the common fixture: no link settings, the file choices restored.
+struct SatellitDialoge : RechnerDialogTest {
     void SetUp() override
     {
-        // A missing settings file would come back from its backup.
-        std::filesystem::remove(IniDateiPfad());
-        std::filesystem::remove(BackupPfad(IniDateiPfad()));
-        KeepAliveZuruecksetzen();
-        SetzeKeepAlive([] { QCoreApplication::processEvents(); });
-        SetzeKeepAliveIntervall(std::chrono::milliseconds(5));
-        SimulationAbbruchZuruecksetzen();
-        erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+        RechnerDialogTest::SetUp();
         Datenrateparameter = {};
         oeffnen_ = DateiOeffnenWaehlen;
         speichern_ = DateiSpeichernWaehlen;
     }
     void TearDown() override
     {
-        BildfensterAlleFreigeben();
-        KeepAliveZuruecksetzen();
-        SimulationAbbruchZuruecksetzen();
-        menu::MenuRegistryLeeren();
-        ZentralkoerperZuruecksetzen();
         DateiOeffnenWaehlen = oeffnen_;
         DateiSpeichernWaehlen = speichern_;
-    }
-    // Runs `aktion` on the modal dialog of type D that opens next.
-    template <class D>
-    static void beim_naechsten_modalen(std::function<void(D*)> aktion)
-    {
-        auto* t = new QTimer;
-        t->setInterval(5);
-        QObject::connect(t, &QTimer::timeout, [t, aktion] {
-            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                t->stop();
-                t->deleteLater();
-                aktion(d);
-            }
-        });
-        t->start();
+        RechnerDialogTest::TearDown();
     }
     static void radio(QGroupBox* g, int i) { g->findChildren<QRadioButton*>()[i]->click(); }
 
