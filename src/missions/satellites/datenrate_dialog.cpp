@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -41,6 +42,40 @@ void antennenzeile(QGridLayout* g, const QString& label, TZahlenEdit* feld, QPus
 
 bool endlich(double x) { return std::isfinite(x); }
 
+// The fields of one antenna: diameter, gain and beam width with the button
+// beside each, and the check box of an omnidirectional antenna, in a grid.
+struct Antenne {
+    TZahlenEdit *d, *g, *w;
+    QPushButton *kd, *kg, *kw;
+    QCheckBox* rund;
+    QGridLayout* raster;
+};
+
+// `namen`: the three fields, the three buttons and the check box.
+Antenne antenne_bauen(TRechnerDialog* dialog, QGroupBox* gruppe, double durchmesser,
+                      const std::array<const char*, 7>& namen)
+{
+    Antenne a;
+    a.d = dialog->Zahlfeld(namen[0], durchmesser, gruppe);
+    a.d->SetNachkommastellen(2);
+    a.g = dialog->Zahlfeld(namen[1], 20, gruppe);
+    a.g->SetNachkommastellen(1);
+    a.w = dialog->Zahlfeld(namen[2], 20, gruppe);
+    a.w->SetNachkommastellen(1);
+    a.kd = ableitknopf(gruppe, namen[3]);
+    a.kg = ableitknopf(gruppe, namen[4]);
+    a.kw = ableitknopf(gruppe, namen[5]);
+    a.rund = new QCheckBox(QStringLiteral("Rundstrahlantenne"), gruppe);
+    a.rund->setObjectName(QString::fromLatin1(namen[6]));
+    a.rund->setChecked(true);
+    a.raster = new QGridLayout(gruppe);
+    antennenzeile(a.raster, QStringLiteral("Durchmesser Antenne (m):"), a.d, a.kd);
+    antennenzeile(a.raster, QStringLiteral("Antennegewinn (db)"), a.g, a.kg);
+    antennenzeile(a.raster, QStringLiteral("Öffnungswinkel (Grad)"), a.w, a.kw);
+    a.raster->addWidget(a.rund, a.raster->rowCount(), 0, 1, 3);
+    return a;
+}
+
 }  // namespace
 
 void DatenrateEinstellungenLaden()
@@ -55,47 +90,34 @@ Tdatenrateform::Tdatenrateform(QWidget* parent)
                      Einstellungen::Keine)
 {
     auto* sendegruppe = new QGroupBox(QStringLiteral("Sendeantenne"), this);
-    sendeantenne = Zahlfeld("sendeantenne", 3, sendegruppe);
-    sendeantenne->SetNachkommastellen(2);
-    dbi = Zahlfeld("dbi", 20, sendegruppe);
-    dbi->SetNachkommastellen(1);
-    oeffnungswinkel = Zahlfeld("oeffnungswinkel", 20, sendegruppe);
-    oeffnungswinkel->SetNachkommastellen(1);
-    Sendedurchmesser = ableitknopf(sendegruppe, "Sendedurchmesser");
-    Antennengewinn = ableitknopf(sendegruppe, "Antennengewinn");
-    Oeffnungswinkelbut = ableitknopf(sendegruppe, "Oeffnungswinkelbut");
-    omni = new QCheckBox(QStringLiteral("Rundstrahlantenne"), sendegruppe);
-    omni->setObjectName(QStringLiteral("omni"));
-    omni->setChecked(true);
-    auto* sg = new QGridLayout(sendegruppe);
-    antennenzeile(sg, QStringLiteral("Durchmesser Antenne (m):"), sendeantenne, Sendedurchmesser);
-    antennenzeile(sg, QStringLiteral("Antennegewinn (db)"), dbi, Antennengewinn);
-    antennenzeile(sg, QStringLiteral("Öffnungswinkel (Grad)"), oeffnungswinkel, Oeffnungswinkelbut);
-    sg->addWidget(omni, sg->rowCount(), 0, 1, 3);
+    const Antenne sende = antenne_bauen(this, sendegruppe, 3,
+                                        {"sendeantenne", "dbi", "oeffnungswinkel", "Sendedurchmesser",
+                                         "Antennengewinn", "Oeffnungswinkelbut", "omni"});
+    sendeantenne = sende.d;
+    dbi = sende.g;
+    oeffnungswinkel = sende.w;
+    Sendedurchmesser = sende.kd;
+    Antennengewinn = sende.kg;
+    Oeffnungswinkelbut = sende.kw;
+    omni = sende.rund;
 
     auto* empfangsgruppe = new QGroupBox(QStringLiteral("Empfangsantenne"), this);
-    empfangantenne = Zahlfeld("empfangantenne", 35, empfangsgruppe);
-    empfangantenne->SetNachkommastellen(2);
-    dniempfang = Zahlfeld("dniempfang", 20, empfangsgruppe);
-    dniempfang->SetNachkommastellen(1);
-    oeffnungempfang = Zahlfeld("oeffnungempfang", 20, empfangsgruppe);
-    oeffnungempfang->SetNachkommastellen(1);
-    DurchmesserButton = ableitknopf(empfangsgruppe, "DurchmesserButton");
-    Gewinnbutton = ableitknopf(empfangsgruppe, "Gewinnbutton");
-    Oeffnungswinkelbutton = ableitknopf(empfangsgruppe, "Oeffnungswinkelbutton");
-    omniempfang = new QCheckBox(QStringLiteral("Rundstrahlantenne"), empfangsgruppe);
-    omniempfang->setObjectName(QStringLiteral("omniempfang"));
-    omniempfang->setChecked(true);
+    const Antenne empfaenger = antenne_bauen(this, empfangsgruppe, 35,
+                                             {"empfangantenne", "dniempfang", "oeffnungempfang", "DurchmesserButton",
+                                              "Gewinnbutton", "Oeffnungswinkelbutton", "omniempfang"});
+    empfangantenne = empfaenger.d;
+    dniempfang = empfaenger.g;
+    oeffnungempfang = empfaenger.w;
+    DurchmesserButton = empfaenger.kd;
+    Gewinnbutton = empfaenger.kg;
+    Oeffnungswinkelbutton = empfaenger.kw;
+    omniempfang = empfaenger.rund;
+    QGridLayout* eg = empfaenger.raster;
     gekuehlt = new QCheckBox(QStringLiteral("gekühlte Empfänger"), empfangsgruppe);
     gekuehlt->setObjectName(QStringLiteral("gekuehlt"));
     gekuehlt->setChecked(true);
     gewinnfaktor = Zahlfeld("gewinnfaktor", 20, empfangsgruppe);
     gewinnfaktor->SetNachkommastellen(2);
-    auto* eg = new QGridLayout(empfangsgruppe);
-    antennenzeile(eg, QStringLiteral("Durchmesser Antenne (m):"), empfangantenne, DurchmesserButton);
-    antennenzeile(eg, QStringLiteral("Antennegewinn (db)"), dniempfang, Gewinnbutton);
-    antennenzeile(eg, QStringLiteral("Öffnungswinkel (Grad)"), oeffnungempfang, Oeffnungswinkelbutton);
-    eg->addWidget(omniempfang, eg->rowCount(), 0, 1, 3);
     eg->addWidget(gekuehlt, eg->rowCount(), 0, 1, 3);
     {
         const int z = eg->rowCount();
