@@ -23,6 +23,7 @@
 #include "common/test_env.hpp"
 #include "core/keepalive.hpp"
 #include "freiflug_referenz.hpp"
+#include "qt_benchmark_main.hpp"
 #include "vehicles/engines/fcea2_programme.hpp"
 #include "vehicles/engines/fcea_kurve_dialog.hpp"
 #include "vehicles/engines/fcea_qt.hpp"
@@ -131,15 +132,5 @@ BENCHMARK(BM_SchliessenBeendetProgramm)->UseManualTime()->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    testenv::isolate_home();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    g_ersatz = ersatz_einrichten();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return QtBenchmarkMain(argc, argv, [] { g_ersatz = ersatz_einrichten(); });
 }

@@ -1,58 +1,14 @@
 #pragma once
-// The fixture of the flight and landing dialog tests: a fresh settings file,
-// the lookup tables, a quick keep-alive, an empty result table; afterwards
-// no plot window, menu command or central body is left over.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QTimer>
-
-#include <chrono>
-#include <filesystem>
-#include <functional>
-
-#include "charts/bildfenster_window.hpp"
-#include "core/keepalive.hpp"
+// The fixture of the flight and landing dialog tests: that of every
+// calculator dialog test (a fresh settings file, a quick keep-alive, an
+// empty result table, nothing left over) and the lookup tables.
 #include "core/sincos_hoehe.hpp"
-#include "shell/ausgabe/ergebnistabelle.hpp"
-#include "shell/ausgabe/zentralkoerper.hpp"
-#include "shell/menu_registry.hpp"
-#include "shell/settings_store.hpp"
+#include "shell/rechner_dialog_test.hpp"
 
-struct Flugdialoge : ::testing::Test {
+struct Flugdialoge : RechnerDialogTest {
     void SetUp() override
     {
-        std::filesystem::remove(IniDateiPfad());
+        RechnerDialogTest::SetUp();
         SinCosHoeheTabellenAufbauen();
-        KeepAliveZuruecksetzen();
-        SetzeKeepAlive([] { QCoreApplication::processEvents(); });
-        SetzeKeepAliveIntervall(std::chrono::milliseconds(5));
-        SimulationAbbruchZuruecksetzen();
-        erg::SetGridHeader(erg::ErgTab(), {"vorher"});
-    }
-    void TearDown() override
-    {
-        BildfensterAlleFreigeben();
-        KeepAliveZuruecksetzen();
-        SimulationAbbruchZuruecksetzen();
-        menu::MenuRegistryLeeren();
-        ZentralkoerperZuruecksetzen();
-    }
-    // Runs `aktion` on the modal dialog that opens next.
-    template <class D>
-    static void beim_naechsten_modalen(std::function<void(D*)> aktion)
-    {
-        QTimer::singleShot(0, [aktion] {
-            QTimer* t = new QTimer;
-            t->setInterval(5);
-            QObject::connect(t, &QTimer::timeout, [t, aktion] {
-                if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                    t->stop();
-                    t->deleteLater();
-                    aktion(d);
-                }
-            });
-            t->start();
-        });
     }
 };

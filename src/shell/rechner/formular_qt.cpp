@@ -1,5 +1,6 @@
 #include "shell/rechner/formular_qt.hpp"
 
+#include "platform/ordner.hpp"
 #include "shell/rechner/frage_box_dialog.hpp"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QMenu>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMargins>
 #include <QPointer>
@@ -44,9 +46,32 @@ QString bericht_datei_waehlen(QWidget* parent, const QString& vorschlag)
     return dlg.selectedFiles().first();
 }
 
+QString datei_oeffnen_waehlen(QWidget* parent, const QString& filter)
+{
+    QFileDialog dlg(parent, QString(), QText(DatenOrdner()), filter);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().first();
+}
+
+QString datei_speichern_waehlen(QWidget* parent, const QString& filter, const QString& endung)
+{
+    QFileDialog dlg(parent, QString(), QText(DatenOrdner()), filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(endung);
+    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().first();
+}
+
 }  // namespace
 
 std::function<QString(QWidget*, const QString&)> BerichtDateiWaehlen = bericht_datei_waehlen;
+std::function<QString(QWidget*, const QString&)> DateiOeffnenWaehlen = datei_oeffnen_waehlen;
+std::function<QString(QWidget*, const QString&, const QString&)> DateiSpeichernWaehlen = datei_speichern_waehlen;
 
 QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, bool autoDefault)
 {
@@ -96,6 +121,27 @@ QAction* Menueintrag(QPushButton* menuknopf, const char* name, const QString& te
     a->setObjectName(QString::fromLatin1(name));
     QObject::connect(a, &QAction::triggered, menuknopf, [aktion = std::move(aktion)] { aktion(); });
     return a;
+}
+
+std::vector<QString> QTexte(const std::vector<std::string>& texte)
+{
+    std::vector<QString> v;
+    v.reserve(texte.size());
+    for (const std::string& t : texte)
+        v.push_back(QText(t));
+    return v;
+}
+
+QListWidget* Liste(QWidget* eltern, const char* name, const std::vector<QString>& eintraege, int zeilen)
+{
+    auto* l = new QListWidget(eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    for (const QString& e : eintraege)
+        l->addItem(e);
+    l->setCurrentRow(-1);
+    const int zeile = l->fontMetrics().height() + 4;
+    l->setFixedHeight(zeile * zeilen + 2 * l->frameWidth());
+    return l;
 }
 
 QComboBox* Auswahl(QWidget* eltern, const char* name, const std::vector<QString>& eintraege, int start)

@@ -19,11 +19,14 @@ class QBoxLayout;
 class QComboBox;
 class QDialog;
 class QGroupBox;
+class QListWidget;
 class QPushButton;
 class QWidget;
 
 // The calculation code's UTF-8 text as a QString.
 inline QString QText(const std::string& s) { return QString::fromStdString(s); }
+// The same for a list of texts.
+std::vector<QString> QTexte(const std::vector<std::string>& texte);
 
 // A push button with object name and caption. In a dialog, an "auto default"
 // button (Qt's default) takes Enter while it has the focus; pass false for a
@@ -51,6 +54,10 @@ QAction* Menueintrag(QPushButton* menuknopf, const char* name, const QString& te
 // A drop-down list with object name and entries; `start` is the entry shown
 // at first (-1: none).
 QComboBox* Auswahl(QWidget* eltern, const char* name, const std::vector<QString>& eintraege, int start);
+
+// A list box with object name and entries, nothing selected; it shows about
+// `zeilen` entries at a time.
+QListWidget* Liste(QWidget* eltern, const char* name, const std::vector<QString>& eintraege, int zeilen = 6);
 
 // A radio group the settings store keeps (as the index of the checked item):
 // a group box named `name` whose radio buttons are its direct children;
@@ -103,3 +110,11 @@ void AnwendungsfensterFreigeben();
 // not shown yet that has no position of its own keeps the window manager's
 // placement; only its size is bounded.
 void AufDenBildschirm(QWidget* fenster);
+
+// Asks for a file to open (it must exist) or a file to save under, starting
+// in the data folder; `filter` lists the file types in Qt's form
+// ("Kameradaten (*.cam)", several separated by ";;"), `endung` is the
+// extension a name without one gets ("cam"). Empty when the user cancels.
+// Tests replace them.
+extern std::function<QString(QWidget* parent, const QString& filter)> DateiOeffnenWaehlen;
+extern std::function<QString(QWidget* parent, const QString& filter, const QString& endung)> DateiSpeichernWaehlen;

@@ -117,10 +117,13 @@ TTabelleneingabe::TTabelleneingabe(QWidget* parent) : QDialog(parent)
     start = feld(this, "start", 100);
     ende = feld(this, "ende", 100);
     intervall = feld(this, "intervall", 100);
+    Label1 = new QLabel(QStringLiteral("Startdistanz:"), this);
+    Label2 = new QLabel(QStringLiteral("Enddistanz:"), this);
+    Label3 = new QLabel(QStringLiteral("Intervall:"), this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Startdistanz:"), start);
-    form->addRow(QStringLiteral("Enddistanz:"), ende);
-    form->addRow(QStringLiteral("Intervall:"), intervall);
+    form->addRow(Label1, start);
+    form->addRow(Label2, ende);
+    form->addRow(Label3, intervall);
     auto* berechnen = Knopf(this, "Button1", QStringLiteral("Berechnen"), false);
     berechnen->setDefault(true);
     auto* abbrechen = Knopf(this, "Abbrechen", QStringLiteral("Abbrechen"), false);
@@ -333,6 +336,23 @@ void TDateneingabeFormular::done(int r)
     // run and free the dialog themselves.
     SaveFormValuesIni(this);
     QDialog::done(r);
+}
+
+// --- TZeiteingabeWinkeleingabeForm ---------------------------------------
+
+TZeiteingabeWinkeleingabeForm::TZeiteingabeWinkeleingabeForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ZeiteingabeWinkeleingabeForm"));
+    setWindowTitle(QStringLiteral("Endentfernung berechnen"));
+    Winkel = feld(this, "Winkel", 120);
+    Zeit = feld(this, "Zeit", 3000);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Winkel über Horizont: [°]"), Winkel);
+    form->addRow(QStringLiteral("Zeitdauer [s]"), Zeit);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(form);
+    auto* ok = OkAbbrechen(this, l, QStringLiteral("Berechnen"), QStringLiteral("&Abbrechen"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 // --- TDatumswahlDialog ---------------------------------------------------

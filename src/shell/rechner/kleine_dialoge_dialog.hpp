@@ -13,6 +13,7 @@ class QButtonGroup;
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class TZahlenEdit;
@@ -43,6 +44,11 @@ public:
     TZahlenEdit* start;
     TZahlenEdit* ende;
     TZahlenEdit* intervall;
+    // The fields' labels ("Startdistanz:", "Enddistanz:", "Intervall:");
+    // callers may name the values otherwise.
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
     void Digits_0();
     void Digits_2();
     void Digits_3();
@@ -95,6 +101,16 @@ public:
 
 protected:
     void done(int r) override;
+};
+
+// An angle above the horizon and a duration ("Endentfernung berechnen"):
+// "Berechnen" accepts, "&Abbrechen" rejects; the caller reads the fields.
+class TZeiteingabeWinkeleingabeForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TZeiteingabeWinkeleingabeForm(QWidget* parent = nullptr);
+    TZahlenEdit* Winkel;  // degrees
+    TZahlenEdit* Zeit;    // s
 };
 
 // A date, starting at today.

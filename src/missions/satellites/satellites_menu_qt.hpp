@@ -1,0 +1,5 @@
+#pragma once
+// The satellite and radio-link calculators' menu commands: data rate,
+// camera data and fly-by mapping, strip width, rate over distance,
+// ground-station pass, NORAD TLE, hyperbolic approach and aerobraking.
+void RegistriereSatelliten();

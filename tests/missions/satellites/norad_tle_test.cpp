@@ -1,0 +1,147 @@
+// Decoding NORAD two-line element sets.
+#include "missions/satellites/norad_tle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "missions/satellites/satelliten_test_hilfe.hpp"
+
+namespace {
+
+// The published example set of the ISS (checksums 7 and 7).
+const std::string kName = "ISS (ZARYA)";
+const std::string kZeile1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
+const std::string kZeile2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+
+// The column of a title in the table's header.
+int spalte(const erg::TErgebnisTabelle& t, const std::string& titel)
+{
+    for (int c = 0; c < t.ColCount(); ++c)
+        if (t.Cell(c, 0) == titel)
+            return c;
+    return -1;
+}
+
+TEST(SatellitNoradTle, IssBeispiel)
+{
+    EXPECT_EQ(TlePruefsumme(kZeile1), 7);
+    EXPECT_EQ(TlePruefsumme(kZeile2), 7);
+    erg::TErgebnisTabelle tab;
+    EXPECT_EQ(TleVerarbeiten({kName, kZeile1, kZeile2, "", ""}, tab), "");
+    ASSERT_EQ(sattest::Zeilen(tab), 1);
+    ASSERT_EQ(tab.ColCount(), 20);
+    auto zelle = [&](const char* titel) { return tab.Cell(spalte(tab, titel), 1); };
+    EXPECT_EQ(zelle("Körper"), kName);
+    EXPECT_EQ(zelle("Jahr"), "1998");
+    EXPECT_EQ(zelle("Startnummer"), "067");
+    EXPECT_EQ(zelle("Teil des Starts"), "A");
+    // Day 264 of 2008 and 0,51782528 of a day.
+    EXPECT_EQ(zelle("Datum"), "20.09.2008 12:25:40");
+    EXPECT_EQ(zelle("Widerstand"), "-0.00002182");
+    EXPECT_EQ(zelle("Nebenwiderstand"), "0.00000E-0");
+    EXPECT_EQ(zelle("BSTAR Drag Term"), "-0.11606E-4");
+    EXPECT_EQ(zelle("Datensatznummer"), "292");
+    EXPECT_EQ(zelle("Inklination"), "51.6416 Grad");
+    EXPECT_EQ(zelle("Rektaszension"), "247.4627 Grad");
+    EXPECT_EQ(zelle("Ezentrizität"), "0.0006703");
+    EXPECT_EQ(zelle("Argument Peri"), "130.5360");
+    EXPECT_EQ(zelle("Mittlere Anomalie"), "325.0288");
+    EXPECT_EQ(zelle("Umläufe/Tag"), "15.72125391");
+    EXPECT_EQ(zelle("Umläufe"), "56353");
+    // T = 86400 s / 15,72125391 = 5495,74 s; a = (mu (T / 2 pi)^2)^(1/3)
+    // = 6730,96 km; heights (1 -+ e) a - 6378,137 km.
+    EXPECT_EQ(zelle("Periode"), "5.495,7");
+    EXPECT_EQ(zelle("Perigäum"), "348,3 km");
+    EXPECT_EQ(zelle("Apogäum"), "357,3 km");
+}
+
+TEST(SatellitNoradTle, FalschePruefsummeWirdGemeldet)
+{
+    std::string z2 = kZeile2;
+    z2[68] = '3';
+    erg::TErgebnisTabelle tab;
+    const std::string hinweis = TleVerarbeiten({"A", kZeile1, kZeile2, kName, kZeile1, z2}, tab);
+    // Both sets decoded, the second one named in the note.
+    EXPECT_EQ(sattest::Zeilen(tab), 2);
+    EXPECT_NE(hinweis.find("Datensatz 2 (ISS (ZARYA)): Zeile 2"), std::string::npos) << hinweis;
+    EXPECT_EQ(hinweis.find("Datensatz 1"), std::string::npos) << hinweis;
+}
+
+TEST(SatellitNoradTle, FelderEinesSatzes)
+{
+    // Launch year 98, epoch year 21 day 302,5, negative drag term, revolution
+    // number of five digits.
+    const std::string z1 = "1 40000U 98001B   21302.50000000 -.00012345  12345-5 -54321-3 0  9999";
+    const std::string z2 = "2 40000  98.1234 100.0000 1234567 200.1234 123.4567  1.00000000123450";
+    const TleSatz s = TleDekodieren("SAT", z1, z2, 1);
+    EXPECT_EQ(s.Jahr, "1998");
+    EXPECT_EQ(s.Datum, "29.10.2021 12:00:00");
+    EXPECT_EQ(s.Widerstand, "-0.00012345");
+    EXPECT_EQ(s.Nebenwiderstand, "0.12345E-5");
+    EXPECT_EQ(s.BSTAR, "-0.54321E-3");
+    EXPECT_EQ(s.MittlereAnomalie, "123.4567");
+    EXPECT_EQ(s.Umlaeufe, "12345");
+    EXPECT_DOUBLE_EQ(s.Exzentrizitaet, 0.1234567);
+    // One revolution per day: T = 86400 s and a = 42241,1 km.
+    EXPECT_DOUBLE_EQ(s.Periode, 86400);
+    EXPECT_NEAR(s.Halbachse, 42241.1, 0.05);
+    EXPECT_FALSE(s.Pruefsumme1);
+}
+
+TEST(SatellitNoradTle, Jahreszahlen)
+{
+    const std::pair<const char*, int> faelle[] = {{"57", 1957}, {"58", 1958}, {"99", 1999},
+                                                  {"00", 2000}, {"56", 2056}, {"x1", -1}};
+    for (const auto& [ziffern, jahr] : faelle)
+        EXPECT_EQ(TleJahr(ziffern), jahr) << ziffern;
+}
+
+TEST(SatellitNoradTle, FehlerNennenDenSatzUndLassenDieZeilenDavor)
+{
+    struct Fall {
+        std::string z1, z2, text;
+    };
+    std::string n0 = kZeile2;
+    n0.replace(52, 11, " 0.00000000");
+    std::string tag = kZeile1;
+    tag.replace(20, 3, "400");
+    std::string exz = kZeile2;
+    exz.replace(26, 7, "00x6703");
+    const Fall faelle[] = {
+        {kZeile2, kZeile1, "Elementzeile 1"},
+        {"0" + kZeile1.substr(1), kZeile2, "Elementzeile 1"},
+        {kZeile1, n0, "größer als 0"},
+        {tag, kZeile2, "Epochentag"},
+        {kZeile1, exz, "Exzentrizität"},
+    };
+    for (const Fall& f : faelle) {
+        erg::TErgebnisTabelle tab;
+        try {
+            TleVerarbeiten({kName, kZeile1, kZeile2, "Zwei", f.z1, f.z2}, tab);
+            ADD_FAILURE() << f.text;
+        } catch (const Rechenfehler& x) {
+            const std::string m = x.what();
+            EXPECT_NE(m.find("Datensatz 2 (Zwei)"), std::string::npos) << m;
+            EXPECT_NE(m.find(f.text), std::string::npos) << m;
+        }
+        EXPECT_EQ(sattest::Zeilen(tab), 1) << f.text;
+    }
+    // An incomplete last set.
+    erg::TErgebnisTabelle tab;
+    EXPECT_THROW(TleVerarbeiten({kName, kZeile1, kZeile2, kName, kZeile1}, tab), Rechenfehler);
+    EXPECT_EQ(sattest::Zeilen(tab), 1);
+}
+
+TEST(SatellitNoradTle, LeererTextNurKopfzeile)
+{
+    erg::TErgebnisTabelle tab;
+    EXPECT_EQ(TleVerarbeiten(TleZeilen(""), tab), "");
+    EXPECT_EQ(sattest::Zeilen(tab), 0);
+    EXPECT_EQ(tab.Cell(19, 0), "Apogäum");
+    // CR LF lines and empty lines at the end.
+    EXPECT_EQ(TleVerarbeiten(TleZeilen(kName + "\r\n" + kZeile1 + "\r\n" + kZeile2 + "\r\n\r\n"), tab), "");
+    EXPECT_EQ(sattest::Zeilen(tab), 1);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// Reading the result table in the satellite calculators' tests.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/zahlenformat.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+
+namespace sattest {
+
+// A cell text as a number: German notation, a unit after a blank ignored;
+// NaN when it is none.
+inline double Zahl(std::string text)
+{
+    text = text.substr(0, text.find(' '));
+    double x = std::numeric_limits<double>::quiet_NaN();
+    return zahlen::TextZuZahl(text, x, true) ? x : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Column `spalte` of the first row (from `ab` on) whose first cell is `label`;
+// NaN when there is no such row.
+inline double Wert(const erg::TErgebnisTabelle& t, const std::string& label, int spalte = 1, int ab = 1)
+{
+    for (int r = ab; r < t.RowCount(); ++r)
+        if (t.Cell(0, r) == label)
+            return Zahl(t.Cell(spalte, r));
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The number of rows below the header (an empty last row not counted).
+inline int Zeilen(const erg::TErgebnisTabelle& t)
+{
+    int n = t.RowCount() - 1;
+    if (n > 0 && t.ZeileLeer(t.RowCount() - 1))
+        --n;
+    return n;
+}
+
+}  // namespace sattest

@@ -1,0 +1,400 @@
+// The satellite dialogs: menu commands, the link settings, camera files,
+// the fly-by's camera, errors, the editor of element sets, the small
+// dialogs they open and stopping a long run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+#include "charts/bildfenster_window.hpp"
+#include "missions/satellites/aerobraking_dialog.hpp"
+#include "missions/satellites/annaeherung_dialog.hpp"
+#include "missions/satellites/datenrate_dialog.hpp"
+#include "missions/satellites/datenrate_distanz_dialog.hpp"
+#include "missions/satellites/erdbeobachtung_dialog.hpp"
+#include "missions/satellites/kartierung_dialog.hpp"
+#include "missions/satellites/norad_tle_dialog.hpp"
+#include "missions/satellites/satelliten_test_hilfe.hpp"
+#include "missions/satellites/satellites_menu_qt.hpp"
+#include "missions/satellites/ueberflug_dialog.hpp"
+#include "platform/ini_datei.hpp"
+#include "shell/ausgabe/zentralkoerper.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/menu_registry.hpp"
+#include "shell/rechner/kleine_dialoge_dialog.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/zentralkoerper_dialog.hpp"
+#include "shell/rechner_dialog_test.hpp"
+#include "shell/settings_store.hpp"
+
+namespace {
+
+using sattest::Wert;
+
+// Besides the common fixture: no link settings, the file choices restored.
+struct SatellitDialoge : RechnerDialogTest {
+    void SetUp() override
+    {
+        RechnerDialogTest::SetUp();
+        Datenrateparameter = {};
+        oeffnen_ = DateiOeffnenWaehlen;
+        speichern_ = DateiSpeichernWaehlen;
+    }
+    void TearDown() override
+    {
+        DateiOeffnenWaehlen = oeffnen_;
+        DateiSpeichernWaehlen = speichern_;
+        RechnerDialogTest::TearDown();
+    }
+    static void radio(QGroupBox* g, int i) { g->findChildren<QRadioButton*>()[i]->click(); }
+
+    std::function<QString(QWidget*, const QString&)> oeffnen_;
+    std::function<QString(QWidget*, const QString&, const QString&)> speichern_;
+};
+
+TEST_F(SatellitDialoge, MenuBefehleOeffnenIhreFenster)
+{
+    RegistriereSatelliten();
+    QWidget haupt;
+    const std::pair<const char*, const char*> befehle[] = {
+        {"Datenratebestimmen1Click", "Datenrate berechnen"},
+        {"DatenrateberabnehmendeDistanz1Click", "Datenrate über Entfernung"},
+        {"Kamerdaten1Click", "Kartierungsangaben"},
+        {"Vorbeiflug1Click", "Kartieren beim Vorbeiflug"},
+        {"BreiteeinesStreifens1Click", "Erdbeobachtung"},
+        {"berflugszeit1Click", "UeberflugFormular"},
+        {"NORADTLE1Click", "NORAD TLE converter"},
+        {"HyperbolischeAnnherung1Click", "Annäherungszeit/Distanz"},
+        {"Aerobraking1Click", "Aerobraking"},
+    };
+    for (const auto& [id, titel] : befehle) {
+        const menu::Fabrik* f = menu::MenuBefehl(id);
+        ASSERT_NE(f, nullptr) << id;
+        (*f)(&haupt);
+        const QList<TRechnerDialog*> offen = haupt.findChildren<TRechnerDialog*>(Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(offen.isEmpty());
+        EXPECT_EQ(offen.back()->windowTitle(), QString::fromUtf8(titel)) << id;
+        EXPECT_TRUE(offen.back()->isVisible()) << id;
+        offen.back()->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SatellitDialoge, DatenrateEinstellungenUndDistanz)
+{
+    {
+        Tdatenrateform d;
+        d.show();
+        // The stored defaults: 930 m in "Mill km" with directional
+        // antennas gives 2,17E21 bit/s, not 1.
+        EXPECT_EQ(d.distcombo->currentIndex(), 2);
+        EXPECT_NEAR(d.datenrate->Value(), 2.172489952936e21, 1e9);
+        EXPECT_NE(d.datenrate->toolTip().indexOf(QStringLiteral("bit/s")), -1);
+        // When it opens, the beam width shows 75 lambda / D.
+        const double l = Wellenlaenge(8418);
+        EXPECT_NEAR(d.oeffnungswinkel->Value(), 75 * l / 4, 1e-9);
+        // Ka band, uncooled receiver.
+        radio(d.band, 2);
+        EXPECT_EQ(d.frequenz->Value(), 32000);
+        d.gekuehlt->click();
+        EXPECT_EQ(d.gewinnfaktor->Value(), 1);
+        d.gekuehlt->click();
+        EXPECT_EQ(d.gewinnfaktor->Value(), 142.6);
+        d.gekuehlt->click();
+        // An omnidirectional transmitter: its fields are off, the rate no
+        // longer depends on its diameter.
+        d.omni->click();
+        EXPECT_FALSE(d.sendeantenne->isEnabled());
+        EXPECT_FALSE(d.dbi->isEnabled());
+        const double omni = d.datenrate->Value();
+        d.sendeantenne->SetValue(40);
+        d.calcbut->click();
+        EXPECT_EQ(d.datenrate->Value(), omni);
+        d.omni->click();
+        // A derived diameter from the gain.
+        d.dbi->SetValue(60);
+        d.Antennengewinn->click();
+        EXPECT_NEAR(d.sendeantenne->Value(), std::sqrt(std::pow(10.0, 6) / 5) * Wellenlaenge(32000), 1e-9);
+        // "Distamz" with a quarter of the rate doubles the distance.
+        d.distcombo->setCurrentIndex(2);
+        d.distanz->SetValue(100);
+        d.calcbut->click();
+        const double rate = d.datenrate->Value();
+        d.datenrate->SetValue(rate / 4);
+        d.Button1->click();
+        EXPECT_NEAR(d.distanz->Value(), 200, 1e-6);
+        EXPECT_EQ(d.datenrate->Value(), rate / 4);
+        // A frequency of 0: the hint says so, the rate stays.
+        d.frequenz->setText(QStringLiteral("0"));
+        d.calcbut->click();
+        EXPECT_EQ(d.datenrate->Value(), rate / 4);
+        EXPECT_NE(d.datenrate->toolTip().indexOf(QStringLiteral("Ungültiger Wert")), -1);
+        d.frequenz->SetValue(32000);
+        d.close();
+    }
+    const TIniDatei ini(IniDateiPfad());
+    EXPECT_EQ(ini.ReadInteger("Datenrate", "Band", -1), 2);
+    EXPECT_FALSE(ini.ReadBool("Datenrate", "Cooled", true));
+    EXPECT_EQ(ini.ReadFloat("Datenrate", "Entfernung", 0), 200e9);
+    Tdatenrateform d;
+    EXPECT_EQ(RadioIndex(d.band), 2);
+    EXPECT_FALSE(d.gekuehlt->isChecked());
+    EXPECT_EQ(d.frequenz->Value(), 32000);
+    EXPECT_EQ(Datenrateparameter.Frequenz, 32000);
+}
+
+TEST_F(SatellitDialoge, KameradateiHinUndZurueck)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("Teleskop.cam"));
+    DateiSpeichernWaehlen = [&](QWidget*, const QString& filter, const QString& endung) {
+        EXPECT_EQ(filter, QStringLiteral("Kameradaten (*.cam)"));
+        EXPECT_EQ(endung, QStringLiteral("cam"));
+        return datei;
+    };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return datei; };
+    {
+        Tkartierungsform k;
+        k.show();
+        k.brennweite->SetValue(3500);
+        k.chipx->SetValue(24.5);
+        k.pixely->SetValue(2048);
+        radio(k.groesse, 5);
+        k.speichernbut->click();
+        k.close();
+    }
+    const TIniDatei ini(datei.toStdString());
+    EXPECT_EQ(ini.ReadFloat("kartierungsform", "brennweite", 0), 3500);
+    EXPECT_EQ(ini.ReadInteger("kartierungsform", "groesse", -1), 5);
+    Tkartierungsform k;
+    k.show();
+    k.brennweite->SetValue(1);
+    radio(k.groesse, 0);
+    k.oeffnenbut->click();
+    EXPECT_EQ(k.brennweite->Value(), 3500);
+    EXPECT_EQ(k.chipx->Value(), 24.5);
+    EXPECT_EQ(k.pixely->Value(), 2048);
+    EXPECT_EQ(RadioIndex(k.groesse), 5);
+    // 128 GBytes in bits.
+    EXPECT_EQ(k.Groesseclick().Mspeicher, 128LL << 33);
+    k.close();
+}
+
+TEST_F(SatellitDialoge, KameraRateAusDemDatenratedialog)
+{
+    Tkartierungsform k;
+    k.show();
+    beim_naechsten_modalen<Tdatenrateform>([](Tdatenrateform* d) {
+        d->distcombo->setCurrentIndex(2);
+        d->distanz->SetValue(1000);  // 1e12 m
+        d->okbut->click();
+    });
+    k.rechnenbut->click();
+    // 4 m and 64 m at X band, 20 W at 1e12 m: 1878 bit/s, shown in MBytes/s.
+    EXPECT_NEAR(k.datenrateerde->Value(), 1878.0 / (8 * 1048576), 1e-12);
+    k.close();
+}
+
+TEST_F(SatellitDialoge, VorbeiflugMitDerGespeichertenKamera)
+{
+    {
+        Tkartierungsform k;
+        k.show();
+        k.massenspeicher->SetValue(3);  // 3 MBytes: two images
+        k.close();
+    }
+    Tvorbeiflugkartierungsform d;
+    d.show();
+    EXPECT_EQ(d.Kamera()->massenspeicher->Value(), 3);
+    EXPECT_FALSE(d.Kamera()->isVisible());
+    d.planetenliste->setCurrentIndex(5);
+    emit d.planetenliste->activated(5);
+    EXPECT_EQ(d.durchmesser->Value(), 142800);
+    // Phase and share exclude each other.
+    d.prozentaktiv->click();
+    EXPECT_FALSE(d.phaseaktiv->isChecked());
+    EXPECT_FALSE(d.phase->isEnabled());
+    EXPECT_TRUE(d.prozentanteil->isEnabled());
+    d.phaseaktiv->click();
+    ASSERT_TRUE(d.Calcbutclick());
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Vorbeiflugkartierung");
+    EXPECT_NEAR(Wert(erg::ErgTab(), "Bilder:"), 2, 1e-9);
+    d.close();
+}
+
+TEST_F(SatellitDialoge, AerobrakingKoerperFehlerUndGrafik)
+{
+    {
+        TIniDatei ini(IniDateiPfad());
+        ini.WriteFloat("Koerperauswahl", "Massekoerperkg", 5e9);
+        ASSERT_TRUE(ini.UpdateFile().ok);
+    }
+    MeldungsFaenger faenger;
+    {
+        Taerobrakingform d;
+        d.show();
+        EXPECT_FALSE(d.BerechnenButtonClick());
+        ASSERT_EQ(faenger.texte.size(), 1);
+        EXPECT_EQ(faenger.texte[0], QStringLiteral("Bitte zuerst einen Himmelkörper auswählen!"));
+        EXPECT_EQ(faenger.arten[0], QMessageBox::Critical);
+        // The central-body dialog sets the body.
+        beim_naechsten_modalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* k) {
+            EXPECT_FALSE(k->Abstand->isVisible());
+            k->SetAuswahl(APlanet);
+            k->SetPlanet(4);
+            k->OkButton->click();
+        });
+        d.Koerper->click();
+        EXPECT_EQ(d.Masse, 6.4191e23);
+        EXPECT_EQ(d.Radius, 3397);
+        EXPECT_TRUE(d.Bezeichnung->text().startsWith(QStringLiteral("Himmelskörper: ")));
+        // Heating with aluminium, the chart of both series.
+        d.Apostart->SetValue(20000);
+        d.Kreisbahn->SetValue(500);
+        radio(d.Modus, 2);
+        EXPECT_TRUE(d.Erwaermung->isEnabled());
+        EXPECT_FALSE(d.Energie->isEnabled());
+        radio(d.Materialauswahl, 1);
+        EXPECT_EQ(d.Material->Value(), 896);
+        d.Grafikenzeigen->setChecked(true);
+        ASSERT_TRUE(d.BerechnenButtonClick());
+        EXPECT_EQ(d.Energie->Value(), 35840);
+        EXPECT_GT(sattest::Zeilen(erg::ErgTab()), 1);
+        ASSERT_FALSE(ShowImageForm.isNull());
+        EXPECT_EQ(ShowImageForm->Grafik().serien.size(), 2u);
+        d.close();
+    }
+    // The body is kept when the dialog is freed.
+    const TIniDatei ini(IniDateiPfad());
+    EXPECT_EQ(ini.ReadFloat("Koerperauswahl", "Massekoerperkg", 0), 6.4191e23);
+    EXPECT_EQ(ini.ReadFloat("Koerperauswahl", "Radiuskoerperkm", 0), 3397);
+    EXPECT_EQ(faenger.texte.size(), 1);
+}
+
+TEST_F(SatellitDialoge, NoradEditorVerarbeiten)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("iss.txt"));
+    const QString iss = QStringLiteral(
+        "ISS (ZARYA)\n1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+        "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n");
+    TNORADForm d;
+    d.show();
+    d.erg->setPlainText(iss);
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return datei; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return datei; };
+    ASSERT_TRUE(d.Speichern1Click());
+    d.erg->setPlainText(QString());
+    ASSERT_TRUE(d.Oeffnen1Click());
+    EXPECT_EQ(d.erg->toPlainText(), iss);
+    MeldungsFaenger faenger;
+    ASSERT_TRUE(d.Verarbeiten1Click());
+    EXPECT_TRUE(faenger.texte.isEmpty());
+    EXPECT_EQ(erg::ErgTab().Cell(19, 1), "357,3 km");
+    // A corrupted checksum: decoded all the same, named in a note.
+    d.erg->setPlainText(QString(iss).replace(QStringLiteral("563537"), QStringLiteral("563530")));
+    d.Verarbeiten1->trigger();
+    EXPECT_EQ(sattest::Zeilen(erg::ErgTab()), 1);
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_TRUE(faenger.texte[0].contains(QStringLiteral("Datensatz 1 (ISS (ZARYA)): Zeile 2")));
+    d.close();
+}
+
+TEST_F(SatellitDialoge, AnnaeherungZeitGegebenUndTabelle)
+{
+    TAnnaeherungsform d;
+    d.show();
+    EXPECT_EQ(d.Liste->currentText(), QStringLiteral("Mars"));
+    EXPECT_EQ(d.Dist_Zeit->text(), QStringLiteral("Enddistanz:"));
+    radio(d.Selektion, 1);
+    EXPECT_EQ(d.Dist_Zeit->text(), QStringLiteral("Zeitdauer:"));
+    radio(d.Selektion, 0);
+    EXPECT_EQ(d.Dist_Zeit->text(), QStringLiteral("Entfernung:"));
+    // The link settings were loaded when the dialog was created.
+    EXPECT_EQ(Datenrateparameter.Frequenz, 8418);
+
+    MeldungsFaenger faenger;
+    // The design angle of 120 degrees is refused; 60 gives a row.
+    beim_naechsten_modalen<anwendung::TZeiteingabeWinkeleingabeForm>(
+        [](anwendung::TZeiteingabeWinkeleingabeForm* z) { z->accept(); });
+    EXPECT_FALSE(d.Button1Click());
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_TRUE(faenger.texte[0].contains(QStringLiteral("45")));
+    beim_naechsten_modalen<anwendung::TZeiteingabeWinkeleingabeForm>([](anwendung::TZeiteingabeWinkeleingabeForm* z) {
+        z->Winkel->SetValue(60);
+        z->accept();
+    });
+    ASSERT_TRUE(d.Button1Click());
+    EXPECT_GT(Wert(erg::ErgTab(), "Endentfernung nach 3000 Sekunden:"), 200);
+
+    // The table asks for its range with the end named for the choice.
+    beim_naechsten_modalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) {
+        EXPECT_EQ(t->Label2->text(), QStringLiteral("Enddistanz"));
+        EXPECT_EQ(t->start->Value(), 200);
+        t->intervall->SetValue(25000);
+        t->BerechnenClick();
+    });
+    ASSERT_TRUE(d.TabelleerstellenClick());
+    EXPECT_EQ(erg::ErgTab().Cell(0, 1), "200");
+    EXPECT_EQ(sattest::Zeilen(erg::ErgTab()), 4);
+    d.close();
+}
+
+TEST_F(SatellitDialoge, KoerperlisteUndVerschobeneHoehe)
+{
+    TErdbeobachtungsForm e;
+    e.show();
+    e.Koerper.Planetenliste->setCurrentRow(4);
+    e.Koerper.Planetenliste->item(4)->setSelected(true);
+    EXPECT_EQ(e.Koerper.Durchmesser->Value(), 6794);
+    EXPECT_EQ(e.Koerper.Masse->Value(), 6.4191e23);
+    EXPECT_EQ(e.Koerper.Rotationsdauer->Value(), 88620);
+    ASSERT_TRUE(e.BerechnenClick());
+    EXPECT_EQ(erg::ErgTab().Cell(0, 1), "Winkel");
+    e.close();
+
+    TUeberflugFormular u;
+    u.show();
+    u.Peri->SetValue(300);
+    u.Apo->SetValue(3000);
+    u.Hoehe->SetValue(5000);
+    ASSERT_TRUE(u.BerechnenClick());
+    EXPECT_EQ(u.Hoehe->Value(), 3000);
+    EXPECT_EQ(u.Hoehe->text(), QStringLiteral("3000,0"));
+    u.close();
+}
+
+TEST_F(SatellitDialoge, EscHaeltDieDatenrateleiterAn)
+{
+    MeldungsFaenger faenger;
+    {
+        TDatenrateDistForm d;
+        d.show();
+        d.Geschwindigkeit->SetValue(0.001);  // about 1e9 steps to the end
+        QTimer::singleShot(100, &d, [&] { d.reject(); });
+        EXPECT_FALSE(d.BerechnenButtonClick());
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.BerechnenButton->isEnabled());
+        d.close();
+    }
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_EQ(faenger.texte[0], QStringLiteral("Die Berechnung wurde abgebrochen."));
+    // The values went into their section.
+    const TIniDatei ini(IniDateiPfad());
+    EXPECT_EQ(ini.ReadFloat("DatenrateEntfernung", "Geschwindigkeit", 0), 0.001);
+}
+
+}  // namespace
