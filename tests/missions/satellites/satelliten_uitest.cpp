@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/offene_fenster.hpp"
 #include "missions/satellites/aerobraking_dialog.hpp"
 #include "missions/satellites/annaeherung_dialog.hpp"
 #include "missions/satellites/datenrate_dialog.hpp"
@@ -84,7 +85,7 @@ TEST_F(SatellitDialoge, MenuBefehleOeffnenIhreFenster)
         const menu::Fabrik* f = menu::MenuBefehl(id);
         ASSERT_NE(f, nullptr) << id;
         (*f)(&haupt);
-        const QList<TRechnerDialog*> offen = haupt.findChildren<TRechnerDialog*>(Qt::FindDirectChildrenOnly);
+        const QList<TRechnerDialog*> offen = OffeneFenster<TRechnerDialog>();
         ASSERT_FALSE(offen.isEmpty());
         EXPECT_EQ(offen.back()->windowTitle(), QString::fromUtf8(titel)) << id;
         EXPECT_TRUE(offen.back()->isVisible()) << id;
