@@ -19,7 +19,7 @@ double roh_gesetz(double h, double F, double Ap)
 
 }  // namespace
 
-TEST(Thermosphaere, WerteVonHand)
+TEST(LebensdauerDichte, WerteVonHand)
 {
     // SFU 70, Ap 0, 200 km: H = 900 / 27 = 33.333 km,
     // rho = 6e-10 * exp(-25 / 33.333) = 6e-10 * 0.472367 = 2.8342e-10 kg/m^3.
@@ -29,25 +29,25 @@ TEST(Thermosphaere, WerteVonHand)
     EXPECT_DOUBLE_EQ(ThermosphaerenDichte(175, 230, 40), 6e-10);
 }
 
-TEST(Thermosphaere, ObenHaeltDieDichteIhrMinimum)
+TEST(LebensdauerDichte, ObenHaeltDieDichteIhrMinimum)
 {
     // The exponent -(h - 175)(29.4 - 0.012 h) / T is smallest at
     // h = 31.5 / 0.024 = 1312.5 km for every T: above it the law rises again.
-    for (const auto [F, Ap] : {std::pair{65.0, 7.0}, std::pair{150.0, 15.0}, std::pair{300.0, 30.0}}) {
+    for (const auto& [F, Ap] : {std::pair{65.0, 7.0}, std::pair{150.0, 15.0}, std::pair{300.0, 30.0}}) {
         const double minimum = roh_gesetz(1312.5, F, Ap);
         EXPECT_LT(minimum, roh_gesetz(1300, F, Ap));
         EXPECT_LT(minimum, roh_gesetz(1400, F, Ap));
-        EXPECT_DOUBLE_EQ(ThermosphaerenDichte(1312.5, F, Ap), minimum);
+        // The same law (its exponent is evaluated in another order).
+        EXPECT_NEAR(ThermosphaerenDichte(1312.5, F, Ap) / minimum, 1, 1e-13);
+        EXPECT_NEAR(ThermosphaerenDichte(800, F, Ap) / roh_gesetz(800, F, Ap), 1, 1e-13);
         // Above the minimum (up to the pole of H at 2450 km and beyond) the
         // density stays at its minimum.
         for (double h : {1312.6, 1800.0, 2450.0, 3000.0})
-            EXPECT_DOUBLE_EQ(ThermosphaerenDichte(h, F, Ap), minimum) << h;
-        // Below it the law as it stands.
-        EXPECT_DOUBLE_EQ(ThermosphaerenDichte(800, F, Ap), roh_gesetz(800, F, Ap));
+            EXPECT_EQ(ThermosphaerenDichte(h, F, Ap), ThermosphaerenDichte(1312.5, F, Ap)) << h;
     }
 }
 
-TEST(Thermosphaere, DerZerfallslaufNimmtDieselbeDichte)
+TEST(LebensdauerDichte, DerZerfallslaufNimmtDieselbeDichte)
 {
     // Drag factor -A rho / 4 / m of the decay run, A = 2 m^2, m = 50 kg.
     for (double h : {120.0, 450.0, 1100.0})
