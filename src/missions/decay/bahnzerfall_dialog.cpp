@@ -189,6 +189,8 @@ void TObitDecayForm::Modus(ObitDecayModus modus)
     adjustSize();
     const int breite = modus == ObitDecayModus::Lebensdauer ? 400 : modus == ObitDecayModus::Sonnensegel ? 440 : 0;
     resize(std::max(breite, minimumSizeHint().width()), sizeHint().height());
+    // The diagram controls widen a shown window: it stays on the screen.
+    AufDemBildschirmHalten(this);
 }
 
 bool TObitDecayForm::Lesen(BahnzerfallEingabe& e)
@@ -319,6 +321,7 @@ void ObitDecayZeigen(QWidget* besitzer, ObitDecayModus modus)
     TObitDecayForm* f = ObitDecayFenster(besitzer);
     f->Modus(modus);
     f->show();
+    AufDemBildschirmHalten(f);
     f->raise();
     f->activateWindow();
 }
