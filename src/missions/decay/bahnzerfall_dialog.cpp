@@ -49,20 +49,19 @@ TObitDecayForm::TObitDecayForm(QWidget* parent)
 {
     Satellitenname = new QLineEdit(this);
     Satellitenname->setObjectName(QStringLiteral("Satellitenname"));
-    Masse = Zahlfeld("Masse", 100);
-    Masse->SetNachkommastellen(1);
-    Oberflaeche = Zahlfeld("Oberflaeche", 1);
-    Oberflaeche->SetNachkommastellen(3);
-    Starthoehe = Zahlfeld("Starthoehe", 400);
-    Starthoehe->SetNachkommastellen(1);
-    Apogaeum = Zahlfeld("Apogaeum", 400);
-    Apogaeum->SetNachkommastellen(1);
-    SFU = Zahlfeld("SFU", 150);
-    SFU->SetNachkommastellen(1);
-    apflux = Zahlfeld("apflux", 15);
-    apflux->SetNachkommastellen(1);
-    dt = Zahlfeld("dt", 10);
-    dt->SetNachkommastellen(1);
+    // A field that shows its number with a fixed count of decimals.
+    auto feld = [this](const char* name, double wert, int stellen) {
+        TZahlenEdit* f = Zahlfeld(name, wert);
+        f->SetNachkommastellen(stellen);
+        return f;
+    };
+    Masse = feld("Masse", 100, 1);
+    Oberflaeche = feld("Oberflaeche", 1, 3);
+    Starthoehe = feld("Starthoehe", 400, 1);
+    Apogaeum = feld("Apogaeum", 400, 1);
+    SFU = feld("SFU", 150, 1);
+    apflux = feld("apflux", 15, 1);
+    dt = feld("dt", 10, 1);
     Stepkm = Zahlfeld("Stepkm", 10);
     Stopkm = Zahlfeld("Stopkm", 120);
     Grafikzeigen = new QCheckBox(QStringLiteral("Grafik anzeigen"), this);
@@ -216,7 +215,7 @@ void TObitDecayForm::hoehe_zeigen()
     Hoehelabel->setText(std::isfinite(h) ? QText(zahlen::Format("Höhe: %.1n km", {h})) : QString());
 }
 
-bool TObitDecayForm::rechnen(QPushButton* knopf, const std::function<void()>& lauf)
+bool TObitDecayForm::ausfuehren(QPushButton* knopf, const std::function<BahnzerfallLauf()>& befehl, bool grafik)
 {
     QPushButton* befehle[] = {BerechnenHoehenabnahme, Button2, Button1, diagrambut, resetbut};
     for (QPushButton* b : befehle)
@@ -226,7 +225,8 @@ bool TObitDecayForm::rechnen(QPushButton* knopf, const std::function<void()>& la
     setCursor(Qt::BusyCursor);
     Hoehelabel->clear();
     anzeige_->start();
-    const bool ok = Lauf(knopf, lauf);
+    BahnzerfallLauf l;
+    const bool ok = Lauf(knopf, [&] { l = befehl(); });
     anzeige_->stop();
     Hoehelabel->clear();
     unsetCursor();
@@ -234,7 +234,12 @@ bool TObitDecayForm::rechnen(QPushButton* knopf, const std::function<void()>& la
     Anhaltenbut->setEnabled(false);
     for (QPushButton* b : befehle)
         b->setEnabled(true);
-    return ok;
+    if (!ok)
+        return false;
+    if (grafik)
+        grafik_zeigen(l);
+    Hinweis(this, l.Hinweis);
+    return true;
 }
 
 bool TObitDecayForm::BerechnenHoehenabnahmeClick()
@@ -246,13 +251,8 @@ bool TObitDecayForm::BerechnenHoehenabnahmeClick()
         Starthoehe->SetValue(e.Starthoehe);
         Apogaeum->SetValue(e.Apogaeum);
     }
-    BahnzerfallLauf l;
-    if (!rechnen(BerechnenHoehenabnahme, [&] { l = BahnzerfallBerechnen(e, erg::ErgTab()); }))
-        return false;
-    if (e.Grafikzeigen)
-        grafik_zeigen(l);
-    Hinweis(this, l.Hinweis);
-    return true;
+    return ausfuehren(
+        BerechnenHoehenabnahme, [&] { return BahnzerfallBerechnen(e, erg::ErgTab()); }, e.Grafikzeigen);
 }
 
 bool TObitDecayForm::Button2Click()
@@ -260,13 +260,7 @@ bool TObitDecayForm::Button2Click()
     BahnzerfallEingabe e;
     if (!Lesen(e) || Meldung(BahnzerfallPruefen(e, BahnzerfallBefehl::Umlaeufe), Meldungsart::Fehler))
         return false;
-    BahnzerfallLauf l;
-    if (!rechnen(Button2, [&] { l = BahnzerfallUmlaeufe(e, erg::ErgTab()); }))
-        return false;
-    if (e.Grafikzeigen)
-        grafik_zeigen(l);
-    Hinweis(this, l.Hinweis);
-    return true;
+    return ausfuehren(Button2, [&] { return BahnzerfallUmlaeufe(e, erg::ErgTab()); }, e.Grafikzeigen);
 }
 
 bool TObitDecayForm::Button1Click()
@@ -296,12 +290,8 @@ bool TObitDecayForm::diagrambutClick()
     if (!Lesen(e) || !FelderLesen({{ziel, &bis}}) ||
         Meldung(DiagrammPruefen(e, auswahl, bis), Meldungsart::Fehler))
         return false;
-    BahnzerfallLauf l;
-    if (!rechnen(diagrambut, [&] { l = BahnzerfallDiagramm(e, auswahl, bis); }))
-        return false;
-    grafik_zeigen(l);
-    Hinweis(this, l.Hinweis);
-    return true;
+    // The sweep always shows its chart.
+    return ausfuehren(diagrambut, [&] { return BahnzerfallDiagramm(e, auswahl, bis); }, true);
 }
 
 void TObitDecayForm::resetbutClick()

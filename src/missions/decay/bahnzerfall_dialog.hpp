@@ -76,7 +76,10 @@ public:
     void done(int r) override;
 
 private:
-    bool rechnen(QPushButton* knopf, const std::function<void()>& lauf);
+    // Runs a command through Lauf (the other commands disabled, the stop
+    // button and the height reached shown), then shows its chart (when
+    // `grafik`) and its note.
+    bool ausfuehren(QPushButton* knopf, const std::function<BahnzerfallLauf()>& befehl, bool grafik);
     void hoehe_zeigen();
     void werte_speichern();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
@@ -33,55 +34,33 @@ struct Sinkzeit {
 // walk in 1-km steps away from the reference would stop at is found by
 // galloping away from it (1, 2, 4, ... km) and halving the last stretch: the
 // same cell in far fewer runs of TageProKmAbstieg.
-
-// The smallest h above href (up to the ceiling) with D(h) > ref; 0 when none.
-int steigen(const Sinkzeit& D, int href, double ref)
+//
+// From href in `richtung` (+1 up, -1 down) as far as `grenze`: the height
+// nearest to href (href excluded) whose days per km meet `erfuellt`; 0 when
+// none up to the bound does.
+template <class Bedingung>
+int suchen(const Sinkzeit& D, int href, int richtung, int grenze, Bedingung erfuellt)
 {
-    int unten = href;  // D(unten) <= ref
-    int oben = 0;
-    for (int schritt = 1; unten < kObergrenze; schritt *= 2) {
-        const int probe = std::min(href + schritt, kObergrenze);
-        if (D(probe) > ref) {
-            oben = probe;
+    int innen = href;  // does not meet the condition
+    int aussen = 0;
+    for (int schritt = 1; innen != grenze; schritt *= 2) {
+        const int probe = richtung > 0 ? std::min(href + schritt, grenze) : std::max(href - schritt, grenze);
+        if (erfuellt(D(probe))) {
+            aussen = probe;
             break;
         }
-        unten = probe;
+        innen = probe;
     }
-    if (oben == 0)
+    if (aussen == 0)
         return 0;
-    while (oben - unten > 1) {
-        const int mitte = unten + (oben - unten) / 2;
-        if (D(mitte) > ref)
-            oben = mitte;
+    while (std::abs(aussen - innen) > 1) {
+        const int mitte = innen + (aussen - innen) / 2;
+        if (erfuellt(D(mitte)))
+            aussen = mitte;
         else
-            unten = mitte;
+            innen = mitte;
     }
-    return oben;
-}
-
-// The largest h below href (down to the floor) with D(h) < ref; 0 when none.
-int fallen(const Sinkzeit& D, int href, double ref)
-{
-    int oben = href;  // D(oben) >= ref
-    int unten = 0;
-    for (int schritt = 1; oben > kAequivalentUntergrenze; schritt *= 2) {
-        const int probe = std::max(href - schritt, kAequivalentUntergrenze);
-        if (D(probe) < ref) {
-            unten = probe;
-            break;
-        }
-        oben = probe;
-    }
-    if (unten == 0)
-        return 0;
-    while (oben - unten > 1) {
-        const int mitte = unten + (oben - unten) / 2;
-        if (D(mitte) < ref)
-            unten = mitte;
-        else
-            oben = mitte;
-    }
-    return unten;
+    return aussen;
 }
 
 Eingabefehler achse_pruefen(double start, double ende, double intervall, const char* name, const char* was)
@@ -166,7 +145,11 @@ std::string HoehenaequivalentBerechnen(const HoehenaequivalentEingabe& e, bool h
                 if (Ap == e.ReferenzAP && F == e.ReferenzSFU) {
                     zelle = Format("%d", {href});
                 } else if (hoehe) {
-                    const int h = ref >= tage ? steigen(D, href, ref) : fallen(D, href, ref);
+                    // Sinking no faster than the reference: higher up until slower, else
+                    // lower down until faster.
+                    const int h = ref >= tage
+                                      ? suchen(D, href, +1, kObergrenze, [ref](double t) { return t > ref; })
+                                      : suchen(D, href, -1, kAequivalentUntergrenze, [ref](double t) { return t < ref; });
                     if (h != 0)
                         zelle = Format("%d", {h});
                     else

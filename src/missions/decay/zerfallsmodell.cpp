@@ -296,9 +296,14 @@ std::string AbstiegEllipse(erg::TErgebnisTabelle& tab, double h1, double h2, dou
 
     g_hoehe_jetzt = h1;
     Zerfallsliste.clear();
-    g_ellipse_laeuft = true;
-    BahnzerfallSimulation(k, sim, F, A, m, Ap);
-    g_ellipse_laeuft = false;
+    {
+        // While the run is under way its log says how far it has come.
+        struct Laeuft {
+            Laeuft() { g_ellipse_laeuft = true; }
+            ~Laeuft() { g_ellipse_laeuft = false; }
+        } laeuft;
+        BahnzerfallSimulation(k, sim, F, A, m, Ap);
+    }
     const Laufergebnis& ende = LetzterLauf();
     std::string hinweis = ende.Grund == Laufende::Kriterium ? std::string() : ende.Meldung;
 

@@ -15,7 +15,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
@@ -29,6 +28,7 @@
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/modal_faenger.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/tabellenform_window.hpp"
@@ -64,24 +64,6 @@ struct LebensdauerUi : ::testing::Test {
         d.Apogaeum->SetValue(200);
         d.Stopkm->SetValue(150);
         d.Satellitenname->setText(QStringLiteral("Sat"));
-    }
-
-    // Runs `aktion` on the modal dialog that opens next.
-    template <class D>
-    static void beim_naechsten_modalen(std::function<void(D*)> aktion)
-    {
-        QTimer::singleShot(0, [aktion] {
-            auto* t = new QTimer;
-            t->setInterval(5);
-            QObject::connect(t, &QTimer::timeout, [t, aktion] {
-                if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                    t->stop();
-                    t->deleteLater();
-                    aktion(d);
-                }
-            });
-            t->start();
-        });
     }
 };
 
@@ -303,7 +285,7 @@ TEST_F(LebensdauerUi, HoehenberechnungZeigtTabellen)
 TEST_F(LebensdauerUi, SegelmodusGibtDieFelderZurueck)
 {
     QWidget haupt;
-    beim_naechsten_modalen<TObitDecayForm>([](TObitDecayForm* d) {
+    BeimNaechstenModalen<TObitDecayForm>([](TObitDecayForm* d) {
         EXPECT_TRUE(d->Diagramm->isVisible());
         EXPECT_GE(d->width(), 440);
         d->Oberflaeche->SetValue(40);
