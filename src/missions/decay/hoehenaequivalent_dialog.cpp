@@ -12,11 +12,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace {
+
 const QString kWerteSektion = QStringLiteral("HöhenCalc");
-}
+
+// Frees a table window's contents with the window: a child made after the
+// window's view, so it goes after the view that shows the contents.
+class TabelleninhaltBesitzer : public QObject {
+public:
+    TabelleninhaltBesitzer(QObject* fenster, std::unique_ptr<erg::TTabellenformDaten> daten)
+        : QObject(fenster), daten_(std::move(daten))
+    {
+    }
+
+private:
+    std::unique_ptr<erg::TTabellenformDaten> daten_;
+};
+
+}  // namespace
 
 THoehenAquidistanzForm::THoehenAquidistanzForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("HoehenAquidistanzForm"),
@@ -107,7 +123,7 @@ bool THoehenAquidistanzForm::tabelle(bool hoehe, QPushButton* knopf)
                       {IntervallAP, &e.IntervallAP}}) ||
         Meldung(HoehenaequivalentPruefen(e)))
         return false;
-    auto* daten = new erg::TTabellenformDaten;
+    auto daten = std::make_unique<erg::TTabellenformDaten>();
     // The cells carry their texts as they are to be shown ("348", "> 1200").
     daten->ZahlenFormat.clear();
     std::string hinweis;
@@ -118,12 +134,10 @@ bool THoehenAquidistanzForm::tabelle(bool hoehe, QPushButton* knopf)
     Anhaltenbut->setEnabled(false);
     Button1->setEnabled(true);
     Button2->setEnabled(true);
-    if (!ok) {
-        delete daten;
+    if (!ok)
         return false;
-    }
-    auto* fenster = new erg::TTabellenform(this, daten);
-    connect(fenster, &QObject::destroyed, [daten] { delete daten; });
+    auto* fenster = new erg::TTabellenform(this, daten.get());
+    new TabelleninhaltBesitzer(fenster, std::move(daten));
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowModality(Qt::ApplicationModal);
     fenster->setWindowTitle(QText(HoehenaequivalentTitel(e, hoehe)));
