@@ -1,9 +1,11 @@
 #include "missions/missions_menu_qt.hpp"
 
+#include "missions/decay/decay_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
 
 void RegistriereMissions()
 {
     // Each wing adds its registration here, one call per wing.
+    RegistriereBahnzerfall();
     RegistriereSatelliten();
 }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/modal_faenger.hpp"
 #include "shell/settings_store.hpp"
 
 struct RechnerDialogTest : ::testing::Test {
@@ -44,17 +44,6 @@ struct RechnerDialogTest : ::testing::Test {
     template <class D>
     static void beim_naechsten_modalen(std::function<void(D*)> aktion)
     {
-        QTimer::singleShot(0, [aktion = std::move(aktion)] {
-            QTimer* t = new QTimer;
-            t->setInterval(5);
-            QObject::connect(t, &QTimer::timeout, [t, aktion] {
-                if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                    t->stop();
-                    t->deleteLater();
-                    aktion(d);
-                }
-            });
-            t->start();
-        });
+        BeimNaechstenModalen<D>(std::move(aktion));
     }
 };

@@ -7,6 +7,7 @@
 #include "core/ganzzahl.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/simulation/simulation_intern.hpp"
+#include "core/thermosphaere.hpp"
 
 using sim_intern::Aufzeichner;
 using sim_intern::Laufwaechter;
@@ -82,9 +83,7 @@ bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& bre
 // Orbit decay
 
 double ZerfallFaktor(double h_km, double F, double A, double m, double Ap) {
-    const double H = (900.0 + 2.5 * (F - 70.0) + 1.5 * Ap) / (27.0 - 0.012 * (h_km - 200.0));
-    const double rho = 6e-10 * std::exp(-(h_km - 175.0) / H);
-    const double k = 0.5 * A * rho / 2.0;
+    const double k = 0.5 * A * ThermosphaerenDichte(h_km, F, Ap) / 2.0;
     return -k / m;
 }
 

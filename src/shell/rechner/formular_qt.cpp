@@ -232,6 +232,18 @@ void BeiRadioKlick(QGroupBox* gruppe, std::function<void(int)> klick)
         QObject::connect(k[i], &QRadioButton::clicked, gruppe, [klick, i] { klick(i); });
 }
 
+void AufDemBildschirmHalten(QWidget* fenster)
+{
+    if (!fenster || !fenster->isVisible() || !fenster->screen())
+        return;
+    const QRect flaeche = fenster->screen()->availableGeometry();
+    const QRect rahmen = fenster->frameGeometry();
+    const int x = std::max(flaeche.left(), std::min(rahmen.left(), flaeche.right() + 1 - rahmen.width()));
+    const int y = std::max(flaeche.top(), std::min(rahmen.top(), flaeche.bottom() + 1 - rahmen.height()));
+    if (x != rahmen.left() || y != rahmen.top())
+        fenster->move(x, y);
+}
+
 void Hinweis(QWidget* eltern, const std::string& text)
 {
     if (text.empty())

@@ -80,6 +80,10 @@ void BeiRadioWahl(QGroupBox* gruppe, std::function<void(int index)> wahl);
 // the one checked already); changes the program makes do not count.
 void BeiRadioKlick(QGroupBox* gruppe, std::function<void(int index)> klick);
 
+// Moves a shown window that has grown past its screen's free area back onto
+// it (its right and bottom edges first, its left and top edge stay visible).
+void AufDemBildschirmHalten(QWidget* fenster);
+
 // Shows a note of the calculation (how a run ended, what was not found) in
 // an information box captioned with the window's title; nothing when `text`
 // is empty. "\r" is a line break.

@@ -1,0 +1,336 @@
+#include "missions/decay/bahnzerfall_dialog.hpp"
+
+#include "charts/bildfenster_window.hpp"
+#include "charts/xygrafik.hpp"
+#include "core/ganzzahl.hpp"
+#include "core/keepalive.hpp"
+#include "core/zahlenformat.hpp"
+#include "missions/decay/hoehenaequivalent_dialog.hpp"
+#include "missions/decay/zerfallsmodell.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/settings_store_qt.hpp"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kWerteSektion = QStringLiteral("Hoehendiagramm");
+
+QPointer<TObitDecayForm> g_fenster;
+
+// Draws the chart of a computation (its series added unless an elliptic
+// orbit put its two series on the chart already), closes every plot window
+// and shows the chart in a new one.
+void grafik_zeigen(const BahnzerfallLauf& l)
+{
+    AbstiegGrafik(l.Ellipse ? nullptr : &Abstiegswerte, l.YTitel, l.XTitel, l.Titel);
+    BildfensterAlleSchliessen();
+    BildfensterNeu(false);
+}
+
+}  // namespace
+
+TObitDecayForm::TObitDecayForm(QWidget* parent)
+    : TRechnerDialog(parent, QStringLiteral("ObitDecayForm"), QStringLiteral("Obit Decay"), Einstellungen::Keine)
+{
+    Satellitenname = new QLineEdit(this);
+    Satellitenname->setObjectName(QStringLiteral("Satellitenname"));
+    // A field that shows its number with a fixed count of decimals.
+    auto feld = [this](const char* name, double wert, int stellen) {
+        TZahlenEdit* f = Zahlfeld(name, wert);
+        f->SetNachkommastellen(stellen);
+        return f;
+    };
+    Masse = feld("Masse", 100, 1);
+    Oberflaeche = feld("Oberflaeche", 1, 3);
+    Starthoehe = feld("Starthoehe", 400, 1);
+    Apogaeum = feld("Apogaeum", 400, 1);
+    SFU = feld("SFU", 150, 1);
+    apflux = feld("apflux", 15, 1);
+    dt = feld("dt", 10, 1);
+    Stepkm = Zahlfeld("Stepkm", 10);
+    Stopkm = Zahlfeld("Stopkm", 120);
+    Grafikzeigen = new QCheckBox(QStringLiteral("Grafik anzeigen"), this);
+    Grafikzeigen->setObjectName(QStringLiteral("Grafikzeigen"));
+    Grafikzeigen->setChecked(true);
+
+    auto* felder = new QGridLayout;
+    Feldzeile(felder, QStringLiteral("Satellitenname:"), Satellitenname);
+    Feldzeile(felder, QStringLiteral("Satellitenmasse:"), Masse, QStringLiteral("[kg]"));
+    Feldzeile(felder, QStringLiteral("Oberfläche:"), Oberflaeche, QStringLiteral("[m2]"));
+    Feldzeile(felder, QStringLiteral("Perigäum"), Starthoehe, QStringLiteral("[km]"));
+    Feldzeile(felder, QStringLiteral("Apogäum"), Apogaeum, QStringLiteral("[km]"));
+    Feldzeile(felder, QStringLiteral("Solar Ratio Flux (SFU)"), SFU);
+    felder->addWidget(new QLabel(QStringLiteral("Werte von 65 bis 300 für 700 km Höhe  135-200"), this),
+                      felder->rowCount(), 0, 1, 3);
+    Feldzeile(felder, QStringLiteral("Geomatic Flux A Index"), apflux);
+    felder->addWidget(new QLabel(QStringLiteral("Werte von 7 bis 30 für 700 km: 10"), this), felder->rowCount(), 0,
+                      1, 3);
+    Feldzeile(felder, QStringLiteral("Zeitauflösung:"), dt, QStringLiteral("[s]"));
+    Feldzeile(felder, QStringLiteral("Tabellenwert alle"), Stepkm, QStringLiteral("km"));
+    Feldzeile(felder, QStringLiteral("Stop bei "), Stopkm, QStringLiteral("km"));
+    felder->addWidget(Grafikzeigen, felder->rowCount(), 0, 1, 3);
+
+    BerechnenHoehenabnahme = Knopf(this, "BerechnenHoehenabnahme", QStringLiteral("Beechnen"), false);
+    BerechnenHoehenabnahme->setDefault(true);
+    Button2 = Knopf(this, "Button2", QStringLiteral("Anziege Umläufe"), false);
+    Button1 = Knopf(this, "Button1", QStringLiteral("Höhenberechnung"), false);
+    Closebut = Knopf(this, "Closebut", QStringLiteral("&Schließen"), false);
+    Anhaltenbut = Knopf(this, "Anhaltenbut", QStringLiteral("&Anhalten"), false);
+    Anhaltenbut->setEnabled(false);
+    // The stop button is clicked while the window shows it is busy.
+    Anhaltenbut->setCursor(Qt::ArrowCursor);
+    Hoehelabel = new QLabel(this);
+    Hoehelabel->setObjectName(QStringLiteral("Hoehelabel"));
+
+    Diagramm = new QGroupBox(QStringLiteral("Diagramm"), this);
+    Diagramm->setObjectName(QStringLiteral("Diagramm"));
+    liste = new QListWidget(Diagramm);
+    liste->setObjectName(QStringLiteral("liste"));
+    for (const char* eintrag : kDiagrammEintraege)
+        liste->addItem(QString::fromUtf8(eintrag));
+    KeineWahl(liste);
+    JvValidateEdit1 = Zahlfeld("JvValidateEdit1", 0, Diagramm);
+    ziel = Zahlfeld("ziel", 1000, Diagramm);
+    ziel->SetNachkommastellen(1);
+    diagrambut = Knopf(Diagramm, "diagrambut", QStringLiteral("Diagramm"), false);
+    resetbut = Knopf(Diagramm, "resetbut", QStringLiteral("Zurücksetzen"), false);
+    auto* changelabel = new QLabel(QStringLiteral("Was verändern?"), Diagramm);
+    changelabel->setObjectName(QStringLiteral("changelabel"));
+    changelabel->setBuddy(liste);
+    auto* vonlabel = new QLabel(QStringLiteral("von --"), Diagramm);
+    vonlabel->setBuddy(JvValidateEdit1);
+    auto* vonbislabel = new QLabel(QStringLiteral("bis ..."), Diagramm);
+    vonbislabel->setObjectName(QStringLiteral("vonbislabel"));
+    vonbislabel->setBuddy(ziel);
+    auto* diagramm = new QVBoxLayout(Diagramm);
+    diagramm->addWidget(changelabel);
+    diagramm->addWidget(liste);
+    auto* bereich = new QGridLayout;
+    bereich->addWidget(vonlabel, 0, 0);
+    bereich->addWidget(JvValidateEdit1, 0, 1);
+    bereich->addWidget(vonbislabel, 1, 0);
+    bereich->addWidget(ziel, 1, 1);
+    diagramm->addLayout(bereich);
+    auto* diagrammknoepfe = new QHBoxLayout;
+    diagrammknoepfe->addWidget(diagrambut);
+    diagrammknoepfe->addWidget(resetbut);
+    diagramm->addLayout(diagrammknoepfe);
+
+    auto* links = new QVBoxLayout;
+    links->addLayout(felder);
+    links->addStretch();
+    auto* oben = new QHBoxLayout;
+    oben->addLayout(links);
+    oben->addWidget(Diagramm);
+    auto* knoepfe = new QGridLayout;
+    knoepfe->addWidget(BerechnenHoehenabnahme, 0, 0);
+    knoepfe->addWidget(Button2, 0, 1);
+    knoepfe->addWidget(Button1, 0, 2);
+    knoepfe->addWidget(Anhaltenbut, 1, 0);
+    knoepfe->addWidget(Hoehelabel, 1, 1);
+    knoepfe->addWidget(Closebut, 1, 2);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addLayout(oben);
+    haupt->addLayout(knoepfe);
+
+    connect(BerechnenHoehenabnahme, &QPushButton::clicked, this, [this] { BerechnenHoehenabnahmeClick(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(diagrambut, &QPushButton::clicked, this, [this] { diagrambutClick(); });
+    connect(resetbut, &QPushButton::clicked, this, &TObitDecayForm::resetbutClick);
+    connect(Closebut, &QPushButton::clicked, this, &QDialog::close);
+    connect(Anhaltenbut, &QPushButton::clicked, this, [] { SimulationAnhalten(); });
+
+    anzeige_ = new QTimer(this);
+    anzeige_->setInterval(100);
+    connect(anzeige_, &QTimer::timeout, this, &TObitDecayForm::hoehe_zeigen);
+
+    LoadFormValues(this, IniDateiPfadQt(), kWerteSektion);
+}
+
+TObitDecayForm::~TObitDecayForm()
+{
+    werte_speichern();
+}
+
+void TObitDecayForm::werte_speichern()
+{
+    SaveFormValues(this, IniDateiPfadQt(), kWerteSektion);
+}
+
+void TObitDecayForm::done(int r)
+{
+    if (!LaeuftGerade() && isVisible()) {
+        SaveFormPosition(this);
+        werte_speichern();
+    }
+    TRechnerDialog::done(r);
+}
+
+void TObitDecayForm::Modus(ObitDecayModus modus)
+{
+    Diagramm->setVisible(modus != ObitDecayModus::Lebensdauer);
+    adjustSize();
+    const int breite = modus == ObitDecayModus::Lebensdauer ? 400 : modus == ObitDecayModus::Sonnensegel ? 440 : 0;
+    resize(std::max(breite, minimumSizeHint().width()), sizeHint().height());
+    // The diagram controls widen a shown window: it stays on the screen.
+    AufDemBildschirmHalten(this);
+}
+
+bool TObitDecayForm::Lesen(BahnzerfallEingabe& e)
+{
+    if (!FelderLesen({{Masse, &e.Masse},
+                      {Oberflaeche, &e.Oberflaeche},
+                      {Starthoehe, &e.Starthoehe},
+                      {Apogaeum, &e.Apogaeum},
+                      {SFU, &e.SFU},
+                      {apflux, &e.apflux},
+                      {dt, &e.dt},
+                      {Stepkm, &e.Stepkm},
+                      {Stopkm, &e.Stopkm}}))
+        return false;
+    e.Satellitenname = Satellitenname->text().toStdString();
+    e.Grafikzeigen = Grafikzeigen->isChecked();
+    return true;
+}
+
+void TObitDecayForm::hoehe_zeigen()
+{
+    const double h = AbstiegHoeheJetzt();
+    Hoehelabel->setText(std::isfinite(h) ? QText(zahlen::Format("Höhe: %.1n km", {h})) : QString());
+}
+
+bool TObitDecayForm::ausfuehren(QPushButton* knopf, const std::function<BahnzerfallLauf()>& befehl, bool grafik)
+{
+    QPushButton* befehle[] = {BerechnenHoehenabnahme, Button2, Button1, diagrambut, resetbut};
+    for (QPushButton* b : befehle)
+        b->setEnabled(false);
+    Anhaltenbut->setEnabled(true);
+    setWindowTitle(QStringLiteral("Rechne ...."));
+    setCursor(Qt::BusyCursor);
+    Hoehelabel->clear();
+    anzeige_->start();
+    BahnzerfallLauf l;
+    const bool ok = Lauf(knopf, [&] { l = befehl(); });
+    anzeige_->stop();
+    Hoehelabel->clear();
+    unsetCursor();
+    setWindowTitle(QStringLiteral("Orbit Decay"));
+    Anhaltenbut->setEnabled(false);
+    for (QPushButton* b : befehle)
+        b->setEnabled(true);
+    if (!ok)
+        return false;
+    if (grafik)
+        grafik_zeigen(l);
+    Hinweis(this, l.Hinweis);
+    return true;
+}
+
+bool TObitDecayForm::BerechnenHoehenabnahmeClick()
+{
+    BahnzerfallEingabe e;
+    if (!Lesen(e) || Meldung(BahnzerfallPruefen(e, BahnzerfallBefehl::Berechnen), Meldungsart::Fehler))
+        return false;
+    if (BahnzerfallOrdnen(e)) {
+        Starthoehe->SetValue(e.Starthoehe);
+        Apogaeum->SetValue(e.Apogaeum);
+    }
+    return ausfuehren(
+        BerechnenHoehenabnahme, [&] { return BahnzerfallBerechnen(e, erg::ErgTab()); }, e.Grafikzeigen);
+}
+
+bool TObitDecayForm::Button2Click()
+{
+    BahnzerfallEingabe e;
+    if (!Lesen(e) || Meldung(BahnzerfallPruefen(e, BahnzerfallBefehl::Umlaeufe), Meldungsart::Fehler))
+        return false;
+    return ausfuehren(Button2, [&] { return BahnzerfallUmlaeufe(e, erg::ErgTab()); }, e.Grafikzeigen);
+}
+
+bool TObitDecayForm::Button1Click()
+{
+    BahnzerfallEingabe e;
+    if (!Lesen(e))
+        return false;
+    auto* d = new THoehenAquidistanzForm(this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->ReferenzHeight = TruncInt(e.Starthoehe);
+    d->ReferenzSFU = TruncInt(e.SFU);
+    d->ReferenzAP = TruncInt(e.apflux);
+    d->Masse = e.Masse;
+    d->Oberflaeche = e.Oberflaeche;
+    d->UpdateCaption();
+    d->show();
+    return true;
+}
+
+bool TObitDecayForm::diagrambutClick()
+{
+    const int auswahl = GewaehlteZeile(liste);
+    if (auswahl < 0)
+        return false;
+    BahnzerfallEingabe e;
+    double bis = 0;
+    if (!Lesen(e) || !FelderLesen({{ziel, &bis}}) ||
+        Meldung(DiagrammPruefen(e, auswahl, bis), Meldungsart::Fehler))
+        return false;
+    // The sweep always shows its chart.
+    return ausfuehren(diagrambut, [&] { return BahnzerfallDiagramm(e, auswahl, bis); }, true);
+}
+
+void TObitDecayForm::resetbutClick()
+{
+    GrafikReset();
+}
+
+TObitDecayForm* ObitDecayFenster(QWidget* besitzer)
+{
+    if (!g_fenster)
+        g_fenster = new TObitDecayForm(besitzer);
+    return g_fenster;
+}
+
+void ObitDecayZeigen(QWidget* besitzer, ObitDecayModus modus)
+{
+    TObitDecayForm* f = ObitDecayFenster(besitzer);
+    f->Modus(modus);
+    f->show();
+    AufDemBildschirmHalten(f);
+    f->raise();
+    f->activateWindow();
+}
+
+std::optional<BahnzerfallEingabe> ObitDecaySegelmodus(QWidget* besitzer)
+{
+    TObitDecayForm* f = ObitDecayFenster(besitzer);
+    if (f->LaeuftGerade()) {
+        f->raise();
+        f->Meldung(LaufSperre::Meldung);
+        return std::nullopt;
+    }
+    // A window shown without blocking cannot turn modal while it is visible.
+    f->hide();
+    f->Modus(ObitDecayModus::Sonnensegel);
+    QPointer<TObitDecayForm> p(f);
+    f->exec();
+    BahnzerfallEingabe e;
+    if (!p || !p->Lesen(e))
+        return std::nullopt;
+    return e;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The window "Obit Decay": orbit lifetime under drag as tables and charts,
+// sweeps of one input ("Diagramm") and the equivalent-height dialog
+// ("Höhenberechnung"). The computations are bahnzerfall.hpp.
+//
+// The program keeps one such window (ObitDecayFenster): closing only hides
+// it, so its fields stay readable after a modal showing. Its inputs are
+// restored from the settings section "Hoehendiagramm" when it is created and
+// saved there whenever it is closed and when it is freed with its owner.
+
+#include <optional>
+
+#include "missions/decay/bahnzerfall.hpp"
+#include "shell/rechner/rechner_dialog.hpp"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// How a menu command shows the window.
+enum class ObitDecayModus {
+    Lebensdauer,  // "Lebensdauer im Orbit": without the group "Diagramm", width 400
+    Diagramme,    // "Bahnhöhe - Abbremsung": with the diagram controls
+    Sonnensegel,  // "Sonnensegel": with the diagram controls, width 440, modal
+};
+
+class TObitDecayForm : public TRechnerDialog {
+    Q_OBJECT
+public:
+    explicit TObitDecayForm(QWidget* parent = nullptr);
+    ~TObitDecayForm() override;
+
+    QLineEdit* Satellitenname = nullptr;
+    TZahlenEdit* Masse = nullptr;
+    TZahlenEdit* Oberflaeche = nullptr;
+    TZahlenEdit* Starthoehe = nullptr;
+    TZahlenEdit* Apogaeum = nullptr;
+    TZahlenEdit* SFU = nullptr;
+    TZahlenEdit* apflux = nullptr;
+    TZahlenEdit* dt = nullptr;
+    TZahlenEdit* Stepkm = nullptr;
+    TZahlenEdit* Stopkm = nullptr;
+    QCheckBox* Grafikzeigen = nullptr;
+    QPushButton* BerechnenHoehenabnahme = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Closebut = nullptr;
+    // Stops the run under way; beside it the height the run has reached.
+    QPushButton* Anhaltenbut = nullptr;
+    QLabel* Hoehelabel = nullptr;
+    QGroupBox* Diagramm = nullptr;
+    QListWidget* liste = nullptr;
+    TZahlenEdit* JvValidateEdit1 = nullptr;
+    TZahlenEdit* ziel = nullptr;
+    QPushButton* diagrambut = nullptr;
+    QPushButton* resetbut = nullptr;
+
+    // Shows or hides the diagram controls and sets the width of the mode.
+    void Modus(ObitDecayModus modus);
+
+    bool BerechnenHoehenabnahmeClick();  // "Beechnen"
+    bool Button2Click();                 // "Anziege Umläufe"
+    bool Button1Click();                 // "Höhenberechnung"
+    bool diagrambutClick();              // "Diagramm"
+    void resetbutClick();                // "Zurücksetzen"
+
+    // Reads the fields (a bad one gets its message and the focus).
+    bool Lesen(BahnzerfallEingabe& e);
+
+    // Saves the inputs in "Hoehendiagramm" and the position in the
+    // window's own section.
+    void done(int r) override;
+
+private:
+    // Runs a command through Lauf (the other commands disabled, the stop
+    // button and the height reached shown), then shows its chart (when
+    // `grafik`) and its note.
+    bool ausfuehren(QPushButton* knopf, const std::function<BahnzerfallLauf()>& befehl, bool grafik);
+    void hoehe_zeigen();
+    void werte_speichern();
+
+    QTimer* anzeige_ = nullptr;
+};
+
+// The program's orbit-decay window, created at the first call as a child of
+// `besitzer` (the main window).
+TObitDecayForm* ObitDecayFenster(QWidget* besitzer);
+// A menu command: the window in that mode, shown without blocking (for the
+// modal sail mode see ObitDecaySegelmodus).
+void ObitDecayZeigen(QWidget* besitzer, ObitDecayModus modus);
+// "Sonnensegel": shows the window modally in the sail mode and returns its
+// inputs as they were left when it was closed (the caller then computes
+// MinimaleSegelhoehe from Starthoehe, SFU, Oberflaeche, Masse and apflux).
+// Nothing when a field does not hold a number (the window says so) or the
+// window is busy with a run.
+std::optional<BahnzerfallEingabe> ObitDecaySegelmodus(QWidget* besitzer);

@@ -1,0 +1,303 @@
+// The orbit-decay window and the equivalent-height dialog: menu commands and
+// modes, the kept window, tables and charts, messages, the stop button, the
+// sail mode, settings.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+
+#include "charts/bildfenster_window.hpp"
+#include "charts/xygrafik.hpp"
+#include "core/keepalive.hpp"
+#include "missions/decay/bahnzerfall_dialog.hpp"
+#include "missions/decay/decay_menu_qt.hpp"
+#include "missions/decay/hoehenaequivalent_dialog.hpp"
+#include "missions/decay/zerfallsmodell.hpp"
+#include "platform/ini_datei.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/ausgabe/tabellenform.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/menu_registry.hpp"
+#include "shell/modal_faenger.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/settings_store.hpp"
+#include "shell/tabellenform_window.hpp"
+
+namespace {
+
+struct LebensdauerUi : ::testing::Test {
+    void SetUp() override
+    {
+        // Without the backup too, which would otherwise come back as the file.
+        std::filesystem::remove(IniDateiPfad());
+        std::filesystem::remove(BackupPfad(IniDateiPfad()));
+        KeepAliveZuruecksetzen();
+        SetzeKeepAlive([] { QCoreApplication::processEvents(); });
+        SetzeKeepAliveIntervall(std::chrono::milliseconds(5));
+        SimulationAbbruchZuruecksetzen();
+        GrafikModulZuruecksetzen();
+        erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+    }
+    void TearDown() override
+    {
+        BildfensterAlleFreigeben();
+        KeepAliveZuruecksetzen();
+        SimulationAbbruchZuruecksetzen();
+        menu::MenuRegistryLeeren();
+        GrafikModulZuruecksetzen();
+    }
+
+    // The window with a short decay: 200 km, down to 150 km.
+    static void kurz(TObitDecayForm& d)
+    {
+        d.Starthoehe->SetValue(200);
+        d.Apogaeum->SetValue(200);
+        d.Stopkm->SetValue(150);
+        d.Satellitenname->setText(QStringLiteral("Sat"));
+    }
+};
+
+}  // namespace
+
+TEST_F(LebensdauerUi, MenuBefehleZeigenDasEineFenster)
+{
+    RegistriereBahnzerfall();
+    QWidget haupt;
+    (*menu::MenuBefehl("LebensdauerimOrbit1Click"))(&haupt);
+    ASSERT_EQ(haupt.findChildren<TObitDecayForm*>().size(), 1);
+    TObitDecayForm* d = haupt.findChildren<TObitDecayForm*>().first();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Obit Decay"));
+    EXPECT_FALSE(d->Diagramm->isVisible());
+    const int schmal = d->width();
+    EXPECT_GE(schmal, 400);
+
+    // "Bahnhöhe - Abbremsung" shows the same window with the diagram controls.
+    (*menu::MenuBefehl("Bahnhhe1Click"))(&haupt);
+    EXPECT_EQ(haupt.findChildren<TObitDecayForm*>().size(), 1);
+    EXPECT_TRUE(d->Diagramm->isVisible());
+    EXPECT_GT(d->width(), schmal);
+    EXPECT_EQ(d->liste->count(), 6);
+    EXPECT_EQ(d->liste->item(5)->text(), QStringLiteral("Starthöhe"));
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d->liste), -1);
+
+    // Closing only hides it; its inputs are in "Hoehendiagramm".
+    d->Masse->SetValue(250);
+    d->Closebut->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(ObitDecayFenster(&haupt), d);
+    TIniDatei ini(IniDateiPfad());
+    EXPECT_EQ(ini.ReadString("Hoehendiagramm", "Masse", ""), "250");
+    EXPECT_TRUE(ini.ReadString("ObitDecayForm", "Width", "").size() > 0);
+}
+
+TEST_F(LebensdauerUi, WerteKommenAusHoehendiagramm)
+{
+    {
+        TObitDecayForm d;
+        d.Satellitenname->setText(QStringLiteral("Hubble"));
+        d.Oberflaeche->SetValue(12.5);
+        d.Grafikzeigen->setChecked(false);
+    }
+    // Freed with its owner, the window saved its inputs.
+    TObitDecayForm neu;
+    EXPECT_EQ(neu.Satellitenname->text(), QStringLiteral("Hubble"));
+    EXPECT_EQ(neu.Oberflaeche->Value(), 12.5);
+    EXPECT_FALSE(neu.Grafikzeigen->isChecked());
+}
+
+TEST_F(LebensdauerUi, BeechnenSchreibtTabelleUndGrafik)
+{
+    TObitDecayForm d;
+    kurz(d);
+    d.show();
+    ASSERT_TRUE(d.BerechnenHoehenabnahmeClick());
+    const erg::TErgebnisTabelle& tab = erg::ErgTab();
+    EXPECT_EQ(tab.Cell(0, 0), "Tage");
+    EXPECT_EQ(tab.Cell(3, 0), "Sinkrate Umläufe/Tage");
+    double h1 = 0;
+    ASSERT_TRUE(zahlen::TextZuZahl(tab.Cell(2, 1), h1));
+    EXPECT_LE(h1, 190);
+    EXPECT_GT(h1, 185);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Orbit Decay"));
+    ASSERT_FALSE(ShowImageForm.isNull());
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Höhenabnahme: Sat");
+    EXPECT_EQ(ShowImageForm->Grafik().x_titel, "Zeit [Tage]");
+    ASSERT_EQ(ShowImageForm->Grafik().serien.size(), 1u);
+    EXPECT_EQ(ShowImageForm->Grafik().farben[0], 255);
+
+    // Curves pile up on the one chart until "Zurücksetzen".
+    ASSERT_TRUE(d.Button2Click());
+    EXPECT_EQ(tab.Cell(0, 0), "Umläufe");
+    EXPECT_EQ(GrafikAnzahlSerien(), 2);
+    d.resetbutClick();
+    EXPECT_EQ(GrafikAnzahlSerien(), 0);
+
+    // Without "Grafik anzeigen" no chart window.
+    BildfensterAlleFreigeben();
+    d.Grafikzeigen->setChecked(false);
+    ASSERT_TRUE(d.BerechnenHoehenabnahmeClick());
+    EXPECT_TRUE(ShowImageForm.isNull());
+    d.close();
+}
+
+TEST_F(LebensdauerUi, ApogaeumUnterPerigaeumWirdGetauscht)
+{
+    TObitDecayForm d;
+    kurz(d);
+    d.Starthoehe->SetValue(260);
+    d.show();
+    ASSERT_TRUE(d.BerechnenHoehenabnahmeClick());
+    EXPECT_EQ(d.Starthoehe->text(), QStringLiteral("200,0"));
+    EXPECT_EQ(d.Apogaeum->text(), QStringLiteral("260,0"));
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Zeitpunkt");
+    // The elliptic chart: perigee and apogee, no third copy of the apogee.
+    ASSERT_FALSE(ShowImageForm.isNull());
+    EXPECT_EQ(ShowImageForm->Grafik().serien.size(), 2u);
+    d.close();
+}
+
+TEST_F(LebensdauerUi, FehlerWerdenGemeldet)
+{
+    TObitDecayForm d;
+    d.show();
+    MeldungsFaenger f;
+    d.Oberflaeche->SetValue(0);
+    EXPECT_FALSE(d.BerechnenHoehenabnahmeClick());
+    d.Oberflaeche->SetValue(1);
+    d.Starthoehe->SetValue(100);
+    EXPECT_FALSE(d.BerechnenHoehenabnahmeClick());
+    ASSERT_EQ(f.texte.size(), 2);
+    EXPECT_EQ(f.texte[0], QStringLiteral("Oberfläche muss größer 0 sein!"));
+    EXPECT_EQ(f.texte[1], QStringLiteral("Starthöhe zwischen 100 und 1200 km!"));
+    EXPECT_EQ(f.arten[0], QMessageBox::Critical);
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+    // Without a chosen entry "Diagramm" does nothing.
+    EXPECT_FALSE(d.diagrambutClick());
+    EXPECT_EQ(f.texte.size(), 2);
+    d.close();
+}
+
+TEST_F(LebensdauerUi, AnhaltenBehaeltDieZeilen)
+{
+    // From 1000 km the day table runs for seconds: the stop button ends it.
+    TObitDecayForm d;
+    d.show();
+    d.Starthoehe->SetValue(1000);
+    d.Apogaeum->SetValue(1000);
+    d.Stepkm->SetValue(1);
+    QString hoehe;
+    bool anhalten_frei = false;
+    QTimer::singleShot(300, [&] {
+        hoehe = d.Hoehelabel->text();
+        anhalten_frei = d.Anhaltenbut->isEnabled();
+        EXPECT_FALSE(d.Button2->isEnabled());
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Rechne ...."));
+        d.Anhaltenbut->click();
+    });
+    MeldungsFaenger f;
+    ASSERT_TRUE(d.BerechnenHoehenabnahmeClick());
+    EXPECT_TRUE(hoehe.startsWith(QStringLiteral("Höhe: ")));
+    EXPECT_TRUE(anhalten_frei);
+    EXPECT_FALSE(d.Anhaltenbut->isEnabled());
+    EXPECT_TRUE(d.Button2->isEnabled());
+    ASSERT_EQ(f.texte.size(), 1);
+    EXPECT_TRUE(f.texte[0].contains(QStringLiteral("angehalten"))) << f.texte[0].toStdString();
+    // The header, the rows so far and the closing row.
+    const erg::TErgebnisTabelle& tab = erg::ErgTab();
+    EXPECT_EQ(tab.Cell(0, 0), "Tage");
+    EXPECT_GE(tab.RowCount(), 2);
+    EXPECT_FALSE(tab.ZeileLeer(1));
+    d.close();
+}
+
+TEST_F(LebensdauerUi, DiagrammUeberDieMasse)
+{
+    TObitDecayForm d;
+    kurz(d);
+    d.show();
+    d.liste->setCurrentRow(1);
+    d.ziel->SetValue(200);
+    ASSERT_TRUE(d.diagrambutClick());
+    ASSERT_FALSE(ShowImageForm.isNull());
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Aufenthaltsdauer Sat abhängig von der Satellitenmasse");
+    EXPECT_EQ(ShowImageForm->Grafik().y_titel, "Dauer [Tage]");
+    ASSERT_EQ(ShowImageForm->Grafik().serien.size(), 1u);
+    EXPECT_GE(ShowImageForm->Grafik().serien[0].size(), 40u);
+    // An end equal to the start is refused.
+    MeldungsFaenger f;
+    d.ziel->SetValue(100);
+    EXPECT_FALSE(d.diagrambutClick());
+    ASSERT_EQ(f.texte.size(), 1);
+    d.close();
+}
+
+TEST_F(LebensdauerUi, HoehenberechnungZeigtTabellen)
+{
+    TObitDecayForm d;
+    d.Starthoehe->SetValue(400.7);
+    d.SFU->SetValue(155.2);
+    d.apflux->SetValue(15);
+    d.show();
+    ASSERT_TRUE(d.Button1Click());
+    const QList<THoehenAquidistanzForm*> formen = d.findChildren<THoehenAquidistanzForm*>();
+    ASSERT_EQ(formen.size(), 1);
+    THoehenAquidistanzForm* h = formen.first();
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(h->RefLabel->text(), QStringLiteral("Referenzhöhe ist 400 km, bei SFU von 155 und AP-Index von 15. "
+                                                   "(Vorgabe aus dem Aufrufenden Formular)"));
+    h->StartSFU->SetValue(65);
+    h->EndeSFU->SetValue(75);
+    h->StartAP->SetValue(7);
+    h->EndeAP->SetValue(9);
+    ASSERT_TRUE(h->Button2Click());
+    ASSERT_FALSE(h->Tabellenfenster.isNull());
+    erg::TTabellenform* t = h->Tabellenfenster;
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(t->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(t->windowTitle(),
+              QStringLiteral("Referenzhöhe 400 km, bei SFU von 155 und AP-Index von 15. Berechnete Aquivalenzhöhen"));
+    EXPECT_EQ(t->Daten().erg.Cell(0, 0), "Ap ↓ / SFU →");
+    double zelle = 0;
+    ASSERT_TRUE(zahlen::TextZuZahl(t->Daten().erg.Cell(1, 1), zelle));
+    EXPECT_NEAR(zelle, 348, 1);
+    EXPECT_EQ(t->Daten().Anzeigetext(1, 1), t->Daten().erg.Cell(1, 1));
+    t->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(h->Tabellenfenster.isNull());
+    // The fields are kept in "HöhenCalc".
+    h->close();
+    TIniDatei ini(IniDateiPfad());
+    EXPECT_EQ(ini.ReadString("HöhenCalc", "EndeSFU", ""), "75");
+    d.close();
+}
+
+TEST_F(LebensdauerUi, SegelmodusGibtDieFelderZurueck)
+{
+    QWidget haupt;
+    BeimNaechstenModalen<TObitDecayForm>([](TObitDecayForm* d) {
+        EXPECT_TRUE(d->Diagramm->isVisible());
+        EXPECT_GE(d->width(), 440);
+        d->Oberflaeche->SetValue(40);
+        d->SFU->SetValue(120);
+        d->Closebut->click();
+    });
+    const std::optional<BahnzerfallEingabe> e = ObitDecaySegelmodus(&haupt);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->Oberflaeche, 40);
+    EXPECT_EQ(e->SFU, 120);
+    EXPECT_EQ(e->Masse, 100);
+    // The window stays for the next command.
+    EXPECT_FALSE(ObitDecayFenster(&haupt)->isVisible());
+    EXPECT_EQ(ObitDecayFenster(&haupt)->Oberflaeche->Value(), 40);
+}
