@@ -185,6 +185,11 @@ Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer)
         GrafikZeichnenAspekt();
     else
         GrafikZeichnen();
+    return BildfensterGezeichnetNeu(besitzer);
+}
+
+Tshowimageform* BildfensterGezeichnetNeu(QWidget* besitzer)
+{
     auto* f = new Tshowimageform(besitzer);
     f->BildSetzen(GrafikAktuell());
     ShowImageForm = f;

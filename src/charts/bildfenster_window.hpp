@@ -76,6 +76,10 @@ extern QPointer<Tshowimageform> ShowImageForm;
 // GrafikZeichnen), shows a copy of it in a new plot window without blocking
 // and returns the window. A window owned by `besitzer` is freed with it.
 Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer = nullptr);
+// Shows a copy of the current chart as it was drawn last (a builder that
+// paints onto the drawn picture, such as a planet's disc, keeps its paint) in
+// a new plot window without blocking and returns the window.
+Tshowimageform* BildfensterGezeichnetNeu(QWidget* besitzer = nullptr);
 // Frees every open plot window.
 void BildfensterAlleFreigeben();
 // Closes every open plot window (they free themselves).

@@ -485,7 +485,7 @@ double Tsonne::SegmentzeitGeprueft(double Abstand) {
     const double oben = Myapo > 0.0 ? std::max(Myperi, Myapo) : std::numeric_limits<double>::infinity();
     // Rounding of the apsides (a(1 - e), a(1 + e)) may put an apsis a few
     // ulps beside a distance that means it.
-    const double toleranz = 1e-12 * std::max(std::fabs(unten), std::fabs(r));
+    const double toleranz = 1e-9 * std::max(std::fabs(unten), std::fabs(r));
     if (r < unten - toleranz || r > oben + toleranz) return kNaN;
     return Segmentzeit(Abstand);
 }

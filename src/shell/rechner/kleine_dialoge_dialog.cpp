@@ -117,10 +117,13 @@ TTabelleneingabe::TTabelleneingabe(QWidget* parent) : QDialog(parent)
     start = feld(this, "start", 100);
     ende = feld(this, "ende", 100);
     intervall = feld(this, "intervall", 100);
+    Label1 = new QLabel(QStringLiteral("Startdistanz:"), this);
+    Label2 = new QLabel(QStringLiteral("Enddistanz:"), this);
+    Label3 = new QLabel(QStringLiteral("Intervall:"), this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Startdistanz:"), start);
-    form->addRow(QStringLiteral("Enddistanz:"), ende);
-    form->addRow(QStringLiteral("Intervall:"), intervall);
+    form->addRow(Label1, start);
+    form->addRow(Label2, ende);
+    form->addRow(Label3, intervall);
     auto* berechnen = Knopf(this, "Button1", QStringLiteral("Berechnen"), false);
     berechnen->setDefault(true);
     auto* abbrechen = Knopf(this, "Abbrechen", QStringLiteral("Abbrechen"), false);

@@ -13,6 +13,7 @@ class QButtonGroup;
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class TZahlenEdit;
@@ -43,6 +44,10 @@ public:
     TZahlenEdit* start;
     TZahlenEdit* ende;
     TZahlenEdit* intervall;
+    // The labels of the three fields; callers name what the range runs over.
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
     void Digits_0();
     void Digits_2();
     void Digits_3();
