@@ -438,8 +438,10 @@ TPlanetentransfer::Suche TPlanetentransfer::geschwindigkeit_suchen(double v, dou
         return Sonne.SegmentzeitGeprueft(Rec.Abstand);
     };
     // The search only moves up from its start, so the start's own flight
-    // time must not be below the target already.
-    if (!(flugzeit(v) >= ziel))
+    // time must not be below the target already (within the rounding of
+    // the aphelion that a speed gives: near the aphelion of a Hohmann
+    // transfer a few metres make a second).
+    if (!(flugzeit(v) >= ziel * (1 - 1e-6)))
         return {v, false};
     // Coarse to fine: advance while the flight time is not yet below the
     // target (or has no value); when it falls below, go back one step and

@@ -99,6 +99,9 @@ TPlanetenberechnungsformular::TPlanetenberechnungsformular(QWidget* parent)
     connect(TabelleC3, &QPushButton::clicked, this, [this] { TabelleC3Click(); });
     connect(ExportHTML, &QPushButton::clicked, this, [this] { ExportHTMLClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // The stored fields come back at creation, so a caller can choose a
+    // planet (liste, Listechange) before showing the window.
+    EinstellungenLaden();
 }
 
 bool TPlanetenberechnungsformular::lesen(PlanetenEingabe& e, bool mit_startv, bool reisezeit)

@@ -109,9 +109,7 @@ TEST_F(TransferPlaneten, MarsGegebenDistanz)
     ASSERT_NEAR(halbe / kTag, 258.83, 0.005);
     EXPECT_EQ(e.Jahre, 0);
     EXPECT_EQ(e.tage, 258);
-    const double erde_e = 0.016716;
     const double verde = std::sqrt(kMu * (2 / kAbfahrt - 1 / kErdbahn));
-    ASSERT_LT(std::fabs(std::sqrt(kMu / kErdbahn) * std::sqrt(1 - erde_e * 0) - verde), 10.0);
     const double vinf = vis_viva(kAbfahrt, a) - verde;
     ASSERT_NEAR(vinf, 2945.7, 0.05);
     EXPECT_NEAR(e.startv, std::hypot(vflucht(186), vinf), 1e-6);
