@@ -276,6 +276,14 @@ TEST_F(TransferOrbit, Grafiken)
     EXPECT_EQ(g.titel, "Simulation Planetozentrisch");
     for (const char* name : {"Startbahn", "Übergangsbahn", "Endbahn"})
         EXPECT_NE(std::find(g.legenden.begin(), g.legenden.end(), name), g.legenden.end()) << name;
+    // The target circle, the farthest orbit, goes round with all its points.
+    const auto ende = std::find(g.legenden.begin(), g.legenden.end(), "Endbahn") - g.legenden.begin();
+    const TMesswerte& kreis = g.serien[static_cast<std::size_t>(ende)];
+    EXPECT_EQ(kreis.size(), 360u);
+    double hoechste = 0;
+    for (const TMessrecord& p : kreis)
+        hoechste = std::max(hoechste, p.Y);
+    EXPECT_NEAR(hoechste, kR + 35786, 1);
     // In km: GEO lies 42,164 km from the centre.
     double weiteste = 0;
     for (const TMessrecord& p : g.serien[1])
