@@ -1,5 +1,7 @@
 #include "missions/transfers/einimpulsaenderung.hpp"
 
+#include <cmath>
+
 #include "charts/bahnplots.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
@@ -56,6 +58,12 @@ void EinImpulsTabelle(const EinImpulsEingabe& e, const Bahnkoerper& k, int optio
 
 void EinImpulsGrafik(const InputRec& ein, const Bahnkoerper& k)
 {
-    ZeichneTransferbahnenSkaliert(Diagrammbahn(ein.Peri1, ein.Apo1, k), Diagrammbahn(ein.Peri2, ein.Apo2, k),
-                                  Diagrammkoerper(k, true));
+    // Both orbits have their periapsis on the +x axis. Where the burn point
+    // is the start orbit's apoapsis and the new orbit's periapsis (or the
+    // other way round), the new orbit is turned half a round, so the two
+    // meet at the burn point as they do in space.
+    TOrbitalelements ende = Diagrammbahn(ein.Peri2, ein.Apo2, k);
+    if (ein.Apo2 != ein.Apo1 && ein.Peri2 != ein.Peri1 && (ein.Peri2 == ein.Apo1 || ein.Apo2 == ein.Peri1))
+        ende.ArgPi = ende.LonPer = M_PI;
+    ZeichneTransferbahnenSkaliert(Diagrammbahn(ein.Peri1, ein.Apo1, k), ende, Diagrammkoerper(k, true));
 }

@@ -302,6 +302,23 @@ TEST_F(TransferOrbit, Grafiken)
     for (const TMessrecord& p : g.serien[1])
         weiteste = std::max(weiteste, std::hypot(p.X, p.Y));
     EXPECT_NEAR(weiteste, (kR + 35786) / 1000, 0.001);
+
+    // 200 x 1000 km -> 1000 x 5000 km: the start orbit's apoapsis is the new
+    // orbit's periapsis; the two orbits meet there in the chart.
+    e.peristart = 1000;
+    e.apostart = 200;
+    e.periende = 5000;
+    EinImpulsBerechnen(e, erde(), tab, ein);
+    EinImpulsGrafik(ein, erde());
+    auto naechster = [](const TMesswerte& s, double x, double y) {
+        double d = 1e300;
+        for (const TMessrecord& p : s)
+            d = std::min(d, std::hypot(p.X - x, p.Y - y));
+        return d;
+    };
+    const double treffpunkt = (kR + 1000) / 1000;
+    EXPECT_LT(naechster(g.serien[0], -treffpunkt, 0), 1e-3);
+    EXPECT_LT(naechster(g.serien[1], -treffpunkt, 0), 1e-3);
 }
 
 TEST_F(TransferOrbit, EinBahnpunkt)
