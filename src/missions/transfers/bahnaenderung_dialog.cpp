@@ -1,6 +1,7 @@
 #include "missions/transfers/bahnaenderung_dialog.hpp"
 
 #include "charts/bildfenster_window.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -40,6 +41,9 @@ TBahnaenderungDialog::TBahnaenderungDialog(QWidget* parent, const QString& name)
     KoerperButton = Knopf(this, "KoerperButton", QStringLiteral("Körper"), false);
     connect(umlaufszeitbut, &QPushButton::clicked, this, [this] { umlaufszeitbutClick(); });
     connect(KoerperButton, &QPushButton::clicked, this, [this] { KoerperButtonClick(); });
+    // The main window's table gets the titles of the speed columns.
+    erg::SetGridHeader(erg::ErgTab(),
+                       {"Bahn", "v-Kreisbahn Peri", "v-Kreisbahn Apo", "v-real Peri", "v-real Apo", "ΔV"});
 }
 
 void TBahnaenderungDialog::Zeile(QGridLayout* grid, const QString& label, QWidget* feld, bool einheit)

@@ -677,12 +677,25 @@ PlanetenErgebnis TPlanetentransfer::TabelleDistanz(const PlanetenEingabe& e, con
 
 namespace {
 
-// The series of the speed and C3 tables: closed transfer orbits only.
-template <class Lauf>
-void geschlossene_serie(Lauf& lauf, int& n, double x, double planetdist)
+// The speed and C3 tables: the rows of the start value (without values when
+// it gives no transfer), then a column per value titled `kopf`; closed
+// transfer orbits in the chart.
+template <class Rechnen>
+PlanetenErgebnis geschwindigkeitstabelle(Tabellenlauf& lauf, const TabellenBereich& b, Rechnen rechnen,
+                                         const char* kopf)
 {
-    if (lauf.t.Transfersimulation.Startbahn.apo > 0)
-        lauf.bahn_serie(n++, Format("%.0n m/s", {x}), 2 * planetdist * 1e9);
+    const bool ok = rechnen(b.start);
+    HohmannDatenrecord leer;
+    leer.Inklinationsaenderung = lauf.e.Inklinationwahl;
+    PlanetenAusgeben(ok ? lauf.t.Rec : leer, lauf.tab, true);
+    lauf.grafik_vorbereiten();
+    int n = 0;
+    return lauf.laufen(
+        bereichswerte(b, false), "Rechne mit %.0n m/s.", rechnen, [kopf](double x) { return Format(kopf, {x}); },
+        [&](double x) {
+            if (lauf.t.Transfersimulation.Startbahn.apo > 0)
+                lauf.bahn_serie(n++, Format("%.0n m/s", {x}), 2 * lauf.e.planetdist * 1e9);
+        });
 }
 
 }  // namespace
@@ -691,41 +704,28 @@ PlanetenErgebnis TPlanetentransfer::TabelleStartv(const PlanetenEingabe& e, cons
                                                   erg::TErgebnisTabelle& tab, const Fortschritt& fortschritt)
 {
     Tabellenlauf lauf{*this, e, grafik, tab, fortschritt};
-    auto rechnen = [&](double v) {
-        Einlesen(e, calcv);
-        Rec.Startv = v;
-        return Berechnung(Rec) == TransferStatus::Berechnet;
-    };
-    const bool kopf = rechnen(b.start);
-    HohmannDatenrecord leer;
-    leer.Inklinationsaenderung = e.Inklinationwahl;
-    PlanetenAusgeben(kopf ? Rec : leer, tab, true);
-    lauf.grafik_vorbereiten();
-    int n = 0;
-    return lauf.laufen(
-        bereichswerte(b, false), "Rechne mit %.0n m/s.", rechnen, [](double v) { return Format("%.1f m/s", {v}); },
-        [&](double v) { geschlossene_serie(lauf, n, v, e.planetdist); });
+    return geschwindigkeitstabelle(
+        lauf, b,
+        [&](double v) {
+            Einlesen(e, calcv);
+            Rec.Startv = v;
+            return Berechnung(Rec) == TransferStatus::Berechnet;
+        },
+        "%.1f m/s");
 }
 
 PlanetenErgebnis TPlanetentransfer::TabelleC3(const PlanetenEingabe& e, const TabellenBereich& b, bool grafik,
                                               erg::TErgebnisTabelle& tab, const Fortschritt& fortschritt)
 {
     Tabellenlauf lauf{*this, e, grafik, tab, fortschritt};
-    erg::ClearGrid(tab);
-    auto rechnen = [&](double c3) {
-        Einlesen(e, calcc3);
-        Rec.c3 = c3 * 1e6;
-        return Berechnung(Rec) == TransferStatus::Berechnet;
-    };
-    const bool kopf = rechnen(b.start);
-    HohmannDatenrecord leer;
-    leer.Inklinationsaenderung = e.Inklinationwahl;
-    PlanetenAusgeben(kopf ? Rec : leer, tab, true);
-    lauf.grafik_vorbereiten();
-    int n = 0;
-    return lauf.laufen(
-        bereichswerte(b, false), "Rechne mit %.0n m/s.", rechnen, [](double c3) { return Format("c3 %.1f m/s", {c3}); },
-        [&](double c3) { geschlossene_serie(lauf, n, c3, e.planetdist); });
+    return geschwindigkeitstabelle(
+        lauf, b,
+        [&](double c3) {
+            Einlesen(e, calcc3);
+            Rec.c3 = c3 * 1e6;
+            return Berechnung(Rec) == TransferStatus::Berechnet;
+        },
+        "c3 %.1f m/s");
 }
 
 // ---------------------------------------------------------------------------

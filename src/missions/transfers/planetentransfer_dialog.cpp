@@ -166,55 +166,44 @@ void TPlanetenberechnungsformular::Listechange()
     felder_setzen(Rechner.Listechange(index, h));
 }
 
-bool TPlanetenberechnungsformular::BerechneDistanzClick()
+bool TPlanetenberechnungsformular::befehl(QPushButton* knopf, const PlanetenEingabe& e,
+                                          const std::function<PlanetenErgebnis()>& rechnen, const QString& nachher)
 {
-    PlanetenEingabe e;
-    if (!lesen(e))
-        return false;
     SaveFormValuesIni(this);
+    if (!nachher.isEmpty())
+        setWindowTitle(QStringLiteral("Rechne ..."));
     PlanetenErgebnis x;
-    if (!Lauf(BerechneDistanz, [&] { x = Rechner.GegebenDistanz(e, erg::ErgTab()); }))
+    const bool ok = Lauf(knopf, [&] { x = rechnen(); });
+    if (!nachher.isEmpty())
+        setWindowTitle(nachher);
+    if (!ok)
         return false;
     felder_setzen(x.Felder);
-    if (!ergebnis_zeigen(x))
+    // A note (a search that found nothing) comes without rows.
+    if (!ergebnis_zeigen(x) || !x.Hinweis.empty())
         return false;
     grafik(e);
     return true;
+}
+
+bool TPlanetenberechnungsformular::BerechneDistanzClick()
+{
+    PlanetenEingabe e;
+    return lesen(e) && befehl(BerechneDistanz, e, [&] { return Rechner.GegebenDistanz(e, erg::ErgTab()); });
 }
 
 bool TPlanetenberechnungsformular::GegegebenStartvClick()
 {
     PlanetenEingabe e;
-    if (!lesen(e, true))
-        return false;
-    SaveFormValuesIni(this);
-    setWindowTitle(QStringLiteral("Rechne ..."));
-    PlanetenErgebnis x;
-    const bool ok = Lauf(GegegebenStartv, [&] { x = Rechner.GegebenStartv(e, erg::ErgTab()); });
-    setWindowTitle(kTitel + QStringLiteral(" ..."));
-    if (!ok)
-        return false;
-    felder_setzen(x.Felder);
-    if (!ergebnis_zeigen(x))
-        return false;
-    grafik(e);
-    return true;
+    return lesen(e, true) && befehl(GegegebenStartv, e, [&] { return Rechner.GegebenStartv(e, erg::ErgTab()); },
+                                    kTitel + QStringLiteral(" ..."));
 }
 
 bool TPlanetenberechnungsformular::ReisezeitgegebenClick()
 {
     PlanetenEingabe e;
-    if (!lesen(e, false, true))
-        return false;
-    SaveFormValuesIni(this);
-    setWindowTitle(QStringLiteral("Rechne ..."));
-    PlanetenErgebnis x;
-    const bool ok = Lauf(Reisezeitgegeben, [&] { x = Rechner.GegebenReisezeit(e, erg::ErgTab()); });
-    setWindowTitle(kTitel);
-    if (!ok || !ergebnis_zeigen(x) || !x.Hinweis.empty())
-        return false;
-    grafik(e);
-    return true;
+    return lesen(e, false, true) &&
+           befehl(Reisezeitgegeben, e, [&] { return Rechner.GegebenReisezeit(e, erg::ErgTab()); }, kTitel);
 }
 
 bool TPlanetenberechnungsformular::tabelle(QPushButton* knopf, const PlanetenEingabe& e, const TabellenVorgabe& v,

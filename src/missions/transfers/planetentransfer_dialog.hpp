@@ -11,6 +11,8 @@
 #include "missions/transfers/planetentransfer.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -67,6 +69,11 @@ private:
     // command computed its result.
     bool ergebnis_zeigen(const PlanetenErgebnis& x);
     void grafik(const PlanetenEingabe& e);
+    // A single command: its computation as a run (with the caption
+    // "Rechne ..." meanwhile and `nachher` afterwards, when given), the
+    // fields it sets, its messages and the chart.
+    bool befehl(QPushButton* knopf, const PlanetenEingabe& e, const std::function<PlanetenErgebnis()>& rechnen,
+                const QString& nachher = {});
     using Tabelle = PlanetenErgebnis (TPlanetentransfer::*)(const PlanetenEingabe&, const TabellenBereich&, bool,
                                                            erg::TErgebnisTabelle&, const TPlanetentransfer::Fortschritt&);
     bool tabelle(QPushButton* knopf, const PlanetenEingabe& e, const TabellenVorgabe& v, Tabelle rechnen);

@@ -15,17 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
-#include <chrono>
-#include <filesystem>
-#include <functional>
 
-#include "charts/bildfenster_window.hpp"
+#include "ascent/flugdialoge_hilfe.hpp"
 #include "common/test_env.hpp"
-#include "core/keepalive.hpp"
 #include "core/qivtypes.hpp"
-#include "core/sincos_hoehe.hpp"
 #include "missions/transfers/einimpulsaenderung_dialog.hpp"
 #include "missions/transfers/orbitaenderungen_dialog.hpp"
 #include "missions/transfers/planetentransfer_dialog.hpp"
@@ -34,23 +28,18 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/meldung_faenger.hpp"
-#include "shell/menu_registry.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store.hpp"
 
 namespace {
 
-struct TransferFenster : ::testing::Test {
+// The fixture of the calculator dialog tests (fresh settings, quick
+// keep-alive, nothing left over), with the Earth as the central body.
+struct TransferFenster : Flugdialoge {
     void SetUp() override
     {
-        std::filesystem::remove(IniDateiPfad());
-        SinCosHoeheTabellenAufbauen();
-        KeepAliveZuruecksetzen();
-        SetzeKeepAlive([] { QCoreApplication::processEvents(); });
-        SetzeKeepAliveIntervall(std::chrono::milliseconds(5));
-        SimulationAbbruchZuruecksetzen();
-        erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+        Flugdialoge::SetUp();
         // The Earth as the central body ("Erde" of the central-body dialog).
         ZentralkoerperMasse = 5.9722e24;
         ZentralkoerperRadius = 6378.1;
@@ -62,28 +51,7 @@ struct TransferFenster : ::testing::Test {
     void TearDown() override
     {
         BerichtDateiWaehlen = dateiwahl;
-        BildfensterAlleFreigeben();
-        KeepAliveZuruecksetzen();
-        SimulationAbbruchZuruecksetzen();
-        menu::MenuRegistryLeeren();
-        ZentralkoerperZuruecksetzen();
-    }
-    // Runs `aktion` on the modal dialog of type D that opens next.
-    template <class D>
-    static void beim_naechsten_modalen(std::function<void(D*)> aktion)
-    {
-        QTimer::singleShot(0, [aktion] {
-            auto* t = new QTimer;
-            t->setInterval(5);
-            QObject::connect(t, &QTimer::timeout, [t, aktion] {
-                if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                    t->stop();
-                    t->deleteLater();
-                    aktion(d);
-                }
-            });
-            t->start();
-        });
+        Flugdialoge::TearDown();
     }
     static std::string wert(const std::string& label)
     {
@@ -116,6 +84,8 @@ TEST_F(TransferFenster, MenuBefehleOeffnenIhreFenster)
     ASSERT_EQ(haupt.findChildren<TPlanetenberechnungsformular*>().size(), 1);
     EXPECT_EQ(haupt.findChildren<TPlanetenberechnungsformular*>()[0]->windowTitle(), "Bahnen zu den Planeten");
     ASSERT_EQ(haupt.findChildren<TOrbitAenderungenForm*>().size(), 1);
+    // An orbit-change window starts the result table with its speed columns.
+    EXPECT_EQ(erg::ErgTab().Cell(1, 0), "v-Kreisbahn Peri");
     const auto einzel = haupt.findChildren<TEinImpulsAerndungForm*>();
     ASSERT_EQ(einzel.size(), 1);
     EXPECT_EQ(einzel[0]->windowTitle(), "Orbitänderungen");
