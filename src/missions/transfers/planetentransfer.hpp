@@ -194,7 +194,8 @@ private:
         bool gefunden = false;
     };
     // The departure speed whose type-I time falls just below `ziel` s,
-    // from `v` upward in steps of `schritt` refined by ten to 0.1 m/s.
+    // from `v` upward in steps of `schritt` refined by ten to 0.1 m/s, at
+    // most to `grenze`; none when the time with `v` itself is below `ziel`.
     Suche geschwindigkeit_suchen(double v, double schritt, double grenze, double ziel);
     bool arrival_check(HohmannDatenrecord& r);
     void berechne_distanz(HohmannDatenrecord& r);
