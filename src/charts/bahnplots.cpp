@@ -50,6 +50,9 @@ void HelioBahnPunkte(const TOrbitalelements& bahn, TMesswerte& serie, double sca
         v += 1.0;
         TOrbitalelements b = bahn;
         b.TrueAnomalyPi = v * kGrad;
+        // A circular orbit has no periapsis: the conversion takes its point
+        // from the true longitude (in the plane) or the argument of latitude.
+        b.Truelon = b.ArgLat = b.TrueAnomalyPi;
         // beyond the asymptotes of an open orbit the point is undefined
         if (1.0 + b.Exzentrizitaet * std::cos(b.TrueAnomalyPi) <= 0.0) continue;
         Himmelskoerper k;
@@ -203,6 +206,10 @@ void transfer_zeichnen(const TOrbitalelements& start, const TOrbitalelements* tr
         w = std::max({0.0, (start.Exzentrizitaet + 1) * start.Halbachse, (ende.Exzentrizitaet + 1) * ende.Halbachse});
         if (transfer) w = std::max(w, (transfer->Exzentrizitaet + 1) * transfer->Halbachse);
     }
+    // The farthest orbit itself must stay in: its points, computed from the
+    // elements, lie at that distance only to rounding (a circle would lose
+    // about half of them).
+    w *= 1 + 1e-9;
 
     AddHelioBahnSerie(start, "Startbahn", 0xFF0000, F, w);
     if (skaliert) {

@@ -194,6 +194,11 @@ Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer)
         GrafikZeichnenAspekt();
     else
         GrafikZeichnen();
+    return BildfensterGezeichnetNeu(besitzer);
+}
+
+Tshowimageform* BildfensterGezeichnetNeu(QWidget* besitzer)
+{
     const QPointer<Tshowimageform> vorher = ShowImageForm;
     auto* f = new Tshowimageform(besitzer);
     f->BildSetzen(GrafikAktuell());

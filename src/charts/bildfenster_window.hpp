@@ -78,6 +78,10 @@ extern QPointer<Tshowimageform> ShowImageForm;
 // While the plot window shown before is open, the new one lies 30 pixels
 // lower right of it; a window is kept on the screen's free area.
 Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer = nullptr);
+// Shows a copy of the current chart as it was drawn last (a builder that
+// paints onto the drawn picture, such as a planet's disc, keeps its paint) in
+// a new plot window without blocking and returns the window.
+Tshowimageform* BildfensterGezeichnetNeu(QWidget* besitzer = nullptr);
 // Frees every open plot window.
 void BildfensterAlleFreigeben();
 // Closes every open plot window (they free themselves).

@@ -1,5 +1,6 @@
 #include "core/umlaufbahnen.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -306,45 +307,54 @@ void setze_transferspeeds(Tsonne& k, double abstand1, double abstand2, OutputRec
     }
 }
 
-// Apoapsis changed first: first burn at the start orbit's periapsis, second
-// at the target's apoapsis.
-double variante_a(const InputRec& e, OutputRec& a, Tsonne& k) {
-    k.Setapoperi(e.Peri1, e.Apo2);
-    setze_transferspeeds(k, e.Peri1, e.Apo2, a);
-    a.vdiff1 = std::fabs(a.vrealpt - a.vrealp1);
-    a.vdiff2 = std::fabs(a.vreala2 - a.vrealat);
+// The transfer orbit's speeds at the two burn points, by the distances
+// themselves. The transfer's faster and slower apsis (vrealpt, vrealat) are
+// not enough: whenever the first burn point lies above the second, the
+// faster apsis is the second burn point, and pairing by speed would compare
+// speeds at two different places.
+struct Brennpunkte {
+    double v1;  // transfer speed at the first burn
+    double v2;  // transfer speed at the second burn (Apo2)
+};
+
+// Cost of both burns with the plane change: start speed vs1 and target
+// speed vz2 at the burn points. With `mit_summe` (first burn at the start
+// orbit's apoapsis) turning the plane in the first burn by the law of
+// cosines is one more option.
+double burnkosten(const InputRec& e, OutputRec& a, const Tsonne& k, double vs1, const Brennpunkte& t, double vz2,
+                  bool mit_summe) {
+    a.vdiff1 = std::fabs(t.v1 - vs1);
+    a.vdiff2 = std::fabs(vz2 - t.v2);
     const double delta = e.inkl1 - e.inkl2;
     if (e.UseOpt) {
-        const auto t = teile_ebenenwechsel(k, a.vrealp1, a.vrealpt, a.vrealat, a.vreala2, e.inkl1, e.inkl2);
-        a.Inklz = t.Inklz;
-        a.vinkl = t.vinkl;
+        const auto teil = teile_ebenenwechsel(k, vs1, t.v1, t.v2, vz2, e.inkl1, e.inkl2);
+        a.Inklz = teil.Inklz;
+        a.vinkl = teil.vinkl;
     } else {
         a.Inklz = e.inkl1;
-        a.vinkl = MinimumReal(k.Inklinationsaenderung(MinimumReal(a.vrealp1, a.vrealpt), delta),
-                              k.Inklinationsaenderung(MinimumReal(a.vreala2, a.vrealat), delta));
+        double v = k.Inklinationsaenderung(MinimumReal(vs1, t.v1), delta);
+        if (mit_summe) v = MinimumReal(k.Inklinationsdifferenz(vs1, t.v1, delta), v);
+        a.vinkl = MinimumReal(v, k.Inklinationsaenderung(MinimumReal(vz2, t.v2), delta));
     }
     return a.vdiff1 + a.vdiff2 + a.vinkl;
 }
 
-// Periapsis changed first: first burn at the start orbit's apoapsis.
+// Apoapsis changed first: first burn at the start orbit's periapsis (Peri1),
+// second at the target's apoapsis (Apo2).
+double variante_a(const InputRec& e, OutputRec& a, Tsonne& k) {
+    k.Setapoperi(e.Peri1, e.Apo2);
+    setze_transferspeeds(k, e.Peri1, e.Apo2, a);
+    const Brennpunkte t{k.Ellipsengeschwindigkeit(e.Peri1), k.Ellipsengeschwindigkeit(e.Apo2)};
+    return burnkosten(e, a, k, a.vrealp1, t, a.vreala2, false);
+}
+
+// Periapsis changed first: first burn at the start orbit's apoapsis (Apo1),
+// second at the target's apoapsis (Apo2).
 double variante_b(const InputRec& e, OutputRec& a, Tsonne& k) {
     k.Setapoperi(e.Apo1, e.Apo2);
     setze_transferspeeds(k, e.Apo1, e.Apo2, a);
-    a.vdiff1 = std::fabs(a.vreala1 - a.vrealat);
-    a.vdiff2 = std::fabs(a.vrealp2 - a.vrealpt);
-    const double delta = e.inkl1 - e.inkl2;
-    if (e.UseOpt) {
-        const auto t = teile_ebenenwechsel(k, a.vreala1, a.vrealat, a.vrealpt, a.vrealp2, e.inkl1, e.inkl2);
-        a.Inklz = t.Inklz;
-        a.vinkl = t.vinkl;
-    } else {
-        a.Inklz = e.inkl1;
-        double v = k.Inklinationsdifferenz(a.vreala1, a.vrealat, delta);
-        v = MinimumReal(v, k.Inklinationsaenderung(MinimumReal(a.vreala1, a.vrealat), delta));
-        v = MinimumReal(v, k.Inklinationsaenderung(MinimumReal(a.vrealp2, a.vrealpt), delta));
-        a.vinkl = v;
-    }
-    return a.vdiff1 + a.vdiff2 + a.vinkl;
+    const Brennpunkte t{k.Ellipsengeschwindigkeit(e.Apo1), k.Ellipsengeschwindigkeit(e.Apo2)};
+    return burnkosten(e, a, k, a.vreala1, t, a.vreala2, true);
 }
 
 void start_und_zielbahn(const InputRec& e, OutputRec& a, Tsonne& k) {
@@ -389,19 +399,24 @@ double Tsonne::EinBahnpunktaendern(InputRec& Eingabe, OutputRec& Ausgabe, Tsonne
     if (Eingabe.Apo1 < Eingabe.Peri1) std::swap(Eingabe.Peri1, Eingabe.Apo1);
     if (Eingabe.Apo2 < Eingabe.Peri2) std::swap(Eingabe.Peri2, Eingabe.Apo2);
     start_und_zielbahn(Eingabe, Ausgabe, Koerper);
-    double vakt;
-    double vend;
-    if (Eingabe.Apo2 != Eingabe.Apo1) {
-        // The apoapsis changes: burn at the periapsis.
-        vakt = Ausgabe.vrealp1;
-        vend = Ausgabe.vrealp2;
-        Ausgabe.zuerstApoaendern = true;
-    } else {
-        // The periapsis changes: burn at the apoapsis.
+    // One burn changes the orbit at a point both orbits pass: the apsis they
+    // share. The kept apsis can be the start orbit's apoapsis and the new
+    // orbit's periapsis (or the other way round) when the new opposite apsis
+    // crosses it; the speeds are then compared at that point, not at the two
+    // periapsides. Orbits that share no apsis burn at the periapsides.
+    const InputRec& e = Eingabe;
+    double vakt = Ausgabe.vrealp1;
+    double vend = Ausgabe.vrealp2;
+    if (e.Apo2 == e.Apo1) {
         vakt = Ausgabe.vreala1;
         vend = Ausgabe.vreala2;
-        Ausgabe.zuerstApoaendern = false;
+    } else if (e.Peri2 != e.Peri1) {
+        if (e.Peri2 == e.Apo1)
+            vakt = Ausgabe.vreala1;
+        else if (e.Apo2 == e.Peri1)
+            vend = Ausgabe.vreala2;
     }
+    Ausgabe.zuerstApoaendern = e.Apo2 != e.Apo1;
     Ausgabe.vdiff1 = std::fabs(vend - vakt);
     const double s = Koerper.Inklinationssumme(vakt, vend, Eingabe.inkl1 - Eingabe.inkl2);
     Ausgabe.vinkl = s - Ausgabe.vdiff1;
@@ -461,6 +476,18 @@ double Tsonne::Segmentzeit(double Abstand) {
         return FlugzeitHyperbel(Myperi, Myapo, zentrumsabstand(Abstand), Mymasse, Bahn);
     }
     return Transferbahnzeit() * Segment(Abstand);
+}
+
+double Tsonne::SegmentzeitGeprueft(double Abstand) {
+    const double r = zentrumsabstand(Abstand);
+    if (std::isnan(r)) return kNaN;
+    const double unten = std::min(Myperi, Myapo > 0.0 ? Myapo : Myperi);
+    const double oben = Myapo > 0.0 ? std::max(Myperi, Myapo) : std::numeric_limits<double>::infinity();
+    // Rounding of the apsides (a(1 - e), a(1 + e)) may put an apsis a few
+    // ulps beside a distance that means it.
+    const double toleranz = 1e-9 * std::max(std::fabs(unten), std::fabs(r));
+    if (r < unten - toleranz || r > oben + toleranz) return kNaN;
+    return Segmentzeit(Abstand);
 }
 
 double Tsonne::Segment(double Abstand) const {

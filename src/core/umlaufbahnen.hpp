@@ -117,10 +117,16 @@ public:
     // printed units; NaN, infinities and 0 give an empty text.
     static std::string Sectostr(double secs, bool shortformat);
     // Two-burn transfer around the body object (its orbit is overwritten);
-    // returns the total speed change, m/s.
+    // returns the total speed change, m/s. Both burn orders are costed: the
+    // apoapsis first (burns at Peri1 and Apo2) and the periapsis first (at
+    // Apo1 and Apo2); each burn compares the speeds of the two orbits at its
+    // own point. The cheaper order is kept: the apoapsis first on a tie,
+    // the periapsis first when either cost is NaN.
     static double Hohmanntransfer(const InputRec& Eingabe, OutputRec& Ausgabe, Tsonne& Koerper);
     // Single-burn change of one apsis; orders the apsides of each orbit in
     // Eingabe (the caller sees the ordered record); returns the speed change.
+    // The burn is at the apsis both orbits share (the apoapsis when they
+    // share both), at the periapsides when they share none.
     static double EinBahnpunktaendern(InputRec& Eingabe, OutputRec& Ausgabe, Tsonne& Koerper);
 
     // --- instance methods (km distances by the convention above) ---------------
@@ -138,7 +144,13 @@ public:
     double Umlaufszeit() const;
     double Transferbahnzeit() const;
     // Time from periapsis to the distance (elliptic segment or hyperbola).
+    // A distance the orbit does not reach still gives a time: Segment turns
+    // it into a quarter turn of the eccentric anomaly, FlugzeitHyperbel a
+    // distance inside the periapsis into 0.
     double Segmentzeit(double Abstand);
+    // The same for distances the orbit reaches only: NaN below the periapsis
+    // and, on a closed orbit, beyond the apoapsis.
+    double SegmentzeitGeprueft(double Abstand);
     // Fraction of half a period from periapsis to the distance.
     double Segment(double Abstand) const;
     // Mean anomaly at the distance, degrees.

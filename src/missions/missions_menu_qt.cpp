@@ -2,10 +2,12 @@
 
 #include "missions/decay/decay_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
+#include "missions/transfers/transfers_menu_qt.hpp"
 
 void RegistriereMissions()
 {
     // Each wing adds its registration here, one call per wing.
     RegistriereBahnzerfall();
     RegistriereSatelliten();
+    RegistriereTransfers();
 }

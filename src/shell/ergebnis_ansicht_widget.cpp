@@ -115,7 +115,8 @@ void ErgebnisAnsicht::anwenden()
             const Zelle* z = t.ZelleAt(c, r);
             if (z->spanne > 1)
                 setSpan(r - kopf, c, 1, z->spanne);
-            if (!z->text.empty() && (z->text.find("<br") != std::string::npos || z->text.find('\n') != std::string::npos))
+            if (!z->text.empty() && (z->text.find("<br") != std::string::npos ||
+                                     z->text.find_first_of("\r\n") != std::string::npos))
                 mehrzeilig = true;
         }
         if (mehrzeilig)

@@ -66,6 +66,21 @@ TEST(Bahnplots, HelioBahnEllipseUndHyperbel)
     EXPECT_EQ(s.size(), 131u + 90u + 1u);
 }
 
+TEST(Bahnplots, HelioBahnKreis)
+{
+    // A circle (e = 0) has no periapsis: its points still go round, one per
+    // degree, and a limit at its own radius keeps them all.
+    const TOrbitalelements kreis = bahn_aus_tabelle(42164.1, 0);
+    TMesswerte s;
+    HelioBahnPunkte(kreis, s, 1, 42164.1 * (1 + 1e-9));
+    ASSERT_EQ(s.size(), 360u);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double v = (-179.0 + static_cast<double>(i)) * kGrad;
+        ASSERT_NEAR(s[i].X, 42164.1 * std::cos(v), 1e-6) << i;
+        ASSERT_NEAR(s[i].Y, 42164.1 * std::sin(v), 1e-6) << i;
+    }
+}
+
 TEST(Bahnplots, EllipsePunkte)
 {
     TOrbitalelements b;

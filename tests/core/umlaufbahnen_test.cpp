@@ -383,10 +383,11 @@ TEST(Hohmanntransfer, LeoToGeo) {
     Terde terde(true);
     EXPECT_NEAR(Tsonne::Hohmanntransfer(ein, aus, terde), 2455.34 + 1477.73, 0.05);
 
-    // Down again: the periapsis is changed first, same total.
+    // Down again, same total. From a circular orbit both orders are the
+    // same two burns (GEO, then LEO): a tie, reported as the apoapsis first.
     InputRec runter{35786, 35786, 0, 200, 200, 0, false};
     EXPECT_NEAR(erde.Hohmanntransfer(runter, aus), dv, 1e-6);
-    EXPECT_FALSE(aus.zuerstApoaendern);
+    EXPECT_TRUE(aus.zuerstApoaendern);
 }
 
 // Speeds of the LEO -> GEO transfer by vis-viva, independent of the class.
@@ -441,10 +442,11 @@ TEST(Hohmanntransfer, SplitPlaneChangeIsTheBestSplitAndPaidAtBothBurns) {
     EXPECT_LT(dv, erde.Hohmanntransfer(ein, ohne));
 
     // Without a plane change the split changes nothing, not even in the
-    // last bit, in either burn order.
+    // last bit, in either burn order (1000 x 5000 -> 300 x 600 km changes
+    // the periapsis first, see BurnsCompareSpeedsAtTheirOwnPoint).
     for (const bool hoch : {true, false}) {
         InputRec eben = hoch ? InputRec{200, 200, 10, 35786, 35786, 10, true}
-                             : InputRec{35786, 35786, 10, 200, 200, 10, true};
+                             : InputRec{1000, 5000, 10, 300, 600, 10, true};
         OutputRec a1, a2;
         const double mit = erde.Hohmanntransfer(eben, a1);
         eben.UseOpt = false;
@@ -455,11 +457,12 @@ TEST(Hohmanntransfer, SplitPlaneChangeIsTheBestSplitAndPaidAtBothBurns) {
     }
 }
 
-TEST(Hohmanntransfer, SplitPlaneChangeWhenThePeriapsisIsChangedFirst) {
-    // GEO down to LEO: the first burn at the start orbit's apoapsis (GEO,
-    // circular speed to transfer apoapsis speed), the second at the
-    // transfer periapsis. Turning the plane by f*delta at the first burn
-    // costs LeoGeo::kosten(1 - f), so the best total is that of the way up.
+TEST(Hohmanntransfer, SplitPlaneChangeOnTheWayDown) {
+    // GEO down to LEO: the first burn at GEO (circular speed to transfer
+    // apoapsis speed), the second at the transfer periapsis (both orders
+    // are these two burns; the tie is reported as the apoapsis first).
+    // Turning the plane by f*delta at the first burn costs
+    // LeoGeo::kosten(1 - f), so the best total is that of the way up.
     const LeoGeo s;
     double best = 1e300;
     for (int k = 0; k <= 100000; ++k) best = std::min(best, s.kosten(k / 100000.0, 28.5));
@@ -468,7 +471,7 @@ TEST(Hohmanntransfer, SplitPlaneChangeWhenThePeriapsisIsChangedFirst) {
     InputRec ein{35786, 35786, 28.5, 200, 200, 0, true};
     OutputRec aus;
     const double dv = erde.Hohmanntransfer(ein, aus);
-    EXPECT_FALSE(aus.zuerstApoaendern);
+    EXPECT_TRUE(aus.zuerstApoaendern);
     EXPECT_NEAR(aus.vdiff1, s.v2 - s.vta, 1e-6);
     EXPECT_NEAR(aus.vdiff2, s.vtp - s.v1, 1e-6);
     EXPECT_GE(dv, best - 1e-6);
@@ -532,6 +535,118 @@ TEST(EinBahnpunktaendern, OneBurnAtTheRightApsis) {
     const double va2 = std::sqrt(kMuTab * (2 / kGeo - 1 / a2));
     EXPECT_NEAR(Tsonne::EinBahnpunktaendern(peri, aus, erde), va2 - va1, 1e-6);
     EXPECT_FALSE(aus.zuerstApoaendern);
+}
+
+// Vis-viva around the table Earth: speed at centre distance r on the orbit
+// with centre distances rp and ra (m).
+double vis_viva(double r, double rp, double ra) { return std::sqrt(kMuTab * (2 / r - 2 / (rp + ra))); }
+double hoehe(double km) { return kR + km * 1e3; }
+
+TEST(Hohmanntransfer, BurnsCompareSpeedsAtTheirOwnPoint) {
+    // 200 x 18000 km -> GEO, worked by hand with vis-viva. Apoapsis first:
+    // transfer 200 x 35786 km, burns at 200 km (10238.7 - 9769.1 m/s) and at
+    // GEO (3074.6 - 1597.4 m/s): 1946.9 m/s. Periapsis first: transfer
+    // 18000 x 35786 km, burns at 18000 km (4552.0 - 2636.1 m/s) and at GEO
+    // (3074.6 - 2631.8 m/s): 2358.7 m/s. Pairing by the transfer's faster
+    // and slower apsis compared speeds at two different places in the
+    // second order and made it look cheap (1481.6 m/s).
+    const double p1 = hoehe(200), a1 = hoehe(18000), geo = hoehe(35786);
+    const double a_erst = (vis_viva(p1, p1, geo) - vis_viva(p1, p1, a1)) + (vis_viva(geo, geo, geo) - vis_viva(geo, p1, geo));
+    const double p_erst = (vis_viva(a1, a1, geo) - vis_viva(a1, p1, a1)) + (vis_viva(geo, geo, geo) - vis_viva(geo, a1, geo));
+    ASSERT_NEAR(a_erst, 1946.9, 0.05);
+    ASSERT_NEAR(p_erst, 2358.7, 0.05);
+
+    TPlanet erde(6378.1, kErdmasse);
+    InputRec ein{200, 18000, 0, 35786, 35786, 0, false};
+    OutputRec aus;
+    EXPECT_NEAR(erde.Hohmanntransfer(ein, aus), a_erst, 1e-6);
+    EXPECT_TRUE(aus.zuerstApoaendern);
+    EXPECT_NEAR(aus.vdiff1, vis_viva(p1, p1, geo) - vis_viva(p1, p1, a1), 1e-6);
+    EXPECT_NEAR(aus.vdiff2, vis_viva(geo, geo, geo) - vis_viva(geo, p1, geo), 1e-6);
+
+    // Start above the target's apoapsis (the order flips in both burn
+    // orders): 1000 x 5000 km -> 300 x 600 km. Apoapsis first: transfer
+    // 1000 x 600 km, burns at 1000 km (8096.0 -> 7246.9 m/s) and at 600 km
+    // (7662.3 -> 7474.3 m/s): 1037.1 m/s; periapsis first: transfer
+    // 5000 x 600 km, burns at 5000 km (5249.8 -> 5160.8 m/s) and at 600 km
+    // (8415.0 -> 7474.3 m/s): 1029.6 m/s.
+    const double q1 = hoehe(1000), q2 = hoehe(5000), z1 = hoehe(300), z2 = hoehe(600);
+    const double a_runter = (vis_viva(q1, q1, q2) - vis_viva(q1, q1, z2)) + (vis_viva(z2, q1, z2) - vis_viva(z2, z1, z2));
+    const double p_runter = (vis_viva(q2, q1, q2) - vis_viva(q2, q2, z2)) + (vis_viva(z2, q2, z2) - vis_viva(z2, z1, z2));
+    ASSERT_LT(p_runter, a_runter);
+    InputRec runter{1000, 5000, 0, 300, 600, 0, false};
+    EXPECT_NEAR(erde.Hohmanntransfer(runter, aus), p_runter, 1e-6);
+    EXPECT_FALSE(aus.zuerstApoaendern);
+    // The transfer orbit's speed columns stay its faster and slower apsis.
+    EXPECT_NEAR(aus.vrealpt, vis_viva(z2, q2, z2), 1e-6);
+    EXPECT_NEAR(aus.vrealat, vis_viva(q2, q2, z2), 1e-6);
+
+    // A plane change is paid at the burn points too: 10 degrees at the
+    // slower burn of the cheaper order (GEO, 1597.0 m/s on the transfer).
+    ein.inkl1 = 10;
+    const double v_geo_transfer = vis_viva(geo, p1, geo);
+    EXPECT_NEAR(erde.Hohmanntransfer(ein, aus), a_erst + 2 * v_geo_transfer * std::sin(5 * kGrad), 1e-6);
+}
+
+TEST(EinBahnpunktaendern, BurnAtTheSharedApsisWhenTheOrderFlips) {
+    // Periapsis 1000, apoapsis 200, new point 5000 km: start 200 x 1000 km,
+    // new orbit 1000 x 5000 km; they share the point at 1000 km, the start
+    // orbit's apoapsis and the new orbit's periapsis. By hand:
+    // 7656.4 - 6696.7 = 959.7 m/s there (not 91.8 m/s between the two
+    // periapsides).
+    const double p = hoehe(200), a = hoehe(1000), n = hoehe(5000);
+    const double soll = vis_viva(a, a, n) - vis_viva(a, p, a);
+    ASSERT_NEAR(soll, 959.7, 0.05);
+    TPlanet erde(6378.1, kErdmasse);
+    OutputRec aus;
+    InputRec ein{1000, 200, 0, 1000, 5000, 0, false};
+    EXPECT_NEAR(Tsonne::EinBahnpunktaendern(ein, aus, erde), soll, 1e-6);
+    EXPECT_EQ(ein.Peri1, 200);
+    EXPECT_EQ(ein.Apo1, 1000);
+    EXPECT_TRUE(aus.zuerstApoaendern);
+    EXPECT_NEAR(aus.vdiff1, soll, 1e-6);
+    // With a plane change: the law of cosines at that point.
+    ein.inkl1 = 20;
+    const double v1 = vis_viva(a, p, a), v2 = vis_viva(a, a, n);
+    EXPECT_NEAR(Tsonne::EinBahnpunktaendern(ein, aus, erde),
+                std::sqrt(v1 * v1 + v2 * v2 - 2 * v1 * v2 * std::cos(20 * kGrad)), 1e-6);
+
+    // The other way: the new point below the kept periapsis. Start
+    // 1000 x 3000 km, new 500 x 1000 km: shared point 1000 km, the start's
+    // periapsis and the new orbit's apoapsis.
+    const double b1 = hoehe(1000), b2 = hoehe(3000), b0 = hoehe(500);
+    InputRec tiefer{1000, 3000, 0, 1000, 500, 0, false};
+    EXPECT_NEAR(Tsonne::EinBahnpunktaendern(tiefer, aus, erde), vis_viva(b1, b1, b2) - vis_viva(b1, b0, b1), 1e-6);
+}
+
+TEST(Tsonne, CheckedSegmentTimeOnlyWhereTheOrbitReaches) {
+    Terde e(false);
+    e.Setapoperi(7000, 14000);
+    const double n = std::sqrt(std::pow(10500e3, 3) / kMuTerde);
+    EXPECT_NEAR(e.SegmentzeitGeprueft(10500), (M_PI / 2 - 1.0 / 3.0) * n, 1e-6);
+    EXPECT_EQ(e.SegmentzeitGeprueft(14000), e.Segmentzeit(14000));
+    EXPECT_EQ(e.SegmentzeitGeprueft(7000), e.Segmentzeit(7000));
+    for (const double r : {6999.0, 14001.0, 20000.0, kNaN})
+        EXPECT_TRUE(std::isnan(e.SegmentzeitGeprueft(r))) << r;
+    EXPECT_FALSE(std::isnan(e.Segmentzeit(20000)));  // the unchecked one clamps
+
+    // An apsis computed as a(1 + e) matches the distance it stands for.
+    Tsonne s(false);
+    s.Setexzentrizitaet(227.94e6, 0.0934);
+    const double aphel = s.Apo();
+    s.Setapoperi(149.5976e6, aphel);
+    EXPECT_FALSE(std::isnan(s.SegmentzeitGeprueft(227.94e6 * (1 + 0.0934))));
+
+    // Open orbit: every distance beyond the periapsis, none inside it.
+    Terde h(false);
+    h.Setapoperi(7000, -35000);
+    EXPECT_EQ(h.SegmentzeitGeprueft(50000), h.Segmentzeit(50000));
+    EXPECT_TRUE(std::isnan(h.SegmentzeitGeprueft(6000)));
+    // Heights on a body with its radius.
+    TPlanet p(6378.1, kErdmasse);
+    p.Setapoperi(200, 1000);
+    EXPECT_FALSE(std::isnan(p.SegmentzeitGeprueft(600)));
+    EXPECT_TRUE(std::isnan(p.SegmentzeitGeprueft(1001)));
 }
 
 TEST(Sectostr, DurationTexts) {

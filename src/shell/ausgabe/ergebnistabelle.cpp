@@ -199,8 +199,26 @@ TErgebnisTabelle& ErgTab()
     return tabelle;
 }
 
-std::string OhneAuszeichnung(const std::string& text)
+namespace {
+// A carriage return ("\r", alone or before "\n") breaks the line as "\n":
+// the calculators' two-line titles and labels are written with it.
+std::string zeilenumbrueche(const std::string& text)
 {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r')
+            out += text[i];
+        else if (i + 1 >= text.size() || text[i + 1] != '\n')
+            out += '\n';
+    }
+    return out;
+}
+}  // namespace
+
+std::string OhneAuszeichnung(const std::string& roh)
+{
+    const std::string text = roh.find('\r') == std::string::npos ? roh : zeilenumbrueche(roh);
     if (text.find('<') == std::string::npos)
         return text;
     std::string out;

@@ -126,8 +126,9 @@ private:
 TErgebnisTabelle& ErgTab();
 
 // Text of a cell: plain text with the program's simple markup ("<b>",
-// "<sub>", "<sup>", "<br>") removed and "<br>" as a line break. Used to
-// measure texts and to recognise numbers.
+// "<sub>", "<sup>", "<br>") removed and "<br>" and a carriage return ("\r")
+// as a line break "\n". Used to show and measure texts and to recognise
+// numbers.
 std::string OhneAuszeichnung(const std::string& text);
 // True when the text reads as a German number ("12,5", "-1.234,6").
 bool IstZahlText(const std::string& text);

@@ -29,9 +29,12 @@ TZahlenEdit* feld(QWidget* parent, const char* name, double wert)
     return f;
 }
 
+// Shows the value rounded to `stellen` decimals while the field keeps it
+// whole: a computed interval such as a tenth of the range must not lose its
+// last digits, or the range's last value falls beyond its end.
 void zeigen(TZahlenEdit* f, double wert, int stellen)
 {
-    f->setText(QString::fromStdString(zahlen::FormatFest(wert, stellen, false)));
+    f->SetValueAnzeige(wert, QString::fromStdString(zahlen::FormatFest(wert, stellen, false)));
 }
 
 bool lesen(TZahlenEdit* f, double& wert)

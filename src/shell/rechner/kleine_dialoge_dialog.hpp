@@ -44,8 +44,7 @@ public:
     TZahlenEdit* start;
     TZahlenEdit* ende;
     TZahlenEdit* intervall;
-    // The fields' labels ("Startdistanz:", "Enddistanz:", "Intervall:");
-    // callers may name the values otherwise.
+    // The labels of the three fields; callers name what the range runs over.
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

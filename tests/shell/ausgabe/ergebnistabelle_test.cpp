@@ -264,6 +264,9 @@ TEST(Ergebnistabelle, MarkupIsNotMeasured)
     EXPECT_EQ(OhneAuszeichnung("m<sup>2</sup><br>x<sub>1</sub>"), "m2\nx1");
     EXPECT_EQ(OhneAuszeichnung("a < b"), "a < b");
     EXPECT_EQ(OhneAuszeichnung("<table>"), "<table>");
+    // A carriage return breaks the line (two-line titles and labels).
+    EXPECT_EQ(OhneAuszeichnung("Ausgangsbahn\r[km]"), "Ausgangsbahn\n[km]");
+    EXPECT_EQ(OhneAuszeichnung("Peri\r<b>km</b>\r\nx\r"), "Peri\nkm\nx\n");
 }
 
 TEST(Ergebnistabelle, GridToHtmlOfHeaderOnly)

@@ -95,6 +95,30 @@ TEST_F(StartVonDerErde, VorgabenOhneStartplatz)
     EXPECT_EQ(tab.Cell(1, 12), zahlen::VarRecToText(r.Geschw));
 }
 
+TEST_F(StartVonDerErde, ZielbahnUnterDerParkbahn)
+{
+    // Parking orbit 400 km, target 200 x 300 km: the transfer runs from
+    // 400 km down to 300 km, so its first burn point is its slower apsis.
+    // Hand values (G = 6.67408e-11, M = 5.976e24 kg, R = 6378.1 km): burn
+    // at 400 km from 7670.91 to 7642.36 m/s (28.56 m/s), at 300 km from
+    // 7756.79 to 7698.93 m/s (57.87 m/s), 86.42 m/s in all (pairing the
+    // transfer's faster apsis with the first burn gave 87.73 m/s).
+    const double mu = 6.67408e-11 * 5.976e24;
+    const double r0 = 6778100, rp = 6578100, ra = 6678100;
+    auto v = [&](double r, double p, double a) { return std::sqrt(mu * (2 / r - 2 / (p + a))); };
+    const double d1 = v(r0, r0, r0) - v(r0, r0, ra), d2 = v(ra, r0, ra) - v(ra, rp, ra);
+    ASSERT_NEAR(d1, 28.56, 0.005);
+    ASSERT_NEAR(d2, 57.87, 0.005);
+    StartVonDerErdeEingabe e;
+    e.Startorbit = 400;
+    e.Peri = 200;
+    e.Apo = 300;
+    const StartVonDerErdeErgebnis r = StartVonDerErdeBerechnen(e, tab);
+    EXPECT_NEAR(r.Ausgabe.vdiff1, d1, 1e-6);
+    EXPECT_NEAR(r.Ausgabe.vdiff2, d2, 1e-6);
+    EXPECT_NEAR(r.Geschw, d1 + d2 + v(r0, r0, r0) + r.Rotation, 1e-6);
+}
+
 TEST_F(StartVonDerErde, RotationstermMitStartplatz)
 {
     const int kourou = site("Kourou");

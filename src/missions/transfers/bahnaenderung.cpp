@@ -1,0 +1,129 @@
+#include "missions/transfers/bahnaenderung.hpp"
+
+#include <cmath>
+
+#include "core/eingabepruefung.hpp"
+#include "core/zahlenformat.hpp"
+#include "shell/ausgabe/kleine_eingaben.hpp"
+#include "shell/ausgabe/zentralkoerper.hpp"
+
+Bahnkoerper AktuellerBahnkoerper()
+{
+    Bahnkoerper k;
+    k.Radius = ZentralkoerperRadius;
+    k.Masse = ZentralkoerperMasse;
+    k.Skalfaktor = ZentralkoerperEinheitFaktorKm;
+    k.Dimension = ZentralkoerperEinheit;
+    k.Art = ZentralkoerperArt;
+    k.Index = ZentralkoerperIndex;
+    return k;
+}
+
+Eingabefehler BahnkoerperPruefen(const Bahnkoerper& k)
+{
+    using namespace eingabepruefung;
+    if (!std::isfinite(k.Masse) || !(k.Masse > 0))
+        return {"Die Masse des Zentralkörpers muss größer als 0 sein. Wählen Sie einen Körper aus!", "KoerperButton"};
+    if (!std::isfinite(k.Radius) || k.Radius < 0)
+        return {"Der Radius des Zentralkörpers darf nicht negativ sein.", "KoerperButton"};
+    if (!std::isfinite(k.Skalfaktor) || !(k.Skalfaktor > 0))
+        return {"Die Einheit des Zentralkörpers ist ungültig. Wählen Sie einen Körper aus!", "KoerperButton"};
+    return {};
+}
+
+TPlanet BahnkoerperObjekt(const Bahnkoerper& k) { return TPlanet(k.Radius, k.Masse); }
+
+std::string Bahntext(double peri, double apo, double inkl, const Bahnkoerper& k, bool blank)
+{
+    return zahlen::Format(blank ? " %.2n × %.2n × %.2n °" : "%.2n × %.2n × %.2n °",
+                          {peri / k.Skalfaktor, apo / k.Skalfaktor, inkl});
+}
+
+Geschwindigkeiten Startbahnspalten(const OutputRec& a) { return {a.vkreisp1, a.vkreisa1, a.vrealp1, a.vreala1}; }
+Geschwindigkeiten Transferspalten(const OutputRec& a) { return {a.vkreispt, a.vkreisat, a.vrealpt, a.vrealat}; }
+Geschwindigkeiten Zielbahnspalten(const OutputRec& a) { return {a.vkreisp2, a.vkreisa2, a.vrealp2, a.vreala2}; }
+
+void Bahnzeile(erg::TErgebnisTabelle& tab, const std::string& name, const std::string& bahn,
+               const Geschwindigkeiten& v, double dv, bool mit_dv)
+{
+    if (mit_dv)
+        erg::AddGridRow(tab, {name, bahn, v.vkp, v.vka, v.vrp, v.vra, dv});
+    else
+        erg::AddGridRow(tab, {name, bahn, v.vkp, v.vka, v.vrp, v.vra});
+}
+
+void Zielbahnzeile(erg::TErgebnisTabelle& tab, const InputRec& ein, const Bahnkoerper& k, double summe)
+{
+    erg::AddSpanTableEntry(tab, {"Zielbahn:", Bahntext(ein.Peri2, ein.Apo2, ein.inkl2, k, true), "Summe:", summe});
+    erg::HervorhebenZelle(tab, 3);
+}
+
+void Periodenzeile(erg::TErgebnisTabelle& tab, const std::string& name, double periode)
+{
+    if (std::isnan(periode))
+        return;
+    erg::AddSpanTableEntry(tab, {"Umlaufdauer: " + name, Tsonne::Sectostr(periode, true)});
+}
+
+void Bahntabelle(InputRec ein, const Bahnkoerper& k, int option, double start, double ende, double schritt,
+                 Bahnrechnung rechnen, erg::TErgebnisTabelle& tab)
+{
+    if (auto fehler = eingabe::BereichFehler(start, ende, schritt))
+        throw Rechenfehler(*fehler);
+    erg::SetGridHeader(tab, {"Startbahn Peri", "Startbahn Apo", "Startbahn Inkl", "Endbahn Peri", "Endbahn Apo",
+                             "Endbahn Inkl", "ΔV", "Periode"});
+    for (const double x : eingabe::BereichsWerte(start, ende, schritt)) {
+        (option == 0 ? ein.Peri1 : option == 1 ? ein.Apo1 : ein.inkl1) = x;
+        TPlanet koerper = BahnkoerperObjekt(k);
+        OutputRec aus;
+        const double dv = rechnen(ein, aus, koerper);
+        koerper.Setapoperi(ein.Peri1, ein.Apo1);
+        erg::AddGridRow(tab, {ein.Peri1, ein.Apo1, ein.inkl1, ein.Peri2, ein.Apo2, ein.inkl2, dv,
+                              Tsonne::Sectostr(koerper.Umlaufszeit(), true)});
+    }
+    erg::AdjustTableWidth(tab);
+}
+
+Apsiden OrbitMitUmlaufszeit(const Bahnkoerper& k, double peri, double zeit, bool kreisbahn, double bahnpunkt)
+{
+    TPlanet koerper = BahnkoerperObjekt(k);
+    koerper.Setapoperi(peri, peri);
+    const double s = koerper.Berechneter_Abstand(zeit) / k.Skalfaktor;
+    if (kreisbahn)
+        return {s, s};
+    const double o = 2 * s - bahnpunkt;
+    if (o > bahnpunkt)
+        return {bahnpunkt, o};
+    return {o, bahnpunkt};
+}
+
+Eingabefehler UmlaufszeitPruefen(double zeit)
+{
+    if (!std::isfinite(zeit) || !(zeit > 0))
+        return {"Die Umlaufszeit muss größer als 0 sein!", ""};
+    return {};
+}
+
+TOrbitalelements Diagrammbahn(double peri, double apo, const Bahnkoerper& k)
+{
+    TOrbitalelements b;
+    b.Peri = peri + k.Radius;
+    b.apo = apo + k.Radius;
+    b.Halbachse = (b.Peri + b.apo) / 2;
+    b.Exzentrizitaet = (b.apo - b.Peri) / (b.apo + b.Peri);
+    const double t = 1 - b.Exzentrizitaet * b.Exzentrizitaet;
+    if (t >= 0)
+        b.KleineHalbachse = t * b.Halbachse;
+    return b;
+}
+
+TCalcRecord Diagrammkoerper(const Bahnkoerper& k, bool skaliert)
+{
+    TCalcRecord zk;
+    zk.Index = k.Index;
+    zk.art = k.Art;
+    zk.Masse = k.Masse;
+    const bool sonne = k.Art == ASonneInKM || k.Art == ASonneInAE;
+    zk.Faktor = sonne ? 1e6 : (skaliert ? 1000 : 1);
+    return zk;
+}
