@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 
+#include "common/offene_fenster.hpp"
 #include "ascent/flugdialoge_hilfe.hpp"
 #include "common/test_env.hpp"
 #include "core/qivtypes.hpp"
@@ -81,16 +82,16 @@ TEST_F(TransferFenster, MenuBefehleOeffnenIhreFenster)
         ASSERT_NE(f, nullptr) << id;
         (*f)(&haupt);
     }
-    ASSERT_EQ(haupt.findChildren<TPlanetenberechnungsformular*>().size(), 1);
-    EXPECT_EQ(haupt.findChildren<TPlanetenberechnungsformular*>()[0]->windowTitle(), "Bahnen zu den Planeten");
-    ASSERT_EQ(haupt.findChildren<TOrbitAenderungenForm*>().size(), 1);
+    ASSERT_EQ(OffeneFenster<TPlanetenberechnungsformular>().size(), 1);
+    EXPECT_EQ(OffeneFenster<TPlanetenberechnungsformular>()[0]->windowTitle(), "Bahnen zu den Planeten");
+    ASSERT_EQ(OffeneFenster<TOrbitAenderungenForm>().size(), 1);
     // An orbit-change window starts the result table with its speed columns.
     EXPECT_EQ(erg::ErgTab().Cell(1, 0), "v-Kreisbahn Peri");
-    const auto einzel = haupt.findChildren<TEinImpulsAerndungForm*>();
+    const auto einzel = OffeneFenster<TEinImpulsAerndungForm>();
     ASSERT_EQ(einzel.size(), 1);
     EXPECT_EQ(einzel[0]->windowTitle(), "Orbitänderungen");
     EXPECT_EQ(einzel[0]->Bezeichnung->text(), "Körper: Erde");
-    for (QWidget* w : haupt.findChildren<TRechnerDialog*>())
+    for (QWidget* w : OffeneFenster<TRechnerDialog>())
         w->close();
 }
 
