@@ -1,0 +1,93 @@
+#include "missions/neo/neo_reflexion_dialog.hpp"
+
+#include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/rechner/laufanzeige_widget.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TNeoAenderungsSolarForm::TNeoAenderungsSolarForm(QWidget* parent)
+    : TNeoDialog(parent, QStringLiteral("NEoSolar"), QStringLiteral("NEO Veränderung"))
+{
+    const NeoReflexionEingabe start;
+    auto* reflexion = new QGroupBox(QStringLiteral("Reflexionsaenderung"), this);
+    Flaeche = Zahlfeld("Flaeche", start.Flaeche, reflexion);
+    Reflexionsaenderung = Zahlfeld("Reflexionsaenderung", start.Reflexionsaenderung, reflexion);
+    Masse = Zahlfeld("Masse", start.Masse, reflexion);
+    ZRichtung = new QCheckBox(QStringLiteral("Änderung nur in Z-Richtung"), reflexion);
+    ZRichtung->setObjectName(QStringLiteral("ZRichtung"));
+    auto* r = new QGridLayout(reflexion);
+    Feldzeile(r, QStringLiteral("Fläche:"), Flaeche, QStringLiteral("m²"));
+    Feldzeile(r, QStringLiteral("Reflexionsvermögen Änderung:"), Reflexionsaenderung, QStringLiteral("Prozent"));
+    Feldzeile(r, QStringLiteral("Masse Körper:"), Masse, QStringLiteral("kg"));
+    r->addWidget(ZRichtung, r->rowCount(), 0, 1, 3);
+
+    auto* allgemein = new QGroupBox(QStringLiteral("Allgemeine Vorgaben"), this);
+    Simdauer = Zahlfeld("Simdauer", start.Simdauer, allgemein);
+    Schrittweite = Zahlfeld("Schrittweite", start.Schrittweite, allgemein);
+    auto* g = new QGridLayout(allgemein);
+    Feldzeile(g, QStringLiteral("Simulationsdauer:"), Simdauer, QStringLiteral("Tage"));
+    Feldzeile(g, QStringLiteral("Schritteweite:"), Schrittweite, QStringLiteral("Sekunden"));
+
+    DateiOeffnen = Knopf(this, "DateiOeffnen", QStringLiteral("Körperdatei öffen"), false);
+    Berechnen = Knopf(this, "Berechnen", QStringLiteral("Berechnen"), false);
+    Berechnen->setDefault(true);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(DateiOeffnen);
+    knoepfe->addStretch();
+    knoepfe->addWidget(Berechnen);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(reflexion);
+    haupt->addWidget(allgemein);
+    haupt->addLayout(knoepfe);
+    haupt->addWidget(Laufanzeige);
+
+    Befehlsknoepfe({DateiOeffnen, Berechnen});
+    connect(DateiOeffnen, &QPushButton::clicked, this, [this] { DateiOeffnenClick(); });
+    connect(Berechnen, &QPushButton::clicked, this, [this] { BerechnenClick(); });
+}
+
+bool TNeoAenderungsSolarForm::DateiOeffnenClick() { return Laden(DateiOeffnenVorgabe{}); }
+
+void TNeoAenderungsSolarForm::ObjektGeladen()
+{
+    NeoReflexionEingabe e;
+    NeoReflexionNachLaden(Objekt.Koerper, e);
+    Masse->SetValue(e.Masse);
+    Flaeche->SetValue(e.Flaeche);
+}
+
+bool TNeoAenderungsSolarForm::BerechnenClick()
+{
+    if (!Geladen())
+        return false;
+    NeoReflexionEingabe e;
+    if (!FelderLesen({{Flaeche, &e.Flaeche},
+                      {Reflexionsaenderung, &e.Reflexionsaenderung},
+                      {Masse, &e.Masse},
+                      {Simdauer, &e.Simdauer},
+                      {Schrittweite, &e.Schrittweite}}))
+        return false;
+    e.ZRichtung = ZRichtung->isChecked();
+    if (Meldung(NeoReflexionPruefen(Objekt, e)))
+        return false;
+    std::string hinweis;
+    NeoReflexionLauf l;
+    if (!NeoLauf(
+            Berechnen,
+            [&] {
+                Fortschritt.text = "Strahlungsdruck";
+                l = NeoReflexionBerechnen(Objekt, e, erg::ErgTab(), hinweis, &Fortschritt);
+            },
+            &hinweis))
+        return false;
+    werte = l.werte;
+    GrafikZeigen(false);
+    return true;
+}
