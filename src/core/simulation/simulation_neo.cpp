@@ -22,22 +22,45 @@ constexpr double erdradius = 6378100.0;
 // Samples of the distance series: one when more than a day has passed.
 constexpr double tag = 86400.0;
 
-// One step of a body under the Sun alone. The factor c * P is the pull
-// (SimSonneGM / r^2) along the unit position; a body with an extra radial
-// push adds a / r to c, so without a push both bodies take exactly the same
-// step.
-inline double sonnen_faktor(const Himmelskoerper& k, double& r2, double& r) {
-    r2 = k.Px * k.Px + k.Py * k.Py + k.Pz * k.Pz;
-    r = std::sqrt(r2);
-    return SimSonneGM * (1.0 / (r2 * r));
-}
-
-inline void sonne_schritt(Himmelskoerper& k, double h) {
-    double r2, r;
-    const double c = sonnen_faktor(k, r2, r);
-    k.Currentdistance = r;
-    sim_intern::euler_raeumlich(k, c * k.Px, c * k.Py, c * k.Pz, h);
-}
+// The state of a body in a step loop, held in local variables (through the
+// body record every step would go through memory) and written back when the
+// loop ends.
+struct Zustand {
+    double ax, ay, az, vx, vy, vz, Px, Py, Pz, r;
+    explicit Zustand(const Himmelskoerper& k)
+        : ax(k.ax), ay(k.ay), az(k.az), vx(k.vx), vy(k.vy), vz(k.vz), Px(k.Px), Py(k.Py), Pz(k.Pz),
+          r(k.Currentdistance) {}
+    void zurueck(Himmelskoerper& k) const {
+        k.ax = ax, k.ay = ay, k.az = az;
+        k.vx = vx, k.vy = vy, k.vz = vz;
+        k.Px = Px, k.Py = Py, k.Pz = Pz;
+        k.Currentdistance = r;
+    }
+    // The factor c of the Sun's pull c * P (SimSonneGM / r^2 along the unit
+    // position); sets r and r^2. A body with an extra radial push adds a / r
+    // to c, so without a push both bodies take exactly the same step.
+    double sonnen_faktor(double& r2) {
+        r2 = Px * Px + Py * Py + Pz * Pz;
+        r = std::sqrt(r2);
+        return SimSonneGM * (1.0 / (r2 * r));
+    }
+    // The Euler step: velocity first, then the position with the new velocity.
+    void schritt(double bx, double by, double bz, double h) {
+        ax = bx, ay = by, az = bz;
+        vx += bx * h;
+        vy += by * h;
+        vz += bz * h;
+        Px += vx * h;
+        Py += vy * h;
+        Pz += vz * h;
+    }
+    // One step under the Sun alone.
+    void sonne(double h) {
+        double r2;
+        const double c = sonnen_faktor(r2);
+        schritt(c * Px, c * Py, c * Pz, h);
+    }
+};
 
 bool pruefe_neo(const Himmelskoerper& k1, const Himmelskoerper& k2, const TSimType& sim, bool zeit_noetig) {
     if (!sim_intern::pruefe_sim(sim, zeit_noetig) || !sim_intern::pruefe_koerper(k1, "des ersten Körpers") ||
@@ -74,7 +97,7 @@ struct Tagesprobe {
     double uhr = 0.0;
     long long n = 0;
     explicit Tagesprobe(TMesswerte& werte) : punkte(werte) {}
-    void schritt(double h, const Himmelskoerper& k1, const Himmelskoerper& k2) {
+    void schritt(double h, const Zustand& k1, const Zustand& k2) {
         uhr += h;
         if (uhr > tag) {
             ++n;
@@ -110,19 +133,22 @@ void ZweiKoerperBisEineAE(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim)
                               : HUGE_VAL;
     const double h = sim.Step;
     double t = 0.0;
+    Zustand a(k1), b(k2);
     Laufwaechter waechter;
     Laufende grund = Laufende::Kriterium;
     for (;;) {
-        sonne_schritt(k1, h);
-        sonne_schritt(k2, h);
+        a.sonne(h);
+        b.sonne(h);
         t += h;
-        if (k2.Currentdistance > SimEineAE) break;
+        if (b.r > SimEineAE) break;
         if (t > grenze) {
             grund = Laufende::Zeitlimit;
             break;
         }
         if (waechter.schritt(grund)) break;
     }
+    a.zurueck(k1);
+    b.zurueck(k2);
     setze_ende(grund, waechter.gemacht(),
                grund == Laufende::Zeitlimit ? "Der zweite Körper erreicht nicht 1 AE Sonnenabstand." : "");
 }
@@ -136,21 +162,23 @@ void NEOAnnaeherungSimulation(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& 
     Aufzeichner bahn(SondenBahnpunkte);
     double tagsumme = 0.0;
     const double h = sim.Step;
+    Zustand a(k1), b(k2);
     Laufwaechter waechter;
     Laufende grund = Laufende::Zeitlimit;
     for (;;) {
-        sonne_schritt(k1, h);
-        sonne_schritt(k2, h);
+        a.sonne(h);
+        b.sonne(h);
         sim.Abbruchzeit += h;
         tagsumme += h;
         if (tagsumme > tag && sim.Wegepunkte) {
-            bahn.add(sim.Abbruchzeit / 365.0 / 86400.0, Laenge3D(k1.Px - k2.Px, k1.Py - k2.Py, k1.Pz - k2.Pz) / 1000.0,
-                     0);
+            bahn.add(sim.Abbruchzeit / 365.0 / 86400.0, Laenge3D(a.Px - b.Px, a.Py - b.Py, a.Pz - b.Pz) / 1000.0, 0);
             tagsumme = 0.0;
         }
         if (sim.Abbruchzeit > sim.Maxzeit) break;
         if (waechter.schritt(grund)) break;
     }
+    a.zurueck(k1);
+    b.zurueck(k2);
     sim.Currentdistance = k1.Currentdistance;
     setze_ende(grund, waechter.gemacht());
 }
@@ -292,34 +320,35 @@ double IonenantriebPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimType&
     double dv = 0.0;
     platz_fuer_tage(werte, sim);
     Tagesprobe probe(werte);
+    Zustand a(k1), b(k2);
     Laufwaechter waechter;
     Laufende grund = Laufende::Zeitlimit;
     for (;;) {
-        sonne_schritt(k1, h);
+        a.sonne(h);
 
-        double r2, r;
-        double c = sonnen_faktor(k2, r2, r);
-        k2.Currentdistance = r;
-        double a = 0.0;
+        double r2;
+        double c = b.sonnen_faktor(r2);
+        const double r = b.r;
+        double schub = 0.0;
         bool leer = false;
         if (r < band.EntfernungStart || r > band.EntfernungEnde) {
             const double f = solar ? AE2 / r2 : 1.0;
-            a = F_m * f;
+            schub = F_m * f;
             modul.Treibstoff -= modul.Abnahme * f * h;
             betriebszeit = sekunden < static_cast<double>(INT_MAX - betriebszeit)
                                ? betriebszeit + static_cast<int>(sekunden)
                                : INT_MAX;
             if (modul.Treibstoff < 0.0) {
                 // Out of propellant: this step is made without thrust.
-                a = 0.0;
+                schub = 0.0;
                 leer = true;
             }
-            if (a != 0.0) c += a / r;
+            if (schub != 0.0) c += schub / r;
         }
-        sim_intern::euler_raeumlich(k2, c * k2.Px, c * k2.Py, c * k2.Pz, h);
-        dv += a * h;
+        b.schritt(c * b.Px, c * b.Py, c * b.Pz, h);
+        dv += schub * h;
         sim.Abbruchzeit += h;
-        probe.schritt(h, k1, k2);
+        probe.schritt(h, a, b);
         if (leer) {
             grund = Laufende::Kriterium;
             break;
@@ -327,6 +356,8 @@ double IonenantriebPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimType&
         if (sim.Abbruchzeit > sim.Maxzeit) break;
         if (waechter.schritt(grund)) break;
     }
+    a.zurueck(k1);
+    b.zurueck(k2);
     weiter_bis_eine_ae(k1, k2, sim, grund, waechter.gemacht());
     return dv;
 }
@@ -345,29 +376,31 @@ double StrahlungsdruckPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimTy
     double dv = 0.0;
     platz_fuer_tage(werte, sim);
     Tagesprobe probe(werte);
+    Zustand a(k1), b(k2);
     Laufwaechter waechter;
     Laufende grund = Laufende::Zeitlimit;
     for (;;) {
-        sonne_schritt(k1, h);
+        a.sonne(h);
 
-        double r2, r;
-        const double c = sonnen_faktor(k2, r2, r);
-        k2.Currentdistance = r;
-        const double a = a1_ae2 / r2;
-        dv += a * h;
+        double r2;
+        const double c = b.sonnen_faktor(r2);
+        const double schub = a1_ae2 / r2;
+        dv += schub * h;
         if (nur_z) {
-            const double az = c * k2.Pz;  // the pull's z component
-            const double zusatz = az > 0.0 ? a : (az < 0.0 ? -a : 0.0);
-            sim_intern::euler_raeumlich(k2, c * k2.Px, c * k2.Py, az + zusatz, h);
+            const double az = c * b.Pz;  // the pull's z component
+            const double zusatz = az > 0.0 ? schub : (az < 0.0 ? -schub : 0.0);
+            b.schritt(c * b.Px, c * b.Py, az + zusatz, h);
         } else {
-            const double cr = c + a / r;
-            sim_intern::euler_raeumlich(k2, cr * k2.Px, cr * k2.Py, cr * k2.Pz, h);
+            const double cr = c + schub / b.r;
+            b.schritt(cr * b.Px, cr * b.Py, cr * b.Pz, h);
         }
         sim.Abbruchzeit += h;
-        probe.schritt(h, k1, k2);
+        probe.schritt(h, a, b);
         if (sim.Abbruchzeit > sim.Maxzeit) break;
         if (waechter.schritt(grund)) break;
     }
+    a.zurueck(k1);
+    b.zurueck(k2);
     weiter_bis_eine_ae(k1, k2, sim, grund, waechter.gemacht());
     return dv;
 }

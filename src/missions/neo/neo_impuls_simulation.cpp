@@ -280,53 +280,61 @@ struct Langzeitbeobachter {
         double zeit;
         double abstand;
     };
-    double naechste_bahn_zeit = 0;
     int bahnen = 0;
-    double min_abstand = HUGE_VAL;
+    double naechste_bahn = 0;  // time of the next logged orbit
+    double min_abstand2 = HUGE_VAL;
     double min_zeit = 0;
     bool in_annaeherung = false;
     Annaeherung aktuell{};
     std::vector<Annaeherung> annaeherungen;
+
+    explicit Langzeitbeobachter(const TSimType& sim) { naechste_bahn = bahnzeit(sim, 1); }
+    static double bahnzeit(const TSimType& sim, int k) { return sim.Maxzeit * k / sim.Anzahlbahnen; }
 
     bool operator()(Koerperarray& k, TSimType& sim)
     {
         Himmelskoerper& objekt = k[0];
         const Himmelskoerper& erde = k[1];
         TDVRecord& dv = sim.Geschwindigkeitsaenderung;
-        sim.Currentdistance = Laenge3D(objekt.Px, objekt.Py, objekt.Pz);
-        if (!dv.Aernderungerfolgt && sim.Currentdistance < dv.AenderungsDistanz) {
-            sim.CurrentVelocity = Laenge3D(objekt.vx, objekt.vy, objekt.vz);
-            if (sim.CurrentVelocity > 0) {
-                double ux = objekt.vx / sim.CurrentVelocity;
-                double uy = objekt.vy / sim.CurrentVelocity;
-                Drehen2D(ux, uy, dv.Aenderungswinkel * M_PI / 180.0);
-                objekt.vx += dv.Aenderungsbetrag * ux;
-                objekt.vy += dv.Aenderungsbetrag * uy;
+        if (!dv.Aernderungerfolgt) {
+            sim.Currentdistance = Laenge3D(objekt.Px, objekt.Py, objekt.Pz);
+            if (sim.Currentdistance < dv.AenderungsDistanz) {
+                sim.CurrentVelocity = Laenge3D(objekt.vx, objekt.vy, objekt.vz);
+                if (sim.CurrentVelocity > 0) {
+                    double ux = objekt.vx / sim.CurrentVelocity;
+                    double uy = objekt.vy / sim.CurrentVelocity;
+                    Drehen2D(ux, uy, dv.Aenderungswinkel * M_PI / 180.0);
+                    objekt.vx += dv.Aenderungsbetrag * ux;
+                    objekt.vy += dv.Aenderungsbetrag * uy;
+                }
+                dv.Aernderungerfolgt = true;
             }
-            dv.Aernderungerfolgt = true;
         }
 
-        const double d = Laenge3D(objekt.Px - erde.Px, objekt.Py - erde.Py, objekt.Pz - erde.Pz);
-        if (d < min_abstand) {
-            min_abstand = d;
+        // Squared distances: the root only for what is recorded.
+        const double dx = objekt.Px - erde.Px, dy = objekt.Py - erde.Py, dz = objekt.Pz - erde.Pz;
+        const double d2 = dx * dx + dy * dy + dz * dz;
+        if (d2 < min_abstand2) {
+            min_abstand2 = d2;
             min_zeit = sim.Abbruchzeit;
         }
-        if (d < NeoVorbeiflugGrenze) {
+        if (d2 < NeoVorbeiflugGrenze * NeoVorbeiflugGrenze) {
+            const double d = std::sqrt(d2);
             if (!in_annaeherung || d < aktuell.abstand)
                 aktuell = {sim.Abbruchzeit, d};
             in_annaeherung = true;
-        } else {
+        } else if (in_annaeherung) {
             annaeherung_beenden();
         }
 
-        const int anzahl = sim.Anzahlbahnen > 0 ? sim.Anzahlbahnen : 10;
-        while (bahnen < anzahl && sim.Abbruchzeit >= sim.Maxzeit * (bahnen + 1) / anzahl) {
+        while (bahnen < sim.Anzahlbahnen && sim.Abbruchzeit >= naechste_bahn) {
             TOrbitalelements b;
             BahnelementeAusHimmelskoerper(objekt, b, k[sim.IndexBody].Masse);
             b.Zeit = bahnen + 1;
-            b.ArgLat = min_abstand;  // the closest approach so far, m
+            b.ArgLat = std::sqrt(min_abstand2);  // the closest approach so far, m
             Zwischenbahnenliste.push_back(b);
             ++bahnen;
+            naechste_bahn = bahnzeit(sim, bahnen + 1);
         }
         return true;
     }
@@ -336,6 +344,7 @@ struct Langzeitbeobachter {
             annaeherungen.push_back(aktuell);
         in_annaeherung = false;
     }
+    double min_abstand() const { return std::sqrt(min_abstand2); }
 };
 
 std::string datum(std::chrono::sys_days heute, double sekunden)
@@ -385,7 +394,7 @@ std::string NeoGenaueSimulation(Koerperarray koerper, const NeoImpulsEingabe& e,
     // Orbits of another run must not appear among this run's.
     Zwischenbahnenliste.clear();
     Zwischenbahnenliste.reserve(sim.Anzahlbahnen);
-    Langzeitbeobachter beobachter;
+    Langzeitbeobachter beobachter(sim);
     beobachter.annaeherungen.reserve(16);
     if (f)
         f->lauf = &sim;
@@ -411,9 +420,9 @@ std::string NeoGenaueSimulation(Koerperarray koerper, const NeoImpulsEingabe& e,
     AddGridRow(tab, {"Körperbahnen"});
     for (int i = 1; i < sonne; ++i)
         bahnzeile(tab, koerper[i].Name, NeoBahn(koerper[i]));
-    if (std::isfinite(beobachter.min_abstand))
+    if (std::isfinite(beobachter.min_abstand()))
         AddGridRow(tab, {"Minimale Annäherung nach " + dauer(beobachter.min_zeit),
-                         Format("%.0n km", {beobachter.min_abstand / 1000})});
+                         Format("%.0n km", {beobachter.min_abstand() / 1000})});
     for (const auto& a : beobachter.annaeherungen)
         AddGridRow(tab, {"Vorbeiflug am " + datum(heute, a.zeit), Format("%.0n km", {a.abstand / 1000})});
     erg::AdjustTableWidth(tab);
