@@ -204,15 +204,13 @@ bool TNeoAenderungsForm::Sim2Click()
     if (!text)
         return false;
     std::string hinweis;
-    if (!NeoLauf(
-            Sim2,
-            [&] {
-                const double jahre = NeoJahreLesen(text->toStdString());
-                hinweis = NeoLangzeitSimulation(Objekt, e, jahre, text->toStdString(), erg::ErgTab(), &Fortschritt);
-            },
-            &hinweis))
+    if (!NeoLauf(Sim2, [&] {
+            const double jahre = NeoJahreLesen(text->toStdString());
+            hinweis = NeoLangzeitSimulation(Objekt, e, jahre, text->toStdString(), erg::ErgTab(), &Fortschritt);
+        }))
         return false;
     GrafikZeigen(false);
+    Hinweis(this, hinweis);
     return true;
 }
 
@@ -249,12 +247,12 @@ bool TNeoAenderungsForm::GenaueLangzeitSimClick()
     erg::ClearGrid(erg::ErgTab());
     const auto heute = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     std::string hinweis;
-    return NeoLauf(
-        GenaueLangzeitSim,
-        [&] {
+    if (!NeoLauf(GenaueLangzeitSim, [&] {
             const double jahre = NeoJahreLesen(text->toStdString());
             Fortschritt.text = "Simulation";
             hinweis = NeoGenaueSimulation(koerper, e, jahre, heute, erg::ErgTab(), &Fortschritt);
-        },
-        &hinweis);
+        }))
+        return false;
+    Hinweis(this, hinweis);
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "missions/neo/neo_ionen_dialog.hpp"
 
+#include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -80,8 +81,9 @@ void TNeoAenderungSmallForm::ObjektGeladen()
     NeoIonenEingabe e;
     NeoIonenNachLaden(Objekt.Koerper, e);
     Masse->SetValue(e.Masse);
-    Distanz1->SetValue(e.Distanz1);
-    Distanz2->SetValue(e.Distanz2);
+    // The apsides exactly, shown in millions of km to two decimals.
+    Distanz1->SetValueAnzeige(e.Distanz1, QText(zahlen::FormatFest(e.Distanz1, 2, false)));
+    Distanz2->SetValueAnzeige(e.Distanz2, QText(zahlen::FormatFest(e.Distanz2, 2, false)));
 }
 
 bool TNeoAenderungSmallForm::lesen(NeoIonenEingabe& e)
@@ -109,16 +111,14 @@ bool TNeoAenderungSmallForm::Button2Click()
         return false;
     std::string hinweis;
     NeoIonenLauf l;
-    if (!NeoLauf(
-            Button2,
-            [&] {
-                Fortschritt.text = "Ionenantrieb";
-                l = NeoIonenBerechnen(Objekt, e, erg::ErgTab(), hinweis, &Fortschritt);
-            },
-            &hinweis))
+    if (!NeoLauf(Button2, [&] {
+            Fortschritt.text = "Ionenantrieb";
+            l = NeoIonenBerechnen(Objekt, e, erg::ErgTab(), hinweis, &Fortschritt);
+        }))
         return false;
     werte = l.werte;
     GrafikZeigen(false);
+    Hinweis(this, hinweis);
     return true;
 }
 
@@ -128,14 +128,12 @@ bool TNeoAenderungSmallForm::solarNorSolarClick()
     if (!lesen(e))
         return false;
     std::string hinweis;
-    if (!NeoLauf(
-            solarNorSolar,
-            [&] {
-                Fortschritt.text = "Feste Leistung / Solar";
-                NeoIonenSolarVergleich(Objekt, e, erg::ErgTab(), hinweis, &Fortschritt);
-            },
-            &hinweis))
+    if (!NeoLauf(solarNorSolar, [&] {
+            Fortschritt.text = "Feste Leistung / Solar";
+            NeoIonenSolarVergleich(Objekt, e, erg::ErgTab(), hinweis, &Fortschritt);
+        }))
         return false;
     GrafikZeigen(false);
+    Hinweis(this, hinweis);
     return true;
 }

@@ -128,10 +128,29 @@ double NeoAbstand(const Himmelskoerper& a, const Himmelskoerper& b)
     return Laenge3D(b.Px - a.Px, b.Py - a.Py, b.Pz - a.Pz);
 }
 
+namespace {
+
+// Whole numbers label an axis whose ten grid steps are at least 1 wide; a
+// narrower one (years of a short run, Δv up to a few m/s) gets as many
+// decimals as tell its labels apart.
+std::string achsenformat(double von, double bis)
+{
+    const double schritt = (bis - von) / 10;
+    if (!(schritt > 0) || !std::isfinite(schritt) || schritt >= 1)
+        return "%.0n";
+    const int stellen = std::clamp(static_cast<int>(std::ceil(-std::log10(schritt))), 1, 6);
+    return "%." + std::to_string(stellen) + "n";
+}
+
+}  // namespace
+
 void NeoGrafikVorgaben(bool keepaspekt)
 {
     Grafikvorgaben(keepaspekt, false);
     GrafikSetNullpunkt(false, true);
+    double xmin, xmax, ymin, ymax;
+    if (xygrafik::auto_grenzen(GrafikAktuell(), xmin, xmax, ymin, ymax))
+        GrafikSetFormat(achsenformat(xmin, xmax), achsenformat(std::min(ymin, 0.0), ymax));
 }
 
 double NeoFortschritt::Anteil() const

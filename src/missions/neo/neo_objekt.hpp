@@ -66,8 +66,9 @@ double NeoAbstand(const Himmelskoerper& a, const Himmelskoerper& b);
 
 // Gets the chart ready to be shown (the chart display of the windows): the
 // defaults of a new diagram with equal axis scaling when `keepaspekt`, the
-// X range not rounded, the Y range always holding zero. The window then
-// draws it into a new plot window.
+// X range not rounded, the Y range always holding zero, and axis labels
+// with the decimals a narrow range needs. The window then draws it into a
+// new plot window.
 void NeoGrafikVorgaben(bool keepaspekt);
 
 // Progress of a command, read by the window while it runs: part `teil` of

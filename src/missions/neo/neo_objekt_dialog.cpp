@@ -37,8 +37,11 @@ bool TNeoDialog::Geladen()
     return false;
 }
 
-bool TNeoDialog::NeoLauf(QPushButton* knopf, const std::function<void()>& lauf, const std::string* hinweis)
+bool TNeoDialog::NeoLauf(QPushButton* knopf, const std::function<void()>& lauf)
 {
+    // The button that started the run is disabled during it, which moves the
+    // focus on; it comes back afterwards.
+    const QPointer<QWidget> fokus = focusWidget();
     QList<QPointer<QPushButton>> gesperrt;
     for (QPushButton* k : knoepfe_)
         if (k != knopf && k->isEnabled()) {
@@ -61,8 +64,8 @@ bool TNeoDialog::NeoLauf(QPushButton* knopf, const std::function<void()>& lauf, 
     for (const QPointer<QPushButton>& k : gesperrt)
         if (k)
             k->setEnabled(true);
-    if (ok && hinweis)
-        Hinweis(this, *hinweis);
+    if (fokus && fokus->isEnabled())
+        fokus->setFocus(Qt::OtherFocusReason);
     return ok;
 }
 

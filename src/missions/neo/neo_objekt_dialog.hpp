@@ -32,9 +32,10 @@ public:
     // CSV-Datei von New Horizons einladen!".
     bool Geladen();
     // Runs a command as the window's one run: every command button disabled,
-    // the progress row active, Esc and "Anhalten" stop it; afterwards the
-    // notes it left in `hinweis` are shown. False when it did not run through.
-    bool NeoLauf(QPushButton* knopf, const std::function<void()>& lauf, const std::string* hinweis = nullptr);
+    // the progress row active, Esc and "Anhalten" stop it; the focus goes
+    // back where it was. False when it did not run through (its message
+    // shown). The caller shows the results, then the run's notes (Hinweis).
+    bool NeoLauf(QPushButton* knopf, const std::function<void()>& lauf);
     // The chart display: the prepared chart drawn into a new plot window that
     // lives as long as this window.
     void GrafikZeigen(bool keepaspekt);

@@ -1,5 +1,6 @@
 #include "missions/neo/neo_reflexion_dialog.hpp"
 
+#include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -60,7 +61,8 @@ void TNeoAenderungsSolarForm::ObjektGeladen()
     NeoReflexionEingabe e;
     NeoReflexionNachLaden(Objekt.Koerper, e);
     Masse->SetValue(e.Masse);
-    Flaeche->SetValue(e.Flaeche);
+    // The cross-section exactly, shown to seven digits.
+    Flaeche->SetValueAnzeige(e.Flaeche, QText(zahlen::FormatAllgemein(e.Flaeche, 7)));
 }
 
 bool TNeoAenderungsSolarForm::BerechnenClick()
@@ -79,15 +81,13 @@ bool TNeoAenderungsSolarForm::BerechnenClick()
         return false;
     std::string hinweis;
     NeoReflexionLauf l;
-    if (!NeoLauf(
-            Berechnen,
-            [&] {
-                Fortschritt.text = "Strahlungsdruck";
-                l = NeoReflexionBerechnen(Objekt, e, erg::ErgTab(), hinweis, &Fortschritt);
-            },
-            &hinweis))
+    if (!NeoLauf(Berechnen, [&] {
+            Fortschritt.text = "Strahlungsdruck";
+            l = NeoReflexionBerechnen(Objekt, e, erg::ErgTab(), hinweis, &Fortschritt);
+        }))
         return false;
     werte = l.werte;
     GrafikZeigen(false);
+    Hinweis(this, hinweis);
     return true;
 }

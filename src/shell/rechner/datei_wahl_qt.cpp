@@ -1,13 +1,19 @@
 #include "shell/rechner/datei_wahl_qt.hpp"
 
+#include "shell/rechner/formular_qt.hpp"
+
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
 QStringList waehlen(QWidget* parent, const DateiOeffnenVorgabe& v, QFileDialog::FileMode modus)
 {
-    QFileDialog dlg(parent, v.titel, v.ordner);
+    QFileDialog dlg(parent, v.titel.isEmpty() ? QStringLiteral("Öffnen") : v.titel, v.ordner);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(modus);
     if (!v.filter.isEmpty())
@@ -34,13 +40,22 @@ std::function<QStringList(QWidget*, const DateiOeffnenVorgabe&)> DateienOeffnenW
 
 std::function<std::optional<QString>(QWidget*, const QString&, const QString&, const QString&)> TextAbfragen =
     [](QWidget* parent, const QString& titel, const QString& frage, const QString& vorgabe) -> std::optional<QString> {
-    QInputDialog d(parent);
+    QDialog d(parent);
+    d.setObjectName(QStringLiteral("TextAbfrage"));
     d.setWindowTitle(titel);
-    d.setLabelText(frage);
-    d.setTextValue(vorgabe);
-    d.setOkButtonText(QStringLiteral("OK"));
-    d.setCancelButtonText(QStringLiteral("Abbrechen"));
+    auto* l = new QVBoxLayout(&d);
+    l->addWidget(new QLabel(frage, &d));
+    auto* edit = new QLineEdit(vorgabe, &d);
+    edit->setObjectName(QStringLiteral("Eingabe"));
+    edit->selectAll();
+    l->addWidget(edit);
+    QPushButton* ok = OkAbbrechen(&d, l);
+    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    // Wide enough for its caption, which window managers would cut.
+    QFont fett = d.font();
+    fett.setBold(true);
+    d.setMinimumWidth(QFontMetrics(fett).horizontalAdvance(titel) + 140);
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
-    return d.textValue();
+    return edit->text();
 };
