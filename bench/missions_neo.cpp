@@ -57,36 +57,35 @@ Himmelskoerper planet(const char* name, double masse, double radius, double r, d
                    v * std::cos(phi), 0);
 }
 
-void BM_NeoIonenAuslegung(benchmark::State& state)
+// One design run of a comparison window: `rechnen` (object, inputs, table,
+// note) with the window's design values.
+template <class Eingabe, class Rechnung>
+NeoVergleichslauf auslegung(benchmark::State& state, Rechnung rechnen)
 {
     const NeoObjekt a = objekt_a();
-    const NeoIonenEingabe e;  // design values: 1000 days, 1 s
+    const Eingabe e;  // design values: 1000 days, 1 s
     erg::TErgebnisTabelle tab;
-    NeoIonenLauf l;
+    NeoVergleichslauf l;
     for (auto _ : state) {
         std::string hinweis;
-        l = NeoIonenBerechnen(a, e, tab, hinweis);
+        l = rechnen(a, e, tab, hinweis, nullptr);
         benchmark::DoNotOptimize(l.werte.data());
     }
     state.counters["dv_mm_s"] = l.dv * 1000;
-    state.counters["Betrieb_Tage"] = l.Sim.Ionentriebwerk.Betriebszeit / 86400.0;
     state.counters["Schritt"] = pro_schritt(e.Simdauer * 86400 / e.Schrittweite);
+    return l;
+}
+
+void BM_NeoIonenAuslegung(benchmark::State& state)
+{
+    const NeoVergleichslauf l = auslegung<NeoIonenEingabe>(state, NeoIonenBerechnen);
+    state.counters["Betrieb_Tage"] = l.Sim.Ionentriebwerk.Betriebszeit / 86400.0;
 }
 BENCHMARK(BM_NeoIonenAuslegung)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_NeoReflexionAuslegung(benchmark::State& state)
 {
-    const NeoObjekt a = objekt_a();
-    const NeoReflexionEingabe e;  // design values: 1000 days, 1 s
-    erg::TErgebnisTabelle tab;
-    NeoReflexionLauf l;
-    for (auto _ : state) {
-        std::string hinweis;
-        l = NeoReflexionBerechnen(a, e, tab, hinweis);
-        benchmark::DoNotOptimize(l.werte.data());
-    }
-    state.counters["dv_mm_s"] = l.dv * 1000;
-    state.counters["Schritt"] = pro_schritt(e.Simdauer * 86400 / e.Schrittweite);
+    auslegung<NeoReflexionEingabe>(state, NeoReflexionBerechnen);
 }
 BENCHMARK(BM_NeoReflexionAuslegung)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -298,6 +298,48 @@ void NEOVorbeiflugSimulation(Himmelskoerper& objekt, Himmelskoerper& erde, TSimT
     setze_ende(grund, waechter.gemacht());
 }
 
+namespace {
+
+// The comparison run of the ion drive and the radiation pressure: body 1
+// under the Sun alone, body 2 moved by `schritt_2` (body 2, its r^2, the
+// factor of the Sun's pull, the step) which returns the extra acceleration
+// it gave and sets `ende` when the run ends after this step; both until
+// Abbruchzeit > Maxzeit, sampled once a day, then on to 1 AU. Returns the
+// velocity change of the extra acceleration.
+template <class Schritt2>
+double vergleichslauf(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim, TMesswerte& werte,
+                      Schritt2&& schritt_2) {
+    const double h = sim.Step;
+    sim.Abbruchzeit = 0.0;
+    double dv = 0.0;
+    platz_fuer_tage(werte, sim);
+    Tagesprobe probe(werte);
+    Zustand a(k1), b(k2);
+    Laufwaechter waechter;
+    Laufende grund = Laufende::Zeitlimit;
+    for (;;) {
+        a.sonne(h);
+        double r2;
+        const double c = b.sonnen_faktor(r2);
+        bool ende = false;
+        dv += schritt_2(b, r2, c, h, ende) * h;
+        sim.Abbruchzeit += h;
+        probe.schritt(h, a, b);
+        if (ende) {
+            grund = Laufende::Kriterium;
+            break;
+        }
+        if (sim.Abbruchzeit > sim.Maxzeit) break;
+        if (waechter.schritt(grund)) break;
+    }
+    a.zurueck(k1);
+    b.zurueck(k2);
+    weiter_bis_eine_ae(k1, k2, sim, grund, waechter.gemacht());
+    return dv;
+}
+
+}  // namespace
+
 double IonenantriebPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim, TMesswerte& werte) {
     if (!pruefe_neo(k1, k2, sim, true) || !pruefe_dauer(sim)) return 0.0;
     TIonentriebwerksModul& modul = sim.Ionentriebwerk.Modul;
@@ -311,26 +353,13 @@ double IonenantriebPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimType&
         setze_ende(Laufende::Eingabefehler, 0, "Die Werte des Ionenantriebs müssen gültige Zahlen sein.");
         return 0.0;
     }
-    const double h = sim.Step;
     const double F_m = modul.Schub / modul.Gewicht;
     const bool solar = modul.SolareStromversorgung;
-    const double sekunden = std::floor(h);
+    const double sekunden = std::floor(sim.Step);
     int& betriebszeit = sim.Ionentriebwerk.Betriebszeit;
-    sim.Abbruchzeit = 0.0;
-    double dv = 0.0;
-    platz_fuer_tage(werte, sim);
-    Tagesprobe probe(werte);
-    Zustand a(k1), b(k2);
-    Laufwaechter waechter;
-    Laufende grund = Laufende::Zeitlimit;
-    for (;;) {
-        a.sonne(h);
-
-        double r2;
-        double c = b.sonnen_faktor(r2);
+    return vergleichslauf(k1, k2, sim, werte, [&](Zustand& b, double r2, double c, double h, bool& ende) {
         const double r = b.r;
         double schub = 0.0;
-        bool leer = false;
         if (r < band.EntfernungStart || r > band.EntfernungEnde) {
             const double f = solar ? AE2 / r2 : 1.0;
             schub = F_m * f;
@@ -341,25 +370,13 @@ double IonenantriebPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimType&
             if (modul.Treibstoff < 0.0) {
                 // Out of propellant: this step is made without thrust.
                 schub = 0.0;
-                leer = true;
+                ende = true;
             }
             if (schub != 0.0) c += schub / r;
         }
         b.schritt(c * b.Px, c * b.Py, c * b.Pz, h);
-        dv += schub * h;
-        sim.Abbruchzeit += h;
-        probe.schritt(h, a, b);
-        if (leer) {
-            grund = Laufende::Kriterium;
-            break;
-        }
-        if (sim.Abbruchzeit > sim.Maxzeit) break;
-        if (waechter.schritt(grund)) break;
-    }
-    a.zurueck(k1);
-    b.zurueck(k2);
-    weiter_bis_eine_ae(k1, k2, sim, grund, waechter.gemacht());
-    return dv;
+        return schub;
+    });
 }
 
 double StrahlungsdruckPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim, TMesswerte& werte) {
@@ -369,23 +386,10 @@ double StrahlungsdruckPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimTy
         setze_ende(Laufende::Eingabefehler, 0, "Die Beschleunigung durch das Sonnenlicht ist keine gültige Zahl.");
         return 0.0;
     }
-    const double h = sim.Step;
     const double a1_ae2 = a1 * AE2;
     const bool nur_z = sim.NachInnen;
-    sim.Abbruchzeit = 0.0;
-    double dv = 0.0;
-    platz_fuer_tage(werte, sim);
-    Tagesprobe probe(werte);
-    Zustand a(k1), b(k2);
-    Laufwaechter waechter;
-    Laufende grund = Laufende::Zeitlimit;
-    for (;;) {
-        a.sonne(h);
-
-        double r2;
-        const double c = b.sonnen_faktor(r2);
+    return vergleichslauf(k1, k2, sim, werte, [&](Zustand& b, double r2, double c, double h, bool&) {
         const double schub = a1_ae2 / r2;
-        dv += schub * h;
         if (nur_z) {
             const double az = c * b.Pz;  // the pull's z component
             const double zusatz = az > 0.0 ? schub : (az < 0.0 ? -schub : 0.0);
@@ -394,13 +398,6 @@ double StrahlungsdruckPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimTy
             const double cr = c + schub / b.r;
             b.schritt(cr * b.Px, cr * b.Py, cr * b.Pz, h);
         }
-        sim.Abbruchzeit += h;
-        probe.schritt(h, a, b);
-        if (sim.Abbruchzeit > sim.Maxzeit) break;
-        if (waechter.schritt(grund)) break;
-    }
-    a.zurueck(k1);
-    b.zurueck(k2);
-    weiter_bis_eine_ae(k1, k2, sim, grund, waechter.gemacht());
-    return dv;
+        return schub;
+    });
 }

@@ -3,6 +3,7 @@
 #include "charts/xygrafik.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
+#include "shell/rechner/feldgruppe_qt.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
@@ -17,16 +18,13 @@
 TNeoAenderungsForm::TNeoAenderungsForm(QWidget* parent)
     : TNeoDialog(parent, QStringLiteral("NeoAenderungDirekt"), QStringLiteral("Neo Bewegung berechnen"))
 {
-    auto* gruppe = new QGroupBox(QStringLiteral("Geschwindigkeitsänderung einmalig"), this);
-    dV = Zahlfeld("dV", 1.2, gruppe);
-    Winkelaenderung = Zahlfeld("Winkelaenderung", 1.0, gruppe);
-    Zuendungsentfernung = Zahlfeld("Zuendungsentfernung", 0, gruppe);
-    Erdpassage = Zahlfeld("Erdpassage", 149.57, gruppe);
-    auto* felder = new QGridLayout(gruppe);
-    Feldzeile(felder, QStringLiteral("Höhe der Änderunge:"), dV, QStringLiteral("m/s"));
-    Feldzeile(felder, QStringLiteral("Winkrel zur Bewegung:"), Winkelaenderung, QStringLiteral("Grad"));
-    Feldzeile(felder, QStringLiteral("Zündungsabstand"), Zuendungsentfernung, QStringLiteral("km"));
-    Feldzeile(felder, QStringLiteral("Erdabstand:"), Erdpassage, QStringLiteral("Mill. km"));
+    QGroupBox* gruppe =
+        Feldgruppe(this, QStringLiteral("Geschwindigkeitsänderung einmalig"),
+                   {{&dV, "dV", "Höhe der Änderunge:", 1.2, "m/s"},
+                    {&Winkelaenderung, "Winkelaenderung", "Winkrel zur Bewegung:", 1.0, "Grad"},
+                    // The unit label reads "km"; the field holds millions of km.
+                    {&Zuendungsentfernung, "Zuendungsentfernung", "Zündungsabstand", 0, "km"},
+                    {&Erdpassage, "Erdpassage", "Erdabstand:", 149.57, "Mill. km"}});
 
     Button1 = Knopf(this, "Button1", QStringLiteral("Körperdatei öffen"), false);
     QFont fett = Button1->font();

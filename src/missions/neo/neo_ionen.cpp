@@ -54,30 +54,26 @@ Eingabefehler NeoIonenPruefen(const NeoObjekt& o, const NeoIonenEingabe& e)
 {
     if (!o.loaded)
         return {NeoNichtGeladen, ""};
-    struct Feld {
-        double wert;
-        const char* name;
-        const char* was;
-    };
-    const Feld felder[] = {{e.Masse, "Masse", "Die Masse des Körpers"},
-                           {e.Spezimpuls, "Spezimpuls", "Der spezifische Impuls"},
-                           {e.Treibstoff, "Treibstoff", "Die Treibstoffmenge"},
-                           {e.Leistung, "Leistung", "Die Leistung der Stromquelle"},
-                           {e.Wirkungsgrad, "Wirkungsgrad", "Der Wirkungsgrad"},
-                           {e.Simdauer, "Simdauer", "Die Simulationsdauer"},
-                           {e.Schrittweite, "Schrittweite", "Die Schrittweite"},
-                           {e.Distanz1, "Distanz1", "Die Grenze „Betrieb unterhalb“"},
-                           {e.Distanz2, "Distanz2", "Die Grenze „Betrieb oberhalb“"}};
-    for (const Feld& f : felder)
-        if (!std::isfinite(f.wert))
-            return {std::string(f.was) + " ist keine gültige Zahl.", f.name};
+    if (Eingabefehler f = NeoZahlenPruefen({{e.Masse, "Masse", "Die Masse des Körpers"},
+                                            {e.Spezimpuls, "Spezimpuls", "Der spezifische Impuls"},
+                                            {e.Treibstoff, "Treibstoff", "Die Treibstoffmenge"},
+                                            {e.Leistung, "Leistung", "Die Leistung der Stromquelle"},
+                                            {e.Wirkungsgrad, "Wirkungsgrad", "Der Wirkungsgrad"},
+                                            {e.Simdauer, "Simdauer", "Die Simulationsdauer"},
+                                            {e.Schrittweite, "Schrittweite", "Die Schrittweite"},
+                                            {e.Distanz1, "Distanz1", "Die Grenze „Betrieb unterhalb“"},
+                                            {e.Distanz2, "Distanz2", "Die Grenze „Betrieb oberhalb“"}}))
+        return f;
     if (!(e.Masse > 0))
         return {"Die Masse des Körpers muss größer als 0 sein.", "Masse"};
     if (!(e.Spezimpuls > 0))
         return {"Der spezifische Impuls muss größer als 0 sein.", "Spezimpuls"};
-    for (const Feld& f : {felder[2], felder[3], felder[4]})
-        if (f.wert < 0)
-            return {std::string(f.was) + " darf nicht negativ sein.", f.name};
+    if (e.Treibstoff < 0)
+        return {"Die Treibstoffmenge darf nicht negativ sein.", "Treibstoff"};
+    if (e.Leistung < 0)
+        return {"Die Leistung der Stromquelle darf nicht negativ sein.", "Leistung"};
+    if (e.Wirkungsgrad < 0)
+        return {"Der Wirkungsgrad darf nicht negativ sein.", "Wirkungsgrad"};
     if (!std::isfinite(NeoIonenSchub(e)) || !std::isfinite(NeoIonenVerbrauch(e)))
         return {"Schub und Treibstoffverbrauch sind für diese Werte nicht berechenbar.", "Leistung"};
     return {};

@@ -42,16 +42,8 @@ double NeoIonenVerbrauch(const NeoIonenEingabe& e);
 // The run settings of the fields, with solar or fixed power.
 TSimType NeoIonenEinstellungen(const NeoIonenEingabe& e, bool solar);
 
-// One run: the two bodies (body 1 without, body 2 with the drive) after it,
-// its settings (the propellant left, Abbruchzeit), the velocity change and
-// the daily distance samples.
-struct NeoIonenLauf {
-    Himmelskoerper Ohne;
-    Himmelskoerper Mit;
-    TSimType Sim;
-    double dv = 0;
-    TMesswerte werte;
-};
+// One run of the drive: NeoVergleichslauf (body 1 without, body 2 with it).
+using NeoIonenLauf = NeoVergleichslauf;
 
 // "Berechnen": the powered run, then both bodies coast on to the end of the
 // duration (the coasting samples in green); the chart "Positionsdifferenz"

@@ -2,6 +2,7 @@
 
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/rechner/feldgruppe_qt.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
@@ -16,35 +17,23 @@ TNeoAenderungSmallForm::TNeoAenderungSmallForm(QWidget* parent)
     : TNeoDialog(parent, QStringLiteral("NeoIonen"), QStringLiteral("Neo Bewegung berechnen"))
 {
     const NeoIonenEingabe start;
-    auto* antrieb = new QGroupBox(QStringLiteral("Ionenantrieb:"), this);
-    Masse = Zahlfeld("Masse", start.Masse, antrieb);
-    Spezimpuls = Zahlfeld("Spezimpuls", start.Spezimpuls, antrieb);
-    Treibstoff = Zahlfeld("Treibstoff", start.Treibstoff, antrieb);
-    Leistung = Zahlfeld("Leistung", start.Leistung, antrieb);
-    Wirkungsgrad = Zahlfeld("Wirkungsgrad", start.Wirkungsgrad, antrieb);
+    QGroupBox* antrieb =
+        Feldgruppe(this, QStringLiteral("Ionenantrieb:"),
+                   {{&Masse, "Masse", "Masse Körper:", start.Masse, "kg"},
+                    {&Spezimpuls, "Spezimpuls", "Spezifischer Impuls:", start.Spezimpuls, "m/s"},
+                    {&Treibstoff, "Treibstoff", "Treibstoffmenge:", start.Treibstoff, "kg"},
+                    {&Leistung, "Leistung", "Leistung Stromquelle:", start.Leistung, "kW"},
+                    {&Wirkungsgrad, "Wirkungsgrad", "Wirkungsgrad", start.Wirkungsgrad, "Prozent"}});
     SolarEcheck = new QCheckBox(QStringLiteral("Solarer Strom"), antrieb);
     SolarEcheck->setObjectName(QStringLiteral("SolarEcheck"));
-    auto* a = new QGridLayout(antrieb);
-    Feldzeile(a, QStringLiteral("Masse Körper:"), Masse, QStringLiteral("kg"));
-    Feldzeile(a, QStringLiteral("Spezifischer Impuls:"), Spezimpuls, QStringLiteral("m/s"));
-    Feldzeile(a, QStringLiteral("Treibstoffmenge:"), Treibstoff, QStringLiteral("kg"));
-    Feldzeile(a, QStringLiteral("Leistung Stromquelle:"), Leistung, QStringLiteral("kW"));
-    Feldzeile(a, QStringLiteral("Wirkungsgrad"), Wirkungsgrad, QStringLiteral("Prozent"));
+    auto* a = static_cast<QGridLayout*>(antrieb->layout());
     a->addWidget(SolarEcheck, a->rowCount(), 1, 1, 2);
-
-    auto* allgemein = new QGroupBox(QStringLiteral("Allgemeine Vorgaben"), this);
-    Simdauer = Zahlfeld("Simdauer", start.Simdauer, allgemein);
-    Schrittweite = Zahlfeld("Schrittweite", start.Schrittweite, allgemein);
-    auto* g = new QGridLayout(allgemein);
-    Feldzeile(g, QStringLiteral("Simulationsdauer:"), Simdauer, QStringLiteral("Tage"));
-    Feldzeile(g, QStringLiteral("Schritteweite:"), Schrittweite, QStringLiteral("Sekunden"));
-
-    auto* betrieb = new QGroupBox(QStringLiteral("Vorgaben Betrieb:"), this);
-    Distanz1 = Zahlfeld("Distanz1", start.Distanz1, betrieb);
-    Distanz2 = Zahlfeld("Distanz2", start.Distanz2, betrieb);
-    auto* b = new QGridLayout(betrieb);
-    Feldzeile(b, QStringLiteral("Betrieb unterhalb:"), Distanz1, QStringLiteral("Mill. km"));
-    Feldzeile(b, QStringLiteral("Betrieb oberhalb:"), Distanz2, QStringLiteral("Mill. km"));
+    QGroupBox* allgemein = Feldgruppe(this, QStringLiteral("Allgemeine Vorgaben"),
+                                      {{&Simdauer, "Simdauer", "Simulationsdauer:", start.Simdauer, "Tage"},
+                                       {&Schrittweite, "Schrittweite", "Schritteweite:", start.Schrittweite, "Sekunden"}});
+    QGroupBox* betrieb = Feldgruppe(this, QStringLiteral("Vorgaben Betrieb:"),
+                                    {{&Distanz1, "Distanz1", "Betrieb unterhalb:", start.Distanz1, "Mill. km"},
+                                     {&Distanz2, "Distanz2", "Betrieb oberhalb:", start.Distanz2, "Mill. km"}});
 
     Button1 = Knopf(this, "Button1", QStringLiteral("Körperdatei öffen"), false);
     Button2 = Knopf(this, "Button2", QStringLiteral("Berechnen"), false);

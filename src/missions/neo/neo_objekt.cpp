@@ -153,6 +153,14 @@ void NeoGrafikVorgaben(bool keepaspekt)
         GrafikSetFormat(achsenformat(xmin, xmax), achsenformat(std::min(ymin, 0.0), ymax));
 }
 
+Eingabefehler NeoZahlenPruefen(std::initializer_list<NeoFeldwert> felder)
+{
+    for (const NeoFeldwert& f : felder)
+        if (!std::isfinite(f.wert))
+            return {std::string(f.was) + " ist keine gültige Zahl.", f.name};
+    return {};
+}
+
 double NeoFortschritt::Anteil() const
 {
     double innen = 0;

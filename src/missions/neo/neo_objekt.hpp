@@ -9,6 +9,7 @@
 // of km where the windows show them so, position differences are taken as
 // after minus before, element differences as before minus after.
 
+#include <initializer_list>
 #include <string>
 
 #include "core/qivtypes.hpp"
@@ -70,6 +71,28 @@ double NeoAbstand(const Himmelskoerper& a, const Himmelskoerper& b);
 // with the decimals a narrow range needs. The window then draws it into a
 // new plot window.
 void NeoGrafikVorgaben(bool keepaspekt);
+
+// A comparison run of two copies of the object (ion drive, radiation
+// pressure): the bodies without and with the extra push after it, its
+// settings (Abbruchzeit, what the drive used), the velocity change of the
+// push and the daily distance samples.
+struct NeoVergleichslauf {
+    Himmelskoerper Ohne;
+    Himmelskoerper Mit;
+    TSimType Sim;
+    double dv = 0;
+    TMesswerte werte;
+};
+
+// A field of a check: its value, its name and the subject of the message.
+struct NeoFeldwert {
+    double wert;
+    const char* name;
+    const char* was;
+};
+// The first field that holds no finite number ("... ist keine gültige
+// Zahl."), or an empty Eingabefehler.
+Eingabefehler NeoZahlenPruefen(std::initializer_list<NeoFeldwert> felder);
 
 // Progress of a command, read by the window while it runs: part `teil` of
 // `teile` (a table point, a search run), within it the run `lauf` under way

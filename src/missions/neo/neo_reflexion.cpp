@@ -20,19 +20,13 @@ Eingabefehler NeoReflexionPruefen(const NeoObjekt& o, const NeoReflexionEingabe&
 {
     if (!o.loaded)
         return {NeoNichtGeladen, ""};
-    struct Feld {
-        double wert;
-        const char* name;
-        const char* was;
-    };
-    const Feld felder[] = {{e.Flaeche, "Flaeche", "Die Fläche"},
-                           {e.Reflexionsaenderung, "Reflexionsaenderung", "Die Änderung des Reflexionsvermögens"},
-                           {e.Masse, "Masse", "Die Masse des Körpers"},
-                           {e.Simdauer, "Simdauer", "Die Simulationsdauer"},
-                           {e.Schrittweite, "Schrittweite", "Die Schrittweite"}};
-    for (const Feld& f : felder)
-        if (!std::isfinite(f.wert))
-            return {std::string(f.was) + " ist keine gültige Zahl.", f.name};
+    if (Eingabefehler f =
+            NeoZahlenPruefen({{e.Flaeche, "Flaeche", "Die Fläche"},
+                              {e.Reflexionsaenderung, "Reflexionsaenderung", "Die Änderung des Reflexionsvermögens"},
+                              {e.Masse, "Masse", "Die Masse des Körpers"},
+                              {e.Simdauer, "Simdauer", "Die Simulationsdauer"},
+                              {e.Schrittweite, "Schrittweite", "Die Schrittweite"}}))
+        return f;
     if (!(e.Masse > 0))
         return {"Die Masse des Körpers muss größer als 0 sein.", "Masse"};
     if (e.Flaeche < 0)

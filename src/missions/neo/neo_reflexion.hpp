@@ -34,15 +34,8 @@ Eingabefehler NeoReflexionPruefen(const NeoObjekt& o, const NeoReflexionEingabe&
 // The extra acceleration at 1 AU: change / 100 * area * 4.6e-6 / mass, m/s^2.
 double NeoReflexionBeschleunigung(const NeoReflexionEingabe& e);
 
-// One run: the bodies (body 1 without, body 2 with the push) after it, its
-// settings, the velocity change and the daily distance samples.
-struct NeoReflexionLauf {
-    Himmelskoerper Ohne;
-    Himmelskoerper Mit;
-    TSimType Sim;
-    double dv = 0;
-    TMesswerte werte;
-};
+// One run: NeoVergleichslauf (body 1 without, body 2 with the push).
+using NeoReflexionLauf = NeoVergleichslauf;
 
 // "Berechnen": the run, the chart "Positionsdifferenz" and the comparison
 // table. Returns the run and writes the notes into `hinweis`.

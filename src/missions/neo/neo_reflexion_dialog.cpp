@@ -2,6 +2,7 @@
 
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/rechner/feldgruppe_qt.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
@@ -16,24 +17,19 @@ TNeoAenderungsSolarForm::TNeoAenderungsSolarForm(QWidget* parent)
     : TNeoDialog(parent, QStringLiteral("NEoSolar"), QStringLiteral("NEO Veränderung"))
 {
     const NeoReflexionEingabe start;
-    auto* reflexion = new QGroupBox(QStringLiteral("Reflexionsaenderung"), this);
-    Flaeche = Zahlfeld("Flaeche", start.Flaeche, reflexion);
-    Reflexionsaenderung = Zahlfeld("Reflexionsaenderung", start.Reflexionsaenderung, reflexion);
-    Masse = Zahlfeld("Masse", start.Masse, reflexion);
+    QGroupBox* reflexion = Feldgruppe(
+        this, QStringLiteral("Reflexionsaenderung"),
+        {{&Flaeche, "Flaeche", "Fläche:", start.Flaeche, "m²"},
+         {&Reflexionsaenderung, "Reflexionsaenderung", "Reflexionsvermögen Änderung:", start.Reflexionsaenderung,
+          "Prozent"},
+         {&Masse, "Masse", "Masse Körper:", start.Masse, "kg"}});
     ZRichtung = new QCheckBox(QStringLiteral("Änderung nur in Z-Richtung"), reflexion);
     ZRichtung->setObjectName(QStringLiteral("ZRichtung"));
-    auto* r = new QGridLayout(reflexion);
-    Feldzeile(r, QStringLiteral("Fläche:"), Flaeche, QStringLiteral("m²"));
-    Feldzeile(r, QStringLiteral("Reflexionsvermögen Änderung:"), Reflexionsaenderung, QStringLiteral("Prozent"));
-    Feldzeile(r, QStringLiteral("Masse Körper:"), Masse, QStringLiteral("kg"));
+    auto* r = static_cast<QGridLayout*>(reflexion->layout());
     r->addWidget(ZRichtung, r->rowCount(), 0, 1, 3);
-
-    auto* allgemein = new QGroupBox(QStringLiteral("Allgemeine Vorgaben"), this);
-    Simdauer = Zahlfeld("Simdauer", start.Simdauer, allgemein);
-    Schrittweite = Zahlfeld("Schrittweite", start.Schrittweite, allgemein);
-    auto* g = new QGridLayout(allgemein);
-    Feldzeile(g, QStringLiteral("Simulationsdauer:"), Simdauer, QStringLiteral("Tage"));
-    Feldzeile(g, QStringLiteral("Schritteweite:"), Schrittweite, QStringLiteral("Sekunden"));
+    QGroupBox* allgemein = Feldgruppe(this, QStringLiteral("Allgemeine Vorgaben"),
+                                      {{&Simdauer, "Simdauer", "Simulationsdauer:", start.Simdauer, "Tage"},
+                                       {&Schrittweite, "Schrittweite", "Schritteweite:", start.Schrittweite, "Sekunden"}});
 
     DateiOeffnen = Knopf(this, "DateiOeffnen", QStringLiteral("Körperdatei öffen"), false);
     Berechnen = Knopf(this, "Berechnen", QStringLiteral("Berechnen"), false);

@@ -12,16 +12,6 @@ namespace {
 
 constexpr double mu = 1.32742111936e20;
 
-NeoImpulsEingabe referenz()
-{
-    NeoImpulsEingabe e;
-    e.dV = 1.2;
-    e.Winkelaenderung = 0;
-    e.Zuendungsentfernung = 151;
-    e.Erdpassage = 160;
-    return e;
-}
-
 Himmelskoerper koerper(const char* name, double masse, double radius, double x, double y, double vx, double vy)
 {
     Himmelskoerper k;

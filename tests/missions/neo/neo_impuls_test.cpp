@@ -9,18 +9,6 @@
 
 namespace {
 
-// The inputs of the reference case: 1.2 m/s along the flight at 151 million
-// km, passage at 160 million km.
-NeoImpulsEingabe referenz()
-{
-    NeoImpulsEingabe e;
-    e.dV = 1.2;
-    e.Winkelaenderung = 0;
-    e.Zuendungsentfernung = 151;
-    e.Erdpassage = 160;
-    return e;
-}
-
 // The message a computation throws, empty when it runs.
 template <class F>
 Eingabefehler abgewiesen(F&& f)
@@ -42,8 +30,8 @@ TEST_F(NeoImpulsTest, BerechnenWieMitLehrbuchbahnen)
     // Reference: object A's state turned into elements, put where the orbit
     // reaches 151 million km on its way out, 1.2 m/s added along the
     // velocity, both orbits placed where they reach 160 million km; computed
-    // separately with the textbook state <-> element conversions (Vallado,
-    // Algorithms 9 and 10) in double precision.
+    // separately in double precision with the textbook conversions between
+    // state vector and elements (eccentricity vector, perifocal frame).
     NeoImpulsBerechnen(objekt_a(), referenz(), tab);
     EXPECT_EQ(tab.Cell(1, 0), "Bahn vorher");
     EXPECT_EQ(tab.Cell(2, 0), "Bahn nachher");

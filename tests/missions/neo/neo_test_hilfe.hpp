@@ -12,7 +12,7 @@
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
-#include "missions/neo/neo_objekt.hpp"
+#include "missions/neo/neo_impuls.hpp"
 
 struct NeoTest : ::testing::Test {
     void SetUp() override { zuruecksetzen(); }
@@ -35,6 +35,17 @@ struct NeoTest : ::testing::Test {
     }
     static NeoObjekt objekt_a() { return laden("horizons_result_objekt_a.txt"); }
     static NeoObjekt atira() { return laden("horizons_result_atira.txt"); }
+    // The impulse of the reference case: 1.2 m/s along the flight at 151
+    // million km, passage at 160 million km.
+    static NeoImpulsEingabe referenz()
+    {
+        NeoImpulsEingabe e;
+        e.dV = 1.2;
+        e.Winkelaenderung = 0;
+        e.Zuendungsentfernung = 151;
+        e.Erdpassage = 160;
+        return e;
+    }
 
     erg::TErgebnisTabelle tab;
 
