@@ -9,8 +9,8 @@
 //  3. the start-up work of the subsystems, in their registered order;
 //  4. application title and default font, the main window (first, so it is
 //     the application's main window), then the table window;
-//  5. the message loop; at the end the subsystems' end-of-run work runs in
-//     reverse order.
+//  5. the message loop; then the windows still open are freed, and the
+//     subsystems' end-of-run work runs in reverse order.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -27,6 +27,7 @@
 #include "shell/anwendung_window.hpp"
 #include "shell/einzelinstanz_qt.hpp"
 #include "shell/installer.hpp"
+#include "shell/rechner/formular_qt.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/shell_menu_qt.hpp"
 #include "shell/tabellenform_window.hpp"
@@ -115,6 +116,10 @@ int main(int argc, char** argv)
         fenster.FormCreate(QCoreApplication::arguments().mid(1));
         fenster.show();
         ergebnis = app.exec();
+        // The calculators, the designer and the other windows of their own
+        // that are still open go with the application, before the main
+        // window, without their close handlers.
+        AnwendungsfensterFreigeben();
         // From here a later start waits for the lock, which goes when the
         // end-of-run work is done.
         instanz.Beenden();

@@ -7,14 +7,24 @@
 //  - BM_SucheEinzelSimulation: EinzelSimulation of the same model;
 //  - BM_SucheVerhaeltnis: both alternately in one benchmark; its counter
 //    "Verhaeltnis" is the search / (381 x EinzelSimulation) in thread CPU
-//    time (the target is at most 1.3).
+//    time. The target is at most 1.0: the search fills the rows once and
+//    its trials only put back what a run changed.
+//  - BM_SweepHoehengrafik: the height chart of a sweep over 161 values
+//    ("Höhendiagramm" of "Parameter verändern"): 161 height curves of the
+//    benchmark vehicle's 900 s run (22 500 rows each) kept as the sweep keeps
+//    them, then drawn as GrafikZeigen shows them and copied as the plot
+//    window copies the chart; the target is at most 50 ms. Its counter
+//    "Punkte" is the number of points drawn.
 // range(0): 0 engine Einfach, 1 second engine. CPU time, median of 5.
 
 #include <benchmark/benchmark.h>
 
 
 #include "ascent/analysis/aufstiegsanalyse.hpp"
+#include "ascent/analysis/aufstiegsgrafik.hpp"
 #include "ascent/engine/aufstiegsvorbereitung.hpp"
+#include "charts/xygrafik.hpp"
+#include "core/zahlenformat.hpp"
 #include "designer_bench.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
@@ -103,9 +113,37 @@ void BM_SucheVerhaeltnis(benchmark::State& state)
     state.counters["Verhaeltnis"] = suche / einzel;
 }
 
+void BM_SweepHoehengrafik(benchmark::State& state)
+{
+    constexpr int kWerte = 161;
+    Suchlauf s(state);
+    std::size_t punkte = 0;
+    for (auto _ : state) {
+        GrafikReset();
+        for (int i = 0; i < kWerte; ++i)
+            HoehenkurveHinzufuegen(s.lauf, Kurvenfarben[static_cast<std::size_t>(i % 18)],
+                                   zahlen::Format("Azimut %.1n Grad", {0.5 * i}));
+        GrafikSetTitel("Höhen Dreistufer", "Zeit [s]", "Höhe [km]");
+        GrafikZeigen(Grafikanzeige::Normal, [&](bool aspekt) {
+            if (aspekt)
+                GrafikZeichnenAspekt();
+            else
+                GrafikZeichnen();
+            XYGrafik kopie = GrafikAktuell();
+            benchmark::DoNotOptimize(kopie.bild.befehle.data());
+            punkte = 0;
+            for (const auto& serie : kopie.serien)
+                punkte += serie.size();
+        });
+    }
+    if (s.lauf.Aufstiegsergebnis.Index < 22000)
+        state.SkipWithError("the run has fewer rows than the benchmark assumes");
+    state.counters["Punkte"] = static_cast<double>(punkte);
+}
 
 }  // namespace
 
 BENCHMARK(BM_Umlenkpunktsuche)->Apply(median5);
 BENCHMARK(BM_SucheEinzelSimulation)->Apply(median5);
 BENCHMARK(BM_SucheVerhaeltnis)->Apply(median5);
+BENCHMARK(BM_SweepHoehengrafik)->Apply(median5);

@@ -11,11 +11,20 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "charts/grafik_render_qt.hpp"
 #include "charts/grenzen_dialog.hpp"
+#include "shell/rechner/formular_qt.hpp"
 
 QPointer<Tshowimageform> ShowImageForm;
+
+namespace {
+// Offset of a plot window from the one shown before it, pixels.
+constexpr int kVersatz = 30;
+// How long a new plot window waits for its frame, ms.
+constexpr int kRahmenWarten = 300;
+}  // namespace
 
 Tshowimageform::Tshowimageform(QWidget* parent) : QMainWindow(parent)
 {
@@ -185,10 +194,18 @@ Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer)
         GrafikZeichnenAspekt();
     else
         GrafikZeichnen();
+    const QPointer<Tshowimageform> vorher = ShowImageForm;
     auto* f = new Tshowimageform(besitzer);
     f->BildSetzen(GrafikAktuell());
     ShowImageForm = f;
+    // Charts shown one after the other (two charts of one command) would lie
+    // exactly on each other: each goes 30 pixels lower right of the one
+    // before while that one is open.
+    if (vorher && vorher->isVisible())
+        f->move(vorher->pos() + QPoint(kVersatz, kVersatz));
     f->show();
+    // Once framed, the window is kept on the screen's free area.
+    QTimer::singleShot(kRahmenWarten, f, [f] { AufDenBildschirm(f); });
     return f;
 }
 

@@ -75,6 +75,8 @@ extern QPointer<Tshowimageform> ShowImageForm;
 // Draws the current chart (GrafikZeichnenAspekt when `aspekt`, else
 // GrafikZeichnen), shows a copy of it in a new plot window without blocking
 // and returns the window. A window owned by `besitzer` is freed with it.
+// While the plot window shown before is open, the new one lies 30 pixels
+// lower right of it; a window is kept on the screen's free area.
 Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer = nullptr);
 // Frees every open plot window.
 void BildfensterAlleFreigeben();

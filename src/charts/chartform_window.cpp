@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -240,6 +241,45 @@ void Tchartform::Drucken(QPrinter& drucker) const
 }
 
 void Tchartform::Repaint() { flaeche_->update(); }
+
+namespace {
+// Ends the event loop of a modal chart window when the window is hidden.
+class BeimVerbergen : public QObject {
+public:
+    explicit BeimVerbergen(QEventLoop& schleife) : schleife_(schleife) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            schleife_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& schleife_;
+};
+}  // namespace
+
+void Tchartform::ZeigenModal()
+{
+    QPointer<Tchartform> selbst(this);
+    if (isVisible())
+        hide();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop schleife;
+    BeimVerbergen filter(schleife);
+    installEventFilter(&filter);
+    connect(this, &QObject::destroyed, &schleife, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    schleife.exec(QEventLoop::DialogExec);
+    if (!selbst)
+        return;
+    removeEventFilter(&filter);
+    setWindowModality(Qt::NonModal);
+}
 
 void Tchartform::speichern_dialog()
 {

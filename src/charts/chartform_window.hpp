@@ -40,6 +40,9 @@ public:
     QImage Bild() const;
     // Repaints after the chart was changed.
     void Repaint();
+    // Shows the window modally (the other windows of the program are blocked)
+    // and returns when it is closed or freed; it is then non-modal again.
+    void ZeigenModal();
 
     // Menu commands without their input boxes: each takes the typed text and
     // changes nothing unless it is a whole number.

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPolygonF>
 #include <QSaveFile>
 #include <QScreen>
 
@@ -105,39 +106,73 @@ QFont grafik_qfont(const GrafikSchrift& schrift)
 QImage GrafikBildRendern(const GrafikBild& bild)
 {
     const QColor hg = grafik_qcolor(bild.hintergrund);
-    QImage img = groesse_aendern(QImage(), bild.breite, bild.hoehe, hg);
-    if (img.isNull() && bild.breite > 0 && bild.hoehe > 0) return img;
-    auto painter_fuer = [&](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-    };
-    std::unique_ptr<QPainter> p;
-    auto beginnen = [&] {
-        if (!img.isNull()) {
-            p = std::make_unique<QPainter>(&img);
-            painter_fuer(*p);
+    const auto& befehle = bild.befehle;
+    // The picture changes its size while it is drawn (the last X label, each
+    // row of a legend below). One image of the largest size is drawn into,
+    // clipped to the size in force; what a smaller size cuts off is cleared,
+    // as a new image of that size would be, and the size in force at the end
+    // is cut out. No image is made and copied per size change.
+    int w = std::max(0, bild.breite), h = std::max(0, bild.hoehe);
+    int max_w = w, max_h = h;
+    for (const auto& b : befehle)
+        if (b.art == GrafikBefehl::Art::Groesse) {
+            max_w = std::max(max_w, b.x1);
+            max_h = std::max(max_h, b.y1);
         }
-    };
-    beginnen();
-    for (const auto& b : bild.befehle) {
+    QImage img = groesse_aendern(QImage(), max_w, max_h, hg);
+    if (img.isNull() && max_w > 0 && max_h > 0) return img;
+    std::unique_ptr<QPainter> p;
+    if (!img.isNull()) {
+        p = std::make_unique<QPainter>(&img);
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setRenderHint(QPainter::TextAntialiasing, true);
+        p->setClipRect(QRect(0, 0, w, h));
+    }
+    for (std::size_t k = 0; k < befehle.size(); ++k) {
+        const GrafikBefehl& b = befehle[k];
         switch (b.art) {
-        case GrafikBefehl::Art::Groesse:
-            p.reset();
-            img = groesse_aendern(img, b.x1, b.y1, hg);
-            beginnen();
+        case GrafikBefehl::Art::Groesse: {
+            const int nw = std::max(0, b.x1), nh = std::max(0, b.y1);
+            if (p) {
+                p->setClipping(false);
+                if (nw < w) p->fillRect(QRect(nw, 0, w - nw, h), hg);
+                if (nh < h) p->fillRect(QRect(0, nh, w, h - nh), hg);
+                p->setClipRect(QRect(0, 0, nw, nh));
+            }
+            w = nw;
+            h = nh;
             break;
+        }
         case GrafikBefehl::Art::Fuellen:
             if (p) p->fillRect(QRect(QPoint(b.x1, b.y1), QPoint(b.x2, b.y2)), grafik_qcolor(b.farbe));
             break;
         case GrafikBefehl::Art::Linie: {
             if (!p) break;
-            const int w = std::max(1, b.breite);
-            QPen pen(grafik_qcolor(b.farbe), w, qt_stil(b.stil), Qt::RoundCap, Qt::RoundJoin);
+            const int stift = std::max(1, b.breite);
+            QPen pen(grafik_qcolor(b.farbe), stift, qt_stil(b.stil), Qt::RoundCap, Qt::RoundJoin);
             if (b.stil != StiftDurchgezogen) pen.setCapStyle(Qt::FlatCap);
             p->setPen(pen);
             // odd widths sit on the pixel centres, so straight lines stay crisp
-            const double d = (w % 2) ? 0.5 : 0.0;
-            p->drawLine(QPointF(b.x1 + d, b.y1 + d), QPointF(b.x2 + d, b.y2 + d));
+            const double d = (stift % 2) ? 0.5 : 0.0;
+            // A path (the segments of a series) goes to the painter as one
+            // polyline: segments in the same pen, each starting where the one
+            // before ended. Far fewer painter calls for a long series.
+            std::size_t ende = k + 1;
+            while (ende < befehle.size() && befehle[ende].art == GrafikBefehl::Art::Linie &&
+                   befehle[ende].farbe == b.farbe && befehle[ende].breite == b.breite &&
+                   befehle[ende].stil == b.stil && befehle[ende].x1 == befehle[ende - 1].x2 &&
+                   befehle[ende].y1 == befehle[ende - 1].y2)
+                ++ende;
+            if (ende == k + 1) {
+                p->drawLine(QPointF(b.x1 + d, b.y1 + d), QPointF(b.x2 + d, b.y2 + d));
+                break;
+            }
+            QPolygonF pfad;
+            pfad.reserve(static_cast<qsizetype>(ende - k + 1));
+            pfad.append(QPointF(b.x1 + d, b.y1 + d));
+            for (std::size_t i = k; i < ende; ++i) pfad.append(QPointF(befehle[i].x2 + d, befehle[i].y2 + d));
+            p->drawPolyline(pfad);
+            k = ende - 1;
             break;
         }
         case GrafikBefehl::Art::Text: {
@@ -159,7 +194,9 @@ QImage GrafikBildRendern(const GrafikBild& bild)
         }
         }
     }
-    return img;
+    p.reset();
+    if (w == img.width() && h == img.height()) return img;
+    return img.copy(0, 0, w, h);
 }
 
 QImage GrafikBitmap()

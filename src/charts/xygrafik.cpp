@@ -173,12 +173,66 @@ void grenzen_runden(const XYGrafik& g, double& xmin, double& xmax, double& ymin,
     }
 }
 
+// The font of the tick labels and of the axis titles.
+GrafikSchrift beschriftungsschrift(const XYGrafik& g)
+{
+    GrafikSchrift s;
+    s.name = g.schrift_name;
+    s.hoehe = g.schrift_hoehe - 2;
+    return s;
+}
+
+GrafikSchrift achsentitelschrift(const XYGrafik& g)
+{
+    GrafikSchrift s;
+    s.name = g.schrift_name;
+    s.hoehe = g.schrift_hoehe;
+    s.kursiv = true;
+    return s;
+}
+
+std::string y_beschriftung(const XYGrafik& g, int n)
+{
+    return zahlen::Format(g.y_format, {g.ymin + (g.ymax - g.ymin) / 10 * n});
+}
+
+// Left edge of the plot area: the Y-axis title (read upward, as wide as its
+// text is high) at column 0, then the widest Y label, each with a gap; at
+// least the 25-pixel margin.
+int linker_rand(const XYGrafik& g)
+{
+    const GrafikSchrift schrift = beschriftungsschrift(g);
+    int breiteste = 0;
+    for (int n = 0; n <= 10; ++n) breiteste = std::max(breiteste, GrafikTextMessen(y_beschriftung(g, n), schrift).breite);
+    const int titel = g.y_titel.empty() ? 0 : GrafikTextMessen(g.y_titel, achsentitelschrift(g)).hoehe + 4;
+    // never more than half the picture, however long the labels
+    return std::clamp(titel + breiteste + 6, 25, std::max(25, g.W / 2));
+}
+
+// A chart of more than kGrafikMaxPunkte points (say a sweep of a hundred
+// runs) gives each series an equal share: a longer series keeps what its
+// share of pixel columns shows, and every n-th point of that when its path
+// runs back and forth.
+void punkte_begrenzen(XYGrafik& g)
+{
+    std::size_t summe = 0;
+    for (const auto& s : g.serien) summe += s.size();
+    if (summe <= kGrafikMaxPunkte) return;
+    const std::size_t anteil = std::max<std::size_t>(kGrafikMaxPunkte / g.serien.size(), 8);
+    for (auto& s : g.serien) {
+        if (s.size() <= anteil) continue;
+        GrafikSpaltenAusduennen(s, static_cast<int>(anteil / 2) - 1);
+        if (s.size() > anteil) GrafikAusduennen(s, static_cast<int>(anteil / 2));
+    }
+}
+
 // Steps 1 to 3 of a drawing: thinning, ranges, fixed ranges. False when the
 // chart cannot be drawn (no plot area).
 bool vorbereiten(XYGrafik& g)
 {
     for (auto& s : g.serien)
         if (s.size() >= 20000) GrafikAusduennen(s, 10000);
+    punkte_begrenzen(g);
     double x0 = g.xmin, x1 = g.xmax, y0 = g.ymin, y1 = g.ymax;
     if (!g.feste_grenzen) {
         double a, b, c, d;
@@ -196,6 +250,10 @@ bool vorbereiten(XYGrafik& g)
     grenzen_saeubern(x0, x1);
     grenzen_saeubern(y0, y1);
     xygrafik::set_grenzen(g, x0, x1, y0, y1);
+    // The Y labels of these ranges and the Y-axis title stand left of the
+    // plot area: it starts where they end.
+    g.links = linker_rand(g);
+    xygrafik::set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
     return g.xupp > 0 && g.yupp > 0 && endlich(g.xupp) && endlich(g.yupp);
 }
 
@@ -234,13 +292,20 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
         if (i == c) befehl_groesse(g, x_px[i] + 20 + lw.mass(x_texte[i]).breite, g.bild.hoehe);
         lw.text(x_px[i] + 2, pixel_y(g, g.ymin), x_texte[i]);
     }
-    for (int n = 0; n <= 10; ++n) {
+    // Y labels left of the plot area, each ending 4 pixels before its edge
+    // and centred on its level. Where the levels lie closer than a label is
+    // high (a flat chart), only every second, fifth or tenth level gets one.
+    lw.schrift_ = beschriftungsschrift(g);
+    const int y_abstand = std::max(1, pixel_y(g, g.ymin) - pixel_y(g, g.ymin + (g.ymax - g.ymin) / 10));
+    const int y_hoehe = lw.mass("0").hoehe;
+    int jede = 1;
+    for (int k : {2, 5, 10})
+        if (jede * y_abstand < y_hoehe) jede = k;
+    for (int n = 0; n <= 10; n += jede) {
         const double y = g.ymin + (g.ymax - g.ymin) / 10 * n;
-        const std::string t = zahlen::Format(g.y_format, {y});
-        // Each Y label sits below its level, inside the plot area; the lowest
-        // one sits above it, clear of the first X label.
-        const int py = pixel_y(g, y) - (n == 0 ? lw.mass(t).hoehe : 0);
-        lw.text(pixel_x(g, g.xmin), py, t);
+        const std::string t = y_beschriftung(g, n);
+        const GrafikTextmass m = lw.mass(t);
+        lw.text(g.links - 4 - m.breite, std::max(0, pixel_y(g, y) - m.hoehe / 2), t);
     }
     lw.schrift_.hoehe = h;
 
@@ -288,7 +353,7 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
         g.stift_farbe = 0x808080;
         for (int i = 0; i <= 10; ++i) {
             const int py = pixel_y(g, g.ymin + (g.ymax - g.ymin) / 10 * i);
-            lw.linie_px(25, py, 25 + g.W - 50, py);
+            lw.linie_px(g.links, py, pixel_x(g, g.xmax), py);
         }
         for (int i = 0; i <= c; ++i) {
             const int px = pixel_x(g, g.xmin + (g.xmax - g.xmin) / c * i);
@@ -435,8 +500,8 @@ namespace xygrafik {
 
 int pixel_x(const XYGrafik& g, double x)
 {
-    if (g.xupp == 0) return 25;
-    return px_begrenzt(std::trunc((x - g.xmin) / g.xupp) + 25.0);
+    if (g.xupp == 0) return g.links;
+    return px_begrenzt(std::trunc((x - g.xmin) / g.xupp) + g.links);
 }
 
 int pixel_y(const XYGrafik& g, double y)
@@ -490,6 +555,7 @@ void set_groesse(XYGrafik& g, int breite, int hoehe, int serienbreite, int achse
 {
     g.W = std::max(0, breite);
     g.H = std::max(0, hoehe);
+    g.links = 25;
     befehl_groesse(g, g.W, g.H);
     g.serien_breite = serienbreite;
     g.achsen_breite = achsenbreite;
@@ -507,7 +573,8 @@ void set_grenzen(XYGrafik& g, double xmin, double xmax, double ymin, double ymax
     g.xmax = xmax;
     g.ymin = ymin;
     g.ymax = ymax;
-    g.xupp = g.W - 50 > 0 ? (xmax - xmin) / (g.W - 50) : 0.0;
+    const int breite = g.W - g.links - 25;
+    g.xupp = breite > 0 ? (xmax - xmin) / breite : 0.0;
     g.yupp = g.H - 50 > 0 ? (ymax - ymin) / (g.H - 50) : 0.0;
     g.feste_grenzen = true;
 }
@@ -557,13 +624,15 @@ void zeichnen_aspekt(XYGrafik& g)
         return;
     }
     if (!vorbereiten(g)) return;
+    // Equal scaling narrows or flattens the plot area; the margins stay (the
+    // left one holds the Y labels), and the picture takes the new size, so
+    // the window shows no empty strip below or beside the chart.
+    const int rand_x = g.links + 25;
     if (g.aspekt == 1) {
         if (g.yupp > g.xupp) {
-            g.W = TruncInt(g.W * 1.1 * g.xupp / g.yupp);
+            g.W = TruncInt((g.W - rand_x) * 1.1 * g.xupp / g.yupp) + rand_x;
             g.xupp = g.yupp;
         } else {
-            // The plot area shrinks, the 25-pixel margins stay: scaling the
-            // whole height would push the top of the data above the picture.
             g.H = TruncInt((g.H - 50) * g.yupp / g.xupp) + 50;
             g.yupp = g.xupp;
         }
@@ -573,7 +642,7 @@ void zeichnen_aspekt(XYGrafik& g)
             set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
         }
     }
-    befehl_groesse(g, g.W, g.bild.hoehe);
+    befehl_groesse(g, g.W, g.H);
     Leinwand lw(g);
     zeichne_inhalt(g, lw);
     if (g.legende_unten)
@@ -695,6 +764,17 @@ void GrafikAddSerie(TMesswerte& serie, int farbe, const std::string& legende)
     g.legenden.push_back(legende);
 }
 
+void GrafikAddSerie(TMesswerte&& serie, int farbe, const std::string& legende)
+{
+    if (serie.size() < 2) return;
+    auto& g = GrafikAktuell();
+    if (g.spline && serie.size() < 200) serie = GrafikSplineGlaetten(serie);
+    g.serien.push_back(std::move(serie));
+    serie.clear();
+    g.farben.push_back(farbe);
+    g.legenden.push_back(legende);
+}
+
 void GrafikAddKreis(double radius, bool gefuellt) { GrafikAktuell().kreise.push_back({radius, gefuellt}); }
 void GrafikAddKreis(const Kreisrecord& kreis) { GrafikAktuell().kreise.push_back(kreis); }
 
@@ -746,6 +826,67 @@ void GrafikAusduennen(TMesswerte& serie, int anzahl)
     std::size_t z = 0;
     for (std::size_t i = 0; i < serie.size(); i += n) serie[z++] = serie[i];
     serie.resize(z);
+}
+
+void GrafikSpaltenAusduennen(TMesswerte& serie, int spalten, bool freigeben)
+{
+    const std::size_t n = serie.size();
+    if (spalten < 1 || n <= 2 * static_cast<std::size_t>(spalten) + 2) return;
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (const auto& p : serie)
+        if (punkt_endlich(p)) {
+            lo = std::min(lo, p.X);
+            hi = std::max(hi, p.X);
+        }
+    const double breite = hi - lo;
+    const bool eine_spalte = !(breite > 0) || !endlich(breite);
+    const double je_einheit = eine_spalte ? 0.0 : spalten / breite;
+    if (!endlich(je_einheit)) {
+        GrafikAusduennen(serie, spalten);
+        return;
+    }
+    // x is finite and within lo..hi here, so the cast is defined.
+    auto spalte = [&](double x) { return std::min(spalten - 1, static_cast<int>((x - lo) * je_einheit)); };
+    // Kept points are written to the front; every index written lies at or
+    // below the one read, so the stretch under way is never overwritten.
+    std::size_t z = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        if (!punkt_endlich(serie[i])) {
+            serie[z++] = serie[i++];
+            continue;
+        }
+        // The stretch: point i and the finite points after it up to the
+        // first one outside the X range of i's column.
+        const int c = spalte(serie[i].X);
+        const double von = eine_spalte ? -std::numeric_limits<double>::infinity() : lo + c / je_einheit;
+        const double bis = eine_spalte || c == spalten - 1 ? std::numeric_limits<double>::infinity()
+                                                             : lo + (c + 1) / je_einheit;
+        std::size_t tief = i, hoch = i, j = i + 1;
+        double y_tief = serie[i].Y, y_hoch = y_tief;
+        for (; j < n; ++j) {
+            const TMessrecord& p = serie[j];
+            if (!(p.X >= von && p.X < bis) || !endlich(p.Y) || !endlich(p.X)) break;
+            if (p.Y < y_tief) {
+                y_tief = p.Y;
+                tief = j;
+            }
+            if (p.Y > y_hoch) {
+                y_hoch = p.Y;
+                hoch = j;
+            }
+        }
+        std::array<std::size_t, 4> behalten{tief, hoch, tief, hoch};
+        if (i == 0) behalten[2] = 0;
+        if (j == n) behalten[3] = n - 1;
+        std::sort(behalten.begin(), behalten.end());
+        const auto ende = std::unique(behalten.begin(), behalten.end());
+        for (auto k = behalten.begin(); k != ende; ++k) serie[z++] = serie[*k];
+        i = j;
+    }
+    serie.resize(z);
+    if (freigeben) serie.shrink_to_fit();
 }
 
 namespace {

@@ -91,6 +91,9 @@ struct XYGrafik {
 
     // size and ranges
     int W = 0, H = 0;
+    // Left edge of the plot area (the column of xmin): 25, or wider when
+    // drawing needs room for the Y labels and the Y-axis title beside it.
+    int links = 25;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     double xupp = 0, yupp = 0;
     bool feste_grenzen = false;
@@ -153,6 +156,9 @@ void GrafikSetRahmen(bool an);
 // A series with fewer than 2 points is ignored. With spline smoothing on and
 // fewer than 200 points the caller's series is replaced by the smoothed one.
 void GrafikAddSerie(TMesswerte& serie, int farbe, const std::string& legende);
+// The same, taking the points over instead of copying them (the caller's
+// series is left empty).
+void GrafikAddSerie(TMesswerte&& serie, int farbe, const std::string& legende);
 void GrafikAddKreis(double radius, bool gefuellt);
 void GrafikAddKreis(const Kreisrecord& kreis);
 // Fixes the ranges (include-zero switches applied); drawing keeps them until
@@ -169,6 +175,18 @@ void GrafikZeichnenAspekt();
 void GrafikNeuZeichnen(int clientbreite, int clienthoehe);
 void GrafikSortMesswerte(TMesswerte& serie);
 void GrafikAusduennen(TMesswerte& serie, int anzahl);
+// Thins a series to what `spalten` pixel columns across its own X range can
+// show: of each stretch of consecutive points that falls into one column the
+// lowest and the highest point stay (in their order), and the first and the
+// last point of the series always stay. So at most about two points per
+// column remain and no peak is lost. A point without finite coordinates
+// stays as it is. Nothing changes for spalten < 1 or a short series. The
+// memory of the dropped points is given back unless `freigeben` is false
+// (a buffer the caller fills again).
+void GrafikSpaltenAusduennen(TMesswerte& serie, int spalten, bool freigeben = true);
+// Most points a chart draws: drawing thins the series of a chart that holds
+// more (each series to its share), so no chart takes long to draw or paint.
+inline constexpr std::size_t kGrafikMaxPunkte = 30000;
 double GrafikRundeAuf(double x);
 double GrafikRundeAb(double x);
 // The spline smoothing of GrafikAddSerie: 200 points through the natural
@@ -188,7 +206,7 @@ void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe);
 int legende_rechts_breite(const XYGrafik& g);
 
 // Pixel column and row of a data point with the chart's current ranges
-// (xmin at column 25, ymin at row H - 25).
+// (xmin at column `links`, xmax at column W - 25, ymin at row H - 25).
 int pixel_x(const XYGrafik& g, double x);
 int pixel_y(const XYGrafik& g, double y);
 

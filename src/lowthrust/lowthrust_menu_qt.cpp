@@ -1,6 +1,9 @@
 #include "lowthrust/lowthrust_menu_qt.hpp"
 
+#include "lowthrust/sizing/sizing_menu_qt.hpp"
+
 void RegistriereLowthrust()
 {
     // Each wing adds its registration here, one call per wing.
+    RegistriereIonenauslegung();
 }

@@ -213,6 +213,6 @@ void TCSSForm::closeEvent(QCloseEvent* e)
 void CSSEditorZeigen(QWidget* parent)
 {
     auto* f = new TCSSForm(parent);
-    f->setWindowFlag(Qt::Window, true);
+    EigenesFenster(f);
     f->show();
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -34,6 +35,28 @@
 namespace designer_test {
 
 inline constexpr int kZweistufer = 1, kEinstufer = 2, kDreistufer = 3;
+
+// A curve of the run `lauf` kept for a chart of `spalten` pixel columns:
+// at most two points a column, not one a row; it starts and ends with the
+// run's first and last row and reaches the highest `wert` of its rows.
+template <class Wert>
+void ErwarteSpaltenkurve(const TMesswerte& k, const TAufstiegslauf& lauf, int spalten, Wert wert)
+{
+    const auto& zeilen = lauf.Aufstiegsdaten;
+    const std::size_t n = static_cast<std::size_t>(lauf.Aufstiegsergebnis.Index);
+    const std::size_t hoechstens = 2 * static_cast<std::size_t>(spalten) + 2;
+    ASSERT_GT(n, hoechstens);
+    ASSERT_FALSE(k.empty());
+    EXPECT_LE(k.size(), hoechstens);
+    EXPECT_EQ(k.front().X, zeilen[0].t);
+    EXPECT_EQ(k.back().X, zeilen[n - 1].t);
+    double hoechste_zeile = wert(zeilen[0]), hoechster_punkt = k.front().Y;
+    for (std::size_t r = 0; r < n; ++r)
+        hoechste_zeile = std::max(hoechste_zeile, wert(zeilen[r]));
+    for (const TMessrecord& p : k)
+        hoechster_punkt = std::max(hoechster_punkt, p.Y);
+    EXPECT_EQ(hoechster_punkt, hoechste_zeile);
+}
 
 // Everything the designer shares with the rest of the program, as at start.
 inline void zuruecksetzen()
@@ -84,6 +107,17 @@ inline std::vector<std::string> beschriftungen(const erg::TErgebnisTabelle& t)
     for (int r = 1; r < t.RowCount(); ++r)
         v.push_back(t.Cell(0, r));
     return v;
+}
+
+// Moves the fields of stage `von` to stage `nach` and leaves `von` empty (0,
+// count 1), as a user who skips a stage types it.
+inline void stufe_verschieben(TDesignerFelder& f, std::size_t von, std::size_t nach)
+{
+    for (const TStufenreihe& r : Stufenreihen) {
+        TArray6& w = f.*r.werte;
+        w[nach] = w[von];
+        w[von] = r.werte == &TDesignerFelder::Anzahl ? 1.0 : 0.0;
+    }
 }
 
 class DesignerTest : public ::testing::Test {

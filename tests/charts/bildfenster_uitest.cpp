@@ -78,6 +78,24 @@ TEST_F(BildfensterTest, JedesFensterBehaeltSeineGrafik)
     EXPECT_TRUE(ShowImageForm.isNull());
 }
 
+// Two charts of one command ("Stufenabmessungen" shows two) do not lie on
+// each other: the second is 30 pixels lower right of the first; once the
+// first is closed, a new window goes where the window manager puts it.
+TEST_F(BildfensterTest, ZweitesFensterVersetzt)
+{
+    diagramm("Erste", 0x0000FF);
+    Tshowimageform* erstes = BildfensterNeu(false);
+    diagramm("Zweite", 0xFF0000);
+    Tshowimageform* zweites = BildfensterNeu(false);
+    EXPECT_EQ(zweites->pos(), erstes->pos() + QPoint(30, 30));
+    diagramm("Dritte", 0xFF0000);
+    Tshowimageform* drittes = BildfensterNeu(false);
+    EXPECT_EQ(drittes->pos(), erstes->pos() + QPoint(60, 60));
+    BildfensterAlleFreigeben();
+    diagramm("Allein", 0x0000FF);
+    EXPECT_FALSE(BildfensterNeu(false)->testAttribute(Qt::WA_Moved));
+}
+
 TEST_F(BildfensterTest, EigenesFensterAuchMitBesitzer)
 {
     QWidget besitzer;

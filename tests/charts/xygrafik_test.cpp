@@ -127,44 +127,49 @@ TEST_F(XYGrafikTest, PixelAbbildung)
 
 TEST_F(XYGrafikTest, AspektGleicheMassstaebe)
 {
-    // 800 x 650: 750 x 600 plot pixels; 1500 x 2400 units give xupp 2, yupp 4.
-    // Equal scaling narrows the width: W = Trunc(800 * 1.1 * 2 / 4) = 440.
-    GrafikSetGroesse(800, 650, 1, 1, false);
+    // The Y labels ("2.400,0": 7 characters, 70 pixels) put the plot area's
+    // left edge at 70 + 6 = 76: 851 x 650 leave 750 x 600 plot pixels;
+    // 1500 x 2400 units give xupp 2, yupp 4. Equal scaling narrows the plot,
+    // the margins stay: W = 76 + 25 + Trunc(750 * 1.1 * 2 / 4) = 513.
+    GrafikSetGroesse(851, 650, 1, 1, false);
     GrafikSetAspekt(1);
     TMesswerte s = serie({{0, 0}, {1500, 2400}});
     GrafikAddSerie(s, 0xFF0000, "");
     GrafikSetGrenzen(0, 1500, 0, 2400);
     GrafikZeichnenAspekt();
     const auto& g = GrafikAktuell();
-    EXPECT_EQ(g.W, 440);
+    EXPECT_EQ(g.links, 76);
+    EXPECT_EQ(g.W, 513);
     EXPECT_DOUBLE_EQ(g.xupp, 4);
     EXPECT_DOUBLE_EQ(g.yupp, 4);
 
-    // the other way round: the plot height shrinks to 600 * 1 / 4 = 150
-    // pixels inside the margins, so ymax stays at row 25; the bitmap height stays
-    GrafikSetGroesse(800, 650, 1, 1, false);
-    GrafikSetGrenzen(0, 3000, 0, 600);  // xupp 4, yupp 1
+    // The other way round ("600,0": left edge 56, 831 wide: 750 plot
+    // columns; xupp 4, yupp 1): the plot height shrinks to 600 * 1 / 4 = 150
+    // pixels inside the margins, so ymax stays at row 25, and the picture
+    // takes the new height: no empty strip below the chart.
+    GrafikSetGroesse(831, 650, 1, 1, false);
+    GrafikSetGrenzen(0, 3000, 0, 600);
     GrafikZeichnenAspekt();
     EXPECT_EQ(g.H, 200);
     EXPECT_DOUBLE_EQ(g.yupp, 4);
     EXPECT_EQ(xygrafik::pixel_y(g, 600), 25);
     EXPECT_EQ(xygrafik::pixel_y(g, 0), 175);
-    EXPECT_EQ(xygrafik::pixel_x(g, 3000), 775);
-    EXPECT_GE(g.bild.hoehe, 650);
+    EXPECT_EQ(xygrafik::pixel_x(g, 3000), 806);
+    EXPECT_EQ(g.bild.hoehe, 200);
 
     // stretched width: W = min(Trunc(H * xupp / yupp), screen width - 100)
     GrafikSetBildschirmbreite(1500);
     GrafikSetAspekt(2);
-    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetGroesse(831, 600, 1, 1, false);
     GrafikSetGrenzen(0, 3000, 0, 550);  // xupp 4, yupp 1: 2400 wanted, 1400 allowed
     GrafikZeichnenAspekt();
     EXPECT_EQ(g.W, 1400);
-    EXPECT_DOUBLE_EQ(g.xupp, 3000.0 / 1350);
+    EXPECT_DOUBLE_EQ(g.xupp, 3000.0 / (1400 - 56 - 25));
     EXPECT_EQ(xygrafik::pixel_x(g, 3000), 1375);
-    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetGroesse(831, 600, 1, 1, false);
     GrafikSetGrenzen(0, 300, 0, 550);  // xupp 0.4 < yupp 1: the width stays
     GrafikZeichnenAspekt();
-    EXPECT_EQ(g.W, 800);
+    EXPECT_EQ(g.W, 831);
     GrafikSetBildschirmbreite(1920);
 }
 
@@ -247,14 +252,17 @@ TEST_F(XYGrafikTest, LangeSerienWerdenBeimZeichnenAusgeduennt)
     TMesswerte a, b;
     for (int i = 0; i < 19999; ++i) a.push_back({double(i), double(i % 7), 0});
     for (int i = 0; i < 25000; ++i) b.push_back({double(i), double(i % 5), 0});
+    // each in a chart of its own (together they pass kGrafikMaxPunkte)
     GrafikAddSerie(a, 0xFF, "a");
-    GrafikAddSerie(b, 0xFF00, "b");
     GrafikZeichnen();
     const auto& g = GrafikAktuell();
     EXPECT_EQ(g.serien[0].size(), 19999u);
-    ASSERT_EQ(g.serien[1].size(), 12500u);  // n = 25000 div 10000 = 2
-    EXPECT_EQ(g.serien[1][1].X, 2);
-    EXPECT_EQ(g.serien[1].back().X, 24998);
+    GrafikReset();
+    GrafikAddSerie(b, 0xFF00, "b");
+    GrafikZeichnen();
+    ASSERT_EQ(g.serien[0].size(), 12500u);  // n = 25000 div 10000 = 2
+    EXPECT_EQ(g.serien[0][1].X, 2);
+    EXPECT_EQ(g.serien[0].back().X, 24998);
 }
 
 TEST_F(XYGrafikTest, FormateTitelUndResetBehaltenOptionen)
@@ -313,8 +321,10 @@ TEST_F(XYGrafikTest, Zeitachse)
 TEST_F(XYGrafikTest, LegendeUntenBrichtUm)
 {
     // 800 wide: the last X label "100,0" (5 chars, 50 px) makes the bitmap
-    // 775 + 20 + 50 = 845 wide. Texts of 15 characters need 150 + 30 px:
-    // positions 25, 205, 385, 565 fit (565 + 180 <= 835), the fifth does not.
+    // 775 + 20 + 50 = 845 wide. The legend starts at the plot area's left
+    // edge, 6 pixels right of the widest Y label "100,0": 56. Texts of 15
+    // characters need 150 + 30 px: positions 56, 236, 416, 596 fit
+    // (596 + 180 <= 835), the fifth does not; each text 10 pixels in.
     GrafikSetGroesse(800, 600, 1, 1, false);
     GrafikSetLegendeUnten(true);
     GrafikSetGrenzen(0, 100, 0, 100);
@@ -329,8 +339,8 @@ TEST_F(XYGrafikTest, LegendeUntenBrichtUm)
     for (const auto& b : befehle(GrafikBefehl::Art::Text))
         if (g.bild.texte[b.text].text.rfind("Legende", 0) == 0) pos.push_back({b.x1, b.y1});
     ASSERT_EQ(pos.size(), 6u);
-    const std::pair<int, int> erwartet[] = {{35, 600}, {215, 600}, {395, 600},
-                                            {575, 600}, {35, 625}, {215, 625}};
+    const std::pair<int, int> erwartet[] = {{66, 600}, {246, 600}, {426, 600},
+                                            {606, 600}, {66, 625}, {246, 625}};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(pos[i], erwartet[i]) << i;
     EXPECT_EQ(g.bild.hoehe, 625 + 30);  // line height 20 + 10
 }
@@ -390,6 +400,82 @@ TEST_F(XYGrafikTest, ZeichnenOhneZeichenflaecheLaesstBild)
     GrafikAddSerie(s, 0xFF, "s");
     GrafikZeichnen();
     EXPECT_EQ(GrafikAktuell().bild.befehle.size(), 1u);
+}
+
+// Thinning to pixel columns: of each column's stretch the lowest and the
+// highest point stay in their order, the ends always; a peak one point wide
+// is not lost.
+TEST_F(XYGrafikTest, SpaltenAusduennenBehaeltSpitzenUndEnden)
+{
+    TMesswerte t;
+    for (int i = 0; i <= 10000; ++i) t.push_back({double(i), (i % 7) * 0.1, 0});
+    t[5003].Y = 100;
+    t[7777].Y = -100;
+    t[2500].Y = std::numeric_limits<double>::quiet_NaN();
+    GrafikSpaltenAusduennen(t, 100);  // columns of 100 X units
+    // two points per column, the ends, and the point without a number (which
+    // also splits its column's stretch in two)
+    EXPECT_LE(t.size(), 2u * 100 + 2 + 3);
+    EXPECT_GE(t.size(), 2u * 100);
+    EXPECT_EQ(t.front().X, 0);
+    EXPECT_EQ(t.back().X, 10000);
+    bool spitze = false, senke = false, ohne_zahl = false;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        spitze |= t[k].X == 5003 && t[k].Y == 100;
+        senke |= t[k].X == 7777 && t[k].Y == -100;
+        ohne_zahl |= std::isnan(t[k].Y);
+        if (k > 0) EXPECT_LT(t[k - 1].X, t[k].X);  // order kept
+    }
+    EXPECT_TRUE(spitze);
+    EXPECT_TRUE(senke);
+    EXPECT_TRUE(ohne_zahl);
+
+    struct Fall {
+        TMesswerte serie;
+        int spalten;
+        std::size_t danach;
+    };
+    TMesswerte senkrecht;  // all points in one column: lowest, highest and the ends
+    for (int i = 0; i < 1000; ++i) senkrecht.push_back({5, double((i * 37 + 1) % 1000), 0});
+    TMesswerte kurz;  // 2 * 10 + 2 points fit into 10 columns as they are
+    for (int i = 0; i < 22; ++i) kurz.push_back({double(i), double(i), 0});
+    for (Fall f : {Fall{senkrecht, 10, 4}, Fall{kurz, 10, 22}, Fall{kurz, 0, 22}}) {
+        GrafikSpaltenAusduennen(f.serie, f.spalten);
+        EXPECT_EQ(f.serie.size(), f.danach);
+    }
+}
+
+// A series can be moved into the chart; a chart of many long series (a
+// sweep of 161 runs of 22 500 points) draws at most kGrafikMaxPunkte points,
+// each series keeping its highest point.
+TEST_F(XYGrafikTest, SerieUebernehmenUndPunkteDerGrafikBegrenzen)
+{
+    TMesswerte s = serie({{0, 0}, {1, 1}, {2, 0}});
+    GrafikAddSerie(std::move(s), 0xFF, "a");
+    EXPECT_TRUE(s.empty());
+    ASSERT_EQ(GrafikAktuell().serien.size(), 1u);
+    EXPECT_EQ(GrafikAktuell().serien[0].size(), 3u);
+
+    GrafikReset();
+    GrafikSetGroesse(800, 600, 2, 2, true);
+    for (int k = 0; k < 161; ++k) {
+        TMesswerte h(22500);
+        for (std::size_t i = 0; i < h.size(); ++i) h[i] = {i * 0.04, std::sin(i * 1e-4) * (200 + k), 0};
+        GrafikAddSerie(std::move(h), 0x10 + k, "");
+    }
+    GrafikZeichnen();
+    const auto& g = GrafikAktuell();
+    std::size_t punkte = 0;
+    for (std::size_t k = 0; k < g.serien.size(); ++k) {
+        punkte += g.serien[k].size();
+        double hoechster = 0;
+        for (const auto& p : g.serien[k]) hoechster = std::max(hoechster, p.Y);
+        // the highest sample: sin is largest at i = 15708 (pi / 2 / 1e-4 = 15707.96)
+        EXPECT_DOUBLE_EQ(hoechster, std::sin(15708 * 1e-4) * (200.0 + k));
+    }
+    EXPECT_LE(punkte, kGrafikMaxPunkte);
+    EXPECT_GT(punkte, kGrafikMaxPunkte / 2);
+    EXPECT_LE(befehle(GrafikBefehl::Art::Linie).size(), kGrafikMaxPunkte + 100);
 }
 
 TEST_F(XYGrafikTest, SortierenAusduennenSpline)
@@ -473,32 +559,77 @@ GrafikTextmass halbe_hoehe(const std::string& t, const GrafikSchrift& s)
     return {static_cast<int>(t.size()) * s.hoehe / 2, s.hoehe};
 }
 
-// Tick labels never cover each other: X labels wider than the space between
-// two grid lines get a smaller font, and the lowest Y label stands above the
-// X labels' row.
+// Tick labels and titles never cover each other or the curves: the Y-axis
+// title (read upward) stands at column 0, the Y labels right of it, each
+// centred on its level, and the plot area starts after them, so no curve
+// runs over a label; X labels wider than the space between two grid lines
+// get a smaller font.
 TEST_F(XYGrafikTest, BeschriftungenUeberdeckenSichNicht)
 {
     GrafikSetTextmesser(&halbe_hoehe);
-    GrafikSetGroesse(800, 600, 1, 1, false);  // 75 pixels between X grid lines
-    GrafikSetFont("Arial Narrow", 20);        // labels at 18: "10.000,0" is 8 * 9 = 72 wide
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetFont("Arial Narrow", 20);  // labels at 18, axis titles at 20
+    GrafikSetTitel("", "Starts", "Kosten");
     GrafikSetGrenzen(0, 10000, 0, 100);
     TMesswerte s = serie({{0, 0}, {10000, 100}});
     GrafikAddSerie(s, 0xFF, "s");
     GrafikZeichnen();
     const auto& g = GrafikAktuell();
+    // Title 20 high + 4, widest Y label "100,0" 5 * 9 = 45, gap 6.
+    EXPECT_EQ(g.links, 24 + 45 + 6);
+    EXPECT_EQ(xygrafik::pixel_x(g, 0), 75);
     int x_hoehe = 0;
-    std::pair<int, int> x_erstes{-1, -1}, y_unterstes{-1, -1};
+    std::pair<int, int> x_erstes{-1, -1}, y_unterstes{-1, -1}, y_oberstes{-1, -1}, titel{-1, -1};
     for (const auto& b : befehle(GrafikBefehl::Art::Text)) {
         const auto& t = g.bild.texte[b.text];
         if (t.text == "10.000,0") x_hoehe = t.schrift.hoehe;
-        if (t.text == "0,0" && b.x1 == 27) x_erstes = {b.x1, b.y1};
-        if (t.text == "0,0" && b.x1 == 25) y_unterstes = {b.x1, b.y1};
+        if (t.text == "0,0" && b.x1 > 75) x_erstes = {b.x1, b.y1};
+        if (t.text == "0,0" && b.x1 < 75) y_unterstes = {b.x1, b.y1};
+        if (t.text == "100,0" && b.x1 < 75) y_oberstes = {b.x1, b.y1};
+        if (t.text == "Kosten") titel = {b.x1, b.drehung};
     }
-    // 72 + 4 pixels do not fit into 75; at 17: 8 * 8 = 64 + 4 fits
-    EXPECT_EQ(x_hoehe, 17);
-    EXPECT_EQ(x_erstes, std::make_pair(27, 575));
-    // "0,0" of the Y axis ends on the level of ymin (row 575), 17 pixels high
-    EXPECT_EQ(y_unterstes, std::make_pair(25, 575 - 17));
+    // 700 plot columns, 70 between X grid lines: "10.000,0" needs 8 * 8 = 64
+    // + 4 at 16 (at 17: 68 + 4 does not fit)
+    EXPECT_EQ(x_hoehe, 16);
+    EXPECT_EQ(x_erstes, std::make_pair(77, 575));
+    // Y labels end 4 pixels before the plot area (column 71), centred on
+    // their levels (18 high): "0,0" 27 wide on row 575, "100,0" on row 25.
+    EXPECT_EQ(y_unterstes, std::make_pair(71 - 27, 575 - 9));
+    EXPECT_EQ(y_oberstes, std::make_pair(71 - 45, 25 - 9));
+    // the title, 20 wide when turned, ends before the widest label (column 26)
+    EXPECT_EQ(titel, std::make_pair(0, 90));
+    // the curve stays inside the plot area
+    for (const auto& b : befehle(GrafikBefehl::Art::Linie))
+        if (b.farbe == 0xFF) EXPECT_GE(std::min(b.x1, b.x2), 75);
+}
+
+// A flat chart (its levels closer than a label is high) labels only every
+// second, fifth or tenth level, so the Y labels do not pile up.
+TEST_F(XYGrafikTest, FlacheGrafikBeschriftetNurJedeNteEbene)
+{
+    GrafikSetTextmesser(&halbe_hoehe);
+    GrafikSetFont("Arial Narrow", 20);  // labels 18 high
+    struct Fall {
+        int hoehe;    // picture height: the plot area is 50 less
+        int jede;     // every how many levels get a label
+    };
+    // level spacing (H - 50) / 10: 20 >= 18; 15 * 2 = 30; 5 * 2 < 18 <= 5 * 5;
+    // 1 * 5 < 18: every tenth
+    for (const Fall f : {Fall{250, 1}, Fall{200, 2}, Fall{100, 5}, Fall{60, 10}}) {
+        GrafikReset();
+        GrafikSetGroesse(800, f.hoehe, 1, 1, false);
+        GrafikSetFormat("%.0f", "%.0f");
+        GrafikSetGrenzen(0, 10, 0, 10);
+        TMesswerte s = serie({{0, 0}, {10, 10}});
+        GrafikAddSerie(s, 0xFF, "");
+        GrafikZeichnen();
+        std::vector<std::string> y;
+        for (const auto& b : befehle(GrafikBefehl::Art::Text))
+            if (b.x1 < GrafikAktuell().links) y.push_back(GrafikAktuell().bild.texte[b.text].text);
+        std::vector<std::string> erwartet;
+        for (int n = 0; n <= 10; n += f.jede) erwartet.push_back(std::to_string(n));
+        EXPECT_EQ(y, erwartet) << f.hoehe;
+    }
 }
 
 }  // namespace

@@ -98,8 +98,10 @@ void OptimierungszielSetzen(TAufstiegslauf& lauf, const TAufstiegsmodell& m, con
 }
 
 int UmlenkpunkteOptimieren(TAufstiegsdesigner& d, TOptimierungskriterium kriterium, TUmlenkVorgabe& P, double x,
-                           bool& weiter, const TSchleifenmelder& melder)
+                           bool& weiter, const TSchleifenmelder& melder, TZeilenvorlage* vorlage)
 {
+    TZeilenvorlage eigene;
+    TZeilenvorlage& zeilen = vorlage ? *vorlage : eigene;
     TAufstiegsmodell& m = d.Modell;
     TAufstiegslauf& l = *d.Lauf;
     TUmlenkVorgabe& programm = l.Winkelprogramm;
@@ -110,7 +112,7 @@ int UmlenkpunkteOptimieren(TAufstiegsdesigner& d, TOptimierungskriterium kriteri
     // began; improvements reach later passes through P.
     const TUmlenkVorgabe start = P;
     programm = start;
-    EinzelSimulation(m, l, programm);
+    EinzelSimulation(m, l, programm, zeilen);
     ++laeufe;
     melder.nach_lauf();
     if (abgebrochen(l) || SimulationAbgebrochen()) {
@@ -129,7 +131,7 @@ int UmlenkpunkteOptimieren(TAufstiegsdesigner& d, TOptimierungskriterium kriteri
             int falsch = 0;
             if (!WinkelrateZulaessig(m, programm, falsch))
                 continue;
-            EinzelSimulation(m, l, programm);
+            EinzelSimulation(m, l, programm, zeilen);
             ++laeufe;
             melder.nach_lauf();
             if (abgebrochen(l)) {
@@ -159,7 +161,10 @@ TSuchergebnis Umlenkpunktsuche(TAufstiegsdesigner& d, Suchziel ziel, const TSchl
     TAufstiegslauf& l = *d.Lauf;
     TUmlenkVorgabe P;
     WinkelprogrammAufbauen(d.Modell, P);
-    EinzelSimulation(d.Modell, l, P);
+    // The model stays as read for the whole search; only the programme
+    // changes from trial to trial, so the rows are filled once.
+    TZeilenvorlage zeilen;
+    EinzelSimulation(d.Modell, l, P, zeilen);
     ++e.Laeufe;
     melder.nach_lauf();
     e.Start = l.Aufstiegsergebnis;
@@ -174,7 +179,7 @@ TSuchergebnis Umlenkpunktsuche(TAufstiegsdesigner& d, Suchziel ziel, const TSchl
     // Two passes: 1 and 0.1 degrees, or 2 and 0.2 s.
     bool weiter = true;
     for (double x = d.Optionen.Winkelchange ? 1.0 : 2.0; weiter && x >= 0.09; x /= 10.0)
-        e.Laeufe += UmlenkpunkteOptimieren(d, kriterium, P, x, weiter, melder);
+        e.Laeufe += UmlenkpunkteOptimieren(d, kriterium, P, x, weiter, melder, &zeilen);
     e.Programm = P;
     e.Abgebrochen = !weiter;
     return e;
@@ -386,14 +391,7 @@ TSweepergebnis ParameterVariieren(TAufstiegsdesigner& d, const TParametersweep& 
             for (std::size_t c = 0; c < 6; ++c)
                 e.Kurven[c].push_back({x, y[c], 0});
             // The run's height curve, in the colour of its value.
-            TMesswerte hoehe;
-            ZeitreiheAusZeilen(l, hoehe);
-            for (std::size_t i = 0; i < hoehe.size(); ++i) {
-                hoehe[i].Y = l.Aufstiegsdaten[i].Hoehe / 1000.0;
-                hoehe[i].Farbe = 0;
-            }
-            UngueltigePunkteEntfernen(hoehe);
-            GrafikAddSerie(hoehe, Kurvenfarben[static_cast<std::size_t>(e.Werte % 18)], Format(s.legende, {wert}));
+            HoehenkurveHinzufuegen(l, Kurvenfarben[static_cast<std::size_t>(e.Werte % 18)], Format(s.legende, {wert}));
             ++e.Werte;
             if (SimulationAbgebrochen()) {
                 e.Abgebrochen = true;

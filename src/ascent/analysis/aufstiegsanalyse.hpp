@@ -27,6 +27,7 @@
 #include "ascent/designer/aufstiegsdesigner.hpp"
 #include "ascent/analysis/aufstiegsgrafik.hpp"
 #include "ascent/engine/aufstiegskriterien.hpp"
+#include "ascent/engine/aufstiegsvorbereitung.hpp"
 #include "core/zahlenformat.hpp"
 
 inline constexpr const char* kErstSimulieren = "Führen sie zuerst eine Simulation durch!";
@@ -75,9 +76,11 @@ TSuchergebnis Umlenkpunktsuche(TAufstiegsdesigner& d, Suchziel ziel, const TSchl
 // value in P as the pass began, the other points as in P then. A trial the
 // rate check refuses is skipped. Every run gets a step-table row; a run the
 // criterion accepts becomes P. Returns the runs made; false in `weiter` when
-// a stop ended it.
+// a stop ended it. The rows of the trials come from `vorlage` (filled by the
+// first run that uses it; the model must be the same for all its runs), or
+// from a template of the pass's own.
 int UmlenkpunkteOptimieren(TAufstiegsdesigner& d, TOptimierungskriterium kriterium, TUmlenkVorgabe& P, double x,
-                           bool& weiter, const TSchleifenmelder& melder = {});
+                           bool& weiter, const TSchleifenmelder& melder = {}, TZeilenvorlage* vorlage = nullptr);
 
 // The final question and what "Ja" runs: WinkelprogrammAnzeigen(Programm),
 // then SimulationDurchfuehren(true, Ereignisse).

@@ -1,6 +1,7 @@
 #include "ascent/analysis/aufstiegsbericht.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ascent/designer/aufstiegsdesigner_ausgabe.hpp"
 #include "ascent/engine/aufstiegskriterien.hpp"
@@ -183,6 +184,8 @@ void stufentabelle(Dokument& z, const TAufstiegsdesigner& d)
     const TStufenergebnisse& s = d.Stufen;
     for (int k = 1; k < std::min(d.Modell.Stufenzahl, 7); ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
+        if (std::isnan(s.StufenV[i]))
+            continue;  // an empty stage: no per-stage run
         z("<tr>");
         z(Format("<td>%d:</td><td>%.1n m/s</td><td>%.1n km </td><td>%.1n km</td><td>%.1n s</td><td>%.1n km</td>"
                  "<td>%.1n km</td><td>%.1n Grad</td>",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ascent/engine/aufstiegskriterien.hpp"
 #include "ascent/engine/aufstiegsvorbereitung.hpp"
@@ -76,6 +77,26 @@ const std::array<TGrafikbefehl, 25> Grafikbefehle = {{
     {"Bahn1", "Bahn", "", false, "", Laufgrafik::Bahn},
 }};
 // clang-format on
+
+void HoehenkurveHinzufuegen(const TAufstiegslauf& lauf, int farbe, const std::string& legende)
+{
+    // The rows are large: they are read once, the invalid ones (whose time
+    // is UngueltigerPunkt, as UngueltigePunkteEntfernen drops them) skipped.
+    const auto& zeilen = lauf.Aufstiegsdaten;
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, lauf.Aufstiegsergebnis.Index)), zeilen.size());
+    // All points go into a buffer kept from curve to curve (the window
+    // thread builds one chart at a time), so a sweep does not ask for a
+    // large block per run; the chart keeps only the thinned points.
+    static TMesswerte alle;
+    alle.clear();
+    alle.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (zeilen[i].t != UngueltigerPunkt)
+            alle.push_back({zeilen[i].t, zeilen[i].Hoehe / 1000.0, 0});
+    GrafikSpaltenAusduennen(alle, kGrafikSpalten, false);
+    GrafikAddSerie(TMesswerte(alle.begin(), alle.end()), farbe, legende);
+}
 
 double GeoBreiteGrad(double sz, double radius)
 {
@@ -161,6 +182,9 @@ std::size_t folgezeile(const TAufstiegslauf& l, std::size_t i)
     return std::min(j, n - 1);
 }
 
+// The stage k has a curve of its own (an empty stage has none).
+bool hat_stufenkurve(int k) { return !Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)].empty(); }
+
 // Rows of the main height curves: Index, at most the points of the shortest
 // stage curve of the stages before the last.
 std::size_t hoehenzeilen(const TAufstiegsdesigner& d)
@@ -169,7 +193,8 @@ std::size_t hoehenzeilen(const TAufstiegsdesigner& d)
     std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, l.Aufstiegsergebnis.Index)),
                                           l.Aufstiegsdaten.size());
     for (int k = 1; k < d.Modell.Stufenzahl && k <= 6; ++k)
-        n = std::min(n, Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)].size());
+        if (hat_stufenkurve(k))
+            n = std::min(n, Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)].size());
     return n;
 }
 
@@ -184,6 +209,8 @@ void hoehe_zeit(const TAufstiegsdesigner& d, bool mit_stufen)
     serie(haupt, kurvenfarbe(stufen), Format("Letzte Stufe %d", {stufen}));
     if (mit_stufen)
         for (int k = 1; k < stufen; ++k) {
+            if (!hat_stufenkurve(k))
+                continue;
             // A copy of X and Y: drawn in the stage's curve colour.
             TMesswerte s = Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)];
             for (TMessrecord& p : s)
@@ -206,6 +233,8 @@ void hoehe_distanz(const TAufstiegsdesigner& d)
     const int stufen = std::clamp(d.Modell.Stufenzahl, 1, 6);
     serie(haupt, kurvenfarbe(stufen), Format("Stufe %d", {stufen}));
     for (int k = 1; k < stufen; ++k) {
+        if (!hat_stufenkurve(k))
+            continue;
         const TMesswerte& h = Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(k)];
         const TMesswerte& w = Stufenkurven.StufenWeitenkurven[static_cast<std::size_t>(k)];
         TMesswerte s(std::min(h.size(), w.size()));
@@ -223,7 +252,9 @@ void distanz(const TAufstiegsdesigner& d)
     const TAufstiegslauf& l = *d.Lauf;
     const int stufen = std::clamp(d.Modell.Stufenzahl, 1, 6);
     for (int k = 1; k < stufen; ++k)
-        serie(Stufenkurven.StufenWeitenkurven[static_cast<std::size_t>(k)], kurvenfarbe(k), Format("Stufe %d", {k}));
+        if (hat_stufenkurve(k))
+            serie(Stufenkurven.StufenWeitenkurven[static_cast<std::size_t>(k)], kurvenfarbe(k),
+                  Format("Stufe %d", {k}));
     serie(zeilenreihe(l, [](const Zeile& z, std::size_t) { return z.sxunkorrigiert / 1000.0; }), kurvenfarbe(stufen),
           "Distanz");
     TMesswerte breite = zeilenreihe(l, [](const Zeile& z, std::size_t) { return z.sz / 1000.0; });
@@ -502,7 +533,8 @@ Grafikanzeige Vergleichsgrafik(TAufstiegsdesigner& d, Vergleichsgroesse g, const
         // One colour per vehicle: no stage colour marks.
         for (TMessrecord& p : r)
             p.Farbe = 0;
-        GrafikAddSerie(r, kurvenfarbe(n), d.Bezeichnung);
+        GrafikSpaltenAusduennen(r, kGrafikSpalten);
+        GrafikAddSerie(std::move(r), kurvenfarbe(n), d.Bezeichnung);
         ++n;
         if (SimulationAbgebrochen())
             break;

@@ -49,6 +49,16 @@ using TGrafikZeigen = std::function<void(bool aspekt)>;
 // for Keine or an empty callback.
 void GrafikZeigen(Grafikanzeige art, const TGrafikZeigen& zeigen);
 
+// Pixel columns of the plot area of the 800-pixel-wide charts GrafikZeigen
+// shows: what a curve kept for such a chart needs at most.
+inline constexpr int kGrafikSpalten = 750;
+
+// Adds the height curve of the run in `lauf` to the chart: one point per
+// row up to its last (X time in s, Y height in km), invalid points dropped,
+// thinned to kGrafikSpalten columns and moved into the chart. A sweep keeps
+// one such curve per value, so a hundred runs stay small.
+void HoehenkurveHinzufuegen(const TAufstiegslauf& lauf, int farbe, const std::string& legende);
+
 // What a loop reports while it runs: the window caption it shows, and each
 // finished run (tests count them).
 struct TSchleifenmelder {

@@ -125,6 +125,9 @@ std::string VlabelText(double wert) { return zahlen::Format("%.0n", {wert}) + " 
 
 void FelderLesen(const TDesignerFelder& f, TAufstiegsmodell& m)
 {
+    // Counted afresh: fields without any full mass leave no stage (a count
+    // kept from the vehicle before would run and be written back).
+    m.Stufenzahl = 0;
     for (std::size_t i = 1; i <= 6; ++i) {
         m.VollM[i] = f.Vollmasse[i];
         m.LeerM[i] = f.Leermasse[i];
@@ -171,6 +174,7 @@ void FelderLesen(const TDesignerFelder& f, TAufstiegsmodell& m)
 
 void FelderAnzeigen(TAufstiegsmodell& m, TDesignerFelder& f)
 {
+    m.Stufenzahl = 0;
     for (std::size_t i = 1; i <= 6; ++i) {
         f.Winkel[i] = m.Winkel[i];
         f.Umlenkzeit[i] = m.Umlenkzeit[i];

@@ -191,13 +191,13 @@ std::string VlabelText(double wert);
 // Model, fields and vehicle record
 
 // Fields -> model: stages (Stufenzahl := the highest stage with full mass
-// above 0; kept when there is none), pitch points 1..9, fairing, payload,
+// above 0; 0 when there is none), pitch points 1..9, fairing, payload,
 // targets (C3 times 1 000 000), Einfach, and the shared start conditions,
 // body, coast phase and atmosphere. Options and OptModus stay.
 void FelderLesen(const TDesignerFelder& f, TAufstiegsmodell& m);
 // Model -> fields: pitch points 1..6, and the stages: an empty stage (full
 // mass 0) shows 0 everywhere and count 1; Stufenzahl := the highest stage
-// with full mass above 0.
+// with full mass above 0 (0 when there is none).
 void FelderAnzeigen(TAufstiegsmodell& m, TDesignerFelder& f);
 
 // Target conversions of the form's buttons, from the targets, start

@@ -40,6 +40,14 @@ double transfer_treibstoff(double masse, double dv, double impuls)
 
 bool abbruch_in(TVergleichsArt a, int von, int bis) { return a >= von && a <= bis; }
 
+// The values of a stage without a per-stage run: none (NaN).
+void stufe_ohne_lauf(TStufenergebnisse& e, std::size_t k)
+{
+    for (TArray6* w : {&e.StufenV, &e.StufenHoehe, &e.StufenDistanz, &e.StufenZeit, &e.StufenApo, &e.StufenPeri,
+                       &e.StufenInkl})
+        (*w)[k] = kNaN;
+}
+
 // The stop mode of the radio group's item (-1: none chosen).
 TVergleichsArt modus_aus_feld(int item) { return static_cast<TVergleichsArt>(std::clamp(item + 1, 0, 8)); }
 
@@ -249,11 +257,16 @@ TDurchfuehrung TAufstiegsdesigner::SimulationDurchfuehren(bool voll, bool ereign
 
     if (voll) {
         for (int s = 1; s < Modell.Stufenzahl; ++s) {
-            if (!StufenbahnRechnen(Modell, lauf, programm, s, dt))
-                continue;
-            const TAufstiegssimArray& zeilen = lauf.Aufstiegsdaten;
             TMesswerte& hoehe = Stufenkurven.StufenHoehenkurven[static_cast<std::size_t>(s)];
             TMesswerte& weite = Stufenkurven.StufenWeitenkurven[static_cast<std::size_t>(s)];
+            if (!StufenbahnRechnen(Modell, lauf, programm, s, dt)) {
+                // An empty stage flies no curve of its own and has no values.
+                hoehe.clear();
+                weite.clear();
+                stufe_ohne_lauf(Stufen, static_cast<std::size_t>(s));
+                continue;
+            }
+            const TAufstiegssimArray& zeilen = lauf.Aufstiegsdaten;
             hoehe.resize(zeilen.size());
             weite.resize(zeilen.size());
             for (std::size_t i = 0; i < zeilen.size(); ++i) {

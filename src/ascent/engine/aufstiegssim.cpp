@@ -160,7 +160,7 @@ void Umrechnen(TAufstiegslauf& lauf, const Variante& v) {
     e.Minhoehe /= 1000.0;
     e.Maxhoehe /= 1000.0;
     e.Lasthoehe /= 1000.0;
-    if (!v.alt) e.Verlust -= e.Geschwindigkeit;
+    e.Verlust -= e.Geschwindigkeit;
     UmlenkpunkteAusfuellen(lauf, v);
 }
 
@@ -312,7 +312,7 @@ public:
         C.Luftwiderstand = (0.35 * C.FlaecheTop + 1.2 * std::fabs(C.Sinwinkeldiff * C.Flaecheseite)) * q / m;
         if (Alt) e_.Luftwiderstand += C.Luftwiderstand * dt_;
         const double aT = F / m;
-        if (!Alt) e_.Verlust += aT * dt_;
+        e_.Verlust += aT * dt_;
         C.a = aT - C.Luftwiderstand;
 
         // Thrust direction: the pitch angle plus the direction cosine,
@@ -342,7 +342,11 @@ public:
         }
 
         if (!abgehoben_) {
-            // On the pad: the state of the row before.
+            // On the pad: the state of the row before, and no height of its
+            // own (0, as a filled row holds it). Every row a run flies gets
+            // all its state columns, so a run never depends on what a row
+            // held before.
+            C.Hoehe = 0.0;
             C.v = P.v;
             C.vx = P.vx;
             C.vy = P.vy;

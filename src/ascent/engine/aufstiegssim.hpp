@@ -12,6 +12,10 @@
 // point per row after lift-off, the powered loop ends on an open orbit
 // unless the mode is C3.
 //
+// Both sum the losses alike: Verlust is the sum of the thrust accelerations
+// times dt (the second engine's rows on the pad included) less the final
+// speed, the total of gravity, drag and steering losses.
+//
 // Numerics of both: fixed step, semi-implicit Euler (velocity first, then
 // the position with the new velocity), table sine and cosine, the thrust
 // direction angle is the row's pitch angle plus the direction cosine taken

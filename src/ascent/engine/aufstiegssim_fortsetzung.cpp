@@ -195,6 +195,9 @@ bool antrieb_im_vakuum(TAufstiegslauf& lauf, const Variante& var, Ziel ziel) {
         C.Schubreal = C.SchubVakuum;
         C.Winkel = 0.0;
         C.Hoehe = e.Lasthoehe;
+        // No air: no drag and no air speed, as a filled row holds them.
+        C.vrelativ = 0.0;
+        C.Luftwiderstand = 0.0;
         ZeilenApsiden(lauf, var, j);
         e.Index = j;
         ergebnis = ziel(C);

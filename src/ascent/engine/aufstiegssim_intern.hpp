@@ -67,7 +67,7 @@ void EreignisEintragen(TAufstiegslauf& lauf, const Variante& v, int j, const cha
 // Fills the prefilled events from the rows flown (0 to Index); the unfilled
 // ones after the end of the run are dropped.
 void UmlenkpunkteAusfuellen(TAufstiegslauf& lauf, const Variante& v);
-// Finishing of the result record (the second engine keeps Verlust as it is).
+// Finishing of the result record.
 void Umrechnen(TAufstiegslauf& lauf, const Variante& v);
 
 // Orbit phase: event "Orbitsim", the orbit kept as Zwischenbahn, then the

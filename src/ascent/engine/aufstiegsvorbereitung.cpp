@@ -67,7 +67,14 @@ struct Stufe {
     double verspaetung() const { return verschiebung + dehnung; }  // of the burnout
 };
 
-[[noreturn]] void zu_viele_zeilen(double zeilen) {
+// Rows of a table that lasts `dauer` seconds from its first row: one per
+// whole step (a fraction of a step makes no row).
+double zeilen_fuer(double dauer, double dt) { return std::trunc(std::max(0.0, dauer / dt)); }
+
+// Refuses a table of `zeilen` rows (a whole number) beyond the limit,
+// naming that number.
+void zeilen_begrenzen(double zeilen) {
+    if (!(zeilen > MaxAufstiegszeilen)) return;
     throw Rechenfehler(zahlen::Format("Der Aufstieg bräuchte %.0n Zeilen, höchstens %.0n sind möglich. Prüfen Sie "
                                       "Zündzeitpunkte, Brenndauern, Max-G und den Zeitschritt.",
                                       {zeilen, static_cast<double>(MaxAufstiegszeilen)}),
@@ -76,9 +83,9 @@ struct Stufe {
 
 // Rows of the table: they follow the highest stage that burns.
 int zeilenzahl(const Stufe& s, double dt) {
-    const double x = (std::fabs(s.zuendung()) + s.D + s.dehnung) / dt;
-    if (!(x < MaxAufstiegszeilen + 1.0)) zu_viele_zeilen(x);
-    return static_cast<int>(Trunc(std::max(0.0, x)));
+    const double x = zeilen_fuer(std::fabs(s.zuendung()) + s.D + s.dehnung, dt);
+    zeilen_begrenzen(x);
+    return TruncInt(x);
 }
 
 }  // namespace
@@ -202,9 +209,11 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
             for (int i = 1; i <= S; ++i) {
                 if (!(brennend & (1u << i))) continue;
                 st[i].dehnung += (1.0 - faktor) * dt;
-                // Burning on at this factor the stage needs at least this long.
+                // Burning on at this factor the stage needs this long; a table
+                // that long is refused now rather than filled row by row up to
+                // the limit (the factor only falls while the stage burns alone).
                 const double rest = (st[i].treibstoff - st[i].d) / (st[i].verbrauch * faktor) * dt;
-                if ((t + rest - t0) / dt > MaxAufstiegszeilen) zu_viele_zeilen((t + rest - t0) / dt);
+                zeilen_begrenzen(zeilen_fuer(t + rest - t0, dt));
             }
             for (int k = 0; k < S; ++k) {
                 auto& s = st[reihe[k]];
@@ -230,19 +239,35 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
     }
 
     // Only the stages 1..n thrust: after their last burnout the rows carry
-    // no thrust and no consumption. Partial stacks: after the burnout of the
-    // next stages the rows carry the dry mass and area of the stage before
-    // them. Both touch only rows at the end of the table.
+    // no thrust and no consumption. Partial stacks: after the burnout of
+    // each of the next two stages the rows carry the dry mass and area of
+    // the stage below it. Stages without full mass are no stages here (one
+    // between two filled stages would put a dry mass of 0 into the rows):
+    // "next" and "below" skip them. Both touch only rows at the end of the
+    // table.
     const double t_ende = LetzterBrennschluss(m, lauf.Zeitplan, n);
-    const int teil_bis = std::min(n + 2, S);
+    struct Teilstapel {
+        int stufe;     // its burnout ends the stack above
+        int darunter;  // the stage whose dry mass and area fly on
+    };
+    Teilstapel teile[2];
+    int anzahl_teile = 0;
+    int darunter = 0;
+    for (int i = 1; i <= S; ++i) {
+        if (!(m.VollM[static_cast<std::size_t>(i)] > 0)) continue;
+        if (i > n && anzahl_teile < 2 && darunter > 0) teile[anzahl_teile++] = {i, darunter};
+        darunter = i;
+    }
     auto geaendert = [&](double t) {
         if (t > t_ende) return true;
-        for (int i = n + 1; i <= teil_bis; ++i)
-            if (t >= st[i].brennschluss()) return true;
+        for (int k = 0; k < anzahl_teile; ++k)
+            if (t >= st[teile[k].stufe].brennschluss()) return true;
         return false;
     };
     std::size_t ab = zeilen.size();
     while (ab > 0 && geaendert(zeilen[ab - 1].t)) --ab;
+    if (erste_ohne_masse >= static_cast<int>(ab)) erste_ohne_masse = -1;  // looked at again below
+    std::string feld_ohne_masse = "Vollmasse1";
     for (std::size_t j = ab; j < zeilen.size(); ++j) {
         auto& z = zeilen[j];
         if (z.t > t_ende) {
@@ -251,22 +276,23 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
             z.SchubVakuum = 0;
             z.Farbe = 0;
         }
-        for (int i = n + 1; i <= teil_bis; ++i)
-            if (z.t >= st[i].brennschluss()) {
-                z.Masse = m.LeerM[static_cast<std::size_t>(i - 1)];
-                z.Flaecheseite = m.Flaeche[static_cast<std::size_t>(i - 1)];
+        int getragen = 0;  // the stage whose dry mass the row carries
+        for (int k = 0; k < anzahl_teile; ++k)
+            if (z.t >= st[teile[k].stufe].brennschluss()) {
+                getragen = teile[k].darunter;
+                z.Masse = m.LeerM[static_cast<std::size_t>(getragen)];
+                z.Flaecheseite = m.Flaeche[static_cast<std::size_t>(getragen)];
             }
-    }
-    if (erste_ohne_masse >= static_cast<int>(ab)) {
-        erste_ohne_masse = -1;
-        for (std::size_t j = ab; j < zeilen.size() && erste_ohne_masse < 0; ++j)
-            if (!(zeilen[j].Masse - ohne_huelle > 0)) erste_ohne_masse = static_cast<int>(j);
+        if (erste_ohne_masse < 0 && !(z.Masse - ohne_huelle > 0)) {
+            erste_ohne_masse = static_cast<int>(j);
+            if (getragen > 0) feld_ohne_masse = "Leermasse" + std::to_string(getragen);
+        }
     }
     if (erste_ohne_masse >= 0)
         throw Rechenfehler(zahlen::Format("Die Masse des Fahrzeugs ist %.2n s nach dem Start nicht größer als 0. "
                                           "Prüfen Sie Voll- und Leermassen, Nutzlast und Verkleidung.",
                                           {zeilen[static_cast<std::size_t>(erste_ohne_masse)].t}),
-                           "Vollmasse1");
+                           feld_ohne_masse);
 
     e.Freiflugstart = m.FreiflugStartVorgabe;
     e.FreiflugEnde = m.FreiflugEndeVorgabe;
@@ -274,6 +300,17 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
     e.Huelmasse = m.Verkleidung;
     e.Huelflaeche = m.SeitenflaecheVerkleidung;
     e.Lastimpuls = m.SpezImpuls[static_cast<std::size_t>(S)];
+}
+
+std::size_t ErsteZeileAb(double t, double dt, std::size_t n) {
+    // A time at or after the end of the table (also one whose quotient no
+    // integer holds) gives the end; otherwise the walk starts one row before
+    // the quotient's integer part, so rounding cannot skip the row.
+    const double q = t / dt;
+    if (q >= static_cast<double>(n)) return n;
+    std::size_t j = q > 1.0 ? static_cast<std::size_t>(q) - 1 : 0;
+    while (j < n && static_cast<double>(j) * dt < t) ++j;
+    return j;
 }
 
 namespace {
@@ -288,8 +325,8 @@ void winkel_interpolieren(TAufstiegslauf& lauf, const TWinkelRecord& p1, const T
     const double steigung = t2 != t1 ? (p2.Winkel - p1.Winkel) / (t2 - t1) * dt : 0.0;
     double w = p1.Winkel;
     const std::size_t n = zeilen.size();
-    std::size_t j = static_cast<std::size_t>(std::max<std::int64_t>(0, Trunc(t1 / dt) - 1));
-    while (j < n && static_cast<double>(j) * dt < t1) ++j;
+    std::size_t j = ErsteZeileAb(t1, dt, n);
+    if (j >= n) return;  // the segment starts after the last row
     double sin_vorher = j > 0 ? SinGrad(zeilen[j - 1].Winkel) : 0.0;  // sine of the row before
     for (; j < n && static_cast<double>(j) * dt <= t2; ++j) {
         auto& z = zeilen[j];
@@ -412,13 +449,19 @@ void programm_uebernehmen(TAufstiegslauf& lauf, const TUmlenkVorgabe& programm) 
     if (&programm != &lauf.Winkelprogramm) lauf.Winkelprogramm = programm;
 }
 
-bool hauptlauf(const TAufstiegsmodell& m, TAufstiegslauf& lauf, double dt, bool korrektur) {
-    AufstiegsdatenFuellen(m, lauf, m.Stufenzahl, dt);
+// The run on filled rows: prepared with the model's mode, flown by the
+// engine the model chooses, optionally with the payload correction.
+bool gefuellt_fliegen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, bool korrektur) {
     bool ok = SimulationVorbereiten(m, lauf, lauf.Winkelprogramm, m.OptModus);
     if (!ok) return false;
     ok = m.Einfach ? AufstiegSimulieren(lauf) : AufstiegSimulierenAlt(lauf);
     if (korrektur) NutzlastNachHohmann(m, lauf.Aufstiegsergebnis);
     return ok;
+}
+
+bool hauptlauf(const TAufstiegsmodell& m, TAufstiegslauf& lauf, double dt, bool korrektur) {
+    AufstiegsdatenFuellen(m, lauf, m.Stufenzahl, dt);
+    return gefuellt_fliegen(m, lauf, korrektur);
 }
 
 }  // namespace
@@ -430,6 +473,9 @@ bool AufstiegRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUml
 
 bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm, int k,
                        double dt) {
+    // An empty stage has no flight of its own (and leaves the context as
+    // it was).
+    if (k >= 1 && k <= 6 && !(m.VollM[static_cast<std::size_t>(k)] > 0)) return false;
     programm_uebernehmen(lauf, programm);
     AufstiegsdatenFuellen(m, lauf, k, dt);
     if (!SimulationVorbereiten(m, lauf, lauf.Winkelprogramm, TNoSelection)) return false;
@@ -444,4 +490,77 @@ bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TU
 bool EinzelSimulation(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm) {
     programm_uebernehmen(lauf, programm);
     return hauptlauf(m, lauf, Zeitschritt(m), true);
+}
+
+namespace {
+
+// The state columns of a row as filled: none.
+void zustand_leeren(TAufstiegssimRecord& z) {
+    z.Schubreal = 0.0;
+    z.a = z.ax = z.ay = z.az = 0.0;
+    z.v = z.vx = z.vy = z.vz = 0.0;
+    z.s = z.sx = z.sy = z.sz = 0.0;
+    z.vrelativ = 0.0;
+    z.sxunkorrigiert = 0.0;
+    z.Peri = z.apo = 0.0;
+    z.Hoehe = 0.0;
+    z.Luftwiderstand = 0.0;
+}
+
+void vorlage_nehmen(TZeilenvorlage& v, const TAufstiegslauf& lauf) {
+    const auto& zeilen = lauf.Aufstiegsdaten;
+    v.difft = lauf.difft;
+    v.Zeile0 = zeilen.front();
+    v.Aufstiegsergebnis = lauf.Aufstiegsergebnis;
+    v.Zeitplan = lauf.Zeitplan;
+    v.Eingaben.resize(zeilen.size());
+    for (std::size_t j = 1; j < zeilen.size(); ++j)
+        v.Eingaben[j] = {zeilen[j].t, zeilen[j].Masse, zeilen[j].Flaecheseite};
+    v.Beschrieben = 0;
+    v.Gefuellt = true;
+}
+
+// Back to the rows as filled, as far as a run reads them: row 0, the
+// changeable columns (written only where they differ, so rows no run
+// changed stay untouched), the record. The state columns of the rows the
+// last run flew stay: the next run writes them before it reads them.
+void vorlage_anwenden(const TZeilenvorlage& v, TAufstiegslauf& lauf) {
+    auto& zeilen = lauf.Aufstiegsdaten;
+    lauf.difft = v.difft;
+    lauf.Aufstiegsergebnis = v.Aufstiegsergebnis;
+    lauf.Zeitplan = v.Zeitplan;
+    zeilen.front() = v.Zeile0;
+    for (std::size_t j = 1; j < zeilen.size(); ++j) {
+        auto& z = zeilen[j];
+        const auto& e = v.Eingaben[j];
+        if (z.t != e.t) z.t = e.t;
+        if (z.Masse != e.Masse) z.Masse = e.Masse;
+        if (z.Flaecheseite != e.Flaecheseite) z.Flaecheseite = e.Flaecheseite;
+    }
+}
+
+}  // namespace
+
+bool EinzelSimulation(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm,
+                      TZeilenvorlage& vorlage) {
+    programm_uebernehmen(lauf, programm);
+    // A context whose table is not the one the rows were kept for is filled
+    // afresh.
+    if (!vorlage.Gefuellt || lauf.Aufstiegsdaten.size() != vorlage.Eingaben.size()) {
+        AufstiegsdatenFuellen(m, lauf, m.Stufenzahl, Zeitschritt(m));
+        vorlage_nehmen(vorlage, lauf);
+    } else {
+        vorlage_anwenden(vorlage, lauf);
+    }
+    auto& zeilen = lauf.Aufstiegsdaten;
+    // Until the run is through, any row may hold its state.
+    const std::size_t vorher = vorlage.Beschrieben;
+    vorlage.Beschrieben = zeilen.size() - 1;
+    const bool ok = gefuellt_fliegen(m, lauf, true);
+    // The rows after the last one flown hold no state, as after a fill.
+    const std::size_t index = static_cast<std::size_t>(std::clamp(lauf.Aufstiegsergebnis.Index, 0,
+                                                                  static_cast<int>(zeilen.size()) - 1));
+    for (std::size_t j = index + 1; j <= vorher && j < zeilen.size(); ++j) zustand_leeren(zeilen[j]);
+    vorlage.Beschrieben = index;
+    return ok;
 }

@@ -21,12 +21,16 @@
 //    Zeitschritt(m) into the program-wide context Aufstiegslauf;
 //  - a search or sweep: one LaufSperre around the whole loop (the runs inside
 //    take none), the criteria or setters of aufstiegskriterien.hpp, one
-//    EinzelSimulation per trial; after each trial lauf.Ende.Grund ==
-//    Laufende::Abbruch (or SimulationAbgebrochen()) says the user stopped it;
+//    EinzelSimulation per trial (a search that changes only the pitch
+//    programme passes one TZeilenvorlage to all its trials, so the rows are
+//    filled once); after each trial lauf.Ende.Grund == Laufende::Abbruch (or
+//    SimulationAbgebrochen()) says the user stopped it;
 //  - a continuation after a run (re-ignition sweep): copy the context,
 //    FreiflugBisRestarthoehe / AntriebBisPerigaeum on the copy's record, then
 //    ErgebnisUmrechnen.
 // Every call may throw Rechenfehler with the German text for the user.
+
+#include <cstddef>
 
 #include "ascent/engine/aufstiegsmodell.hpp"
 
@@ -50,7 +54,10 @@ double LetzterBrennschluss(const TAufstiegsmodell& m, const TStufenzeitplan& pla
 // per-stage runs), and clears the result record. Row j belongs to the time
 // t0 + j * dt, t0 the earliest ignition. A stage's mass and side area are
 // carried up to its burnout, its thrust from ignition to burnout, its
-// propellant is used up row by row from ignition on.
+// propellant is used up row by row from ignition on. In a per-stage run the
+// rows after the burnout of each of the next two stages with full mass
+// carry the dry mass and area of the stage with full mass below it (empty
+// stages count as absent).
 // With MaxG > 0, rows whose vacuum thrust would accelerate the vehicle by
 // more than MaxG have thrust and propellant flow lowered by the same factor;
 // such a stage burns until its propellant is gone, and a stage whose
@@ -61,9 +68,15 @@ double LetzterBrennschluss(const TAufstiegsmodell& m, const TStufenzeitplan& pla
 // times.
 // Throws Rechenfehler when the model is refused (AufstiegsmodellPruefen),
 // dt is not a number above 0, n lies outside 1..Stufenzahl, no stage burns
-// for a step (empty table), the table would exceed MaxAufstiegszeilen rows,
-// or a row's mass is not above 0.
+// for a step (empty table), the table would exceed MaxAufstiegszeilen rows
+// (the message names the rows it would need), or a row's mass is not above
+// 0 (the field: the dry mass a per-stage run carries, else Vollmasse1).
 void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int n, double dt);
+
+// The first row j of a table of n rows with step dt whose time j * dt (from
+// row 0, as the pitch programme counts) is not before t; n when every row
+// lies before t, so the result always indexes a row or marks the end.
+std::size_t ErsteZeileAb(double t, double dt, std::size_t n);
 
 // Writes the pitch angles into the rows, the start state into row 0, the
 // settings of the result record (body, targets, stop mode, heights, g0) and
@@ -81,7 +94,8 @@ bool AufstiegRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUml
 
 // The per-stage run of stage k (1 <= k < Stufenzahl): rows in which only
 // stages 1..k burn, stop mode 0, Startvx = start speed + rotation speed,
-// flown by the short run of the chosen engine. False when nothing ran.
+// flown by the short run of the chosen engine. False when nothing ran: an
+// empty stage k (full mass 0) has no run, and the context is left as it was.
 bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm, int k,
                        double dt);
 
@@ -89,3 +103,32 @@ bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TU
 // the main run, then the payload correction NutzlastNachHohmann. Returns the
 // engine's result (false when the set-up found no rows).
 bool EinzelSimulation(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm);
+
+// The filled rows of one model, kept for runs that differ only in their
+// pitch programme (the trials of a pitch-programme search): the masses,
+// thrusts, areas, colours and times of the rows do not depend on it. Only
+// EinzelSimulation(m, lauf, programm, vorlage) fills and reads it.
+struct TZeilenvorlage {
+    bool Gefuellt = false;
+    double difft = 0.0;
+    TAufstiegssimRecord Zeile0;          // row 0 as filled
+    TErgebnisRecord Aufstiegsergebnis;   // the record as filled
+    TStufenzeitplan Zeitplan;
+    // The columns of rows 1.. that a run may change (coast shifts, fairing
+    // jettison) as filled.
+    struct Eingabe {
+        double t, Masse, Flaecheseite;
+    };
+    std::vector<Eingabe> Eingaben;
+    // Rows after this one hold no state of a run (as filled).
+    std::size_t Beschrieben = 0;
+};
+
+// EinzelSimulation with the rows of `vorlage`: the first call fills the
+// rows and keeps what runs change; later calls put that back instead of
+// filling the rows again (the state columns of the rows a run flies are
+// written by the run). Every call with one `vorlage` must pass the same model
+// and run context, and nothing else may run in that context between the
+// calls; the rows and the record are then those of EinzelSimulation.
+bool EinzelSimulation(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm,
+                      TZeilenvorlage& vorlage);

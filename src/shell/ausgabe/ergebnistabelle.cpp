@@ -254,6 +254,12 @@ void header_setzen(TErgebnisTabelle& grid, const std::vector<std::string>& titel
             z->hervorgehoben = false;
             z->fett = false;
         }
+        // A column is at least as wide as its (bold) title from the start,
+        // not only once the output is fitted: a run writing its rows one by
+        // one shows "Parameter", not "Paramete".
+        const int noetig = 8 + grid.MissText(grid.Cell(c, 0), true) + 4;
+        if (grid.ColWidth(c) < noetig)
+            grid.SetColWidth(c, noetig);
     }
     grid.SetAutoNumAlign(true);
     grid.SetHeaderRowHeight(TErgebnisTabelle::Titelzeilenhoehe);

@@ -2,16 +2,25 @@
 
 #include "shell/rechner/frage_box_dialog.hpp"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMargins>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -72,6 +81,21 @@ QPushButton* OkAbbrechen(QDialog* dialog, QBoxLayout* haupt, const QString& ok, 
     abbrechenknopf->setAutoDefault(true);
     QObject::connect(abbrechenknopf, &QPushButton::clicked, dialog, &QDialog::reject);
     return okknopf;
+}
+
+QPushButton* Menuknopf(QWidget* eltern, const char* name, const QString& text)
+{
+    QPushButton* k = Knopf(eltern, name, text, false);
+    k->setMenu(new QMenu(k));
+    return k;
+}
+
+QAction* Menueintrag(QPushButton* menuknopf, const char* name, const QString& text, std::function<void()> aktion)
+{
+    QAction* a = menuknopf->menu()->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    QObject::connect(a, &QAction::triggered, menuknopf, [aktion = std::move(aktion)] { aktion(); });
+    return a;
 }
 
 QComboBox* Auswahl(QWidget* eltern, const char* name, const std::vector<QString>& eintraege, int start)
@@ -167,4 +191,99 @@ void Hinweis(QWidget* eltern, const std::string& text)
     if (text.empty())
         return;
     QMessageBox::information(eltern, eltern ? eltern->windowTitle() : QString(), MeldungZeilen(QText(text)));
+}
+
+namespace {
+QList<QPointer<QWidget>>& eigene_fenster()
+{
+    static QList<QPointer<QWidget>> fenster;
+    return fenster;
+}
+}  // namespace
+
+void EigenesFenster(QWidget* fenster)
+{
+    if (!fenster)
+        return;
+    // Only the window type changes: a dialog type would again be kept above
+    // the application's other windows by the window manager.
+    const Qt::WindowFlags art = (fenster->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window;
+    fenster->setParent(nullptr, art);
+    auto& liste = eigene_fenster();
+    liste.removeAll(QPointer<QWidget>());
+    if (!liste.contains(fenster))
+        liste.append(fenster);
+}
+
+QList<QWidget*> Anwendungsfenster()
+{
+    QList<QWidget*> r;
+    for (const QPointer<QWidget>& f : eigene_fenster())
+        if (f)
+            r.append(f.data());
+    return r;
+}
+
+void AnwendungsfensterFreigeben()
+{
+    // Freeing one window may free others (its own windows): each is looked
+    // at through its guard.
+    const QList<QPointer<QWidget>> fenster = std::exchange(eigene_fenster(), {});
+    for (const QPointer<QWidget>& f : fenster)
+        if (f)
+            delete f.data();
+}
+
+namespace {
+QMargins rahmen_von(const QWidget* w)
+{
+    const QRect f = w->frameGeometry();
+    const QRect g = w->geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+QMargins rahmen_schaetzen(const QWidget* fenster)
+{
+    const QMargins eigen = rahmen_von(fenster);
+    if (!eigen.isNull())
+        return eigen;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != fenster && w->isVisible()) {
+            const QMargins m = rahmen_von(w);
+            if (!m.isNull())
+                return m;
+        }
+    return {};
+}
+}  // namespace
+
+void AufDenBildschirm(QWidget* fenster)
+{
+    if (!fenster || !fenster->isWindow())
+        return;
+    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect flaeche = bildschirm->availableGeometry();
+    const QMargins m = rahmen_schaetzen(fenster);
+    const bool gezeigt = fenster->isVisible();
+    QSize groesse = gezeigt || fenster->testAttribute(Qt::WA_Resized)
+                        ? fenster->size()
+                        : fenster->sizeHint().expandedTo(fenster->minimumSizeHint());
+    const QSize hoechstens(flaeche.width() - m.left() - m.right(), flaeche.height() - m.top() - m.bottom());
+    groesse = groesse.boundedTo(hoechstens).expandedTo(fenster->minimumSize());
+    if (!gezeigt && !fenster->testAttribute(Qt::WA_Moved)) {
+        if (groesse != fenster->size())
+            fenster->resize(groesse);
+        return;
+    }
+    // The frame's corner kept inside the area; the client area follows it.
+    const QPoint innen = fenster->geometry().topLeft();
+    const int x = std::clamp(innen.x() - m.left(), flaeche.left(),
+                             std::max(flaeche.left(), flaeche.right() + 1 - groesse.width() - m.left() - m.right()));
+    const int y = std::clamp(innen.y() - m.top(), flaeche.top(),
+                             std::max(flaeche.top(), flaeche.bottom() + 1 - groesse.height() - m.top() - m.bottom()));
+    const QRect neu(QPoint(x + m.left(), y + m.top()), groesse);
+    if (neu != fenster->geometry())
+        fenster->setGeometry(neu);
 }

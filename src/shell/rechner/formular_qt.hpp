@@ -5,6 +5,7 @@
 // report, and the std::string -> QString conversion. A dialog that needs
 // another such helper adds it here, so each is written once.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QBoxLayout;
 class QComboBox;
 class QDialog;
@@ -39,6 +41,12 @@ void Knopfzeile(QBoxLayout* haupt, std::initializer_list<QPushButton*> knoepfe);
 // while it has the focus. Returns the OK button; its handler is the caller's.
 QPushButton* OkAbbrechen(QDialog* dialog, QBoxLayout* haupt, const QString& ok = QStringLiteral("OK"),
                          const QString& abbrechen = QStringLiteral("Abbrechen"));
+
+// A drop-down button with object name and caption: a click opens its menu
+// (the button itself has no command). Menueintrag appends an item named
+// `name` that calls `aktion`; items keep the order they were added in.
+QPushButton* Menuknopf(QWidget* eltern, const char* name, const QString& text);
+QAction* Menueintrag(QPushButton* menuknopf, const char* name, const QString& text, std::function<void()> aktion);
 
 // A drop-down list with object name and entries; `start` is the entry shown
 // at first (-1: none).
@@ -73,3 +81,25 @@ void Hinweis(QWidget* eltern, const std::string& text);
 // Asks where to save a report, proposing `vorschlag` (a full path); empty
 // when the user cancels. Tests replace it.
 extern std::function<QString(QWidget* parent, const QString& vorschlag)> BerichtDateiWaehlen;
+
+// Makes `fenster` (not shown yet) a top-level window of the application: no
+// parent widget and a normal window frame, so the main window or any other
+// window can be raised over it (a window with a parent stays above that
+// parent). Windows shown without blocking (calculators, the designer, plot
+// and chart windows) are made so; modal dialogs keep their parent and stay
+// on top. Whatever is still open at the end of the program goes with the
+// application: AnwendungsfensterFreigeben.
+void EigenesFenster(QWidget* fenster);
+// The windows EigenesFenster made that are still there.
+QList<QWidget*> Anwendungsfenster();
+// Frees them, without their close handlers (the end of the program, after
+// the main window has closed).
+void AnwendungsfensterFreigeben();
+
+// Moves a top-level window, and shrinks it where it is larger, so that it
+// lies, frame included, on the available area of its screen (the desktop
+// less panels). The frame is the window's own once the window manager has
+// framed it, else that of another framed window of the program. A window
+// not shown yet that has no position of its own keeps the window manager's
+// placement; only its size is bounded.
+void AufDenBildschirm(QWidget* fenster);

@@ -56,6 +56,10 @@ private:
     bool fertig_ = false;
 };
 
+// How long a shown window waits for its frame before it is kept on the
+// screen, ms.
+constexpr int kRahmenWarten = 300;
+
 // Counts up for its lifetime.
 struct Zaehlt {
     explicit Zaehlt(int& n) : n_(n) { ++n_; }
@@ -86,7 +90,7 @@ protected:
 
 TRechnerDialog::TRechnerDialog(QWidget* parent, const QString& name, const QString& titel,
                                Einstellungen einstellungen)
-    : QDialog(parent), einstellungen_(einstellungen)
+    : QDialog(parent), einstellungen_(einstellungen), oeffner_(parent ? parent->window() : nullptr)
 {
     setObjectName(name);
     setWindowTitle(titel);
@@ -270,8 +274,12 @@ void TRechnerDialog::EinstellungenLaden()
     geladen_ = true;
     const Zaehlt zeigt(zeigt_);
     if (einstellungen_ != Einstellungen::Keine) {
-        if (einstellungen_ == Einstellungen::WerteUndPosition)
-            LoadFormValuesIni(this);
+        if (einstellungen_ == Einstellungen::WerteUndPosition) {
+            if (werte_sektion_.isEmpty())
+                LoadFormValuesIni(this);
+            else
+                LoadFormValues(this, IniDateiPfadQt(), werte_sektion_);
+        }
         position_geladen_ = LoadFormPosition(this);
     }
     NachDemLaden();
@@ -299,7 +307,7 @@ QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& f
 
 void TRechnerDialog::nebenDasHauptfenster()
 {
-    QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
+    QWidget* haupt = parentWidget() ? parentWidget()->window() : oeffner_.data();
     if (!haupt || !haupt->isVisible())
         return;
     QScreen* bildschirm = haupt->screen();
@@ -322,8 +330,12 @@ void TRechnerDialog::EinstellungenSpeichern()
         return;
     gespeichert_ = true;
     SaveFormPosition(this);
-    if (einstellungen_ == Einstellungen::WerteUndPosition)
-        SaveFormValuesIni(this);
+    if (einstellungen_ == Einstellungen::WerteUndPosition) {
+        if (werte_sektion_.isEmpty())
+            SaveFormValuesIni(this);
+        else
+            SaveFormValues(this, IniDateiPfadQt(), werte_sektion_);
+    }
 }
 
 void TRechnerDialog::showEvent(QShowEvent* e)
@@ -349,6 +361,14 @@ void TRechnerDialog::showEvent(QShowEvent* e)
         nebenDasHauptfenster();
     gespeichert_ = false;
     QDialog::showEvent(e);
+    // Once the window manager has framed the window (a restored position,
+    // the frame of a window type unlike the main window's), the frame is
+    // kept on the screen's free area.
+    if (erstes_mal && isWindow())
+        QTimer::singleShot(kRahmenWarten, this, [this] {
+            if (isVisible() && !isMaximized() && !isMinimized())
+                AufDenBildschirm(this);
+        });
 }
 
 // Window managers cut a caption that is wider than its window ("Einsparungen
@@ -398,6 +418,7 @@ namespace rechner_detail {
 void Oeffnen(TRechnerDialog* d, Anzeige anzeige)
 {
     if (anzeige == Anzeige::Nichtmodal) {
+        EigenesFenster(d);
         d->setAttribute(Qt::WA_DeleteOnClose);
         d->show();
         d->raise();

@@ -29,6 +29,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -131,6 +132,11 @@ public:
     void EinstellungenLaden();
     // Saves them (as `Einstellungen` says); runs when the dialog is closed.
     void EinstellungenSpeichern();
+    // Keeps the field values in the section `sektion` of the settings file
+    // instead of the one the object name gives (for a form whose values have
+    // always been stored under another name); the position keeps the
+    // object name. Call it in the constructor.
+    void SetWerteSektion(const QString& sektion) { werte_sektion_ = sektion; }
 
 protected:
     // Called each time the dialog is about to be shown (not when it is
@@ -161,6 +167,11 @@ private:
     void breitGenugFuerDenTitel();
 
     Einstellungen einstellungen_;
+    // The window it was opened from (the main window for a menu command):
+    // a first showing places the dialog beside it, also when the dialog is
+    // a window of its own.
+    QPointer<QWidget> oeffner_;
+    QString werte_sektion_;
     bool geladen_ = false;
     bool position_geladen_ = false;
     bool gespeichert_ = false;
@@ -179,8 +190,9 @@ QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& f
 
 // How a menu command shows its dialog.
 enum class Anzeige {
-    Nichtmodal,  // shown beside the main window, freed when closed
-    Modal,       // shown modally, freed when it returns
+    Nichtmodal,  // a window of its own (EigenesFenster), shown beside the
+                 // main window, freed when closed
+    Modal,       // shown modally over the main window, freed when it returns
 };
 
 namespace rechner_detail {

@@ -303,7 +303,7 @@ void StufenverwaltungZeigen(QWidget* parent)
     static QPointer<Tstufenverwaltung> instanz;
     if (!instanz) {
         instanz = new Tstufenverwaltung(parent);
-        instanz->setWindowFlag(Qt::Window, true);
+        EigenesFenster(instanz);
     }
     instanz->Okay = false;
     instanz->show();

@@ -601,6 +601,6 @@ void Tzorbelnauswahlformular::closeEvent(QCloseEvent* e)
 void ZorbelnlisteZeigen(QWidget* parent)
 {
     auto* f = new Tzorbelnauswahlformular(parent);
-    f->setWindowFlag(Qt::Window, true);
+    EigenesFenster(f);
     f->show();
 }

@@ -4,6 +4,7 @@
 // and the re-ignition sweep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -366,7 +367,10 @@ TEST_F(DesignerTest, SweepNullBisZehnSchrittDrei)
     ASSERT_EQ(hoehen.legenden.size(), 4u);
     EXPECT_EQ(hoehen.legenden[1], "Sattelpunkthöhe 3 km");
     EXPECT_EQ(hoehen.farben[3], Kurvenfarben[3]);
-    EXPECT_EQ(hoehen.serien[2].size(), static_cast<std::size_t>(Aufstiegslauf.Aufstiegsergebnis.Index));
+    // Each run's height curve is kept at what the chart's columns show; the
+    // last one is that of the run in Aufstiegslauf.
+    ErwarteSpaltenkurve(hoehen.serien[3], Aufstiegslauf, kGrafikSpalten,
+                        [](const TAufstiegssimRecord& z) { return z.Hoehe / 1000.0; });
 }
 
 TEST_F(DesignerTest, SweepWerteSindStartPlusKMalSchritt)

@@ -139,6 +139,15 @@ TEST_F(DesignerTest, BerichtUmlenkpunkteFreiflugUndStufen)
     TAufstiegsdesigner e = gebunden(kEinstufer);
     const std::string u = AufstiegsberichtErstellen(e, nur({3}), ohne_png);
     EXPECT_TRUE(folgt(u, {"<th>Inklination</th>", "</tr>", "</table>"}));
+
+    // An empty stage between two filled ones has no row.
+    TAufstiegsdesigner f = gebunden(kZweistufer);
+    stufe_verschieben(f.Felder, 2, 3);
+    f.SimulationDurchfuehren(true, false);
+    const std::string v = AufstiegsberichtErstellen(f, nur({3}), ohne_png);
+    EXPECT_NE(v.find("<td>1:</td>"), std::string::npos);
+    EXPECT_EQ(v.find("<td>2:</td>"), std::string::npos);
+    EXPECT_EQ(v.find("NaN"), std::string::npos);
 }
 
 TEST_F(DesignerTest, BerichtDreiGrafiken)

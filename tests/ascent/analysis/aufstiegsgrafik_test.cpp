@@ -220,6 +220,28 @@ TEST_F(DesignerTest, HoeheZeitDreierStufenUndSattel)
     EXPECT_EQ(g.y_titel, "Distanz [km]");
 }
 
+TEST_F(DesignerTest, LeereStufeHatKeineStufenkurve)
+{
+    // The two-stage example with its upper stage as stage 3 (stage 2 empty):
+    // the height and distance charts show stage 1's curve and the whole
+    // main run, nothing for the empty stage.
+    TAufstiegsdesigner d;
+    d.ZorbelAuswaehlen(kZweistufer);
+    stufe_verschieben(d.Felder, 2, 3);
+    d.SimulationDurchfuehren(true, false);
+    const std::size_t index = static_cast<std::size_t>(Aufstiegslauf.Aufstiegsergebnis.Index);
+    LaufgrafikErstellen(Laufgrafik::HoeheZeit, d);
+    XYGrafik g = GrafikAktuell();
+    EXPECT_EQ(g.legenden, (std::vector<std::string>{"Letzte Stufe 3", "Stufe 1", "Sattelhöhe"}));
+    EXPECT_EQ(g.serien[0].size(), std::min(index, Stufenkurven.StufenHoehenkurven[1].size()));
+    LaufgrafikErstellen(Laufgrafik::HoeheDistanz, d);
+    g = GrafikAktuell();
+    EXPECT_EQ(g.legenden, (std::vector<std::string>{"Stufe 3", "Stufe 1", "Sattelhöhe"}));
+    EXPECT_GT(g.serien[0].size(), 1000u);
+    LaufgrafikErstellen(Laufgrafik::Distanz, d);
+    EXPECT_EQ(GrafikAktuell().legenden, (std::vector<std::string>{"Stufe 1", "Distanz", "Breite"}));
+}
+
 TEST_F(DesignerTest, LuftwiderstandEndetNachDerErstenZeileUeberDerGrenze)
 {
     TAufstiegsdesigner d = voll_gerechnet(kDreistufer);
@@ -365,10 +387,12 @@ TEST_F(DesignerTest, VergleichUeberZorbelnLaesstDieLetzteGebunden)
     EXPECT_EQ(g.legenden, (std::vector<std::string>{"Einstufer", "Dreistufer"}));
     EXPECT_EQ(g.titel, "Vergleichsdiagramm Schub");
     EXPECT_EQ(g.y_titel, "kN");
-    // The thrust in kN, one colour per vehicle.
-    const std::size_t i = 100;
-    EXPECT_EQ(g.serien[1][i].Y, Aufstiegslauf.Aufstiegsdaten[i].Schubreal / 1000.0);
-    EXPECT_EQ(g.serien[1][i].Farbe, 0);
+    // The thrust in kN over time, one colour per vehicle, kept at what the
+    // chart's columns show.
+    ErwarteSpaltenkurve(g.serien[1], Aufstiegslauf, kGrafikSpalten,
+                        [](const TAufstiegssimRecord& z) { return z.Schubreal / 1000.0; });
+    for (const TMessrecord& p : g.serien[1])
+        EXPECT_EQ(p.Farbe, 0);
     EXPECT_EQ(d.Bezeichnung, "Dreistufer");
     EXPECT_EQ(d.Zorbelnindex(), kDreistufer);
     EXPECT_EQ(Vergleichsgrafik(d, Vergleichsgroesse::Luftwiderstand, {}, m), Grafikanzeige::Fein);

@@ -223,6 +223,18 @@ TEST_F(DesignerTest, EingabefelderLoeschenSetztAllesAufNullUndAnzahlenAufEins)
     EXPECT_EQ(FeldZeiger(d.Felder, "Vollmasse7"), nullptr);
     EXPECT_EQ(FeldZeiger(d.Felder, "Winkel0"), nullptr);
     EXPECT_EQ(FeldZeiger(d.Felder, "Gibtsnicht"), nullptr);
+
+    // No stage is left: a run says so, and the write-back stores no stage
+    // count of the vehicle loaded before.
+    d.Felder.Rechenmodus = TGeschwindigkeit - 1;
+    try {
+        d.NeuberechnenClick(false);
+        ADD_FAILURE() << "nicht abgelehnt";
+    } catch (const Rechenfehler& e) {
+        EXPECT_STREQ(e.what(), "Keine Stufe hat eine Vollmasse größer als 0: es gibt kein Fahrzeug zu simulieren.");
+    }
+    ASSERT_FALSE(d.SchreibenButonClick());
+    EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(d.Zorbelnindex())].Stufenzahl, 0);
 }
 
 TEST_F(DesignerTest, StartsummeZaehltNurDenSchubDerBeiNullGezuendetenStufen)
@@ -382,6 +394,50 @@ TEST_F(DesignerTest, BeispielfahrzeugVerlusteUndRestmasse)
     // + 4000 ln(20500 / 2500) = 12466.32 m/s.
     EXPECT_EQ(d.Vlabel, VlabelText(11833.42 - d.Felder.Geschw));
     EXPECT_NE(d.Vlabel, VlabelText(12466.32 - d.Felder.Geschw));
+
+    // "Einfach" unticked: the second engine's losses are the same sum, not 0.
+    d.Felder.Einfach = false;
+    d.Felder.Geschw = 50000;
+    ASSERT_TRUE(d.NeuberechnenClick(true).gelaufen);
+    EXPECT_NEAR(wert(t, "Verluste:") + wert(t, "Bahnneigung / letzte Geschwindigkeit", 3), 11833.4, 10.0);
+}
+
+TEST_F(DesignerTest, LeereStufeUnterEinerGefuelltenFliegtWieOhneSie)
+{
+    // The two-stage example with its upper stage moved to stage 3 (stage 2
+    // empty) writes the example's table: stage 1's per-stage run and the
+    // main run as before, no per-stage run of the empty stage. Stage 1's
+    // peak speed stays below its rocket equation, 3000 ln(121500/31500) =
+    // 4049.8 m/s.
+    TAufstiegsdesigner a = gebunden(kZweistufer);
+    a.Felder.MaxG = 0;
+    ASSERT_TRUE(a.NeuberechnenClick(false).gelaufen);
+    const erg::TErgebnisTabelle beispiel = erg::ErgTab();
+    EXPECT_LT(wert(beispiel, "Stufe 1 Maximalgeschwindigkeit"), 4049.8);
+
+    TAufstiegsdesigner b = gebunden(kZweistufer);
+    b.Felder.MaxG = 0;
+    stufe_verschieben(b.Felder, 2, 3);
+    ASSERT_TRUE(b.NeuberechnenClick(false).gelaufen);
+    EXPECT_EQ(b.Modell.Stufenzahl, 3);
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    ASSERT_EQ(beschriftungen(t), beschriftungen(beispiel));
+    for (int z = 1; z < t.RowCount(); ++z)
+        for (int c = 1; c < t.ColCount(); ++c)
+            EXPECT_EQ(t.Cell(c, z), beispiel.Cell(c, z)) << t.Cell(0, z) << " " << c;
+    EXPECT_TRUE(Stufenkurven.StufenHoehenkurven[2].empty());
+
+    // A stage with propellant but no dry mass leaves nothing to fly once the
+    // stage above it is spent (stage 2 of three, at 450 s): its per-stage
+    // run is refused, naming the field.
+    TAufstiegsdesigner c = gebunden(kDreistufer);
+    c.Felder.Leermasse[1] = 0;
+    try {
+        c.NeuberechnenClick(false);
+        ADD_FAILURE() << "nicht abgelehnt";
+    } catch (const Rechenfehler& e) {
+        EXPECT_EQ(e.Feld(), "Leermasse1");
+    }
 }
 
 TEST_F(DesignerTest, DreistuferSchreibtStufenzeilenUndLangesFormatInReihenfolge)

@@ -41,6 +41,7 @@
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/model/startplaetze.hpp"
 #include "vehicles/editors/zorbel_editor.hpp"
+#include "common/offene_fenster.hpp"
 
 using namespace designer_test;
 
@@ -107,7 +108,7 @@ TEST_F(DesignerFenster, MenuOeffnetJedesMalEinenNeuenDesignerMitZorbelliste)
     QWidget haupt;
     (*f)(&haupt);
     (*f)(&haupt);
-    const auto fenster = haupt.findChildren<TAufstiegsbahnEingabeForm*>();
+    const auto fenster = OffeneFenster<TAufstiegsbahnEingabeForm>();
     ASSERT_EQ(fenster.size(), 2);
     for (TAufstiegsbahnEingabeForm* d : fenster) {
         EXPECT_TRUE(d->isVisible());

@@ -54,12 +54,15 @@ using Aufstieg = AufstiegTest;
 TEST_F(Aufstieg, BeispielfahrzeugFliegtDieRaketengleichung) {
     // Rocket equation of the example: 3000 ln(121500/31500) + 4000 ln 7 =
     // 11833.4 m/s (stack masses worked by hand). The sum of the thrust
-    // accelerations times dt is Verlust + final speed. The run ends at the
-    // last row, where one row of stage-2 propellant (45 kg/s * dt) is left.
+    // accelerations times dt is Verlust + final speed, for both engines. The
+    // run ends at the last row, where one row of stage-2 propellant
+    // (45 kg/s * dt) is left.
+    for (bool einfach : {true, false})
     for (double dt : {0.04, 0.01}) {
-        SCOPED_TRACE(dt);
+        SCOPED_TRACE(testing::Message() << "Einfach " << einfach << ", dt " << dt);
         TAufstiegslauf lauf;
-        const auto m = beispiel();
+        auto m = beispiel();
+        m.Einfach = einfach;
         rechnen(m, lauf, dt);
         const auto& e = lauf.Aufstiegsergebnis;
         EXPECT_NEAR(schubsumme(e), 11833.4, 10.0);
@@ -267,10 +270,13 @@ TEST_F(Aufstieg, ZweiterMotorWartetAufDerRampe) {
     EXPECT_EQ(z[ab - 1].v, 0.0);
     EXPECT_EQ(lauf.Aufstiegsergebnis.StartBeschleunigung, z[ab].a);
     EXPECT_EQ(lauf.BahnpunkteAlt.front().y, z[ab].sy);
-    // The second engine sums drag, not thrust: Verlust stays 0 without a
-    // vacuum burn.
-    EXPECT_EQ(lauf.Aufstiegsergebnis.Verlust, 0.0);
+    // The losses count the thrust on the pad too: 1000 kN on 600 kg/s for
+    // 150 s, 180 kN on 45 kg/s for 400 s give 1666.7 ln(121500/31500) +
+    // 4000 ln 7 = 10033.5 m/s of thrust accelerations; the drag loss is
+    // summed apart.
+    EXPECT_NEAR(schubsumme(lauf.Aufstiegsergebnis), 10033.5, 10.0);
     EXPECT_GT(lauf.Aufstiegsergebnis.Luftwiderstand, 0.0);
+    EXPECT_LT(lauf.Aufstiegsergebnis.Luftwiderstand, lauf.Aufstiegsergebnis.Verlust);
 }
 
 TEST_F(Aufstieg, AbbruchbedingungenDesAntriebs) {

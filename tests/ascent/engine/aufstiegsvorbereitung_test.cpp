@@ -3,9 +3,14 @@
 // hand from the example vehicle.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "ascent/engine/aufstieg_test_hilfe.hpp"
+#include "core/zahlenformat.hpp"
 
 using Vorbereitung = AufstiegTest;
 
@@ -223,6 +228,34 @@ TEST_F(Vorbereitung, UngueltigeEingabenWerdenAbgelehnt) {
     EXPECT_FALSE(SimulationVorbereiten(beispiel(), leer, {}, TNoSelection));
 }
 
+TEST_F(Vorbereitung, ZeilengrenzeNenntDieBenoetigtenZeilen) {
+    // Stage 1 alone (150 s at 1800 kN on 101000 kg) throttled from the first
+    // row by a factor f = MaxG / a0: its burn would take 150 / f s, here
+    // 1000000.25 rows of 0.04 s, a row table of 1000000 rows, which is
+    // allowed. The burn stretches further as the mass goes, so the table is
+    // refused, and the message names a count above the limit.
+    auto m = beispiel();
+    m.Stufenzahl = 1;
+    m.VollM[2] = 0;
+    m.Verkleidung = 0;
+    const double a0 = 1800e3 / 101000.0;
+    m.MaxG = a0 * 150.0 / (1000000.25 * 0.04);
+    TAufstiegslauf lauf;
+    try {
+        AufstiegsdatenFuellen(m, lauf, 1, 0.04);
+        ADD_FAILURE() << "nicht abgelehnt";
+    } catch (const Rechenfehler& e) {
+        const std::string text = e.what();
+        const std::string vor = "Der Aufstieg bräuchte ";
+        ASSERT_EQ(text.rfind(vor, 0), 0u) << text;
+        double zeilen = 0;
+        ASSERT_TRUE(zahlen::TextZuZahl(text.substr(vor.size(), text.find(' ', vor.size()) - vor.size()), zeilen, true))
+            << text;
+        EXPECT_GT(zeilen, MaxAufstiegszeilen) << text;
+        EXPECT_LT(zeilen, 1000100.0) << text;
+    }
+}
+
 TEST_F(Vorbereitung, StartzustandUndErgebniseinstellungen) {
     // Row 0 at latitude phi and height h: (0, cos(phi) R + h, sin(phi) R),
     // the start speed split by the start angle and the azimuth; targets as
@@ -278,6 +311,49 @@ TEST_F(Vorbereitung, WinkelStehtInZeilenOhneSchub) {
     EXPECT_EQ(z[1400].Sinwinkeldiff, 0.0);
     EXPECT_NEAR(z[1600].Winkel, 90.0 - 0.9 * (64.0 - 9.96), 1e-9);  // 64 s, 249 rows late
     EXPECT_NEAR(z[0].Sinwinkeldiff, SinGrad(z[1].Winkel) - SinGrad(90.0), 1e-15);
+}
+
+TEST_F(Vorbereitung, ErsteZeileEinesWinkelabschnitts) {
+    // The first row at or after a segment's start time, with a step of
+    // 0.25 s (exact in binary) over 100 rows (0 .. 24.75 s): a time after
+    // the last row gives the end of the table, never a row beyond it.
+    struct Fall {
+        double t;
+        std::size_t n, zeile;
+    };
+    const Fall faelle[] = {
+        {0.0, 100, 0},     {-5.0, 100, 0},     {-1e300, 100, 0},  {1.0, 100, 4},
+        {1.1, 100, 5},     {24.75, 100, 99},   {24.8, 100, 100},  {25.0, 100, 100},
+        {1000.0, 100, 100}, {1e300, 100, 100}, {3.0, 0, 0},       {1000.0, 1, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.t);
+        EXPECT_EQ(ErsteZeileAb(f.t, 0.25, f.n), f.zeile);
+    }
+}
+
+TEST_F(Vorbereitung, WinkelprogrammUeberDasEndeDesLaufs) {
+    // The example's rows end at 550 s. A start angle held 1000 s and a pitch
+    // point at 2000 s lie past them: every row keeps the start angle and the
+    // run goes through; so does a pitch point at 700 s after a short hold.
+    auto m = beispiel();
+    m.VorgabeStartwinkel = 88;
+    m.VorgabeStartwinkelkonstant = 1000;
+    m.Umlenkzeit[1] = 2000;
+    m.Winkel[1] = 10;
+    for (bool einfach : {true, false}) {
+        SCOPED_TRACE(einfach);
+        m.Einfach = einfach;
+        TAufstiegslauf lauf;
+        rechnen(m, lauf, 0.04);
+        for (const auto& z : lauf.Aufstiegsdaten) ASSERT_EQ(z.Winkel, 88.0) << z.t;
+    }
+    m.VorgabeStartwinkelkonstant = 10;
+    m.Umlenkzeit[1] = 700;
+    TAufstiegslauf lauf;
+    rechnen(m, lauf, 0.04);
+    const auto& z = lauf.Aufstiegsdaten;
+    EXPECT_NEAR(z.back().Winkel, 88.0 - 78.0 * (549.96 - 10.0) / 690.0, 1e-6);
 }
 
 TEST_F(Vorbereitung, Ereignisliste) {
@@ -379,4 +455,118 @@ TEST_F(Vorbereitung, NutzlastkorrekturNurInDerEinzelsimulation) {
     EXPECT_LT(korrigiert.Restmasse, a.Aufstiegsergebnis.Restmasse);
     EXPECT_EQ(b.Aufstiegsergebnis.Restmasse, korrigiert.Restmasse);
     EXPECT_EQ(b.Winkelprogramm.size(), p.size());
+}
+
+namespace {
+
+bool bits_gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Rows, record and path points of two contexts, bit for bit; the first
+// difference named.
+testing::AssertionResult laeufe_gleich(const TAufstiegslauf& a, const TAufstiegslauf& b) {
+    if (a.Aufstiegsdaten.size() != b.Aufstiegsdaten.size()) return testing::AssertionFailure() << "Zeilenzahl";
+    using Z = TAufstiegssimRecord;
+    static constexpr double Z::*spalten[] = {
+        &Z::Masse, &Z::Schub, &Z::SchubVakuum, &Z::Schubreal, &Z::Winkel, &Z::Sinwinkeldiff, &Z::FlaecheTop,
+        &Z::Flaecheseite, &Z::a, &Z::ax, &Z::ay, &Z::az, &Z::v, &Z::vx, &Z::vy, &Z::vz, &Z::s, &Z::sx, &Z::sy,
+        &Z::sz, &Z::vrelativ, &Z::sxunkorrigiert, &Z::Peri, &Z::apo, &Z::Hoehe, &Z::Luftwiderstand, &Z::t};
+    for (std::size_t j = 0; j < a.Aufstiegsdaten.size(); ++j) {
+        const auto& x = a.Aufstiegsdaten[j];
+        const auto& y = b.Aufstiegsdaten[j];
+        for (std::size_t k = 0; k < std::size(spalten); ++k)
+            if (!bits_gleich(x.*spalten[k], y.*spalten[k]))
+                return testing::AssertionFailure()
+                       << "Zeile " << j << ", Spalte " << k << ": " << x.*spalten[k] << " / " << y.*spalten[k];
+        if (x.Farbe != y.Farbe) return testing::AssertionFailure() << "Zeile " << j << ", Farbe";
+    }
+    const auto& e = a.Aufstiegsergebnis;
+    const auto& f = b.Aufstiegsergebnis;
+    const double werte_a[] = {e.Minhoehe, e.Maxhoehe, e.Distanz, e.Gesamtzeit, e.Geschwindigkeit,
+                              e.Spitzengeschwindigkeit, e.c3, e.Restmasse, e.Maxzeit, e.Luftwiderstand,
+                              e.Lasthoehe, e.Missionszeit, e.Freiflugphase, e.MaxBeschleunigung,
+                              e.MaxBeschleunigungZeitpunkt, e.MaxQ, e.MaxQZeitpunkt, e.MaxQhoehe,
+                              e.StartBeschleunigung, e.Verlust, e.Schub, e.x0, e.y0, e.z0, e.g0};
+    const double werte_b[] = {f.Minhoehe, f.Maxhoehe, f.Distanz, f.Gesamtzeit, f.Geschwindigkeit,
+                              f.Spitzengeschwindigkeit, f.c3, f.Restmasse, f.Maxzeit, f.Luftwiderstand,
+                              f.Lasthoehe, f.Missionszeit, f.Freiflugphase, f.MaxBeschleunigung,
+                              f.MaxBeschleunigungZeitpunkt, f.MaxQ, f.MaxQZeitpunkt, f.MaxQhoehe,
+                              f.StartBeschleunigung, f.Verlust, f.Schub, f.x0, f.y0, f.z0, f.g0};
+    for (std::size_t k = 0; k < std::size(werte_a); ++k)
+        if (!bits_gleich(werte_a[k], werte_b[k])) return testing::AssertionFailure() << "Ergebniswert " << k;
+    if (e.Index != f.Index || e.HuelleAbgetrennt != f.HuelleAbgetrennt || e.Freiflugstart.aktiv != f.Freiflugstart.aktiv)
+        return testing::AssertionFailure() << "Index oder Schalter";
+    const TOrbitalelements* bahnen_a[] = {&e.Bahn, &e.Zielbahn, &e.Zwischenbahn, &e.Freiflugphasenbahn};
+    const TOrbitalelements* bahnen_b[] = {&f.Bahn, &f.Zielbahn, &f.Zwischenbahn, &f.Freiflugphasenbahn};
+    for (std::size_t k = 0; k < 4; ++k)
+        if (std::memcmp(bahnen_a[k], bahnen_b[k], sizeof(TOrbitalelements)) != 0)
+            return testing::AssertionFailure() << "Bahn " << k;
+    if (e.Umlenkpunkte.size() != f.Umlenkpunkte.size()) return testing::AssertionFailure() << "Ereigniszahl";
+    for (std::size_t k = 0; k < e.Umlenkpunkte.size(); ++k) {
+        const auto& u = e.Umlenkpunkte[k];
+        const auto& w = f.Umlenkpunkte[k];
+        if (u.Bezeichnung != w.Bezeichnung || !bits_gleich(u.zeitpunkt, w.zeitpunkt) || !bits_gleich(u.Hoehe, w.Hoehe) ||
+            !bits_gleich(u.v, w.v) || !bits_gleich(u.a, w.a) || !bits_gleich(u.Dist, w.Dist) ||
+            !bits_gleich(u.Peri, w.Peri) || !bits_gleich(u.apo, w.apo))
+            return testing::AssertionFailure() << "Ereignis " << k << " " << u.Bezeichnung;
+    }
+    for (const auto liste : {&TAufstiegslauf::Bahnpunkte, &TAufstiegslauf::BahnpunkteAlt}) {
+        const auto& p = a.*liste;
+        const auto& q = b.*liste;
+        if (p.size() != q.size()) return testing::AssertionFailure() << "Bahnpunktzahl";
+        for (std::size_t k = 0; k < p.size(); ++k)
+            if (!bits_gleich(p[k].t, q[k].t) || !bits_gleich(p[k].x, q[k].x) || !bits_gleich(p[k].y, q[k].y) ||
+                !bits_gleich(p[k].z, q[k].z))
+                return testing::AssertionFailure() << "Bahnpunkt " << k;
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST_F(Vorbereitung, ZeilenvorlageGibtDieLaeufeEinerFrischenFuellung) {
+    // The rows filled once and put back for each run give, run after run,
+    // the rows, record and path points of a fresh EinzelSimulation: after a
+    // run that crashed early and one that flew every row, after the pad
+    // hold of the second engine ended at other rows, after a fairing
+    // jettison, a coast that moved the row times and a vacuum burn, and
+    // with an ignition after 0 s (the engine Einfach writes its own times).
+    struct Fall {
+        const char* name;
+        TAufstiegsmodell m;
+    };
+    auto haltend = beispiel();
+    haltend.Einfach = false;
+    haltend.Schub[1] = haltend.SchubV[1] = 1000;  // lifts off after about 32 s
+    auto fortgesetzt = beispiel_stark();
+    fortgesetzt.DynamicHuel = true;
+    fortgesetzt.FreiflugStartVorgabe = {200, 0, true};
+    fortgesetzt.FreiflugEndeVorgabe = {0, 0, false};
+    auto spaet = beispiel();
+    spaet.Zuendzeiten[1] = 3;
+    spaet.Zuendzeiten[2] = 153;
+    auto alt = fortgesetzt;
+    alt.Einfach = false;
+    const Fall faelle[] = {{"Einfach", beispiel()}, {"Rampe", haltend}, {"Freiflug", fortgesetzt},
+                           {"Zuendung nach 0 s", spaet}, {"zweiter Motor mit Freiflug", alt}};
+    const TUmlenkVorgabe programme[] = {
+        {{90, 0}, {90, 5}, {70, 40}, {30, 150}, {30, 100000}},
+        {{90, 0}, {90, 5}, {-30, 30}, {-30, 100000}},  // down again
+        {{90, 0}, {90, 5}, {20, 20}, {5, 150}, {5, 100000}},
+        {{90, 0}, {90, 5}, {70, 40}, {30, 150}, {30, 100000}},
+    };
+    bool freiflug = false;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TZeilenvorlage vorlage;
+        TAufstiegslauf wieder;
+        for (std::size_t k = 0; k < std::size(programme); ++k) {
+            SCOPED_TRACE(k);
+            TAufstiegslauf frisch;
+            const bool ok = EinzelSimulation(f.m, frisch, programme[k]);
+            EXPECT_EQ(EinzelSimulation(f.m, wieder, programme[k], vorlage), ok);
+            EXPECT_TRUE(laeufe_gleich(wieder, frisch));
+            freiflug = freiflug || frisch.Aufstiegsergebnis.Freiflugphase > 0;
+        }
+    }
+    EXPECT_TRUE(freiflug);
 }

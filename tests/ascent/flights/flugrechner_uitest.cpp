@@ -19,6 +19,7 @@
 #include "ascent/flugdialoge_hilfe.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
+#include "common/offene_fenster.hpp"
 
 namespace {
 
@@ -31,9 +32,9 @@ TEST_F(Flugdialoge, MenuBefehleOeffnenIhreFenster)
         ASSERT_NE(f, nullptr) << id;
         (*f)(&haupt);
     }
-    EXPECT_EQ(haupt.findChildren<Tgipfehoehenberechnung*>().size(), 1);
-    EXPECT_EQ(haupt.findChildren<TICBMFormularForm*>().size(), 1);
-    EXPECT_EQ(haupt.findChild<TICBMFormularForm*>()->windowTitle(), QStringLiteral("ICBM berechnen"));
+    EXPECT_EQ(OffeneFenster<Tgipfehoehenberechnung>().size(), 1);
+    EXPECT_EQ(OffeneFenster<TICBMFormularForm>().size(), 1);
+    EXPECT_EQ(OffeneFenster<TICBMFormularForm>().value(0)->windowTitle(), QStringLiteral("ICBM berechnen"));
 
     // "Kanonenschuss" is modal.
     bool gesehen = false;
@@ -43,7 +44,7 @@ TEST_F(Flugdialoge, MenuBefehleOeffnenIhreFenster)
     });
     (*menu::MenuBefehl("Kanonenschuss1Click"))(&haupt);
     EXPECT_TRUE(gesehen);
-    for (QWidget* w : haupt.findChildren<TRechnerDialog*>())
+    for (QWidget* w : OffeneFenster<TRechnerDialog>())
         w->close();
 }
 

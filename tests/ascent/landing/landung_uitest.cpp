@@ -2,6 +2,8 @@
 // atmosphere windows, the height table, the vacuum table, error boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include "shell/meldung_faenger.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
+#include "common/offene_fenster.hpp"
 
 namespace {
 
@@ -30,15 +33,17 @@ TEST_F(Landedialoge, MenuBefehleOeffnenIhreFenster)
         ASSERT_NE(f, nullptr) << id;
         (*f)(&haupt);
     }
-    EXPECT_EQ(haupt.findChildren<TLandeformular*>().size(), 1);
-    const QList<TLandungAtmosphereForm*> landungen = haupt.findChildren<TLandungAtmosphereForm*>();
+    EXPECT_EQ(OffeneFenster<TLandeformular>().size(), 1);
+    QList<TLandungAtmosphereForm*> landungen = OffeneFenster<TLandungAtmosphereForm>();
     ASSERT_EQ(landungen.size(), 3);
+    std::sort(landungen.begin(), landungen.end(),
+              [](const auto* a, const auto* b) { return a->objectName() < b->objectName(); });
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(static_cast<int>(landungen[i]->Modus()), i);
         EXPECT_EQ(landungen[i]->objectName(), QStringLiteral("LandungAtmosphere%1").arg(i));
         EXPECT_TRUE(landungen[i]->isVisible());
     }
-    for (QWidget* w : haupt.findChildren<TRechnerDialog*>())
+    for (QWidget* w : OffeneFenster<TRechnerDialog>())
         w->close();
 }
 

@@ -203,6 +203,20 @@ TEST(Ergebnistabelle, HeaderClickSortsNumbersWithEmptyCellsStably)
     EXPECT_EQ(spalte(g, 0), (std::vector<std::string>{"Name", "c", "e", "b", "d", "a"}));
 }
 
+TEST(Ergebnistabelle, HeaderWidensNarrowColumnsToTheirTitles)
+{
+    // Titles fit at once (bold, 10 pixels a letter here), before any fitting;
+    // a column wider than its title stays as wide.
+    TErgebnisTabelle g;
+    g.SetTextBreite([](const std::string& t, bool fett) { return static_cast<int>(t.size()) * (fett ? 10 : 5); });
+    g.SetColCount(3);
+    g.SetColWidth(1, 200);
+    SetGridHeader(g, {"Parameter", "Wert", "E"});
+    EXPECT_EQ(g.ColWidth(0), 8 + 9 * 10 + 4);
+    EXPECT_EQ(g.ColWidth(1), 200);
+    EXPECT_EQ(g.ColWidth(2), g.DefaultColWidth());
+}
+
 TEST(Ergebnistabelle, AutoSizeUsesWidestCellAndSkipsHiddenColumns)
 {
     TErgebnisTabelle g;

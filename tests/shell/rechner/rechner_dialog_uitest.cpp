@@ -10,8 +10,10 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "core/keepalive.hpp"
 #include "platform/ini_datei.hpp"
@@ -20,6 +22,7 @@
 #include "shell/rechner/rechner_dialog.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
+#include "common/offene_fenster.hpp"
 
 namespace {
 
@@ -310,15 +313,77 @@ TEST_F(RechnerDialog, MenuBefehlOeffnetNeuesFenster)
     QWidget haupt;
     (*f)(&haupt);
     (*f)(&haupt);
-    const QList<TTestRechner*> offen = haupt.findChildren<TTestRechner*>();
+    const QList<TTestRechner*> offen = OffeneFenster<TTestRechner>();
     ASSERT_EQ(offen.size(), 2);
     for (TTestRechner* d : offen) {
         EXPECT_TRUE(d->isVisible());
         EXPECT_TRUE(d->testAttribute(Qt::WA_DeleteOnClose));
+        // A window of its own, not kept above the main window: no parent,
+        // the type of a normal window (a dialog type would be kept on top).
+        EXPECT_EQ(d->parentWidget(), nullptr);
+        EXPECT_EQ(d->windowType(), Qt::Window);
+        EXPECT_FALSE(d->isModal());
     }
+    EXPECT_TRUE(haupt.findChildren<TTestRechner*>().isEmpty());
     QPointer<TTestRechner> erstes = offen[0];
     erstes->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return erstes.isNull(); }, 2000));
+    // What is still open at the end goes with the application, without its
+    // close handler (which would save its settings).
+    QPointer<TTestRechner> zweites = offen[1];
+    EXPECT_TRUE(Anwendungsfenster().contains(zweites.data()));
+    AnwendungsfensterFreigeben();
+    EXPECT_TRUE(zweites.isNull());
+    EXPECT_TRUE(Anwendungsfenster().isEmpty());
+}
+
+TEST_F(RechnerDialog, ModalerMenuBefehlBleibtUeberSeinemFenster)
+{
+    RegistriereRechner<TTestRechner>("TestModalClick", Anzeige::Modal);
+    QWidget haupt;
+    haupt.show();
+    QWidget* eltern = nullptr;
+    Qt::WindowType art = Qt::Widget;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = dynamic_cast<TTestRechner*>(QApplication::activeModalWidget())) {
+            eltern = d->parentWidget();
+            art = d->windowType();
+            d->close();
+        }
+    });
+    (*menu::MenuBefehl("TestModalClick"))(&haupt);
+    EXPECT_EQ(eltern, &haupt);
+    EXPECT_EQ(art, Qt::Dialog);
+}
+
+// A window is moved, frame included, onto the screen's free area, and
+// shrunk where it is larger; one inside stays where it is. The rectangles
+// below are frames.
+TEST_F(RechnerDialog, FensterBleibtAufDemBildschirm)
+{
+    QWidget w;
+    w.show();
+    const QRect f = w.screen()->availableGeometry();
+    const QRect g = w.geometry(), r = w.frameGeometry();
+    const QMargins rahmen(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom());
+    struct Fall {
+        QRect vorher, nachher;
+    };
+    const Fall faelle[] = {
+        // 15 pixels below the bottom edge: moved up by 15
+        {QRect(f.left() + 10, f.bottom() + 1 - 200 + 15, 300, 200), QRect(f.left() + 10, f.bottom() + 1 - 200, 300, 200)},
+        // beyond the right edge and above the top
+        {QRect(f.right() - 100, f.top() - 50, 300, 200), QRect(f.right() + 1 - 300, f.top(), 300, 200)},
+        // inside: unchanged
+        {QRect(f.left() + 40, f.top() + 40, 300, 200), QRect(f.left() + 40, f.top() + 40, 300, 200)},
+        // larger than the area: it fills it
+        {QRect(f.left() - 10, f.top(), f.width() + 100, f.height() + 100), f},
+    };
+    for (const Fall& fall : faelle) {
+        w.setGeometry(fall.vorher.marginsRemoved(rahmen));
+        AufDenBildschirm(&w);
+        EXPECT_EQ(w.frameGeometry(), fall.nachher) << fall.vorher.x() << "," << fall.vorher.y();
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/meldung_faenger.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
+#include "common/offene_fenster.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +43,7 @@ TEST_F(NutzlastDialoge, MenuBefehleSindRegistriert)
         EXPECT_TRUE(menu::IstRegistriert(id)) << id;
     QWidget haupt;
     (*menu::MenuBefehl("Geschwindigkeit1Click"))(&haupt);
-    const auto offen = haupt.findChildren<Tgeschwindigkeitformular*>();
+    const auto offen = OffeneFenster<Tgeschwindigkeitformular>();
     ASSERT_EQ(offen.size(), 1);
     EXPECT_TRUE(offen[0]->isVisible());
     EXPECT_EQ(offen[0]->windowTitle(), QStringLiteral("Nutzlast / Geschwindigkeit berechnen"));

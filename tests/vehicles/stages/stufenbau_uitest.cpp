@@ -16,6 +16,7 @@
 #include "vehicles/stages/wiederverwendung_dialog.hpp"
 
 #include "vehicles/tabellen_zelle.hpp"
+#include "common/offene_fenster.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,14 +37,7 @@ namespace {
 // The value cell of the first row labelled `text` in the main window's table.
 std::string zelle(const std::string& text, int spalte = 1) { return ::zelle(erg::ErgTab(), text, spalte); }
 
-QList<Tshowimageform*> bildfenster()
-{
-    QList<Tshowimageform*> r;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<Tshowimageform*>(w); f && f->isVisible())
-            r.append(f);
-    return r;
-}
+QList<Tshowimageform*> bildfenster() { return OffeneFenster<Tshowimageform>(); }
 
 // Closes every message box of a test, so none can block it.
 MeldungsFaenger* g_faenger = nullptr;
