@@ -16,7 +16,8 @@
 #include <cmath>
 
 TNeoAenderungsForm::TNeoAenderungsForm(QWidget* parent)
-    : TNeoDialog(parent, QStringLiteral("NeoAenderungDirekt"), QStringLiteral("Neo Bewegung berechnen"))
+    : TNeoDialog(parent, QStringLiteral("NeoAenderungsForm"), QStringLiteral("NeoAenderungDirekt"),
+                 QStringLiteral("Neo Bewegung berechnen"))
 {
     QGroupBox* gruppe =
         Feldgruppe(this, QStringLiteral("Geschwindigkeitsänderung einmalig"),

@@ -14,7 +14,8 @@
 #include <QVBoxLayout>
 
 TNeoAenderungSmallForm::TNeoAenderungSmallForm(QWidget* parent)
-    : TNeoDialog(parent, QStringLiteral("NeoIonen"), QStringLiteral("Neo Bewegung berechnen"))
+    : TNeoDialog(parent, QStringLiteral("NeoAenderungSmallForm"), QStringLiteral("NeoIonen"),
+                 QStringLiteral("Neo Bewegung berechnen"))
 {
     const NeoIonenEingabe start;
     QGroupBox* antrieb =

@@ -8,9 +8,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-TNeoDialog::TNeoDialog(QWidget* parent, const QString& name, const QString& titel)
+TNeoDialog::TNeoDialog(QWidget* parent, const QString& name, const QString& sektion, const QString& titel)
     : TRechnerDialog(parent, name, titel)
 {
+    SetWerteSektion(sektion);
     Laufanzeige = new TLaufanzeige(this, [this] {
         return TLaufanzeige::Stand{Fortschritt.Anteil(), QText(Fortschritt.text)};
     });

@@ -17,7 +17,9 @@ class TLaufanzeige;
 class TNeoDialog : public TRechnerDialog {
     Q_OBJECT
 public:
-    TNeoDialog(QWidget* parent, const QString& name, const QString& titel);
+    // `name` is the form's name (its position in the settings file),
+    // `sektion` the section of its field values.
+    TNeoDialog(QWidget* parent, const QString& name, const QString& sektion, const QString& titel);
 
     NeoObjekt Objekt;
     // What a command under way has done; the progress row shows it.

@@ -14,7 +14,8 @@
 #include <QVBoxLayout>
 
 TNeoAenderungsSolarForm::TNeoAenderungsSolarForm(QWidget* parent)
-    : TNeoDialog(parent, QStringLiteral("NEoSolar"), QStringLiteral("NEO Veränderung"))
+    : TNeoDialog(parent, QStringLiteral("NeoAenderungsSolarForm"), QStringLiteral("NEoSolar"),
+                 QStringLiteral("NEO Veränderung"))
 {
     const NeoReflexionEingabe start;
     QGroupBox* reflexion = Feldgruppe(

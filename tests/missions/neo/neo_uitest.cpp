@@ -170,6 +170,10 @@ TEST_F(NeoFenster, ImpulsfensterLaedtUndRechnet)
     EXPECT_EQ(ShowImageForm->Grafik().titel, "NEO Bahnänderung 1,2 m/s über 0,1 Jahre");
     EXPECT_EQ(d.findChildren<Tshowimageform*>().size(), 2);
     d.close();
+    // The field values in the window's section, its position under its name.
+    TIniDatei ini(IniDateiPfad());
+    EXPECT_EQ(ini.ReadString("NeoAenderungDirekt", "Erdpassage", ""), "160");
+    EXPECT_NE(ini.ReadString("NeoAenderungsForm", "Width", ""), "");
 }
 
 TEST_F(NeoFenster, AnhaltenBeendetDieGenaueSimulation)
