@@ -7,6 +7,7 @@
 #include "lowthrust/sizing/nutzlastanteil_dialog.hpp"
 
 #include "charts/chartform_window.hpp"
+#include "common/offene_fenster.hpp"
 #include "core/keepalive.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
@@ -93,16 +94,14 @@ TEST_F(IonenauslegungDialoge, MenuBefehleOeffnenIhreFenster)
         ASSERT_NE(f, nullptr) << id;
         (*f)(&haupt);
     }
-    EXPECT_EQ(haupt.findChildren<TMaximalerNutzlastanteilfindenForm*>().size(), 1);
-    EXPECT_EQ(haupt.findChildren<TIonImpulsFinder*>().size(), 1);
-    EXPECT_EQ(haupt.findChildren<TBetriebszeitBestimmungsForm*>().size(), 1);
-    const auto diagramme = haupt.findChildren<TIonendiagramm*>();
+    EXPECT_EQ(OffeneFenster<TMaximalerNutzlastanteilfindenForm>().size(), 1);
+    EXPECT_EQ(OffeneFenster<TIonImpulsFinder>().size(), 1);
+    EXPECT_EQ(OffeneFenster<TBetriebszeitBestimmungsForm>().size(), 1);
+    const auto diagramme = OffeneFenster<TIonendiagramm>();
     ASSERT_EQ(diagramme.size(), 1);
     EXPECT_EQ(diagramme[0]->windowTitle(), QStringLiteral("Ionentriebwerke Nutzlast über spezifischer Impuls"));
-    for (QWidget* w : haupt.findChildren<TRechnerDialog*>()) {
-        EXPECT_TRUE(w->isVisible());
+    for (QWidget* w : OffeneFenster<TRechnerDialog>())
         w->close();
-    }
 }
 
 TEST_F(IonenauslegungDialoge, NutzlastanteilMitGrafikUndEinstellungen)
