@@ -221,12 +221,12 @@ bool TNeoAenderungsForm::GenaueLangzeitSimClick()
     DateiOeffnenVorgabe v = NeoHorizonsDateien();
     v.titel = QStringLiteral("Koordinaten Erde auswählen");
     v.namenslabel = QStringLiteral("Datei mit Erdkoordinaten auswählen");
-    const QString erde = DateiOeffnenWaehlen(this, v);
+    const QString erde = DateiMitVorgabeWaehlen(this, v);
     if (erde.isEmpty())
         return false;
     v.titel = QStringLiteral("Koordinaten anderer Planeten auswählen");
     v.namenslabel = QStringLiteral("Weitere Planeten:");
-    const QStringList planeten = DateienOeffnenWaehlen(this, v);
+    const QStringList planeten = DateienMitVorgabeWaehlen(this, v);
     if (planeten.isEmpty())
         return false;
     Koerperarray koerper;

@@ -21,7 +21,7 @@ void TNeoDialog::Befehlsknoepfe(std::initializer_list<QPushButton*> knoepfe) { k
 
 bool TNeoDialog::Laden(const DateiOeffnenVorgabe& vorgabe)
 {
-    const QString pfad = DateiOeffnenWaehlen(this, vorgabe);
+    const QString pfad = DateiMitVorgabeWaehlen(this, vorgabe);
     if (pfad.isEmpty())
         return false;
     if (!Rechnen([&] { NeoObjektLaden(pfad.toStdString(), Objekt, erg::ErgTab()); }))

@@ -29,13 +29,13 @@ QStringList waehlen(QWidget* parent, const DateiOeffnenVorgabe& v, QFileDialog::
 
 }  // namespace
 
-std::function<QString(QWidget*, const DateiOeffnenVorgabe&)> DateiOeffnenWaehlen =
+std::function<QString(QWidget*, const DateiOeffnenVorgabe&)> DateiMitVorgabeWaehlen =
     [](QWidget* parent, const DateiOeffnenVorgabe& v) {
         const QStringList dateien = waehlen(parent, v, QFileDialog::ExistingFile);
         return dateien.isEmpty() ? QString() : dateien.first();
     };
 
-std::function<QStringList(QWidget*, const DateiOeffnenVorgabe&)> DateienOeffnenWaehlen =
+std::function<QStringList(QWidget*, const DateiOeffnenVorgabe&)> DateienMitVorgabeWaehlen =
     [](QWidget* parent, const DateiOeffnenVorgabe& v) { return waehlen(parent, v, QFileDialog::ExistingFiles); };
 
 std::function<std::optional<QString>(QWidget*, const QString&, const QString&, const QString&)> TextAbfragen =

@@ -1,7 +1,8 @@
 #pragma once
 // The platform's small question dialogs that calculators ask with: choosing
-// files to open and typing one line of text. Each is a replaceable function,
-// so tests answer them without a dialog.
+// files to open with a caption, a label, a start folder and file types of
+// the caller's, and typing one line of text. Each is a replaceable function, so
+// tests answer them without a dialog.
 
 #include <QString>
 #include <QStringList>
@@ -20,9 +21,9 @@ struct DateiOeffnenVorgabe {
 };
 
 // Asks for one existing file to open; empty when cancelled.
-extern std::function<QString(QWidget* parent, const DateiOeffnenVorgabe& vorgabe)> DateiOeffnenWaehlen;
+extern std::function<QString(QWidget* parent, const DateiOeffnenVorgabe& vorgabe)> DateiMitVorgabeWaehlen;
 // Asks for one or more existing files; empty when cancelled.
-extern std::function<QStringList(QWidget* parent, const DateiOeffnenVorgabe& vorgabe)> DateienOeffnenWaehlen;
+extern std::function<QStringList(QWidget* parent, const DateiOeffnenVorgabe& vorgabe)> DateienMitVorgabeWaehlen;
 // An input box: caption, prompt and a line of text preset with `vorgabe`;
 // nothing when cancelled.
 extern std::function<std::optional<QString>(QWidget* parent, const QString& titel, const QString& frage,

@@ -44,14 +44,14 @@ struct NeoFenster : ::testing::Test {
         SimulationAbbruchZuruecksetzen();
         SimulationsdatenZuruecksetzen();
         erg::SetGridHeader(erg::ErgTab(), {"vorher"});
-        alt_datei_ = DateiOeffnenWaehlen;
-        alt_dateien_ = DateienOeffnenWaehlen;
+        alt_datei_ = DateiMitVorgabeWaehlen;
+        alt_dateien_ = DateienMitVorgabeWaehlen;
         alt_text_ = TextAbfragen;
     }
     void TearDown() override
     {
-        DateiOeffnenWaehlen = alt_datei_;
-        DateienOeffnenWaehlen = alt_dateien_;
+        DateiMitVorgabeWaehlen = alt_datei_;
+        DateienMitVorgabeWaehlen = alt_dateien_;
         TextAbfragen = alt_text_;
         BildfensterAlleFreigeben();
         KeepAliveZuruecksetzen();
@@ -61,7 +61,7 @@ struct NeoFenster : ::testing::Test {
     // The open dialog answers with `pfad` and remembers what it showed.
     void oeffnet(const QString& pfad)
     {
-        DateiOeffnenWaehlen = [this, pfad](QWidget*, const DateiOeffnenVorgabe& v) {
+        DateiMitVorgabeWaehlen = [this, pfad](QWidget*, const DateiOeffnenVorgabe& v) {
             gezeigt = v;
             return pfad;
         };
@@ -73,8 +73,8 @@ struct NeoFenster : ::testing::Test {
     DateiOeffnenVorgabe gezeigt;
 
 private:
-    decltype(DateiOeffnenWaehlen) alt_datei_;
-    decltype(DateienOeffnenWaehlen) alt_dateien_;
+    decltype(DateiMitVorgabeWaehlen) alt_datei_;
+    decltype(DateienMitVorgabeWaehlen) alt_dateien_;
     decltype(TextAbfragen) alt_text_;
 };
 
@@ -184,7 +184,7 @@ TEST_F(NeoFenster, AnhaltenBeendetDieGenaueSimulation)
     oeffnet(datei("horizons_result_objekt_a.txt"));
     ASSERT_TRUE(d.Button1Click());
     oeffnet(QString::fromUtf8(ZORBEL_TEST_DATA) + "/core/ephemeris_planet.txt");
-    DateienOeffnenWaehlen = [](QWidget*, const DateiOeffnenVorgabe& v) {
+    DateienMitVorgabeWaehlen = [](QWidget*, const DateiOeffnenVorgabe& v) {
         EXPECT_EQ(v.titel, QStringLiteral("Koordinaten anderer Planeten auswählen"));
         return QStringList{datei("horizons_result_mars.txt")};
     };
