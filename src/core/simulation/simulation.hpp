@@ -38,6 +38,8 @@ inline constexpr double SimG = 6.67408e-11;
 inline constexpr double Sim2G = 1.334816e-10;
 // GM of the Sun as the near-Earth-object runs hold it (-G * 1.98892e30).
 inline constexpr double SimSonneGM = -1.32742111936e20;
+// Sun mass of the near-Earth-object runs' orbits, kg.
+inline constexpr double SimSonnenmasse = 1.98892e30;
 // GM of the Earth as the decay run holds it.
 inline constexpr double SimErdeGM = -3.9858940576e14;
 // Earth mass and radius of the decay run.
@@ -228,6 +230,48 @@ void ZweiKoerperBisEineAE(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim)
 // Both bodies around the Sun alone until Abbruchzeit > Maxzeit, their
 // distance logged once per simulated day.
 void NEOAnnaeherungSimulation(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim);
+
+// The further near-Earth-object runs (three dimensions unless a run says
+// otherwise; the Sun fixed at the origin with SimSonneGM; distances from the
+// Sun, m).
+//
+// The object alone in the x-y plane until its distance from the Sun, taken
+// at the start of a step, exceeds zielentfernung; Abbruchzeit holds the
+// flight time, the body's Currentdistance its last distance. False (and a
+// message) when one period of its orbit passes first: the object does not
+// get that far.
+bool NEOBisErdabstand(Himmelskoerper& k, TSimType& sim);
+// Planar fly-by of the object at the Earth (erde: Masse, position and
+// velocity), both around the Sun: the Earth under the Sun, the object under
+// Sun and Earth. Records the closest approach (Mindist, Reisedauerplanet,
+// MindistV relative speed, MindVFlucht its excess over the escape speed),
+// fires the burn of Geschwindigkeitsaenderung (when AenderungDV is set) once
+// the object is farther from the Sun than AenderungsDistanz, and ends on a
+// hit (closer than 6378100 m), beyond Maxentfernung or after Maxzeit. werte
+// (emptied first) gets the object's place relative to the Earth in km while
+// it is closer than 5e7 m. At the end Startbahn and Endbahn hold the
+// object's orbits around the Sun before and after, Mindist the closest
+// approach above the Earth's surface in km (negative for a hit).
+void NEOVorbeiflugSimulation(Himmelskoerper& objekt, Himmelskoerper& erde, TSimType& sim, TMesswerte& werte);
+// Body 1 under the Sun alone, body 2 also pushed straight away from the Sun
+// by the ion drive of sim.Ionentriebwerk: Modul.Schub (N) on the mass
+// Modul.Gewicht (kg), Modul.Abnahme kg/s of Modul.Treibstoff, with solar
+// power both scaled by (1 AU / r)^2; the drive works where r <
+// Settings.EntfernungStart or r > Settings.EntfernungEnde, Betriebszeit
+// counts its whole seconds. Runs until Abbruchzeit > Maxzeit (> 0) or the
+// propellant falls below zero (that step is made without thrust, the rest
+// stays negative), then ZweiKoerperBisEineAE. Every day (sample timer above
+// 86400 s) werte gets (n / 365, distance in km) for the n-th sample.
+// Returns the velocity change the drive gave, m/s.
+double IonenantriebPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim, TMesswerte& werte);
+// Body 1 under the Sun alone, body 2 with the extra acceleration sim.Masse
+// (m/s^2 at 1 AU, scaled by (1 AU / r)^2) of sunlight: straight away from
+// the Sun, or with NachInnen set only along z, in the direction of the Sun's
+// pull there (none in the plane z = 0). Runs until Abbruchzeit > Maxzeit
+// (> 0), sampling werte as IonenantriebPropagieren does, then
+// ZweiKoerperBisEineAE. Returns the velocity change of the extra
+// acceleration, m/s.
+double StrahlungsdruckPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim, TMesswerte& werte);
 
 // Entries of the decay run's drag table: index i = height / 100 m, filled for
 // 800..12000, read up to 11200. Exposed for tests and the benchmark.

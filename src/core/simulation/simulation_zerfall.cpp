@@ -1,4 +1,5 @@
-// Braking, orbit-decay, Earth-Moon and near-Earth-object runs.
+// Braking, orbit-decay and Earth-Moon runs (the near-Earth-object runs are in
+// simulation_neo.cpp).
 
 #include <cmath>
 #include <string>
@@ -269,83 +270,4 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
     BahnelementeAusHimmelskoerper(sonde, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
     return true;
-}
-
-// ---------------------------------------------------------------------------
-// Near-Earth-object runs: both bodies around the Sun alone, no mutual pull.
-
-namespace {
-
-inline void sonne_schritt(Himmelskoerper& k, double h) {
-    const double r2 = k.Px * k.Px + k.Py * k.Py + k.Pz * k.Pz;
-    const double r = std::sqrt(r2);
-    k.Currentdistance = r;
-    const double f = SimSonneGM / r2;
-    sim_intern::euler_raeumlich(k, f * k.Px / r, f * k.Py / r, f * k.Pz / r, h);
-}
-
-bool pruefe_neo(const Himmelskoerper& k1, const Himmelskoerper& k2, const TSimType& sim, bool zeit_noetig) {
-    if (!sim_intern::pruefe_sim(sim, zeit_noetig) || !sim_intern::pruefe_koerper(k1, "des ersten Körpers") ||
-        !sim_intern::pruefe_koerper(k2, "des zweiten Körpers"))
-        return false;
-    if ((k1.Px == 0 && k1.Py == 0 && k1.Pz == 0) || (k2.Px == 0 && k2.Py == 0 && k2.Pz == 0)) {
-        setze_ende(Laufende::Eingabefehler, 0, "Ein Körper liegt im Mittelpunkt der Sonne.");
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-void ZweiKoerperBisEineAE(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim) {
-    if (!pruefe_neo(k1, k2, sim, false)) return;
-    // A body on a closed orbit that does not pass 1 AU within two of its
-    // periods never will: that bounds the search.
-    TOrbitalelements bahn;
-    BahnelementeAusZustand(k2, bahn, -SimSonneGM / SimG);
-    const double grenze = (std::isfinite(bahn.Periode) && bahn.Periode > 0 && bahn.Exzentrizitaet < 1)
-                              ? 2.0 * bahn.Periode + 86400.0
-                              : HUGE_VAL;
-    const double h = sim.Step;
-    double t = 0.0;
-    Laufwaechter waechter;
-    Laufende grund = Laufende::Kriterium;
-    for (;;) {
-        sonne_schritt(k1, h);
-        sonne_schritt(k2, h);
-        t += h;
-        if (k2.Currentdistance > SimEineAE) break;
-        if (t > grenze) {
-            grund = Laufende::Zeitlimit;
-            break;
-        }
-        if (waechter.schritt(grund)) break;
-    }
-    setze_ende(grund, waechter.gemacht(),
-               grund == Laufende::Zeitlimit ? "Der zweite Körper erreicht nicht 1 AE Sonnenabstand." : "");
-}
-
-void NEOAnnaeherungSimulation(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim) {
-    if (!pruefe_neo(k1, k2, sim, true)) return;
-    if (sim.Wegepunkte) SondenBahnpunkte.clear();
-    Aufzeichner bahn(SondenBahnpunkte);
-    double tagsumme = 0.0;
-    const double h = sim.Step;
-    Laufwaechter waechter;
-    Laufende grund = Laufende::Zeitlimit;
-    for (;;) {
-        sonne_schritt(k1, h);
-        sonne_schritt(k2, h);
-        sim.Abbruchzeit += h;
-        tagsumme += h;
-        if (tagsumme > 86400.0 && sim.Wegepunkte) {
-            bahn.add(sim.Abbruchzeit / 365.0 / 86400.0, Laenge3D(k1.Px - k2.Px, k1.Py - k2.Py, k1.Pz - k2.Pz) / 1000.0,
-                     0);
-            tagsumme = 0.0;
-        }
-        if (sim.Abbruchzeit > sim.Maxzeit) break;
-        if (waechter.schritt(grund)) break;
-    }
-    sim.Currentdistance = k1.Currentdistance;
-    setze_ende(grund, waechter.gemacht());
 }

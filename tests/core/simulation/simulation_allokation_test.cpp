@@ -66,4 +66,62 @@ TEST(SimulationAllokation, SchrittschleifenAllozierenNicht)
     EXPECT_EQ(zaehle(nkoerper(5000)), zaehle(nkoerper(500)));
 }
 
+TEST(SimulationAllokation, NeoSchrittschleifenAllozierenNicht)
+{
+    // The near-Earth-object comparison runs over 10 and 100 days with 60 s
+    // steps: the daily samples get their room before the loop.
+    constexpr double AE = 1.4959287e11;
+    auto lauf = [](double tage, bool ionen) {
+        return [tage, ionen] {
+            TSimType s;
+            SimTypeVorbelegen(s);
+            s.Step = 60;
+            s.Maxzeit = tage * 86400;
+            Himmelskoerper a;
+            HimmelskoerperLeeren(a);
+            a.Px = 1.2 * AE;
+            a.vy = std::sqrt(1.32742111936e20 / a.Px);
+            Himmelskoerper b = a;
+            TMesswerte werte;
+            if (ionen) {
+                s.Ionentriebwerk.Modul.Schub = 1;
+                s.Ionentriebwerk.Modul.Gewicht = 1e10;
+                s.Ionentriebwerk.Modul.Treibstoff = 1e9;
+                s.Ionentriebwerk.Settings.EntfernungStart = 1e20;
+                IonenantriebPropagieren(a, b, s, werte);
+            } else {
+                s.Masse = 1e-9;
+                StrahlungsdruckPropagieren(a, b, s, werte);
+            }
+        };
+    };
+    for (bool ionen : {true, false}) {
+        const long kurz = zaehle(lauf(10, ionen));
+        EXPECT_EQ(zaehle(lauf(100, ionen)), kurz);
+        EXPECT_LE(kurz, 2);
+    }
+    // The fly-by: its path series keeps its room from one run to the next.
+    TMesswerte werte;
+    auto vorbeiflug = [&werte](double tage) {
+        return [&werte, tage] {
+            TSimType s;
+            SimTypeVorbelegen(s);
+            s.Step = 60;
+            s.Maxzeit = tage * 86400;
+            s.Maxentfernung = 1e12;
+            Himmelskoerper objekt, erde;
+            HimmelskoerperLeeren(objekt);
+            objekt.Px = 1.5e11;
+            objekt.vy = 30000;
+            erde = objekt;
+            erde.Px = 1.5e11 + 1e7;  // close: every step records a point
+            erde.Masse = 1;
+            NEOVorbeiflugSimulation(objekt, erde, s, werte);
+        };
+    };
+    zaehle(vorbeiflug(100));
+    EXPECT_EQ(zaehle(vorbeiflug(100)), zaehle(vorbeiflug(10)));
+    EXPECT_FALSE(werte.empty());
+}
+
 }  // namespace
