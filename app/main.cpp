@@ -93,6 +93,9 @@ int main(int argc, char** argv)
     if (instanz.Pruefen(QCoreApplication::arguments()) == anwendung::TEinzelinstanz::Ergebnis::Abgewiesen)
         return 0;
 
+    // Editors, table and chart windows that grew or were stored beyond the
+    // screen come back onto its free area when shown.
+    AlleFensterAufDemBildschirm();
     datenordner_vorbereiten();
     subsysteme_registrieren();
     anwendung::InitialisierungenAusfuehren();

@@ -679,11 +679,15 @@ namespace {
 
 // The speed and C3 tables: the rows of the start value (without values when
 // it gives no transfer), then a column per value titled `kopf`; closed
-// transfer orbits in the chart.
+// transfer orbits in the chart. The C3 table shows the start value only in
+// its rows: its columns begin at start + interval (`ohne_start`).
 template <class Rechnen>
 PlanetenErgebnis geschwindigkeitstabelle(Tabellenlauf& lauf, const TabellenBereich& b, Rechnen rechnen,
-                                         const char* kopf)
+                                         const char* kopf, bool ohne_start = false)
 {
+    std::vector<double> werte = bereichswerte(b, false);
+    if (ohne_start && !werte.empty())
+        werte.erase(werte.begin());
     const bool ok = rechnen(b.start);
     HohmannDatenrecord leer;
     leer.Inklinationsaenderung = lauf.e.Inklinationwahl;
@@ -691,7 +695,7 @@ PlanetenErgebnis geschwindigkeitstabelle(Tabellenlauf& lauf, const TabellenBerei
     lauf.grafik_vorbereiten();
     int n = 0;
     return lauf.laufen(
-        bereichswerte(b, false), "Rechne mit %.0n m/s.", rechnen, [kopf](double x) { return Format(kopf, {x}); },
+        werte, "Rechne mit %.0n m/s.", rechnen, [kopf](double x) { return Format(kopf, {x}); },
         [&](double x) {
             if (lauf.t.Transfersimulation.Startbahn.apo > 0)
                 lauf.bahn_serie(n++, Format("%.0n m/s", {x}), 2 * lauf.e.planetdist * 1e9);
@@ -725,7 +729,7 @@ PlanetenErgebnis TPlanetentransfer::TabelleC3(const PlanetenEingabe& e, const Ta
             Rec.c3 = c3 * 1e6;
             return Berechnung(Rec) == TransferStatus::Berechnet;
         },
-        "c3 %.1f m/s");
+        "c3 %.1f m/s", true);
 }
 
 // ---------------------------------------------------------------------------

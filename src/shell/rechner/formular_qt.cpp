@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
+#include <QEvent>
 
 #include <algorithm>
 #include <utility>
@@ -314,6 +316,45 @@ QMargins rahmen_schaetzen(const QWidget* fenster)
     return {};
 }
 }  // namespace
+
+namespace {
+// The window manager frames a shown window after a short while; the frame
+// is needed to keep its edges on the screen.
+constexpr int kRahmenWartenMs = 300;
+
+class Bildschirmwaechter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            const Qt::WindowType art = w->windowType();
+            if (w->isWindow() && (art == Qt::Window || art == Qt::Dialog)) {
+                QPointer<QWidget> fenster(w);
+                QTimer::singleShot(kRahmenWartenMs, w, [fenster] {
+                    if (fenster && fenster->isVisible() && !fenster->isMaximized() && !fenster->isMinimized() &&
+                        !fenster->isFullScreen())
+                        AufDenBildschirm(fenster);
+                });
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+}  // namespace
+
+void AlleFensterAufDemBildschirm()
+{
+    static QPointer<Bildschirmwaechter> waechter;
+    if (waechter || !qApp)
+        return;
+    waechter = new Bildschirmwaechter(qApp);
+    qApp->installEventFilter(waechter);
+}
 
 void AufDenBildschirm(QWidget* fenster)
 {

@@ -115,6 +115,13 @@ void AnwendungsfensterFreigeben();
 // placement; only its size is bounded.
 void AufDenBildschirm(QWidget* fenster);
 
+// Keeps every window of the program on the screen's free area: once the
+// window manager has framed a window that is being shown (editors, table
+// and chart windows, the style-sheet window alike), it goes through
+// `AufDenBildschirm`. Installed once on the application; later calls do
+// nothing.
+void AlleFensterAufDemBildschirm();
+
 // Asks for a file to open (it must exist) or a file to save under, starting
 // in the data folder; `filter` lists the file types in Qt's form
 // ("Kameradaten (*.cam)", several separated by ";;"), `endung` is the

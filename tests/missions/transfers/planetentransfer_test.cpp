@@ -318,19 +318,20 @@ TEST_F(TransferPlaneten, TabellenEineSpalteJeWert)
     EXPECT_EQ(tab.Cell(1, 0), "12000,0 m/s");
     EXPECT_EQ(x.Hinweis, "Für 2 Werte des Bereichs gibt es keine Transferbahn zum Ziel und keine Spalte.");
 
-    // "Tabelle C3": the start value gets its column too; C3 below 8.68
-    // does not reach Mars.
+    // "Tabelle C3": the start value only in the rows, the columns from
+    // start + interval; C3 below 8.68 does not reach Mars.
     const TabellenVorgabe c3 = t.VorgabeC3(e);
     EXPECT_EQ(c3.Bereich.start, 0);
     EXPECT_EQ(c3.Bereich.ende, 11);  // round(1.3 * 8.68)
     x = t.TabelleC3(e, {9, 11, 1}, false, tab);
-    ASSERT_EQ(tab.ColCount(), 4);
-    EXPECT_EQ(tab.Cell(1, 0), "c3 9,0 m/s");
-    EXPECT_EQ(tab.Cell(3, 0), "c3 11,0 m/s");
-    EXPECT_EQ(tab.Cell(1, zeile(tab, "C3:")), "9,00 km²s²");
+    ASSERT_EQ(tab.ColCount(), 3);
+    EXPECT_EQ(tab.Cell(1, 0), "c3 10,0 m/s");
+    EXPECT_EQ(tab.Cell(2, 0), "c3 11,0 m/s");
+    EXPECT_EQ(tab.Cell(1, zeile(tab, "C3:")), "10,00 km²s²");
     x = t.TabelleC3(e, {0, 9, 1}, false, tab);
     EXPECT_EQ(tab.ColCount(), 2);
-    EXPECT_EQ(x.Hinweis, "Für 9 Werte des Bereichs gibt es keine Transferbahn zum Ziel und keine Spalte.");
+    EXPECT_EQ(tab.Cell(1, 0), "c3 9,0 m/s");
+    EXPECT_EQ(x.Hinweis, "Für 8 Werte des Bereichs gibt es keine Transferbahn zum Ziel und keine Spalte.");
 
     // "Tabelle Reisezeit": from the longest travel time down; one orbit per
     // column in the chart.

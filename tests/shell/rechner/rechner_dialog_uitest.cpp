@@ -386,4 +386,20 @@ TEST_F(RechnerDialog, FensterBleibtAufDemBildschirm)
     }
 }
 
+// Windows that are not calculator dialogs (editors, table and chart
+// windows) come back onto the screen once shown, when the application keeps
+// all its windows there.
+TEST_F(RechnerDialog, JedesFensterKommtAufDenBildschirm)
+{
+    AlleFensterAufDemBildschirm();
+    AlleFensterAufDemBildschirm();  // a second call installs nothing more
+    QWidget w;
+    w.resize(300, 200);
+    const QRect f = QGuiApplication::primaryScreen()->availableGeometry();
+    w.move(f.right() + 500, f.bottom() + 500);
+    w.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.contains(w.frameGeometry()); }, 5000));
+    EXPECT_EQ(w.size(), QSize(300, 200));
+}
+
 }  // namespace
