@@ -1,5 +1,5 @@
 #pragma once
-// Reading the result table in the satellite calculators' tests.
+// Reading the result table in the mission calculators' tests.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,7 +7,7 @@
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 
-namespace sattest {
+namespace tabtest {
 
 // A cell text as a number: German notation, a unit after a blank ignored;
 // NaN when it is none.
@@ -37,4 +37,7 @@ inline int Zeilen(const erg::TErgebnisTabelle& t)
     return n;
 }
 
-}  // namespace sattest
+}  // namespace tabtest
+
+// The name the satellite tests know it by.
+namespace sattest = tabtest;
