@@ -37,6 +37,16 @@ inline int Zeilen(const erg::TErgebnisTabelle& t)
     return n;
 }
 
+// True when some cell (header included) shows exactly `text`.
+inline bool Enthaelt(const erg::TErgebnisTabelle& t, const std::string& text)
+{
+    for (int r = 0; r < t.RowCount(); ++r)
+        for (int c = 0; c < t.ColCount(); ++c)
+            if (t.Cell(c, r) == text)
+                return true;
+    return false;
+}
+
 }  // namespace tabtest
 
 // The name the satellite tests know it by.
