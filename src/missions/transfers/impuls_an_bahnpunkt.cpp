@@ -65,6 +65,9 @@ BahnpunktImpuls ImpulsAnBahnpunkt(const BahnpunktImpulsEingabe& e, const Bahnkoe
     s.KleineHalbachse = (1 - s.Exzentrizitaet * s.Exzentrizitaet) * s.Halbachse;
     s.apo = koerper.ApoMeter();
     s.Peri = koerper.PeriMeter();
+    // The report shows the start orbit's period beside the new one's.
+    if (s.Exzentrizitaet < 1)
+        s.Periode = koerper.Umlaufszeit();
 
     const double abstand = (e.Aenderungpos * f + k.Radius) * 1000;
     if (s.Exzentrizitaet == 0) {

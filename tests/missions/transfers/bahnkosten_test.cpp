@@ -303,6 +303,9 @@ TEST_F(Bahnkosten, ImpulsAnBahnpunktVisViva)
     EXPECT_NEAR(r.Neu.apo / 1e3 - 6378.1, (2 * a - rp - kR) / 1e3, 0.1);
     EXPECT_NEAR(r.Neu.apo / 1e3 - 6378.1, 42819.8, 0.1);
     EXPECT_NEAR(r.t, 0, 1e-6);
+    // The start orbit's period for the report (Kepler's third law).
+    const double a0 = (2 * kR + 36000e3) / 2;
+    EXPECT_NEAR(r.Start.Periode, 2 * M_PI * std::sqrt(a0 * a0 * a0 / kMuTabelle), 1.0);
 
     // Against the direction of motion the burn takes the speed off.
     e.Winkelaenderung = 180;
