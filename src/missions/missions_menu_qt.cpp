@@ -1,6 +1,7 @@
 #include "missions/missions_menu_qt.hpp"
 
 #include "missions/decay/decay_menu_qt.hpp"
+#include "missions/earth_moon/earth_moon_menu_qt.hpp"
 #include "missions/neo/neo_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
 #include "missions/transfers/transfers_menu_qt.hpp"
@@ -9,6 +10,7 @@ void RegistriereMissions()
 {
     // Each wing adds its registration here, one call per wing.
     RegistriereBahnzerfall();
+    RegistriereErdeMond();
     RegistriereNEO();
     RegistriereSatelliten();
     RegistriereTransfers();

@@ -84,6 +84,16 @@ void Bahntabelle(InputRec ein, const Bahnkoerper& k, int option, double start, d
     erg::AdjustTableWidth(tab);
 }
 
+Eingabefehler HyperbelPruefen(double peri, double apo, const Bahnkoerper& k, const char* feld)
+{
+    const double grenze = -(peri * k.Skalfaktor + 2 * k.Radius) / k.Skalfaktor;
+    if (apo < grenze)
+        return {};
+    return {zahlen::Format("Eine Hyperbel braucht eine Apoapsis unter -(Periapsis + 2 × Radius) = %.2n %s.",
+                           {grenze, k.Dimension}),
+            feld};
+}
+
 Apsiden OrbitMitUmlaufszeit(const Bahnkoerper& k, double peri, double zeit, bool kreisbahn, double bahnpunkt)
 {
     TPlanet koerper = BahnkoerperObjekt(k);

@@ -1,6 +1,7 @@
 #pragma once
-// What the two orbit-change calculators ("Hohmann Bahnberechnungen" and
-// "Einen Bahnpunkt ändern") share: the central body of their computations,
+// What the orbit calculators of the chosen central body share ("Hohmann
+// Bahnberechnungen", "Einen Bahnpunkt ändern", "Zeit auf Teilbahnen",
+// "Bahnberechnung" at a position): the central body of their computations,
 // the rows they write (orbit texts, speed columns, the target row with the
 // sum, period rows), the orbit of a given period and the orbit records of
 // their charts.
@@ -66,6 +67,12 @@ void Periodenzeile(erg::TErgebnisTabelle& tab, const std::string& name, double p
 using Bahnrechnung = double (*)(InputRec& ein, OutputRec& aus, Tsonne& koerper);
 void Bahntabelle(InputRec ein, const Bahnkoerper& k, int option, double start, double ende, double schritt,
                  Bahnrechnung rechnen, erg::TErgebnisTabelle& tab);
+
+// An orbit the caller takes as open (its apoapsis height, display units, at
+// or below 0) is a hyperbola only when its semi-major axis is negative: the
+// apoapsis lies below −(periapsis + 2 radii). Refuses it otherwise, on
+// `feld`.
+Eingabefehler HyperbelPruefen(double peri, double apo, const Bahnkoerper& k, const char* feld);
 
 // The orbit of a given period `zeit` (s) around the body: its semi-major
 // axis as a height scaled from a circular orbit at `peri` (display unit);

@@ -15,18 +15,9 @@
 
 #include <algorithm>
 
-TBahnaenderungDialog::TBahnaenderungDialog(QWidget* parent, const QString& name)
-    : TRechnerDialog(parent, name, QStringLiteral("Orbitänderungen")), koerper_(AktuellerBahnkoerper())
+TBahnkoerperDialog::TBahnkoerperDialog(QWidget* parent, const QString& name, const QString& titel)
+    : TRechnerDialog(parent, name, titel), koerper_(AktuellerBahnkoerper())
 {
-    peristart = Zahlfeld("peristart", 200);
-    apostart = Zahlfeld("apostart", 200);
-    inklstart = Zahlfeld("inklstart", 29);
-    periende = Zahlfeld("periende", 200);
-    inklend = Zahlfeld("inklend", 29);
-    for (TZahlenEdit* f : {peristart, apostart, inklstart, periende, inklend})
-        f->SetNachkommastellen(2);
-    Grafik = new QCheckBox(QStringLiteral("Grafik"), this);
-    Grafik->setObjectName(QStringLiteral("Grafik"));
     // The body's name on the window's background, like a label.
     Bezeichnung = new QLineEdit(QStringLiteral("Bezeichnung"), this);
     Bezeichnung->setObjectName(QStringLiteral("Bezeichnung"));
@@ -34,19 +25,11 @@ TBahnaenderungDialog::TBahnaenderungDialog(QWidget* parent, const QString& name)
     Bezeichnung->setReadOnly(true);
     Bezeichnung->setFocusPolicy(Qt::NoFocus);
     Bezeichnung->setStyleSheet(QStringLiteral("background: transparent"));
-    calcbut = Knopf(this, "calcbut", QStringLiteral("Berechnen"), false);
-    calcbut->setDefault(true);
-    tablebut = Knopf(this, "tablebut", QStringLiteral("Tabelle"), false);
-    umlaufszeitbut = Knopf(this, "umlaufszeitbut", QStringLiteral("Umlaufszeit"), false);
     KoerperButton = Knopf(this, "KoerperButton", QStringLiteral("Körper"), false);
-    connect(umlaufszeitbut, &QPushButton::clicked, this, [this] { umlaufszeitbutClick(); });
     connect(KoerperButton, &QPushButton::clicked, this, [this] { KoerperButtonClick(); });
-    // The main window's table gets the titles of the speed columns.
-    erg::SetGridHeader(erg::ErgTab(),
-                       {"Bahn", "v-Kreisbahn Peri", "v-Kreisbahn Apo", "v-real Peri", "v-real Apo", "ΔV"});
 }
 
-void TBahnaenderungDialog::Zeile(QGridLayout* grid, const QString& label, QWidget* feld, bool einheit)
+void TBahnkoerperDialog::Zeile(QGridLayout* grid, const QString& label, QWidget* feld, bool einheit)
 {
     Feldzeile(grid, label, feld, einheit ? QText(koerper_.Dimension) : QString());
     if (!einheit)
@@ -56,26 +39,26 @@ void TBahnaenderungDialog::Zeile(QGridLayout* grid, const QString& label, QWidge
             einheiten_.push_back(l);
 }
 
-void TBahnaenderungDialog::NachDemLaden()
+void TBahnkoerperDialog::NachDemLaden()
 {
     // The stored name gives way to the body the window computes for.
     einheiten_zeigen();
     NachKoerperwahl();
 }
 
-void TBahnaenderungDialog::einheiten_zeigen()
+void TBahnkoerperDialog::einheiten_zeigen()
 {
     Bezeichnung->setText(QText(ZentralkoerperName));
     for (QLabel* l : einheiten_)
         l->setText(QText(koerper_.Dimension));
 }
 
-bool TBahnaenderungDialog::KoerperLesen()
+bool TBahnkoerperDialog::KoerperLesen()
 {
     return !Meldung(BahnkoerperPruefen(koerper_));
 }
 
-void TBahnaenderungDialog::KoerperButtonClick()
+void TBahnkoerperDialog::KoerperButtonClick()
 {
     {
         THimmelskoerperEingabeForm d(this);
@@ -87,10 +70,10 @@ void TBahnaenderungDialog::KoerperButtonClick()
     NachKoerperwahl();
 }
 
-bool TBahnaenderungDialog::umlaufszeitbutClick()
+bool TBahnkoerperDialog::UmlaufszeitSetzen(TZahlenEdit* peri_feld, TZahlenEdit* apo_feld)
 {
     double peri = 0;
-    if (!FelderLesen({{peristart, &peri}}) || !KoerperLesen())
+    if (!FelderLesen({{peri_feld, &peri}}) || !KoerperLesen())
         return false;
     double zeit = 0, bahnpunkt = 0;
     bool kreisbahn = false;
@@ -107,17 +90,20 @@ bool TBahnaenderungDialog::umlaufszeitbutClick()
     if (Meldung(UmlaufszeitPruefen(zeit)))
         return false;
     const Apsiden a = OrbitMitUmlaufszeit(koerper_, peri, zeit, kreisbahn, bahnpunkt);
-    peristart->SetValue(a.peri);
-    apostart->SetValue(a.apo);
+    peri_feld->SetValue(a.peri);
+    apo_feld->SetValue(a.apo);
     return true;
 }
 
-bool TBahnaenderungDialog::TabelleAbfragen(const std::function<void(int, double, double, double)>& tabelle)
+bool TBahnkoerperDialog::TabelleAbfragen(const std::function<void(int, double, double, double)>& tabelle,
+                                         const QStringList& optionen)
 {
     int option = 0;
     double start = 0, ende = 0, schritt = 0;
     {
         anwendung::TDateneingabeFormular d(this);
+        if (!optionen.isEmpty())
+            d.OptionenSetzen(optionen);
         // Anything but "&Ok" ends the command.
         if (d.exec() != QDialog::Accepted)
             return false;
@@ -129,9 +115,33 @@ bool TBahnaenderungDialog::TabelleAbfragen(const std::function<void(int, double,
     return Rechnen([&] { tabelle(option, start, ende, schritt); });
 }
 
-void TBahnaenderungDialog::GrafikZeigen(const std::function<void()>& zeichnen)
+void TBahnkoerperDialog::GrafikZeigen(const std::function<void()>& zeichnen)
 {
     BildfensterAlleSchliessen();
     zeichnen();
     BildfensterGezeichnetNeu();
+}
+
+TBahnaenderungDialog::TBahnaenderungDialog(QWidget* parent, const QString& name)
+    : TBahnkoerperDialog(parent, name, QStringLiteral("Orbitänderungen"))
+{
+    peristart = Zahlfeld("peristart", 200);
+    apostart = Zahlfeld("apostart", 200);
+    inklstart = Zahlfeld("inklstart", 29);
+    periende = Zahlfeld("periende", 200);
+    inklend = Zahlfeld("inklend", 29);
+    for (TZahlenEdit* f : {peristart, apostart, inklstart, periende, inklend})
+        f->SetNachkommastellen(2);
+    Grafik = new QCheckBox(QStringLiteral("Grafik"), this);
+    Grafik->setObjectName(QStringLiteral("Grafik"));
+    calcbut = Knopf(this, "calcbut", QStringLiteral("Berechnen"), false);
+    calcbut->setDefault(true);
+    tablebut = Knopf(this, "tablebut", QStringLiteral("Tabelle"), false);
+    umlaufszeitbut = Knopf(this, "umlaufszeitbut", QStringLiteral("Umlaufszeit"), false);
+    connect(umlaufszeitbut, &QPushButton::clicked, this, [this] { umlaufszeitbutClick(); });
+    // "Körper" follows the window's own buttons when tabbing.
+    setTabOrder(umlaufszeitbut, KoerperButton);
+    // The main window's table gets the titles of the speed columns.
+    erg::SetGridHeader(erg::ErgTab(),
+                       {"Bahn", "v-Kreisbahn Peri", "v-Kreisbahn Apo", "v-real Peri", "v-real Apo", "ΔV"});
 }

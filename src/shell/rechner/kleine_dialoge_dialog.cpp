@@ -247,7 +247,9 @@ TZeitEingabeForm::TZeitEingabeForm(QWidget* parent) : QDialog(parent)
     spalten->addLayout(links);
     spalten->addLayout(rechts);
     auto* unten = new QFormLayout;
-    unten->addRow(QStringLiteral("Ein Bahnpunkt:"), Bahnpunkt);
+    Bahnpunktlabel = new QLabel(QStringLiteral("Ein Bahnpunkt:"), this);
+    Bahnpunktlabel->setObjectName(QStringLiteral("Bahnpunktlabel"));
+    unten->addRow(Bahnpunktlabel, Bahnpunkt);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(Kreisbahncheck);
     knoepfe->addStretch();
@@ -319,6 +321,24 @@ TDateneingabeFormular::TDateneingabeFormular(QWidget* parent) : QDialog(parent)
 int TDateneingabeFormular::OptionIndex() const
 {
     return OptionGruppe->checkedId();
+}
+
+void TDateneingabeFormular::OptionenSetzen(const QStringList& eintraege)
+{
+    const int vorher = OptionIndex();
+    for (QAbstractButton* b : OptionGruppe->buttons()) {
+        OptionGruppe->removeButton(b);
+        delete b;
+    }
+    auto* ol = qobject_cast<QVBoxLayout*>(Option->layout());
+    int nr = 0;
+    for (const QString& t : eintraege) {
+        auto* rb = new QRadioButton(t, Option);
+        OptionGruppe->addButton(rb, nr++);
+        ol->addWidget(rb);
+    }
+    if (QAbstractButton* b = OptionGruppe->button(vorher >= 0 && vorher < nr ? vorher : 0))
+        b->setChecked(true);
 }
 
 void TDateneingabeFormular::OkClick()

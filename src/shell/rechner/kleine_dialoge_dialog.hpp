@@ -80,6 +80,7 @@ public:
     TZahlenEdit* Minuten;
     TZahlenEdit* Sekunden;
     TZahlenEdit* Bahnpunkt;
+    QLabel* Bahnpunktlabel;  // "Ein Bahnpunkt:"
     QCheckBox* Kreisbahncheck;
     double zeit = 0;  // the duration in seconds, set by "&Ok"
     void OkClick();
@@ -96,6 +97,9 @@ public:
     QGroupBox* Option;
     QButtonGroup* OptionGruppe;
     int OptionIndex() const;
+    // Replaces the choices of "Was verändern" (the first one checked, or the
+    // restored one while it is still there).
+    void OptionenSetzen(const QStringList& eintraege);
     void OkClick();
 
 protected:

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/keepalive.hpp"
-#include "missions/satellites/satelliten_test_hilfe.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/keepalive.hpp"
-#include "missions/satellites/satelliten_test_hilfe.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
 
 namespace {
 

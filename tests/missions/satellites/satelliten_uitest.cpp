@@ -28,7 +28,7 @@
 #include "missions/satellites/erdbeobachtung_dialog.hpp"
 #include "missions/satellites/kartierung_dialog.hpp"
 #include "missions/satellites/norad_tle_dialog.hpp"
-#include "missions/satellites/satelliten_test_hilfe.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
 #include "missions/satellites/ueberflug_dialog.hpp"
 #include "platform/ini_datei.hpp"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "missions/satellites/satelliten_test_hilfe.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Reading the result table in the satellite calculators' tests.
+// Reading the result table in the mission calculators' tests.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,7 +7,7 @@
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 
-namespace sattest {
+namespace tabtest {
 
 // A cell text as a number: German notation, a unit after a blank ignored;
 // NaN when it is none.
@@ -37,4 +37,17 @@ inline int Zeilen(const erg::TErgebnisTabelle& t)
     return n;
 }
 
-}  // namespace sattest
+// True when some cell (header included) shows exactly `text`.
+inline bool Enthaelt(const erg::TErgebnisTabelle& t, const std::string& text)
+{
+    for (int r = 0; r < t.RowCount(); ++r)
+        for (int c = 0; c < t.ColCount(); ++c)
+            if (t.Cell(c, r) == text)
+                return true;
+    return false;
+}
+
+}  // namespace tabtest
+
+// The name the satellite tests know it by.
+namespace sattest = tabtest;

@@ -1,0 +1,3 @@
+#pragma once
+// The Earth-Moon wing's menu command.
+void RegistriereErdeMond();

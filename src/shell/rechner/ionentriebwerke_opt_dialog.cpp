@@ -1,0 +1,215 @@
+#include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
+
+#include "shell/ausgabe/kleine_eingaben.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/settings_store_qt.hpp"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kAuswahl[] = {"Spezifischer Impuls",       "Stromversorgung",          "Startgeschwindigkeit",
+                                "Startentfernung",           "Zielentfernung",           "Minimalbetriebsentfernung",
+                                "Maximalbetriebsentfernung", "Zielbahn Peri",            "Zielbahn Apo",
+                                "Simdauer",                  "Ziel-Geschwindigkeit",     "Schubwinkel"};
+const char* const kAusgaben[] = {"Reine Betriebszeit",
+                                 "Simulationszeit",
+                                 "Simulationszeit mit Freiflugphase",
+                                 "Gewicht",
+                                 "Endentfernung bei Sim-Ende",
+                                 "Geschwindigkeit bei Sim-Ende",
+                                 "Endbahn Perihel",
+                                 "Endbahn Aphel",
+                                 "dv Kreisbahn",
+                                 "Endbahn Halbachse",
+                                 "Resttreibstoff"};
+
+QStringList texte(const QListWidget* l)
+{
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text();
+    return t;
+}
+
+void fuellen(QListWidget* l, const QStringList& eintraege)
+{
+    l->clear();
+    l->addItems(eintraege);
+}
+
+void check_fuellen(QListWidget* l, const QStringList& eintraege, const std::vector<bool>& markiert)
+{
+    l->clear();
+    for (int i = 0; i < eintraege.size(); ++i) {
+        auto* item = new QListWidgetItem(eintraege[i], l);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        const bool an = static_cast<std::size_t>(i) < markiert.size() && markiert[static_cast<std::size_t>(i)];
+        item->setCheckState(an ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+}  // namespace
+
+const QString TIonentriebwerkeOptForm::Sektion = QStringLiteral("Ionentriebwerkoptionen");
+
+TIonentriebwerkeOptForm::TIonentriebwerkeOptForm(QWidget* parent)
+    : TRechnerDialog(parent, QStringLiteral("IonentriebwerkeOptForm"), QStringLiteral("Ionentriebwerke Optionen"),
+                     Einstellungen::Position)
+{
+    Selektionsliste = new QListWidget(this);
+    Selektionsliste->setObjectName(QStringLiteral("Selektionsliste"));
+    for (const char* t : kAuswahl)
+        Selektionsliste->addItem(QString::fromUtf8(t));
+    KeineWahl(Selektionsliste);
+    Ausgabeparameter = new QListWidget(this);
+    Ausgabeparameter->setObjectName(QStringLiteral("Ausgabeparameter"));
+    QStringList ausgaben;
+    for (const char* t : kAusgaben)
+        ausgaben << QString::fromUtf8(t);
+    check_fuellen(Ausgabeparameter, ausgaben, {});
+    Optimierenliste = new QListWidget(this);
+    Optimierenliste->setObjectName(QStringLiteral("Optimierenliste"));
+    Startwert = Zahlfeld("Startwert", 0);
+    Endwert = Zahlfeld("Endwert", 0);
+    stepwert = Zahlfeld("stepwert", 0);
+    for (TZahlenEdit* f : {Startwert, Endwert, stepwert})
+        f->SetNachkommastellen(1);
+    Steplabel = new QLabel(QStringLiteral("Step ..."), this);
+    Steplabel->setObjectName(QStringLiteral("Steplabel"));
+    Steplabel->setBuddy(stepwert);
+    Okbut = Knopf(this, "Okbut", QStringLiteral("&Ok"), false);
+    Okbut->setDefault(true);
+
+    auto* links = new QVBoxLayout;
+    auto* was = new QLabel(QStringLiteral("Was verändern?"), this);
+    was->setBuddy(Selektionsliste);
+    links->addWidget(was);
+    links->addWidget(Selektionsliste);
+    // The single-choice list takes the place of the check list.
+    auto* mitte = new QGridLayout;
+    auto* aus = new QLabel(QStringLiteral("Ausgabeparameter"), this);
+    aus->setBuddy(Ausgabeparameter);
+    mitte->addWidget(aus, 0, 0);
+    mitte->addWidget(Ausgabeparameter, 1, 0);
+    mitte->addWidget(Optimierenliste, 1, 0);
+    auto* bereich = new QGridLayout;
+    auto* von = new QLabel(QStringLiteral("Von ..."), this);
+    von->setBuddy(Startwert);
+    auto* bis = new QLabel(QStringLiteral("Bis ..."), this);
+    bis->setBuddy(Endwert);
+    bereich->addWidget(von, 0, 0);
+    bereich->addWidget(Startwert, 0, 1);
+    bereich->addWidget(bis, 1, 0);
+    bereich->addWidget(Endwert, 1, 1);
+    bereich->addWidget(Steplabel, 2, 0);
+    bereich->addWidget(stepwert, 2, 1);
+    auto* rechts = new QVBoxLayout;
+    rechts->addLayout(bereich);
+    rechts->addStretch();
+    rechts->addWidget(Okbut, 0, Qt::AlignRight);
+    auto* haupt = new QHBoxLayout(this);
+    haupt->addLayout(links);
+    haupt->addLayout(mitte);
+    haupt->addLayout(rechts);
+
+    connect(Okbut, &QPushButton::clicked, this, &TIonentriebwerkeOptForm::OkbutClick);
+
+    LoadFormValues(this, IniDateiPfadQt(), Sektion);
+    // The copy of the outputs for an optimisation, in the check list's place.
+    fuellen(Optimierenliste, texte(Ausgabeparameter));
+    KeineWahl(Optimierenliste);
+    Optimierung(false);
+}
+
+TIonentriebwerkeOptForm::~TIonentriebwerkeOptForm()
+{
+    werte_speichern();
+}
+
+void TIonentriebwerkeOptForm::werte_speichern()
+{
+    SaveFormValues(this, IniDateiPfadQt(), Sektion);
+}
+
+void TIonentriebwerkeOptForm::Optimierung(bool an)
+{
+    optimierung_ = an;
+    Ausgabeparameter->setVisible(!an);
+    Optimierenliste->setVisible(an);
+    Steplabel->setText(an ? QStringLiteral("Zielwert") : QStringLiteral("Step ..."));
+}
+
+void TIonentriebwerkeOptForm::OkbutClick()
+{
+    double von = 0, bis = 0, schritt = 0;
+    if (!FelderLesen({{Startwert, &von}, {Endwert, &bis}, {stepwert, &schritt}}))
+        return;
+    if (!optimierung_) {
+        if (auto fehler = eingabe::BereichFehler(von, bis, schritt)) {
+            Meldung(*fehler, schritt > 0 && bis < von ? "Endwert" : "stepwert");
+            return;
+        }
+    }
+    werte_speichern();
+    accept();
+}
+
+void TIonentriebwerkeOptForm::ListenSetzen(const std::vector<std::string>& auswahl,
+                                           const std::vector<std::string>& ausgaben)
+{
+    if (!beiseite_) {
+        frueher_.auswahl = texte(Selektionsliste);
+        frueher_.ausgaben = texte(Ausgabeparameter);
+        frueher_.gewaehlt = GewaehlteZeile(Selektionsliste);
+        frueher_.markiert = Ausgaben();
+        beiseite_ = true;
+    }
+    QStringList a, b;
+    for (const std::string& t : auswahl)
+        a << QText(t);
+    for (const std::string& t : ausgaben)
+        b << QText(t).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    fuellen(Selektionsliste, a);
+    KeineWahl(Selektionsliste);
+    check_fuellen(Ausgabeparameter, b, std::vector<bool>(ausgaben.size(), true));
+    fuellen(Optimierenliste, b);
+    KeineWahl(Optimierenliste);
+}
+
+void TIonentriebwerkeOptForm::ListenZurueck()
+{
+    if (!beiseite_)
+        return;
+    beiseite_ = false;
+    fuellen(Selektionsliste, frueher_.auswahl);
+    KeineWahl(Selektionsliste);
+    if (frueher_.gewaehlt >= 0 && frueher_.gewaehlt < Selektionsliste->count())
+        Selektionsliste->setCurrentRow(frueher_.gewaehlt);
+    check_fuellen(Ausgabeparameter, frueher_.ausgaben, frueher_.markiert);
+    fuellen(Optimierenliste, frueher_.ausgaben);
+    KeineWahl(Optimierenliste);
+}
+
+int TIonentriebwerkeOptForm::Parameter() const
+{
+    return GewaehlteZeile(Selektionsliste);
+}
+
+std::vector<bool> TIonentriebwerkeOptForm::Ausgaben() const
+{
+    std::vector<bool> an;
+    for (int i = 0; i < Ausgabeparameter->count(); ++i)
+        an.push_back(Ausgabeparameter->item(i)->checkState() == Qt::Checked);
+    return an;
+}
+
+int TIonentriebwerkeOptForm::Optimierungsziel() const
+{
+    return GewaehlteZeile(Optimierenliste);
+}

@@ -1,0 +1,190 @@
+// The window "Erde - Mond Berechnungen": the menu command, the question for
+// a start speed below the needed one, a run enabling "Weiter Rechnen", the
+// refusal of "Zieldistanz" without a fly-by, the table through the
+// sweep-option dialog (which leaves the fields as they were) and the stop
+// command ending a table. Runs use steps of 20 s or a short duration.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "common/offene_fenster.hpp"
+#include "core/simulation/simulation.hpp"
+#include "missions/earth_moon/earth_moon_menu_qt.hpp"
+#include "missions/earth_moon/erde_mond_dialog.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/rechner/formular_qt.hpp"
+#include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner_dialog_test.hpp"
+
+namespace {
+
+struct ErdeMondFenster : RechnerDialogTest {
+    void SetUp() override
+    {
+        RechnerDialogTest::SetUp();
+        SimulationsdatenZuruecksetzen();
+    }
+    // Answers every question box with the button `knopf` (keeping the
+    // last question's text) and closes the notes.
+    struct Antworten {
+        explicit Antworten(const QString& knopf)
+        {
+            timer.setInterval(5);
+            QObject::connect(&timer, &QTimer::timeout, [this, knopf] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == knopf) {
+                        frage = box->text();
+                        b->click();
+                        return;
+                    }
+                box->accept();
+            });
+            timer.start();
+        }
+        QString frage;
+        QTimer timer;
+    };
+    // Sets up the sweep dialog that opens next: input `parameter`, the range
+    // and only the first output checked; "&Ok".
+    static void tabelle_waehlen(int parameter, double von, double bis, double schritt)
+    {
+        BeimNaechstenModalen<TIonentriebwerkeOptForm>([=](TIonentriebwerkeOptForm* o) {
+            o->Selektionsliste->setCurrentRow(parameter);
+            o->Startwert->SetValue(von);
+            o->Endwert->SetValue(bis);
+            o->stepwert->SetValue(schritt);
+            for (int i = 0; i < o->Ausgabeparameter->count(); ++i)
+                o->Ausgabeparameter->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+            o->OkbutClick();
+        });
+    }
+};
+
+TEST_F(ErdeMondFenster, MenuBefehlUndErsterLauf)
+{
+    RegistriereErdeMond();
+    QWidget haupt;
+    const menu::Fabrik* f = menu::MenuBefehl("ErdeMond1Click");
+    ASSERT_NE(f, nullptr);
+    (*f)(&haupt);
+    const auto fenster = OffeneFenster<TErdeMondForm>();
+    ASSERT_EQ(fenster.size(), 1);
+    TErdeMondForm& d = *fenster[0];
+    EXPECT_EQ(d.windowTitle(), "Erde - Mond Berechnungen");
+    EXPECT_FALSE(d.Button1->isEnabled());
+    EXPECT_FALSE(d.Abbrechenbut->isEnabled());
+
+    // 10000 m/s do not reach 400000 km: the question; "Nein" runs nothing.
+    d.Schrittweite->SetValue(20);
+    d.StartV->SetValue(10000);
+    RadioSetzen(d.Simtyp, 0);
+    {
+        Antworten nein("&Nein");
+        EXPECT_FALSE(d.BerechnenbutClick());
+        EXPECT_TRUE(nein.frage.contains("10.882")) << nein.frage.toStdString();
+    }
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+    EXPECT_FALSE(d.Button1->isEnabled());
+
+    // "Ja" takes the needed speed and runs.
+    Antworten ja("&Ja");
+    ASSERT_TRUE(d.BerechnenbutClick());
+    EXPECT_GE(d.StartV->Value(), 10882);
+    EXPECT_NE(erg::ErgTab().Cell(0, 0), "vorher");
+    EXPECT_TRUE(d.Button1->isEnabled());
+    EXPECT_FALSE(d.Abbrechenbut->isEnabled());
+    EXPECT_TRUE(d.Berechnenbut->isEnabled());
+    d.close();
+}
+
+TEST_F(ErdeMondFenster, ZieldistanzBrauchtVorbeiflug)
+{
+    TErdeMondForm d;
+    d.show();
+    RadioSetzen(d.Simtyp, 2);
+    MeldungsFaenger m;
+    const double offset = d.Monddistanz->Value();
+    EXPECT_FALSE(d.ZieldistanzbuttonClick());
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_EQ(m.texte[0], "Simulationstyp muss Vorbeiflug sein, Bahn muss Mond erreichen!");
+    EXPECT_EQ(d.Monddistanz->Value(), offset);
+
+    // A duration of 0 is refused on its field: no run could end it.
+    RadioSetzen(d.Simtyp, 1);
+    d.Simdauer->SetValue(0);
+    EXPECT_FALSE(d.BerechnenbutClick());
+    EXPECT_EQ(m.texte.size(), 2);
+    EXPECT_EQ(d.focusWidget(), d.Simdauer);
+    d.close();
+}
+
+TEST_F(ErdeMondFenster, TabelleLaesstDieFelder)
+{
+    TErdeMondForm d;
+    d.show();
+    d.Schrittweite->SetValue(20);
+    RadioSetzen(d.Simtyp, 1);
+    d.Simdauer->SetValue(0.5);
+    MeldungsFaenger m;
+
+    // Closing the option dialog without "&Ok" computes nothing.
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([](TIonentriebwerkeOptForm* o) { o->reject(); });
+    EXPECT_FALSE(d.TabellenbutClick());
+
+    tabelle_waehlen(0, 11000, 11200, 100);
+    ASSERT_TRUE(d.TabellenbutClick());
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    EXPECT_EQ(t.Cell(0, 0), "Startgeschwindigkeit");
+    EXPECT_EQ(t.Cell(1, 0), "Altes\rApogäum");
+    EXPECT_EQ(tabtest::Zeilen(t), 3);
+    EXPECT_EQ(t.Cell(0, 1), "11.000 m/s");
+    EXPECT_EQ(t.Cell(0, 3), "11.200 m/s");
+    // The fields are those from before the table.
+    EXPECT_EQ(d.StartV->Value(), 11000);
+    EXPECT_EQ(d.Simdauer->Value(), 0.5);
+    EXPECT_EQ(d.windowTitle(), "Erde/Mond Berechnungen");
+    // The option dialog got its own lists back.
+    EXPECT_NE(d.OptForm->Selektionsliste->item(0)->text(), "Startgeschwindigkeit");
+    EXPECT_TRUE(m.texte.isEmpty());
+    d.close();
+}
+
+TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
+{
+    TErdeMondForm d;
+    d.show();
+    d.Schrittweite->SetValue(1);
+    RadioSetzen(d.Simtyp, 1);
+    MeldungsFaenger m;
+    tabelle_waehlen(0, 11000, 11950, 50);  // 20 values of a 4-day run each
+    QElapsedTimer uhr;
+    qint64 gestoppt = -1;
+    QTimer::singleShot(200, [&] {
+        ASSERT_TRUE(d.Abbrechenbut->isEnabled());
+        uhr.start();
+        d.Abbrechenbut->click();
+        gestoppt = 0;
+    });
+    d.TabellenbutClick();
+    const qint64 dauer = uhr.isValid() ? uhr.elapsed() : -1;
+    ASSERT_EQ(gestoppt, 0) << "the table ended before the stop command";
+    EXPECT_LT(tabtest::Zeilen(erg::ErgTab()), 20);
+    EXPECT_GE(dauer, 0);
+    EXPECT_LT(dauer, 2000);
+    EXPECT_FALSE(d.Abbrechenbut->isEnabled());
+    EXPECT_TRUE(d.Tabellenbut->isEnabled());
+    d.close();
+}
+
+}  // namespace
