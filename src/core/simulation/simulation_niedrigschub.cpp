@@ -564,7 +564,10 @@ bool NiedrigschubSimulation(TNiedrigschubTriebwerk& tw, TNiedrigschubBetrieb& b,
                                        : kOrtUngueltig;
             break;
         }
-        if (waechter.schritt(grund)) break;
+        if (waechter.schritt(grund)) {
+            stop = grund == Laufende::Abbruch;  // the target test answers true under the stop command
+            break;
+        }
     }
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht(), meldung ? meldung : "");
