@@ -53,8 +53,11 @@ struct Takt {
 double beschleunigung(double schub, double masse) { return masse > 0 && std::isfinite(masse) ? schub / masse : 0.0; }
 
 // Whole engines the power P runs; an engine without a power rating runs none.
+// Power for every engine (the usual case) is told without the division, so
+// the step's thrust does not wait for it.
 double ganze_triebwerke(double P, const TIonentriebwerk& tw, int anzahl) {
     if (!(tw.StromTriebwerk > 0) || !(P >= tw.StromTriebwerk)) return 0.0;
+    if (anzahl > 0 && P >= anzahl * tw.StromTriebwerk) return anzahl;
     return static_cast<double>(Trunc(std::min(static_cast<double>(anzahl), P / tw.StromTriebwerk)));
 }
 
