@@ -19,7 +19,8 @@ using sim_intern::setze_ende;
 
 namespace {
 
-// Colours of the path points: a powered step green, an unpowered one red.
+// Colours of the path points ($BBGGRR, as the charts take them): a powered
+// step green, an unpowered one red.
 constexpr int kFarbeSchub = 0x008000;
 constexpr int kFarbeFrei = 0x0000FF;
 
