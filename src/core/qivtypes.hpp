@@ -354,7 +354,7 @@ struct TIonentriebwerkType {
     double AbstandvonSonne = 0.0;
     bool Zwischenbahnen = false;
     int ZwischenbahnenIntervall = 0;
-    int Betriebszeit = 0;  // whole seconds
+    std::int64_t Betriebszeit = 0;  // whole seconds (64 bits: an int runs over after 68 years)
     bool Anpassen = false;
     TIonentriebwerk Triebwerk;
     TIonentriebwerksModul Modul;

@@ -116,17 +116,6 @@ bool pruefe_abstand_planar(const Himmelskoerper& k, const char* wer) {
     return true;
 }
 
-Aufzeichner::Aufzeichner(TMesswerte& ziel) : ziel_(ziel), start_(ziel.size()), grenze_(MaxBahnpunkte()) {}
-
-void Aufzeichner::ausduennen() {
-    // Keep the run's points with an even index (those whose call count is a
-    // multiple of the doubled stride).
-    std::size_t schreib = start_;
-    for (std::size_t i = start_; i < ziel_.size(); i += 2) ziel_[schreib++] = ziel_[i];
-    ziel_.resize(schreib);
-    schritt_ *= 2;
-}
-
 }  // namespace sim_intern
 
 // ---------------------------------------------------------------------------
@@ -244,7 +233,7 @@ bool SondeInErdKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezu
     return true;
 }
 
-void SchubRichtungGedreht(const Himmelskoerper& k, TSimType sim, double& Fx, double& Fy, double a) {
+void SchubRichtungGedreht(const Himmelskoerper& k, const TSimType& sim, double& Fx, double& Fy, double a) {
     if (sim.CurrentVelocity == 0.0 || !std::isfinite(sim.CurrentVelocity)) {
         Fx = Fy = 0.0;  // no direction of flight
         return;

@@ -151,7 +151,7 @@ bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, 
 bool SondeInErdKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim);
 // The acceleration a along the body's velocity turned by the thrust angle of
 // the ion-drive settings; (0, 0) when the sim's CurrentVelocity is 0.
-void SchubRichtungGedreht(const Himmelskoerper& k, TSimType sim, double& Fx, double& Fy, double a);
+void SchubRichtungGedreht(const Himmelskoerper& k, const TSimType& sim, double& Fx, double& Fy, double a);
 // Angle in degrees between the velocity vectors of two bodies (0 for a body at rest).
 double WinkelZwischenBahnen(const Himmelskoerper& a, const Himmelskoerper& b);
 // Orbital elements of the body's state around the central mass M (mu = |G M|).

@@ -56,26 +56,42 @@ inline void euler_raeumlich(Himmelskoerper& k, double ax, double ay, double az, 
     k.Pz += k.vz * h;
 }
 
-// Records path points with a bounded count: every call is a candidate; a
-// candidate is kept when the call count is a multiple of the stride. When the
-// run has appended the cap, every other point of this run is dropped and the
-// stride doubled. Points that the series held before the run stay.
-class Aufzeichner {
+// Keeps a bounded number of the entries a run appends to a list: every call
+// is a candidate; a candidate is kept when the call count is a multiple of
+// the stride. When the run has appended the cap (MaxBahnpunkte()), every
+// other entry of this run is dropped and the stride doubled. Entries that the
+// list held before the run stay.
+template <class Liste>
+class Begrenzer {
 public:
-    explicit Aufzeichner(TMesswerte& ziel);
-    void add(double x, double y, int farbe) {
+    explicit Begrenzer(Liste& ziel) : ziel_(ziel), start_(ziel.size()), grenze_(MaxBahnpunkte()) {}
+    void add(const typename Liste::value_type& eintrag) {
         if (zaehler_++ % schritt_ != 0) return;
         if (ziel_.size() - start_ >= grenze_) ausduennen();
-        ziel_.push_back(TMessrecord{x, y, farbe});
+        ziel_.push_back(eintrag);
     }
 
 private:
-    void ausduennen();
-    TMesswerte& ziel_;
+    void ausduennen() {
+        // Keep the run's entries with an even index (those whose call count
+        // is a multiple of the doubled stride).
+        std::size_t schreib = start_;
+        for (std::size_t i = start_; i < ziel_.size(); i += 2) ziel_[schreib++] = ziel_[i];
+        ziel_.resize(schreib);
+        schritt_ *= 2;
+    }
+    Liste& ziel_;
     std::size_t start_;
     std::size_t grenze_;
     unsigned long long zaehler_ = 0;
     unsigned long long schritt_ = 1;
+};
+
+// Records path points with a bounded count (the rule of Begrenzer).
+class Aufzeichner : public Begrenzer<TMesswerte> {
+public:
+    using Begrenzer::Begrenzer;
+    void add(double x, double y, int farbe) { Begrenzer::add(TMessrecord{x, y, farbe}); }
 };
 
 // Step budget and stop polling of a run loop.

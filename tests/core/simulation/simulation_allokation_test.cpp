@@ -7,6 +7,7 @@
 
 #include "common/allokationen_zaehlen.hpp"
 #include "core/simulation/simulation.hpp"
+#include "core/simulation/simulation_niedrigschub.hpp"
 
 namespace {
 
@@ -122,6 +123,65 @@ TEST(SimulationAllokation, NeoSchrittschleifenAllozierenNicht)
     zaehle(vorbeiflug(100));
     EXPECT_EQ(zaehle(vorbeiflug(100)), zaehle(vorbeiflug(10)));
     EXPECT_FALSE(werte.empty());
+}
+
+TEST(NiedrigschubAllokation, SchrittschleifenAllozierenNicht)
+{
+    // The four low-thrust runs with waypoints and orbit log, an engine
+    // whose name is longer than a short string, and a record that holds a
+    // fly-by list: nothing of it is copied per step.
+    auto lauf = [](int art, int schritte) {
+        return [art, schritte] {
+            TSimType s;
+            SimTypeVorbelegen(s);
+            s.Masse = 5.9722e24;
+            s.Radius = 6378100;
+            s.Faktor = 1000;
+            s.Step = 1;
+            s.Maxzeit = schritte - 0.5;
+            s.Maxentfernung = 1e9;
+            s.Wegepunkte = true;
+            s.Wegepunkteintervall = 10;
+            s.Clearwegepunkte = true;
+            s.Vobeiflugsdaten.resize(3);
+            auto& it = s.Ionentriebwerk;
+            it.Triebwerk = {0.1, 3e-6, 2500, 33000, 60, 9, "T6 BepiColombo High Thrust", true};
+            it.Modul.Anzahl = 2;
+            it.Modul.Stromversorgung = 6000;
+            it.Modul.Maxwatt = 6000;
+            it.Modul.SolareStromversorgung = true;
+            it.Modul.Gewicht = 1000;
+            it.Modul.Treibstoff = 300;
+            it.BetriebBeiBerErde = true;
+            it.Zwischenbahnen = true;
+            it.ZwischenbahnenIntervall = 0;
+            it.Settings.Coswinkel = 1;
+            it.Settings.KeineDistanz = true;
+            it.Settings.Abbruchbedingung = Zielfluchtv;
+            s.Sonnensegel = {1000, 0.9, 100, 15, 150};
+            Himmelskoerper k;
+            HimmelskoerperLeeren(k);
+            k.Px = 7e6;
+            k.vy = std::sqrt(GM_erde / 7e6);
+            if (art == 0) IonenantriebFlugSimulation(k, s);
+            if (art == 1) SonnensegelFlugSimulation(k, s);
+            if (art == 2) IonenSpiralSimulation(k, s);
+            if (art == 3) {
+                TNiedrigschubTriebwerk tw{1, 3000, 1.0 / 3000, 1000, 500, 1000, 1};
+                TNiedrigschubBetrieb b;
+                b.Modus = 2;
+                b.ZielPeri = b.ZielApo = 1e5;
+                b.AbstandPeri = b.AbstandApo = 50;
+                BahnelementeAusHimmelskoerper(k, s.Startbahn, s.Masse);
+                s.Endbahn = s.Startbahn;
+                NiedrigschubSimulation(tw, b, k, s);
+            }
+        };
+    };
+    for (int art = 0; art < 4; ++art) {
+        zaehle(lauf(art, 20000));
+        EXPECT_EQ(zaehle(lauf(art, 20000)), zaehle(lauf(art, 2000))) << art;
+    }
 }
 
 }  // namespace
