@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/simulation/simulation.hpp"
@@ -356,7 +357,7 @@ double IonenantriebPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimType&
     const double F_m = modul.Schub / modul.Gewicht;
     const bool solar = modul.SolareStromversorgung;
     const double sekunden = std::floor(sim.Step);
-    int& betriebszeit = sim.Ionentriebwerk.Betriebszeit;
+    std::int64_t& betriebszeit = sim.Ionentriebwerk.Betriebszeit;
     return vergleichslauf(k1, k2, sim, werte, [&](Zustand& b, double r2, double c, double h, bool& ende) {
         const double r = b.r;
         double schub = 0.0;
@@ -364,9 +365,10 @@ double IonenantriebPropagieren(Himmelskoerper& k1, Himmelskoerper& k2, TSimType&
             const double f = solar ? AE2 / r2 : 1.0;
             schub = F_m * f;
             modul.Treibstoff -= modul.Abnahme * f * h;
-            betriebszeit = sekunden < static_cast<double>(INT_MAX - betriebszeit)
-                               ? betriebszeit + static_cast<int>(sekunden)
-                               : INT_MAX;
+            constexpr std::int64_t kHoechstens = std::numeric_limits<std::int64_t>::max() / 2;
+            betriebszeit = sekunden < static_cast<double>(kHoechstens - betriebszeit)
+                               ? betriebszeit + static_cast<std::int64_t>(sekunden)
+                               : kHoechstens;
             if (modul.Treibstoff < 0.0) {
                 // Out of propellant: this step is made without thrust.
                 schub = 0.0;
