@@ -178,7 +178,7 @@ Eingabefehler ZeitGegebenPruefen(const AnnaeherungEingabe& e, double winkel, dou
     if (Eingabefehler f = AnnaeherungPruefen(e))
         return f;
     if (!std::isfinite(winkel) || !(winkel > 0) || !(winkel / 2 < 45))
-        return {"Der Winkel über Horizont muss größer als 0 und kleiner als 90 Grad sein: die halbe Winkel von 45 "
+        return {"Der Winkel über Horizont muss größer als 0 und kleiner als 90 Grad sein: der halbe Winkel von 45 "
                 "Grad wird in keiner Entfernung erreicht.",
                 "Winkel"};
     if (!std::isfinite(zeit) || zeit < 0 || zeit >= static_cast<double>(kMaxAnnaeherungsSchritte))

@@ -71,7 +71,16 @@ void TAnnaeherungsform::Selektionclick()
 {
     const bool zeit = RadioIndex(Selektion) == 1;
     Dist_Zeit->setText(zeit ? QStringLiteral("Zeitdauer:") : QStringLiteral("Entfernung:"));
-    ErgebnisEinheit->setText(zeit ? QStringLiteral("s") : QStringLiteral("km"));
+    einheit_zeigen();
+}
+
+// The label keeps its "Enddistanz:" until a choice is clicked; the unit
+// follows the restored choice at once.
+void TAnnaeherungsform::NachDemLaden() { einheit_zeigen(); }
+
+void TAnnaeherungsform::einheit_zeigen()
+{
+    ErgebnisEinheit->setText(RadioIndex(Selektion) == 1 ? QStringLiteral("s") : QStringLiteral("km"));
 }
 
 bool TAnnaeherungsform::lesen(AnnaeherungEingabe& e)

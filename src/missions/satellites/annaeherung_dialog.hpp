@@ -43,6 +43,11 @@ public:
     // "Datenrate": a data-rate dialog beside this one.
     void Button4Click();
 
+protected:
+    void NachDemLaden() override;
+
 private:
     bool lesen(AnnaeherungEingabe& e);
+    // The unit of "Ergebnis" for the chosen Selektion: km or s.
+    void einheit_zeigen();
 };

@@ -17,7 +17,7 @@ Eingabefehler DatenrateDistanzPruefen(const DatenrateDistanzEingabe& e)
                                         p::Positiv(e.Referenzdatenrate, "Referenzdatenrate", "Die Referenzdatenrate"),
                                         p::Zahl(e.Abnahmefaktor, "Abnahmefaktor", "Der Abnahmefaktor"),
                                         p::Positiv(e.Geschwindigkeit, "Geschwindigkeit", "Die Geschwindigkeit"),
-                                        p::Zahl(e.Mbit, "Mbit", "Die Datenmenge pro Bild")}))
+                                        p::Positiv(e.Mbit, "Mbit", "Die Datenmenge pro Bild")}))
         return f;
     // A factor of 1 or below never lowers the rate (and the ladder has no step).
     if (!(e.Abnahmefaktor > 1))

@@ -27,8 +27,8 @@ struct DatenrateDistanzEingabe {
 // has not reached the end distance by then ends with a note.
 inline constexpr std::int64_t kMaxSekunden = 100000000;
 
-// Speed and distances and the reference rate greater than 0, a decline
-// factor greater than 1.
+// Speed and distances, the reference rate and the Mbit per image greater
+// than 0, a decline factor greater than 1.
 Eingabefehler DatenrateDistanzPruefen(const DatenrateDistanzEingabe& e);
 
 // "Berechnen": the rows. Keeps the window alive; the stop command ends it

@@ -26,8 +26,7 @@ Eingabefehler koerper_pruefen(const ErdbeobachtungEingabe& e)
         return {"Die Masse ist keine gültige Zahl.", "Masse"};
     if (!(e.Masse > 0))
         return {"Die Masse muss größer als 0 sein.", "Masse"};
-    return ErsterFehler({p::Positiv(e.Durchmesser, "Durchmesser", "Der Durchmesser"),
-                         p::Positiv(e.Rotationsdauer, "Rotationsdauer", "Die Rotationsdauer")});
+    return p::Positiv(e.Durchmesser, "Durchmesser", "Der Durchmesser");
 }
 
 }  // namespace
@@ -38,13 +37,17 @@ Eingabefehler ErdbeobachtungPruefen(const ErdbeobachtungEingabe& e)
     return ErsterFehler({p::Positiv(e.Hoehe, "Hoehe", "Die Bahnhöhe"),
                          p::Positiv(e.Brennweite, "Brennweite", "Die Brennweite"),
                          p::Positiv(e.sensor, "sensor", "Der Sensordurchmesser"),
-                         p::Positiv(e.Pixels, "Pixels", "Die Pixelzahl"), koerper_pruefen(e)});
+                         p::Positiv(e.Pixels, "Pixels", "Die Pixelzahl"), koerper_pruefen(e),
+                         // 0: the body tables give no rotation period (most moons, the Sun).
+                         p::NichtNegativ(e.Rotationsdauer, "Rotationsdauer", "Die Rotationsdauer")});
 }
 
 Eingabefehler HoehePruefen(const ErdbeobachtungEingabe& e)
 {
     namespace p = eingabepruefung;
-    return ErsterFehler({p::Positiv(e.Umlaufe, "Umlaufe", "Die Zahl der Umläufe pro Tag"), koerper_pruefen(e)});
+    // The height follows from the rotation period: it must be given.
+    return ErsterFehler({p::Positiv(e.Umlaufe, "Umlaufe", "Die Zahl der Umläufe pro Tag"), koerper_pruefen(e),
+                         p::Positiv(e.Rotationsdauer, "Rotationsdauer", "Die Rotationsdauer")});
 }
 
 std::optional<double> Bodenbogen(double x, double hoehe, double durchmesser)
@@ -97,7 +100,10 @@ void ErdbeobachtungBerechnen(const ErdbeobachtungEingabe& e, erg::TErgebnisTabel
     if (fr > 0.5)
         fr = 1 - fr;
     const double versatz = D * M_PI * fr / n_rot;
-    const double bewegung = T / e.Rotationsdauer * M_PI * D;
+    // Without a rotation period the track's movement per orbit and the time
+    // to cover the globe are unknown: those two rows are left out.
+    const bool mit_rotation = e.Rotationsdauer > 0;
+    const double bewegung = mit_rotation ? T / e.Rotationsdauer * M_PI * D : 0;
     const double abdeckung = bewegung / strecke;
     const double v_boden = D * M_PI / T;
 
@@ -114,8 +120,10 @@ void ErdbeobachtungBerechnen(const ErdbeobachtungEingabe& e, erg::TErgebnisTabel
     AddGridRow(tab, {"Umläufe/Tag", n_tag});
     AddGridRow(tab, {"Bahnversatz", versatz, "km"});
     AddGridRow(tab, {"Geschwindigkeit Boden", v_boden, "km/s"});
-    AddGridRow(tab, {"Bewegung pro umlauf", bewegung, "km"});
-    AddGridRow(tab, {"Globale Abdeckung", abdeckung, "Tage"});
+    if (mit_rotation) {
+        AddGridRow(tab, {"Bewegung pro umlauf", bewegung, "km"});
+        AddGridRow(tab, {"Globale Abdeckung", abdeckung, "Tage"});
+    }
     AddGridRow(tab, {"Belichtungszeit Pixel", 1 / ((strecke / e.Pixels) / v_boden), "1/s"});
     for (int el = 5; el <= 85; el += 5)
         AddGridRow(tab, {zahlen::Format("Kommunikationsdauer %f ° über Horizont:", {static_cast<double>(el)}),

@@ -23,8 +23,8 @@ struct ErdbeobachtungEingabe {
     double Masse = 5.976e24;         // kg
 };
 
-// Checks of "Berechnen": height, focal length, sensor, pixels, diameter,
-// rotation period and mass greater than 0.
+// Checks of "Berechnen": height, focal length, sensor, pixels, diameter
+// and mass greater than 0, the rotation period not negative (0: none given).
 Eingabefehler ErdbeobachtungPruefen(const ErdbeobachtungEingabe& e);
 // Checks of "Höhe berechnen": revolutions, rotation period, diameter and mass.
 Eingabefehler HoehePruefen(const ErdbeobachtungEingabe& e);
@@ -40,7 +40,8 @@ std::optional<double> Bodenbogen(double x, double hoehe, double durchmesser);
 // orbit.
 double Kontaktdauer(double elevation_grad, double hoehe, double radius, double T);
 
-// "Berechnen": the rows. Throws Rechenfehler "Winkel zu groß für diesen
+// "Berechnen": the rows (without a rotation period, 0, one revolution per
+// rotation and no rows of the track's movement and global cover). Throws Rechenfehler "Winkel zu groß für diesen
 // Abstand!" when the half field of view reaches beyond the horizon.
 void ErdbeobachtungBerechnen(const ErdbeobachtungEingabe& e, erg::TErgebnisTabelle& tab);
 

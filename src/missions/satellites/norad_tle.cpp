@@ -199,17 +199,26 @@ std::string TleVerarbeiten(const std::vector<std::string>& eingabe, erg::TErgebn
                              "Rektaszension", "Ezentrizität", "Argument Peri", "Mittlere Anomalie", "Umläufe/Tag",
                              "Umläufe", "Periode", "Perigäum", "Apogäum"});
     std::string falsch;
+    auto pruefsummen_hinweis = [&falsch] {
+        return "Die Prüfsumme (Spalte 69) stimmt nicht bei:" + falsch + "\rDiese Datensätze wurden trotzdem übernommen.";
+    };
+    // A set that stops the run: its error, and below it the wrong checksums
+    // of the sets before it, whose rows stay in the table.
+    auto abbrechen = [&](const std::string& fehler) {
+        erg::AdjustTableWidth(tab);
+        throw Rechenfehler(falsch.empty() ? fehler : fehler + "\r\r" + pruefsummen_hinweis());
+    };
     int nummer = 0;
     for (std::size_t i = 0; i < zeilen.size(); i += 3) {
         ++nummer;
-        if (i + 3 > zeilen.size()) {
-            erg::AdjustTableWidth(tab);
-            throw Rechenfehler(satz_name(nummer, zeilen[i]) +
-                               ": unvollständig, ein Datensatz besteht aus einer Namenszeile und zwei Elementzeilen.");
-        }
+        if (i + 3 > zeilen.size())
+            abbrechen(satz_name(nummer, zeilen[i]) +
+                      ": unvollständig, ein Datensatz besteht aus einer Namenszeile und zwei Elementzeilen.");
         TleSatz s;
         try {
             s = TleDekodieren(zeilen[i], zeilen[i + 1], zeilen[i + 2], nummer);
+        } catch (const Rechenfehler& f) {
+            abbrechen(f.what());
         } catch (...) {
             erg::AdjustTableWidth(tab);
             throw;
@@ -230,5 +239,5 @@ std::string TleVerarbeiten(const std::vector<std::string>& eingabe, erg::TErgebn
     erg::AdjustTableWidth(tab);
     if (falsch.empty())
         return {};
-    return "Die Prüfsumme (Spalte 69) stimmt nicht bei:" + falsch + "\rDiese Datensätze wurden trotzdem übernommen.";
+    return pruefsummen_hinweis();
 }

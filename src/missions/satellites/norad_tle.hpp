@@ -55,8 +55,9 @@ TleSatz TleDekodieren(const std::string& name, const std::string& zeile1, const 
 // "&Verarbeiten": the header and one row per set of the text's lines
 // (groups of three from the first line; empty lines at the end are
 // ignored). A set that cannot be decoded stops the conversion with a
-// Rechenfehler; the rows written before it stay. Returns a note listing
-// the sets whose checksum does not match (they are decoded all the same).
+// Rechenfehler; the rows written before it stay, and the error lists the
+// wrong checksums among them. Returns a note listing the sets whose
+// checksum does not match (they are decoded all the same).
 std::string TleVerarbeiten(const std::vector<std::string>& zeilen, erg::TErgebnisTabelle& tab);
 
 // The text's lines (LF or CR LF).

@@ -62,6 +62,9 @@ TEST(SatellitDatenrateDistanz, EndloseEingabenAbgewiesen)
         {[](DatenrateDistanzEingabe& e) { e.Abnahmefaktor = 0.5; }, "Abnahmefaktor"},
         {[](DatenrateDistanzEingabe& e) { e.Startdistanz = 0; }, "Startdistanz"},
         {[](DatenrateDistanzEingabe& e) { e.Referenzdatenrate = -1; }, "Referenzdatenrate"},
+        // The image count divides by it.
+        {[](DatenrateDistanzEingabe& e) { e.Mbit = 0; }, "Mbit"},
+        {[](DatenrateDistanzEingabe& e) { e.Mbit = -2; }, "Mbit"},
     };
     for (const auto& [aendern, feld] : faelle) {
         DatenrateDistanzEingabe e;

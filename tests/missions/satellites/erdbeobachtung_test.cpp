@@ -86,7 +86,7 @@ TEST(SatellitErdbeobachtung, UngueltigeEingaben)
         {[](ErdbeobachtungEingabe& e) { e.Pixels = -5; }, "Pixels"},
         {[](ErdbeobachtungEingabe& e) { e.Hoehe = 0; }, "Hoehe"},
         {[](ErdbeobachtungEingabe& e) { e.sensor = 0; }, "sensor"},
-        {[](ErdbeobachtungEingabe& e) { e.Rotationsdauer = 0; }, "Rotationsdauer"},
+        {[](ErdbeobachtungEingabe& e) { e.Rotationsdauer = -1; }, "Rotationsdauer"},
         {[](ErdbeobachtungEingabe& e) { e.Masse = 0; }, "Masse"},
     };
     for (const auto& [aendern, feld] : faelle) {
@@ -98,6 +98,32 @@ TEST(SatellitErdbeobachtung, UngueltigeEingaben)
     e.Umlaufe = 0;
     EXPECT_EQ(HoehePruefen(e).Feld, "Umlaufe");
     EXPECT_THROW(ErdbeobachtungHoehe(e), Rechenfehler);
+    // "Höhe berechnen" needs the rotation period.
+    e.Umlaufe = 14;
+    e.Rotationsdauer = 0;
+    EXPECT_EQ(HoehePruefen(e).Feld, "Rotationsdauer");
+}
+
+// Most moons and the Sun come without a rotation period (0): the strip and
+// contact rows are computed, one revolution per rotation and no shift, and
+// the rows that need the period are left out instead of showing INF.
+TEST(SatellitErdbeobachtung, KoerperOhneRotationsdauer)
+{
+    ErdbeobachtungEingabe e;
+    e.Rotationsdauer = 0;
+    EXPECT_FALSE(ErdbeobachtungPruefen(e));
+    erg::TErgebnisTabelle tab;
+    ErdbeobachtungBerechnen(e, tab);
+    const double T = 2 * M_PI * std::sqrt(std::pow(7071e3, 3) / kGM);
+    EXPECT_NEAR(Wert(tab, "Umlaufszeit"), T, 0.05);
+    EXPECT_NEAR(Wert(tab, "Strecke"), 35.00, 0.005);
+    EXPECT_EQ(Wert(tab, "Umläufe/Rotationsperiode"), 1);
+    EXPECT_EQ(Wert(tab, "Bahnversatz"), 0);
+    EXPECT_NEAR(Wert(tab, "Kommunikationsdauer 45,00 ° über Horizont:"), 178.1, 0.5);
+    for (const char* zeile : {"Bewegung pro umlauf", "Globale Abdeckung"})
+        EXPECT_TRUE(std::isnan(Wert(tab, zeile))) << zeile;
+    for (int r = 1; r < tab.RowCount(); ++r)
+        EXPECT_EQ(tab.Cell(1, r).find("INF"), std::string::npos) << tab.Cell(0, r);
 }
 
 }  // namespace

@@ -133,6 +133,37 @@ TEST(SatellitNoradTle, FehlerNennenDenSatzUndLassenDieZeilenDavor)
     EXPECT_EQ(sattest::Zeilen(tab), 1);
 }
 
+TEST(SatellitNoradTle, FehlerNenntAuchDieFalschenPruefsummenDavor)
+{
+    std::string z1 = kZeile1;
+    z1[68] = '1';
+    // Set 1 has a wrong checksum and stays; set 2 breaks off, set 3 is
+    // incomplete.
+    const std::vector<std::vector<std::string>> texte = {{"Eins", z1, kZeile2, "Zwei", kZeile2, kZeile1},
+                                                         {"Eins", z1, kZeile2, "Zwei"}};
+    for (const auto& text : texte) {
+        erg::TErgebnisTabelle tab;
+        try {
+            TleVerarbeiten(text, tab);
+            ADD_FAILURE();
+        } catch (const Rechenfehler& x) {
+            const std::string m = x.what();
+            EXPECT_EQ(m.find("Datensatz 2 (Zwei)"), 0u) << m;
+            EXPECT_NE(m.find("Prüfsumme"), std::string::npos) << m;
+            EXPECT_NE(m.find("Datensatz 1 (Eins): Zeile 1"), std::string::npos) << m;
+        }
+        EXPECT_EQ(sattest::Zeilen(tab), 1);
+    }
+    // Without a wrong checksum before it the error stands alone.
+    erg::TErgebnisTabelle tab;
+    try {
+        TleVerarbeiten({"Eins", kZeile1, kZeile2, "Zwei", kZeile2, kZeile1}, tab);
+        ADD_FAILURE();
+    } catch (const Rechenfehler& x) {
+        EXPECT_EQ(std::string(x.what()).find("Prüfsumme"), std::string::npos) << x.what();
+    }
+}
+
 TEST(SatellitNoradTle, LeererTextNurKopfzeile)
 {
     erg::TErgebnisTabelle tab;

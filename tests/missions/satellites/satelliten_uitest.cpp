@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -194,6 +195,42 @@ TEST_F(SatellitDialoge, KameradateiHinUndZurueck)
     k.close();
 }
 
+// Enter in a field presses the dialog's default button: "OK" of the camera
+// and of the link settings, "Berechnen" of the fly-by and the aerobraking.
+TEST_F(SatellitDialoge, EnterDruecktDenVorgabeknopf)
+{
+    {
+        Tdatenrateform d;
+        EXPECT_TRUE(d.okbut->isDefault());
+        EXPECT_FALSE(d.calcbut->isDefault());
+        Taerobrakingform a;
+        EXPECT_TRUE(a.BerechnenButton->isDefault());
+    }
+    {
+        Tkartierungsform k;
+        k.show();
+        // "Berechnen" would open the modal link dialog and wait.
+        ASSERT_TRUE(k.BitBtn1->isDefault());
+        ASSERT_FALSE(k.rechnenbut->isDefault());
+        k.massenspeicher->setFocus();
+        k.massenspeicher->SetValue(3);
+        QTest::keyClick(k.massenspeicher, Qt::Key_Return);
+        EXPECT_EQ(k.result(), QDialog::Accepted);
+        EXPECT_FALSE(k.isVisible());
+        EXPECT_EQ(k.datenrateerde->Value(), 1);
+    }
+    // The camera's OK stored its values: the fly-by maps with 3 MBytes.
+    Tvorbeiflugkartierungsform v;
+    v.show();
+    ASSERT_TRUE(v.calcbut->isDefault());
+    v.distanz->setFocus();
+    QTest::keyClick(v.distanz, Qt::Key_Return);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Vorbeiflugkartierung");
+    EXPECT_NEAR(Wert(erg::ErgTab(), "Bilder:"), 2, 1e-9);
+    v.close();
+}
+
 TEST_F(SatellitDialoge, KameraRateAusDemDatenratedialog)
 {
     Tkartierungsform k;
@@ -354,6 +391,24 @@ TEST_F(SatellitDialoge, AnnaeherungZeitGegebenUndTabelle)
     d.close();
 }
 
+TEST_F(SatellitDialoge, AnnaeherungEinheitNachDemLaden)
+{
+    {
+        TAnnaeherungsform d;
+        d.show();
+        EXPECT_EQ(d.ErgebnisEinheit->text(), QStringLiteral("km"));
+        radio(d.Selektion, 1);
+        EXPECT_EQ(d.ErgebnisEinheit->text(), QStringLiteral("s"));
+        d.close();
+    }
+    // Reopened with "Zeit" stored: the field counts seconds.
+    TAnnaeherungsform d;
+    d.show();
+    EXPECT_EQ(RadioIndex(d.Selektion), 1);
+    EXPECT_EQ(d.ErgebnisEinheit->text(), QStringLiteral("s"));
+    d.close();
+}
+
 TEST_F(SatellitDialoge, KoerperlisteUndVerschobeneHoehe)
 {
     TErdbeobachtungsForm e;
@@ -365,6 +420,19 @@ TEST_F(SatellitDialoge, KoerperlisteUndVerschobeneHoehe)
     EXPECT_EQ(e.Koerper.Rotationsdauer->Value(), 88620);
     ASSERT_TRUE(e.BerechnenClick());
     EXPECT_EQ(erg::ErgTab().Cell(0, 1), "Winkel");
+    // Phobos has no rotation period in the table: "Berechnen" works,
+    // "Höhe berechnen" names the missing period.
+    e.Koerper.Mondliste->setCurrentRow(1);
+    e.Koerper.Mondliste->item(1)->setSelected(true);
+    EXPECT_EQ(e.Koerper.Rotationsdauer->Value(), 0);
+    e.Hoehe->SetValue(100);
+    e.sensor->SetValue(5);
+    ASSERT_TRUE(e.BerechnenClick());
+    EXPECT_GT(Wert(erg::ErgTab(), "Umlaufszeit"), 0);
+    MeldungsFaenger faenger;
+    EXPECT_FALSE(e.HoeheBerechnenClick());
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_TRUE(faenger.texte[0].contains(QStringLiteral("Rotationsdauer")));
     e.close();
 
     TUeberflugFormular u;
