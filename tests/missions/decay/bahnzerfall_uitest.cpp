@@ -91,13 +91,15 @@ TEST_F(LebensdauerUi, MenuBefehleZeigenDasEineFenster)
     EXPECT_EQ(d->liste->item(5)->text(), QStringLiteral("Starthöhe"));
     EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d->liste), -1);
 
-    // Closing only hides it; its inputs are in "Hoehendiagramm".
+    // Closing only hides it; its inputs are in "Hoehendiagramm" and, with
+    // its position, in its own section.
     d->Masse->SetValue(250);
     d->Closebut->click();
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(ObitDecayFenster(&haupt), d);
     TIniDatei ini(IniDateiPfad());
     EXPECT_EQ(ini.ReadString("Hoehendiagramm", "Masse", ""), "250");
+    EXPECT_EQ(ini.ReadString("ObitDecayForm", "Masse", ""), "250");
     EXPECT_TRUE(ini.ReadString("ObitDecayForm", "Width", "").size() > 0);
 }
 
