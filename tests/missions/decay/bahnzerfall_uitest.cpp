@@ -256,6 +256,9 @@ TEST_F(LebensdauerUi, HoehenberechnungZeigtTabellen)
     ASSERT_EQ(formen.size(), 1);
     THoehenAquidistanzForm* h = formen.first();
     EXPECT_TRUE(h->isVisible());
+    // It opens centred on the orbit-decay window.
+    const QPoint abstand = h->frameGeometry().center() - d.frameGeometry().center();
+    EXPECT_LE(abstand.manhattanLength(), 2) << abstand.x() << "," << abstand.y();
     EXPECT_EQ(h->RefLabel->text(), QStringLiteral("Referenzhöhe ist 400 km, bei SFU von 155 und AP-Index von 15. "
                                                    "(Vorgabe aus dem Aufrufenden Formular)"));
     h->StartSFU->SetValue(65);

@@ -286,6 +286,37 @@ TEST_F(RechnerDialog, OhneGespeichertePositionNebenDemHauptfenster)
     d.close();
 }
 
+TEST_F(RechnerDialog, MittigUeberDemBesitzer)
+{
+    // Frame rectangles on a 1366 x 768 screen, worked out by hand.
+    const QRect schirm(0, 0, 1366, 768);
+    const struct {
+        QRect fenster;
+        QSize dialog;
+        QPoint erwartet;
+    } faelle[] = {
+        {QRect(100, 100, 600, 400), QSize(200, 100), QPoint(300, 250)},   // centred
+        {QRect(1000, 50, 366, 300), QSize(500, 200), QPoint(866, 100)},   // kept left of the right edge
+        {QRect(0, 600, 400, 168), QSize(200, 300), QPoint(100, 468)},     // kept above the bottom
+        {QRect(0, 0, 200, 100), QSize(400, 300), QPoint(0, 0)},           // kept right of and below the top left
+        {QRect(100, 100, 600, 400), QSize(1500, 900), QPoint(0, 0)},      // larger than the screen
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(MittigUeberDemFenster(f.fenster, f.dialog, schirm), f.erwartet)
+            << f.fenster.x() << "," << f.fenster.y();
+
+    // A dialog that asks for it opens centred on its owner's window.
+    QWidget besitzer;
+    besitzer.setGeometry(100, 100, 600, 400);
+    besitzer.show();
+    TTestRechner d(&besitzer, TRechnerDialog::Einstellungen::Keine);
+    d.MittigUeberDemBesitzer();
+    d.show();
+    const QPoint abstand = d.frameGeometry().center() - besitzer.frameGeometry().center();
+    EXPECT_LE(abstand.manhattanLength(), 2) << abstand.x() << "," << abstand.y();
+    d.close();
+}
+
 TEST_F(RechnerDialog, WiederherstellenNachMinimierenFuelltNichtsNeu)
 {
     struct Zaehler : TTestRechner {
