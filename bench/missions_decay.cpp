@@ -13,7 +13,7 @@
 
 #include <chrono>
 
-#include "core/keepalive.hpp"
+#include "anhalten_messung.hpp"
 #include "freiflug_referenz.hpp"
 #include "missions/decay/hoehenaequivalent.hpp"
 #include "missions/decay/zerfallsmodell.hpp"
@@ -41,24 +41,12 @@ BENCHMARK(BM_Tagestabelle1000km)->Unit(benchmark::kMillisecond)->Iterations(1);
 // flag to the end of the run.
 void BM_TagestabelleAnhalten(benchmark::State& state)
 {
-    using Uhr = std::chrono::steady_clock;
     erg::TErgebnisTabelle tab;
     double nachlauf = 0;
-    for (auto _ : state) {
-        const Uhr::time_point start = Uhr::now();
-        Uhr::time_point angehalten{};
-        SimulationAbbruchZuruecksetzen();
-        SetzeKeepAlive([&] {
-            if (angehalten == Uhr::time_point{} && Uhr::now() - start > std::chrono::milliseconds(100)) {
-                angehalten = Uhr::now();
-                SimulationAnhalten();
-            }
-        });
-        benchmark::DoNotOptimize(AbstiegUeberTage(&tab, 1000, 150, 1, 100, 15, 10, 120).Wert);
-        nachlauf = std::chrono::duration<double>(Uhr::now() - angehalten).count();
-    }
-    KeepAliveZuruecksetzen();
-    SimulationAbbruchZuruecksetzen();
+    for (auto _ : state)
+        nachlauf = NachlaufNachAnhalten(
+            [&] { benchmark::DoNotOptimize(AbstiegUeberTage(&tab, 1000, 150, 1, 100, 15, 10, 120).Wert); },
+            std::chrono::milliseconds(100));
     state.counters["Nachlauf_s"] = nachlauf;
 }
 BENCHMARK(BM_TagestabelleAnhalten)->Unit(benchmark::kMillisecond)->Iterations(3);
