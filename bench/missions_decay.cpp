@@ -6,10 +6,14 @@
 // BM_FreiflugSchritt measured in the same run.
 //
 // Targets on an 8-core machine: day table under 8 s, height table under
-// 10 s, table per revolution under 3 s.
+// 10 s, table per revolution under 3 s. BM_TagestabelleAnhalten: the stop
+// command ends the day table from 1000 km within 0.2 s (counter Nachlauf_s).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "anhalten_messung.hpp"
 #include "freiflug_referenz.hpp"
 #include "missions/decay/hoehenaequivalent.hpp"
 #include "missions/decay/zerfallsmodell.hpp"
@@ -31,6 +35,21 @@ void BM_Tagestabelle1000km(benchmark::State& state)
     state.counters["Schritt"] = pro_schritt(tage * 100);
 }
 BENCHMARK(BM_Tagestabelle1000km)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The stop command 100 ms into the day table from 1000 km, given through the
+// keep-alive callback as the window's stop button is: the time from the stop
+// flag to the end of the run.
+void BM_TagestabelleAnhalten(benchmark::State& state)
+{
+    erg::TErgebnisTabelle tab;
+    double nachlauf = 0;
+    for (auto _ : state)
+        nachlauf = NachlaufNachAnhalten(
+            [&] { benchmark::DoNotOptimize(AbstiegUeberTage(&tab, 1000, 150, 1, 100, 15, 10, 120).Wert); },
+            std::chrono::milliseconds(100));
+    state.counters["Nachlauf_s"] = nachlauf;
+}
+BENCHMARK(BM_TagestabelleAnhalten)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Hoehentabelle600km(benchmark::State& state)
 {

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/keepalive.hpp"
+#include "anhalten_messung.hpp"
 #include "freiflug_referenz.hpp"
 #include "missions/neo/neo_impuls_simulation.hpp"
 #include "missions/neo/neo_ionen.hpp"
@@ -112,27 +112,17 @@ BENCHMARK(BM_NeoGenaueSimulation)->Unit(benchmark::kMillisecond)->Iterations(1);
 // the stop flag to the end of the run.
 void BM_NeoAnhalten(benchmark::State& state)
 {
-    using Uhr = std::chrono::steady_clock;
     const NeoObjekt a = objekt_a();
     const NeoIonenEingabe e;
     erg::TErgebnisTabelle tab;
     double nachlauf = 0;
-    for (auto _ : state) {
-        const Uhr::time_point start = Uhr::now();
-        Uhr::time_point angehalten{};
-        SimulationAbbruchZuruecksetzen();
-        SetzeKeepAlive([&] {
-            if (angehalten == Uhr::time_point{} && Uhr::now() - start > std::chrono::milliseconds(100)) {
-                angehalten = Uhr::now();
-                SimulationAnhalten();
-            }
-        });
-        std::string hinweis;
-        NeoIonenBerechnen(a, e, tab, hinweis);
-        nachlauf = std::chrono::duration<double>(Uhr::now() - angehalten).count();
-    }
-    KeepAliveZuruecksetzen();
-    SimulationAbbruchZuruecksetzen();
+    for (auto _ : state)
+        nachlauf = NachlaufNachAnhalten(
+            [&] {
+                std::string hinweis;
+                NeoIonenBerechnen(a, e, tab, hinweis);
+            },
+            std::chrono::milliseconds(100));
     state.counters["Nachlauf_s"] = nachlauf;
 }
 BENCHMARK(BM_NeoAnhalten)->Unit(benchmark::kMillisecond)->Iterations(3);

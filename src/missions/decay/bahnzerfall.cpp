@@ -25,6 +25,9 @@ constexpr Diagrammart kDiagrammarten[] = {
     {"Höhe [km]", "Aufenthaltsdauer %s abhängig von der Startbahnhöhe"},
 };
 constexpr int kStarthoehe = 5;
+// The least range of a sweep, as a share of its end value: its 40 steps then
+// stay far above the rounding of the values they are added to.
+constexpr double kKleinsterBereich = 1e-9;
 constexpr int kAnzahlArten = static_cast<int>(std::size(kDiagrammarten));
 
 // The input an entry varies.
@@ -128,6 +131,13 @@ Eingabefehler DiagrammPruefen(const BahnzerfallEingabe& e, int auswahl, double z
     const double start = groesse(kopie, auswahl);
     if (auswahl != kStarthoehe && ziel == start)
         return {"Der Endwert ist gleich dem Startwert: das Diagramm käme nicht voran.", "ziel"};
+    // A step below the rounding of the value leaves it unchanged, and the
+    // sweep would never reach its end: the range must be a noticeable part
+    // of the values (the inputs swept are not negative).
+    if (auswahl != kStarthoehe && ziel > start && ziel - start < kKleinsterBereich * ziel)
+        return {"Der Endwert liegt so nah am Startwert, dass sich der Wert in den Schritten des Diagramms nicht "
+                "ändert. Wählen Sie einen weiter entfernten Endwert.",
+                "ziel"};
     if ((auswahl == 0 || auswahl == kStarthoehe) && ziel > kDecayHoechsteHoehe)
         return {zahlen::Format("Das Diagramm reicht höchstens bis %.0f km Höhe.", {kDecayHoechsteHoehe}), "ziel"};
     return {};

@@ -68,8 +68,8 @@ inline constexpr const char* kDiagrammEintraege[] = {"Bahnhöhe", "Masse",    "O
 
 // "Diagramm": the command's checks, then: an entry must be chosen, "bis ..."
 // must differ from the start value (except for "Starthöhe", which steps by
-// 1 km), and the heights of "Bahnhöhe" and "Starthöhe" go no higher than
-// 1200 km.
+// 1 km) and, above it, by enough that each step changes the value, and the
+// heights of "Bahnhöhe" and "Starthöhe" go no higher than 1200 km.
 Eingabefehler DiagrammPruefen(const BahnzerfallEingabe& e, int auswahl, double ziel);
 
 // "Diagramm" (checked): Abstiegswerte gets the days in orbit of a circular

@@ -176,7 +176,10 @@ void TObitDecayForm::werte_speichern()
 void TObitDecayForm::done(int r)
 {
     if (!LaeuftGerade() && isVisible()) {
+        // The position and the values under the window's own name, and the
+        // values also in "Hoehendiagramm", where the next window reads them.
         SaveFormPosition(this);
+        SaveFormValuesIni(this);
         werte_speichern();
     }
     TRechnerDialog::done(r);

@@ -6,7 +6,8 @@
 // The program keeps one such window (ObitDecayFenster): closing only hides
 // it, so its fields stay readable after a modal showing. Its inputs are
 // restored from the settings section "Hoehendiagramm" when it is created and
-// saved there whenever it is closed and when it is freed with its owner.
+// saved there whenever it is closed (then also, with the position, in the
+// window's own section "ObitDecayForm") and when it is freed with its owner.
 
 #include <optional>
 
@@ -71,8 +72,8 @@ public:
     // Reads the fields (a bad one gets its message and the focus).
     bool Lesen(BahnzerfallEingabe& e);
 
-    // Saves the inputs in "Hoehendiagramm" and the position in the
-    // window's own section.
+    // Saves the position and the inputs in the window's own section and the
+    // inputs in "Hoehendiagramm".
     void done(int r) override;
 
 private:

@@ -79,6 +79,8 @@ THoehenAquidistanzForm::THoehenAquidistanzForm(QWidget* parent)
     haupt->addLayout(knoepfe);
     // A fixed dialog border: the dialog keeps the size of its contents.
     haupt->setSizeConstraint(QLayout::SetFixedSize);
+    // It opens over the orbit-decay window that asked for it.
+    MittigUeberDemBesitzer();
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -1,8 +1,8 @@
 #pragma once
 // "Orbithöhenäquivalent in Abhängigkeit von SFU und AP-Index": the grid of
 // sink times or equal-decay heights over solar flux and Ap index, opened by
-// the orbit-decay window with its reference values. Each table appears in a
-// table window of its own. The computation is hoehenaequivalent.hpp.
+// the orbit-decay window with its reference values and centred on it. Each
+// table appears in a table window of its own. The computation is hoehenaequivalent.hpp.
 
 #include <QPointer>
 

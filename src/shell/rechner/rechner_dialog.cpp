@@ -305,7 +305,16 @@ QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& f
     return QPoint(std::max(flaeche.left(), flaeche.right() + 1 - dialog.width()), tief);
 }
 
-void TRechnerDialog::nebenDasHauptfenster()
+QPoint MittigUeberDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche)
+{
+    const QPoint mitte(fenster.left() + (fenster.width() - dialog.width()) / 2,
+                       fenster.top() + (fenster.height() - dialog.height()) / 2);
+    const int x = std::clamp(mitte.x(), flaeche.left(), std::max(flaeche.left(), flaeche.right() + 1 - dialog.width()));
+    const int y = std::clamp(mitte.y(), flaeche.top(), std::max(flaeche.top(), flaeche.bottom() + 1 - dialog.height()));
+    return QPoint(x, y);
+}
+
+void TRechnerDialog::erstePosition()
 {
     QWidget* haupt = parentWidget() ? parentWidget()->window() : oeffner_.data();
     if (!haupt || !haupt->isVisible())
@@ -320,7 +329,9 @@ void TRechnerDialog::nebenDasHauptfenster()
     const QPoint innen = haupt->geometry().topLeft() - rahmen.topLeft();
     const QSize rand = rahmen.size() - haupt->size();
     const QSize groesse = testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo(minimumSizeHint());
-    const QPoint p = NebenDemFenster(rahmen, groesse + rand, bildschirm->availableGeometry());
+    const QRect flaeche = bildschirm->availableGeometry();
+    const QPoint p = mittig_ ? MittigUeberDemFenster(rahmen, groesse + rand, flaeche)
+                             : NebenDemFenster(rahmen, groesse + rand, flaeche);
     setGeometry(QRect(p + innen, groesse));
 }
 
@@ -356,9 +367,10 @@ void TRechnerDialog::showEvent(QShowEvent* e)
     if (erstes_mal)
         breitGenugFuerDenTitel();
     // Without a stored position the dialog opens beside the main window, not
-    // over the result table it writes to.
+    // over the result table it writes to (or centred on its owner, when it
+    // asked for that).
     if (erstes_mal && !position_geladen_)
-        nebenDasHauptfenster();
+        erstePosition();
     gespeichert_ = false;
     QDialog::showEvent(e);
     // Once the window manager has framed the window (a restored position,

@@ -137,6 +137,10 @@ public:
     // always been stored under another name); the position keeps the
     // object name. Call it in the constructor.
     void SetWerteSektion(const QString& sektion) { werte_sektion_ = sektion; }
+    // A first showing without a stored position centres the dialog on the
+    // window it belongs to (its parent's window) instead of placing it
+    // beside that window. Call it in the constructor.
+    void MittigUeberDemBesitzer() { mittig_ = true; }
 
 protected:
     // Called each time the dialog is about to be shown (not when it is
@@ -163,7 +167,9 @@ private:
     // During a run: stops it and returns true; the dialog closes with
     // result `r` once the run has ended.
     bool nach_dem_lauf_schliessen(int r);
-    void nebenDasHauptfenster();
+    // The first place of a dialog without a stored position: beside its
+    // main window, or centred on it (MittigUeberDemBesitzer).
+    void erstePosition();
     void breitGenugFuerDenTitel();
 
     Einstellungen einstellungen_;
@@ -178,6 +184,7 @@ private:
     int laeuft_ = 0;
     int zeigt_ = 0;  // > 0 while the dialog fills and restores itself
     bool schliessen_nach_lauf_ = false;
+    bool mittig_ = false;
     int ergebnis_nach_lauf_ = QDialog::Rejected;
 };
 
@@ -187,6 +194,10 @@ private:
 // allows; else in the screen's lower right corner, never above the window's
 // top, so its caption and menu bar stay free.
 QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche);
+// Where a dialog of size `dialog` (frame) goes centred on the window
+// `fenster` (frame), moved as little as needed to lie on the screen area
+// `flaeche` (its top left corner on it when it is larger).
+QPoint MittigUeberDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche);
 
 // How a menu command shows its dialog.
 enum class Anzeige {

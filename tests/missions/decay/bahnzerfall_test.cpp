@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "charts/xygrafik.hpp"
@@ -140,6 +141,23 @@ TEST_F(LebensdauerFenster, DiagrammPruefungen)
     EXPECT_EQ(DiagrammPruefen(e, 5, 1201).Feld, "ziel");
     EXPECT_FALSE(DiagrammPruefen(e, 0, 1200));
     EXPECT_FALSE(DiagrammPruefen(e, 1, 5000));
+    // An end so little above the start that a 40th of the range is lost in
+    // the rounding of the value would never be reached: 5e11 + 2^-13 is two
+    // units of the last place of 5e11 (2^-14), the step of 2^-13 / 40 falls
+    // below half of one; from 1 + 2^-52 steps of 2^-53 round up once, to an
+    // even last digit, and then no more (ties go to even).
+    BahnzerfallEingabe gross = e;
+    gross.SFU = 5e11;
+    const double knapp = 5e11 + std::ldexp(1.0, -13);
+    EXPECT_EQ(DiagrammPruefen(gross, 3, knapp).Feld, "ziel");
+    EXPECT_THROW(BahnzerfallDiagramm(gross, 3, knapp), Rechenfehler);
+    BahnzerfallEingabe leicht = e;
+    leicht.Masse = 1 + std::ldexp(1.0, -52);
+    EXPECT_EQ(DiagrammPruefen(leicht, 1, 1 + 21 * std::ldexp(1.0, -52)).Feld, "ziel");
+    // A small range that the steps do resolve is a sweep; an end below the
+    // start is one point.
+    EXPECT_FALSE(DiagrammPruefen(e, 1, 100.001));
+    EXPECT_FALSE(DiagrammPruefen(gross, 3, 1));
     // The inputs of the window are checked first.
     BahnzerfallEingabe ohne = e;
     ohne.Masse = 0;

@@ -91,13 +91,15 @@ TEST_F(LebensdauerUi, MenuBefehleZeigenDasEineFenster)
     EXPECT_EQ(d->liste->item(5)->text(), QStringLiteral("Starthöhe"));
     EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d->liste), -1);
 
-    // Closing only hides it; its inputs are in "Hoehendiagramm".
+    // Closing only hides it; its inputs are in "Hoehendiagramm" and, with
+    // its position, in its own section.
     d->Masse->SetValue(250);
     d->Closebut->click();
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(ObitDecayFenster(&haupt), d);
     TIniDatei ini(IniDateiPfad());
     EXPECT_EQ(ini.ReadString("Hoehendiagramm", "Masse", ""), "250");
+    EXPECT_EQ(ini.ReadString("ObitDecayForm", "Masse", ""), "250");
     EXPECT_TRUE(ini.ReadString("ObitDecayForm", "Width", "").size() > 0);
 }
 
@@ -254,6 +256,9 @@ TEST_F(LebensdauerUi, HoehenberechnungZeigtTabellen)
     ASSERT_EQ(formen.size(), 1);
     THoehenAquidistanzForm* h = formen.first();
     EXPECT_TRUE(h->isVisible());
+    // It opens centred on the orbit-decay window.
+    const QPoint abstand = h->frameGeometry().center() - d.frameGeometry().center();
+    EXPECT_LE(abstand.manhattanLength(), 2) << abstand.x() << "," << abstand.y();
     EXPECT_EQ(h->RefLabel->text(), QStringLiteral("Referenzhöhe ist 400 km, bei SFU von 155 und AP-Index von 15. "
                                                    "(Vorgabe aus dem Aufrufenden Formular)"));
     h->StartSFU->SetValue(65);

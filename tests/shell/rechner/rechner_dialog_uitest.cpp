@@ -2,6 +2,7 @@
 // runs under the run lock, closing during a run, menu registration.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 
 #include <QApplication>
@@ -47,6 +48,22 @@ public:
     QPushButton* start;
     QListWidget* liste;
 };
+
+// Where a dialog goes beside or over a window: frame rectangles on a
+// 1366 x 768 screen, worked out by hand.
+struct Platzfall {
+    QRect fenster;
+    QSize dialog;
+    QPoint erwartet;
+};
+
+template <std::size_t N>
+void PlaetzePruefen(QPoint (*platz)(const QRect&, const QSize&, const QRect&), const Platzfall (&faelle)[N])
+{
+    const QRect schirm(0, 0, 1366, 768);
+    for (const Platzfall& f : faelle)
+        EXPECT_EQ(platz(f.fenster, f.dialog, schirm), f.erwartet) << f.fenster.x() << "," << f.fenster.y();
+}
 
 struct RechnerDialog : ::testing::Test {
     void SetUp() override
@@ -258,13 +275,7 @@ TEST_F(RechnerDialog, KleinerDialogIstBreitGenugFuerSeinenTitel)
 
 TEST_F(RechnerDialog, OhneGespeichertePositionNebenDemHauptfenster)
 {
-    // Frame rectangles on a 1366 x 768 screen, worked out by hand.
-    const QRect schirm(0, 0, 1366, 768);
-    const struct {
-        QRect fenster;
-        QSize dialog;
-        QPoint erwartet;
-    } faelle[] = {
+    const Platzfall faelle[] = {
         {QRect(0, 0, 901, 300), QSize(400, 300), QPoint(911, 0)},       // right of it
         {QRect(900, 50, 400, 300), QSize(400, 300), QPoint(490, 50)},   // left of it
         {QRect(100, 100, 900, 300), QSize(600, 300), QPoint(100, 410)},  // below it
@@ -273,8 +284,7 @@ TEST_F(RechnerDialog, OhneGespeichertePositionNebenDemHauptfenster)
         {QRect(100, 400, 900, 300), QSize(400, 500), QPoint(966, 268)},  // top kept on the screen
         {QRect(0, 600, 901, 168), QSize(400, 300), QPoint(911, 468)},   // top kept on the screen
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(NebenDemFenster(f.fenster, f.dialog, schirm), f.erwartet) << f.fenster.x() << "," << f.fenster.y();
+    PlaetzePruefen(NebenDemFenster, faelle);
 
     // A dialog of the main window that keeps no position opens beside it.
     QWidget haupt;
@@ -283,6 +293,29 @@ TEST_F(RechnerDialog, OhneGespeichertePositionNebenDemHauptfenster)
     TTestRechner d(&haupt, TRechnerDialog::Einstellungen::Keine);
     d.show();
     EXPECT_FALSE(d.frameGeometry().intersects(haupt.frameGeometry()));
+    d.close();
+}
+
+TEST_F(RechnerDialog, MittigUeberDemBesitzer)
+{
+    const Platzfall faelle[] = {
+        {QRect(100, 100, 600, 400), QSize(200, 100), QPoint(300, 250)},   // centred
+        {QRect(1000, 50, 366, 300), QSize(500, 200), QPoint(866, 100)},   // kept left of the right edge
+        {QRect(0, 600, 400, 168), QSize(200, 300), QPoint(100, 468)},     // kept above the bottom
+        {QRect(0, 0, 200, 100), QSize(400, 300), QPoint(0, 0)},           // kept right of and below the top left
+        {QRect(100, 100, 600, 400), QSize(1500, 900), QPoint(0, 0)},      // larger than the screen
+    };
+    PlaetzePruefen(MittigUeberDemFenster, faelle);
+
+    // A dialog that asks for it opens centred on its owner's window.
+    QWidget besitzer;
+    besitzer.setGeometry(100, 100, 600, 400);
+    besitzer.show();
+    TTestRechner d(&besitzer, TRechnerDialog::Einstellungen::Keine);
+    d.MittigUeberDemBesitzer();
+    d.show();
+    const QPoint abstand = d.frameGeometry().center() - besitzer.frameGeometry().center();
+    EXPECT_LE(abstand.manhattanLength(), 2) << abstand.x() << "," << abstand.y();
     d.close();
 }
 
