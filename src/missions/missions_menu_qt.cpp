@@ -2,6 +2,7 @@
 
 #include "missions/decay/decay_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
+#include "missions/swingby/swingby_menu_qt.hpp"
 #include "missions/transfers/transfers_menu_qt.hpp"
 
 void RegistriereMissions()
@@ -9,5 +10,6 @@ void RegistriereMissions()
     // Each wing adds its registration here, one call per wing.
     RegistriereBahnzerfall();
     RegistriereSatelliten();
+    RegistriereSwingby();
     RegistriereTransfers();
 }
