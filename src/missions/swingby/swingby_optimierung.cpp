@@ -79,7 +79,8 @@ Eingabefehler SwingbyOptPruefen(const SwingbyOptVorgabe& o)
 }
 
 SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const TDVRecord& dv,
-                                     const SwingbyOptVorgabe& o, const SwingbyTitel& titel)
+                                     const SwingbyOptVorgabe& o, const SwingbyTitel& titel,
+                                     const SwingbyOptLauf& lauf)
 {
     SwingbyOptErgebnis r;
     Suche z;
@@ -115,7 +116,10 @@ SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const
             s.SimDaten.Startgeschwindigkeit = x;
         }
         KeepAlive();
-        s.SwingbyRechnen(false, nullptr);
+        if (lauf)
+            lauf(s);
+        else
+            s.SwingbyRechnen(false, nullptr);
         ++r.Laeufe;
         if (s.Erfolgreich())
             aufnehmen(s, z, x);

@@ -6,6 +6,7 @@
 // units. The scanned runs stay in TSwingby::Ergebnisse; the scan's chart is
 // SwingbyOptimierungGrafik.
 
+#include <functional>
 #include <string>
 
 #include "core/rechenfehler.hpp"
@@ -31,10 +32,15 @@ struct SwingbyOptErgebnis {
     std::string Hinweis;  // stopped, or nothing recorded
 };
 
+// One run of the scan from the state the scan set up; empty: the swing-by
+// run without waypoints and report (TSwingby::SwingbyRechnen).
+using SwingbyOptLauf = std::function<void(TSwingby&)>;
+
 // The scan (steps 2 to 6 of the command); `dv` is the burn (dVWerte).
 // Start = end makes one evaluation; the runs are bounded.
 SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const TDVRecord& dv,
-                                     const SwingbyOptVorgabe& o, const SwingbyTitel& titel);
+                                     const SwingbyOptVorgabe& o, const SwingbyTitel& titel,
+                                     const SwingbyOptLauf& lauf = {});
 
 // The chart of the scan (sorted by the varied value), drawn.
 void SwingbyOptimierungGrafik(TSwingby& s, const SwingbyOptVorgabe& o);
