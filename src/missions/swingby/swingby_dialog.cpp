@@ -11,7 +11,6 @@
 #include "missions/swingby/swingby_optimierung_dialog.hpp"
 #include "missions/swingby/swingby_tabellen.hpp"
 #include "missions/swingby/swingby_tabellen_dialog.hpp"
-#include "platform/atomic_save.hpp"
 #include "platform/ini_datei.hpp"
 #include "platform/ordner.hpp"
 #include "shell/ausgabe/ergebnis_export.hpp"
@@ -425,9 +424,8 @@ bool TSwingByForm::SpeicherealsHTML1Click()
         DateiSpeichernWaehlen(this, QStringLiteral("HTML (*.htm *.html *.shtm *.shtml)"), QStringLiteral("html"));
     if (pfad.isEmpty())
         return false;
-    const auto r = platform::save_atomic(pfad.toStdString(), erg::ExportHtmlText(erg::ErgTab()));
-    if (!r.ok) {
-        Meldung(erg::ExportFehlertext(pfad.toStdString(), r.error), {}, Meldungsart::Fehler);
+    if (const std::string f = erg::ExportHtmlDatei(erg::ErgTab(), pfad.toStdString()); !f.empty()) {
+        Meldung(f, {}, Meldungsart::Fehler);
         return false;
     }
     return true;
@@ -453,14 +451,18 @@ bool TSwingByForm::Laden1Click()
 // ---------------------------------------------------------------------------
 // Tables, series charts and optimisation
 
-bool TSwingByForm::TabelleClick()
+bool TSwingByForm::parameter_abfragen(SwingbyParameter& p, SwingbyEingabe& e)
 {
     SwingbyGrafikParameterForm->Pruefung = SwingbyParameterPruefen;
-    if (SwingbyGrafikParameterForm->exec() != QDialog::Accepted)
-        return false;
+    return SwingbyGrafikParameterForm->exec() == QDialog::Accepted && SwingbyGrafikParameterForm->Werte(p) &&
+           Lesen(e);
+}
+
+bool TSwingByForm::TabelleClick()
+{
     SwingbyParameter p;
     SwingbyEingabe e;
-    if (!SwingbyGrafikParameterForm->Werte(p) || !Lesen(e))
+    if (!parameter_abfragen(p, e))
         return false;
     TSwingby& s = SwingbyDaten();
     SwingbySchleife l;
@@ -478,12 +480,9 @@ bool TSwingByForm::TabelleClick()
 
 bool TSwingByForm::GrafikenClick()
 {
-    SwingbyGrafikParameterForm->Pruefung = SwingbyParameterPruefen;
-    if (SwingbyGrafikParameterForm->exec() != QDialog::Accepted)
-        return false;
     SwingbyParameter p;
     SwingbyEingabe e;
-    if (!SwingbyGrafikParameterForm->Werte(p) || !Lesen(e))
+    if (!parameter_abfragen(p, e))
         return false;
     BildfensterAlleFreigeben();
     TSwingby& s = SwingbyDaten();

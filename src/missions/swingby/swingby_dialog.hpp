@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "missions/swingby/swingby.hpp"
+#include "missions/swingby/swingby_tabellen.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QAction;
@@ -108,5 +109,8 @@ private:
     // `datei` taken over.
     void mondliste_laden(const QString& datei);
     void werte_speichern();
+    // The parameter dialog of "&Tabelle" and "&Grafiken berechnen", then the
+    // fields; false when cancelled or a value is refused.
+    bool parameter_abfragen(SwingbyParameter& p, SwingbyEingabe& e);
     void titel(const std::string& text);
 };
