@@ -234,7 +234,19 @@ TEST_F(Swingby, TabelleFaerbtNegativeOffsetsRot)
     EXPECT_EQ(g.farben[1], 0x8000);
     EXPECT_EQ(g.legenden[2], "Startbahn");
 
-    // The ranges a loop refuses, and one that makes one run.
+    // A range whose end lies below its start makes one run; "Grafiken
+    // berechnen" records it with the varied value.
+    p.start = 3000000;
+    p.ende = 0;
+    const SwingbySchleife eins = SwingbyGrafikenBerechnen(s, e, dVWerte, p, {});
+    EXPECT_EQ(eins.Laeufe, 1);
+    ASSERT_EQ(s.Ergebnisse[16].size(), 1u);
+    EXPECT_EQ(s.Ergebnisse[16][0], 3000000);
+    EXPECT_EQ(s.Ergebnisse[14][0], 3000000);  // the offset as result 14
+
+    // The ranges a loop refuses.
+    p.start = -3000000;
+    p.ende = 3000000;
     p.intervall = 0;
     EXPECT_EQ(SwingbyParameterPruefen(p).Feld, "intervall");
     p.start = 5;
