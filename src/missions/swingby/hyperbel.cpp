@@ -32,6 +32,23 @@ bool erde(const HyperbelEingabe& e) { return e.Systemtyp == 0; }
 // earlier).
 constexpr int kMaxSuchlaeufe = 20000;
 
+// The note of a coast cut short (stop command, step or computing-time cap,
+// refused settings); empty when it ended by its criterion or time limit.
+std::string lauf_hinweis()
+{
+    const Laufergebnis& l = LetzterLauf();
+    if (l.Grund == Laufende::Abbruch || l.Grund == Laufende::Schrittlimit || l.Grund == Laufende::Rechenzeit ||
+        l.Grund == Laufende::Eingabefehler)
+        return l.Meldung;
+    return {};
+}
+
+void anhaengen(std::string& text, const std::string& zeile)
+{
+    if (!zeile.empty())
+        text += (text.empty() ? "" : "\r") + zeile;
+}
+
 }  // namespace
 
 HyperbelDaten& HyperbelZustand() { return daten(); }
@@ -262,8 +279,8 @@ HyperbelErgebnis THyperbel::berechne(const HyperbelEingabe& e, const TDVRecord& 
     s.Abbruchkriterium = kriterium;
     s.Wegepunkte = true;
     r.Hinweis = Rechnen(e);
-    if (const std::string f = Bericht(e, r.Text, r.Html); !f.empty())
-        r.Hinweis += (r.Hinweis.empty() ? "" : "\r") + f;
+    anhaengen(r.Hinweis, lauf_hinweis());
+    anhaengen(r.Hinweis, Bericht(e, r.Text, r.Html));
     r.Startgeschwindigkeit = e.startgeschwindigkeit;
     return r;
 }
@@ -298,7 +315,9 @@ HyperbelErgebnis THyperbel::BerechneV(const HyperbelEingabe& e, const TDVRecord&
     };
     s.Wegepunkte = false;
     lauf(false);
-    if (s.Abbruchzeit / kTag < e.Simdauer) {
+    // A first run cut short by "Abbrechen" says nothing of the speed.
+    if (SimulationAbgebrochen()) {
+    } else if (s.Abbruchzeit / kTag < e.Simdauer) {
         r.Fehler = "Startgeschwindigkeit zu hoch!";
     } else {
         double delta = 1000;
@@ -336,8 +355,9 @@ HyperbelErgebnis THyperbel::BerechneV(const HyperbelEingabe& e, const TDVRecord&
     }
     if (SimulationAbgebrochen())
         r.Hinweis = "Die Suche wurde abgebrochen.";
-    if (const std::string f = Bericht(x, r.Text, r.Html); !f.empty())
-        r.Hinweis += (r.Hinweis.empty() ? "" : "\r") + f;
+    else
+        anhaengen(r.Hinweis, lauf_hinweis());
+    anhaengen(r.Hinweis, Bericht(x, r.Text, r.Html));
     r.Startgeschwindigkeit = x.startgeschwindigkeit;
     return r;
 }

@@ -132,6 +132,30 @@ TEST_F(SwingbyHyperbel, SucheEndetBeiMillionMeterProSekunde)
     EXPECT_LE(r.Startgeschwindigkeit, kHyperbelMaxStartv + 1000);
 }
 
+TEST_F(SwingbyHyperbel, AbbrechenBeendetDieSuche)
+{
+    THyperbel h;
+    HyperbelEingabe e;
+    e.startgeschwindigkeit = 41500;
+    e.Simdauer = 1500;
+    int versuche = 0;
+    // "Abbrechen" after the third speed tried.
+    const HyperbelErgebnis r = h.BerechneV(e, dVWerte, [&](double) {
+        if (++versuche == 3)
+            SimulationAnhalten();
+    });
+    EXPECT_EQ(versuche, 3);
+    EXPECT_TRUE(r.Fehler.empty()) << r.Fehler;
+    EXPECT_EQ(r.Hinweis, "Die Suche wurde abgebrochen.");
+    EXPECT_EQ(r.Startgeschwindigkeit, 41500 + 3 * 1000);  // the last speed tried stays
+    EXPECT_FALSE(r.Text.empty());
+
+    // Stopped before it starts: no verdict on the speed.
+    const HyperbelErgebnis vorher = h.BerechneV(e, dVWerte);
+    EXPECT_TRUE(vorher.Fehler.empty()) << vorher.Fehler;
+    EXPECT_EQ(vorher.Startgeschwindigkeit, 41500);
+}
+
 TEST_F(SwingbyHyperbel, ZuendtabelleUeberDieRichtung)
 {
     THyperbel h;
