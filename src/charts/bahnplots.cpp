@@ -33,12 +33,61 @@ TOrbitalelements bahn_aus_tabelle(double a, double e, double perihel_grad)
     return b;
 }
 
+double HalbeNebenachse(double a, double p)
+{
+    if (!std::isfinite(a) || !std::isfinite(p) || a < 0 || p < 0)
+        return std::nan("");
+    return std::sqrt(a * p);
+}
+
+double HalbeNebenachse(const TOrbitalelements& bahn) { return HalbeNebenachse(bahn.Halbachse, bahn.KleineHalbachse); }
+
 void BahnEllipsePunkte(const TOrbitalelements& bahn, TMesswerte& serie, double scale, double x_offset)
 {
     serie.clear();
+    const double b = HalbeNebenachse(bahn);
+    if (std::isnan(b))
+        return;
     serie.reserve(361);
     for (int i = 0; i <= 360; ++i)
-        serie.push_back({SinGrad(i) * bahn.Halbachse / scale - x_offset, CosGrad(i) * bahn.KleineHalbachse / scale, 0});
+        serie.push_back({SinGrad(i) * bahn.Halbachse / scale - x_offset, CosGrad(i) * b / scale, 0});
+}
+
+namespace {
+
+// The angle of outline point i, degrees in radians rounded to single
+// precision as the outlines take it.
+double umriss_winkel(int i)
+{
+    return static_cast<double>(static_cast<float>(static_cast<double>(static_cast<float>(i)) * kPi / 180.0));
+}
+
+}  // namespace
+
+void Ellipsenpunkte(const TOrbitalelements& bahn, TMesswerte& serie, double scale)
+{
+    serie.clear();
+    const double b = HalbeNebenachse(bahn);
+    if (std::isnan(b))
+        return;
+    const double a = bahn.Halbachse;
+    serie.resize(360);
+    for (int i = 0; i < 360; ++i) {
+        const double t = umriss_winkel(i);
+        serie[i].X = std::sin(t) * a / scale + (a - bahn.Peri) / scale;
+        serie[i].Y = std::cos(t) * b / scale;
+    }
+}
+
+void Kreispunkte(TMesswerte& serie, double radius, double scale)
+{
+    const double r = radius / scale;
+    serie.assign(360, TMessrecord{});
+    for (int i = 0; i < 360; ++i) {
+        const double t = umriss_winkel(i);
+        serie[i].X = std::sin(t) * r;
+        serie[i].Y = std::cos(t) * r;
+    }
 }
 
 void HelioBahnPunkte(const TOrbitalelements& bahn, TMesswerte& serie, double scale, double maxdist)
@@ -110,8 +159,12 @@ void ZeichnePlanetenscheibe(const std::string& /*name*/, int farbe, double radiu
     }
 }
 
-void ZeichnePlanetozentrischeSimulation(int planet, const TOrbitalelements& bahn, const TMesswerte& weg1,
-                                        double distanz, const TMesswerte& weg2)
+namespace {
+
+// The planetocentric chart: set-up, the moons of `planet` within range
+// (none for planet -1), the paths, drawn.
+void planetozentrisch_zeichnen(int planet, const TOrbitalelements& bahn, const TMesswerte& weg1, double distanz,
+                               const TMesswerte& weg2)
 {
     GrafikReset();
     GrafikSetGroesse(700, 700, 2, 3, true);
@@ -129,8 +182,24 @@ void ZeichnePlanetozentrischeSimulation(int planet, const TOrbitalelements& bahn
     if (weg1.size() > 2) serie_hinzufuegen(weg1, 0x0000FF, "Weg Sonde");
     if (weg2.size() > 2 && &weg2 != &weg1) serie_hinzufuegen(weg2, 0x800000, "Weg Sonde 2");
     GrafikZeichnen();
+}
+
+}  // namespace
+
+void ZeichnePlanetozentrischeSimulation(int planet, const TOrbitalelements& bahn, const TMesswerte& weg1,
+                                        double distanz, const TMesswerte& weg2)
+{
+    planetozentrisch_zeichnen(planet, bahn, weg1, distanz, weg2);
     if (gueltiger_planet(planet))
         ZeichnePlanetenscheibe(std::string(Planetentabelle[planet].Name), 0x808080, Planetentabelle[planet].Radius, 1);
+}
+
+void ZeichneMondzentrischeSimulation(int mond, const TOrbitalelements& bahn, const TMesswerte& weg1, double distanz,
+                                     const TMesswerte& weg2)
+{
+    planetozentrisch_zeichnen(-1, bahn, weg1, distanz, weg2);
+    if (gueltiger_mond(mond))
+        ZeichnePlanetenscheibe(std::string(Mondtabelle[mond].Bezeich), 0x808080, Mondtabelle[mond].Radius, 1);
 }
 
 void ZeichneHeliozentrischeSimulation(const TOrbitalelements& ohne_swingby, const TOrbitalelements& mit_manoever,

@@ -14,10 +14,27 @@
 // Sun's mass used for heliocentric orbit outlines, kg.
 constexpr double kBahnplotSonnenmasse = 1.98892e30;
 
+// The semi-minor axis b = sqrt(a p) of an orbit of semi-major axis a and
+// semi-latus rectum p (TOrbitalelements::KleineHalbachse holds p despite
+// its name); NaN for an open orbit (a or p negative) or a value that is no
+// number. Every orbit outline takes its y half-axis from here.
+double HalbeNebenachse(double a, double p);
+double HalbeNebenachse(const TOrbitalelements& bahn);
+
 // 361 points of the orbit ellipse for i = 0..360 degrees (note the order:
 // scale before X offset; both are doubles, so a swap compiles silently):
-// X = SinGrad(i) * Halbachse / scale - x_offset, Y = CosGrad(i) * KleineHalbachse / scale.
+// X = SinGrad(i) * Halbachse / scale - x_offset, Y = CosGrad(i) * b / scale
+// with b = HalbeNebenachse(bahn). An open orbit gives no points.
 void BahnEllipsePunkte(const TOrbitalelements& bahn, TMesswerte& serie, double scale, double x_offset);
+
+// 360 points of the orbit ellipse with one focus at the origin and the
+// periapsis on the negative x axis: x = sin t * a/s + (a - Peri)/s,
+// y = cos t * b/s (b = HalbeNebenachse), t = i degrees taken in single
+// precision; i = 0 is the top, the points run clockwise. Colour 0. An open
+// orbit gives no points.
+void Ellipsenpunkte(const TOrbitalelements& bahn, TMesswerte& serie, double scale);
+// 360 points of the circle of `radius` around the origin (same order).
+void Kreispunkte(TMesswerte& serie, double radius, double scale);
 
 // The orbit around the Sun point by point, true anomaly -179 .. 180 degrees
 // (-179 .. 90 for an open orbit, apo < 0): undefined points and points
@@ -45,6 +62,11 @@ void ZeichnePlanetenscheibe(const std::string& name, int farbe, double radius, d
 // than 2 points) and the planet's disc. `distanz` in m; paths in km.
 void ZeichnePlanetozentrischeSimulation(int planet, const TOrbitalelements& bahn, const TMesswerte& weg1,
                                         double distanz, const TMesswerte& weg2 = TMesswerte{});
+
+// The same chart around a moon (row of the moon table): the paths and the
+// moon's disc.
+void ZeichneMondzentrischeSimulation(int mond, const TOrbitalelements& bahn, const TMesswerte& weg1,
+                                     double distanz, const TMesswerte& weg2 = TMesswerte{});
 
 // Heliocentric chart of a swing-by or capture run; the plot-options file
 // says which parts are drawn (the switches are loaded from it first).

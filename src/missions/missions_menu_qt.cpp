@@ -4,6 +4,7 @@
 #include "missions/earth_moon/earth_moon_menu_qt.hpp"
 #include "missions/neo/neo_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
+#include "missions/swingby/swingby_menu_qt.hpp"
 #include "missions/transfers/transfers_menu_qt.hpp"
 
 void RegistriereMissions()
@@ -13,5 +14,6 @@ void RegistriereMissions()
     RegistriereErdeMond();
     RegistriereNEO();
     RegistriereSatelliten();
+    RegistriereSwingby();
     RegistriereTransfers();
 }

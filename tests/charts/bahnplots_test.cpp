@@ -89,8 +89,9 @@ TEST(Bahnplots, EllipsePunkte)
     TMesswerte s;
     BahnEllipsePunkte(b, s, 1e9, 0.5);
     ASSERT_EQ(s.size(), 361u);
+    // y half-axis b = sqrt(a p) = sqrt(2) (KleineHalbachse holds p).
     EXPECT_NEAR(s[0].X, -0.5, 1e-9);
-    EXPECT_NEAR(s[0].Y, 1, 1e-9);
+    EXPECT_NEAR(s[0].Y, std::sqrt(2.0), 1e-9);
     EXPECT_NEAR(s[90].X, 1.5, 1e-3);
     EXPECT_NEAR(s[90].Y, 0, 1e-3);
 }

@@ -208,12 +208,18 @@ void kreis(Tsonne& koerper, double radius_m, double& v, double& T) {
 // body's Currentdistance holds (a coast leaves there the distance before its
 // last move, a three-dimensional run the distance with z, a fresh record 0).
 bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim) {
+    return SondeInKreisbahnSetzen(sonde, bezug, sim, Tsonne::Sonnenmasse);
+}
+
+bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim,
+                            double zentralmasse) {
     sonde.Currentdistance = sim.zielentfernung;
     if (sim.Abbruchzeit > sim.Maxzeit) return false;
     const double laenge = Laenge2D(bezug.Px, bezug.Py);
     if (laenge == 0.0) return false;  // no direction to place the probe in
     double v, T;
     Tsonne sonne(false);
+    sonne.SetMasse(zentralmasse);
     kreis(sonne, sim.zielentfernung, v, T);
     const double pi2 = 2.0 * M_PI;
     const double phi = sim.Abbruchzeit * pi2 / T + sim.Distoffset * 1000.0 / sim.zielentfernung / pi2;

@@ -148,6 +148,10 @@ double KreisbahnDifferenzKomponenten(const Himmelskoerper& k, double v, double& 
 // position, turned by the phase of Abbruchzeit and Distoffset. False (nothing
 // placed) when Abbruchzeit > Maxzeit or the reference body sits at the centre.
 bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim);
+// The same around a central body of the given mass (kg): a moon placed on
+// its circle around its planet.
+bool SondeInKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim,
+                            double zentralmasse);
 bool SondeInErdKreisbahnSetzen(Himmelskoerper& sonde, const Himmelskoerper& bezug, const TSimType& sim);
 // The acceleration a along the body's velocity turned by the thrust angle of
 // the ion-drive settings; (0, 0) when the sim's CurrentVelocity is 0.

@@ -162,7 +162,8 @@ void SimulationsBericht(TextListe& l, TextListe& w, const TSimType& sim) {
         zeile(l, w, "Geschwindigkeitsdifferenz am Rand der Einflußphäre:", Format("%.1n m/s", {sim.Einflussphaeredv}));
     }
     const auto& dv = sim.Geschwindigkeitsaenderung;
-    if (dv.AenderungDV && dv.Aenderungsbetrag > 0) DVAenderungBericht(l, w, dv, sim.Radius);
+    // A burn planned or made, of any non-zero amount (braking is negative).
+    if ((dv.AenderungDV || dv.Aernderungerfolgt) && dv.Aenderungsbetrag != 0) DVAenderungBericht(l, w, dv, sim.Radius);
 }
 
 void SimulationsBerichtKurz(TextListe& l, TextListe& w, const TSimType& sim) {

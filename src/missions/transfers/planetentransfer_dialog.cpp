@@ -3,7 +3,6 @@
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/planetentabelle.hpp"
-#include "platform/atomic_save.hpp"
 #include "platform/ordner.hpp"
 #include "shell/ausgabe/ergebnis_export.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
@@ -288,9 +287,8 @@ bool TPlanetenberechnungsformular::ExportHTMLClick()
     const QString pfad = BerichtDateiWaehlen(this, QDir(QText(DatenOrdner())).filePath(QStringLiteral("Bahnen.html")));
     if (pfad.isEmpty())
         return false;
-    const auto r = platform::save_atomic(pfad.toStdString(), erg::ExportHtmlText(erg::ErgTab()));
-    if (!r.ok) {
-        Meldung(erg::ExportFehlertext(pfad.toStdString(), r.error), {}, Meldungsart::Fehler);
+    if (const std::string f = erg::ExportHtmlDatei(erg::ErgTab(), pfad.toStdString()); !f.empty()) {
+        Meldung(f, {}, Meldungsart::Fehler);
         return false;
     }
     return true;

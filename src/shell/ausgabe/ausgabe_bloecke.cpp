@@ -103,8 +103,10 @@ void AddSimrecordShort(erg::TErgebnisTabelle& grid, const TSimType& s)
         AddGridRow(grid, {"Aufenthaltsdauer in der Einflussphäre:", Tsonne::Sectostr(s.Einflussphaeredate, true)});
         AddGridRow(grid, {"Geschwindigkeitsdifferenz am Rand der Einflußphäre:", s.Einflussphaeredv, "m/s"});
     }
+    // The burn block: a burn planned or made, of any non-zero amount (a
+    // braking burn is negative).
     const TDVRecord& dv = s.Geschwindigkeitsaenderung;
-    if (dv.AenderungDV && dv.Aenderungsbetrag > 0) {
+    if ((dv.AenderungDV || dv.Aernderungerfolgt) && dv.Aenderungsbetrag != 0) {
         AddGridRow(grid, {"Zündung erfolgte:", dv.Aernderungerfolgt});
         AddGridRow(grid, {"ΔV-Änderungen"});
         AddGridRow(grid, {"Distanz des ΔV-Manövers:", (dv.AenderungsDistanz - s.Radius) / 1000.0, "km"});

@@ -1,5 +1,7 @@
 #include "shell/ausgabe/ergebnis_export.hpp"
 
+#include "platform/atomic_save.hpp"
+
 namespace erg {
 
 namespace {
@@ -104,6 +106,12 @@ std::string ExportFehlertext(const std::string& pfad, const std::string& grund)
     if (!grund.empty())
         t += "\r" + grund;
     return t;
+}
+
+std::string ExportHtmlDatei(const TErgebnisTabelle& grid, const std::string& pfad)
+{
+    const auto r = platform::save_atomic(pfad, ExportHtmlText(grid));
+    return r.ok ? std::string() : ExportFehlertext(pfad, r.error);
 }
 
 }  // namespace erg

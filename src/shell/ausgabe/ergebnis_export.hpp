@@ -35,4 +35,8 @@ std::string ExportZwischenablageText(const TErgebnisTabelle& grid);
 // German message for a file that could not be written.
 std::string ExportFehlertext(const std::string& pfad, const std::string& grund);
 
+// Writes the table as an HTML document (ExportHtmlText) to `pfad`, replacing
+// the file whole or not at all; empty on success, else ExportFehlertext.
+std::string ExportHtmlDatei(const TErgebnisTabelle& grid, const std::string& pfad);
+
 }  // namespace erg

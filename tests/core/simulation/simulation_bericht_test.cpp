@@ -103,6 +103,16 @@ TEST_F(Bericht, Simulationsbericht) {
     EXPECT_EQ(wert(l2, w2, "Solare Maximalgeschwindigkeit bei der Annäherung:"), "5.000,0 m/s");
     EXPECT_EQ(wert(l2, w2, "Schubvektorrichtung:"), "Winkel 30,0 Grad zum Bewegungsvektor");
     EXPECT_EQ(wert(l2, w2, "ΔV-Manöver:"), "500,0 m/s");
+    // A fired braking burn is reported too.
+    s.Geschwindigkeitsaenderung.AenderungDV = false;
+    s.Geschwindigkeitsaenderung.Aernderungerfolgt = true;
+    s.Geschwindigkeitsaenderung.Aenderungsbetrag = -500;
+    TextListe l3, w3;
+    SimulationsBericht(l3, w3, s);
+    EXPECT_EQ(wert(l3, w3, "ΔV-Manöver:"), "-500,0 m/s");
+    s.Geschwindigkeitsaenderung.AenderungDV = true;
+    s.Geschwindigkeitsaenderung.Aernderungerfolgt = false;
+    s.Geschwindigkeitsaenderung.Aenderungsbetrag = 500;
 
     TextListe z;
     s.Mindist = -1;  // impact

@@ -126,6 +126,20 @@ TEST(AusgabeBloecke, SimrecordAufschlagAnnaeherungVorbeiflugUndManoever)
     AddSimrecordShort(t, s);
     EXPECT_EQ(t.RowCount(), 9);
     EXPECT_EQ(t.Cell(0, 7), "Geschwindigkeit bei Sim-Ende:");
+    // A braking burn that was fired shows its block; a burn of 0 does not.
+    auto hat_block = [&] {
+        erg::SetGridHeader(t, {"a", "b", "c"});
+        AddSimrecordShort(t, s);
+        for (int r = 0; r < t.RowCount(); ++r)
+            if (t.Cell(0, r) == "ΔV-Manöver:")
+                return t.Cell(1, r);
+        return std::string("<kein Block>");
+    };
+    s.Geschwindigkeitsaenderung.Aernderungerfolgt = true;
+    s.Geschwindigkeitsaenderung.Aenderungsbetrag = -750;
+    EXPECT_EQ(hat_block(), "-750,00");
+    s.Geschwindigkeitsaenderung.Aenderungsbetrag = 0;
+    EXPECT_EQ(hat_block(), "<kein Block>");
 }
 
 TEST(AusgabeBloecke, GrafikvorgabenSetzenDieDiagrammoptionen)

@@ -1,0 +1,461 @@
+#include "missions/swingby/swingby.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "charts/bahnplots.hpp"
+#include "core/dvwerte.hpp"
+#include "core/eingabepruefung.hpp"
+#include "core/ganzzahl.hpp"
+#include "core/keepalive.hpp"
+#include "core/planetentabelle.hpp"
+#include "core/pruefung.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/simulation/simulation_bericht.hpp"
+#include "platform/ini_datei.hpp"
+#include "shell/ausgabe/ausgabe_bloecke.hpp"
+
+using erg::AddGridRow;
+
+namespace {
+
+constexpr double kSonnenmasseBahn = 1.98892e30;
+constexpr double kTag = 86400.0;
+// The coast may take this much longer than the time limit (30 days).
+constexpr double kKuestenzugabe = 2592000.0;
+
+bool gueltige_zentrale(int i) { return i >= 0 && i <= 9; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Inputs and lists
+
+void SwingbyEingabeLesen(const TIniDatei& ini, const std::string& s, SwingbyEingabe& e)
+{
+    auto zahl = [&](const char* key, double& wert) {
+        const double v = ini.ReadFloat(s, key, std::nan(""), true);
+        if (std::isfinite(v))
+            wert = v;
+    };
+    zahl("Startentfernung", e.Startentfernung);
+    zahl("Zielentfernung", e.Zielentfernung);
+    zahl("startgeschwindigkeit", e.startgeschwindigkeit);
+    zahl("winkelkorrektur", e.winkelkorrektur);
+    zahl("Masse", e.Masse);
+    zahl("Ausschnitt", e.Ausschnitt);
+    zahl("Simdauer", e.Simdauer);
+    zahl("SimMaxEntfernung", e.SimMaxEntfernung);
+    zahl("Genauigkeit", e.Genauigkeit);
+    e.Liste = ini.ReadInteger(s, "ListeI", e.Liste);
+    e.Mondliste = ini.ReadInteger(s, "MondlisteI", e.Mondliste);
+    e.Abbruchkriterium = ini.ReadInteger(s, "Abbruchkriterium", e.Abbruchkriterium);
+    e.HohmannTypIIBahn = ini.ReadBool(s, "HohmannTypIIBahn", e.HohmannTypIIBahn);
+}
+
+std::vector<SwingbyKoerper> SwingbyVorbeiflugliste(int zentral)
+{
+    std::vector<SwingbyKoerper> liste;
+    if (zentral == 0) {
+        for (int i = 1; i <= 9; ++i) {
+            const Planettyp& p = Planetentabelle[i];
+            liste.push_back({std::string(p.Name), false, i, p.Masse, p.Radius * 1000.0});
+        }
+    } else if (gueltige_zentrale(zentral)) {
+        for (int i = 0; i < static_cast<int>(Mondtabelle.size()); ++i) {
+            const Mondtyp& m = Mondtabelle[i];
+            if (static_cast<int>(m.Planet) == zentral)
+                liste.push_back({std::string(m.Bezeich), true, i, m.Masse, m.Radius * 1000.0});
+        }
+    }
+    return liste;
+}
+
+std::vector<std::string> SwingbyZentralkoerperliste()
+{
+    std::vector<std::string> namen;
+    for (int i = 0; i <= 9; ++i)
+        namen.emplace_back(Planetentabelle[i].Name);
+    return namen;
+}
+
+Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e)
+{
+    using namespace eingabepruefung;
+    if (Eingabefehler f = ErsterFehler({
+            Positiv(e.Startentfernung, "Startentfernung", "Die Startentfernung"),
+            Positiv(e.Zielentfernung, "Zielentfernung", "Die Planetendistanz"),
+            Zahl(e.startgeschwindigkeit, "startgeschwindigkeit", "Die Startgeschwindigkeit"),
+            Zahl(e.winkelkorrektur, "winkelkorrektur", "Die Distanzkorrektur"),
+            NichtNegativ(e.Ausschnitt, "Ausschnitt", "Der Detailausschnitt"),
+            Positiv(e.Simdauer, "Simdauer", "Die Sim-Dauer"),
+            Positiv(e.SimMaxEntfernung, "SimMaxEntfernung", "Die Sim-Entfernung"),
+            Zahl(e.Genauigkeit, "Genauigkeit", "Die Genauigkeit"),
+        }))
+        return f;
+    if (!std::isfinite(e.Masse) || !(e.Masse > 0) || e.Masse > 1e32)
+        return {"Die Masse muss eine Zahl größer als 0 (höchstens 1E32 kg) sein.", "Masse"};
+    if (e.Genauigkeit < 1)
+        return {"Die Genauigkeit (Schrittweite) muss mindestens 1 s betragen.", "Genauigkeit"};
+    if (!gueltige_zentrale(e.Liste))
+        return {"Bitte wählen Sie den Zentralkörper.", "Liste"};
+    const auto liste = SwingbyVorbeiflugliste(e.Liste);
+    if (e.Mondliste < 0 || e.Mondliste >= static_cast<int>(liste.size()))
+        return {"Bitte wählen Sie den Himmelskörper, an dem der Vorbeiflug stattfindet (\"Vorbeiflug bei:\").",
+                "Mondliste"};
+    if (e.Abbruchkriterium < 0 || e.Abbruchkriterium > 3)
+        return {"Bitte wählen Sie ein Abbruchkriterium.", "Abbruchkriterium"};
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Runs
+
+TSwingby::TSwingby()
+{
+    HimmelskoerperLeeren(Sonde);
+    HimmelskoerperLeeren(Planet);
+    SimTypeVorbelegen(SimDaten);
+}
+
+TSwingby& SwingbyDaten()
+{
+    static TSwingby daten;
+    return daten;
+}
+
+double TSwingby::ZentralmasseBahn() const
+{
+    return Eingabe.Liste == 0 ? kSonnenmasseBahn : Planetentabelle[std::clamp(Eingabe.Liste, 0, 9)].Masse;
+}
+
+double TSwingby::ZentralmasseGeschw() const
+{
+    return Eingabe.Liste == 0 ? Tsonne::Sonnenmasse : Planetentabelle[std::clamp(Eingabe.Liste, 0, 9)].Masse;
+}
+
+void TSwingby::SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& dv)
+{
+    Eingabe = e;
+    const auto liste = SwingbyVorbeiflugliste(e.Liste);
+    Vorbeiflugkoerper = e.Mondliste >= 0 && e.Mondliste < static_cast<int>(liste.size()) ? liste[e.Mondliste]
+                                                                                         : SwingbyKoerper{};
+    Sonne.SetMasse(ZentralmasseGeschw());
+
+    HimmelskoerperLeeren(Planet);
+    Planet.Masse = e.Masse;
+    Planet.Radius = Vorbeiflugkoerper.Radius;
+    Planet.Name = Vorbeiflugkoerper.Name;
+
+    TSimType& s = SimDaten;
+    SimTypeVorbelegen(s);
+    s.zielentfernung = e.Zielentfernung * 1e9;
+    s.Maxentfernung = e.SimMaxEntfernung * 1e9;
+    s.Maxzeit = e.Simdauer * kTag;
+    s.Fenster = e.Ausschnitt * 1000.0;
+    s.Step = TruncInt(e.Genauigkeit);
+    s.Faktor = 1e9;
+    s.Abbruchkriterium = static_cast<Tabbruch>(std::clamp(e.Abbruchkriterium, 0, 3));
+    s.NachInnen = e.Zielentfernung < e.Startentfernung;
+    s.Geschwindigkeitsaenderung = DVFuerVorbeiflug(dv, Planet.Radius);
+    s.Startgeschwindigkeit = e.startgeschwindigkeit;
+    s.CurrentVelocity = e.startgeschwindigkeit;
+    s.eingefangen = false;
+    s.Masse = Planetentabelle[std::clamp(e.Liste, 0, 9)].Masse;
+    s.Distoffset = e.winkelkorrektur;
+
+    HimmelskoerperLeeren(Sonde);
+    Sonde.Px = -e.Startentfernung * 1e9;
+    Sonde.vy = e.startgeschwindigkeit;
+    s.Currentdistance = std::fabs(Sonde.Px);
+    VorbeiflugSimuliert = false;
+}
+
+bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, int wegepunktintervall_h)
+{
+    VorbeiflugSimuliert = false;
+    const TSimType sim0 = SimDaten;
+    const Himmelskoerper sonde0 = Sonde;
+
+    // The coast ends where the probe reaches the fly-by body's orbit, or its
+    // own apsis when that comes first.
+    TOrbitalelements E;
+    BahnelementeAusHimmelskoerper(Sonde, E, ZentralmasseBahn());
+    SimDaten.Abbruchkriterium = DistanzErreicht;
+    if (SimDaten.NachInnen)
+        SimDaten.Maxentfernung = std::min(SimDaten.zielentfernung, E.Peri);
+    else
+        SimDaten.Maxentfernung = E.apo <= 0 ? SimDaten.zielentfernung : std::min(SimDaten.zielentfernung, E.apo);
+    SimDaten.Wegepunkte = false;
+    Sonde.Maximum = 0;
+    SimDaten.Maxzeit += kKuestenzugabe;
+
+    if (SimulationAbgebrochen())
+        return false;
+    if (Eingabe.HohmannTypIIBahn)
+        FreiflugBisZieldistanz(Sonde, SimDaten);
+    else
+        FreiflugSimulation(Sonde, SimDaten);
+
+    // A coast cut short (stop command, computing-time or step cap, refused
+    // input) says nothing of where the body must be: no fly-by then.
+    const Laufende kueste = LetzterLauf().Grund;
+    const bool kueste_ganz = kueste == Laufende::Kriterium || kueste == Laufende::Zeitlimit;
+    if (kueste_ganz && SondeInKreisbahnSetzen(Planet, Sonde, SimDaten, ZentralmasseGeschw())) {
+        SimDaten = sim0;
+        SimDaten.Wegepunkte = wegepunkte;
+        SimDaten.Wegepunkteintervall = std::max(0, wegepunktintervall_h) * 3600;
+        SondenBahnpunkte.clear();
+        Sonde = sonde0;
+        Sonde.Radius = Planet.Radius;
+        SimDaten.Clearwegepunkte = true;
+        SwingBySimulation(Sonde, Planet, SimDaten);
+        VorbeiflugSimuliert = LetzterLauf().Grund != Laufende::Eingabefehler;
+    }
+    if (bericht)
+        Bericht(*bericht);
+    return true;
+}
+
+bool TSwingby::Erfolgreich() const { return VorbeiflugSimuliert && SimDaten.Mindist > 0; }
+
+void TSwingby::SetzeOffsetUndStartv(double offset, double v)
+{
+    SimDaten.Distoffset = offset;
+    Sonde.vy = v;
+}
+
+std::string SwingbyLaufHinweis(const TSwingby& s)
+{
+    const Laufergebnis& l = LetzterLauf();
+    if (l.Grund == Laufende::Abbruch || l.Grund == Laufende::Eingabefehler || l.Grund == Laufende::Schrittlimit ||
+        l.Grund == Laufende::Rechenzeit)
+        return l.Meldung;
+    if (!s.VorbeiflugSimuliert)
+        return kSwingbyKeinVorbeiflug;
+    return {};
+}
+
+double GeschwindigkeitsdifferenzZielpunkt(const Himmelskoerper& k, double masse)
+{
+    const double r = std::sqrt(k.Px * k.Px + k.Py * k.Py);
+    const double theta = std::acos(k.Py / r);
+    const double vc = Tsonne::KreisbahnGeschw(masse, r);
+    const double dx = k.vx - vc * std::sin(theta);
+    const double dy = k.vy - vc * std::cos(theta);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// ---------------------------------------------------------------------------
+// Report and comparison
+
+void TSwingby::Bericht(erg::TErgebnisTabelle& t)
+{
+    const TSimType& s = SimDaten;
+    erg::SetGridHeader(t, {"Parameter", "Wert", "Einheit"});
+    AddGridRow(t, {"Ausgangsbahn"});
+    AddOrbitalElementsShort(t, s.Startbahn, s.Radius);
+    AddGridRow(t, {"Bahn nach Swingby"});
+    AddOrbitalElementsShort(t, s.Endbahn, s.Radius);
+    if (Eingabe.Abbruchkriterium == DistanzErreicht) {
+        AddGridRow(t, {"Raumsonde bei Simulationende"});
+        AddKoeperShort(t, Sonde);
+    }
+    AddGridRow(t, {"Simulationseinstellungen"});
+    AddSimrecordShort(t, s);
+    AddGridRow(t, {"Geschwindigkeitsdifferenz der Bahnen beim Zielpunkt:",
+                   GeschwindigkeitsdifferenzZielpunkt(Sonde, s.Masse), "m/s"});
+    const double sp = s.Startbahn.Peri / 1000.0, sa = s.Startbahn.apo / 1000.0;
+    const double ep = s.Endbahn.Peri / 1000.0, ea = s.Endbahn.apo / 1000.0;
+    if (s.Startbahn.apo < s.Endbahn.apo)
+        AddGridRow(t, {"Geschwindigkeitsdifferenz der Bahnen beim Aphel:",
+                       Sonne.Kreisbahngeschwindigkeit(ea) - Sonne.Ellipsengeschwindigkeit(sp, sa, sa), "m/s"});
+    if (s.Startbahn.Peri < s.Endbahn.Peri)
+        AddGridRow(t, {"Geschwindigkeitsdifferenz der Bahnen beim Perihel:",
+                       Sonne.Ellipsengeschwindigkeit(ep, ea, ep) - Sonne.Ellipsengeschwindigkeit(sp, sa, sp), "m/s"});
+    AddGridRow(t, {"Bahnelemente relativ zum Planeten"});
+    TOrbitalelements rel;
+    RelativeBahnelemente(Sonde, Planet, rel);
+    AddOrbitalElementsShort(t, rel, Planet.Radius);
+    erg::AdjustTableWidth(t);
+}
+
+TMesswerte TSwingby::RelativerWeg() const
+{
+    TMesswerte weg;
+    PunktlistenDifferenz(SondenWegpunkte, PlanetenWegpunkte, weg);
+    return weg;
+}
+
+void TSwingby::SichereBahnfuerVergleich()
+{
+    SaveRaumsonde = Sonde;
+    SaveSimrecord = SimDaten;
+    SaveWegepunkte = RelativerWeg();
+    VergleichGesichert = true;
+}
+
+namespace {
+
+bool mit_zuendung(const TDVRecord& dv) { return dv.AenderungDV || dv.Aernderungerfolgt; }
+
+}  // namespace
+
+bool TSwingby::VergleicheBahnen(erg::TErgebnisTabelle& t) const
+{
+    if (!VergleichGesichert)
+        return false;
+    const TSimType& a = SaveSimrecord;
+    const TSimType& b = SimDaten;
+    erg::SetGridHeader(t, {"Parameter", "Erste Bahn", "Zweite Bahn"});
+    auto zeile = [&t](const char* label, double x, double y) { AddGridRow(t, {label, x, y}); };
+    zeile("Distanz", a.Currentdistance / 1000.0, b.Currentdistance / 1000.0);
+    zeile("Offset", a.Distoffset, b.Distoffset);
+    zeile("Aktuelle Geschwindigkeit", a.CurrentVelocity, b.CurrentVelocity);
+    zeile("Startbahn Perihel", a.Startbahn.Peri / 1000.0, b.Startbahn.Peri / 1000.0);
+    zeile("Startbahn Aphel", a.Startbahn.apo / 1000.0, b.Startbahn.apo / 1000.0);
+    zeile("Perihel", a.Endbahn.Peri / 1000.0, b.Endbahn.Peri / 1000.0);
+    zeile("Aphel", a.Endbahn.apo / 1000.0, b.Endbahn.apo / 1000.0);
+    zeile("Minimaldistanz", a.Mindist, b.Mindist);
+    zeile("Startgeschwindigkeit", a.Startgeschwindigkeit, b.Startgeschwindigkeit);
+    zeile("Geschwindigkeit am Rand der Einflussphäre", a.Einflussphaeredv, b.Einflussphaeredv);
+    zeile("Maximale Geschwindigkeit", a.MindistV, b.MindistV);
+    const TDVRecord& da = a.Geschwindigkeitsaenderung;
+    const TDVRecord& db = b.Geschwindigkeitsaenderung;
+    if (mit_zuendung(da) || mit_zuendung(db)) {
+        zeile("Geschwindigkeitsänderung", da.Aenderungsbetrag, db.Aenderungsbetrag);
+        zeile("Änderungsdistanz", da.AenderungsDistanz, db.AenderungsDistanz);
+        zeile("Änderungswinkel", da.Aenderungswinkel, db.Aenderungswinkel);
+        AddGridRow(t, {"Änderung erfolgt", da.Aernderungerfolgt, db.Aernderungerfolgt});
+    }
+    AddGridRow(t, {"Simulationsdauer", Tsonne::Sectostr(a.Abbruchzeit, true), Tsonne::Sectostr(b.Abbruchzeit, true)});
+    AddGridRow(t, {"Zeit bis Planet erreicht", Tsonne::Sectostr(a.Reisedauerplanet, false),
+                   Tsonne::Sectostr(b.Reisedauerplanet, false)});
+    AddGridRow(t, {"Zeit in Einflussphäre", Tsonne::Sectostr(a.Einflussphaeredate, false),
+                   Tsonne::Sectostr(b.Einflussphaeredate, false)});
+    const Himmelskoerper& p = SaveRaumsonde;
+    AddGridRow(t, {"Distanz Zueinander", Laenge2D(p.Px - Sonde.Px, p.Py - Sonde.Py) / 1000.0});
+    erg::AdjustTableWidth(t);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Charts
+
+void TSwingby::HeliozentrischeGrafik()
+{
+    // The planet whose orbit and path the chart shows: the fly-by planet
+    // around the Sun, the central planet around a planet.
+    const int planet = Vorbeiflugkoerper.Mond ? Eingabe.Liste : Vorbeiflugkoerper.Zeile;
+    ZeichneHeliozentrischeSimulation(SimDaten.Startbahn, LeereBahn, SimDaten.eingefangen ? LeereBahn : SimDaten.Endbahn,
+                                     planet, SimDaten.Currentdistance);
+}
+
+bool TSwingby::DetailGrafik(const TMesswerte& weg1, const TMesswerte& weg2)
+{
+    if (SondenWegpunkte.size() < 2)
+        return false;
+    TOrbitalelements bahn;
+    BahnelementeAusHimmelskoerper(Vergleichskoerper, bahn, Planet.Masse);
+    // The disc drawn is the fly-by body's own.
+    if (Vorbeiflugkoerper.Mond)
+        ZeichneMondzentrischeSimulation(Vorbeiflugkoerper.Zeile, bahn, weg1, SimDaten.Fenster, weg2);
+    else
+        ZeichnePlanetozentrischeSimulation(Vorbeiflugkoerper.Zeile, bahn, weg1, SimDaten.Fenster, weg2);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Presets of the fields
+
+double TSwingby::Startgeschwindigkeit(const SwingbyEingabe& e)
+{
+    Eingabe.Liste = e.Liste;
+    Sonne.SetMasse(ZentralmasseGeschw());
+    const double s = e.Startentfernung * 1e6, z = e.Zielentfernung * 1e6;
+    if (z > s) {
+        Sonne.Setapoperi(s, z);
+        return Sonne.Perigeschwindigkeit();
+    }
+    Sonne.Setapoperi(z, s);
+    return Sonne.Apogeschwindigkeit();
+}
+
+SwingbyMinimalwerte TSwingby::Minimalwerte(const SwingbyEingabe& e)
+{
+    SimulationVorbereiten(e, dVWerte);
+    SwingbyMinimalwerte m;
+    double zeit = 0;
+    if (e.Startentfernung <= e.Zielentfernung) {
+        m.SimMaxEntfernung = 1.05 * e.Zielentfernung;
+        Sonne.Setapoperi(e.Startentfernung * 1e6, m.SimMaxEntfernung * 1e6);
+        zeit = Sonne.Segmentzeit(m.SimMaxEntfernung * 1e6);
+    } else {
+        m.SimMaxEntfernung = 0.95 * e.Zielentfernung;
+        Sonne.Setapoperi(m.SimMaxEntfernung * 1e6, e.Startentfernung * 1e6);
+        zeit = Sonne.Segmentzeit(e.Startentfernung * 1e6);
+    }
+    m.Simdauer = std::ceil(zeit / kTag);
+    m.startgeschwindigkeit = Sonne.Ellipsengeschwindigkeit(e.Startentfernung * 1e6);
+    return m;
+}
+
+void TSwingby::BahnSpeichern() { BahnelementeAusHimmelskoerper(Sonde, GespeicherteBahn, ZentralmasseBahn()); }
+
+std::string TSwingby::BahnLaden(SwingbyStartpunkt wo, const SwingbyEingabe& e, double& Startentfernung,
+                                double& startgeschwindigkeit)
+{
+    const double p = GespeicherteBahn.Peri, a = GespeicherteBahn.apo;
+    if (!std::isfinite(p) || !(p > 0) || !std::isfinite(a) || a == 0)
+        return kSwingbyKeineBahn;
+    if (wo == SwingbyStartpunkt::Aphel && a < 0)
+        return kSwingbyKeinAphel;
+    Eingabe.Liste = e.Liste;
+    Tsonne t(false);
+    t.SetMasse(ZentralmasseGeschw());
+    double r = 0;
+    switch (wo) {
+    case SwingbyStartpunkt::Perihel:
+        r = p / 1000.0;
+        Startentfernung = p / 1e9;
+        break;
+    case SwingbyStartpunkt::Aphel:
+        r = a / 1000.0;
+        Startentfernung = a / 1e9;
+        break;
+    case SwingbyStartpunkt::Zielpunkt:
+        r = e.Zielentfernung * 1e6;
+        Startentfernung = e.Zielentfernung;
+        break;
+    }
+    startgeschwindigkeit = t.Ellipsengeschwindigkeit(p / 1000.0, a / 1000.0, r);
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Result parameters
+
+double TSwingby::ErgebnisWert(int q)
+{
+    const TSimType& s = SimDaten;
+    switch (q) {
+    case 0: return s.Mindist;
+    case 1: return s.Endbahn.Peri / 1e9;
+    case 2: return s.Endbahn.apo / 1e9;
+    case 3: return s.Endbahn.Halbachse / 1e9;
+    case 4: return s.Endbahn.Peri / 1e9;
+    case 5: return Laenge2D(Sonde.Px, Sonde.Py) / 1e9;
+    case 6: return s.Abbruchzeit / kTag;
+    case 7: return Laenge2D(Sonde.vx, Sonde.vy);
+    case 8: return s.MindistV;
+    case 9: return s.MindVFlucht;
+    case 10: return GeschwindigkeitsdifferenzZielpunkt(Sonde, s.Masse);
+    case 11:
+        return std::sqrt(Tsonne::G * Sonne.Masse() * (2.0 / s.zielentfernung - 1.0 / s.Endbahn.Halbachse));
+    case 12: return s.Winkel;
+    case 13: return s.AusgabeWinkel;
+    case 14: return s.Distoffset;
+    case 15: return s.Reisedauerplanet / kTag;
+    default: return 0;
+    }
+}

@@ -1,0 +1,185 @@
+#pragma once
+// "Gravity Assist Eingaben" (menu "Swingby"): a probe leaves a start
+// distance from a central body (the Sun, or a planet for a fly-by at one of
+// its moons) at right angles to the radius, coasts to the orbit of the
+// fly-by body, and the swing-by integrator follows probe, fly-by body and
+// central body through the encounter, with the optional burn of dVWerte.
+// This file prepares the bodies and settings from the window's inputs,
+// places the fly-by body so that the encounter happens, runs, reports into
+// a result table, builds the charts, and keeps one run for comparison.
+//
+// Units: the distance inputs are millions of km from the central body's
+// centre (of the planet for a moon fly-by), the offset km, speeds m/s, the
+// time limit days; the run works in m, s, kg.
+//
+// The Sun case computes with the constants of the orbit classes (1.9891e30
+// kg for speeds, 1.98892e30 kg for orbital elements); a moon fly-by uses the
+// mass of its planet everywhere a central mass enters.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/messwerte.hpp"
+#include "core/qivtypes.hpp"
+#include "core/rechenfehler.hpp"
+#include "core/umlaufbahnen.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+
+class TIniDatei;
+
+// The window's inputs (the names of its controls).
+struct SwingbyEingabe {
+    double Startentfernung = 150;         // Mill. km
+    double Zielentfernung = 778.34;       // Mill. km: orbital radius of the fly-by body
+    double startgeschwindigkeit = 42000;  // m/s, perpendicular to the start radius
+    double winkelkorrektur = 100000;      // km: along-track offset of the fly-by body ("Distanzkorrektur:")
+    double Masse = 1.9e27;                // kg: the fly-by body
+    int Liste = 0;                        // central body: planet-table row 0 (Sonne) .. 9
+    int Mondliste = 4;                    // position in the fly-by list (Jupiter at the Sun); -1 none
+    double Ausschnitt = 1000000;          // km: half-width of the detail chart
+    double Simdauer = 1000;               // days
+    double SimMaxEntfernung = 1000;       // Mill. km
+    double Genauigkeit = 1000;            // integration step, whole seconds
+    int Abbruchkriterium = 0;             // index of Tabbruch
+    bool HohmannTypIIBahn = false;        // coast out and back (FreiflugBisZieldistanz)
+};
+
+// Reads the inputs as the window stores them in `sektion` of a settings or
+// input-value file (keys = the control names; missing keys keep `e`'s
+// values). For windows that take over the stored swing-by inputs.
+void SwingbyEingabeLesen(const TIniDatei& ini, const std::string& sektion, SwingbyEingabe& e);
+
+// One entry of the fly-by list.
+struct SwingbyKoerper {
+    std::string Name;
+    bool Mond = false;   // a moon-table row, else a planet-table row
+    int Zeile = 0;       // row of its table
+    double Masse = 0;    // kg
+    double Radius = 0;   // m
+};
+
+// The fly-by bodies of a central body: with the Sun the planets (rows 1 to
+// 9), otherwise the moons of that planet in table order (rows of equal name
+// stay apart by their position).
+std::vector<SwingbyKoerper> SwingbyVorbeiflugliste(int zentral);
+// The names of the central-body list (planet-table rows 0 to 9).
+std::vector<std::string> SwingbyZentralkoerperliste();
+
+// Checks the inputs (numbers, positive distances, a fly-by body chosen, a
+// step of at least 1 s) and names the field concerned.
+Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e);
+
+// Messages of the window.
+inline constexpr const char* kSwingbyKeinVorbeiflug =
+    "Die Raumsonde erreicht die Bahn des Vorbeiflugkörpers nicht innerhalb der Simulationsdauer (und 30 Tagen): "
+    "der Vorbeiflug wurde nicht simuliert.";
+inline constexpr const char* kSwingbyKeineBahn = "Es ist keine Bahn gespeichert.";
+inline constexpr const char* kSwingbyKeinAphel = "Die gespeicherte Bahn ist offen und hat kein Aphel.";
+inline constexpr const char* kSwingbyKeinVergleich =
+    "Es ist keine Bahn für den Vergleich gesichert (\"Sichere Bahn für Vergleich\").";
+
+// Values "&Minimalwerte" puts into the fields.
+struct SwingbyMinimalwerte {
+    double SimMaxEntfernung = 0;  // Mill. km
+    double Simdauer = 0;          // days
+    double startgeschwindigkeit = 0;
+};
+
+// Where "&Bahn laden" starts on the stored orbit.
+enum class SwingbyStartpunkt { Perihel, Aphel, Zielpunkt };
+
+// Number of result parameters of a run (SwingbyParameterTexte 0 to 16).
+inline constexpr int kSwingbyErgebnisse = 17;
+
+// The state of the swing-by runs: the bodies, the settings and results of
+// the current run, the orbit object of speeds, the recorded result series
+// and the run kept for comparison. The program keeps one (SwingbyDaten);
+// every swing-by window works on it.
+class TSwingby {
+public:
+    TSwingby();
+
+    Himmelskoerper Sonde;   // start state before a run, final state after it
+    Himmelskoerper Planet;  // the fly-by body
+    TSimType SimDaten;      // settings and results of the current run
+    // Speeds on given orbits around the central mass (centre distances, km).
+    Tsonne Sonne{false};
+    // One value per recorded run and result parameter; array 16 holds the
+    // varied input (tables and optimisation).
+    std::array<std::vector<double>, kSwingbyErgebnisse> Ergebnisse;
+
+    // The inputs of the last preparation and what they chose.
+    SwingbyEingabe Eingabe;
+    SwingbyKoerper Vorbeiflugkoerper;
+    // True when the last run placed the fly-by body and simulated the fly-by.
+    bool VorbeiflugSimuliert = false;
+
+    // The run kept for comparison.
+    Himmelskoerper SaveRaumsonde;
+    TSimType SaveSimrecord;
+    TMesswerte SaveWegepunkte;
+    bool VergleichGesichert = false;
+
+    // Mass of the central body: for orbital elements (1.98892e30 kg for the
+    // Sun) and for speeds (the Sun object's 1.9891e30 kg).
+    double ZentralmasseBahn() const;
+    double ZentralmasseGeschw() const;
+
+    // Fills Planet, SimDaten and Sonde from the inputs and the burn `dv`
+    // (dVWerte; its distance in km above the body). The inputs must have
+    // passed SwingbyEingabePruefen.
+    void SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& dv);
+    // One run from the prepared state: the coast to the fly-by body's
+    // orbit, its placement and the swing-by; with `bericht` the report.
+    // `wegepunktintervall_h`: hours between path points (plot options).
+    // False only when the stop flag was set at its start.
+    bool SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, int wegepunktintervall_h = 10);
+    // A run counts when the fly-by was simulated and came near the body.
+    bool Erfolgreich() const;
+    // Distoffset := offset (km), the probe's vy := speed.
+    void SetzeOffsetUndStartv(double offset, double v);
+
+    // The report of the current run.
+    void Bericht(erg::TErgebnisTabelle& t);
+    // The probe's path relative to the fly-by body (km).
+    TMesswerte RelativerWeg() const;
+
+    // "Sichere Bahn für Vergleich" and "Vergleiche Bahnen" (false when no run
+    // is kept).
+    void SichereBahnfuerVergleich();
+    bool VergleicheBahnen(erg::TErgebnisTabelle& t) const;
+
+    // The charts after a run on the program-wide chart. Heliocentric: the
+    // orbits before and after (the probe's path as the plot options say).
+    // Detail: the paths around the fly-by body; false (nothing drawn) when
+    // fewer than 2 waypoints were recorded.
+    void HeliozentrischeGrafik();
+    bool DetailGrafik(const TMesswerte& weg1, const TMesswerte& weg2);
+
+    // "Errechne Startgeschwindigekit": the speed at the start distance on the
+    // ellipse between start and fly-by distance.
+    double Startgeschwindigkeit(const SwingbyEingabe& e);
+    // "&Minimalwerte".
+    SwingbyMinimalwerte Minimalwerte(const SwingbyEingabe& e);
+    // "&Bahn speichern": GespeicherteBahn := the probe's orbit.
+    void BahnSpeichern();
+    // "&Bahn laden": start distance and speed on GespeicherteBahn; an empty
+    // text and the two values, or the message why not.
+    std::string BahnLaden(SwingbyStartpunkt wo, const SwingbyEingabe& e, double& Startentfernung,
+                          double& startgeschwindigkeit);
+
+    // Result parameter q (0..15) of the current run (SwingbyParameterTexte).
+    double ErgebnisWert(int q);
+};
+
+// The program's swing-by state.
+TSwingby& SwingbyDaten();
+
+// sqrt((vx - vc sin t)^2 + (vy - vc cos t)^2) with t = arccos(y/r) and vc the
+// circular speed around `masse` at the body's distance r.
+double GeschwindigkeitsdifferenzZielpunkt(const Himmelskoerper& k, double masse);
+
+// How the last run ended, as a note for the user; empty for a normal end
+// (its criterion or the time limit).
+std::string SwingbyLaufHinweis(const TSwingby& s);

@@ -1,0 +1,563 @@
+#include "missions/swingby/swingby_dialog.hpp"
+
+#include "charts/bildfenster_window.hpp"
+#include "charts/grafikauswahl.hpp"
+#include "charts/grafikeinstellungen_dialog.hpp"
+#include "core/dvwerte.hpp"
+#include "core/keepalive.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/zahlenformat.hpp"
+#include "missions/swingby/swingby_optimierung.hpp"
+#include "missions/swingby/swingby_optimierung_dialog.hpp"
+#include "missions/swingby/swingby_tabellen.hpp"
+#include "missions/swingby/swingby_tabellen_dialog.hpp"
+#include "platform/ini_datei.hpp"
+#include "platform/ordner.hpp"
+#include "shell/ausgabe/ergebnis_export.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/rechner/dveingabe_dialog.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/settings_store_qt.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSektion = QStringLiteral("SwingByForm");
+const QString kTitel = QStringLiteral("Gravity Assist Eingaben");
+const QString kIniFilter = QStringLiteral("Ini Dateien (*.ini)");
+
+QString ohne_kuerzel(QString t) { return t.remove(QLatin1Char('&')); }
+
+}  // namespace
+
+TSwingByForm::TSwingByForm(QWidget* parent) : TRechnerDialog(parent, QStringLiteral("SwingByForm"), kTitel)
+{
+    const SwingbyEingabe start;
+    Startentfernung = Zahlfeld("Startentfernung", start.Startentfernung);
+    Startentfernung->SetNachkommastellen(2);
+    Zielentfernung = Zahlfeld("Zielentfernung", start.Zielentfernung);
+    Zielentfernung->SetNachkommastellen(2);
+    startgeschwindigkeit = Zahlfeld("startgeschwindigkeit", start.startgeschwindigkeit);
+    winkelkorrektur = Zahlfeld("winkelkorrektur", start.winkelkorrektur);
+    Masse = Zahlfeld("Masse", start.Masse);
+    masse_zeigen(start.Masse);
+    Ausschnitt = Zahlfeld("Ausschnitt", start.Ausschnitt);
+    Simdauer = Zahlfeld("Simdauer", start.Simdauer);
+    Simdauer->SetNachkommastellen(1);
+    SimMaxEntfernung = Zahlfeld("SimMaxEntfernung", start.SimMaxEntfernung);
+    SimMaxEntfernung->SetNachkommastellen(1);
+    Genauigkeit = Zahlfeld("Genauigkeit", start.Genauigkeit);
+    Liste = Auswahl(this, "Liste", QTexte(SwingbyZentralkoerperliste()), start.Liste);
+    Mondliste = Auswahl(this, "Mondliste", {}, -1);
+    Abbruchkriterium = Radiogruppe(this, "Abbruchkriterium", QStringLiteral("Abbruch:"),
+                                   {"Wenn Zieldistanz errreicht", "Wenn Einflussphäre verlassen",
+                                    "Wenn Zündung erfolgt", "Simdauer erreicht"},
+                                   start.Abbruchkriterium);
+
+    auto* bahn = new QGridLayout;
+    Feldzeile(bahn, QStringLiteral("Startentfernung"), Startentfernung, QStringLiteral("Mill. km"));
+    Feldzeile(bahn, QStringLiteral("Planetendistanz Swingby"), Zielentfernung, QStringLiteral("Mill. km"));
+    Feldzeile(bahn, QStringLiteral("Startgeschwindigkeit"), startgeschwindigkeit, QStringLiteral("m/s"));
+    Feldzeile(bahn, QStringLiteral("Distanzkorrektur:"), winkelkorrektur, QStringLiteral("km"));
+    Feldzeile(bahn, QStringLiteral("Masse"), Masse, QStringLiteral("kg"));
+    Feldzeile(bahn, QStringLiteral("Zentralkörper:"), Liste);
+    Feldzeile(bahn, QStringLiteral("Vorbeiflug bei:"), Mondliste);
+    auto* sim = new QGridLayout;
+    Feldzeile(sim, QStringLiteral("Detailausschnitt:"), Ausschnitt, QStringLiteral("km"));
+    Feldzeile(sim, QStringLiteral("Sim-Dauer:"), Simdauer, QStringLiteral("Tage"));
+    Feldzeile(sim, QStringLiteral("Sim-Entfernung:"), SimMaxEntfernung, QStringLiteral("Mill. km"));
+    Feldzeile(sim, QStringLiteral("Genauigkeit:"), Genauigkeit, QStringLiteral("s"));
+    auto* rechts = new QVBoxLayout;
+    rechts->addLayout(sim);
+    rechts->addWidget(Abbruchkriterium);
+    rechts->addStretch();
+    auto* haupt = new QHBoxLayout(this);
+    haupt->addLayout(bahn);
+    haupt->addLayout(rechts);
+    menues_bauen();
+
+    connect(Liste, &QComboBox::activated, this, [this] { Listechange(); });
+    connect(Mondliste, &QComboBox::activated, this, [this] { MondlisteChange(); });
+
+    // The first start: the Sun and Jupiter.
+    Listechange();
+    Mondliste->setCurrentIndex(start.Mondliste);
+
+    SwingbyGrafikParameterForm = new TSwingbyGrafikParameterForm(this);
+    SwingByOptEingabeForm = new TSwingByOptEingabeForm(this);
+    SwingbyDVForm = new TDeltaVEingabeForm(this);
+    SwingbyGrafikEinstellungen = new TGrafikeinstellungenIonenForm(this);
+    // The stored inputs come back at creation.
+    EinstellungenLaden();
+}
+
+TSwingByForm::~TSwingByForm() = default;
+
+void TSwingByForm::NachDemLaden()
+{
+    mondliste_laden(IniDateiPfadQt());
+    masse_zeigen(Masse->Value());
+}
+
+void TSwingByForm::mondliste_laden(const QString& datei)
+{
+    const TIniDatei ini(datei.toStdString());
+    const int gewaehlt = ini.ReadInteger(kSektion.toStdString(), "MondlisteI", Mondliste->currentIndex());
+    Listechange();
+    if (gewaehlt >= 0 && gewaehlt < Mondliste->count())
+        Mondliste->setCurrentIndex(gewaehlt);
+}
+
+void TSwingByForm::masse_zeigen(double kg) { Masse->SetValueAnzeige(kg, QText(zahlen::FormatExp(kg, 5))); }
+
+void TSwingByForm::werte_speichern() { SaveFormValues(this, IniDateiPfadQt(), kSektion); }
+
+void TSwingByForm::titel(const std::string& text) { setWindowTitle(QText(text)); }
+
+// ---------------------------------------------------------------------------
+// Menus
+
+QAction* TSwingByForm::befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> f)
+{
+    QAction* a = menue->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
+    return a;
+}
+
+QAction* TSwingByForm::option(QMenu* menue, const char* name, const QString& text)
+{
+    QAction* a = menue->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    return a;
+}
+
+void TSwingByForm::menues_bauen()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    layout()->setMenuBar(MainMenu1);
+    auto menue = [this](const QString& titel) {
+        QMenu* m = MainMenu1->addMenu(titel);
+        m->setObjectName(ohne_kuerzel(titel));
+        return m;
+    };
+    QMenu* datei = menue(QStringLiteral("&Datei"));
+    befehl(datei, "Laden1", QStringLiteral("&Laden"), [this] { Laden1Click(); });
+    befehl(datei, "Speichern1", QStringLiteral("&Speichern"), [this] { Speichern1Click(); });
+    datei->addSeparator();
+    befehl(datei, "Beenden1", QStringLiteral("&Beenden"), [this] { close(); });
+
+    QMenu* bearbeiten = menue(QStringLiteral("&Bearbeiten"));
+    befehl(bearbeiten, "KopiereinZwischenablage1", QStringLiteral("&Kopiere in Zwischenablage"),
+           [this] { KopiereinZwischenablage1Click(); });
+    befehl(bearbeiten, "SpeicherealsHTML1", QStringLiteral("Speichere als HTML"), [this] { SpeicherealsHTML1Click(); });
+    befehl(bearbeiten, "ErrechneStartgeschwindigekit1", QStringLiteral("Errechne Startgeschwindigekit"),
+           [this] { ErrechneStartgeschwindigekit1Click(); });
+
+    QMenu* rechnung = menue(QStringLiteral("&Calculation"));
+    befehl(rechnung, "Berechnen", QStringLiteral("&Berechnen"), [this] { BerechnenButton(); });
+    befehl(rechnung, "Tabelle", QStringLiteral("&Tabelle"), [this] { TabelleClick(); });
+    // Commands of the menu that have no action are shown disabled.
+    befehl(rechnung, "Tabelleanzeigen", QStringLiteral("Tabelle anzeigen"), [] {})->setEnabled(false);
+    befehl(rechnung, "Grafiken", QStringLiteral("&Grafiken berechnen"), [this] { GrafikenClick(); });
+    befehl(rechnung, "Grafikendarstellen1", QStringLiteral("Grafiken darstellen"),
+           [this] { Grafikendarstellen1Click(); });
+    befehl(rechnung, "N3DGrafik1", QStringLiteral("&3D-Grafik"), [] {})->setEnabled(false);
+    befehl(rechnung, "Optimieren", QStringLiteral("&Optimieren"), [this] { OptimierenClick(); });
+    rechnung->addSeparator();
+    befehl(rechnung, "SichereBahnfrVergleich1", QStringLiteral("Sichere Bahn für Vergleich"),
+           [this] { SichereBahnfrVergleich1Click(); });
+    befehl(rechnung, "VergleicheBahnen1", QStringLiteral("Vergleiche Bahnen"), [this] { VergleicheBahnen1Click(); });
+
+    QMenu* vorgaben = menue(QStringLiteral("&Vorgaben"));
+    befehl(vorgaben, "Minimalvorgabe", QStringLiteral("&Minimalwerte"), [this] { MinimalvorgabeClick(); });
+    befehl(vorgaben, "BenutzeEingaben1", QStringLiteral("Benutze Eingaben"), [] {})->setEnabled(false);
+    befehl(vorgaben, "Bahnkopieren1", QStringLiteral("&Bahn speichern"), [this] { Bahnkopieren1Click(); });
+    befehl(vorgaben, "wertvorgabe", QStringLiteral("&Bahn laden"), [this] { wertvorgabeClick(); });
+    befehl(vorgaben, "Vorgabe1", QStringLiteral("&Δ Vorgabe ..."), [this] { Vorgabe1Click(); });
+    vorgaben->addSeparator();
+    HohmannTypIIBahn = option(vorgaben, "HohmannTypIIBahn", QStringLiteral("Hohmann Typ II Bahn"));
+    befehl(vorgaben, "GrafikVorgaben1", QStringLiteral("Grafik-Vorgaben"), [this] { GrafikVorgaben1Click(); });
+    Detailgrafik = option(vorgaben, "Detailgrafik", QStringLiteral("Detail-Grafik erstellen"));
+    FlugbahnGrafik = option(vorgaben, "FlugbahnGrafik", QStringLiteral("Flugbahn-Grafik erstellen"));
+
+    Abbrechen2 = MainMenu1->addAction(QStringLiteral("Abbrechen"));
+    Abbrechen2->setObjectName(QStringLiteral("Abbrechen2"));
+    connect(Abbrechen2, &QAction::triggered, this, [this] { Abbrechen2Click(); });
+}
+
+QAction* TSwingByForm::Aktion(const QString& name) const { return findChild<QAction*>(name); }
+
+void TSwingByForm::beschaeftigt(bool an)
+{
+    for (QAction* a : MainMenu1->findChildren<QAction*>()) {
+        if (a == Abbrechen2 || a->menu() || a->objectName() == QLatin1String("Beenden1"))
+            continue;
+        if (a->objectName() == QLatin1String("Tabelleanzeigen") || a->objectName() == QLatin1String("N3DGrafik1") ||
+            a->objectName() == QLatin1String("BenutzeEingaben1"))
+            continue;
+        a->setEnabled(!an);
+    }
+    Liste->setEnabled(!an);
+    Mondliste->setEnabled(!an);
+    setCursor(an ? Qt::BusyCursor : Qt::ArrowCursor);
+}
+
+bool TSwingByForm::lauf(const std::function<void()>& schleife)
+{
+    return Lauf(nullptr, [&] {
+        beschaeftigt(true);
+        struct Ende {
+            TSwingByForm* f;
+            ~Ende() { f->beschaeftigt(false); }
+        } ende{this};
+        schleife();
+    });
+}
+
+void TSwingByForm::keyPressEvent(QKeyEvent* e)
+{
+    // Esc stops a run; it does not close the window.
+    if (e->key() == Qt::Key_Escape) {
+        if (LaeuftGerade())
+            SimulationAnhalten();
+        e->accept();
+        return;
+    }
+    TRechnerDialog::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+// Fields and lists
+
+bool TSwingByForm::Lesen(SwingbyEingabe& e)
+{
+    if (!FelderLesen({{Startentfernung, &e.Startentfernung},
+                      {Zielentfernung, &e.Zielentfernung},
+                      {startgeschwindigkeit, &e.startgeschwindigkeit},
+                      {winkelkorrektur, &e.winkelkorrektur},
+                      {Masse, &e.Masse},
+                      {Ausschnitt, &e.Ausschnitt},
+                      {Simdauer, &e.Simdauer},
+                      {SimMaxEntfernung, &e.SimMaxEntfernung},
+                      {Genauigkeit, &e.Genauigkeit}}))
+        return false;
+    e.Liste = Liste->currentIndex();
+    e.Mondliste = Mondliste->currentIndex();
+    e.Abbruchkriterium = RadioIndex(Abbruchkriterium);
+    e.HohmannTypIIBahn = HohmannTypIIBahn->isChecked();
+    return !Meldung(SwingbyEingabePruefen(e));
+}
+
+void TSwingByForm::Listechange()
+{
+    Mondliste->clear();
+    for (const SwingbyKoerper& k : SwingbyVorbeiflugliste(Liste->currentIndex()))
+        Mondliste->addItem(QText(k.Name));
+    Mondliste->setCurrentIndex(-1);
+}
+
+void TSwingByForm::MondlisteChange()
+{
+    const auto liste = SwingbyVorbeiflugliste(Liste->currentIndex());
+    const int i = Mondliste->currentIndex();
+    if (i >= 0 && i < static_cast<int>(liste.size()))
+        masse_zeigen(liste[i].Masse);
+}
+
+// ---------------------------------------------------------------------------
+// Run and charts
+
+void TSwingByForm::grafiken(const TMesswerte& weg1, const TMesswerte& weg2)
+{
+    TSwingby& s = SwingbyDaten();
+    if (FlugbahnGrafik->isChecked()) {
+        s.HeliozentrischeGrafik();
+        BildfensterGezeichnetNeu();
+    }
+    if (Detailgrafik->isChecked() && s.DetailGrafik(weg1, weg2))
+        BildfensterGezeichnetNeu();
+    activateWindow();
+}
+
+bool TSwingByForm::BerechnenButton()
+{
+    SwingbyEingabe e;
+    if (!Lesen(e))
+        return false;
+    werte_speichern();
+    TSwingby& s = SwingbyDaten();
+    BildfensterAlleFreigeben();
+    const bool wege = Detailgrafik->isChecked() || FlugbahnGrafik->isChecked();
+    std::string hinweis;
+    if (!lauf([&] {
+            s.SimulationVorbereiten(e, dVWerte);
+            s.SwingbyRechnen(wege, &erg::ErgTab(), Wegepunktintervall);
+            hinweis = SwingbyLaufHinweis(s);
+        }))
+        return false;
+    const TMesswerte weg = s.RelativerWeg();
+    grafiken(weg, weg);
+    Hinweis(this, hinweis);
+    return true;
+}
+
+void TSwingByForm::Abbrechen2Click() { SimulationAnhalten(); }
+
+// ---------------------------------------------------------------------------
+// Presets
+
+bool TSwingByForm::ErrechneStartgeschwindigekit1Click()
+{
+    SwingbyEingabe e;
+    if (!FelderLesen({{Startentfernung, &e.Startentfernung}, {Zielentfernung, &e.Zielentfernung}}))
+        return false;
+    e.Liste = Liste->currentIndex();
+    if (Meldung(SwingbyEingabePruefen(e)))
+        return false;
+    startgeschwindigkeit->SetValue(SwingbyDaten().Startgeschwindigkeit(e));
+    return true;
+}
+
+bool TSwingByForm::MinimalvorgabeClick()
+{
+    SwingbyEingabe e;
+    if (!Lesen(e))
+        return false;
+    const SwingbyMinimalwerte m = SwingbyDaten().Minimalwerte(e);
+    SimMaxEntfernung->SetValue(m.SimMaxEntfernung);
+    Simdauer->SetValue(m.Simdauer);
+    startgeschwindigkeit->SetValue(m.startgeschwindigkeit);
+    return true;
+}
+
+void TSwingByForm::Bahnkopieren1Click() { SwingbyDaten().BahnSpeichern(); }
+
+bool TSwingByForm::wertvorgabeClick()
+{
+    SwingbyEingabe e;
+    if (!FelderLesen({{Zielentfernung, &e.Zielentfernung}}))
+        return false;
+    e.Liste = Liste->currentIndex();
+    QMessageBox frage(this);
+    frage.setWindowTitle(QStringLiteral("Zorbel"));
+    frage.setText(QStringLiteral("<b>Startpunkt der Simulation festelgen</b>"));
+    frage.setInformativeText(QStringLiteral("Startpunkt am Perihel, Aphel, Zielpunkt?"));
+    frage.setIcon(QMessageBox::NoIcon);
+    QAbstractButton* perihel = frage.addButton(QStringLiteral("Perihel"), QMessageBox::AcceptRole);
+    QAbstractButton* aphel = frage.addButton(QStringLiteral("Aphel"), QMessageBox::AcceptRole);
+    QAbstractButton* zielpunkt = frage.addButton(QStringLiteral("Zielpunkt"), QMessageBox::AcceptRole);
+    frage.exec();
+    SwingbyStartpunkt wo;
+    if (frage.clickedButton() == perihel)
+        wo = SwingbyStartpunkt::Perihel;
+    else if (frage.clickedButton() == aphel)
+        wo = SwingbyStartpunkt::Aphel;
+    else if (frage.clickedButton() == zielpunkt)
+        wo = SwingbyStartpunkt::Zielpunkt;
+    else
+        return false;
+    double entfernung = 0, v = 0;
+    if (const std::string f = SwingbyDaten().BahnLaden(wo, e, entfernung, v); !f.empty()) {
+        Meldung(f);
+        return false;
+    }
+    startgeschwindigkeit->SetValue(v);
+    Startentfernung->SetValue(entfernung);
+    return true;
+}
+
+void TSwingByForm::Vorgabe1Click()
+{
+    SwingbyDVForm->exec();
+    // Closed by its close box too: the fields count.
+    SwingbyDVForm->SetdVWerte();
+}
+
+void TSwingByForm::GrafikVorgaben1Click()
+{
+    SwingbyGrafikEinstellungen->exec();
+    SwingbyGrafikEinstellungen->SetValues();
+}
+
+// ---------------------------------------------------------------------------
+// Comparison, clipboard and files
+
+void TSwingByForm::SichereBahnfrVergleich1Click() { SwingbyDaten().SichereBahnfuerVergleich(); }
+
+bool TSwingByForm::VergleicheBahnen1Click()
+{
+    TSwingby& s = SwingbyDaten();
+    if (!s.VergleicheBahnen(erg::ErgTab())) {
+        Meldung(kSwingbyKeinVergleich, {}, Meldungsart::Information);
+        return false;
+    }
+    BildfensterAlleFreigeben();
+    grafiken(s.RelativerWeg(), s.SaveWegepunkte);
+    return true;
+}
+
+void TSwingByForm::KopiereinZwischenablage1Click()
+{
+    QGuiApplication::clipboard()->setText(QText(erg::ExportZwischenablageText(erg::ErgTab())));
+}
+
+bool TSwingByForm::SpeicherealsHTML1Click()
+{
+    const QString pfad =
+        DateiSpeichernWaehlen(this, QStringLiteral("HTML (*.htm *.html *.shtm *.shtml)"), QStringLiteral("html"));
+    if (pfad.isEmpty())
+        return false;
+    if (const std::string f = erg::ExportHtmlDatei(erg::ErgTab(), pfad.toStdString()); !f.empty()) {
+        Meldung(f, {}, Meldungsart::Fehler);
+        return false;
+    }
+    return true;
+}
+
+bool TSwingByForm::Speichern1Click()
+{
+    const QString pfad = DateiSpeichernWaehlen(this, kIniFilter, QStringLiteral("ini"));
+    return !pfad.isEmpty() && SaveFormValues(this, pfad, kSektion);
+}
+
+bool TSwingByForm::Laden1Click()
+{
+    const QString pfad = DateiOeffnenWaehlen(this, kIniFilter);
+    if (pfad.isEmpty())
+        return false;
+    const bool da = LoadFormValues(this, pfad, kSektion);
+    mondliste_laden(pfad);
+    masse_zeigen(Masse->Value());
+    return da;
+}
+
+// ---------------------------------------------------------------------------
+// Tables, series charts and optimisation
+
+bool TSwingByForm::parameter_abfragen(SwingbyParameter& p, SwingbyEingabe& e)
+{
+    SwingbyGrafikParameterForm->Pruefung = SwingbyParameterPruefen;
+    return SwingbyGrafikParameterForm->exec() == QDialog::Accepted && SwingbyGrafikParameterForm->Werte(p) &&
+           Lesen(e);
+}
+
+bool TSwingByForm::TabelleClick()
+{
+    SwingbyParameter p;
+    SwingbyEingabe e;
+    if (!parameter_abfragen(p, e))
+        return false;
+    TSwingby& s = SwingbyDaten();
+    SwingbySchleife l;
+    if (!lauf([&] {
+            l = SwingbyTabelle(s, e, dVWerte, p, erg::ErgTab(), [this](const std::string& t) { titel(t); },
+                               Wegepunktintervall);
+        }))
+        return false;
+    BildfensterAlleSchliessen();
+    BildfensterGezeichnetNeu();
+    activateWindow();
+    Hinweis(this, l.Hinweis);
+    return true;
+}
+
+bool TSwingByForm::GrafikenClick()
+{
+    SwingbyParameter p;
+    SwingbyEingabe e;
+    if (!parameter_abfragen(p, e))
+        return false;
+    BildfensterAlleFreigeben();
+    TSwingby& s = SwingbyDaten();
+    SwingbySchleife l;
+    if (!lauf([&] {
+            l = SwingbyGrafikenBerechnen(s, e, dVWerte, p, [this](const std::string& t) { titel(t); });
+        }))
+        return false;
+    titel("Swing-By Berechnungen");
+    if (SwingbyGrafikenDarstellen(s, p))
+        BildfensterGezeichnetNeu();
+    Hinweis(this, l.Hinweis);
+    return true;
+}
+
+bool TSwingByForm::Grafikendarstellen1Click()
+{
+    SwingbyGrafikParameterForm->Pruefung = [](const SwingbyParameter& p) -> Eingabefehler {
+        if (p.xliste < 0)
+            return {"Bitte wählen Sie den Parameter der X-Achse.", "xliste"};
+        return {};
+    };
+    if (SwingbyGrafikParameterForm->exec() != QDialog::Accepted)
+        return false;
+    SwingbyParameter p;
+    if (!SwingbyGrafikParameterForm->Werte(p))
+        return false;
+    BildfensterAlleFreigeben();
+    if (!SwingbyGrafikenDarstellen(SwingbyDaten(), p))
+        return false;
+    titel("Swing-By Berechnungen");
+    BildfensterGezeichnetNeu();
+    return true;
+}
+
+bool TSwingByForm::OptimierenClick()
+{
+    TSwingByOptEingabeForm* d = SwingByOptEingabeForm;
+    d->SetMode(true);
+    if (RadioIndex(d->XAchse) < 0)
+        RadioSetzen(d->XAchse, 0);
+    if (d->exec() != QDialog::Accepted)
+        return false;
+    SwingbyOptVorgabe o;
+    SwingbyEingabe e;
+    if (!d->Werte(o) || !Lesen(e))
+        return false;
+    TSwingby& s = SwingbyDaten();
+    SwingbyOptErgebnis r;
+    bool geschrieben = false;
+    if (!lauf([&] {
+            r = SwingbyOptimieren(s, e, dVWerte, o, [this](const std::string& t) { titel(t); });
+            if (!r.Gefunden)
+                return;
+            // The best value into its field; the closing run repeats it with
+            // the report.
+            if (o.XAchse == 0) {
+                winkelkorrektur->SetValue(r.Bestx);
+                e.winkelkorrektur = r.Bestx;
+            } else {
+                startgeschwindigkeit->SetValue(r.Bestx);
+                e.startgeschwindigkeit = r.Bestx;
+            }
+            geschrieben = true;
+            titel("Swing-By Berechnungen");
+            SimulationAbbruchZuruecksetzen();
+            s.SimulationVorbereiten(e, dVWerte);
+            s.SwingbyRechnen(true, &erg::ErgTab(), Wegepunktintervall);
+        }))
+        return false;
+    if (geschrieben) {
+        SwingbyOptimierungGrafik(s, o);
+        BildfensterGezeichnetNeu();
+        activateWindow();
+    }
+    Hinweis(this, r.Hinweis);
+    return geschrieben;
+}

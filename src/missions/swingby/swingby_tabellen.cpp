@@ -1,0 +1,382 @@
+#include "missions/swingby/swingby_tabellen.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "charts/bahnplots.hpp"
+#include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
+#include "core/keepalive.hpp"
+#include "core/pruefung.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/zahlenformat.hpp"
+
+using zahlen::Format;
+
+const std::array<std::string_view, 97> SwingbyParameterTexte = {
+    // 0-16 result names
+    "Planetennächster Punkt", "Perihel", "Aphel", "Halbachse", "Aphel-Perihel", "Entfenrung bei Sim-Ende", "Simdauer",
+    "Endgeschwindigkeit (Zielentfernung konstant)", "Maximalgeschwindigkeit bei Annäherung",
+    "Differenz zur Fluchtgeschwindigkeit", "Geschwindigkeitsdifferenz am Zielpunkt", "Geschwindigkeit Zielpunkt",
+    "Eintrittswinkel", "Austrittswinkel", "Distanzoffset", "Reisedauer", "Veränderter Parameter",
+    // 17-21 varied inputs
+    "Offset beim Start", "Startgeschwindigkeit", "Winkelvorgabe", "ΔV-Änderung", "ΔV-Distanz",
+    // 22-38 captions of the results
+    "Planetennächster Punkt", "Perihel", "Aphel", "Halbachse", "Aphel-Perihel", "Entfernung\rbei Sim-Ende",
+    "Reisedauer", "Endgeschwindigkeit\rbei Sim-Ende", "Maximalgeschwindigkeit\rbei Annäherung",
+    "Differenz zur\rFluchtgeschwindigkeit", "Geschwindigkeitsdifferenz\ram Zielpunkt", "Geschwindigkeit\rZielpunkt",
+    "Eintrittswinkel", "Austrittswinkel", "Distanz Offset", "Reisedauer bis zum Ziel", "Veränderter Parameter",
+    // 39-43 units of the varied inputs
+    "km", "m/s", "Grad", "m/s", "km",
+    // 44-60 units of the results
+    "km", "Mill. km", "Mill. km", "Mill. km", "Mill. km", "Mill. km", "Tage", "m/s", "m/s", "m/s", "m/s", "m/s",
+    "Grad", "Grad", "km", "", "km",
+    // 61-79 number formats
+    "%.0n", "%.0n", "%.0n", "%.2n", "%.2n", "%.2n", "%.1n", "%.1n", "%.0n", "%.0n", "%.0n", "%.0n", "%.1n", "%.2n",
+    "%.2n", "%.2n", "%.0n", "%0n", "%.0n",
+    // 80-96 series colours ($BBGGRR)
+    "$FF", "$FF0000", "$32CD9A", "$800000", "$8000", "$800080", "$808000", "$8080", "$D7FF", "$B48246", "$2A2AA5",
+    "$8B3D48", "$32CD9A", "$E16941", "$808080", "$FFFF", "$0"};
+
+int SwingbyParameterFarbe(int q)
+{
+    const std::string_view t = SwingbyParameterTexte[80 + std::clamp(q, 0, 16)];
+    return static_cast<int>(std::strtol(std::string(t.substr(1)).c_str(), nullptr, 16));
+}
+
+namespace {
+
+std::string text(int i) { return std::string(SwingbyParameterTexte[i]); }
+
+// The values of a range: start, start + step, ... while <= end; exactly one
+// when the end is not above the start.
+int anzahl_werte(double start, double ende, double schritt)
+{
+    if (!(ende > start))
+        return 1;
+    return static_cast<int>(std::floor((ende - start) / schritt * (1 + 1e-12))) + 1;
+}
+
+double wert_bei(double start, double schritt, int i) { return start + i * schritt; }
+
+// The prepared state every run of a loop starts from.
+struct Ausgangslage {
+    Himmelskoerper sonde;
+    TSimType sim;
+    void wiederherstellen(TSwingby& s) const
+    {
+        s.Sonde = sonde;
+        s.SimDaten = sim;
+    }
+};
+
+Ausgangslage vorbereiten(TSwingby& s, const SwingbyEingabe& e, const TDVRecord& dv)
+{
+    s.SimulationVorbereiten(e, dv);
+    return {s.Sonde, s.SimDaten};
+}
+
+// The burn settings a table varies (p = 2 to 4).
+void zuendung_setzen(TSwingby& s, int p, double x)
+{
+    TDVRecord& dv = s.SimDaten.Geschwindigkeitsaenderung;
+    switch (p) {
+    case 2:
+        dv.AenderungDV = true;
+        dv.Aenderungswinkel = x;
+        dv.ChangeSpeedvektor = winkelvorgabe;
+        break;
+    case 3:
+        dv.AenderungDV = true;
+        dv.Aenderungsbetrag = x;
+        break;
+    case 4:
+        dv.AenderungDV = true;
+        dv.AenderungsDistanz = x * 1000.0 + s.Planet.Radius;
+        break;
+    default: break;
+    }
+}
+
+std::string schleifen_hinweis(const SwingbySchleife& l)
+{
+    if (SimulationAbgebrochen())
+        return "Die Berechnung wurde abgebrochen; die Ergebnisse bis dahin bleiben erhalten.";
+    if (l.Erfolgreich == 0)
+        return "Kein Lauf kam dem Vorbeiflugkörper nahe: es gibt keine Ergebnisse.";
+    return {};
+}
+
+// MinimaldistanzAnpassen: the offset stepped from offset1 towards offset2
+// until the closest approach lies within 100 km of the target, gets worse,
+// exceeds offset2, or the stop flag is set. Leaves the offset in the
+// settings' Distoffset (restored state otherwise).
+double minimaldistanz_anpassen(TSwingby& s, const Ausgangslage& a, double v, const SwingbyParameter& p,
+                               const SwingbyTitel& titel)
+{
+    double offset = p.offset1;
+    const double schritt = (p.offset2 - p.offset1) / 10.0;
+    double vorher = 1e20;
+    auto lauf = [&] {
+        a.wiederherstellen(s);
+        s.SetzeOffsetUndStartv(offset, v);
+        s.SwingbyRechnen(false, nullptr);
+    };
+    lauf();
+    if (!s.Erfolgreich())
+        return offset;
+    for (int n = 0; n < kSwingbyMaxSuchlaeufe; ++n) {
+        const double davor = vorher;
+        vorher = std::fabs(s.SimDaten.Mindist - p.Mindist);
+        offset += schritt;
+        if (titel)
+            titel(Format("Minimaldistanz: %.0n", {s.SimDaten.Mindist}));
+        KeepAlive();
+        lauf();
+        if (SimulationAbgebrochen() || std::fabs(s.SimDaten.Mindist - p.Mindist) < 100 || vorher > davor ||
+            s.SimDaten.Mindist > p.offset2)
+            break;
+    }
+    return offset;
+}
+
+}  // namespace
+
+Eingabefehler SwingbyParameterPruefen(const SwingbyParameter& p)
+{
+    using namespace eingabepruefung;
+    if (p.XAchse < 0 || p.XAchse > 4)
+        return {"Bitte wählen Sie, was verändert werden soll (\"Verändere:\").", "XAchse"};
+    if (Eingabefehler f = ErsterFehler({Zahl(p.start, "start", "Der Startwert"), Zahl(p.ende, "ende", "Der Endwert"),
+                                        Zahl(p.intervall, "intervall", "Die Schrittweite")}))
+        return f;
+    if (p.ende > p.start) {
+        if (!(p.intervall > 0))
+            return {"Die Schrittweite muss größer als 0 sein.", "intervall"};
+        if ((p.ende - p.start) / p.intervall >= kSwingbyMaxWerte)
+            return {Format("Der Bereich ergibt mit dieser Schrittweite zu viele Werte (höchstens %d).",
+                           {kSwingbyMaxWerte}),
+                    "intervall"};
+    }
+    if (p.XAchse == 1 && p.mindistCheck) {
+        if (Eingabefehler f = ErsterFehler({Zahl(p.Mindist, "Mindist", "Die Minimaldistanz"),
+                                            Zahl(p.offset1, "offset1", "Der Offset-Start"),
+                                            Zahl(p.offset2, "offset2", "Das Offset-Ende")}))
+            return f;
+        if (p.offset1 == p.offset2)
+            return {"Offset-Start und Offset-Ende müssen verschieden sein.", "offset2"};
+    }
+    return {};
+}
+
+double MinimaldistanzSuchen(TSwingby& s, const Himmelskoerper& sonde0, const TSimType& sim0, double v, double ziel,
+                            double oben, double unten)
+{
+    double schritt = (oben - unten) / 10.0;
+    double bester = 1e30;
+    double x = unten;
+    double bestx = unten;
+    for (int n = 0; n < kSwingbyMaxSuchlaeufe; ++n) {
+        s.Sonde = sonde0;
+        s.SimDaten = sim0;
+        s.SimDaten.Distoffset = x;
+        s.SimDaten.Abbruchkriterium = VerlasseEinflussphaere;
+        s.Sonde.vy = v;
+        s.SwingbyRechnen(false, nullptr);
+        KeepAlive();
+        bool verfeinern = false;
+        if (s.Erfolgreich()) {
+            const double abw = std::fabs(s.SimDaten.Mindist - ziel);
+            if (abw < bester) {
+                bester = abw;
+                bestx = x;
+            } else {
+                verfeinern = true;
+            }
+        }
+        if (!verfeinern) {
+            if (SimulationAbgebrochen())
+                break;
+            x += schritt;
+            if (x <= oben && bester >= 50)
+                continue;
+        }
+        if (SimulationAbgebrochen())
+            break;
+        x = bestx - schritt;
+        oben = bestx + schritt;
+        schritt = (oben - x) / 10.0;
+        if (!(schritt >= 10 && bester >= 50))
+            break;
+    }
+    return x;
+}
+
+SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRecord& dv, const SwingbyParameter& p,
+                               erg::TErgebnisTabelle& t, const SwingbyTitel& titel, int wegepunktintervall_h)
+{
+    SwingbySchleife l;
+    const int px = p.XAchse;
+    std::vector<int> spalten;
+    for (int q = 0; q < 16; ++q)
+        if (p.Liste[q])
+            spalten.push_back(q);
+    const int n = anzahl_werte(p.start, p.ende, p.intervall);
+
+    erg::ClearGrid(t);
+    t.SetFixedRows(1);
+    t.SetFixedCols(1);
+    t.SetColCount(1 + static_cast<int>(spalten.size()));
+    t.SetRowCount(n + 1);
+    t.SetHeaderRowHeight(2 * 22);
+    t.SetCell(0, 0, text(17 + px) + "\r[" + text(39 + px) + "]");
+    for (std::size_t i = 0; i < spalten.size(); ++i)
+        t.SetCell(static_cast<int>(i) + 1, 0, text(22 + spalten[i]) + "\r[" + text(44 + spalten[i]) + "]");
+
+    const Ausgangslage a = vorbereiten(s, e, dv);
+    GrafikReset();
+    const double v0 = a.sim.Startgeschwindigkeit;
+    s.SwingbyRechnen(false, nullptr);
+
+    int r = 0;
+    for (int i = 0; i < n && !SimulationAbgebrochen(); ++i) {
+        const double x = wert_bei(p.start, p.intervall, i);
+        a.wiederherstellen(s);
+        if (titel)
+            titel(Format("Rechne mit %.0n", {x}));
+        KeepAlive();
+        double offset = a.sim.Distoffset, v = v0;
+        if (px == 0)
+            offset = x;
+        else if (px == 1)
+            v = x;
+        else
+            zuendung_setzen(s, px, x);
+        s.SetzeOffsetUndStartv(offset, v);
+        s.SwingbyRechnen(true, nullptr, wegepunktintervall_h);
+        ++l.Laeufe;
+        if (!s.Erfolgreich())
+            continue;
+        ++r;
+        ++l.Erfolgreich;
+        if (px == 1 && p.mindistCheck) {
+            const double o = MinimaldistanzSuchen(s, a.sonde, a.sim, v, p.Mindist, p.offset2, p.offset1);
+            a.wiederherstellen(s);
+            s.SetzeOffsetUndStartv(o, v);
+            s.SwingbyRechnen(true, nullptr, wegepunktintervall_h);
+        }
+        TMesswerte weg = SondenBahnpunkte;
+        GrafikAusduennen(weg, 1000);
+        const int farbe = s.SimDaten.Distoffset < 0 ? 0xFF : 0x8000;
+        for (TMessrecord& m : weg)
+            m = {m.X / 1e9, m.Y / 1e9, farbe};
+        GrafikAddSerie(std::move(weg), farbe, "");
+        if (r >= t.RowCount())
+            t.SetRowCount(r + 1);
+        t.SetCell(0, r, Format(text(61 + px), {x}));
+        for (std::size_t c = 0; c < spalten.size(); ++c)
+            t.SetCell(static_cast<int>(c) + 1, r, Format(text(63 + spalten[c]), {s.ErgebnisWert(spalten[c])}));
+    }
+    t.SetRowCount(r + 1);
+    erg::AdjustTableWidth(t);
+    if (titel)
+        titel("Swing-By Berechnungen");
+
+    // The start orbit of the last run, its periapsis where the paths start.
+    const TOrbitalelements& b = s.SimDaten.Startbahn;
+    TMesswerte start;
+    BahnEllipsePunkte(b, start, 1e9, -(b.Halbachse - b.Peri) / 1e9);
+    GrafikAusduennen(start, 1000);
+    GrafikAddSerie(std::move(start), 0x800000, "Startbahn");
+    GrafikSetAspekt(0);
+    GrafikSetGroesse(700, 700, 2, 2, true);
+    GrafikSetFont("Arial Narrow", 20);
+    GrafikSetRunden(true, true);
+    GrafikSetTitel("Swing-By Sonnensystem", "Mill. km", "Mill. km");
+    GrafikZeichnenAspekt();
+    l.Hinweis = schleifen_hinweis(l);
+    return l;
+}
+
+SwingbySchleife SwingbyGrafikenBerechnen(TSwingby& s, const SwingbyEingabe& e, const TDVRecord& dv,
+                                        const SwingbyParameter& p, const SwingbyTitel& titel)
+{
+    SwingbySchleife l;
+    const int px = p.XAchse;
+    for (auto& a : s.Ergebnisse)
+        a.clear();
+    const Ausgangslage a = vorbereiten(s, e, dv);
+    const double v0 = a.sim.Startgeschwindigkeit;
+    const int n = anzahl_werte(p.start, p.ende, p.intervall);
+    for (int i = 0; i < n && !SimulationAbgebrochen(); ++i) {
+        const double x = wert_bei(p.start, p.intervall, i);
+        a.wiederherstellen(s);
+        if (titel)
+            titel(Format("Berechne mit %s =  %.0n ", {text(17 + px), x}) + text(39 + px));
+        KeepAlive();
+        double offset = a.sim.Distoffset, v = v0;
+        if (px == 0) {
+            offset = x;
+        } else if (px == 1) {
+            v = x;
+            if (p.mindistCheck)
+                offset = minimaldistanz_anpassen(s, a, v, p, titel);
+        }
+        a.wiederherstellen(s);
+        s.SetzeOffsetUndStartv(offset, v);
+        s.SwingbyRechnen(false, nullptr);
+        ++l.Laeufe;
+        if (!s.Erfolgreich())
+            continue;
+        ++l.Erfolgreich;
+        for (int j = 0; j < 16; ++j)
+            s.Ergebnisse[j].push_back(s.ErgebnisWert(j));
+        s.Ergebnisse[16].push_back(x);
+    }
+    l.Hinweis = schleifen_hinweis(l);
+    return l;
+}
+
+void ErgebnisseSortieren(std::array<std::vector<double>, kSwingbyErgebnisse>& e)
+{
+    const std::size_t n = e[16].size();
+    for (const auto& a : e)
+        if (a.size() != n)
+            return;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (e[16][j] < e[16][i])
+                for (auto& a : e)
+                    std::swap(a[i], a[j]);
+}
+
+bool SwingbyGrafikenDarstellen(TSwingby& s, const SwingbyParameter& p)
+{
+    const int k = p.xliste;
+    if (k < 0 || k > 16)
+        return false;
+    GrafikSetAspekt(0);
+    GrafikSetGroesse(700, 700, 2, 2, true);
+    GrafikSetFont("Arial Narrow", 20);
+    GrafikSetRunden(false, true);
+    GrafikReset();
+    GrafikSetFormat("%.0n", "%.0n");
+    if (p.SortWerte)
+        ErgebnisseSortieren(s.Ergebnisse);
+    const std::vector<double>& xs = s.Ergebnisse[k];
+    for (int j = 0; j < 16; ++j) {
+        if (!p.Liste[j])
+            continue;
+        const std::vector<double>& ys = s.Ergebnisse[j];
+        TMesswerte serie;
+        const int farbe = SwingbyParameterFarbe(j);
+        for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i)
+            serie.push_back({xs[i], ys[i], farbe});
+        GrafikAusduennen(serie, 1000);
+        GrafikAddSerie(std::move(serie), farbe, text(22 + j));
+    }
+    GrafikSetTitel("Swing-By Auswertung", text(22 + k), "");
+    GrafikZeichnenAspekt();
+    return true;
+}

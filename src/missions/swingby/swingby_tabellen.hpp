@@ -1,0 +1,85 @@
+#pragma once
+// Parameter tables and series charts of the swing-by window: "&Tabelle"
+// (one row per value of a varied input, every probe path in one chart),
+// "&Grafiken berechnen" (the 17 result parameters per value into
+// TSwingby::Ergebnisse) and "Grafiken darstellen" (chosen parameters over a
+// chosen one). The texts of the parameters (names, captions, units, number
+// formats, colours) are SwingbyParameterTexte, which the optimisation uses
+// too.
+//
+// Every loop prepares once, restores the prepared probe and settings before
+// each run, calls KeepAlive, ends after the run under way when the stop flag
+// is set, and is bounded (kSwingbyMaxWerte values, kSwingbyMaxSuchlaeufe
+// runs of an offset search).
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/rechenfehler.hpp"
+#include "missions/swingby/swingby.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+
+// The 97 texts: 0-16 result names, 17-21 names of the varied inputs, 22-38
+// axis and column captions of the results ("\r" a line break), 39-43 units
+// of the varied inputs, 44-60 units of the results, 61-79 number formats
+// (varied input p: 61 + p, result q: 63 + q), 80-96 series colours of the
+// results ($BBGGRR).
+extern const std::array<std::string_view, 97> SwingbyParameterTexte;
+// The colour text 80 + q as a colour value.
+int SwingbyParameterFarbe(int q);
+
+// Bounds of the loops.
+inline constexpr int kSwingbyMaxWerte = 10000;
+inline constexpr int kSwingbyMaxSuchlaeufe = 1000;
+
+// What a caption shows during a loop (the window sets its title).
+using SwingbyTitel = std::function<void(const std::string&)>;
+
+// The dialog "Eingabe Grafikparameter".
+struct SwingbyParameter {
+    int XAchse = -1;  // varied input: offset, start speed, burn angle, burn amount, burn distance
+    double start = 0, ende = 1, intervall = 1;
+    std::array<bool, 16> Liste{};  // results shown (table columns, chart series)
+    int xliste = -1;               // result on the x axis of "Grafiken darstellen"
+    bool SortWerte = false;
+    bool mindistCheck = false;  // adjust the offset per start speed
+    double Mindist = 1;         // km, closest approach aimed at
+    double offset1 = 1, offset2 = 1;
+};
+
+// Checks the range (numbers; a step above 0 when start < end; not more than
+// kSwingbyMaxWerte values) and, when the offset is adjusted per start speed,
+// two different offsets.
+Eingabefehler SwingbyParameterPruefen(const SwingbyParameter& p);
+
+// How a loop ended.
+struct SwingbySchleife {
+    int Laeufe = 0;       // values run
+    int Erfolgreich = 0;  // runs recorded
+    std::string Hinweis;  // note for the user: stopped, or no run recorded
+};
+
+// "&Tabelle": rows into `t`, the paths and the start orbit on the chart
+// (drawn; the caller shows it). `dv` is the burn (dVWerte).
+SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRecord& dv, const SwingbyParameter& p,
+                               erg::TErgebnisTabelle& t, const SwingbyTitel& titel, int wegepunktintervall_h = 10);
+
+// The offset between `unten` and `oben` whose closest approach comes
+// nearest to `ziel` (km), for the start speed v: a scan in tenths refined
+// around the best run while the step is at least 10 km and the best
+// deviation at least 50 km. Starts each run from `sonde0` and `sim0`.
+double MinimaldistanzSuchen(TSwingby& s, const Himmelskoerper& sonde0, const TSimType& sim0, double v, double ziel,
+                            double oben, double unten);
+
+// "&Grafiken berechnen": fills s.Ergebnisse (array 16 the varied value).
+SwingbySchleife SwingbyGrafikenBerechnen(TSwingby& s, const SwingbyEingabe& e, const TDVRecord& dv,
+                                        const SwingbyParameter& p, const SwingbyTitel& titel);
+
+// "Grafiken darstellen": the chart of the recorded runs (drawn); false when
+// no x axis is chosen.
+bool SwingbyGrafikenDarstellen(TSwingby& s, const SwingbyParameter& p);
+
+// Sorts all 17 arrays together by array 16, ascending.
+void ErgebnisseSortieren(std::array<std::vector<double>, kSwingbyErgebnisse>& e);

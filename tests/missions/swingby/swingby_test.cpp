@@ -1,0 +1,296 @@
+// The swing-by run: presets of the fields (vis-viva and Kepler worked by
+// hand), the fly-by at Jupiter against the hyperbola of a two-body
+// encounter, the moon fly-by, the input check, the comparison table, the
+// parameter table's paths and the optimisation's scan.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "charts/xygrafik.hpp"
+#include "core/dvwerte.hpp"
+#include "core/keepalive.hpp"
+#include "core/planetentabelle.hpp"
+#include "core/simulation/simulation.hpp"
+#include "missions/swingby/swingby.hpp"
+#include "missions/swingby/swingby_optimierung.hpp"
+#include "missions/swingby/swingby_tabellen.hpp"
+
+namespace {
+
+constexpr double kG = 6.67408e-11;
+constexpr double kMuSonne = kG * 1.9891e30;
+constexpr double kPi = 3.14159265358979323846;
+
+double vis_viva(double mu, double r, double a) { return std::sqrt(mu * (2 / r - 1 / a)); }
+
+class Swingby : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SimulationAbbruchZuruecksetzen();
+        DVWerteZuruecksetzen();
+        GrafikModulZuruecksetzen();
+        s = TSwingby{};
+    }
+    void TearDown() override { SimulationAbbruchZuruecksetzen(); }
+
+    // Jupiter fly-by from 150 Mill. km with 42000 m/s, the body 3 million km
+    // along its track, the run ending when the probe leaves its sphere.
+    static SwingbyEingabe jupiter()
+    {
+        SwingbyEingabe e;
+        e.winkelkorrektur = 3000000;
+        e.Abbruchkriterium = VerlasseEinflussphaere;
+        return e;
+    }
+    static int ganymed_position()
+    {
+        const auto liste = SwingbyVorbeiflugliste(5);
+        for (int i = 0; i < static_cast<int>(liste.size()); ++i)
+            if (liste[i].Name == "Ganymed")
+                return i;
+        return -1;
+    }
+
+    TSwingby s;
+};
+
+TEST_F(Swingby, StartgeschwindigkeitUndMinimalwerte)
+{
+    SwingbyEingabe e;  // 150 -> 778,34 Mill. km around the Sun
+    const double r1 = 150e9, r2 = 778.34e9;
+    const double v_start = vis_viva(kMuSonne, r1, (r1 + r2) / 2);
+    EXPECT_NEAR(v_start, 38523.4, 0.1);
+    EXPECT_NEAR(s.Startgeschwindigkeit(e), 38523.4, 0.05);
+
+    // Inward: the speed at the aphelion of the same ellipse.
+    SwingbyEingabe innen = e;
+    std::swap(innen.Startentfernung, innen.Zielentfernung);
+    EXPECT_NEAR(s.Startgeschwindigkeit(innen), vis_viva(kMuSonne, r2, (r1 + r2) / 2), 0.05);
+
+    // Minimal values: the ellipse out to 1,05 x 778,34 Mill. km; the time
+    // from perihelion to its aphelion is half its period.
+    const SwingbyMinimalwerte m = s.Minimalwerte(e);
+    EXPECT_NEAR(m.SimMaxEntfernung, 817.257, 1e-3);
+    const double a = (r1 + 817.257e9) / 2;
+    EXPECT_NEAR(m.startgeschwindigkeit, vis_viva(kMuSonne, r1, a), 0.2);
+    EXPECT_NEAR(m.startgeschwindigkeit, 38672.5, 0.2);
+    EXPECT_EQ(m.Simdauer, std::ceil(kPi * std::sqrt(a * a * a / kMuSonne) / 86400));
+    EXPECT_EQ(m.Simdauer, 1062);
+
+    // A moon fly-by computes around its planet: Jupiter 0,5 -> 1,07 Mill. km.
+    SwingbyEingabe g;
+    g.Liste = 5;
+    g.Mondliste = ganymed_position();
+    g.Startentfernung = 0.5;
+    g.Zielentfernung = 1.07;
+    const double muj = kG * Planetentabelle[5].Masse;
+    EXPECT_NEAR(s.Startgeschwindigkeit(g), vis_viva(muj, 0.5e9, (0.5e9 + 1.07e9) / 2), 0.05);
+    EXPECT_NEAR(s.Startgeschwindigkeit(g), 18587.9, 0.05);
+}
+
+TEST_F(Swingby, JupiterVorbeiflugDrehtWieDieHyperbel)
+{
+    SwingbyEingabe e = jupiter();
+    e.Ausschnitt = 1e8;  // waypoints over the whole sphere of influence
+    ASSERT_FALSE(SwingbyEingabePruefen(e));
+    s.SimulationVorbereiten(e, dVWerte);
+    ASSERT_TRUE(s.SwingbyRechnen(true, nullptr, 0));
+    ASSERT_TRUE(s.Erfolgreich()) << SwingbyLaufHinweis(s);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium);
+
+    // Velocity relative to Jupiter at the exit: the final states.
+    const double ux = s.Sonde.vx - s.Planet.vx, uy = s.Sonde.vy - s.Planet.vy;
+    // At the entry: the first two points of the relative path.
+    const TMesswerte weg = s.RelativerWeg();
+    ASSERT_GT(weg.size(), 10u);
+    const double ex = weg[1].X - weg[0].X, ey = weg[1].Y - weg[0].Y;
+    const double drehung = std::acos((ux * ex + uy * ey) / (std::hypot(ux, uy) * std::hypot(ex, ey)));
+
+    const double v_ein = s.SimDaten.Einflussphaeredv == 0 ? 0 : std::hypot(ux, uy) - s.SimDaten.Einflussphaeredv;
+    const double rp = s.SimDaten.Mindist * 1000 + s.Planet.Radius;
+    const double ecc = 1 + rp * v_ein * v_ein / (kG * e.Masse);
+    const double erwartet = 2 * std::asin(1 / ecc);
+    EXPECT_NEAR(drehung, erwartet, 0.03 * erwartet) << "e = " << ecc << ", r_p = " << rp;
+    // The speed relative to the body stays (elastic encounter).
+    EXPECT_LT(std::fabs(s.SimDaten.Einflussphaeredv), 0.01 * v_ein);
+}
+
+TEST_F(Swingby, GanymedVorbeiflugErreichtDieEinflussphaere)
+{
+    SwingbyEingabe g;
+    g.Liste = 5;
+    g.Mondliste = ganymed_position();
+    ASSERT_GE(g.Mondliste, 0);
+    g.Masse = 1.482e23;
+    g.Startentfernung = 0.5;
+    g.Zielentfernung = 1.07;
+    g.startgeschwindigkeit = s.Startgeschwindigkeit(g);
+    g.winkelkorrektur = 0;
+    g.Simdauer = 30;
+    g.SimMaxEntfernung = 5;
+    g.Genauigkeit = 10;
+    g.Abbruchkriterium = VerlasseEinflussphaere;
+    ASSERT_FALSE(SwingbyEingabePruefen(g));
+    s.SimulationVorbereiten(g, dVWerte);
+    EXPECT_DOUBLE_EQ(s.Planet.Radius, 2638e3);  // the moon's radius, m
+    s.SwingbyRechnen(false, nullptr);
+    EXPECT_TRUE(s.VorbeiflugSimuliert);
+    // The moon on its circle around Jupiter: its speed there, not the Sun's.
+    EXPECT_NEAR(std::hypot(s.Planet.vx, s.Planet.vy), std::sqrt(kG * Planetentabelle[5].Masse / 1.07e9),
+                0.05 * std::sqrt(kG * Planetentabelle[5].Masse / 1.07e9));
+    EXPECT_FALSE(s.SimDaten.Vobeiflugsdaten.empty()) << "Ganymeds Einflussphäre nicht erreicht";
+}
+
+TEST_F(Swingby, EingabenWerdenGeprueft)
+{
+    struct Fall {
+        const char* feld;
+        void (*aendern)(SwingbyEingabe&);
+    };
+    const Fall faelle[] = {
+        {"Startentfernung", [](SwingbyEingabe& e) { e.Startentfernung = std::nan(""); }},
+        {"Zielentfernung", [](SwingbyEingabe& e) { e.Zielentfernung = 0; }},
+        {"startgeschwindigkeit", [](SwingbyEingabe& e) { e.startgeschwindigkeit = INFINITY; }},
+        {"Masse", [](SwingbyEingabe& e) { e.Masse = 0; }},
+        {"Genauigkeit", [](SwingbyEingabe& e) { e.Genauigkeit = 0.5; }},
+        {"Mondliste", [](SwingbyEingabe& e) { e.Mondliste = -1; }},
+        {"Mondliste", [](SwingbyEingabe& e) { e.Liste = 5; e.Mondliste = 40; }},
+    };
+    for (const Fall& f : faelle) {
+        SwingbyEingabe e;
+        f.aendern(e);
+        const Eingabefehler fehler = SwingbyEingabePruefen(e);
+        EXPECT_EQ(fehler.Feld, f.feld) << fehler.Meldung;
+        EXPECT_FALSE(fehler.Meldung.empty());
+    }
+    EXPECT_FALSE(SwingbyEingabePruefen(SwingbyEingabe{}));
+}
+
+TEST_F(Swingby, VergleichZeigtZuendungNurMitZuendung)
+{
+    auto zeilen_mit = [](const erg::TErgebnisTabelle& t, const std::string& label) {
+        int n = 0;
+        for (int r = 0; r < t.RowCount(); ++r)
+            n += t.Cell(0, r) == label;
+        return n;
+    };
+    erg::TErgebnisTabelle t;
+    EXPECT_FALSE(s.VergleicheBahnen(t));
+    SwingbyEingabe e = jupiter();
+    e.Simdauer = 200;  // the coast alone, short
+    s.SimulationVorbereiten(e, dVWerte);
+    s.SichereBahnfuerVergleich();
+    ASSERT_TRUE(s.VergleicheBahnen(t));
+    EXPECT_EQ(t.Cell(1, 0), "Erste Bahn");
+    EXPECT_EQ(zeilen_mit(t, "Geschwindigkeitsänderung"), 0);
+    EXPECT_EQ(zeilen_mit(t, "Distanz Zueinander"), 1);
+
+    TDVEingabe dv;
+    dv.dvaktiv = true;
+    DVWerteSetzen(dv);
+    s.SimulationVorbereiten(e, dVWerte);
+    ASSERT_TRUE(s.VergleicheBahnen(t));
+    EXPECT_EQ(zeilen_mit(t, "Geschwindigkeitsänderung"), 1);
+    EXPECT_EQ(zeilen_mit(t, "Änderung erfolgt"), 1);
+}
+
+TEST_F(Swingby, BahnLadenAmPerihel)
+{
+    double start = 0, v = 0;
+    GespeicherteBahn = TOrbitalelements{};
+    EXPECT_EQ(s.BahnLaden(SwingbyStartpunkt::Perihel, SwingbyEingabe{}, start, v), kSwingbyKeineBahn);
+    GespeicherteBahn.Peri = 100e9;
+    GespeicherteBahn.apo = 300e9;
+    EXPECT_EQ(s.BahnLaden(SwingbyStartpunkt::Perihel, SwingbyEingabe{}, start, v), "");
+    EXPECT_DOUBLE_EQ(start, 100);
+    EXPECT_NEAR(v, vis_viva(kMuSonne, 100e9, 200e9), 0.05);
+    EXPECT_EQ(s.BahnLaden(SwingbyStartpunkt::Aphel, SwingbyEingabe{}, start, v), "");
+    EXPECT_DOUBLE_EQ(start, 300);
+    EXPECT_NEAR(v, vis_viva(kMuSonne, 300e9, 200e9), 0.05);
+    GespeicherteBahn = TOrbitalelements{};
+}
+
+TEST_F(Swingby, TabelleFaerbtNegativeOffsetsRot)
+{
+    SwingbyEingabe e = jupiter();
+    SwingbyParameter p;
+    p.XAchse = 0;
+    p.start = -3000000;
+    p.ende = 3000000;
+    p.intervall = 6000000;
+    p.Liste[0] = true;
+    ASSERT_FALSE(SwingbyParameterPruefen(p));
+    erg::TErgebnisTabelle t;
+    const SwingbySchleife l = SwingbyTabelle(s, e, dVWerte, p, t, {});
+    EXPECT_EQ(l.Laeufe, 2);
+    ASSERT_EQ(l.Erfolgreich, 2) << l.Hinweis;
+    EXPECT_EQ(t.RowCount(), 3);
+    EXPECT_EQ(t.Cell(0, 0), "Offset beim Start\r[km]");
+    const XYGrafik& g = GrafikAktuell();
+    ASSERT_EQ(g.serien.size(), 3u);  // two paths and the start orbit
+    EXPECT_EQ(g.farben[0], 0xFF);
+    EXPECT_EQ(g.farben[1], 0x8000);
+    EXPECT_EQ(g.legenden[2], "Startbahn");
+
+    // A range whose end lies below its start makes one run; "Grafiken
+    // berechnen" records it with the varied value.
+    p.start = 3000000;
+    p.ende = 0;
+    const SwingbySchleife eins = SwingbyGrafikenBerechnen(s, e, dVWerte, p, {});
+    EXPECT_EQ(eins.Laeufe, 1);
+    ASSERT_EQ(s.Ergebnisse[16].size(), 1u);
+    EXPECT_EQ(s.Ergebnisse[16][0], 3000000);
+    EXPECT_EQ(s.Ergebnisse[14][0], 3000000);  // the offset as result 14
+
+    // The ranges a loop refuses.
+    p.start = -3000000;
+    p.ende = 3000000;
+    p.intervall = 0;
+    EXPECT_EQ(SwingbyParameterPruefen(p).Feld, "intervall");
+    p.start = 5;
+    p.ende = 1;
+    EXPECT_FALSE(SwingbyParameterPruefen(p));
+    p.XAchse = 1;
+    p.mindistCheck = true;
+    p.offset1 = p.offset2 = 7;
+    EXPECT_FALSE(SwingbyParameterPruefen(p).Meldung.empty());
+}
+
+TEST_F(Swingby, OptimierungFindetMinimumImLetztenSchritt)
+{
+    // An analytic run: the closest approach is |x - 1234567| + 5 km.
+    constexpr double kOptimum = 1234567;
+    auto lauf = [&](TSwingby& z) {
+        z.VorbeiflugSimuliert = true;
+        z.SimDaten.Mindist = std::fabs(z.SimDaten.Distoffset - kOptimum) + 5;
+    };
+    SwingbyOptVorgabe o;
+    o.XAchse = 0;
+    o.Art = 0;
+    o.Auswahl = 0;
+    o.start = 0;
+    o.ende = 5000000;
+    ASSERT_FALSE(SwingbyOptPruefen(o));
+    const SwingbyOptErgebnis r = SwingbyOptimieren(s, SwingbyEingabe{}, dVWerte, o, {}, lauf);
+    ASSERT_TRUE(r.Gefunden);
+    // The last step is below 10 km.
+    EXPECT_NEAR(r.Bestx, kOptimum, 10);
+    EXPECT_EQ(s.Ergebnisse[16].size(), static_cast<std::size_t>(r.Laeufe));
+    EXPECT_LT(r.Laeufe, 100);
+
+    // Start = end: one evaluation.
+    o.ende = o.start = 42;
+    const SwingbyOptErgebnis eins = SwingbyOptimieren(s, SwingbyEingabe{}, dVWerte, o, {}, lauf);
+    EXPECT_EQ(eins.Laeufe, 1);
+    EXPECT_EQ(eins.Bestx, 42);
+
+    // No run comes near: nothing found, the reason given.
+    const SwingbyOptErgebnis nichts =
+        SwingbyOptimieren(s, SwingbyEingabe{}, dVWerte, o, {}, [](TSwingby& z) { z.VorbeiflugSimuliert = false; });
+    EXPECT_FALSE(nichts.Gefunden);
+    EXPECT_EQ(nichts.Hinweis, kSwingbyOptNichts);
+}
+
+}  // namespace
