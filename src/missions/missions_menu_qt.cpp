@@ -1,6 +1,7 @@
 #include "missions/missions_menu_qt.hpp"
 
 #include "missions/decay/decay_menu_qt.hpp"
+#include "missions/planets/planets_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
 #include "missions/transfers/transfers_menu_qt.hpp"
 
@@ -8,6 +9,7 @@ void RegistriereMissions()
 {
     // Each wing adds its registration here, one call per wing.
     RegistriereBahnzerfall();
+    RegistrierePlaneten();
     RegistriereSatelliten();
     RegistriereTransfers();
 }
