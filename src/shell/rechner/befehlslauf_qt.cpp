@@ -47,6 +47,23 @@ struct Wartecursor {
 
 }  // namespace
 
+bool RechnungAbfangen(const std::function<void()>& rechnung,
+                      const std::function<void(const std::string& text, const std::string& feld)>& melden)
+{
+    try {
+        rechnung();
+        return true;
+    } catch (const Rechenfehler& x) {
+        melden(x.what(), x.Feld());
+    } catch (const std::bad_alloc&) {
+        melden("Für diese Berechnung reicht der Arbeitsspeicher nicht aus.", {});
+    } catch (const std::exception&) {
+        // Library texts are English and say nothing to the user.
+        melden("Die Berechnung wurde wegen eines unerwarteten Fehlers abgebrochen.", {});
+    }
+    return false;
+}
+
 bool BefehlLauf(QWidget* fenster, const std::function<void()>& lauf)
 {
     LaufSperre sperre;
@@ -59,19 +76,10 @@ bool BefehlLauf(QWidget* fenster, const std::function<void()>& lauf)
         EscHaelt esc;
         Wartecursor cursor;
         KeepAliveSofortPruefen();
-        try {
-            lauf();
-        } catch (const Rechenfehler& x) {
-            fehler = x.what();
-        } catch (const std::bad_alloc&) {
-            fehler = "Für diese Berechnung reicht der Arbeitsspeicher nicht aus.";
-        } catch (const std::exception&) {
-            // Library texts are English and say nothing to the user.
-            fehler = "Die Berechnung wurde wegen eines unerwarteten Fehlers abgebrochen.";
-        }
+        if (RechnungAbfangen(lauf, [&](const std::string& text, const std::string&) { fehler = text; }))
+            return true;
     }
-    if (fehler.empty())
-        return true;
+    // Shown once Esc no longer stops anything and the cursor is back.
     ZeigeWarnung(fenster, QText(fehler));
     return false;
 }

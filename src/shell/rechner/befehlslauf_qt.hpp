@@ -5,8 +5,16 @@
 // the stop command.
 
 #include <functional>
+#include <string>
 
 class QWidget;
+
+// Runs `rechnung` and turns what it throws into a German message for
+// `melden` (text, field name of a Rechenfehler or empty): a Rechenfehler
+// its own text, a lack of memory and any other std::exception a text of
+// their own. True when it ran through.
+bool RechnungAbfangen(const std::function<void()>& rechnung,
+                      const std::function<void(const std::string& text, const std::string& feld)>& melden);
 
 // Runs `lauf`: refuses with LaufSperre::Meldung while another run is active;
 // otherwise takes the lock (which clears the stop flag) and runs it with the

@@ -1,6 +1,7 @@
 #include "shell/rechner/rechner_dialog.hpp"
 
 #include "core/keepalive.hpp"
+#include "shell/rechner/befehlslauf_qt.hpp"
 #include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -165,18 +166,7 @@ bool TRechnerDialog::Meldung(const Eingabefehler& fehler, Meldungsart art)
 
 bool TRechnerDialog::Rechnen(const std::function<void()>& rechnung)
 {
-    try {
-        rechnung();
-        return true;
-    } catch (const Rechenfehler& x) {
-        Meldung(x.what(), x.Feld());
-    } catch (const std::bad_alloc&) {
-        Meldung("Für diese Berechnung reicht der Arbeitsspeicher nicht aus.");
-    } catch (const std::exception&) {
-        // Library texts are English and say nothing to the user.
-        Meldung("Die Berechnung wurde wegen eines unerwarteten Fehlers abgebrochen.");
-    }
-    return false;
+    return RechnungAbfangen(rechnung, [this](const std::string& text, const std::string& feld) { Meldung(text, feld); });
 }
 
 bool TRechnerDialog::Lauf(QAbstractButton* knopf, const std::function<void()>& lauf)

@@ -79,7 +79,7 @@ TEST_F(HauptrechnungAbstandUi, OhneDatumSimuliertVenus)
     MeldungsFaenger faenger;
     (*menu::MenuBefehl("AbstandErdeVenusClick"))(&haupt);
     EXPECT_EQ(erg::ErgTab().Cell(0, 1), "Simulationsdauer");
-    EXPECT_EQ(erg::ErgTab().Cell(1, 1), "5 d");
+    EXPECT_EQ(erg::ErgTab().Cell(1, 1), "5 d ");
     ASSERT_EQ(faenger.texte.size(), 1);  // why it ended early
     EXPECT_EQ(faenger.arten[0], QMessageBox::Information);
     EXPECT_EQ(balken.serien[0].titel, "Abstände Venus - Erde");

@@ -72,10 +72,12 @@ TEST_F(HauptrechnungSSO, SechshundertBisTausendKilometer)
 
 TEST_F(HauptrechnungSSO, UeberFast6000KilometernKeineInklination)
 {
-    // cos i = -1 at a = 12341.9 km, 5963.8 km high: above it "NaN".
+    // cos i = -1 at a = 12341.9 km, 5963.8 km high: above it "NaN". By
+    // hand, x = (a / 12341.86)^3.5: 162.62° at 5800 km, 169.12° at 5900 km.
     SonnensynchronBerechnen(5800, 6100, 100, tab);
     ASSERT_EQ(sattest::Zeilen(tab), 4);
-    EXPECT_GT(sattest::Zahl(tab.Cell(1, 2)), 170);
+    EXPECT_NEAR(sattest::Zahl(tab.Cell(1, 1)), 162.62, 0.01);
+    EXPECT_NEAR(sattest::Zahl(tab.Cell(1, 2)), 169.12, 0.01);
     EXPECT_EQ(tab.Cell(1, 3), "NaN");
     EXPECT_EQ(tab.Cell(1, 4), "NaN");
     EXPECT_FALSE(std::isnan(sattest::Zahl(tab.Cell(2, 4))));  // the period is there

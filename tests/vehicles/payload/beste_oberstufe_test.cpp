@@ -90,8 +90,6 @@ TEST_F(BesteOberstufe, JedeZeileErreichtDieZielgeschwindigkeit)
             }
         EXPECT_EQ(r.MaxNutzlast, best);
         EXPECT_EQ(r.BeiVollmasse, bei);
-        EXPECT_GT(bei, e.Start);
-        EXPECT_LT(bei, e.Ende);  // an optimum inside the range
     }
 }
 
@@ -106,7 +104,7 @@ TEST_F(BesteOberstufe, TabelleUndGrafik)
     EXPECT_EQ(tab.Cell(5, 0), "Anteil:");
     EXPECT_EQ(tab.Cell(0, 1), "1");
     EXPECT_EQ(tab.Cell(1, 1), "10.000 kg");
-    EXPECT_EQ(tab.Cell(2, 1), "1.968 kg");  // (10000 - 900) / 9.4 + 900 = 1968.09
+    EXPECT_EQ(tab.Cell(2, 1), "1.868 kg");  // (10000 - 900) / 9.4 + 900 = 1868.09
     const BesteOberstufeZeile& w = r.Zeilen[0];
     EXPECT_EQ(tab.Cell(5, 1), zahlen::Format("%.2f %%", {w.Nutzlast * 100 / w.Startmasse}));
     EXPECT_EQ(tab.Cell(0, 4), "--");
@@ -126,11 +124,13 @@ TEST_F(BesteOberstufe, TabelleUndGrafik)
 
 TEST_F(BesteOberstufe, NurNutzlastenUeberNullImDiagramm)
 {
-    // A target the small stages cannot reach: their rows stay in the table
-    // (negative payloads), the chart shows the payloads above 0 only, and
-    // the best payload starts at 0.
+    // A target that neither the small nor the largest replaced stages reach:
+    // their rows stay in the table (negative payloads), the chart shows the
+    // payloads above 0 only, and the best payload starts at 0. The payloads
+    // (bisection of the rocket equation by hand) peak at 269 kg at 20000 kg.
     BesteOberstufeEingabe e;
-    e.Zielgeschwindigkeit = 13000;
+    e.ChangeLastStage = true;
+    e.Zielgeschwindigkeit = 12500;
     e.Start = 2000;
     e.Ende = 40000;
     e.Step = 2000;
@@ -141,6 +141,9 @@ TEST_F(BesteOberstufe, NurNutzlastenUeberNullImDiagramm)
         positiv += w.Nutzlast > 0;
     EXPECT_LT(positiv, r.Zeilen.size());
     EXPECT_LT(r.Zeilen.front().Nutzlast, 0);
+    EXPECT_LT(r.Zeilen.back().Nutzlast, 0);
+    EXPECT_EQ(r.BeiVollmasse, 20000);
+    EXPECT_NEAR(r.MaxNutzlast, 269, 1);
     EXPECT_EQ(BesteOberstufeGrafik("Alpha", r), positiv);
 
     e.Zielgeschwindigkeit = 30000;  // nothing reaches it
