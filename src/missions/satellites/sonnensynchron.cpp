@@ -55,6 +55,8 @@ void SonnensynchronBerechnen(double h0, double h1, double dh, erg::TErgebnisTabe
         GrafikSetGrenzen(h0, h1, static_cast<double>(Trunc(erste)),
                          static_cast<double>(Trunc(letzte)) + 1);
     GrafikSetRunden(true, false);
+    // Ten steps over a few degrees: whole degrees would repeat the labels.
+    GrafikSetFormat("%.0n", "%.1n");
     GrafikAddSerie(std::move(punkte), 0x800000, "Bahnneigung nach Höhe");
     GrafikSetTitel("Sonnensynchroner Orbit", "Höhe [km]", "Bahnneigung [Grad]");
 }

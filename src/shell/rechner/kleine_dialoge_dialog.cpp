@@ -379,6 +379,8 @@ TDatumswahlDialog::TDatumswahlDialog(QWidget* parent) : QDialog(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Datum);
     l->addLayout(knoepfe);
+    adjustSize();
+    BreitGenugFuerDenTitel(this);
 }
 
 }  // namespace anwendung

@@ -361,19 +361,7 @@ void TRechnerDialog::showEvent(QShowEvent* e)
         });
 }
 
-// Window managers cut a caption that is wider than its window ("Einsparungen
-// ... derverwendung"): a small dialog is widened so the caption, drawn in a
-// bold face, fits beside the icon and the window buttons.
-void TRechnerDialog::breitGenugFuerDenTitel()
-{
-    QFont fett = font();
-    fett.setBold(true);
-    constexpr int knoepfe_und_rand = 140;
-    const int noetig = QFontMetrics(fett).horizontalAdvance(windowTitle()) + knoepfe_und_rand;
-    const int hoechstens = screen() ? screen()->availableGeometry().width() : noetig;
-    if (width() < noetig)
-        resize(std::min(noetig, hoechstens), height());
-}
+void TRechnerDialog::breitGenugFuerDenTitel() { BreitGenugFuerDenTitel(this); }
 
 void TRechnerDialog::closeEvent(QCloseEvent* e)
 {

@@ -1,6 +1,7 @@
 #include "vehicles/payload/beste_oberstufe_dialog.hpp"
 
 #include "charts/bildfenster_window.hpp"
+#include "charts/xygrafik.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/befehlslauf_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -86,7 +87,10 @@ void BesteOberstufefinden1Click(QWidget* hauptfenster)
             punkte = BesteOberstufeGrafik(zorbel.Name, BesteOberstufeBerechnen(zorbel, e, erg::ErgTab()));
         }))
         return;
-    // A single point draws no line.
+    // A single point draws no line; the series must not wait in the chart
+    // module for the next chart either.
     if (punkte >= 2)
         BildfensterNeu(false);
+    else
+        GrafikReset();
 }

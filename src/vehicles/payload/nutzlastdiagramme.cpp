@@ -1,5 +1,6 @@
 #include "vehicles/payload/nutzlastdiagramme.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "charts/farbtabelle.hpp"
@@ -74,11 +75,31 @@ std::vector<NutzlastSerie> NutzlastdiagrammBerechnen(NutzlastdiagrammArt art, co
 void NutzlastdiagrammGrafik(NutzlastdiagrammArt art, std::vector<NutzlastSerie>& serien)
 {
     const bool hoehe = art == NutzlastdiagrammArt::Orbithoehe;
+    // The payload axis from 0, so the small vehicles' curves are not read
+    // against an axis starting at the smallest payload; labels in whole kg
+    // and m/s or km.
+    bool punkte = false;
+    double xmin = 0, xmax = 0, ymax = 0;
+    for (const NutzlastSerie& s : serien)
+        for (const TMessrecord& p : s.Punkte) {
+            xmin = punkte ? std::min(xmin, p.X) : p.X;
+            xmax = punkte ? std::max(xmax, p.X) : p.X;
+            ymax = punkte ? std::max(ymax, p.Y) : p.Y;
+            punkte = true;
+        }
     GrafikReset();
     for (std::size_t k = 0; k < serien.size(); ++k)
         GrafikAddSerie(std::move(serien[k].Punkte), Serienfarben[k % Serienfarben.size()], serien[k].Name);
     Grafikvorgaben(false, hoehe);
     GrafikSetGroesse(800, 600, 3, 2, true);
+    GrafikSetFormat("%.0n", "%.0n");
+    if (punkte && xmax > xmin && ymax > 0) {
+        if (hoehe) {
+            xmin = GrafikRundeAb(xmin);
+            xmax = GrafikRundeAuf(xmax);
+        }
+        GrafikSetGrenzen(xmin, xmax, 0, GrafikRundeAuf(ymax));
+    }
     GrafikSetLegendeUnten(serien.size() < 5);
     if (hoehe)
         GrafikSetTitel("Nutzlast über Orbithöhe", "Höhe [km]", "Nutzlast [kg]");

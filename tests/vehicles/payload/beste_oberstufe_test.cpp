@@ -276,7 +276,7 @@ TEST(Nutzlastdiagramme, FarbenUndLegende)
     GrafikModulZuruecksetzen();
     std::vector<NutzlastSerie> serien(17);
     for (int k = 0; k < 17; ++k)
-        serien[static_cast<std::size_t>(k)] = {"Z" + std::to_string(k), {{1, 1, 0}, {2, 2, 0}}};
+        serien[static_cast<std::size_t>(k)] = {"Z" + std::to_string(k), {{1, 1, 0}, {2, 1.0 + k, 0}}};
     NutzlastdiagrammGrafik(NutzlastdiagrammArt::Geschwindigkeit, serien);
     const XYGrafik& g = GrafikAktuell();
     ASSERT_EQ(g.farben.size(), 17u);
@@ -286,6 +286,10 @@ TEST(Nutzlastdiagramme, FarbenUndLegende)
     EXPECT_FALSE(g.legende_unten);
     EXPECT_EQ(g.serien_breite, 3);
     EXPECT_EQ(g.titel, "Nutzlast über Geschwindigkeit");
+    // The payload axis starts at 0, not at the smallest payload.
+    EXPECT_TRUE(g.feste_grenzen);
+    EXPECT_EQ(g.ymin, 0);
+    EXPECT_GE(g.ymax, 17);
 
     std::vector<NutzlastSerie> vier(4, NutzlastSerie{"Z", {{1, 1, 0}, {2, 2, 0}}});
     NutzlastdiagrammGrafik(NutzlastdiagrammArt::Orbithoehe, vier);
