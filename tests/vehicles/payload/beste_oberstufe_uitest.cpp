@@ -132,6 +132,9 @@ TEST_F(BesteOberstufeUi, NutzlastUeberGeschwindigkeitUndHoehe)
         {"NutzlastberOrbithhe1Click", "Starthöhe", 200, 2000, 300, "Nutzlast über Orbithöhe"},
     };
     for (const auto& f : faelle) {
+        // Each chart in the only plot window: the order of several is not
+        // defined.
+        BildfensterAlleFreigeben();
         zorbeln_ankreuzen({0, 1});
         BeimNaechstenModalen<anwendung::TTabelleneingabe>([&f](anwendung::TTabelleneingabe* d) {
             EXPECT_EQ(d->Label1->text(), QString::fromUtf8(f.label));
@@ -142,8 +145,8 @@ TEST_F(BesteOberstufeUi, NutzlastUeberGeschwindigkeitUndHoehe)
         });
         befehl(f.id);
         const auto fenster = OffeneFenster<Tshowimageform>();
-        ASSERT_FALSE(fenster.isEmpty()) << f.id;
-        const XYGrafik& g = fenster.back()->Grafik();
+        ASSERT_EQ(fenster.size(), 1) << f.id;
+        const XYGrafik& g = fenster[0]->Grafik();
         EXPECT_EQ(g.titel, f.titel);
         ASSERT_EQ(g.legenden.size(), 2u);
         EXPECT_EQ(g.legenden[0], "Alpha");
