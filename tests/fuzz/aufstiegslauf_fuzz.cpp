@@ -26,7 +26,7 @@
 #include "ascent/engine/aufstiegsvorbereitung.hpp"
 #include "ascent/engine/beispielfahrzeug.hpp"
 #include "core/keepalive.hpp"
-#include "core/simulation.hpp"
+#include "core/simulation/simulation.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "core/zahlenformat.hpp"
 
