@@ -3,6 +3,7 @@
 #include "missions/decay/decay_menu_qt.hpp"
 #include "missions/earth_moon/earth_moon_menu_qt.hpp"
 #include "missions/neo/neo_menu_qt.hpp"
+#include "missions/planets/planets_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
 #include "missions/swingby/swingby_menu_qt.hpp"
 #include "missions/transfers/transfers_menu_qt.hpp"
@@ -13,6 +14,7 @@ void RegistriereMissions()
     RegistriereBahnzerfall();
     RegistriereErdeMond();
     RegistriereNEO();
+    RegistrierePlaneten();
     RegistriereSatelliten();
     RegistriereSwingby();
     RegistriereTransfers();

@@ -7,7 +7,9 @@
 #include "missions/satellites/erdbeobachtung_dialog.hpp"
 #include "missions/satellites/kartierung_dialog.hpp"
 #include "missions/satellites/norad_tle_dialog.hpp"
+#include "missions/satellites/sonnensynchron_qt.hpp"
 #include "missions/satellites/ueberflug_dialog.hpp"
+#include "shell/menu_registry.hpp"
 
 void RegistriereSatelliten()
 {
@@ -20,4 +22,5 @@ void RegistriereSatelliten()
     RegistriereRechner<TNORADForm>("NORADTLE1Click");
     RegistriereRechner<TAnnaeherungsform>("HyperbolischeAnnherung1Click");
     RegistriereRechner<Taerobrakingform>("Aerobraking1Click");
+    menu::RegistriereMenuBefehl("SSO1Click", SSO1Click);
 }

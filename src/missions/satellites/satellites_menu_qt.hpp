@@ -1,5 +1,6 @@
 #pragma once
 // The satellite and radio-link calculators' menu commands: data rate,
 // camera data and fly-by mapping, strip width, rate over distance,
-// ground-station pass, NORAD TLE, hyperbolic approach and aerobraking.
+// ground-station pass, NORAD TLE, hyperbolic approach, aerobraking and
+// the sun-synchronous orbit table.
 void RegistriereSatelliten();

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -354,6 +355,18 @@ void AlleFensterAufDemBildschirm()
         return;
     waechter = new Bildschirmwaechter(qApp);
     qApp->installEventFilter(waechter);
+}
+
+void BreitGenugFuerDenTitel(QWidget* fenster)
+{
+    QFont fett = fenster->font();
+    fett.setBold(true);
+    constexpr int knoepfe_und_rand = 140;
+    const int noetig = QFontMetrics(fett).horizontalAdvance(fenster->windowTitle()) + knoepfe_und_rand;
+    QScreen* bildschirm = fenster->screen();
+    const int hoechstens = bildschirm ? bildschirm->availableGeometry().width() : noetig;
+    if (fenster->width() < noetig)
+        fenster->resize(std::min(noetig, hoechstens), fenster->height());
 }
 
 void AufDenBildschirm(QWidget* fenster)

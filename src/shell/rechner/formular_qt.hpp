@@ -114,6 +114,10 @@ void AnwendungsfensterFreigeben();
 // not shown yet that has no position of its own keeps the window manager's
 // placement; only its size is bounded.
 void AufDenBildschirm(QWidget* fenster);
+// Window managers cut a caption that is wider than its window ("Einsparungen
+// ... derverwendung"): widens a small window so its caption, drawn in a bold
+// face, fits beside the icon and the window buttons (at most the screen).
+void BreitGenugFuerDenTitel(QWidget* fenster);
 
 // Keeps every window of the program on the screen's free area: once the
 // window manager has framed a window that is being shown (editors, table

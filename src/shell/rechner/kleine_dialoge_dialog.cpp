@@ -399,6 +399,8 @@ TDatumswahlDialog::TDatumswahlDialog(QWidget* parent) : QDialog(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(Datum);
     l->addLayout(knoepfe);
+    adjustSize();
+    BreitGenugFuerDenTitel(this);
 }
 
 }  // namespace anwendung

@@ -1,6 +1,7 @@
 #include "shell/rechner/rechner_dialog.hpp"
 
 #include "core/keepalive.hpp"
+#include "shell/rechner/befehlslauf_qt.hpp"
 #include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -165,18 +166,7 @@ bool TRechnerDialog::Meldung(const Eingabefehler& fehler, Meldungsart art)
 
 bool TRechnerDialog::Rechnen(const std::function<void()>& rechnung)
 {
-    try {
-        rechnung();
-        return true;
-    } catch (const Rechenfehler& x) {
-        Meldung(x.what(), x.Feld());
-    } catch (const std::bad_alloc&) {
-        Meldung("Für diese Berechnung reicht der Arbeitsspeicher nicht aus.");
-    } catch (const std::exception&) {
-        // Library texts are English and say nothing to the user.
-        Meldung("Die Berechnung wurde wegen eines unerwarteten Fehlers abgebrochen.");
-    }
-    return false;
+    return RechnungAbfangen(rechnung, [this](const std::string& text, const std::string& feld) { Meldung(text, feld); });
 }
 
 bool TRechnerDialog::Lauf(QAbstractButton* knopf, const std::function<void()>& lauf)
@@ -383,19 +373,7 @@ void TRechnerDialog::showEvent(QShowEvent* e)
         });
 }
 
-// Window managers cut a caption that is wider than its window ("Einsparungen
-// ... derverwendung"): a small dialog is widened so the caption, drawn in a
-// bold face, fits beside the icon and the window buttons.
-void TRechnerDialog::breitGenugFuerDenTitel()
-{
-    QFont fett = font();
-    fett.setBold(true);
-    constexpr int knoepfe_und_rand = 140;
-    const int noetig = QFontMetrics(fett).horizontalAdvance(windowTitle()) + knoepfe_und_rand;
-    const int hoechstens = screen() ? screen()->availableGeometry().width() : noetig;
-    if (width() < noetig)
-        resize(std::min(noetig, hoechstens), height());
-}
+void TRechnerDialog::breitGenugFuerDenTitel() { BreitGenugFuerDenTitel(this); }
 
 void TRechnerDialog::closeEvent(QCloseEvent* e)
 {
