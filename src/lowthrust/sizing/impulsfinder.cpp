@@ -207,23 +207,12 @@ eingabe::Bereich ImpulsTabelleVorgabe(const ImpulsfinderEingabe& e, ImpulsTabell
 
 Eingabefehler ImpulsTabellePruefen(const ImpulsfinderEingabe& e, ImpulsTabelle art, const eingabe::Bereich& b)
 {
-    using namespace eingabepruefung;
-    // The entered values as they stand; of the varied input the range's
-    // start must be usable (values further on whose propellant would be as
-    // heavy as the probe give no row).
-    if (Eingabefehler f = ErsterFehler({ImpulsfinderPruefen(e), TabellenbereichPruefen(b)}))
-        return f;
-    switch (art) {
-    case ImpulsTabelle::Betriebsdauer:
-        return {};
-    case ImpulsTabelle::Leistung:
-        return Positiv(b.start, "StromversrogungEdit", "Die Leistung der Stromversorgung (Watt/kg)");
-    case ImpulsTabelle::Systemmasse:
-        return Positiv(b.start, "TreibstoffStromversorgung", "Das Gewicht für Treibstoff und Stromversorgung");
-    case ImpulsTabelle::Gesamtmasse:
-        return Positiv(b.start, "GesamtmasseEdit", "Die Gesamtmasse");
-    }
-    return {};
+    ImpulsfinderEingabe k = e;
+    double& v = varied(k, art);
+    return BereichPruefen(b, [&](double x) {
+        v = x;
+        return ImpulsfinderPruefen(k);
+    });
 }
 
 ionen::Tabellenergebnis ImpulsfinderTabelle(const ImpulsfinderEingabe& e, ImpulsTabelle art,
@@ -254,6 +243,10 @@ ionen::Tabellenergebnis ImpulsfinderTabelle(const ImpulsfinderEingabe& e, Impuls
     double& v = varied(k, art);
     t.Abgebrochen = !TabellenSchleife(b.start, b.ende, b.intervall, [&](double x) {
         v = x;
+        // A value the inputs cannot be computed with (say a total mass
+        // below the system mass) gives no row.
+        if (ImpulsfinderPruefen(k))
+            return;
         const Suche s = suchen(k, -1, 0, [](const Impulsaufteilung&) {});
         if (!s.Gefunden)
             return;
