@@ -110,6 +110,22 @@ bool TabellenSchleife(double start, double ende, double intervall, F&& f)
     return true;
 }
 
+// The first whole number above `unten` at which `haelt` holds, for a
+// `haelt` that does not hold at `unten`, holds at `oben` and stays true from
+// where it first holds: by bisection.
+template <class F>
+std::int64_t ErsteGueltige(std::int64_t unten, std::int64_t oben, F&& haelt)
+{
+    while (oben - unten > 1) {
+        const std::int64_t mitte = unten + (oben - unten) / 2;
+        if (haelt(mitte))
+            oben = mitte;
+        else
+            unten = mitte;
+    }
+    return oben;
+}
+
 // Checks the range of a table: finite numbers and at most kMaxSchritte rows.
 Eingabefehler TabellenbereichPruefen(const eingabe::Bereich& b);
 

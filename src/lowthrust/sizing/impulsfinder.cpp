@@ -79,14 +79,7 @@ Impulsaufteilung ImpulsMassenaufteilung(const ImpulsfinderEingabe& e, double ve)
     std::int64_t oben = std::max<std::int64_t>(1, Trunc(std::floor(q0 - 2)) + 1);
     while (!(q0 - static_cast<double>(oben) < 2))
         ++oben;
-    std::int64_t unten = 0;
-    while (oben - unten > 1) {
-        const std::int64_t mitte = unten + (oben - unten) / 2;
-        if (haelt(mitte))
-            oben = mitte;
-        else
-            unten = mitte;
-    }
+    oben = ErsteGueltige(0, oben, haelt);
     Impulsaufteilung a;
     a.Impuls = ve;
     a.Treibstoff = q0 - static_cast<double>(oben);

@@ -213,14 +213,7 @@ std::int64_t triebwerke_suchen_monoton(F&& genug)
         unten = oben;
         oben *= 2;
     }
-    while (oben - unten > 1) {
-        const std::int64_t mitte = unten + (oben - unten) / 2;
-        if (genug(mitte))
-            oben = mitte;
-        else
-            unten = mitte;
-    }
-    return oben;
+    return ionen::ErsteGueltige(unten, oben, genug);
 }
 
 int unter(double T, double grenze)
