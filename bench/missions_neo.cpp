@@ -5,6 +5,10 @@
 //  - the reflectivity window's "Berechnen": the same 8.64e7 steps - under 3 s;
 //  - "Geneue Simulation": object, Earth, two planets and the Sun over 10
 //    years in 10 s steps (3.15e7 steps) - under 8 s;
+//  - "Langzeit Simulation" of 1.2 m/s along the flight at 151 million km
+//    (passage at 160) over 10 years in 10 s steps: the final position
+//    difference must be that of two Kepler propagations of the start states,
+//    1 420 240 km (within 0.1 %), else the benchmark reports an error;
 //  - how long a run goes on after the stop command (target under 0.2 s).
 // Times per step are reported as the counter "Schritt" beside the reference
 // step BM_FreiflugSchritt of the same run; the result counters show what
@@ -17,6 +21,8 @@
 #include <string>
 
 #include "anhalten_messung.hpp"
+#include "core/keepalive.hpp"
+#include "core/zahlenformat.hpp"
 #include "freiflug_referenz.hpp"
 #include "missions/neo/neo_impuls_simulation.hpp"
 #include "missions/neo/neo_ionen.hpp"
@@ -107,6 +113,28 @@ void BM_NeoGenaueSimulation(benchmark::State& state)
     state.counters["Schritt"] = pro_schritt(10 * 365 * 86400 / 10.0);
 }
 BENCHMARK(BM_NeoGenaueSimulation)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_NeoLangzeit(benchmark::State& state)
+{
+    const NeoObjekt a = objekt_a();
+    NeoImpulsEingabe e;
+    e.dV = 1.2;
+    e.Winkelaenderung = 0;
+    e.Zuendungsentfernung = 151;
+    e.Erdpassage = 160;
+    erg::TErgebnisTabelle tab;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NeoLangzeitSimulation(a, e, 10, "10", tab));
+    double km = NAN;
+    for (int r = 1; r < tab.RowCount(); ++r)
+        if (tab.Cell(0, r) == "Positionsdifferenz")
+            zahlen::TextZuZahl(tab.Cell(1, r), km, true);
+    state.counters["Positionsdifferenz_km"] = km;
+    state.counters["Schritt"] = pro_schritt(10 * 365 * 86400 / 10.0);
+    if (!(std::fabs(km / 1420240 - 1) <= 1e-3))
+        state.SkipWithError(("final position difference " + zahlen::FloatToStr(km) + " km, not 1 420 240 km").c_str());
+}
+BENCHMARK(BM_NeoLangzeit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The stop command 100 ms into the ion drive's design run: the time from
 // the stop flag to the end of the run.

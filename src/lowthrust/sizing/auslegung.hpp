@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/chartdaten.hpp"
@@ -109,8 +110,50 @@ bool TabellenSchleife(double start, double ende, double intervall, F&& f)
     return true;
 }
 
+// The first whole number above `unten` at which `haelt` holds, for a
+// `haelt` that does not hold at `unten`, holds at `oben` and stays true from
+// where it first holds: by bisection.
+template <class F>
+std::int64_t ErsteGueltige(std::int64_t unten, std::int64_t oben, F&& haelt)
+{
+    while (oben - unten > 1) {
+        const std::int64_t mitte = unten + (oben - unten) / 2;
+        if (haelt(mitte))
+            oben = mitte;
+        else
+            unten = mitte;
+    }
+    return oben;
+}
+
 // Checks the range of a table: finite numbers and at most kMaxSchritte rows.
 Eingabefehler TabellenbereichPruefen(const eingabe::Bereich& b);
+
+// Checks a table over one input: the range itself, then the inputs with
+// each value of the range in the varied field (`wert_pruefen(v)`). A value
+// that fails gives no row, so the table is refused only when no value
+// passes; the message is then that of the first value.
+template <class P>
+Eingabefehler BereichPruefen(const eingabe::Bereich& b, P&& wert_pruefen)
+{
+    if (Eingabefehler f = TabellenbereichPruefen(b))
+        return f;
+    Eingabefehler erster;
+    double v = b.start;
+    for (long long i = 0; i <= kMaxSchritte; ++i) {
+        Eingabefehler f = wert_pruefen(v);
+        if (!f)
+            return {};
+        if (!erster)
+            erster = std::move(f);
+        if (!(b.intervall > 0))
+            break;
+        v += b.intervall;
+        if (v > b.ende)
+            break;
+    }
+    return erster;
+}
 
 // Writes a cell of a two-dimensional table, growing the table to hold it.
 void Zelle(erg::TErgebnisTabelle& tab, int spalte, int zeile, std::string text);

@@ -80,8 +80,10 @@ protected:
     bool BerechnenAblauf(QPushButton* knopf, const std::function<bool()>& lesen,
                          const std::function<Berechnung()>& rechnen);
     // A table over one input: reads the fields, asks for the range (opening
-    // with `vorgabe()`), checks it, runs `rechnen` and shows its bar chart
-    // (`balken` builds it; nothing when it leaves no chart).
+    // with `vorgabe()`), checks the range with the inputs (`pruefen`: the
+    // entered value of the varied field is not checked, the values of the
+    // range are), runs `rechnen` and shows its bar chart (`balken` builds
+    // it; nothing when it leaves no chart).
     bool TabellenAblauf(const std::function<bool()>& lesen, const std::function<eingabe::Bereich()>& vorgabe,
                         const std::function<Eingabefehler(const eingabe::Bereich&)>& pruefen,
                         const std::function<ionen::Tabellenergebnis(const eingabe::Bereich&)>& rechnen,

@@ -155,8 +155,11 @@ eingabe::Bereich DauerTabelleVorgabe(const BetriebsdauerEingabe& e, DauerTabelle
 Eingabefehler DauerTabellePruefen(const BetriebsdauerEingabe& e, DauerTabelle art, const eingabe::Bereich& b)
 {
     BetriebsdauerEingabe k = e;
-    varied(k, art) = b.start;
-    return ErsterFehler({BetriebsdauerPruefen(k), TabellenbereichPruefen(b)});
+    double& v = varied(k, art);
+    return BereichPruefen(b, [&](double x) {
+        v = x;
+        return BetriebsdauerPruefen(k);
+    });
 }
 
 ionen::Tabellenergebnis BetriebsdauerTabelle(const BetriebsdauerEingabe& e, DauerTabelle art,
@@ -173,6 +176,10 @@ ionen::Tabellenergebnis BetriebsdauerTabelle(const BetriebsdauerEingabe& e, Daue
     double& v = varied(k, art);
     t.Abgebrochen = !TabellenSchleife(b.start, b.ende, b.intervall, [&](double x) {
         v = x;
+        // A value the inputs cannot be computed with (say a module heavier
+        // than the probe) gives no row.
+        if (BetriebsdauerPruefen(k))
+            return;
         const Dauersuche s = BetriebsdauerMinimum(k);
         if (!s.Gefunden)
             return;
@@ -205,7 +212,11 @@ ionen::Tabellenergebnis BetriebsdauerTabelle(const BetriebsdauerEingabe& e, Daue
 
 Eingabefehler DauerZweidimensionalPruefen(const BetriebsdauerEingabe& e)
 {
-    return ErsterFehler({BetriebsdauerPruefen(e),
+    // The table puts its own module masses M/4 ... M in place of the
+    // entered one.
+    BetriebsdauerEingabe k = e;
+    k.IonenantriebEdit = k.gesamtgewichtEdit;
+    return ErsterFehler({BetriebsdauerPruefen(k),
                          eingabepruefung::Positiv(e.Geschwindigkeitsaenderung, "Geschwindigkeitsaenderung",
                                                   "Die Geschwindigkeitsänderung")});
 }

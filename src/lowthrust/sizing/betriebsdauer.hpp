@@ -77,15 +77,17 @@ void BetriebsdauerBalken(ChartDaten& chart, const ionen::Massenreihen& r, const 
 enum class DauerTabelle { Leistung, Ionenantrieb, Gesamtgewicht, Geschwindigkeit };
 // The range the table-range dialog opens with.
 eingabe::Bereich DauerTabelleVorgabe(const BetriebsdauerEingabe& e, DauerTabelle art);
+// Refuses the range, or inputs that fail the check at every value of it.
 Eingabefehler DauerTabellePruefen(const BetriebsdauerEingabe& e, DauerTabelle art, const eingabe::Bereich& b);
-// One row per value of the range at which some exhaust velocity is feasible.
+// One row per value of the range that passes the check of the inputs and
+// at which some exhaust velocity is feasible.
 ionen::Tabellenergebnis BetriebsdauerTabelle(const BetriebsdauerEingabe& e, DauerTabelle art,
                                              const eingabe::Bereich& b, erg::TErgebnisTabelle& tab);
 
 // The two-dimensional table: velocity changes Δv0/2 ... 2 Δv0 by Δv0/10
 // across, module masses M/4 ... M by M/20 down (as shares in percent); each
 // cell the shortest operating time (`dauer`) or its exhaust velocity, empty
-// where nothing is feasible. Refuses Δv0 or M of 0 or less. False when the
-// stop flag ended it.
+// where nothing is feasible. Refuses Δv0 or M of 0 or less; the entered
+// module mass is not used. False when the stop flag ended it.
 Eingabefehler DauerZweidimensionalPruefen(const BetriebsdauerEingabe& e);
 bool BetriebsdauerZweidimensional(const BetriebsdauerEingabe& e, bool dauer, erg::TErgebnisTabelle& tab);

@@ -40,14 +40,13 @@ bool TBetriebszeitBestimmungsForm::EingabenLesen(BetriebsdauerEingabe& e)
                         {IonenantriebEdit, &e.IonenantriebEdit},
                         {Geschwindigkeitsaenderung, &e.Geschwindigkeitsaenderung}}) &&
            AntriebLesen(e.StromversrogungEdit, e.WirkungsgradEdit, e.StartImpulsEdit, e.EndImpulsEdit, e.TankanteilEdit,
-                        e.GewichtSchub) &&
-                      !Meldung(BetriebsdauerPruefen(e));
+                        e.GewichtSchub);
 }
 
 bool TBetriebszeitBestimmungsForm::BerechnenButtonClick()
 {
     BetriebsdauerEingabe e;
-    return BerechnenAblauf(BerechnenButton, [&] { return EingabenLesen(e); }, [&] {
+    return BerechnenAblauf(BerechnenButton, [&] { return EingabenLesen(e) && !Meldung(BetriebsdauerPruefen(e)); }, [&] {
         const BetriebsdauerErgebnis r = BetriebsdauerTabelleBerechnen(e, erg::ErgTab());
         Berechnung b{r.Text, {}, {}, r.Abgebrochen};
         BetriebsdauerVerlauf(e, r, b.Verlauf);

@@ -26,5 +26,7 @@ public:
     bool TabelleIonenantriebDV(bool dauer);
 
 private:
+    // Reads the fields; the check of the inputs comes with each command (a
+    // table checks them with the values it puts into its varied field).
     bool EingabenLesen(BetriebsdauerEingabe& e);
 };

@@ -79,14 +79,7 @@ Impulsaufteilung ImpulsMassenaufteilung(const ImpulsfinderEingabe& e, double ve)
     std::int64_t oben = std::max<std::int64_t>(1, Trunc(std::floor(q0 - 2)) + 1);
     while (!(q0 - static_cast<double>(oben) < 2))
         ++oben;
-    std::int64_t unten = 0;
-    while (oben - unten > 1) {
-        const std::int64_t mitte = unten + (oben - unten) / 2;
-        if (haelt(mitte))
-            oben = mitte;
-        else
-            unten = mitte;
-    }
+    oben = ErsteGueltige(0, oben, haelt);
     Impulsaufteilung a;
     a.Impuls = ve;
     a.Treibstoff = q0 - static_cast<double>(oben);
@@ -207,23 +200,12 @@ eingabe::Bereich ImpulsTabelleVorgabe(const ImpulsfinderEingabe& e, ImpulsTabell
 
 Eingabefehler ImpulsTabellePruefen(const ImpulsfinderEingabe& e, ImpulsTabelle art, const eingabe::Bereich& b)
 {
-    using namespace eingabepruefung;
-    // The entered values as they stand; of the varied input the range's
-    // start must be usable (values further on whose propellant would be as
-    // heavy as the probe give no row).
-    if (Eingabefehler f = ErsterFehler({ImpulsfinderPruefen(e), TabellenbereichPruefen(b)}))
-        return f;
-    switch (art) {
-    case ImpulsTabelle::Betriebsdauer:
-        return {};
-    case ImpulsTabelle::Leistung:
-        return Positiv(b.start, "StromversrogungEdit", "Die Leistung der Stromversorgung (Watt/kg)");
-    case ImpulsTabelle::Systemmasse:
-        return Positiv(b.start, "TreibstoffStromversorgung", "Das Gewicht für Treibstoff und Stromversorgung");
-    case ImpulsTabelle::Gesamtmasse:
-        return Positiv(b.start, "GesamtmasseEdit", "Die Gesamtmasse");
-    }
-    return {};
+    ImpulsfinderEingabe k = e;
+    double& v = varied(k, art);
+    return BereichPruefen(b, [&](double x) {
+        v = x;
+        return ImpulsfinderPruefen(k);
+    });
 }
 
 ionen::Tabellenergebnis ImpulsfinderTabelle(const ImpulsfinderEingabe& e, ImpulsTabelle art,
@@ -254,6 +236,10 @@ ionen::Tabellenergebnis ImpulsfinderTabelle(const ImpulsfinderEingabe& e, Impuls
     double& v = varied(k, art);
     t.Abgebrochen = !TabellenSchleife(b.start, b.ende, b.intervall, [&](double x) {
         v = x;
+        // A value the inputs cannot be computed with (say a total mass
+        // below the system mass) gives no row.
+        if (ImpulsfinderPruefen(k))
+            return;
         const Suche s = suchen(k, -1, 0, [](const Impulsaufteilung&) {});
         if (!s.Gefunden)
             return;

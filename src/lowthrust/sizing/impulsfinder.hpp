@@ -92,10 +92,11 @@ void ImpulsfinderAufteilung(const ImpulsfinderEingabe& e, const ImpulsfinderErge
 enum class ImpulsTabelle { Betriebsdauer, Leistung, Systemmasse, Gesamtmasse };
 // The range the table-range dialog opens with: v / 2, 2 v, v / 10.
 eingabe::Bereich ImpulsTabelleVorgabe(const ImpulsfinderEingabe& e, ImpulsTabelle art);
+// Refuses the range, or inputs that fail the check at every value of it.
 Eingabefehler ImpulsTabellePruefen(const ImpulsfinderEingabe& e, ImpulsTabelle art, const eingabe::Bereich& b);
-// One row per value of the range; a value at which no exhaust velocity
-// gives a velocity change (the propellant as heavy as the probe) writes no
-// row.
+// One row per value of the range; a value that fails the check of the
+// inputs, or at which no exhaust velocity gives a velocity change (the
+// propellant as heavy as the probe), writes no row.
 ionen::Tabellenergebnis ImpulsfinderTabelle(const ImpulsfinderEingabe& e, ImpulsTabelle art,
                                             const eingabe::Bereich& b, erg::TErgebnisTabelle& tab);
 

@@ -39,14 +39,13 @@ bool TIonImpulsFinder::EingabenLesen(ImpulsfinderEingabe& e)
                         {TreibstoffStromversorgung, &e.TreibstoffStromversorgung},
                         {DauerEdit, &e.DauerEdit}}) &&
            AntriebLesen(e.StromversrogungEdit, e.WirkungsgradEdit, e.StartImpulsEdit, e.EndImpulsEdit, e.TankanteilEdit,
-                        e.GewichtSchub) &&
-                      !Meldung(ImpulsfinderPruefen(e));
+                        e.GewichtSchub);
 }
 
 bool TIonImpulsFinder::Button1Click()
 {
     ImpulsfinderEingabe e;
-    return BerechnenAblauf(Button1, [&] { return EingabenLesen(e); }, [&] {
+    return BerechnenAblauf(Button1, [&] { return EingabenLesen(e) && !Meldung(ImpulsfinderPruefen(e)); }, [&] {
         const ImpulsfinderErgebnis r = ImpulsfinderBerechnen(e, erg::ErgTab());
         Berechnung b{r.Text, {}, {}, r.Abgebrochen};
         ImpulsfinderVerlauf(e, r, b.Verlauf);

@@ -198,6 +198,24 @@ std::int64_t triebwerke_suchen(F&& genug)
     return 0;
 }
 
+// The first n = 1, 2, ... at which `genug(n)` holds, for a `genug` that
+// stays true from there on: found by doubling and bisection, so a count of
+// millions of engines takes a few dozen evaluations; 0 when it does not hold
+// below 2^50 engines.
+template <class F>
+std::int64_t triebwerke_suchen_monoton(F&& genug)
+{
+    constexpr std::int64_t kGrenze = std::int64_t{1} << 50;
+    std::int64_t unten = 0, oben = 1;  // genug(unten) does not hold (0 is never tried)
+    while (!genug(oben)) {
+        if (oben >= kGrenze)
+            return 0;
+        unten = oben;
+        oben *= 2;
+    }
+    return ionen::ErsteGueltige(unten, oben, genug);
+}
+
 int unter(double T, double grenze)
 {
     if (std::isnan(T))
@@ -498,27 +516,31 @@ bool triebwerke_dauer(const IonendiagrammEingabe& e, Arbeit& w, Ausgabe& aus, We
 {
     t = {w.c0, w.N};
     const double u = w.u();
+    // Propellant and tanks take this share of the total mass. From 1 on no
+    // finite total holds them: each pass adds more than the last, the
+    // iteration never settles, and no engine count gives a point.
+    if (!((1 + w.k) * w.mp(1, w.c0) < 1))
+        return true;
     double M = w.M;  // carries over from one engine count to the next
     return sweep(static_cast<double>(Trunc(e.StartTabelle)), e.EndTabelle, 1, [&](double x) {
         const std::int64_t n = Trunc(x);
         Zeile z{w.c0, n, 0, 0, 0, 0, w.N, 0, 0};
-        bool konvergiert = false;
-        for (int i = 0; i < kMaxDurchgaenge && std::isfinite(M); ++i) {
+        // The iteration converges; a share close to 1 settles slowly, and
+        // after the last pass its values are plotted as they are (as the
+        // capped corrections of the other modes).
+        for (int i = 0; i < kMaxDurchgaenge; ++i) {
             const double M_alt = M;
             z.mp = w.mp(M, w.c0);
             z.mt = w.k * z.mp;
             M = x * u + w.N + w.ms + z.mt + z.mp;
-            if (std::fabs(M - M_alt) < u) {
-                konvergiert = true;
+            if (std::fabs(M - M_alt) < u)
                 break;
-            }
         }
         z.F = x * w.F0;
         z.T = w.T(z.mp, z.F / w.c0);
         z.G = w.G(n);
         z.M = M;
-        if (konvergiert)
-            aus.punkt(x, z.T, z, 0);
+        aus.punkt(x, z.T, z, 0);
         return true;
     });
 }
@@ -621,14 +643,22 @@ bool solar_nutzlast(const IonendiagrammEingabe& e, Arbeit& w, Ausgabe& aus, Wert
         const double u = w.u();
         Zeile z{w.c0, 0, 0, mp, mt, 0, 0, w.M, 0};
         double Ts = 0;
-        // More engines while the burn takes longer than the budget and a
-        // further engine still fits into the payload.
-        z.n = triebwerke_suchen([&](std::int64_t n) {
+        auto auswerten = [&](std::int64_t n) {
             z.F = static_cast<double>(n) * w.F0;
             Ts = mp / (z.F / w.c0) / w.s * 100;
             z.Nutzlast = w.M - static_cast<double>(n) * u - w.ms - mt - mp;
-            return (Ts >= w.Zeit && z.Nutzlast >= u) ? 0 : 1;
+        };
+        // More engines while the burn takes longer than the budget and a
+        // further engine still fits into the payload. Burn time and payload
+        // only fall with n, so the first count that stops is searched by
+        // bisection: a large probe may need far more engines than the other
+        // searches allow.
+        z.n = triebwerke_suchen_monoton([&](std::int64_t n) {
+            auswerten(n);
+            return !(Ts >= w.Zeit && z.Nutzlast >= u);
         });
+        if (z.n > 0)
+            auswerten(z.n);
         z.G = w.G(z.n);
         z.T = Ts / ionen::kTag;
         w.N = z.Nutzlast;

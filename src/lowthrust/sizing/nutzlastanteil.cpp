@@ -129,8 +129,11 @@ eingabe::Bereich NutzlastTabelleVorgabe(const NutzlastanteilEingabe& e, Nutzlast
 Eingabefehler NutzlastTabellePruefen(const NutzlastanteilEingabe& e, NutzlastTabelle art, const eingabe::Bereich& b)
 {
     NutzlastanteilEingabe k = e;
-    varied(k, art) = b.start;
-    return ErsterFehler({NutzlastanteilPruefen(k), TabellenbereichPruefen(b)});
+    double& v = varied(k, art);
+    return BereichPruefen(b, [&](double x) {
+        v = x;
+        return NutzlastanteilPruefen(k);
+    });
 }
 
 ionen::Tabellenergebnis NutzlastanteilTabelle(const NutzlastanteilEingabe& e, NutzlastTabelle art,
@@ -146,6 +149,10 @@ ionen::Tabellenergebnis NutzlastanteilTabelle(const NutzlastanteilEingabe& e, Nu
     double& v = varied(k, art);
     t.Abgebrochen = !TabellenSchleife(b.start, b.ende, b.intervall, [&](double x) {
         v = x;
+        // A value the inputs cannot be computed with (say no operating
+        // time) gives no row.
+        if (NutzlastanteilPruefen(k))
+            return;
         const Nutzlastaufteilung o = NutzlastOptimum(k);
         erg::AddGridRow(tab, {x, o.Nutzlast, o.Impuls, o.Strom, o.Treibstoff, o.Tank, o.Triebwerk,
                               o.Strom * k.StromversrogungEdit});

@@ -70,9 +70,10 @@ enum class NutzlastTabelle { Leistung, Betriebsdauer, Geschwindigkeit };
 // The range the table-range dialog opens with: v / 2, 2 v, v / 10 of the
 // varied value v.
 eingabe::Bereich NutzlastTabelleVorgabe(const NutzlastanteilEingabe& e, NutzlastTabelle art);
-// Checks the inputs with the range's start in the varied field, and the range.
+// Refuses the range, or inputs that fail the check at every value of it.
 Eingabefehler NutzlastTabellePruefen(const NutzlastanteilEingabe& e, NutzlastTabelle art, const eingabe::Bereich& b);
-// One row per value of the range (at least one): the best payload and its split.
+// One row per value of the range that passes the check of the inputs: the
+// best payload and its split.
 ionen::Tabellenergebnis NutzlastanteilTabelle(const NutzlastanteilEingabe& e, NutzlastTabelle art,
                                               const eingabe::Bereich& b, erg::TErgebnisTabelle& tab);
 

@@ -37,14 +37,13 @@ bool TMaximalerNutzlastanteilfindenForm::EingabenLesen(NutzlastanteilEingabe& e)
                         {DauerEdit, &e.DauerEdit},
                         {Geschwindigkeitsaenderung, &e.Geschwindigkeitsaenderung}}) &&
            AntriebLesen(e.StromversrogungEdit, e.WirkungsgradEdit, e.StartImpulsEdit, e.EndImpulsEdit, e.TankanteilEdit,
-                        e.GewichtSchub) &&
-                      !Meldung(NutzlastanteilPruefen(e));
+                        e.GewichtSchub);
 }
 
 bool TMaximalerNutzlastanteilfindenForm::Button1Click()
 {
     NutzlastanteilEingabe e;
-    return BerechnenAblauf(Button1, [&] { return EingabenLesen(e); }, [&] {
+    return BerechnenAblauf(Button1, [&] { return EingabenLesen(e) && !Meldung(NutzlastanteilPruefen(e)); }, [&] {
         const NutzlastanteilErgebnis r = NutzlastanteilBerechnen(e, erg::ErgTab());
         Berechnung b{r.Text, {}, {}, r.Abgebrochen};
         NutzlastanteilVerlauf(e, r, b.Verlauf);
@@ -69,6 +68,6 @@ bool TMaximalerNutzlastanteilfindenForm::TabelleClick(NutzlastTabelle art)
 bool TMaximalerNutzlastanteilfindenForm::StromDauerClick(bool masse)
 {
     NutzlastanteilEingabe e;
-    return ZweidimensionalAblauf([&] { return EingabenLesen(e); }, [] { return Eingabefehler{}; },
+    return ZweidimensionalAblauf([&] { return EingabenLesen(e); }, [&] { return NutzlastanteilPruefen(e); },
                                  [&] { return NutzlastanteilZweidimensional(e, masse, erg::ErgTab()); });
 }

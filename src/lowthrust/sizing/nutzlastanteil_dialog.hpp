@@ -24,5 +24,7 @@ public:
     bool StromDauerClick(bool masse);
 
 private:
+    // Reads the fields; the check of the inputs comes with each command (a
+    // table checks them with the values it puts into its varied field).
     bool EingabenLesen(NutzlastanteilEingabe& e);
 };

@@ -227,6 +227,9 @@ TMesswerte NeoTabelleOrbit(const NeoObjekt& o, const NeoImpulsEingabe& e, NeoFor
         const NeoImpuls i = ImpulsAnwenden(o.Koerper, e.dV, e.Zuendungsentfernung, e.Winkelaenderung, x);
         if (i.Gueltig && NeoErreicht(i.Vorher, x * 1e9))
             werte.push_back({x, i.Verschiebung / 1000, 0});
+        // The caption shows the next distance after each point.
+        if (f)
+            f->fenstertitel = zahlen::FloatToStr(x + 1);
     }
     tabellengrafik(werte, Format("NEO Bahnänderung dV %g m/s", {e.dV}), "Distanz [Mill km]",
                    "Positionsverschiebung [km]");

@@ -67,7 +67,8 @@ TMesswerte NeoTabelleDistanz(const NeoObjekt& o, const NeoImpulsEingabe& e, doub
                              NeoFortschritt* f = nullptr);
 // Over the passage distance from the larger perihelion of the two orbits in
 // steps of 1 million km up to the aphelion before (the first point always),
-// at most 1000 points.
+// at most 1000 points. After each point the progress's caption is the next
+// distance (a plain number).
 TMesswerte NeoTabelleOrbit(const NeoObjekt& o, const NeoImpulsEingabe& e, NeoFortschritt* f = nullptr);
 // The largest number of points of "Tabelle Orbit".
 inline constexpr int NeoOrbitPunkteMax = 1000;

@@ -202,6 +202,8 @@ bool TNeoAenderungsForm::Sim2Click()
                      QStringLiteral("10"));
     if (!text)
         return false;
+    // The points of an earlier fly-by are not this run's.
+    werte.clear();
     std::string hinweis;
     if (!NeoLauf(Sim2, [&] {
             const double jahre = NeoJahreLesen(text->toStdString());

@@ -13,6 +13,7 @@ TNeoDialog::TNeoDialog(QWidget* parent, const QString& name, const QString& sekt
 {
     SetWerteSektion(sektion);
     Laufanzeige = new TLaufanzeige(this, [this] {
+        TitelUebernehmen();
         return TLaufanzeige::Stand{Fortschritt.Anteil(), QText(Fortschritt.text)};
     });
 }
@@ -61,6 +62,8 @@ bool TNeoDialog::NeoLauf(QPushButton* knopf, const std::function<void()>& lauf)
         lauf();
     });
     Laufanzeige->Ende();
+    // A caption the run set stays after it.
+    TitelUebernehmen();
     Fortschritt = NeoFortschritt{};
     for (const QPointer<QPushButton>& k : gesperrt)
         if (k)
@@ -68,6 +71,12 @@ bool TNeoDialog::NeoLauf(QPushButton* knopf, const std::function<void()>& lauf)
     if (fokus && fokus->isEnabled())
         fokus->setFocus(Qt::OtherFocusReason);
     return ok;
+}
+
+void TNeoDialog::TitelUebernehmen()
+{
+    if (!Fortschritt.fenstertitel.empty())
+        setWindowTitle(QText(Fortschritt.fenstertitel));
 }
 
 void TNeoDialog::GrafikZeigen(bool keepaspekt)

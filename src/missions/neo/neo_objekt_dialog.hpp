@@ -49,6 +49,9 @@ protected:
     virtual void ObjektGeladen() {}
 
 private:
+    // Puts the caption a run set (Fortschritt.fenstertitel) on the window.
+    void TitelUebernehmen();
+
     std::vector<QPushButton*> knoepfe_;
 };
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/zahlenformat.hpp"
 
@@ -154,6 +155,37 @@ TEST_F(IonenauslegungDauer, ZweidimensionaleTabellen)
     EXPECT_EQ(tab.RowCount(), 17);
     e.Geschwindigkeitsaenderung = 0;
     EXPECT_EQ(DauerZweidimensionalPruefen(e).Feld, "Geschwindigkeitsaenderung");
+    // The table sets the module masses itself: an entered module heavier
+    // than the probe, or none, does not matter.
+    for (double modul : {2500.0, 0.0}) {
+        BetriebsdauerEingabe k = sonde();
+        k.IonenantriebEdit = modul;
+        EXPECT_TRUE(BetriebsdauerPruefen(k));
+        EXPECT_FALSE(DauerZweidimensionalPruefen(k));
+        ASSERT_TRUE(BetriebsdauerZweidimensional(k, true, tab));
+        EXPECT_EQ(tab.Cell(6, 3), zahlen::Format("%.0n", {BetriebsdauerMinimum(sonde()).Bestes.Dauer}));
+    }
+}
+
+TEST_F(IonenauslegungDauer, TabelleUeberDemModulPrueftJedenWert)
+{
+    // An entered module heavier than the probe does not refuse the table
+    // over the module mass; values of its range above M give no row.
+    BetriebsdauerEingabe e = sonde();
+    e.IonenantriebEdit = 2500;
+    EXPECT_EQ(BetriebsdauerPruefen(e).Feld, "IonenantriebEdit");
+    EXPECT_FALSE(DauerTabellePruefen(e, DauerTabelle::Ionenantrieb, {1000, 3000, 500}));
+    const ionen::Tabellenergebnis t = BetriebsdauerTabelle(e, DauerTabelle::Ionenantrieb, {1000, 3000, 500}, tab);
+    EXPECT_EQ(t.Reihen.X, (std::vector<double>{1000, 1500, 2000}));
+    // A range wholly above M is refused with the message of its first value.
+    const Eingabefehler f = DauerTabellePruefen(e, DauerTabelle::Ionenantrieb, {2100, 3000, 500});
+    EXPECT_EQ(f.Feld, "IonenantriebEdit");
+    EXPECT_EQ(f.Meldung, "Die Masse des Ionenantriebs darf nicht größer als das Gesamtgewicht sein.");
+    // The table over the total mass: totals below the module give no row.
+    e.IonenantriebEdit = 700;
+    e.gesamtgewichtEdit = 500;
+    const ionen::Tabellenergebnis g = BetriebsdauerTabelle(e, DauerTabelle::Gesamtgewicht, {500, 1000, 250}, tab);
+    EXPECT_EQ(g.Reihen.X, (std::vector<double>{750, 1000}));
 }
 
 TEST_F(IonenauslegungDauer, UngueltigeEingabenWerdenAbgelehnt)

@@ -151,15 +151,26 @@ TEST_F(IonenauslegungImpuls, TabellenUndIhreFuenfteReihe)
     ionen::MassenaufteilungDiagramm(c, t.Reihen, t.Titel, t.Untertitel, ionen::FuenfteReihe::GesamtmasseWennPositiv);
     EXPECT_EQ(c.serien.size(), 4u);
 
-    // A probe whose propellant would weigh as much as itself gives no row:
-    // with a target reached at once q = S - 1 = 799 kg.
+    // The table over the total mass takes an entered total below the system
+    // mass: the values of its range below S give no row; at M = S = 800 kg,
+    // with a target reached at once, q = S - 1 = 799 kg still flies.
     ImpulsfinderEingabe lang = sonde();
     lang.TankanteilEdit = 0;
     lang.DauerEdit = 1e9;
+    lang.GesamtmasseEdit = 500;
+    EXPECT_EQ(ImpulsfinderPruefen(lang).Feld, "TreibstoffStromversorgung");
+    EXPECT_FALSE(ImpulsTabellePruefen(lang, ImpulsTabelle::Gesamtmasse, {500, 1000, 100}));
     t = ImpulsfinderTabelle(lang, ImpulsTabelle::Gesamtmasse, {500, 1000, 100}, tab);
     ASSERT_EQ(t.Reihen.Anzahl(), 3u);
     EXPECT_EQ(t.Reihen.X.front(), 800);
     EXPECT_EQ(t.Reihen.Gesamt.front(), 0);  // M - S
+    EXPECT_EQ(tab.RowCount(), 3 + 2);  // the header and the empty last row
+    // A range wholly below the system mass is refused with that message.
+    EXPECT_EQ(ImpulsTabellePruefen(lang, ImpulsTabelle::Gesamtmasse, {200, 700, 100}).Feld,
+              "TreibstoffStromversorgung");
+    // So is the table over the system mass where all of it outweighs the probe.
+    EXPECT_EQ(ImpulsTabellePruefen(sonde(), ImpulsTabelle::Systemmasse, {2100, 3000, 100}).Feld,
+              "TreibstoffStromversorgung");
 }
 
 TEST_F(IonenauslegungImpuls, ZweidimensionaleTabellen)
@@ -202,8 +213,19 @@ TEST_F(IonenauslegungImpuls, UngueltigeEingabenWerdenAbgelehnt)
         EXPECT_EQ(ImpulsfinderPruefen(e).Feld, f.feld);
         EXPECT_THROW(ImpulsfinderBerechnen(e, tab), Rechenfehler);
     }
-    // A table of the power density starting at 0 is refused.
-    EXPECT_EQ(ImpulsTabellePruefen(sonde(), ImpulsTabelle::Leistung, {0, 100, 10}).Feld, "StromversrogungEdit");
+    // A table of the power density: its value 0 gives no row, a range of
+    // only that value is refused at the field; the entered value does not
+    // count.
+    ImpulsfinderEingabe ohne = sonde();
+    ohne.StromversrogungEdit = 0;
+    EXPECT_EQ(ImpulsTabellePruefen(ohne, ImpulsTabelle::Leistung, {0, 0, 10}).Feld, "StromversrogungEdit");
+    const ionen::Tabellenergebnis t = ImpulsfinderTabelle(ohne, ImpulsTabelle::Leistung, {0, 100, 10}, tab);
+    ASSERT_EQ(t.Reihen.Anzahl(), 10u);
+    EXPECT_EQ(t.Reihen.X.front(), 10);
+    // A fault of a field the table does not vary fails every value.
+    ImpulsfinderEingabe schlecht = sonde();
+    schlecht.WirkungsgradEdit = 0;
+    EXPECT_EQ(ImpulsTabellePruefen(schlecht, ImpulsTabelle::Gesamtmasse, {1000, 3000, 500}).Feld, "WirkungsgradEdit");
 }
 
 }  // namespace

@@ -181,6 +181,19 @@ TEST_F(IonenauslegungDialoge, ImpulsfinderTabellenUndAbbruch)
         eintrag(d.JvArrowButton1, "ImpulsTabItem")->trigger();
         EXPECT_EQ(tab().Cell(0, 0), "Impuls");
         EXPECT_EQ(tab().RowCount(), 17);
+        // A total mass below the system mass does not refuse the table over
+        // the total mass: of its range 250 ... 1000 kg (by 50) the five
+        // values from 800 kg on give rows.
+        d.GesamtmasseEdit->SetValue(500);
+        {
+            MeldungsFaenger faenger;
+            beim_naechsten_modalen<anwendung::TTabelleneingabe>(
+                [](anwendung::TTabelleneingabe* t) { t->BerechnenClick(); });
+            EXPECT_TRUE(d.TabelleClick(ImpulsTabelle::Gesamtmasse));
+            EXPECT_EQ(faenger.texte.size(), 0);
+        }
+        EXPECT_EQ(tab().Cell(0, 0), "Gesamtmasse\r[kg]");
+        EXPECT_EQ(tab().RowCount(), 5 + 2);
         d.close();
     }
     // The values live in the section of the original form.
@@ -209,6 +222,20 @@ TEST_F(IonenauslegungDialoge, BetriebsdauerMeldetFehlerAmFeld)
     }
     EXPECT_EQ(d.focusWidget(), d.IonenantriebEdit);
     EXPECT_EQ(tab().Cell(0, 0), "vorher");
+    // The tables that vary the module mass take that entry: the table over
+    // it runs 1250 ... 2000 kg (the total), the two-dimensional one sets
+    // its own.
+    {
+        MeldungsFaenger faenger;
+        beim_naechsten_modalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) { t->BerechnenClick(); });
+        EXPECT_TRUE(d.TabelleClick(DauerTabelle::Ionenantrieb));
+        EXPECT_EQ(tab().Cell(0, 0), "Ionenantrieb\rkg");
+        EXPECT_EQ(tab().RowCount(), 4 + 2);
+        eintrag(d.JvArrowButton1, "abelleberIonenantriebDauer1")->trigger();
+        EXPECT_EQ(tab().Cell(0, 0), "dV / Anteil [%]");
+        EXPECT_EQ(tab().RowCount(), 17);
+        EXPECT_EQ(faenger.texte.size(), 0);
+    }
     d.IonenantriebEdit->SetValue(700);
     d.Grafik->setChecked(true);
     ASSERT_TRUE(d.BerechnenButtonClick());

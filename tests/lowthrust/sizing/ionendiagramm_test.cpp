@@ -164,6 +164,33 @@ TEST_F(IonenauslegungDiagramm, NutzlastZuDauerEndetBeimErstenNegativenRest)
     EXPECT_EQ(chart.serien[0].punkte.back().x, 4350);
 }
 
+TEST_F(IonenauslegungDiagramm, VieleTriebwerkeUndLangsamKonvergierendeMasse)
+{
+    // Mode 14 with a probe of 1000 t and 10 days: one engine burns
+    // m_p = 200 x 417,86 kg in 200 x 1064,0 days, so the burn falls below
+    // 10 days at n = floor(21 280,13) + 1 = 21 281 engines, the payload
+    // still above u.
+    IonendiagrammEingabe gross = entwurf(14, 300, 301);
+    gross.gesamtgewicht = 1e6;
+    gross.reisedauer = 10;
+    ASSERT_TRUE(IonendiagrammErstellen(gross, tab, chart));
+    ASSERT_EQ(zeilen(), 1);
+    EXPECT_EQ(tab.Cell(1, 1), "21281");
+    EXPECT_NEAR(zahl(tab.Cell(6, 1)), 1e6 - 21281 * kU - 200 - 200 * kTreibstoff, 0.5);
+
+    // Mode 9 with propellant taking the share r = 1 - e^(-dv/c0) = 0,999 of
+    // the mass: the substitution M <- a + r M (a = u + N + m_s) moves by
+    // fewer than u kg only after about 4500 passes. After the last of its
+    // 1000 passes the mass M* + r^1000 (M0 - M*), M* = a / (1 - r), is
+    // plotted as it is.
+    IonendiagrammEingabe langsam = entwurf(9, 1, 2);
+    langsam.verde = 44000 * std::log(1000.0);
+    ASSERT_TRUE(IonendiagrammErstellen(langsam, tab, chart));
+    ASSERT_EQ(punkte(), 1u);
+    const double r = 0.999, stern = (kU + 2200) / (1 - r);
+    EXPECT_NEAR(zahl(tab.Cell(7, 1)) / (stern + std::pow(r, 1000) * (5000 - stern)), 1, 1e-6);
+}
+
 TEST_F(IonenauslegungDiagramm, EntartetesEndetOhneUngueltigeZeilen)
 {
     struct Fall {

@@ -213,8 +213,15 @@ TEST_F(IonenauslegungNutzlast, UngueltigeEingabenWerdenAbgelehnt)
     e.GewichtSchub = 0;
     EXPECT_FALSE(NutzlastanteilPruefen(e));
     EXPECT_EQ(NutzlastMassenaufteilung(e, 20000).Triebwerk, 0);
-    // A table starting at an operating time of 0 is refused.
-    EXPECT_EQ(NutzlastTabellePruefen(sonde(), NutzlastTabelle::Betriebsdauer, {0, 300, 30}).Feld, "DauerEdit");
+    // The table over the operating time: the value 0 gives no row, a range
+    // of only that value is refused at the field, whatever was entered.
+    NutzlastanteilEingabe ohne = sonde();
+    ohne.DauerEdit = 0;
+    EXPECT_EQ(NutzlastTabellePruefen(ohne, NutzlastTabelle::Betriebsdauer, {0, 0, 30}).Feld, "DauerEdit");
+    EXPECT_FALSE(NutzlastTabellePruefen(ohne, NutzlastTabelle::Betriebsdauer, {0, 300, 30}));
+    const ionen::Tabellenergebnis t = NutzlastanteilTabelle(ohne, NutzlastTabelle::Betriebsdauer, {0, 300, 30}, tab);
+    ASSERT_EQ(t.Reihen.Anzahl(), 10u);
+    EXPECT_EQ(t.Reihen.X.front(), 30);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
+#include "core/zahlenformat.hpp"
 #include "missions/neo/neo_impuls_dialog.hpp"
 #include "missions/neo/neo_ionen_dialog.hpp"
 #include "missions/neo/neo_menu_qt.hpp"
@@ -162,13 +163,25 @@ TEST_F(NeoFenster, ImpulsfensterLaedtUndRechnet)
     ASSERT_EQ(d.findChildren<Tshowimageform*>().size(), 1);
     EXPECT_EQ(ShowImageForm->Grafik().legenden.at(0), "Positionsdifferenz");
 
+    // "Tabelle Orbit" leaves the distance after its last point in the
+    // caption: the first whole step beyond the aphelion before.
+    ASSERT_TRUE(d.TabelleObritClick());
+    double x = 0;
+    ASSERT_TRUE(zahlen::TextZuZahl(d.windowTitle().toStdString(), x)) << d.windowTitle().toStdString();
+    const double aphel = NeoBahn(d.Objekt.Koerper).apo / 1e9;
+    EXPECT_GT(x, aphel);
+    EXPECT_LE(x - 1, aphel);
+
     // The long run: the duration from the input box; cancelled, nothing runs.
     antwortet(std::nullopt);
     EXPECT_FALSE(d.Sim2Click());
+    // It empties the window's fly-by points.
+    d.werte.push_back({1, 2, 0});
     antwortet(QStringLiteral("0,1"));
     ASSERT_TRUE(d.Sim2Click());
+    EXPECT_TRUE(d.werte.empty());
     EXPECT_EQ(ShowImageForm->Grafik().titel, "NEO Bahnänderung 1,2 m/s über 0,1 Jahre");
-    EXPECT_EQ(d.findChildren<Tshowimageform*>().size(), 2);
+    EXPECT_EQ(d.findChildren<Tshowimageform*>().size(), 3);  // the two tables' and this one's
     d.close();
     // The field values in the window's section, its position under its name.
     TIniDatei ini(IniDateiPfad());
