@@ -427,6 +427,25 @@ std::string ausgabe(int i, const ErdeMondZustand& z)
     }
 }
 
+// The note after a table on the values whose offset iteration found no
+// slope (at most five named).
+std::string ohne_steigung_hinweis(const std::vector<std::string>& werte)
+{
+    if (werte.empty())
+        return {};
+    std::string liste;
+    for (std::size_t i = 0; i < werte.size() && i < 5; ++i)
+        liste += (i ? ", " : "") + werte[i];
+    if (werte.size() > 5)
+        liste += ", …";
+    const bool einer = werte.size() == 1;
+    const std::string anzahl =
+        einer ? std::string("einen Wert") : Format("%d Werte", {static_cast<long long>(werte.size())});
+    return "Für " + anzahl + " (" + liste +
+           ") fand die Offset-Iteration keine Steigung: beide Versuche ergaben dieselbe Minimaldistanz zum Mond. " +
+           (einer ? "Diese Zeile ist" : "Diese Zeilen sind") + " mit dem letzten gültigen Offset gerechnet.";
+}
+
 }  // namespace
 
 std::string ErdeMondTabelle(const ErdeMondEingabe& e, ErdeMondZustand& z, const ErdeMondTabellenwahl& w,
@@ -445,6 +464,7 @@ std::string ErdeMondTabelle(const ErdeMondEingabe& e, ErdeMondZustand& z, const 
     erg::SetGridHeader(tab, kopf);
 
     const std::string abgebrochen = "Die Tabelle wurde abgebrochen; die Zeilen bis dahin sind erhalten.";
+    std::vector<std::string> ohne_steigung;
     ErdeMondEingabe f = e;
     // u = basis + k · step, counted from the last raised value, so rounding
     // neither adds nor drops a value at the end of the range.
@@ -468,10 +488,14 @@ std::string ErdeMondTabelle(const ErdeMondEingabe& e, ErdeMondZustand& z, const 
         case 3: f.Simdauer = u; break;
         default: f.Zieldistanz = u; break;
         }
+        // Without a slope the iteration keeps the last finite offset; the
+        // row is computed with it and its value named after the table.
+        bool steigungslos = false;
         if (w.Parameter == 4 || w.Parameter == 5) {
             const OffsetErgebnis o = OffsetIteration(f, z, f.Monddistanz, f.Zieldistanz);
             if (SimulationAbgebrochen())
                 break;
+            steigungslos = !o.Hinweis.empty();
             f.Monddistanz = o.Offset;
         }
         const std::string wert = Format(kParameterformat[w.Parameter], {u});
@@ -490,8 +514,13 @@ std::string ErdeMondTabelle(const ErdeMondEingabe& e, ErdeMondZustand& z, const 
         for (int i : spalten)
             zeile.push_back(ausgabe(i, z));
         erg::AddGridRowStrings(tab, zeile);
+        if (steigungslos)
+            ohne_steigung.push_back(wert);
         u = basis + static_cast<double>(++k) * w.stepwert;
     } while (u <= w.Endwert + w.stepwert * 1e-9);
     erg::AdjustTableWidth(tab);
-    return SimulationAbgebrochen() ? abgebrochen : std::string();
+    std::string hinweis = SimulationAbgebrochen() ? abgebrochen : std::string();
+    if (const std::string s = ohne_steigung_hinweis(ohne_steigung); !s.empty())
+        hinweis += (hinweis.empty() ? "" : "\n") + s;
+    return hinweis;
 }

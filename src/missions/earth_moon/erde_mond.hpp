@@ -119,7 +119,9 @@ Eingabefehler ErdeMondTabellePruefen(const ErdeMondTabellenwahl& w);
 // One row per value (the first always); `fortschritt` gets the caption
 // "Rechne mit ..." of each value. The fields stay as they are (`e` is
 // copied); the state is that of the last run. Returns a note when the
-// stop command ended the table.
+// stop command ended the table and, for the two parameters that iterate
+// the offset, one naming the values whose iteration found no slope (their
+// rows use the last finite offset).
 std::string ErdeMondTabelle(const ErdeMondEingabe& e, ErdeMondZustand& z, const ErdeMondTabellenwahl& w,
                             erg::TErgebnisTabelle& tab,
                             const std::function<void(const std::string&)>& fortschritt = {});

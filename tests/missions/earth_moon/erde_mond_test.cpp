@@ -299,6 +299,27 @@ TEST_F(ErdeMondRechnung, Tabelle)
     w.Parameter = -1;
     EXPECT_EQ(ErdeMondTabellePruefen(w).Feld, "Selektionsliste");
 
+    // "Minimaldistanz" while the coast outlasts the duration: no offset
+    // iteration finds a slope; every row is still computed, with the
+    // offset of the field, and one note after the table names the values.
+    ErdeMondEingabe kurz = e;
+    kurz.Simdauer = 0.5;
+    ErdeMondTabellenwahl m = w;
+    m.Parameter = 5;
+    m.Ausgaben = std::vector<bool>(11, false);
+    m.Ausgaben[2] = true;
+    m.Startwert = 100;
+    m.Endwert = 120;
+    m.stepwert = 10;
+    EXPECT_EQ(ErdeMondTabelle(kurz, z, m, tab),
+              "Für 3 Werte (100,0 km, 110,0 km, 120,0 km) fand die Offset-Iteration keine Steigung: beide "
+              "Versuche ergaben dieselbe Minimaldistanz zum Mond. Diese Zeilen sind mit dem letzten gültigen "
+              "Offset gerechnet.");
+    EXPECT_EQ(tabtest::Zeilen(tab), 3);
+    EXPECT_EQ(tab.Cell(0, 3), "120,0 km");
+    EXPECT_NE(tab.Cell(1, 3), "");
+    EXPECT_EQ(z.MondSim.Distoffset, (kurz.Monddistanz + 1738) * 1000);
+
     // The stop command ends the table; the rows before stay.
     w.Parameter = 2;
     w.Startwert = 0;

@@ -157,6 +157,16 @@ TEST_F(ErdeMondFenster, TabelleLaesstDieFelder)
     // The option dialog got its own lists back.
     EXPECT_NE(d.OptForm->Selektionsliste->item(0)->text(), "Startgeschwindigkeit");
     EXPECT_TRUE(m.texte.isEmpty());
+
+    // "Minimaldistanz" while the coast outlasts the duration: both rows use
+    // the kept offset, and one note after the table names the two values.
+    tabelle_waehlen(5, 100, 110, 10);
+    ASSERT_TRUE(d.TabellenbutClick());
+    EXPECT_EQ(tabtest::Zeilen(t), 2);
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_TRUE(m.texte[0].startsWith("Für 2 Werte (100,0 km, 110,0 km) fand die Offset-Iteration keine Steigung"))
+        << m.texte[0].toStdString();
+    EXPECT_EQ(d.Monddistanz->Value(), 15000);
     d.close();
 }
 
