@@ -168,7 +168,21 @@ Eingabefehler GtoKombiPruefen(const GtoHochEingabe& e)
         return {"Für die Tabelle Kombi müssen sich die Startinklination und die kleine Inklination "
                 "unterscheiden.",
                 "inklend"};
-    if (std::trunc((e.apostart - e.peristart) / (e.inklstart - e.inklend)) < 1)
+    const double s = std::trunc((e.apostart - e.peristart) / (e.inklstart - e.inklend));
+    // A negative step would run the columns away from the apoapsis: named
+    // by the pair of fields in the wrong order.
+    if (s < 0) {
+        if (e.inklstart < e.inklend)
+            return {Format("Für die Tabelle Kombi muss die Startinklination größer als die kleine Inklination "
+                           "sein: die Perigäumsschritte der Spalten wären sonst negativ (%.0n km).",
+                           {s}),
+                    "inklend"};
+        return {Format("Für die Tabelle Kombi muss die Apoapsis über der Periapsis liegen: die "
+                       "Perigäumsschritte der Spalten wären sonst negativ (%.0n km).",
+                       {s}),
+                "apostart"};
+    }
+    if (s < 1)
         return {"Für die Tabelle Kombi muss (Apoapsis − Periapsis) / (Startinklination − kleine Inklination) "
                 "mindestens 1 km betragen: die Perigäumsschritte der Spalten wären sonst 0 km.",
                 "apostart"};

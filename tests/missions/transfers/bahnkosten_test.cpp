@@ -118,6 +118,21 @@ TEST_F(Bahnkosten, GtoOhneLoesungUndAbweisungen)
     eng.apostart = 210;
     eng.inklstart = 90;
     EXPECT_EQ(GtoKombiPruefen(eng).Feld, "apostart");
+    EXPECT_NE(GtoKombiPruefen(eng).Meldung.find("0 km"), std::string::npos);
+    // A field pair in the wrong order gives a negative step, named as such:
+    // 35590 / (51,63 − 60) and −100 / 51,63, truncated.
+    GtoHochEingabe steigend;
+    steigend.inklend = 60;
+    EXPECT_EQ(GtoKombiPruefen(steigend).Meldung,
+              "Für die Tabelle Kombi muss die Startinklination größer als die kleine Inklination sein: die "
+              "Perigäumsschritte der Spalten wären sonst negativ (-4.252 km).");
+    EXPECT_EQ(GtoKombiPruefen(steigend).Feld, "inklend");
+    GtoHochEingabe verkehrt;
+    verkehrt.apostart = 100;
+    EXPECT_EQ(GtoKombiPruefen(verkehrt).Meldung,
+              "Für die Tabelle Kombi muss die Apoapsis über der Periapsis liegen: die Perigäumsschritte der "
+              "Spalten wären sonst negativ (-1 km).");
+    EXPECT_EQ(GtoKombiPruefen(verkehrt).Feld, "apostart");
     GtoHochEingabe schief;
     schief.inklstart = 181;
     EXPECT_EQ(GtoHochPruefen(schief).Feld, "inklstart");
