@@ -121,7 +121,11 @@ ImpulsTabellenvorgabe BahnpunktImpulsVorgabe(const BahnpunktImpulsEingabe& e, Im
     case ImpulsGroesse::Winkel: return {0, 360, 10, "Winkel", "Grad"};
     case ImpulsGroesse::Dv: return {0, 2 * e.dvchange, e.dvchange / 5, "dv", "m/s"};
     default:
-        return {e.Aenderungpos, std::min(e.apostart, 2 * e.Aenderungpos), e.Aenderungpos / 5, "Position", "km"};
+        // The apoapsis bounds the positions of an ellipse; the (negative)
+        // apoapsis of a hyperbola bounds nothing and would put the end
+        // below the start.
+        return {e.Aenderungpos, offen(e) ? 2 * e.Aenderungpos : std::min(e.apostart, 2 * e.Aenderungpos),
+                e.Aenderungpos / 5, "Position", "km"};
     }
 }
 

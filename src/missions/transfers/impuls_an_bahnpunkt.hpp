@@ -40,7 +40,9 @@ BahnpunktImpuls ImpulsAnBahnpunkt(const BahnpunktImpulsEingabe& e, const Bahnkoe
 BahnpunktImpuls BahnpunktImpulsBerechnen(const BahnpunktImpulsEingabe& e, const Bahnkoerper& k,
                                          erg::TErgebnisTabelle& tab);
 
-// The tables: the varied quantity, its presets and texts.
+// The tables: the varied quantity, its presets and texts. The positions
+// run from the burn point to twice its height, on an ellipse no further
+// than the apoapsis.
 enum class ImpulsGroesse { Winkel, Dv, Position };
 struct ImpulsTabellenvorgabe {
     double start = 0, ende = 0, intervall = 0;

@@ -25,6 +25,7 @@
 #include "missions/transfers/startfenster.hpp"
 #include "missions/transfers/supersynchroner_gto.hpp"
 #include "missions/transfers/teilbahnen.hpp"
+#include "shell/ausgabe/kleine_eingaben.hpp"
 
 namespace {
 
@@ -363,6 +364,30 @@ TEST_F(Bahnkosten, ImpulsKreisbahnUndAbweisungen)
     EXPECT_EQ(tabtest::Zahl(tab.Cell(0, 1)), 0);
     EXPECT_EQ(tab.Cell(1, 1), "");
     EXPECT_NE(tab.Cell(1, 2), "");
+
+    // The position presets: up to twice the burn height, on an ellipse
+    // at most up to the apoapsis; a hyperbola's negative apoapsis is no
+    // bound, so its preset is a range the table runs, every row on the
+    // orbit.
+    struct Fall {
+        double apo, ende;
+    };
+    for (const Fall f : {Fall{35800, 400}, Fall{300, 300}, Fall{-20000, 400}}) {
+        BahnpunktImpulsEingabe v;
+        v.apostart = f.apo;
+        const ImpulsTabellenvorgabe p = BahnpunktImpulsVorgabe(v, ImpulsGroesse::Position);
+        EXPECT_EQ(p.start, 200) << f.apo;
+        EXPECT_EQ(p.ende, f.ende) << f.apo;
+        EXPECT_EQ(p.intervall, 40) << f.apo;
+        EXPECT_FALSE(eingabe::BereichFehler(p.start, p.ende, p.intervall)) << f.apo;
+    }
+    BahnpunktImpulsEingabe hyp;
+    hyp.apostart = -20000;
+    const ImpulsTabellenvorgabe p = BahnpunktImpulsVorgabe(hyp, ImpulsGroesse::Position);
+    BahnpunktImpulsTabelle(hyp, erde(), ImpulsGroesse::Position, p.start, p.ende, p.intervall, tab);
+    ASSERT_EQ(tabtest::Zeilen(tab), 6);  // 200, 240, ..., 400 km
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_NE(tab.Cell(1, r), "") << r;
 }
 
 // ---- Perioden ----

@@ -175,6 +175,24 @@ TEST_F(BahnkostenFenster, TeilbahnenZeitenUndDauerdialog)
     EXPECT_FALSE(d.umlaufszeitbutClick());
     EXPECT_EQ(d.apostart->Value(), 35786);
 
+    // ΔT and "Tabelle" closed without "&Ok": position 2 and the result
+    // table stay as they are.
+    erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+    BeimNaechstenModalen<anwendung::TZeitEingabeForm>([](anwendung::TZeitEingabeForm* z) {
+        z->Stunden->SetValue(1);
+        z->reject();
+    });
+    EXPECT_FALSE(d.deltatbuttonClick());
+    EXPECT_EQ(d.position2->Value(), 20000);
+    BeimNaechstenModalen<anwendung::TDateneingabeFormular>([](anwendung::TDateneingabeFormular* t) {
+        t->Start->SetValue(200);
+        t->Ende->SetValue(1000);
+        t->Schrittweite->SetValue(200);
+        t->reject();
+    });
+    EXPECT_FALSE(d.tablebutClick());
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+
     // ΔT of 5775,6 s after 200 km reaches 20000 km.
     d.position2->SetValue(200);
     BeimNaechstenModalen<anwendung::TZeitEingabeForm>([](anwendung::TZeitEingabeForm* z) {
@@ -221,6 +239,20 @@ TEST_F(BahnkostenFenster, ImpulsFensterUndTabelle)
     });
     ASSERT_TRUE(d.TabelleClick(ImpulsGroesse::Winkel));
     EXPECT_EQ(tabtest::Zeilen(erg::ErgTab()), 3);
+
+    // On a hyperbola "Tabelle Position" runs its own preset as it stands:
+    // 200 to 400 km, every row on the orbit.
+    d.apostart->SetValue(-20000);
+    double ende = 0;
+    BeimNaechstenModalen<anwendung::TTabelleneingabe>([&](anwendung::TTabelleneingabe* t) {
+        ende = t->ende->Value();
+        t->BerechnenClick();
+    });
+    ASSERT_TRUE(d.TabelleClick(ImpulsGroesse::Position));
+    EXPECT_EQ(ende, 400);
+    ASSERT_EQ(tabtest::Zeilen(erg::ErgTab()), 6);
+    EXPECT_NE(erg::ErgTab().Cell(1, 6), "");
+    d.apostart->SetValue(35800);
 
     MeldungsFaenger m;
     d.Aenderungpos->SetValue(50000);
