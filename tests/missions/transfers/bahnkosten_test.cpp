@@ -122,18 +122,25 @@ TEST_F(Bahnkosten, GtoOhneLoesungUndAbweisungen)
     EXPECT_NE(GtoKombiPruefen(eng).Meldung.find("0 km"), std::string::npos);
     // A field pair in the wrong order gives a negative step, named as such:
     // 35590 / (51,63 − 60) and −100 / 51,63, truncated.
-    GtoHochEingabe steigend;
-    steigend.inklend = 60;
-    EXPECT_EQ(GtoKombiPruefen(steigend).Meldung,
-              "Für die Tabelle Kombi muss die Startinklination größer als die kleine Inklination sein: die "
-              "Perigäumsschritte der Spalten wären sonst negativ (-4.252 km).");
-    EXPECT_EQ(GtoKombiPruefen(steigend).Feld, "inklend");
-    GtoHochEingabe verkehrt;
-    verkehrt.apostart = 100;
-    EXPECT_EQ(GtoKombiPruefen(verkehrt).Meldung,
-              "Für die Tabelle Kombi muss die Apoapsis über der Periapsis liegen: die Perigäumsschritte der "
-              "Spalten wären sonst negativ (-1 km).");
-    EXPECT_EQ(GtoKombiPruefen(verkehrt).Feld, "apostart");
+    struct Verkehrt {
+        double inklend, apostart;
+        const char *meldung, *feld;
+    };
+    for (const Verkehrt& f :
+         {Verkehrt{60, 35790,
+                   "Für die Tabelle Kombi muss die Startinklination größer als die kleine Inklination sein: die "
+                   "Perigäumsschritte der Spalten wären sonst negativ (-4.252 km).",
+                   "inklend"},
+          Verkehrt{0, 100,
+                   "Für die Tabelle Kombi muss die Apoapsis über der Periapsis liegen: die Perigäumsschritte der "
+                   "Spalten wären sonst negativ (-1 km).",
+                   "apostart"}}) {
+        GtoHochEingabe v;
+        v.inklend = f.inklend;
+        v.apostart = f.apostart;
+        EXPECT_EQ(GtoKombiPruefen(v).Meldung, f.meldung);
+        EXPECT_EQ(GtoKombiPruefen(v).Feld, f.feld);
+    }
     GtoHochEingabe schief;
     schief.inklstart = 181;
     EXPECT_EQ(GtoHochPruefen(schief).Feld, "inklstart");
