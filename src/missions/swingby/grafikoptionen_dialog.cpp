@@ -18,6 +18,7 @@ TGrafikoptionenForm::TGrafikoptionenForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("GrafikoptionenForm"), QStringLiteral("Grafikoptionen"),
                      Einstellungen::Keine)
 {
+    MittigUeberDemBesitzer();
     CheckListBox1 = new QListWidget(this);
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     for (const char* t : {"Kreisbahn Startentfernung", "Kreisbahn Zielentfernung", "Ellipse Startbahn",

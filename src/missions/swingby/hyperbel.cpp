@@ -326,15 +326,17 @@ HyperbelErgebnis THyperbel::BerechneV(const HyperbelEingabe& e, const TDVRecord&
             KeepAlive();
             if (SimulationAbgebrochen())
                 break;
-            x.startgeschwindigkeit += delta;
-            if (feld)
-                feld(x.startgeschwindigkeit);
-            if (x.startgeschwindigkeit > kHyperbelMaxStartv) {
+            // The cap is tested before the speed is taken, so the field and
+            // the result keep the last speed actually run.
+            if (x.startgeschwindigkeit + delta > kHyperbelMaxStartv) {
                 r.Fehler = Format("Auch mit %.0n m/s wird die Zielentfernung nicht früher erreicht: die Suche "
                                   "wurde beendet.",
                                   {kHyperbelMaxStartv});
                 break;
             }
+            x.startgeschwindigkeit += delta;
+            if (feld)
+                feld(x.startgeschwindigkeit);
             lauf(false);
             if (SimulationAbgebrochen())
                 break;

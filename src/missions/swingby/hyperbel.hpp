@@ -97,7 +97,8 @@ public:
     HyperbelErgebnis BerechneT(const HyperbelEingabe& e, const TDVRecord& dv);
     HyperbelErgebnis BerechneDist(const HyperbelEingabe& e, const TDVRecord& dv);
     // "Gegeben Dist, T, berechnet V": the search; `feld` shows each speed
-    // tried. Ends on the stop flag or above kHyperbelMaxStartv.
+    // tried. Ends on the stop flag or before a speed above kHyperbelMaxStartv
+    // (the result then holds the last speed run).
     HyperbelErgebnis BerechneV(const HyperbelEingabe& e, const TDVRecord& dv,
                                const std::function<void(double)>& feld = {});
     // "dV Änderungstabelle": 184 rows into `tab` (title row, angles -1 to 181).

@@ -26,6 +26,18 @@ constexpr double kKuestenzugabe = 2592000.0;
 
 bool gueltige_zentrale(int i) { return i >= 0 && i <= 9; }
 
+// Mass of central body `liste` for orbital elements (1.98892e30 kg for the
+// Sun) and for speeds (the Sun object's 1.9891e30 kg).
+double zentralmasse_bahn(int liste)
+{
+    return liste == 0 ? kSonnenmasseBahn : Planetentabelle[std::clamp(liste, 0, 9)].Masse;
+}
+
+double zentralmasse_geschw(int liste)
+{
+    return liste == 0 ? Tsonne::Sonnenmasse : Planetentabelle[std::clamp(liste, 0, 9)].Masse;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -79,6 +91,19 @@ std::vector<std::string> SwingbyZentralkoerperliste()
     return namen;
 }
 
+Eingabefehler SwingbyDistanzenPruefen(const SwingbyEingabe& e)
+{
+    using namespace eingabepruefung;
+    if (Eingabefehler f = ErsterFehler({
+            Positiv(e.Startentfernung, "Startentfernung", "Die Startentfernung"),
+            Positiv(e.Zielentfernung, "Zielentfernung", "Die Planetendistanz"),
+        }))
+        return f;
+    if (!gueltige_zentrale(e.Liste))
+        return {"Bitte wählen Sie den Zentralkörper.", "Liste"};
+    return {};
+}
+
 Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e)
 {
     using namespace eingabepruefung;
@@ -124,15 +149,9 @@ TSwingby& SwingbyDaten()
     return daten;
 }
 
-double TSwingby::ZentralmasseBahn() const
-{
-    return Eingabe.Liste == 0 ? kSonnenmasseBahn : Planetentabelle[std::clamp(Eingabe.Liste, 0, 9)].Masse;
-}
+double TSwingby::ZentralmasseBahn() const { return zentralmasse_bahn(Eingabe.Liste); }
 
-double TSwingby::ZentralmasseGeschw() const
-{
-    return Eingabe.Liste == 0 ? Tsonne::Sonnenmasse : Planetentabelle[std::clamp(Eingabe.Liste, 0, 9)].Masse;
-}
+double TSwingby::ZentralmasseGeschw() const { return zentralmasse_geschw(Eingabe.Liste); }
 
 void TSwingby::SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& dv)
 {
@@ -174,6 +193,12 @@ void TSwingby::SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& d
 bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, int wegepunktintervall_h)
 {
     VorbeiflugSimuliert = false;
+    // The point series belong to this run alone: a run whose fly-by is
+    // skipped must not leave the paths of an earlier one for the charts.
+    SondenBahnpunkte.clear();
+    PlanetenBahnpunkte.clear();
+    SondenWegpunkte.clear();
+    PlanetenWegpunkte.clear();
     const TSimType sim0 = SimDaten;
     const Himmelskoerper sonde0 = Sonde;
 
@@ -370,15 +395,17 @@ bool TSwingby::DetailGrafik(const TMesswerte& weg1, const TMesswerte& weg2)
 
 double TSwingby::Startgeschwindigkeit(const SwingbyEingabe& e)
 {
-    Eingabe.Liste = e.Liste;
-    Sonne.SetMasse(ZentralmasseGeschw());
+    // An orbit object of its own: the state of the last run (its central
+    // body, the report's speeds) stays as it is.
+    Tsonne t(false);
+    t.SetMasse(zentralmasse_geschw(e.Liste));
     const double s = e.Startentfernung * 1e6, z = e.Zielentfernung * 1e6;
     if (z > s) {
-        Sonne.Setapoperi(s, z);
-        return Sonne.Perigeschwindigkeit();
+        t.Setapoperi(s, z);
+        return t.Perigeschwindigkeit();
     }
-    Sonne.Setapoperi(z, s);
-    return Sonne.Apogeschwindigkeit();
+    t.Setapoperi(z, s);
+    return t.Apogeschwindigkeit();
 }
 
 SwingbyMinimalwerte TSwingby::Minimalwerte(const SwingbyEingabe& e)
@@ -410,9 +437,8 @@ std::string TSwingby::BahnLaden(SwingbyStartpunkt wo, const SwingbyEingabe& e, d
         return kSwingbyKeineBahn;
     if (wo == SwingbyStartpunkt::Aphel && a < 0)
         return kSwingbyKeinAphel;
-    Eingabe.Liste = e.Liste;
     Tsonne t(false);
-    t.SetMasse(ZentralmasseGeschw());
+    t.SetMasse(zentralmasse_geschw(e.Liste));
     double r = 0;
     switch (wo) {
     case SwingbyStartpunkt::Perihel:

@@ -69,6 +69,9 @@ std::vector<std::string> SwingbyZentralkoerperliste();
 // Checks the inputs (numbers, positive distances, a fly-by body chosen, a
 // step of at least 1 s) and names the field concerned.
 Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e);
+// Checks only what "Errechne Startgeschwindigekit" uses: the two distances
+// and the central body.
+Eingabefehler SwingbyDistanzenPruefen(const SwingbyEingabe& e);
 
 // Messages of the window.
 inline constexpr const char* kSwingbyKeinVorbeiflug =
@@ -162,7 +165,8 @@ public:
     double Startgeschwindigkeit(const SwingbyEingabe& e);
     // "&Minimalwerte".
     SwingbyMinimalwerte Minimalwerte(const SwingbyEingabe& e);
-    // "&Bahn speichern": GespeicherteBahn := the probe's orbit.
+    // "&Bahn speichern": GespeicherteBahn := the probe's orbit around the
+    // central body of the run (or preparation) the probe comes from.
     void BahnSpeichern();
     // "&Bahn laden": start distance and speed on GespeicherteBahn; an empty
     // text and the two values, or the message why not.

@@ -329,7 +329,7 @@ bool TSwingByForm::ErrechneStartgeschwindigekit1Click()
     if (!FelderLesen({{Startentfernung, &e.Startentfernung}, {Zielentfernung, &e.Zielentfernung}}))
         return false;
     e.Liste = Liste->currentIndex();
-    if (Meldung(SwingbyEingabePruefen(e)))
+    if (Meldung(SwingbyDistanzenPruefen(e)))
         return false;
     startgeschwindigkeit->SetValue(SwingbyDaten().Startgeschwindigkeit(e));
     return true;
@@ -551,6 +551,9 @@ bool TSwingByForm::OptimierenClick()
             SimulationAbbruchZuruecksetzen();
             s.SimulationVorbereiten(e, dVWerte);
             s.SwingbyRechnen(true, &erg::ErgTab(), Wegepunktintervall);
+            // How the closing run ended, as after "&Berechnen".
+            if (const std::string h = SwingbyLaufHinweis(s); !h.empty())
+                r.Hinweis += (r.Hinweis.empty() ? "" : "\n") + h;
         }))
         return false;
     if (geschrieben) {

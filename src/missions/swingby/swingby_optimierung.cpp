@@ -103,7 +103,13 @@ SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const
     const Himmelskoerper sonde0 = s.Sonde;
     const TSimType sim0 = s.SimDaten;
 
-    while (r.Laeufe < kMaxLaeufe) {
+    SwingbySchleife notizen;
+    bool grenze = false;
+    while (true) {
+        if (r.Laeufe == kMaxLaeufe) {
+            grenze = true;
+            break;
+        }
         s.Sonde = sonde0;
         s.SimDaten = sim0;
         if (titel)
@@ -116,15 +122,18 @@ SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const
             s.SimDaten.Startgeschwindigkeit = x;
         }
         KeepAlive();
-        if (lauf)
+        if (lauf) {
             lauf(s);
-        else
+        } else {
             s.SwingbyRechnen(false, nullptr);
+            SwingbyLaufVermerken(notizen);
+        }
         ++r.Laeufe;
-        if (s.Erfolgreich())
-            aufnehmen(s, z, x);
+        // A run the stop command cut short is not judged.
         if (SimulationAbgebrochen())
             break;
+        if (s.Erfolgreich())
+            aufnehmen(s, z, x);
         x += schritt;
         if (schritt > 0 && x <= ende)
             continue;
@@ -143,6 +152,14 @@ SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const
         r.Hinweis = "Die Optimierung wurde abgebrochen; es gilt der beste Wert bis dahin.";
     if (!z.gefunden)
         r.Hinweis = kSwingbyOptNichts;
+    auto anhaengen = [&r](const std::string& satz) {
+        if (!satz.empty())
+            r.Hinweis += (r.Hinweis.empty() ? "" : "\n") + satz;
+    };
+    anhaengen(SwingbyGekuerztHinweis(notizen));
+    if (grenze)
+        anhaengen(Format("Die Optimierung wurde nach %d Läufen beendet; es gilt der beste Wert bis dahin.",
+                         {kMaxLaeufe}));
     return r;
 }
 

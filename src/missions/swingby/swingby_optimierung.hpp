@@ -29,7 +29,7 @@ struct SwingbyOptErgebnis {
     bool Gefunden = false;  // a run was recorded: Bestx is its value
     double Bestx = 0;
     int Laeufe = 0;
-    std::string Hinweis;  // stopped, or nothing recorded
+    std::string Hinweis;  // stopped, nothing recorded, runs cut short, run limit
 };
 
 // One run of the scan from the state the scan set up; empty: the swing-by
@@ -37,7 +37,8 @@ struct SwingbyOptErgebnis {
 using SwingbyOptLauf = std::function<void(TSwingby&)>;
 
 // The scan (steps 2 to 6 of the command); `dv` is the burn (dVWerte).
-// Start = end makes one evaluation; the runs are bounded.
+// Start = end makes one evaluation; the runs are bounded (a note says when
+// the bound or a cap of a run ended something).
 SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const TDVRecord& dv,
                                      const SwingbyOptVorgabe& o, const SwingbyTitel& titel,
                                      const SwingbyOptLauf& lauf = {});

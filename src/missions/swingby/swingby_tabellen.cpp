@@ -99,13 +99,27 @@ void zuendung_setzen(TSwingby& s, int p, double x)
     }
 }
 
+void anhaengen(std::string& text, const std::string& satz)
+{
+    if (satz.empty())
+        return;
+    if (!text.empty())
+        text += "\n";
+    text += satz;
+}
+
 std::string schleifen_hinweis(const SwingbySchleife& l)
 {
+    std::string h;
     if (SimulationAbgebrochen())
-        return "Die Berechnung wurde abgebrochen; die Ergebnisse bis dahin bleiben erhalten.";
-    if (l.Erfolgreich == 0)
-        return "Kein Lauf kam dem Vorbeiflugkörper nahe: es gibt keine Ergebnisse.";
-    return {};
+        h = "Die Berechnung wurde abgebrochen; die Ergebnisse bis dahin bleiben erhalten.";
+    else if (l.Erfolgreich == 0)
+        h = "Kein Lauf kam dem Vorbeiflugkörper nahe: es gibt keine Ergebnisse.";
+    anhaengen(h, SwingbyGekuerztHinweis(l));
+    if (l.Suchgrenze)
+        anhaengen(h, Format("Die Offset-Suche wurde nach %d Läufen beendet; es gilt der beste Offset bis dahin.",
+                            {kSwingbyMaxSuchlaeufe}));
+    return h;
 }
 
 // MinimaldistanzAnpassen: the offset stepped from offset1 towards offset2
@@ -113,7 +127,7 @@ std::string schleifen_hinweis(const SwingbySchleife& l)
 // exceeds offset2, or the stop flag is set. Leaves the offset in the
 // settings' Distoffset (restored state otherwise).
 double minimaldistanz_anpassen(TSwingby& s, const Ausgangslage& a, double v, const SwingbyParameter& p,
-                               const SwingbyTitel& titel)
+                               const SwingbyTitel& titel, SwingbySchleife& l)
 {
     double offset = p.offset1;
     const double schritt = (p.offset2 - p.offset1) / 10.0;
@@ -122,11 +136,16 @@ double minimaldistanz_anpassen(TSwingby& s, const Ausgangslage& a, double v, con
         a.wiederherstellen(s);
         s.SetzeOffsetUndStartv(offset, v);
         s.SwingbyRechnen(false, nullptr);
+        SwingbyLaufVermerken(l);
     };
     lauf();
     if (!s.Erfolgreich())
         return offset;
-    for (int n = 0; n < kSwingbyMaxSuchlaeufe; ++n) {
+    for (int n = 0;; ++n) {
+        if (n == kSwingbyMaxSuchlaeufe) {
+            l.Suchgrenze = true;
+            break;
+        }
         const double davor = vorher;
         vorher = std::fabs(s.SimDaten.Mindist - p.Mindist);
         offset += schritt;
@@ -164,26 +183,52 @@ Eingabefehler SwingbyParameterPruefen(const SwingbyParameter& p)
                                             Zahl(p.offset1, "offset1", "Der Offset-Start"),
                                             Zahl(p.offset2, "offset2", "Das Offset-Ende")}))
             return f;
-        if (p.offset1 == p.offset2)
-            return {"Offset-Start und Offset-Ende müssen verschieden sein.", "offset2"};
+        // The searches step from the Offset-Start up to the Offset-Ende.
+        if (!(p.offset2 > p.offset1))
+            return {"Das Offset-Ende muss größer als der Offset-Start sein.", "offset2"};
     }
     return {};
 }
 
+void SwingbyLaufVermerken(SwingbySchleife& l)
+{
+    // After the stop command a run does not start and leaves the end of the
+    // one before; the stop has its own note.
+    if (SimulationAbgebrochen())
+        return;
+    const Laufergebnis& e = LetzterLauf();
+    if (e.Grund != Laufende::Schrittlimit && e.Grund != Laufende::Rechenzeit && e.Grund != Laufende::Eingabefehler)
+        return;
+    if (l.Gekuerzt++ == 0)
+        l.Laufmeldung = e.Meldung;
+}
+
+std::string SwingbyGekuerztHinweis(const SwingbySchleife& l)
+{
+    if (l.Gekuerzt == 0)
+        return {};
+    return Format("Vorzeitig beendete Läufe: %d. ", {l.Gekuerzt}) + l.Laufmeldung;
+}
+
 double MinimaldistanzSuchen(TSwingby& s, const Himmelskoerper& sonde0, const TSimType& sim0, double v, double ziel,
-                            double oben, double unten)
+                            double oben, double unten, SwingbySchleife& l)
 {
     double schritt = (oben - unten) / 10.0;
     double bester = 1e30;
     double x = unten;
     double bestx = unten;
-    for (int n = 0; n < kSwingbyMaxSuchlaeufe; ++n) {
+    for (int n = 0;; ++n) {
+        if (n == kSwingbyMaxSuchlaeufe) {
+            l.Suchgrenze = true;
+            break;
+        }
         s.Sonde = sonde0;
         s.SimDaten = sim0;
         s.SimDaten.Distoffset = x;
         s.SimDaten.Abbruchkriterium = VerlasseEinflussphaere;
         s.Sonde.vy = v;
         s.SwingbyRechnen(false, nullptr);
+        SwingbyLaufVermerken(l);
         KeepAlive();
         bool verfeinern = false;
         if (s.Erfolgreich()) {
@@ -255,17 +300,23 @@ SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRe
             zuendung_setzen(s, px, x);
         s.SetzeOffsetUndStartv(offset, v);
         s.SwingbyRechnen(true, nullptr, wegepunktintervall_h);
+        SwingbyLaufVermerken(l);
         ++l.Laeufe;
         if (!s.Erfolgreich())
             continue;
-        ++r;
-        ++l.Erfolgreich;
         if (px == 1 && p.mindistCheck) {
-            const double o = MinimaldistanzSuchen(s, a.sonde, a.sim, v, p.Mindist, p.offset2, p.offset1);
+            const double o = MinimaldistanzSuchen(s, a.sonde, a.sim, v, p.Mindist, p.offset2, p.offset1, l);
             a.wiederherstellen(s);
             s.SetzeOffsetUndStartv(o, v);
             s.SwingbyRechnen(true, nullptr, wegepunktintervall_h);
+            SwingbyLaufVermerken(l);
         }
+        // A run the stop command ended (or one that started after it and did
+        // nothing) gives no row and no path.
+        if (SimulationAbgebrochen() || !s.Erfolgreich())
+            continue;
+        ++r;
+        ++l.Erfolgreich;
         TMesswerte weg = SondenBahnpunkte;
         GrafikAusduennen(weg, 1000);
         const int farbe = s.SimDaten.Distoffset < 0 ? 0xFF : 0x8000;
@@ -321,13 +372,14 @@ SwingbySchleife SwingbyGrafikenBerechnen(TSwingby& s, const SwingbyEingabe& e, c
         } else if (px == 1) {
             v = x;
             if (p.mindistCheck)
-                offset = minimaldistanz_anpassen(s, a, v, p, titel);
+                offset = minimaldistanz_anpassen(s, a, v, p, titel, l);
         }
         a.wiederherstellen(s);
         s.SetzeOffsetUndStartv(offset, v);
         s.SwingbyRechnen(false, nullptr);
+        SwingbyLaufVermerken(l);
         ++l.Laeufe;
-        if (!s.Erfolgreich())
+        if (SimulationAbgebrochen() || !s.Erfolgreich())
             continue;
         ++l.Erfolgreich;
         for (int j = 0; j < 16; ++j)

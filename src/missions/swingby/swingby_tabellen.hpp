@@ -51,15 +51,27 @@ struct SwingbyParameter {
 
 // Checks the range (numbers; a step above 0 when start < end; not more than
 // kSwingbyMaxWerte values) and, when the offset is adjusted per start speed,
-// two different offsets.
+// an Offset-Ende above the Offset-Start.
 Eingabefehler SwingbyParameterPruefen(const SwingbyParameter& p);
 
 // How a loop ended.
 struct SwingbySchleife {
     int Laeufe = 0;       // values run
     int Erfolgreich = 0;  // runs recorded
-    std::string Hinweis;  // note for the user: stopped, or no run recorded
+    // Runs cut short by a step or computing-time cap (or refused by the
+    // integrator), and the message of the first of them.
+    int Gekuerzt = 0;
+    std::string Laufmeldung;
+    // An offset search ended at kSwingbyMaxSuchlaeufe passes.
+    bool Suchgrenze = false;
+    std::string Hinweis;  // one note for the user after the loop ("" when none)
 };
+
+// Counts the run just made in `l` when a cap or a refused input ended it
+// (LetzterLauf()).
+void SwingbyLaufVermerken(SwingbySchleife& l);
+// The note on the runs `l` counted as cut short ("" when none).
+std::string SwingbyGekuerztHinweis(const SwingbySchleife& l);
 
 // "&Tabelle": rows into `t`, the paths and the start orbit on the chart
 // (drawn; the caller shows it). `dv` is the burn (dVWerte).
@@ -69,9 +81,10 @@ SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRe
 // The offset between `unten` and `oben` whose closest approach comes
 // nearest to `ziel` (km), for the start speed v: a scan in tenths refined
 // around the best run while the step is at least 10 km and the best
-// deviation at least 50 km. Starts each run from `sonde0` and `sim0`.
+// deviation at least 50 km. Starts each run from `sonde0` and `sim0`. Runs
+// cut short and the pass limit are noted in `l`.
 double MinimaldistanzSuchen(TSwingby& s, const Himmelskoerper& sonde0, const TSimType& sim0, double v, double ziel,
-                            double oben, double unten);
+                            double oben, double unten, SwingbySchleife& l);
 
 // "&Grafiken berechnen": fills s.Ergebnisse (array 16 the varied value).
 SwingbySchleife SwingbyGrafikenBerechnen(TSwingby& s, const SwingbyEingabe& e, const TDVRecord& dv,

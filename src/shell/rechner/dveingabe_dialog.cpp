@@ -18,6 +18,7 @@ TDeltaVEingabeForm::TDeltaVEingabeForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("DeltaVEingabeForm"),
                      QStringLiteral("ΔV-Korrektur beim Swingby / Einbremsen"), Einstellungen::Keine)
 {
+    MittigUeberDemBesitzer();
     const TDVEingabe start;
     GroupBox1 = new QGroupBox(QStringLiteral("Triebwerk beim Planeten gezündet"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

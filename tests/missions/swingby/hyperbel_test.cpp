@@ -127,9 +127,13 @@ TEST_F(SwingbyHyperbel, SucheEndetBeiMillionMeterProSekunde)
     e.startgeschwindigkeit = 990000;
     e.Simdauer = 1e-6;  // 0,09 s, less than one step: no speed is fast enough
     e.Schrittweite = 1;
-    const HyperbelErgebnis r = h.BerechneV(e, dVWerte);
+    double im_feld = 0;
+    const HyperbelErgebnis r = h.BerechneV(e, dVWerte, [&](double v) { im_feld = v; });
     EXPECT_NE(r.Fehler.find("1.000.000 m/s"), std::string::npos) << r.Fehler;
-    EXPECT_LE(r.Startgeschwindigkeit, kHyperbelMaxStartv + 1000);
+    // 991.000 to 1.000.000 m/s were run; the next step would pass the cap.
+    // Field and result keep the last speed run, not an untried one.
+    EXPECT_EQ(r.Startgeschwindigkeit, kHyperbelMaxStartv);
+    EXPECT_EQ(im_feld, kHyperbelMaxStartv);
 }
 
 TEST_F(SwingbyHyperbel, AbbrechenBeendetDieSuche)

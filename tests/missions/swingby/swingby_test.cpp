@@ -4,6 +4,7 @@
 // parameter table's paths and the optimisation's scan.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -33,7 +34,13 @@ protected:
         GrafikModulZuruecksetzen();
         s = TSwingby{};
     }
-    void TearDown() override { SimulationAbbruchZuruecksetzen(); }
+    void TearDown() override
+    {
+        SetzeKeepAlive({});
+        SetzeKeepAliveIntervall(std::chrono::milliseconds(0));
+        SetzeMaxSimulationsschritte(0);
+        SimulationAbbruchZuruecksetzen();
+    }
 
     // Jupiter fly-by from 150 Mill. km with 42000 m/s, the body 3 million km
     // along its track, the run ending when the probe leaves its sphere.
@@ -51,6 +58,21 @@ protected:
             if (liste[i].Name == "Ganymed")
                 return i;
         return -1;
+    }
+    // Jupiter -> Ganymed, 0,5 -> 1,07 Mill. km from Jupiter.
+    static SwingbyEingabe ganymed()
+    {
+        SwingbyEingabe g;
+        g.Liste = 5;
+        g.Mondliste = ganymed_position();
+        g.Startentfernung = 0.5;
+        g.Zielentfernung = 1.07;
+        return g;
+    }
+    // The periapsis speed of the ellipse 0,5 x 1,07 Mill. km around Jupiter.
+    static double v_um_jupiter()
+    {
+        return vis_viva(kG * Planetentabelle[5].Masse, 0.5e9, (0.5e9 + 1.07e9) / 2);
     }
 
     TSwingby s;
@@ -80,13 +102,8 @@ TEST_F(Swingby, StartgeschwindigkeitUndMinimalwerte)
     EXPECT_EQ(m.Simdauer, 1062);
 
     // A moon fly-by computes around its planet: Jupiter 0,5 -> 1,07 Mill. km.
-    SwingbyEingabe g;
-    g.Liste = 5;
-    g.Mondliste = ganymed_position();
-    g.Startentfernung = 0.5;
-    g.Zielentfernung = 1.07;
-    const double muj = kG * Planetentabelle[5].Masse;
-    EXPECT_NEAR(s.Startgeschwindigkeit(g), vis_viva(muj, 0.5e9, (0.5e9 + 1.07e9) / 2), 0.05);
+    const SwingbyEingabe g = ganymed();
+    EXPECT_NEAR(s.Startgeschwindigkeit(g), v_um_jupiter(), 0.05);
     EXPECT_NEAR(s.Startgeschwindigkeit(g), 18587.9, 0.05);
 }
 
@@ -115,6 +132,17 @@ TEST_F(Swingby, JupiterVorbeiflugDrehtWieDieHyperbel)
     EXPECT_NEAR(drehung, erwartet, 0.03 * erwartet) << "e = " << ecc << ", r_p = " << rp;
     // The speed relative to the body stays (elastic encounter).
     EXPECT_LT(std::fabs(s.SimDaten.Einflussphaeredv), 0.01 * v_ein);
+
+    // A later run whose coast does not reach the body's orbit skips the
+    // fly-by: the charts must not get the paths of the run before.
+    e.Simdauer = 10;
+    s.SimulationVorbereiten(e, dVWerte);
+    ASSERT_TRUE(s.SwingbyRechnen(true, nullptr, 0));
+    EXPECT_FALSE(s.VorbeiflugSimuliert);
+    EXPECT_TRUE(SondenWegpunkte.empty());
+    EXPECT_TRUE(PlanetenWegpunkte.empty());
+    EXPECT_TRUE(s.RelativerWeg().empty());
+    EXPECT_FALSE(s.DetailGrafik(s.RelativerWeg(), s.RelativerWeg()));
 }
 
 TEST_F(Swingby, GanymedVorbeiflugErreichtDieEinflussphaere)
@@ -210,6 +238,110 @@ TEST_F(Swingby, BahnLadenAmPerihel)
     EXPECT_DOUBLE_EQ(start, 300);
     EXPECT_NEAR(v, vis_viva(kMuSonne, 300e9, 200e9), 0.05);
     GespeicherteBahn = TOrbitalelements{};
+}
+
+TEST_F(Swingby, BahnSpeichernUmDenZentralkoerperDesLaufs)
+{
+    // The probe prepared for a fly-by at Ganymed, on the ellipse 0,5 x 1,07
+    // Mill. km around Jupiter.
+    SwingbyEingabe g = ganymed();
+    g.startgeschwindigkeit = v_um_jupiter();
+    s.SimulationVorbereiten(g, dVWerte);
+    // Commands that read another central body (the Sun) in between.
+    EXPECT_NEAR(s.Startgeschwindigkeit(SwingbyEingabe{}), 38523.4, 0.05);
+    GespeicherteBahn.Peri = 100e9;
+    GespeicherteBahn.apo = 300e9;
+    double start = 0, v = 0;
+    ASSERT_EQ(s.BahnLaden(SwingbyStartpunkt::Perihel, SwingbyEingabe{}, start, v), "");
+    // The orbit is stored around Jupiter, whose run the probe comes from.
+    s.BahnSpeichern();
+    EXPECT_NEAR(GespeicherteBahn.Peri, 0.5e9, 1e5);
+    EXPECT_NEAR(GespeicherteBahn.apo, 1.07e9, 1e5);
+    GespeicherteBahn = TOrbitalelements{};
+}
+
+TEST_F(Swingby, AbbrechenInDerOffsetSucheSchreibtKeineZeile)
+{
+    SwingbyEingabe e = jupiter();
+    SwingbyParameter p;
+    p.XAchse = 1;
+    p.start = p.ende = 42000;
+    p.Liste[0] = true;
+    p.mindistCheck = true;
+    p.Mindist = 1000;
+    p.offset1 = 12345;  // marks the runs of the search
+    p.offset2 = 3000000;
+    ASSERT_FALSE(SwingbyParameterPruefen(p));
+    // "Abbrechen" comes during the first run of the offset search.
+    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    SetzeKeepAlive([this] {
+        if (s.SimDaten.Distoffset == 12345)
+            SimulationAnhalten();
+    });
+    erg::TErgebnisTabelle t;
+    const SwingbySchleife l = SwingbyTabelle(s, e, dVWerte, p, t, {});
+    SetzeKeepAlive({});
+    SetzeKeepAliveIntervall(std::chrono::milliseconds(0));
+    ASSERT_TRUE(SimulationAbgebrochen());
+    EXPECT_EQ(l.Laeufe, 1);
+    EXPECT_EQ(l.Erfolgreich, 0);
+    EXPECT_EQ(t.RowCount(), 1);  // the header alone
+    const XYGrafik& g = GrafikAktuell();
+    ASSERT_EQ(g.serien.size(), 1u);  // the start orbit, no path
+    EXPECT_EQ(g.legenden[0], "Startbahn");
+    EXPECT_NE(l.Hinweis.find("abgebrochen"), std::string::npos);
+}
+
+TEST_F(Swingby, SchleifenSagenWasSieBeendete)
+{
+    // Every run of a table cut short by the step cap: one note after the
+    // table names it.
+    SwingbyEingabe e = jupiter();
+    SwingbyParameter p;
+    p.XAchse = 0;
+    p.start = 0;
+    p.ende = 2000000;
+    p.intervall = 1000000;
+    p.Liste[0] = true;
+    erg::TErgebnisTabelle t;
+    SetzeMaxSimulationsschritte(50);
+    const SwingbySchleife l = SwingbyTabelle(s, e, dVWerte, p, t, {});
+    EXPECT_EQ(l.Laeufe, 3);
+    EXPECT_EQ(l.Gekuerzt, 3);
+    EXPECT_NE(l.Hinweis.find("Vorzeitig beendete Läufe: 3."), std::string::npos) << l.Hinweis;
+    EXPECT_NE(l.Hinweis.find(LaufendeText(Laufende::Schrittlimit)), std::string::npos) << l.Hinweis;
+
+    // An offset search without a fly-by, whose steps vanish beside its
+    // offsets (1E20 km), ends at its pass limit and says so.
+    s.SimulationVorbereiten(e, dVWerte);
+    const Himmelskoerper sonde0 = s.Sonde;
+    const TSimType sim0 = s.SimDaten;
+    SwingbySchleife suche;
+    MinimaldistanzSuchen(s, sonde0, sim0, 42000, 1000, 1e20 + 1e5, 1e20, suche);
+    SetzeMaxSimulationsschritte(0);
+    EXPECT_TRUE(suche.Suchgrenze);
+    EXPECT_EQ(suche.Gekuerzt, kSwingbyMaxSuchlaeufe);
+
+    // The same for the optimisation (an analytic run).
+    SwingbyOptVorgabe o;
+    o.Art = 0;
+    o.Auswahl = 0;
+    o.start = 1e20;
+    o.ende = 2e20;
+    const SwingbyOptErgebnis r = SwingbyOptimieren(s, SwingbyEingabe{}, dVWerte, o, {}, [](TSwingby& z) {
+        z.VorbeiflugSimuliert = true;
+        z.SimDaten.Mindist = std::fabs(z.SimDaten.Distoffset - 1.5e20) + 5;
+    });
+    EXPECT_TRUE(r.Gefunden);
+    EXPECT_NE(r.Hinweis.find("Läufen beendet"), std::string::npos) << r.Hinweis;
+
+    // The offset searches step up from the Offset-Start: the other order is
+    // refused.
+    p.XAchse = 1;
+    p.mindistCheck = true;
+    p.offset1 = 5000;
+    p.offset2 = 1000;
+    EXPECT_EQ(SwingbyParameterPruefen(p).Feld, "offset2");
 }
 
 TEST_F(Swingby, TabelleFaerbtNegativeOffsetsRot)

@@ -3,6 +3,8 @@
 // hyperbola window's commands and the kept plot-options dialog.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/dvwerte.hpp"
+#include "core/planetentabelle.hpp"
 #include "missions/swingby/grafikoptionen_dialog.hpp"
 #include "missions/swingby/hyperbel.hpp"
 #include "missions/swingby/hyperbel_dialog.hpp"
@@ -129,6 +132,46 @@ TEST_F(SwingbyFenster, BerechnenSchreibtBerichtUndZeichnet)
     // Errechne Startgeschwindigekit: 150 -> 778,34 Mill. km.
     EXPECT_TRUE(f.ErrechneStartgeschwindigekit1Click());
     EXPECT_NEAR(f.startgeschwindigkeit->Value(), 38523.4, 0.05);
+}
+
+TEST_F(SwingbyFenster, StartgeschwindigkeitUmEinenPlaneten)
+{
+    // Around a planet the command needs only the two distances: "Vorbeiflug
+    // bei:" may stay empty. 10 000 -> 384 400 km: vis-viva with the
+    // planet's mass.
+    TSwingByForm f;
+    for (int planet : {3, 4, 9}) {
+        f.Liste->setCurrentIndex(planet);
+        f.Listechange();
+        ASSERT_EQ(f.Mondliste->currentIndex(), -1);
+        f.Startentfernung->SetValue(0.01);
+        f.Zielentfernung->SetValue(0.3844);
+        MeldungsFaenger m;
+        ASSERT_TRUE(f.ErrechneStartgeschwindigekit1Click()) << planet << m.texte.join('|').toStdString();
+        const double mu = 6.67408e-11 * Planetentabelle[planet].Masse, r1 = 1e7, r2 = 3.844e8;
+        EXPECT_NEAR(f.startgeschwindigkeit->Value(), std::sqrt(mu * (2 / r1 - 2 / (r1 + r2))), 0.05) << planet;
+    }
+    // What it uses is still checked.
+    f.Zielentfernung->SetValue(0);
+    MeldungsFaenger m;
+    EXPECT_FALSE(f.ErrechneStartgeschwindigekit1Click());
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_TRUE(m.texte[0].contains("Planetendistanz")) << m.texte[0].toStdString();
+}
+
+TEST_F(SwingbyFenster, KleineDialogeMittigUeberDemBesitzer)
+{
+    QWidget besitzer;
+    besitzer.setGeometry(40, 40, 720, 500);  // within the 800 x 600 test screen
+    besitzer.show();
+    QDialog* dialoge[] = {new TDeltaVEingabeForm(&besitzer), new TGrafikoptionenForm(&besitzer)};
+    for (QDialog* d : dialoge) {
+        d->show();
+        const QPoint abstand = d->frameGeometry().center() - besitzer.frameGeometry().center();
+        EXPECT_LE(abstand.manhattanLength(), 2) << d->objectName().toStdString() << ": " << abstand.x() << ","
+                                                << abstand.y();
+        d->close();
+    }
 }
 
 TEST_F(SwingbyFenster, EingabedateienKommenWieGespeichertZurueck)
