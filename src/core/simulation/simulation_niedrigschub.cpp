@@ -124,6 +124,8 @@ bool pruefe_ionenlauf(const Himmelskoerper& k, const TSimType& sim) {
 constexpr const char* kTreibstoffAufgebraucht = "Der Treibstoff ist aufgebraucht.";
 constexpr const char* kMasseVerbraucht = "Die Masse der Raumsonde ist nicht mehr größer als 0.";
 constexpr const char* kOrtUngueltig = "Der Ort der Raumsonde ist keine gültige Zahl mehr; die Simulation endet.";
+constexpr const char* kApsidenUnbestimmt =
+    "Die Bahn hat keine bestimmbaren Apsiden (radiale oder parabolische Bahn); die Simulation endet.";
 
 // The stop test of the ion and sail flights after a step: true while the
 // run goes on; otherwise the reason (and a text of its own, if any). Each
@@ -305,7 +307,8 @@ public:
     }
 
     // The target test on the state after the move: true = stop; also true
-    // when the stop command was given.
+    // when the stop command was given. Apsides that are no numbers meet no
+    // target (see apsiden_bestimmt).
     bool ziel_erreicht(const Himmelskoerper& k) {
         planare_apsiden(k, mu_, peri_, apo_);
         bool stop = false;
@@ -330,6 +333,11 @@ public:
         }
         return stop || SimulationAbgebrochen();
     }
+
+    // False when the last target test saw no numbers for the apsides (a
+    // radial or exactly parabolic state): every comparison of the test fails
+    // then, so the run ends instead of going on blind.
+    bool apsiden_bestimmt() const { return std::isfinite(peri_) && std::isfinite(apo_); }
 
 private:
     double hoehe(double abstand) const { return (abstand - sim_.Radius) / sim_.Faktor; }
@@ -553,6 +561,11 @@ bool NiedrigschubSimulation(TNiedrigschubTriebwerk& tw, TNiedrigschubBetrieb& b,
         stop = lauf.ziel_erreicht(k);
         if (stop) {
             grund = SimulationAbgebrochen() ? Laufende::Abbruch : Laufende::Kriterium;
+            break;
+        }
+        if (!lauf.apsiden_bestimmt()) {
+            const bool zahlen = std::isfinite(k.Px) && std::isfinite(k.Py) && std::isfinite(k.vx) && std::isfinite(k.vy);
+            meldung = zahlen ? kApsidenUnbestimmt : kOrtUngueltig;
             break;
         }
         if (!(sim.Abbruchzeit <= sim.Maxzeit)) {

@@ -127,8 +127,10 @@ void SonnensegelFlugSimulation(Himmelskoerper& sonde, TSimType& sim);
 // per km; the probe's Radius holds the body radius in km). Continues the
 // caller's Abbruchzeit; appends a logged orbit to Zwischenbahnenliste about
 // once per orbit (with sim.Wegepunkte), never empties it. Goes on while the
-// target is not met, Abbruchzeit <= Maxzeit, the mass is at least Leermasse
-// and the distance at most 1e9 m. Result: the last answer of the target
-// test (true also when the stop command ended the run).
+// target is not met, Abbruchzeit <= Maxzeit, the mass is at least Leermasse,
+// the distance at most 1e9 m and the apsides of the current orbit are
+// numbers (a radial or exactly parabolic state ends the run with a note in
+// LetzterLauf()). Result: the last answer of the target test (true also when
+// the stop command ended the run; false after apsides that are no numbers).
 bool NiedrigschubSimulation(TNiedrigschubTriebwerk& triebwerk, TNiedrigschubBetrieb& betrieb,
                             Himmelskoerper& sonde, TSimType& sim);

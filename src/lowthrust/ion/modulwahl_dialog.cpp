@@ -60,6 +60,7 @@ TIonenantriebaufteilungForm::TIonenantriebaufteilungForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("IonenantriebaufteilungForm"), QStringLiteral("IonenantriebaufteilungForm"))
 {
     SetWerteSektion(QStringLiteral("IonentriebwerkMasseEinstellungen"));
+    MittigUeberDemBesitzer();
     const ModulFelder start;
     const auto feld = [&](const char* name, double wert, int stellen) {
         TZahlenEdit* f = Zahlfeld(name, wert);

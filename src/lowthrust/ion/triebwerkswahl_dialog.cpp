@@ -30,6 +30,7 @@ TIonentriebwerksSelectForm::TIonentriebwerksSelectForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("IonentriebwerksSelectForm"), QStringLiteral("Ionentriebwerksauswahl"))
 {
     SetWerteSektion(kSektion);
+    MittigUeberDemBesitzer();
     Liste = Auswahl(this, "Liste", tabellennamen(), -1);
     Schub = Zahlfeld("Schub", 0);
     Schub->SetNachkommastellen(4);

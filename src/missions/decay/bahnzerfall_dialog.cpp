@@ -321,19 +321,17 @@ void ObitDecayZeigen(QWidget* besitzer, ObitDecayModus modus)
 
 std::optional<BahnzerfallEingabe> ObitDecaySegelmodus(QWidget* besitzer)
 {
-    TObitDecayForm* f = ObitDecayFenster(besitzer);
-    if (f->LaeuftGerade()) {
-        f->raise();
-        f->Meldung(LaufSperre::Meldung);
-        return std::nullopt;
-    }
-    // A window shown without blocking cannot turn modal while it is visible.
-    f->hide();
+    // An instance of its own: the kept window, open or hidden, keeps its
+    // mode and what was typed into it.
+    QPointer<TObitDecayForm> f = new TObitDecayForm(besitzer);
     f->Modus(ObitDecayModus::Sonnensegel);
-    QPointer<TObitDecayForm> p(f);
     f->exec();
+    if (!f)
+        return std::nullopt;
     BahnzerfallEingabe e;
-    if (!p || !p->Lesen(e))
+    const bool gelesen = f->Lesen(e);
+    delete f;
+    if (!gelesen)
         return std::nullopt;
     return e;
 }

@@ -3,8 +3,8 @@
 // sweeps of one input ("Diagramm") and the equivalent-height dialog
 // ("Höhenberechnung"). The computations are bahnzerfall.hpp.
 //
-// The program keeps one such window (ObitDecayFenster): closing only hides
-// it, so its fields stay readable after a modal showing. Its inputs are
+// The program keeps one such window (ObitDecayFenster) for the commands that
+// show it without blocking: closing only hides it. Its inputs are
 // restored from the settings section "Hoehendiagramm" when it is created and
 // saved there whenever it is closed (then also, with the position, in the
 // window's own section "ObitDecayForm") and when it is freed with its owner.
@@ -93,9 +93,9 @@ TObitDecayForm* ObitDecayFenster(QWidget* besitzer);
 // A menu command: the window in that mode, shown without blocking (for the
 // modal sail mode see ObitDecaySegelmodus).
 void ObitDecayZeigen(QWidget* besitzer, ObitDecayModus modus);
-// "Sonnensegel": shows the window modally in the sail mode and returns its
-// inputs as they were left when it was closed (the caller then computes
-// MinimaleSegelhoehe from Starthoehe, SFU, Oberflaeche, Masse and apflux).
-// Nothing when a field does not hold a number (the window says so) or the
-// window is busy with a run.
+// "Sonnensegel": shows a window of its own (not the kept one) modally in the
+// sail mode, returns its inputs as they were left when it was closed and
+// frees it (the caller then computes MinimaleSegelhoehe from Starthoehe,
+// SFU, Oberflaeche, Masse and apflux). Nothing when a field does not hold a
+// number (the window says so).
 std::optional<BahnzerfallEingabe> ObitDecaySegelmodus(QWidget* besitzer);

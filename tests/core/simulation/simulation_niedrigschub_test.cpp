@@ -56,6 +56,27 @@ TSimType segellauf(double step, double maxzeit) {
 
 double kreisgeschw(double mu, double r) { return std::sqrt(mu / r); }
 
+// A case of the stop tables of the ion and sail flights: the stop value, the
+// thrust along (+1) or against (-1) the velocity from the circle at r0 at
+// start_v times the circular speed, what the case sets, and what holds at
+// the end.
+struct Abbruchfall {
+    TIonentriebwerkAbbruch wert;
+    double richtung;
+    double start_v;
+    bool nach_innen;
+    std::function<void(TSimType&)> setzen;
+    std::function<bool(const TSimType&)> erreicht;  // empty: only the time limit ends the run
+};
+
+// Puts the case into the run's record.
+void abbruch_vorbereiten(const Abbruchfall& f, TSimType& s) {
+    s.Ionentriebwerk.Settings.Abbruchbedingung = f.wert;
+    s.Ionentriebwerk.Settings.Coswinkel = f.richtung;
+    s.NachInnen = f.nach_innen;
+    f.setzen(s);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -278,18 +299,10 @@ TEST_F(NiedrigschubIonenflug, Abbruchbedingungen) {
     // run by its own test, which holds at the end (the apsides are those of
     // the last waypoint, the end state).
     const double v0 = kreisgeschw(mu_sonne, r0);
-    struct Fall {
-        TIonentriebwerkAbbruch wert;
-        double richtung;
-        double start_v;  // times v0
-        bool nach_innen;
-        std::function<void(TSimType&)> setzen;
-        std::function<bool(const TSimType&)> erreicht;
-    };
     const auto c3 = [](const TSimType& s) {
         return s.CurrentVelocity * s.CurrentVelocity - 2 * mu_sonne / s.Currentdistance;
     };
-    const Fall faelle[] = {
+    const Abbruchfall faelle[] = {
         {ZielPeriunter, -1, 1, false, [](TSimType& s) { s.Ionentriebwerk.Settings.Perihel = 0.99 * r0; },
          [](const TSimType& s) { return s.Endbahn.Peri < 0.99 * r0; }},
         {ZielPeriueber, 1, 1, false, [](TSimType& s) { s.Ionentriebwerk.Settings.Perihel = 1.01 * r0; },
@@ -310,12 +323,9 @@ TEST_F(NiedrigschubIonenflug, Abbruchbedingungen) {
         {ZielC3, 1, 1.4, false, [](TSimType& s) { s.Ionentriebwerk.Settings.c3 = 1e6; },
          [c3](const TSimType& s) { return c3(s) >= 1e6; }},
     };
-    for (const Fall& f : faelle) {
+    for (const Abbruchfall& f : faelle) {
         TSimType s = ionenlauf(1000, 1e8);
-        s.Ionentriebwerk.Settings.Abbruchbedingung = f.wert;
-        s.Ionentriebwerk.Settings.Coswinkel = f.richtung;
-        s.NachInnen = f.nach_innen;
-        f.setzen(s);
+        abbruch_vorbereiten(f, s);
         Himmelskoerper k = koerper(r0, 0, 0, f.start_v * v0);
         IonenantriebFlugSimulation(k, s);
         EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium) << int(f.wert);
@@ -491,48 +501,74 @@ TEST_F(NiedrigschubIonenflug, SchattenImErdorbit) {
 using NiedrigschubSegelflug = SimTest;
 
 TEST_F(NiedrigschubSegelflug, Abbruchbedingungen) {
-    // Along the velocity: the escape ends when the osculating orbit opens;
-    // the C3 target is not a sail's (only the time limit); the periapsis
-    // target as for the ion flight.
+    // From the circle at r0 (speed v0) with the sail's 8.9e-3 m/s^2 along
+    // (+1) or against (-1) the velocity, 1000-s steps, 1-h waypoints. Each
+    // stop value ends the run by its own test, which holds at the end. The
+    // escape ends when the osculating orbit opens; the C3 target is not a
+    // sail's, so only the time limit ends that run, as it does with
+    // ZielSimdauer. The sail books no propellant: a remainder wanted above
+    // the 500 kg on board ends the run after its first step.
     const double v0 = kreisgeschw(mu_sonne, r0);
-    TSimType s = segellauf(1000, 1e8);
-    s.Ionentriebwerk.Settings.Abbruchbedingung = Zielfluchtv;
-    Himmelskoerper k = koerper(r0, 0, 0, 1.4 * v0);
-    SonnensegelFlugSimulation(k, s);
-    EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium);
-    EXPECT_LT(s.Endbahn.apo, 0);
-    EXPECT_LT(s.Abbruchzeit, 1e8);
-
-    s = segellauf(1000, 2e6);
-    s.Ionentriebwerk.Settings.Abbruchbedingung = ZielC3;
-    s.Ionentriebwerk.Settings.c3 = 0;
-    k = koerper(r0, 0, 0, 1.4 * v0);
-    SonnensegelFlugSimulation(k, s);
-    EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
-    EXPECT_EQ(s.Abbruchzeit, 2e6);
-
-    s = segellauf(1000, 1e8);
-    s.Ionentriebwerk.Settings.Abbruchbedingung = ZielPeriueber;
-    s.Ionentriebwerk.Settings.Perihel = 1.01 * r0;
-    s.Ionentriebwerk.Settings.Sinwinkel = std::sin(0.6);  // the sail's usual tilt
-    s.Ionentriebwerk.Settings.Coswinkel = std::cos(0.6);
-    k = koerper(r0, 0, 0, v0);
-    SonnensegelFlugSimulation(k, s);
-    EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium);
-    EXPECT_GT(s.Endbahn.Peri, 1.01 * r0);
-    // The sail books no propellant and leaves the ion run's distances alone.
-    EXPECT_EQ(s.Ionentriebwerk.Modul.Treibstoff, 500);
-    EXPECT_EQ(s.Mindist, 1e20);
+    const double a_segel = 8.9e-3 * (NiedrigschubAE / r0) * (NiedrigschubAE / r0);
+    const auto nichts = [](TSimType&) {};
+    const Abbruchfall faelle[] = {
+        {ZielPeriunter, -1, 1, false, [](TSimType& s) { s.Ionentriebwerk.Settings.Perihel = 0.99 * r0; },
+         [](const TSimType& s) { return s.Endbahn.Peri < 0.99 * r0; }},
+        {ZielPeriueber, 1, 1, false,
+         [](TSimType& s) {
+             s.Ionentriebwerk.Settings.Perihel = 1.01 * r0;
+             s.Ionentriebwerk.Settings.Sinwinkel = std::sin(0.6);  // the sail's usual tilt
+             s.Ionentriebwerk.Settings.Coswinkel = std::cos(0.6);
+         },
+         [](const TSimType& s) { return s.Endbahn.Peri > 1.01 * r0; }},
+        {ZielApoueber, 1, 1, false, [](TSimType& s) { s.Ionentriebwerk.Settings.Aphel = 1.01 * r0; },
+         [](const TSimType& s) { return s.Endbahn.apo > 1.01 * r0; }},
+        {Zielapounter, -1, 1, false, [](TSimType& s) { s.Ionentriebwerk.Settings.Aphel = 0.99 * r0; },
+         [](const TSimType& s) { return s.Endbahn.apo < 0.99 * r0 && s.Endbahn.apo > 0; }},
+        // Along the velocity of a circle the speed grows by a_segel per second
+        // at first: 100 m/s more after about 11,240 s (the test reads the
+        // speed before the step's move).
+        {Zielvset, 1, 1, false, [v0](TSimType& s) { s.Ionentriebwerk.Settings.Zielv = v0 + 100; },
+         [v0, a_segel](const TSimType& s) {
+             return s.CurrentVelocity > v0 + 100 && std::fabs(s.Abbruchzeit - 100 / a_segel) < 2000;
+         }},
+        {Zieldisterreicht, 1, 1, false, [](TSimType& s) { s.zielentfernung = 1.01 * r0; },
+         [](const TSimType& s) { return s.Currentdistance > 1.01 * r0; }},
+        {Zieldisterreicht, -1, 1, true, [](TSimType& s) { s.zielentfernung = 0.99 * r0; },
+         [](const TSimType& s) { return s.Currentdistance < 0.99 * r0; }},
+        {ZielResttreibstoff, 1, 1, false, [](TSimType& s) { s.Ionentriebwerk.Settings.Resttreibstoff = 501; },
+         [](const TSimType& s) { return s.Abbruchzeit == 1000; }},
+        {Zielfluchtv, 1, 1.4, false, nichts, [](const TSimType& s) { return s.Endbahn.apo < 0; }},
+        {ZielC3, 1, 1.4, false, [](TSimType& s) { s.Ionentriebwerk.Settings.c3 = 0; }, {}},
+        {ZielSimdauer, 1, 1, false, nichts, {}},
+    };
+    for (const Abbruchfall& f : faelle) {
+        TSimType s = segellauf(1000, f.erreicht ? 1e8 : 2e6);
+        abbruch_vorbereiten(f, s);
+        Himmelskoerper k = koerper(r0, 0, 0, f.start_v * v0);
+        SonnensegelFlugSimulation(k, s);
+        if (f.erreicht) {
+            EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium) << int(f.wert);
+            EXPECT_LT(s.Abbruchzeit, 1e8) << int(f.wert);
+            EXPECT_TRUE(f.erreicht(s)) << int(f.wert) << ": " << s.Abbruchzeit;
+        } else {
+            EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit) << int(f.wert);
+            EXPECT_EQ(s.Abbruchzeit, 2e6) << int(f.wert);
+        }
+        // The sail books no propellant and leaves the ion run's distances alone.
+        EXPECT_EQ(s.Ionentriebwerk.Modul.Treibstoff, 500) << int(f.wert);
+        EXPECT_EQ(s.Mindist, 1e20) << int(f.wert);
+    }
 
     // Thrust only inside the distance band: a band the probe starts outside
     // of gives the first step alone.
-    s = segellauf(1000, 1e6);
+    TSimType s = segellauf(1000, 1e6);
     s.Ionentriebwerk.Settings.KeineDistanz = false;
     s.Ionentriebwerk.Settings.EntfernungStart = 2 * r0;
     s.Ionentriebwerk.Settings.EntfernungEnde = 3 * r0;
     s.Wegepunkte = true;
     s.Wegepunkteintervall = 1;
-    k = koerper(r0, 0, 0, v0);
+    Himmelskoerper k = koerper(r0, 0, 0, v0);
     SonnensegelFlugSimulation(k, s);
     for (const auto& p : SondenBahnpunkte) EXPECT_EQ(p.Farbe, 0x0000FF);
 }
@@ -720,6 +756,21 @@ TEST_F(NiedrigschubBahnaenderung, C3UndGrenzen) {
     EXPECT_FALSE(NiedrigschubSimulation(h.tw, h.b, h.k, h.s));
     EXPECT_LT(h.tw.Masse, 990);
     EXPECT_NEAR(h.s.Gesamtzeit, 10 * 3000 / 400.0, 1.0);
+
+    // A radial flight has no apsides (no angular momentum), so no target can
+    // be told met or missed: the run ends after its first step with a note
+    // instead of flying on, in every mode and in C3 mode.
+    for (int art = 0; art < 4; ++art) {
+        Erdbahn radial(300, 1000, 40, static_cast<std::uint8_t>(art));
+        radial.b.C3Modus = art == 3;
+        radial.b.ZielApo = radial.b.ZielPeri = 1e9;
+        radial.k.vy = 0;
+        radial.k.vx = 5000;  // straight up, below the escape speed
+        EXPECT_FALSE(NiedrigschubSimulation(radial.tw, radial.b, radial.k, radial.s)) << art;
+        EXPECT_EQ(radial.s.Abbruchzeit, 1) << art;
+        EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium) << art;
+        EXPECT_NE(LetzterLauf().Meldung.find("keine bestimmbaren Apsiden"), std::string::npos) << art;
+    }
 
     // The stop command: the target test answers true.
     Erdbahn i(300, 1000, 1, 3);

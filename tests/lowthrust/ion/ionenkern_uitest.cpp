@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 #include "lowthrust/ion/modulwahl_dialog.hpp"
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
@@ -240,6 +241,27 @@ TEST_F(IonenkernDialoge, ModulBudget)
     Ionentriebwerksmodul = {};
     TIonenantriebaufteilungForm d;
     EXPECT_EQ(Ionentriebwerksmodul.MinGewicht, 650);
+}
+
+TEST_F(IonenkernDialoge, BeideMittigUeberDemBesitzer)
+{
+    // Without a stored position each dialog opens centred on the window it
+    // belongs to (not beside it, as the calculators of the menu do).
+    QWidget besitzer;
+    besitzer.setGeometry(100, 100, 600, 400);
+    besitzer.show();
+    const std::function<TRechnerDialog*(QWidget*)> dialoge[] = {
+        [](QWidget* p) { return new TIonentriebwerksSelectForm(p); },
+        [](QWidget* p) { return new TIonenantriebaufteilungForm(p); },
+    };
+    for (const auto& neu : dialoge) {
+        std::unique_ptr<TRechnerDialog> d(neu(&besitzer));
+        d->show();
+        const QPoint abstand = d->frameGeometry().center() - besitzer.frameGeometry().center();
+        EXPECT_LE(abstand.manhattanLength(), 2) << d->objectName().toStdString() << ": " << abstand.x() << ","
+                                                << abstand.y();
+        d->close();
+    }
 }
 
 }  // namespace

@@ -290,7 +290,13 @@ TEST_F(LebensdauerUi, HoehenberechnungZeigtTabellen)
 TEST_F(LebensdauerUi, SegelmodusGibtDieFelderZurueck)
 {
     QWidget haupt;
-    BeimNaechstenModalen<TObitDecayForm>([](TObitDecayForm* d) {
+    // The kept window is open, without the diagram controls, with a value
+    // typed into it.
+    ObitDecayZeigen(&haupt, ObitDecayModus::Lebensdauer);
+    TObitDecayForm* behalten = ObitDecayFenster(&haupt);
+    behalten->Oberflaeche->SetValue(7);
+    BeimNaechstenModalen<TObitDecayForm>([behalten](TObitDecayForm* d) {
+        EXPECT_NE(d, behalten);
         EXPECT_TRUE(d->Diagramm->isVisible());
         EXPECT_GE(d->width(), 440);
         d->Oberflaeche->SetValue(40);
@@ -302,7 +308,12 @@ TEST_F(LebensdauerUi, SegelmodusGibtDieFelderZurueck)
     EXPECT_EQ(e->Oberflaeche, 40);
     EXPECT_EQ(e->SFU, 120);
     EXPECT_EQ(e->Masse, 100);
-    // The window stays for the next command.
-    EXPECT_FALSE(ObitDecayFenster(&haupt)->isVisible());
-    EXPECT_EQ(ObitDecayFenster(&haupt)->Oberflaeche->Value(), 40);
+    // The sail window is freed; the kept one is as it was.
+    EXPECT_EQ(haupt.findChildren<TObitDecayForm*>().size(), 1);
+    EXPECT_EQ(ObitDecayFenster(&haupt), behalten);
+    EXPECT_TRUE(behalten->isVisible());
+    EXPECT_FALSE(behalten->Diagramm->isVisible());
+    EXPECT_EQ(behalten->Oberflaeche->Value(), 7);
+    EXPECT_EQ(behalten->SFU->Value(), 150);
+    behalten->close();
 }

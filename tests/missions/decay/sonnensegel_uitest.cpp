@@ -1,5 +1,5 @@
-// "Sonnensegel" from the menu: the orbit-decay window modally in its sail
-// mode, then the height in a message, or the model's message.
+// "Sonnensegel" from the menu: an orbit-decay window of its own modally in
+// its sail mode, then the height in a message, or the model's message.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -48,6 +48,6 @@ TEST_F(HauptrechnungSonnensegelUi, HoeheInDerMeldung)
     ASSERT_EQ(f.texte.size(), 2);
     EXPECT_EQ(f.texte[1], QStringLiteral("Die Oberfläche muss größer als 0 sein."));
     EXPECT_EQ(f.arten[1], QMessageBox::Warning);
-    // The window stays for the next command, with what was typed.
-    EXPECT_EQ(ObitDecayFenster(&haupt)->Oberflaeche->Value(), 0);
+    // Each command shows a window of its own and frees it.
+    EXPECT_TRUE(haupt.findChildren<TObitDecayForm*>().isEmpty());
 }
