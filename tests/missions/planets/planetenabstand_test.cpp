@@ -14,7 +14,7 @@
 #include "core/rechenfehler.hpp"
 #include "core/simulation/simulation.hpp"
 #include "missions/planets/planetenabstand.hpp"
-#include "missions/satellites/satelliten_test_hilfe.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
 
 namespace {
 

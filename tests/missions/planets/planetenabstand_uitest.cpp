@@ -14,7 +14,7 @@
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
 #include "missions/planets/planets_menu_qt.hpp"
-#include "missions/satellites/satelliten_test_hilfe.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"

@@ -7,7 +7,7 @@
 
 #include "charts/xygrafik.hpp"
 #include "core/rechenfehler.hpp"
-#include "missions/satellites/satelliten_test_hilfe.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
 #include "missions/satellites/sonnensynchron.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
-#include "missions/satellites/satelliten_test_hilfe.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
