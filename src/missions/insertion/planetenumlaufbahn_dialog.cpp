@@ -2,7 +2,9 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "core/planetentabelle.hpp"
+#include "core/transferuebergabe.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/menu_registry.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
@@ -13,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QVariant>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,9 +68,9 @@ TPlanetenUmlaufbahnForm::TPlanetenUmlaufbahnForm(QWidget* parent)
     CalcAnnaerungsV = Knopf(this, "CalcAnnaerungsV", QStringLiteral("Berechne \nAnnäherung-v"), false);
     Simulationsbutton = Knopf(this, "Simulationsbutton", QStringLiteral("Simulation"), false);
     Button1 = Knopf(this, "Button1", QStringLiteral("&Schließen"), false);
-    // The transfer window and the insertion run these two open are not
-    // wired to this window yet.
-    CalcAnnaerungsV->setEnabled(false);
+    // The transfer window comes from the transfers wing when it is there;
+    // the insertion run is not built yet.
+    CalcAnnaerungsV->setEnabled(menu::IstRegistriert(kPlanetentransferModal));
     Simulationsbutton->setEnabled(false);
 
     auto* felder = new QGridLayout;
@@ -120,6 +124,7 @@ TPlanetenUmlaufbahnForm::TPlanetenUmlaufbahnForm(QWidget* parent)
             [this] { TabelleClick(PlanetenTabelle::Minimaldistanz); });
     connect(Tabellemaximaldistanz, &QPushButton::clicked, this,
             [this] { TabelleClick(PlanetenTabelle::Maximaldistanz); });
+    connect(CalcAnnaerungsV, &QPushButton::clicked, this, [this] { CalcAnnaerungsVClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -247,6 +252,27 @@ bool TPlanetenUmlaufbahnForm::TabelleClick(PlanetenTabelle t)
     if (grafik) {
         BildfensterAlleSchliessen();
         BildfensterNeu(false);
+    }
+    return true;
+}
+
+bool TPlanetenUmlaufbahnForm::CalcAnnaerungsVClick()
+{
+    const menu::Fabrik* transfer = menu::MenuBefehl(kPlanetentransferModal);
+    if (!transfer)
+        return false;
+    setProperty(kUebergabePlanet, liste->currentIndex());
+    setProperty(kUebergabeVBrems, QVariant());
+    (*transfer)(this);
+    bool ok = false;
+    const double v = property(kUebergabeVBrems).toDouble(&ok);
+    if (ok)
+        annaeherung->SetValue(v);
+    const int p = property(kUebergabePlanet).toInt(&ok);
+    if (ok && p >= 0 && p < liste->count()) {
+        // The planet comes back as it is; the moon lists stay.
+        const QSignalBlocker still(liste);
+        liste->setCurrentIndex(p);
     }
     return true;
 }

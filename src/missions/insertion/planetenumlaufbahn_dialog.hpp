@@ -61,6 +61,10 @@ public:
     bool Berechnenclick();
     bool CalcKreisbahnClick();
     bool TabelleClick(PlanetenTabelle t);
+    // "Berechne Annäherung-v": the transfer window modally for the planet;
+    // its arrival speed difference becomes the approach value and its
+    // planet the chosen one. False when that window is not there.
+    bool CalcAnnaerungsVClick();
 
 protected:
     void NachDemLaden() override;

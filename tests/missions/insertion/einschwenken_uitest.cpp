@@ -22,6 +22,8 @@
 #include "missions/insertion/mondumlaufbahn_dialog.hpp"
 #include "missions/insertion/planetenumlaufbahn_dialog.hpp"
 #include "missions/tabellen_test_hilfe.hpp"
+#include "missions/transfers/planetentransfer_dialog.hpp"
+#include "missions/transfers/transfers_menu_qt.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
@@ -179,6 +181,40 @@ TEST_F(EinschwenkFenster, MondumlaufbahnUndPlanetenkette)
     EXPECT_FALSE(d.calcbutClick());
     ASSERT_EQ(m.texte.size(), 1);
     EXPECT_TRUE(m.texte[0].contains("Ring"));
+}
+
+// "Berechne Annäherung-v": the transfer window of the transfers wing comes
+// modally with the planet; its arrival speed difference is taken over,
+// nothing when it is closed without a computation.
+TEST_F(EinschwenkFenster, AnnaeherungAusDemTransferfenster)
+{
+    {
+        TPlanetenUmlaufbahnForm ohne;
+        EXPECT_FALSE(ohne.CalcAnnaerungsV->isEnabled());
+    }
+    RegistriereTransfers();
+    TPlanetenUmlaufbahnForm d;
+    d.show();
+    ASSERT_TRUE(d.CalcAnnaerungsV->isEnabled());
+    d.annaeherung->setText("1234");
+    BeimNaechstenModalen<TPlanetenberechnungsformular>([](TPlanetenberechnungsformular* t) { t->close(); });
+    ASSERT_TRUE(d.CalcAnnaerungsVClick());
+    EXPECT_EQ(d.annaeherung->Value(), 1234);
+
+    double vbrems = 0;
+    BeimNaechstenModalen<TPlanetenberechnungsformular>([&vbrems](TPlanetenberechnungsformular* t) {
+        EXPECT_EQ(t->liste->currentText(), "Mars");
+        EXPECT_TRUE(t->BerechneDistanzClick());
+        vbrems = t->VBrems();
+        t->liste->setCurrentIndex(static_cast<int>(Planetnamen::Venus));
+        t->close();
+    });
+    ASSERT_TRUE(d.CalcAnnaerungsVClick());
+    EXPECT_GT(vbrems, 0);
+    EXPECT_EQ(d.annaeherung->Value(), vbrems);
+    EXPECT_EQ(d.liste->currentText(), "Venus");
+    // Taken back without the change event: the lists still hold Mars's moons.
+    EXPECT_EQ(d.ComboPeri->count(), 2);
 }
 
 struct EinschwenkVerlusteFenster : EinschwenkFenster {
