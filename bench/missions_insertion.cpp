@@ -57,7 +57,7 @@ void BM_PlanetenTabelleAnnaeherung(benchmark::State& state)
     erg::TErgebnisTabelle tab;
     for (auto _ : state)
         PlanetenTabelleRechnen(e, PlanetenTabelle::Annaeherung, 0, 10000, 100, false, tab);
-    state.counters["Zeilen"] = tab.RowCount() - 2;
+    state.counters["Zeilen"] = tab.RowCount() - 1;
 }
 BENCHMARK(BM_PlanetenTabelleAnnaeherung)->Unit(benchmark::kMillisecond);
 

@@ -64,6 +64,7 @@ TEinschwenkenUmlaufbahnForm::TEinschwenkenUmlaufbahnForm(QWidget* parent)
     haupt->addWidget(triebwerk);
     haupt->addLayout(felder);
     Knopfzeile(haupt, {Berechnenbut, Abbrechen});
+    PlatzFuerDenTitel(haupt, this);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(KoerperButton, &QPushButton::clicked, this, [this] { KoerperButtonClick(); });

@@ -259,7 +259,9 @@ void PlanetenTabelleRechnen(const PlanetenUmlaufEingabe& e, PlanetenTabelle t, d
     if (!grafik)
         return;
 
-    Grafikvorgaben(true, false);
+    // Speeds over speeds or distances: no common scale of both axes (with
+    // one, a range of 2000 m/s over 7000 m/s gave a chart a few pixels wide).
+    Grafikvorgaben(false, false);
     GrafikSetNullpunkt(false, true);
     GrafikSetTitel("Einschwenken in Planetenumlaufbahn", annaeherung ? "m/s" : "km", "m/s");
     GrafikReset();

@@ -114,6 +114,12 @@ TPlanetenUmlaufbahnForm::TPlanetenUmlaufbahnForm(QWidget* parent)
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(liste, &QComboBox::currentIndexChanged, this, [this] { Listechange(); });
+    // A moon list with nothing chosen shows the distance of its field.
+    const std::pair<QComboBox*, TZahlenEdit*> anzeigen[] = {
+        {ComboPeri, nah}, {ComboApo, fern}, {ComboKreis, EnddistPeri}, {ComboBoxEndApo, EnddistApo}};
+    for (const auto& [combo, feld] : anzeigen)
+        connect(feld, &QLineEdit::textChanged, combo,
+                [combo = combo](const QString& t) { combo->setPlaceholderText(t); });
     const std::pair<QComboBox*, int> combos[] = {{ComboPeri, 1}, {ComboApo, 2}, {ComboKreis, 3}, {ComboBoxEndApo, 4}};
     for (const auto& [combo, tag] : combos)
         connect(combo, &QComboBox::activated, this, [this, tag = tag](int index) { ComboChange(tag, index); });
@@ -239,6 +245,7 @@ bool TPlanetenUmlaufbahnForm::TabelleClick(PlanetenTabelle t)
             d.Label1->setText(QText(v.Label1));
         if (!v.Label2.empty())
             d.Label2->setText(QText(v.Label2));
+        d.Digits_2();
         d.start->SetValue(v.start);
         d.ende->SetValue(v.ende);
         d.intervall->SetValue(v.intervall);

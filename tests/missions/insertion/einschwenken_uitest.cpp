@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -48,14 +50,7 @@ struct EinschwenkFenster : RechnerDialogTest {
             delete w.data();
         RechnerDialogTest::TearDown();
     }
-    static int plotfenster()
-    {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Tshowimageform*>(w) && w->isVisible())
-                ++n;
-        return n;
-    }
+    static int plotfenster() { return static_cast<int>(OffeneFenster<Tshowimageform>().size()); }
 };
 
 TEST_F(EinschwenkFenster, MenuBefehle)
@@ -233,6 +228,10 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     TEinschwenkenUmlaufbahnForm d;
     d.show();
     EXPECT_EQ(d.KoerperLabel->text(), "Körper: Erde");
+    // The fixed-size window is wide enough for its caption.
+    QFont fett = d.font();
+    fett.setBold(true);
+    EXPECT_GT(d.width(), QFontMetrics(fett).horizontalAdvance(d.windowTitle()));
     d.simstep->setText("1");
     d.Anzahl->setText("4");
     d.Hinflug->setChecked(true);
