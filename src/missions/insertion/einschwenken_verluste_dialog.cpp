@@ -4,6 +4,7 @@
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
+#include "shell/rechner/befehlslauf_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
 
@@ -103,6 +104,7 @@ bool TEinschwenkenUmlaufbahnForm::BerechnenbutClick(VerlusteSuche* ergebnis)
     VerlusteSuche r = VerlusteSuche::Angehalten;
     Abbrechen->setEnabled(true);
     const bool gelaufen = Lauf(Berechnenbut, [&] {
+        const Wartecursor sanduhr(Qt::WaitCursor);
         r = BrenndauerSuchen(e, erg::ErgTab(), [this](double B) {
             setWindowTitle(QText(zahlen::Format("%.1f s Brennzeit", {B})));
         });

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -251,6 +252,9 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     std::chrono::steady_clock::time_point geklickt;
     QTimer::singleShot(100, [&] {
         EXPECT_TRUE(d.Abbrechen->isEnabled());
+        // The hourglass while the search runs.
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         geklickt = std::chrono::steady_clock::now();
         d.Abbrechen->click();
     });
@@ -259,6 +263,7 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     EXPECT_EQ(r, VerlusteSuche::Angehalten);
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
     EXPECT_FALSE(d.Abbrechen->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // Refusals name their field.
     d.Schub->setText("0");
