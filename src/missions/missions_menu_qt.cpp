@@ -2,6 +2,7 @@
 
 #include "missions/decay/decay_menu_qt.hpp"
 #include "missions/earth_moon/earth_moon_menu_qt.hpp"
+#include "missions/insertion/insertion_menu_qt.hpp"
 #include "missions/neo/neo_menu_qt.hpp"
 #include "missions/planets/planets_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
@@ -13,6 +14,7 @@ void RegistriereMissions()
     // Each wing adds its registration here, one call per wing.
     RegistriereBahnzerfall();
     RegistriereErdeMond();
+    RegistriereEinschwenken();
     RegistriereNEO();
     RegistrierePlaneten();
     RegistriereSatelliten();

@@ -17,6 +17,25 @@ using sim_intern::setze_ende;
 // ---------------------------------------------------------------------------
 // Braking into an orbit around a planet
 
+namespace {
+
+// The apoapsis distance of the osculating orbit (m) from vis-viva and the
+// angular momentum: a(1 + e), not above 0 for an open orbit, as the full
+// element conversion gives it. The capture test runs every step, where the
+// full conversion would cost several times the step itself.
+double apoapsis(const Himmelskoerper& k, double mu) {
+    const double r = std::sqrt(k.Px * k.Px + k.Py * k.Py + k.Pz * k.Pz);
+    const double v2 = k.vx * k.vx + k.vy * k.vy + k.vz * k.vz;
+    const double kehrwert_a = 2.0 / r - v2 / mu;
+    if (!(kehrwert_a > 0.0)) return -1.0;  // parabola or hyperbola
+    const double a = 1.0 / kehrwert_a;
+    const double hx = k.Py * k.vz - k.Pz * k.vy, hy = k.Pz * k.vx - k.Px * k.vz, hz = k.Px * k.vy - k.Py * k.vx;
+    const double e2 = 1.0 - (hx * hx + hy * hy + hz * hz) / (mu * a);
+    return a * (1.0 + std::sqrt(e2 > 0.0 ? e2 : 0.0));
+}
+
+}  // namespace
+
 bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& brems) {
     if (!sim_intern::pruefe_sim(sim, true) || !sim_intern::pruefe_koerper(k, "der Raumsonde") ||
         !sim_intern::pruefe_abstand_planar(k, "der Raumsonde"))
@@ -58,9 +77,9 @@ bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& bre
         sim_intern::euler_planar(k, ax, ay, h);
         sim.Abbruchzeit += h;
         if (++zaehler % intervall == 0) bahn.add(k.Px, k.Py, 0xFF00FF);
-        BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
+        const double apo = apoapsis(k, -GM);
 
-        const bool nicht_eingefangen = sim.Endbahn.apo <= 0 || sim.Endbahn.apo >= sim.Maxentfernung;
+        const bool nicht_eingefangen = apo <= 0 || apo >= sim.Maxentfernung;
         if (!nicht_eingefangen) {
             grund = Laufende::Kriterium;
             break;

@@ -3,6 +3,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/planetentabelle.hpp"
+#include "core/transferuebergabe.hpp"
 #include "platform/ordner.hpp"
 #include "shell/ausgabe/ergebnis_export.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
@@ -18,6 +19,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariant>
+
+#include <cmath>
 
 namespace {
 const QString kTitel = QStringLiteral("Bahnen zu den Planeten");
@@ -299,4 +303,24 @@ void TPlanetenberechnungsformular::Button1Click()
     PlanetenEingabe e;
     if (lesen(e))
         Rechner.InsClipboard(e);
+}
+
+void PlanetentransferModal(QWidget* besitzer)
+{
+    TPlanetenberechnungsformular d(besitzer);
+    bool ok = false;
+    const int planet = besitzer ? besitzer->property(kUebergabePlanet).toInt(&ok) : -1;
+    if (ok && planet >= 0 && planet < d.liste->count()) {
+        d.liste->setCurrentIndex(planet);
+        d.Listechange();
+    }
+    d.exec();
+    if (!besitzer)
+        return;
+    besitzer->setProperty(kUebergabePlanet, d.liste->currentIndex());
+    // A window closed before any computation has no speed to hand back.
+    if (std::isfinite(d.VBrems()) && d.VBrems() > 0)
+        besitzer->setProperty(kUebergabeVBrems, d.VBrems());
+    else
+        besitzer->setProperty(kUebergabeVBrems, QVariant());
 }

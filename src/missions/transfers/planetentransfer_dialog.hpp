@@ -5,8 +5,10 @@
 // HTML export of the result table and the orbit clipboard. The computations
 // are planetentransfer.hpp.
 //
-// The planet-orbit window opens it modally with a planet chosen (liste,
-// then Listechange()) and afterwards reads VBrems() and liste.
+// The planet-orbit window opens it modally through the menu command
+// kPlanetentransferModal (core/transferuebergabe.hpp): PlanetentransferModal
+// chooses the planet (liste, then Listechange()) and afterwards hands back
+// VBrems() and liste.
 
 #include "missions/transfers/planetentransfer.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
@@ -78,3 +80,9 @@ private:
                                                            erg::TErgebnisTabelle&, const TPlanetentransfer::Fortschritt&);
     bool tabelle(QPushButton* knopf, const PlanetenEingabe& e, const TabellenVorgabe& v, Tabelle rechnen);
 };
+
+// The command kPlanetentransferModal: the transfer window shown modally over
+// `besitzer` with the planet of its property kUebergabePlanet; afterwards
+// the planet and VBrems() go back into its properties (VBrems only when a
+// computation gave a speed above 0).
+void PlanetentransferModal(QWidget* besitzer);

@@ -1,5 +1,6 @@
 #include "missions/transfers/transfers_menu_qt.hpp"
 
+#include "core/transferuebergabe.hpp"
 #include "missions/transfers/einimpulsaenderung_dialog.hpp"
 #include "missions/transfers/gto_hohes_perigaeum_dialog.hpp"
 #include "missions/transfers/impuls_an_bahnpunkt_dialog.hpp"
@@ -15,6 +16,8 @@
 void RegistriereTransfers()
 {
     RegistriereRechner<TPlanetenberechnungsformular>("PlanetenClick");
+    // Shown modally for the planet-orbit window, which takes its speed over.
+    menu::RegistriereMenuBefehl(kPlanetentransferModal, PlanetentransferModal);
     RegistriereRechner<TOrbitAenderungenForm>("Bahnberechnungen1Click");
     RegistriereRechner<TEinImpulsAerndungForm>("EinenBahnpunktndern1Click");
     RegistriereRechner<TGTOHighPeriForm>("GTOmithohemPerigum1Click");

@@ -37,15 +37,11 @@ protected:
     }
 };
 
-// The busy cursor for its lifetime.
-struct Wartecursor {
-    Wartecursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~Wartecursor() { QApplication::restoreOverrideCursor(); }
-    Wartecursor(const Wartecursor&) = delete;
-    Wartecursor& operator=(const Wartecursor&) = delete;
-};
-
 }  // namespace
+
+Wartecursor::Wartecursor(Qt::CursorShape form) { QApplication::setOverrideCursor(form); }
+
+Wartecursor::~Wartecursor() { QApplication::restoreOverrideCursor(); }
 
 bool RechnungAbfangen(const std::function<void()>& rechnung,
                       const std::function<void(const std::string& text, const std::string& feld)>& melden)

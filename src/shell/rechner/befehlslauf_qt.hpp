@@ -4,10 +4,22 @@
 // serves the dialogs): one run at a time, the windows kept alive, and Esc as
 // the stop command.
 
+#include <Qt>
+
 #include <functional>
 #include <string>
 
 class QWidget;
+
+// The busy cursor (or another shape, such as the hourglass Qt::WaitCursor)
+// over the whole program for as long as it lives: restored on every path.
+class Wartecursor {
+public:
+    explicit Wartecursor(Qt::CursorShape form = Qt::BusyCursor);
+    ~Wartecursor();
+    Wartecursor(const Wartecursor&) = delete;
+    Wartecursor& operator=(const Wartecursor&) = delete;
+};
 
 // Runs `rechnung` and turns what it throws into a German message for
 // `melden` (text, field name of a Rechenfehler or empty): a Rechenfehler

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QEvent>
 
@@ -357,16 +358,32 @@ void AlleFensterAufDemBildschirm()
     qApp->installEventFilter(waechter);
 }
 
-void BreitGenugFuerDenTitel(QWidget* fenster)
+namespace {
+
+// The width the caption needs: its bold text beside the icon and the window
+// buttons, at most the screen's width.
+int titelbreite(const QWidget* fenster)
 {
     QFont fett = fenster->font();
     fett.setBold(true);
     constexpr int knoepfe_und_rand = 140;
     const int noetig = QFontMetrics(fett).horizontalAdvance(fenster->windowTitle()) + knoepfe_und_rand;
-    QScreen* bildschirm = fenster->screen();
-    const int hoechstens = bildschirm ? bildschirm->availableGeometry().width() : noetig;
+    const QScreen* bildschirm = fenster->screen();
+    return bildschirm ? std::min(noetig, bildschirm->availableGeometry().width()) : noetig;
+}
+
+}  // namespace
+
+void BreitGenugFuerDenTitel(QWidget* fenster)
+{
+    const int noetig = titelbreite(fenster);
     if (fenster->width() < noetig)
-        fenster->resize(std::min(noetig, hoechstens), fenster->height());
+        fenster->resize(noetig, fenster->height());
+}
+
+void PlatzFuerDenTitel(QBoxLayout* haupt, QWidget* fenster)
+{
+    haupt->addSpacerItem(new QSpacerItem(titelbreite(fenster), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 }
 
 void AufDenBildschirm(QWidget* fenster)

@@ -118,6 +118,9 @@ void AufDenBildschirm(QWidget* fenster);
 // ... derverwendung"): widens a small window so its caption, drawn in a bold
 // face, fits beside the icon and the window buttons (at most the screen).
 void BreitGenugFuerDenTitel(QWidget* fenster);
+// The same for a window of fixed size (its layout's SetFixedSize keeps it
+// from being widened): reserves the caption's width in its main layout.
+void PlatzFuerDenTitel(QBoxLayout* haupt, QWidget* fenster);
 
 // Keeps every window of the program on the screen's free area: once the
 // window manager has framed a window that is being shown (editors, table

@@ -1,5 +1,6 @@
 #include "vehicles/staging/zorbelnkonstruktion_genau_dialog.hpp"
 
+#include "shell/rechner/befehlslauf_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/staging/zorbelnkonstruktion_genau.hpp"
 #include "shell/rechner/formular_qt.hpp"
@@ -7,23 +8,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The hourglass cursor for as long as it lives: restored on every path.
-class Sanduhr {
-public:
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
-
-}  // namespace
 
 TZorbelnberechnungModern::TZorbelnberechnungModern(QWidget* parent)
     : TStufungDialog(parent, QStringLiteral("ZorbelnberechnungModern"), QStringLiteral("Zorbelnberechnung"))
@@ -71,7 +58,7 @@ bool TZorbelnberechnungModern::BerechnungsbuttonClick()
     StufungErgebnis r;
     // The cursor is restored before any message or the save dialog shows.
     if (!Lauf(Berechnungsbutton, [&] {
-            Sanduhr sanduhr;
+            Wartecursor sanduhr(Qt::WaitCursor);
             r = ZorbelnkonstruktionGenauBerechnen(e);
         }))
         return false;

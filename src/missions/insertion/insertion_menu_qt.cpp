@@ -1,0 +1,12 @@
+#include "missions/insertion/insertion_menu_qt.hpp"
+
+#include "missions/insertion/einschwenken_verluste_dialog.hpp"
+#include "missions/insertion/mondumlaufbahn_dialog.hpp"
+#include "missions/insertion/planetenumlaufbahn_dialog.hpp"
+
+void RegistriereEinschwenken()
+{
+    RegistriereRechner<TPlanetenUmlaufbahnForm>("UmlaufbahnumPlanet1Click");
+    RegistriereRechner<Tmondumlaufbahnen>("Mondumlaufbahn1Click");
+    RegistriereRechner<TEinschwenkenUmlaufbahnForm>("VerlusteEinschwenkenClick");
+}
