@@ -1,0 +1,303 @@
+#include "lowthrust/ion/ionensimulation_dialog.hpp"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "charts/bildfenster_window.hpp"
+#include "charts/grafikeinstellungen_dialog.hpp"
+#include "core/keepalive.hpp"
+#include "lowthrust/ion/ionengrafik.hpp"
+#include "lowthrust/ion/modulwahl_dialog.hpp"
+#include "lowthrust/ion/triebwerkswahl_dialog.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/ausgabe/simeinstellungen.hpp"
+#include "shell/ausgabe/zentralkoerper.hpp"
+#include "shell/rechner/simeinstellungen_dialog.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/zentralkoerper_dialog.hpp"
+#include "shell/settings_store_qt.hpp"
+
+namespace {
+const QString kSektion = QStringLiteral("Ionentriebwerkssimulation");
+}
+
+TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
+    : TRechnerDialog(parent, QStringLiteral("IonentriebwerkSimform"), QStringLiteral("IonentriebwerkSimform"))
+{
+    SetWerteSektion(kSektion);
+    const IonenSimEingabe start;
+    const auto feld = [this](const char* name, double wert) {
+        TZahlenEdit* f = Zahlfeld(name, wert);
+        f->SetNachkommastellen(2);
+        return f;
+    };
+    Startentfernung = feld("Startentfernung", start.Startentfernung);
+    startgeschwindigkeit = feld("startgeschwindigkeit", start.startgeschwindigkeit);
+    Zielentfernung = feld("Zielentfernung", start.Zielentfernung);
+    Simdauer = feld("Simdauer", start.Simdauer);
+    setpvalue = feld("setpvalue", start.setpvalue);
+    Labelkm1 = new QLabel(QStringLiteral("Mill. km"), this);
+    Labelkm1->setObjectName(QStringLiteral("Labelkm1"));
+    Labelkm2 = new QLabel(QStringLiteral("Mill. km"), this);
+    Labelkm2->setObjectName(QStringLiteral("Labelkm2"));
+    Koerperlabel = new QLabel(QStringLiteral("Erde"), this);
+    Koerperlabel->setObjectName(QStringLiteral("Koerperlabel"));
+    EinflussButton = Knopf(this, "EinflussButton", QStringLiteral("Einflussphäre"), false);
+    V_Kreisbutton = Knopf(this, "V_Kreisbutton", QStringLiteral("v Kreis"), false);
+    ErdButton = Knopf(this, "ErdButton", QStringLiteral("Erde"), false);
+    SonneButton = Knopf(this, "SonneButton", QStringLiteral("Sonne"), false);
+
+    auto* felder = new QGridLayout;
+    Feldzeile(felder, QStringLiteral("Startentfernung"), Startentfernung);
+    felder->addWidget(Labelkm1, 0, 2);
+    felder->addWidget(V_Kreisbutton, 1, 3);
+    Feldzeile(felder, QStringLiteral("Startgeschwindigkeit:"), startgeschwindigkeit, QStringLiteral("m/s"));
+    Feldzeile(felder, QStringLiteral("Zielentfernung:"), Zielentfernung);
+    felder->addWidget(Labelkm2, 2, 2);
+    felder->addWidget(EinflussButton, 2, 3);
+    Feldzeile(felder, QStringLiteral("Simulationsdauer:"), Simdauer, QStringLiteral("Tage"));
+    Feldzeile(felder, QStringLiteral("Schrittweite:"), setpvalue, QStringLiteral("s"));
+    auto* koerper = new QHBoxLayout;
+    koerper->addWidget(Koerperlabel);
+    koerper->addStretch();
+    koerper->addWidget(ErdButton);
+    koerper->addWidget(SonneButton);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addLayout(felder);
+    haupt->addLayout(koerper);
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    haupt->setMenuBar(MainMenu1);
+    const auto aktion = [this](QMenu* m, const char* name, const QString& text, const QKeySequence& taste,
+                               std::function<void()> f) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!taste.isEmpty())
+            a->setShortcut(taste);
+        connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
+        return a;
+    };
+    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    Beenden1 = aktion(datei, "Beenden1", QStringLiteral("&Beenden"), {}, [this] { close(); });
+    QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+    NeueBerechnung1 = aktion(bearbeiten, "NeueBerechnung1", QStringLiteral("&Neue Berechnung"), {},
+                             [this] { zustand_.NoUpdate = false; });
+    QMenu* berechnen = MainMenu1->addMenu(QStringLiteral("&Berechnen"));
+    Simulation1 = aktion(berechnen, "Simulation1", QStringLiteral("Simulation"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                         [this] { NeueBeechnung(); });
+    Grafikenanzeigen1 = aktion(berechnen, "Grafikenanzeigen1", QStringLiteral("Grafiken anzeigen"), {},
+                               [this] { GrafikenAnzeigenClick(); });
+    QMenu* vorgaben = MainMenu1->addMenu(QStringLiteral("&Vorgaben"));
+    Simulationsvorgaben1 = aktion(vorgaben, "Simulationsvorgaben1", QStringLiteral("Simulationsvorgaben"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_V), [this] { SimulationsvorgabenClick(); });
+    Modulwahl1 = aktion(vorgaben, "Modulwahl1", QStringLiteral("Modulwahl"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                        [this] { ModulwahlClick(); });
+    Ionentriebwerkswahl1 = aktion(vorgaben, "Ionentriebwerkswahl1", QStringLiteral("Ionentriebwerkswahl"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_T), [this] { IonentriebwerkswahlClick(); });
+    Himmelskoerper1 = aktion(vorgaben, "Himmelskoerper1", QStringLiteral("Himmelskörper"),
+                             QKeySequence(Qt::CTRL | Qt::Key_K), [this] { HimmelskoerperClick(); });
+    Grafikeinstellungen1 = aktion(vorgaben, "Grafikeinstellungen1", QStringLiteral("Grafikeinstellungen"), {},
+                                  [this] { GrafikeinstellungenIonenForm->show(); });
+    ZeigeGrafik1 = aktion(vorgaben, "ZeigeGrafik1", QStringLiteral("Zeige Grafik"), {}, [] {});
+    ZeigeGrafik1->setCheckable(true);
+    ZeigeGrafik1->setChecked(true);
+    Abbruch1 = MainMenu1->addAction(QStringLiteral("&Abbruch"));
+    Abbruch1->setObjectName(QStringLiteral("Abbruch1"));
+    connect(Abbruch1, &QAction::triggered, this, [this] {
+        SimulationAnhalten();
+        unsetCursor();
+    });
+
+    connect(ErdButton, &QPushButton::clicked, this, [this] { ErdButtonClick(); });
+    connect(SonneButton, &QPushButton::clicked, this, [this] { SonneButtonClick(); });
+    connect(V_Kreisbutton, &QPushButton::clicked, this, [this] { V_KreisbuttonClick(); });
+    connect(EinflussButton, &QPushButton::clicked, this, [this] { EinflussButtonClick(); });
+
+    EinstellungenLaden();
+    GrafikeinstellungenIonenForm = new TGrafikeinstellungenIonenForm(this);
+    // The program's engine, module and settings dialogs: creating them
+    // takes their fields over into the records the runs read.
+    IonentriebwerksSelectForm();
+    IonenantriebaufteilungForm();
+    IonentriebwerkSimSettingsForm();
+    koerper_anzeigen();
+}
+
+bool TIonentriebwerkSimform::lesen(IonenSimEingabe& e)
+{
+    if (!FelderLesen({{Startentfernung, &e.Startentfernung},
+                      {startgeschwindigkeit, &e.startgeschwindigkeit},
+                      {Zielentfernung, &e.Zielentfernung},
+                      {Simdauer, &e.Simdauer},
+                      {setpvalue, &e.setpvalue}}))
+        return false;
+    return !Meldung(IonenSimPruefen(e));
+}
+
+bool TIonentriebwerkSimform::ausfuehren(const std::function<void()>& befehl)
+{
+    QList<QWidget*> gesperrt;
+    for (QWidget* w : {static_cast<QWidget*>(IonentriebwerksSelectForm()),
+                       static_cast<QWidget*>(IonenantriebaufteilungForm()),
+                       static_cast<QWidget*>(IonentriebwerkSimSettingsForm()),
+                       static_cast<QWidget*>(GrafikeinstellungenIonenForm), static_cast<QWidget*>(EinflussButton),
+                       static_cast<QWidget*>(V_Kreisbutton), static_cast<QWidget*>(ErdButton),
+                       static_cast<QWidget*>(SonneButton)})
+        if (w->isEnabled()) {
+            w->setEnabled(false);
+            gesperrt << w;
+        }
+    // Every command of the menus, their shortcuts included, except the stop.
+    QList<QAction*> aus;
+    for (QAction* a : MainMenu1->findChildren<QAction*>())
+        if (a != Abbruch1 && a->isEnabled()) {
+            a->setEnabled(false);
+            aus << a;
+        }
+    setCursor(Qt::BusyCursor);
+    const bool ok = Lauf(nullptr, befehl);
+    unsetCursor();
+    for (QAction* a : aus)
+        a->setEnabled(true);
+    for (QWidget* w : gesperrt)
+        w->setEnabled(true);
+    return ok;
+}
+
+bool TIonentriebwerkSimform::NeueBeechnung()
+{
+    IonenSimEingabe e;
+    if (!lesen(e))
+        return false;
+    if (LaufSperre::LaufAktiv()) {
+        Meldung(LaufSperre::Meldung);
+        return false;
+    }
+    SaveFormValues(this, IniDateiPfadQt(), kSektion);
+    IonentriebwerksSelectForm()->SetzeIonentriebwerksWerte();
+    if (!zustand_.NoUpdate && !IonenantriebaufteilungForm()->SetzeModulWerte())
+        return false;
+    if (!IonentriebwerkSimSettingsForm()->SimWerteSetzen())
+        return false;
+    BildfensterAlleFreigeben();
+    const IonenKoerper k = IonenKoerper::Aktuell();
+    const bool ok = ausfuehren([&] {
+        IonenLauf(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
+                  IonenProtokoll::Aktuell(), erg::ErgTab());
+    });
+    if (ok && ZeigeGrafik1->isChecked())
+        grafik_zeigen(e);
+    return ok;
+}
+
+void TIonentriebwerkSimform::grafik_zeigen(const IonenSimEingabe& e)
+{
+    ZeichneIonenSimulation(zustand_, e, IonenKoerper::Aktuell());
+    BildfensterNeu(true);
+    activateWindow();
+}
+
+void TIonentriebwerkSimform::koerper_anzeigen()
+{
+    const IonenKoerper k = IonenKoerper::Aktuell();
+    const QString einheit = QText(SimMasseinheit(k.F, k.Art));
+    Labelkm1->setText(einheit);
+    Labelkm2->setText(einheit);
+    if (k.IstSonne())
+        Koerperlabel->setText(QStringLiteral("Sonnenumlaufbahn"));
+    else if (k.Art == AErde)
+        Koerperlabel->setText(QStringLiteral("Erdumlaufbahn"));
+    else
+        Koerperlabel->setText(QStringLiteral("Orbit um: ") +
+                              HimmelskoerperEingabeForm()->Eingabe().Bezeichnung.c_str());
+}
+
+void TIonentriebwerkSimform::ErdButtonClick()
+{
+    THimmelskoerperEingabeForm* d = HimmelskoerperEingabeForm();
+    d->SetAuswahl(AErde);
+    d->SetValues();
+    koerper_anzeigen();
+    setpvalue->SetValue(10);
+}
+
+void TIonentriebwerkSimform::SonneButtonClick()
+{
+    THimmelskoerperEingabeForm* d = HimmelskoerperEingabeForm();
+    d->SetAuswahl(ASonneInKM);
+    d->SetValues();
+    koerper_anzeigen();
+    setpvalue->SetValue(1000);
+}
+
+void TIonentriebwerkSimform::HimmelskoerperClick()
+{
+    HimmelskoerperEingabeForm()->exec();
+    koerper_anzeigen();
+    setpvalue->SetValue(IonenKoerper::Aktuell().IstSonne() ? 1000 : 10);
+}
+
+void TIonentriebwerkSimform::V_KreisbuttonClick()
+{
+    IonenSimEingabe e;
+    if (!FelderLesen({{Startentfernung, &e.Startentfernung}}))
+        return;
+    startgeschwindigkeit->SetValue(KreisgeschwindigkeitStart(e, IonenKoerper::Aktuell()));
+}
+
+void TIonentriebwerkSimform::EinflussButtonClick()
+{
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, Zieldisterreicht);
+    Zielentfernung->SetValue(EinflussphaereZiel(IonenKoerper::Aktuell()));
+}
+
+void TIonentriebwerkSimform::SimulationsvorgabenClick()
+{
+    TIonentriebwerkSimSettingsForm* d = IonentriebwerkSimSettingsForm();
+    d->Setmasseinheiten();
+    d->show();
+    d->raise();
+    d->activateWindow();
+}
+
+void TIonentriebwerkSimform::ModulwahlClick()
+{
+    TIonenantriebaufteilungForm* d = IonenantriebaufteilungForm();
+    d->show();
+    d->raise();
+    d->activateWindow();
+}
+
+void TIonentriebwerkSimform::IonentriebwerkswahlClick()
+{
+    IonentriebwerksSelectForm()->exec();
+}
+
+void TIonentriebwerkSimform::GrafikenAnzeigenClick()
+{
+    if (ShowImageForm) {
+        ShowImageForm->show();
+        ShowImageForm->raise();
+    }
+}
+
+void TIonentriebwerkSimform::keyPressEvent(QKeyEvent* e)
+{
+    // Esc stops a run; it never closes the window.
+    if (e->key() == Qt::Key_Escape) {
+        if (LaufSperre::LaufAktiv())
+            SimulationAnhalten();
+        e->accept();
+        return;
+    }
+    TRechnerDialog::keyPressEvent(e);
+}

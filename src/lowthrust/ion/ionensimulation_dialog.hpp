@@ -1,0 +1,84 @@
+#pragma once
+// "Ionentriebwerkssimulation" (menu "Ionentriebwerke" → "Simulation"): the
+// window that flies an ion-propelled probe around the chosen central body
+// with the engine, module and run settings of its dialogs, reports into the
+// result table and draws the trajectory. Each menu command opens a new
+// window with its own run state; the engine, module, settings and
+// central-body dialogs are the program's one instance each. One command runs
+// at a time: its start commands are disabled meanwhile, "&Abbruch" or Esc
+// stops it. The computations are ionensimulation.hpp and ionengrafik.hpp;
+// the fields live in the settings section "Ionentriebwerkssimulation".
+
+#include <functional>
+
+#include "lowthrust/ion/ionensimulation.hpp"
+#include "shell/rechner/rechner_dialog.hpp"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class TGrafikeinstellungenIonenForm;
+
+class TIonentriebwerkSimform : public TRechnerDialog {
+    Q_OBJECT
+public:
+    explicit TIonentriebwerkSimform(QWidget* parent = nullptr);
+
+    TZahlenEdit* Startentfernung = nullptr;
+    TZahlenEdit* startgeschwindigkeit = nullptr;
+    TZahlenEdit* Zielentfernung = nullptr;
+    TZahlenEdit* Simdauer = nullptr;
+    TZahlenEdit* setpvalue = nullptr;
+    QLabel* Labelkm1 = nullptr;
+    QLabel* Labelkm2 = nullptr;
+    QLabel* Koerperlabel = nullptr;
+    QPushButton* EinflussButton = nullptr;
+    QPushButton* V_Kreisbutton = nullptr;
+    QPushButton* ErdButton = nullptr;
+    QPushButton* SonneButton = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* Beenden1 = nullptr;
+    QAction* NeueBerechnung1 = nullptr;
+    QAction* Simulation1 = nullptr;
+    QAction* Grafikenanzeigen1 = nullptr;
+    QAction* Simulationsvorgaben1 = nullptr;
+    QAction* Modulwahl1 = nullptr;
+    QAction* Ionentriebwerkswahl1 = nullptr;
+    QAction* Himmelskoerper1 = nullptr;
+    QAction* Grafikeinstellungen1 = nullptr;
+    QAction* ZeigeGrafik1 = nullptr;
+    QAction* Abbruch1 = nullptr;
+    // The window's plot-option dialog.
+    TGrafikeinstellungenIonenForm* GrafikeinstellungenIonenForm = nullptr;
+
+    // "Simulation": the run (the apsis run for stop item 10) with its
+    // report and, with "Zeige Grafik", its chart; false when refused.
+    bool NeueBeechnung();
+    void ErdButtonClick();
+    void SonneButtonClick();
+    void HimmelskoerperClick();
+    void V_KreisbuttonClick();
+    void EinflussButtonClick();
+    void SimulationsvorgabenClick();
+    void ModulwahlClick();
+    void IonentriebwerkswahlClick();
+    void GrafikenAnzeigenClick();
+
+    const IonenLaufZustand& Zustand() const { return zustand_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool lesen(IonenSimEingabe& e);
+    // Runs a command under Lauf with the window's commands and the dialogs
+    // it reads disabled.
+    bool ausfuehren(const std::function<void()>& befehl);
+    // The unit labels and the orbit type after the chosen central body.
+    void koerper_anzeigen();
+    void grafik_zeigen(const IonenSimEingabe& e);
+
+    IonenLaufZustand zustand_;
+};

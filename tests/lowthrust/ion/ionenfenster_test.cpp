@@ -1,0 +1,391 @@
+// The ion-drive simulation window's computations: the run settings of the
+// settings dialog, the start of a run, the run with coast and its report,
+// "v Kreis" and "Einflussphäre", and the trajectory chart. References are
+// worked by hand or come from the rocket equation, Edelbaum's law and the
+// two-body problem.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "charts/grafikauswahl.hpp"
+#include "charts/xygrafik.hpp"
+#include "core/keepalive.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/umlaufbahnen.hpp"
+#include "lowthrust/ion/ionengrafik.hpp"
+#include "lowthrust/ion/ionensimulation.hpp"
+#include "lowthrust/ion/triebwerkswahl.hpp"
+#include "shell/ausgabe/simeinstellungen.hpp"
+
+namespace {
+
+constexpr double G = 6.67408e-11;
+constexpr double M_sonne = 1.98892e30;
+constexpr double R_sonne = 696265e3;
+
+double kreisgeschw(double M, double r) { return std::sqrt(G * M / r); }
+
+// The Sun as "Sonne (Mill km)" and the Earth as the buttons choose them.
+IonenKoerper sonne() { return {1e9, R_sonne, M_sonne, 1.4959287e11, ASonneInKM}; }
+IonenKoerper erde() { return {1000, 6378.1e3, 5.9722e24, 1.4959287e11, AErde}; }
+
+TIonentriebwerk nstar() { return TriebwerkAusFeldern(FelderAusTabelle(5), "NSTAR"); }
+
+// One NSTAR on 2000 kg with ample propellant and a constant 3000 W.
+TIonentriebwerksModul modul_konstant()
+{
+    TIonentriebwerksModul m;
+    m.Anzahl = 1;
+    m.Stromversorgung = m.Startstrom = 3000;
+    m.Maxwatt = 1e9;
+    m.Startgewicht = m.Gewicht = 2000;
+    m.Treibstoff = m.Starttreibstoff = 1500;
+    return m;
+}
+
+// The label-value rows of the report.
+std::map<std::string, std::string> zeilen(const erg::TErgebnisTabelle& t)
+{
+    std::map<std::string, std::string> z;
+    for (int r = 0; r < t.RowCount(); ++r)
+        z.emplace(t.Cell(0, r), t.Cell(1, r));
+    return z;
+}
+
+// "1.234,5 kg" -> 1234.5
+double zahl(const std::string& text)
+{
+    std::string s;
+    for (char c : text) {
+        if (c == '.')
+            continue;
+        if (c == ',')
+            s += '.';
+        else if ((c >= '0' && c <= '9') || c == '-')
+            s += c;
+        else if (!s.empty())
+            break;
+    }
+    return std::stod(s);
+}
+
+struct Ionenfenster : ::testing::Test {
+    void SetUp() override
+    {
+        SimulationAbbruchZuruecksetzen();
+        SimulationsdatenZuruecksetzen();
+        GrafikauswahlZuruecksetzen();
+    }
+    void TearDown() override
+    {
+        SimulationsdatenZuruecksetzen();
+        GrafikauswahlZuruecksetzen();
+    }
+    erg::TErgebnisTabelle tab;
+};
+
+}  // namespace
+
+TEST(IonenfensterEinstellungen, UmrechnungDerFelder)
+{
+    // Around the Sun in Mill. km: 150 -> 150e9 m + the Sun's radius; the
+    // distances are converted also while "Keine Distanz vorgegeben" holds.
+    SimEinstellungsFelder f;
+    f.Perihel = 150;
+    f.Aphel = 300;
+    f.Minimaldistanz = 100;
+    f.Maximaldistanz = 200;
+    f.Winkel = 90;
+    f.Zielc3 = 2;
+    f.Abbruchmode = 10;
+    f.Betriebsmode = 2;
+    const TIonentriebwerkSimEinstellungen s = SimWerteAusFeldern(f, 1e9, R_sonne);
+    EXPECT_DOUBLE_EQ(s.Perihel, 150e9 + R_sonne);
+    EXPECT_DOUBLE_EQ(s.Aphel, 300e9 + R_sonne);
+    EXPECT_DOUBLE_EQ(s.EntfernungStart, 100e9 + R_sonne);
+    EXPECT_DOUBLE_EQ(s.EntfernungEnde, 200e9 + R_sonne);
+    EXPECT_TRUE(s.KeineDistanz);
+    EXPECT_DOUBLE_EQ(s.Sinwinkel, 1.0);
+    EXPECT_NEAR(s.Coswinkel, 0.0, 1e-15);
+    EXPECT_DOUBLE_EQ(s.c3, 2e6);
+    EXPECT_EQ(static_cast<int>(s.Abbruchbedingung), 10);
+    EXPECT_EQ(s.Richtung, NachAussen);
+
+    // The angle edit allows -180 .. 360 degrees.
+    for (double w : {-180.0, 360.0})
+        EXPECT_FALSE(SimEinstellungenPruefen({.Winkel = w})) << w;
+    for (double w : {-180.5, 361.0, std::nan("")})
+        EXPECT_EQ(SimEinstellungenPruefen({.Winkel = w}).Feld, "Winkel") << w;
+
+    EXPECT_EQ(SimMasseinheit(1000, AErde), "km");
+    EXPECT_EQ(SimMasseinheit(1.495976e11, ASonneInAE), "AE");
+    EXPECT_EQ(SimMasseinheit(1e9, ASonneInKM), "Mill. km");
+}
+
+TEST(IonenfensterEinstellungen, AbbruchpunkteGebenIhreFelderFrei)
+{
+    // item: ZielV, Perihel, Aphel, Resttreibstoff, Zielc3, group
+    const struct {
+        int item;
+        bool zv, peri, apo, rest, c3, gruppe;
+    } faelle[] = {
+        {0, 0, 1, 0, 0, 0, 1}, {1, 0, 1, 0, 0, 0, 1}, {2, 0, 0, 1, 0, 0, 1}, {3, 0, 0, 1, 0, 0, 1},
+        {4, 0, 0, 0, 0, 0, 0}, {5, 1, 0, 0, 0, 0, 1}, {6, 0, 0, 0, 0, 0, 0}, {7, 0, 0, 0, 1, 0, 0},
+        {8, 0, 0, 0, 0, 0, 0}, {9, 0, 0, 0, 0, 1, 0}, {10, 0, 1, 1, 0, 0, 1},
+    };
+    for (const auto& f : faelle) {
+        const AbbruchFreigabe a = AbbruchFreigabeFuer(f.item);
+        EXPECT_EQ(a.ZielV, f.zv) << f.item;
+        EXPECT_EQ(a.Perihel, f.peri) << f.item;
+        EXPECT_EQ(a.Aphel, f.apo) << f.item;
+        EXPECT_EQ(a.Resttreibstoff, f.rest) << f.item;
+        EXPECT_EQ(a.Zielc3, f.c3) << f.item;
+        EXPECT_EQ(a.Zielgruppe, f.gruppe) << f.item;
+    }
+}
+
+TEST_F(Ionenfenster, StartDesLaufs)
+{
+    // Around the Sun the probe starts at x = -(150e9 + R) with (0, v).
+    IonenSimEingabe e;
+    TSimType sim;
+    SimdatenSetzen(e, sonne(), nstar(), modul_konstant(), {}, {true, 10, 24}, false, sim);
+    Himmelskoerper k;
+    SondeSetzen(e, sim, k);
+    EXPECT_DOUBLE_EQ(k.Px, -(150e9 + R_sonne));
+    EXPECT_EQ(k.Py, 0);
+    EXPECT_EQ(k.vx, 0);
+    EXPECT_EQ(k.vy, 42000);
+    EXPECT_DOUBLE_EQ(sim.zielentfernung, 3400e9 + R_sonne);
+    EXPECT_DOUBLE_EQ(sim.Maxzeit, 2000 * 86400.0);
+    EXPECT_FALSE(sim.NachInnen);
+    EXPECT_FALSE(sim.Ionentriebwerk.BetriebBeiBerErde);
+    EXPECT_EQ(sim.Wegepunkteintervall, 24 * 3600);
+    EXPECT_EQ(sim.Ionentriebwerk.ZwischenbahnenIntervall, 10);
+
+    // A target nearer than the start flies inward; every body in km runs
+    // with the Earth's shadow model. NoUpdate keeps the total time.
+    e.Zielentfernung = 100;
+    sim.Gesamtzeit = 5;
+    SimdatenSetzen(e, erde(), nstar(), modul_konstant(), {}, {}, true, sim);
+    EXPECT_TRUE(sim.NachInnen);
+    EXPECT_TRUE(sim.Ionentriebwerk.BetriebBeiBerErde);
+    EXPECT_EQ(sim.Gesamtzeit, 5);
+    SimdatenSetzen(e, erde(), nstar(), modul_konstant(), {}, {}, false, sim);
+    EXPECT_EQ(sim.Gesamtzeit, 0);
+
+    // Step and durations must be numbers, the step above 0.
+    EXPECT_EQ(IonenSimPruefen({.setpvalue = 0}).Feld, "setpvalue");
+    EXPECT_EQ(IonenSimPruefen({.Simdauer = std::nan("")}).Feld, "Simdauer");
+    EXPECT_FALSE(IonenSimPruefen({}));
+}
+
+TEST_F(Ionenfenster, KreisgeschwindigkeitUndEinflussphaere)
+{
+    // sqrt(G M / (150e9 m + R)) = 29679 m/s.
+    EXPECT_NEAR(KreisgeschwindigkeitStart({}, sonne()), 29679.3, 0.5);
+    // The Earth's sphere of influence 1.4959287e11 m (5.9722e24 / 1.98892e30)^0.4
+    // = 924523 km.
+    EXPECT_NEAR(EinflussphaereZiel(erde()), 924523, 1);
+}
+
+TEST_F(Ionenfenster, EdelbaumFallImFenster)
+{
+    // The low-thrust core's case through the window's run: one NSTAR on
+    // 2000 kg with a constant 3000 W from the circle at r0 until the
+    // periapsis exceeds 1.3 r0. The report's total speed change is the
+    // rocket equation's, and it matches Edelbaum's sqrt(mu/r0) - sqrt(mu/a)
+    // within half a percent.
+    const double r0 = 1.4959787e11;
+    const IonenKoerper k{1e9, 0, M_sonne, 1.4959287e11, ASonneInKM};
+    IonenSimEingabe e{r0 / 1e9, kreisgeschw(M_sonne, r0), 3400, 3e9 / 86400, 1000};
+    TIonentriebwerk t;
+    t.SchubTriebwerk = 0.0927;
+    t.Treibstoffverbrauchtriebwerk = 3.02e-6;
+    t.StromTriebwerk = 2567;
+    t.SpezifischerImpuls = 0.0927 / 3.02e-6;
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = ZielPeriueber;
+    s.Perihel = 1.3 * r0;
+    s.KeineDistanz = true;
+    s.Coswinkel = 1;
+    IonenLaufZustand z;
+    IonenLauf(z, e, k, t, modul_konstant(), s, {false, 0, 10}, tab);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium);
+    const auto zeile = zeilen(tab);
+    const double dv = zahl(zeile.at("Gesamte Geschwindigkeitsänderung:"));
+    const double dv_edelbaum = kreisgeschw(M_sonne, r0) - kreisgeschw(M_sonne, z.Simrecord.Endbahn.Halbachse);
+    EXPECT_NEAR(dv, dv_edelbaum, 0.005 * dv_edelbaum);
+    EXPECT_NEAR(dv, 3923, 5);
+}
+
+TEST_F(Ionenfenster, StandardlaufUmDieSonne)
+{
+    // The window's defaults with NSTAR and the module dialog's start values
+    // (3 engines, 20 kW solar at 1 AU, 2000 kg, 500 kg propellant): the
+    // report has both orbit blocks, the run and engine reports, the two
+    // speed differences, and the total speed change is ln(m0/m) v_e of the
+    // report's own masses.
+    TIonentriebwerksModul m;
+    m.Anzahl = 3;
+    m.Stromversorgung = m.Startstrom = 20000;
+    m.Eigenstromversorgung = 500;
+    m.Maxwatt = 30000;
+    m.SolareStromversorgung = true;
+    m.Startgewicht = m.Gewicht = 2000;
+    m.Treibstoff = m.Starttreibstoff = 500;
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = ZielSimdauer;
+    s.KeineDistanz = true;
+    s.Coswinkel = 1;
+    IonenLaufZustand z;
+    const TIonentriebwerk t = nstar();
+    IonenLauf(z, {}, sonne(), t, m, s, {false, 0, 24}, tab);
+    EXPECT_EQ(tab.ColCount(), 2);
+    EXPECT_EQ(tab.FixedRows(), 0);
+    const auto zeile = zeilen(tab);
+    for (const char* l : {"Simulationsdauer", "davon angetrieben:", "Startgewicht:", "Aktuelles Gewicht:",
+                          "Differenz zur Kreisgeschwindigkeit bei Simende:",
+                          "Differenz zur Fluchtgeschwindigkeit bei Simende:", "Gesamte Geschwindigkeitsänderung:"})
+        EXPECT_TRUE(zeile.count(l)) << l;
+    EXPECT_FALSE(zeile.count("Missionszeit mit Freiflugphase"));
+    const double m0 = zahl(zeile.at("Startgewicht:"));
+    const double m1 = zahl(zeile.at("Aktuelles Gewicht:"));
+    EXPECT_LT(m1, m0);
+    const double dv = zahl(zeile.at("Gesamte Geschwindigkeitsänderung:"));
+    EXPECT_NEAR(dv, std::log(m0 / m1) * t.SpezifischerImpuls, 0.5);
+    // The powered path was kept for the chart.
+    EXPECT_GT(z.AngetriebenerWeg.size(), 100u);
+
+    // A mass that is no longer above 0 shows no number.
+    m.Gewicht = 0;
+    EXPECT_TRUE(std::isnan(GesamteGeschwindigkeitsaenderung(m, t)));
+}
+
+TEST_F(Ionenfenster, FreiflugBisZurZielentfernung)
+{
+    // Around the Earth from 500 km at 10 km/s without thrust: the powered
+    // phase ends after its first step (the apogee is below the target
+    // apogee), then the probe coasts to 30000 km above the surface, the
+    // powered phase's rule (without the radius the coast would end at once,
+    // 6378 km short). The report's "Simulationsdauer" is the powered time,
+    // the mission time the total.
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = Zielapounter;
+    s.Aphel = 1e9;
+    s.KeineDistanz = true;
+    s.ffreiflug = true;
+    s.Coswinkel = 1;
+    TIonentriebwerksModul m = modul_konstant();
+    m.Anzahl = 0;
+    IonenLaufZustand z;
+    IonenLauf(z, {500, 10000, 30000, 1, 1}, erde(), nstar(), m, s, {false, 0, 1}, tab);
+    const TSimType& sim = z.Simrecord;
+    EXPECT_EQ(sim.Abbruchzeit, 1);
+    EXPECT_NEAR(sim.Currentdistance, 30000e3 + 6378.1e3, 5e3);
+    EXPECT_GT(sim.Gesamtzeit, 2 * 3600);
+    const auto zeile = zeilen(tab);
+    EXPECT_EQ(zeile.at("Missionszeit mit Freiflugphase"), Tsonne::Sectostr(sim.Gesamtzeit, true));
+    // The powered path is kept apart from the coast.
+    EXPECT_LE(z.AngetriebenerWeg.size(), 2u);
+    EXPECT_GE(SondenBahnpunkte.size(), 3u);
+}
+
+TEST_F(Ionenfenster, GeschwindigkeitsdifferenzUmDenGewaehltenKoerper)
+{
+    // On a circle 500 km above Mars without thrust both speed differences
+    // are taken with Mars's own mass: about 0 to the circle and
+    // (1 - sqrt 2) v_c to the escape speed. The Earth's mass would give
+    // some 8 km/s.
+    const IonenKoerper mars{1000, 3397e3, 6.4191e23, 227940000e3, APlanet};
+    const double vc = kreisgeschw(6.4191e23, 3897e3);
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = ZielSimdauer;
+    s.KeineDistanz = true;
+    s.Coswinkel = 1;
+    TIonentriebwerksModul m = modul_konstant();
+    m.Anzahl = 0;
+    IonenLaufZustand z;
+    IonenLauf(z, {500, vc, 5000, 0.05, 1}, mars, nstar(), m, s, {false, 0, 1}, tab);
+    const auto zeile = zeilen(tab);
+    EXPECT_NEAR(zahl(zeile.at("Differenz zur Kreisgeschwindigkeit bei Simende:")), 0, 5);
+    EXPECT_NEAR(zahl(zeile.at("Differenz zur Fluchtgeschwindigkeit bei Simende:")), (1 - std::sqrt(2.0)) * vc, 5);
+}
+
+TEST_F(Ionenfenster, ApsidenlaufBisZurSimulationsdauer)
+{
+    // Stop item 10 has no condition of its own: the run goes to the time
+    // limit, records no powered path and names its stop item.
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = static_cast<TIonentriebwerkAbbruch>(kApsidenAbbruch);
+    s.KeineDistanz = true;
+    s.Coswinkel = 1;
+    s.Perihel = s.Aphel = 1;  // reached at once by any other rule
+    IonenLaufZustand z;
+    IonenLauf(z, {150, 30000, 3400, 20, 1000}, sonne(), nstar(), modul_konstant(), s, {false, 0, 1}, tab);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+    EXPECT_GE(z.Simrecord.Abbruchzeit, 20 * 86400.0);
+    EXPECT_TRUE(z.AngetriebenerWeg.empty());
+    EXPECT_EQ(zeilen(tab).at("Abbruchbedingung der Simulation:"), "Apogäum und Perigäum (dauert lange)");
+}
+
+TEST_F(Ionenfenster, RefusedInputsLeaveTheTable)
+{
+    erg::SetGridHeader(tab, {"vorher"});
+    IonenLaufZustand z;
+    IonenSimEingabe e;
+    e.setpvalue = -1;
+    EXPECT_THROW(IonenLauf(z, e, sonne(), nstar(), modul_konstant(), {}, {}, tab), Rechenfehler);
+    // A central body without mass is refused by the run with its message.
+    IonenKoerper leer = sonne();
+    leer.Masse = 0;
+    EXPECT_THROW(IonenLauf(z, {}, leer, nstar(), modul_konstant(), {}, {}, tab), Rechenfehler);
+    EXPECT_EQ(tab.Cell(0, 0), "vorher");
+}
+
+TEST_F(Ionenfenster, Grafik)
+{
+    // A short run around the Earth with every switch on: the series in
+    // their order, the body's disc in km, ten logged orbits with the red
+    // parts 25, 51, ..., 255 over $FF8000.
+    ZeichneAnfangsbahn = ZeichneEndbahn = ZeichneStartkreisbahn = ZeichneZielbahn = ZeichneEndkreisbahn = true;
+    ZeichneZwischenbahnen = ZeichneWegepunkte = ZeichneFreiflugbahn = true;
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = ZielSimdauer;
+    s.KeineDistanz = true;
+    s.Coswinkel = 1;
+    s.Aphel = 20000e3;
+    IonenLaufZustand z;
+    const IonenSimEingabe e{500, 7700, 5000, 10, 10};
+    IonenLauf(z, e, erde(), nstar(), modul_konstant(), s, {true, 1, 1}, tab);
+    ASSERT_EQ(Zwischenbahnenliste.size(), 10u);
+    const int n = ZeichneIonenSimulation(z, e, erde());
+    const XYGrafik& g = GrafikAktuell();
+    ASSERT_EQ(n, 17);
+    EXPECT_EQ(g.legenden[0], "Startbahn");
+    EXPECT_EQ(g.legenden[4], "Enddistanz-Kreisbahn");
+    EXPECT_EQ(g.legenden[5], "Körperradius");
+    EXPECT_NEAR(g.serien[5][0].Y, 6378.1, 1e-9);  // the circle starts at the top
+    EXPECT_NEAR(g.serien[3][0].Y, 11378.1, 1e-9);
+    EXPECT_NEAR(g.serien[4][0].Y, 20000, 1e-9);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(g.farben[static_cast<std::size_t>(6 + i)], ((i + 1) * 255 / 10) | 0xFF8000) << i;
+    EXPECT_EQ(g.farben[6] & 0xFF, 25);
+    EXPECT_EQ(g.legenden[16], "Weg angetrieben");
+    // The start orbit's periapsis lies on the negative x axis at the start.
+    double xmin = 0;
+    for (const auto& p : g.serien[0])
+        xmin = std::min(xmin, p.X);
+    EXPECT_NEAR(xmin, -6878.1, 1);
+
+    // Around the Sun no disc; a path of two points is not drawn.
+    z.AngetriebenerWeg.resize(2);
+    ZeichneZwischenbahnen = false;
+    z.Simrecord.Faktor = 1e9;
+    z.Simrecord.Radius = R_sonne;
+    EXPECT_EQ(ZeichneIonenSimulation(z, e, sonne()), 5);
+    for (const auto& l : GrafikAktuell().legenden)
+        EXPECT_NE(l, "Körperradius");
+}

@@ -1,0 +1,258 @@
+// The ion-drive simulation window: the menu command, the body buttons,
+// "v Kreis" and "Einflussphäre", a run with its report and chart, the
+// settings dialog, the engine and module dialogs from the window's menu,
+// and a long run that the stop command ends and that closing the window
+// survives.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "charts/bildfenster_window.hpp"
+#include "common/offene_fenster.hpp"
+#include "core/simulation/simulation.hpp"
+#include "lowthrust/ion/ion_menu_qt.hpp"
+#include "lowthrust/ion/ionensimulation_dialog.hpp"
+#include "lowthrust/ion/modulwahl_dialog.hpp"
+#include "lowthrust/ion/triebwerkswahl_dialog.hpp"
+#include "shell/ausgabe/simeinstellungen.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/rechner/formular_qt.hpp"
+#include "shell/rechner/simeinstellungen_dialog.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/zentralkoerper_dialog.hpp"
+#include "shell/rechner_dialog_test.hpp"
+
+namespace {
+
+struct IonenfensterFenster : RechnerDialogTest {
+    void SetUp() override
+    {
+        RechnerDialogTest::SetUp();
+        SimulationsdatenZuruecksetzen();
+        Ionentriebwerk = {};
+        Ionentriebwerksmodul = {};
+    }
+    void TearDown() override
+    {
+        for (auto* f : OffeneFenster<TIonentriebwerkSimform>())
+            delete f;
+        IonentriebwerksSelectFormFreigeben();
+        IonenantriebaufteilungFormFreigeben();
+        IonentriebwerkSimSettingsFormFreigeben();
+        HimmelskoerperEingabeFormFreigeben();
+        Ionentriebwerk = {};
+        Ionentriebwerksmodul = {};
+        SimulationsdatenZuruecksetzen();
+        RechnerDialogTest::TearDown();
+    }
+    // The window as the menu command opens it.
+    static TIonentriebwerkSimform& oeffnen()
+    {
+        RegistriereIonentriebwerke();
+        const menu::Fabrik* f = menu::MenuBefehl("Simulation1Click");
+        EXPECT_NE(f, nullptr);
+        static QWidget haupt;
+        (*f)(&haupt);
+        const auto fenster = OffeneFenster<TIonentriebwerkSimform>();
+        EXPECT_EQ(fenster.size(), 1);
+        return *fenster.back();
+    }
+    // NSTAR chosen in the engine dialog.
+    static void nstar_waehlen()
+    {
+        TIonentriebwerksSelectForm* t = IonentriebwerksSelectForm();
+        t->Liste->setCurrentIndex(5);
+        emit t->Liste->activated(5);
+        ASSERT_EQ(Ionentriebwerk.Name, "NSTAR");
+    }
+    static QString zelle(const std::string& label)
+    {
+        const auto& t = erg::ErgTab();
+        for (int r = 0; r < t.RowCount(); ++r)
+            if (t.Cell(0, r) == label)
+                return QString::fromStdString(t.Cell(1, r));
+        return {};
+    }
+};
+
+TEST_F(IonenfensterFenster, KoerperKnoepfeUndHilfswerte)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    EXPECT_EQ(d.windowTitle(), "IonentriebwerkSimform");
+    EXPECT_EQ(d.Startentfernung->text(), "150,00");
+
+    d.SonneButton->click();
+    EXPECT_EQ(d.Labelkm1->text(), "Mill. km");
+    EXPECT_EQ(d.Koerperlabel->text(), "Sonnenumlaufbahn");
+    EXPECT_EQ(d.setpvalue->Value(), 1000);
+    // sqrt(G 1.98892e30 / (150e9 + 696265e3)) = 29679,26 m/s.
+    d.V_Kreisbutton->click();
+    EXPECT_NEAR(d.startgeschwindigkeit->Value(), 29679.26, 0.01);
+
+    d.ErdButton->click();
+    EXPECT_EQ(d.Labelkm2->text(), "km");
+    EXPECT_EQ(d.Koerperlabel->text(), "Erdumlaufbahn");
+    EXPECT_EQ(d.setpvalue->Value(), 10);
+    // The Earth's sphere of influence (924523 km) becomes the target, the
+    // stop item "Zieldistanz überschritten".
+    d.EinflussButton->click();
+    EXPECT_NEAR(d.Zielentfernung->Value(), 924523, 1);
+    EXPECT_EQ(RadioIndex(IonentriebwerkSimSettingsForm()->Abbruchmode), 6);
+}
+
+TEST_F(IonenfensterFenster, LaufMitBerichtUndGrafik)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(200);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+
+    // Without "Zeige Grafik" no plot window.
+    d.ZeigeGrafik1->setChecked(false);
+    ASSERT_TRUE(d.NeueBeechnung());
+    EXPECT_TRUE(ShowImageForm.isNull());
+    EXPECT_FALSE(zelle("Gesamte Geschwindigkeitsänderung:").isEmpty());
+    EXPECT_EQ(zelle("Maximale Simulationsdauer:").trimmed(), "200 d");
+    EXPECT_EQ(zelle("Abbruchbedingung der Simulation:"), "Betrieb bis Simulationsdauer erreicht");
+    // The fields went to their section.
+    d.Simdauer->SetValue(1);
+    {
+        TIonentriebwerkSimform zweites;
+        zweites.show();
+        EXPECT_EQ(zweites.Simdauer->Value(), 200);
+    }
+
+    d.Simdauer->SetValue(200);
+    d.ZeigeGrafik1->setChecked(true);
+    ASSERT_TRUE(d.Simulation1->isEnabled());
+    d.Simulation1->trigger();
+    ASSERT_FALSE(ShowImageForm.isNull());
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Ionentriebwerksimulation Sonnensystem");
+    EXPECT_TRUE(d.Simulation1->isEnabled());
+}
+
+TEST_F(IonenfensterFenster, Einstellungsdialog)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    d.SonneButton->click();
+    d.Simulationsvorgaben1->trigger();
+    TIonentriebwerkSimSettingsForm* s = IonentriebwerkSimSettingsForm();
+    ASSERT_TRUE(s->isVisible());
+    EXPECT_EQ(s->windowTitle(), "Ionentriebwerk Simulationseinstellungen");
+    EXPECT_EQ(s->Label2->text(), "Mill. km");
+    EXPECT_EQ(RadioIndex(s->Abbruchmode), 1);
+    EXPECT_TRUE(s->Perihel->isEnabled());
+    for (int item : {4, 8}) {
+        RadioSetzen(s->Abbruchmode, item);
+        for (QWidget* w : {s->ZielV, s->Perihel, s->Aphel, s->Resttreibstoff, s->Zielc3})
+            EXPECT_FALSE(w->isEnabled()) << item;
+    }
+    RadioSetzen(s->Abbruchmode, 10);
+    EXPECT_TRUE(s->Perihel->isEnabled() && s->Aphel->isEnabled());
+    EXPECT_TRUE(s->DistanzChecked->isChecked());
+    EXPECT_FALSE(s->Minimaldistanz->isEnabled());
+    s->DistanzChecked->setChecked(false);
+    EXPECT_TRUE(s->Maximaldistanz->isEnabled());
+
+    s->Perihel->SetValue(150);
+    s->Winkel->SetValue(90);
+    s->CloseButtonClick();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_DOUBLE_EQ(Simeinstellungen.Perihel, 150e9 + 696265e3);
+    EXPECT_DOUBLE_EQ(Simeinstellungen.Sinwinkel, 1.0);
+    EXPECT_FALSE(Simeinstellungen.KeineDistanz);
+
+    // An angle out of range is refused with its message.
+    d.Simulationsvorgaben1->trigger();
+    s->Winkel->SetValue(400);
+    MeldungsFaenger meldungen;
+    s->CloseButtonClick();
+    EXPECT_TRUE(s->isVisible());
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].contains("-180 und 360"));
+}
+
+TEST_F(IonenfensterFenster, TriebwerksUndModuldialogAusDemMenue)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    // "Modulwahl" shows the module dialog without blocking; "&Ok" takes its
+    // fields over.
+    d.Modulwahl1->trigger();
+    TIonenantriebaufteilungForm* m = IonenantriebaufteilungForm();
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_FALSE(m->isModal());
+    m->Anzahl->SetValue(4);
+    m->Button1->click();
+    EXPECT_EQ(Ionentriebwerksmodul.Anzahl, 4);
+
+    // "Ionentriebwerkswahl" shows the engine dialog modally.
+    bool modal = false;
+    BeimNaechstenModalen<TIonentriebwerksSelectForm>([&](TIonentriebwerksSelectForm* t) {
+        modal = true;
+        t->Liste->setCurrentIndex(15);
+        emit t->Liste->activated(15);
+        t->close();
+    });
+    d.Ionentriebwerkswahl1->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(Ionentriebwerk.Name, "NEXT");
+
+    // A run reads both dialogs; "Ergebnis" of the module is the report's.
+    d.SonneButton->click();
+    d.Simdauer->SetValue(10);
+    d.ZeigeGrafik1->setChecked(false);
+    ASSERT_TRUE(d.NeueBeechnung());
+    EXPECT_EQ(zelle("Anzahl Triebwerke:"), "4 Stück");
+}
+
+TEST_F(IonenfensterFenster, AbbruchUndSchliessenWaehrendDesLaufs)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.ErdButton->click();
+    d.Startentfernung->SetValue(500);
+    d.startgeschwindigkeit->SetValue(7600);
+    d.setpvalue->SetValue(1);
+    d.ZeigeGrafik1->setChecked(false);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+
+    // 2000 days in 1-s steps: "&Abbruch" ends it at once; meanwhile no
+    // start command and none of the dialogs it reads can be used.
+    bool gesperrt = false;
+    QElapsedTimer uhr;
+    qint64 nachlauf = -1;
+    QTimer::singleShot(300, [&] {
+        gesperrt = !d.Simulation1->isEnabled() && !d.ErdButton->isEnabled() &&
+                   !IonenantriebaufteilungForm()->isEnabled() && d.Abbruch1->isEnabled();
+        uhr.start();
+        d.Abbruch1->trigger();
+    });
+    d.NeueBeechnung();
+    nachlauf = uhr.elapsed();
+    EXPECT_TRUE(gesperrt);
+    EXPECT_LT(nachlauf, 1000);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
+    EXPECT_TRUE(d.Simulation1->isEnabled());
+    EXPECT_TRUE(IonenantriebaufteilungForm()->isEnabled());
+    EXPECT_FALSE(zelle("Simulationsdauer").isEmpty());
+
+    // Closing the window during a run stops it and closes it afterwards.
+    QPointer<TIonentriebwerkSimform> p(&d);
+    QTimer::singleShot(200, [&] { d.close(); });
+    d.NeueBeechnung();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+}
+
+}  // namespace
