@@ -55,15 +55,20 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     SonneButton = Knopf(this, "SonneButton", QStringLiteral("Sonne"), false);
 
     auto* felder = new QGridLayout;
-    Feldzeile(felder, QStringLiteral("Startentfernung"), Startentfernung);
-    felder->addWidget(Labelkm1, 0, 2);
-    felder->addWidget(V_Kreisbutton, 1, 3);
-    Feldzeile(felder, QStringLiteral("Startgeschwindigkeit:"), startgeschwindigkeit, QStringLiteral("m/s"));
-    Feldzeile(felder, QStringLiteral("Zielentfernung:"), Zielentfernung);
-    felder->addWidget(Labelkm2, 2, 2);
-    felder->addWidget(EinflussButton, 2, 3);
-    Feldzeile(felder, QStringLiteral("Simulationsdauer:"), Simdauer, QStringLiteral("Tage"));
-    Feldzeile(felder, QStringLiteral("Schrittweite:"), setpvalue, QStringLiteral("s"));
+    const auto zeile = [felder](const QString& label, TZahlenEdit* f, QWidget* einheit, QWidget* knopf) {
+        Feldzeile(felder, label, f);
+        const int r = felder->rowCount() - 1;
+        if (einheit)
+            felder->addWidget(einheit, r, 2);
+        if (knopf)
+            felder->addWidget(knopf, r, 3);
+    };
+    const auto text = [this](const QString& t) { return new QLabel(t, this); };
+    zeile(QStringLiteral("Startentfernung"), Startentfernung, Labelkm1, nullptr);
+    zeile(QStringLiteral("Startgeschwindigkeit:"), startgeschwindigkeit, text(QStringLiteral("m/s")), V_Kreisbutton);
+    zeile(QStringLiteral("Zielentfernung:"), Zielentfernung, Labelkm2, EinflussButton);
+    zeile(QStringLiteral("Simulationsdauer:"), Simdauer, text(QStringLiteral("Tage")), nullptr);
+    zeile(QStringLiteral("Schrittweite:"), setpvalue, text(QStringLiteral("s")), nullptr);
     auto* koerper = new QHBoxLayout;
     koerper->addWidget(Koerperlabel);
     koerper->addStretch();
@@ -216,9 +221,8 @@ void TIonentriebwerkSimform::koerper_anzeigen()
         Koerperlabel->setText(QStringLiteral("Sonnenumlaufbahn"));
     else if (k.Art == AErde)
         Koerperlabel->setText(QStringLiteral("Erdumlaufbahn"));
-    else
-        Koerperlabel->setText(QStringLiteral("Orbit um: ") +
-                              HimmelskoerperEingabeForm()->Eingabe().Bezeichnung.c_str());
+    else if (const std::string name = HimmelskoerperEingabeForm()->Eingabe().Bezeichnung; !name.empty())
+        Koerperlabel->setText(QStringLiteral("Orbit um: ") + QText(name));
 }
 
 void TIonentriebwerkSimform::ErdButtonClick()

@@ -81,6 +81,7 @@ TIonentriebwerkSimSettingsForm::TIonentriebwerkSimSettingsForm(QWidget* parent)
     Feldzeile(zg, QStringLiteral("Zielbahn Aphel/Apogäum"), Aphel);
     zg->addWidget(Label8, 1, 2);
     Feldzeile(zg, QStringLiteral("Zielgeschwindigkeit:"), ZielV, QStringLiteral("m/s"));
+    zg->addWidget(FreiflugCheck, zg->rowCount(), 0, 1, 3);
 
     auto* winkelgruppe = new QGroupBox(QStringLiteral("Winkel zur Richtung"), this);
     Winkel = feld("Winkel", start.Winkel);
