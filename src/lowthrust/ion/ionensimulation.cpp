@@ -121,15 +121,38 @@ double EinflussphaereZiel(const IonenKoerper& k)
     return Einflussradius(k.Masse, kSonnenmasseEinfluss, k.AbstandMeter) / k.F;
 }
 
+Eingabefehler IonenKoerperPruefen(const IonenKoerper& k)
+{
+    if (!(k.Masse > 0) || !std::isfinite(k.Masse) || !(k.F > 0) || !std::isfinite(k.F) || !std::isfinite(k.R))
+        return {"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn unter „Vorgaben“ → "
+                "„Himmelskörper“ oder mit „Erde“ oder „Sonne“."};
+    return {};
+}
+
+void IonenFreiflug(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k)
+{
+    // The coast to the target distance above the surface, as the powered
+    // phase counts it. Its start orbit is the powered end orbit; the run's
+    // start orbit stays in the record.
+    TSimType& sim = z.Simrecord;
+    const TOrbitalelements startbahn = sim.Startbahn;
+    sim.Wegepunkte = true;
+    sim.Abbruchkriterium = DistanzErreicht;
+    sim.Maxentfernung = e.Zielentfernung * k.F + k.R;
+    const double t0 = sim.Abbruchzeit;
+    FreiflugSimulation(z.Raumsonde, sim);
+    sim.Gesamtzeit = std::trunc(t0 + sim.Abbruchzeit);
+    sim.Abbruchzeit = t0;
+    sim.Startbahn = startbahn;
+}
+
 void IonenLauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k,
                const TIonentriebwerk& triebwerk, const TIonentriebwerksModul& modul,
                const TIonentriebwerkSimEinstellungen& settings, const IonenProtokoll& protokoll,
                erg::TErgebnisTabelle& tab)
 {
     FehlerWerfen(IonenSimPruefen(e));
-    if (!(k.Masse > 0) || !std::isfinite(k.Masse) || !(k.F > 0) || !std::isfinite(k.R))
-        throw Rechenfehler("Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn unter "
-                           "„Vorgaben“ → „Himmelskörper“ oder mit „Erde“ oder „Sonne“.");
+    FehlerWerfen(IonenKoerperPruefen(k));
     TSimType& sim = z.Simrecord;
     Himmelskoerper& sonde = z.Raumsonde;
     const bool apsidenlauf = settings.Abbruchbedingung == kApsidenAbbruch;
@@ -150,20 +173,8 @@ void IonenLauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper
     z.AngetriebenerWeg = SondenBahnpunkte;
 
     if (sim.Ionentriebwerk.Settings.ffreiflug) {
-        // The coast to the target distance above the surface, as the
-        // powered phase counts it. Its start orbit is the powered end
-        // orbit; the run's start orbit stays in the record.
-        const TOrbitalelements startbahn = sim.Startbahn;
-        sim.Wegepunkte = true;
-        sim.Abbruchkriterium = DistanzErreicht;
-        sim.Maxentfernung = e.Zielentfernung * k.F + k.R;
-        const double t0 = sim.Abbruchzeit;
-        FreiflugSimulation(sonde, sim);
-        sim.Gesamtzeit = std::trunc(t0 + sim.Abbruchzeit);
-        sim.Abbruchzeit = t0;
-        sim.Startbahn = startbahn;
-        zeile(l, w, "Missionszeit mit Freiflugphase",
-              Format("%s", {Tsonne::Sectostr(sim.Gesamtzeit, true)}));
+        IonenFreiflug(z, e, k);
+        zeile(l, w, "Missionszeit mit Freiflugphase", Format("%s", {Tsonne::Sectostr(sim.Gesamtzeit, true)}));
     } else {
         SondenBahnpunkte.clear();
     }

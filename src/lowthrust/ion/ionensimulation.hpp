@@ -65,6 +65,16 @@ struct IonenLaufZustand {
     bool NoUpdate = false;
 };
 
+// A central body without a positive mass or with a unit or radius that is
+// no number is refused.
+Eingabefehler IonenKoerperPruefen(const IonenKoerper& k);
+
+// The coast after a powered run in `z`: on to Zielentfernung * F + R (the
+// target counted from the surface as in the powered phase), path points
+// into SondenBahnpunkte; Gesamtzeit becomes the whole time, Abbruchzeit and
+// Startbahn stay those of the powered run.
+void IonenFreiflug(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k);
+
 // The run record for a run (`SimdatenSetzen`): body, step, speeds, target
 // distance value * F + R, time limit, engine, module, settings; the total
 // time is kept only with NoUpdate. Path points are not switched on.

@@ -18,7 +18,9 @@
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/simeinstellungen.hpp"
+#include "shell/ausgabe/tabellenform.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
+#include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
@@ -99,6 +101,12 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     QMenu* berechnen = MainMenu1->addMenu(QStringLiteral("&Berechnen"));
     Simulation1 = aktion(berechnen, "Simulation1", QStringLiteral("Simulation"), QKeySequence(Qt::CTRL | Qt::Key_B),
                          [this] { NeueBeechnung(); });
+    Tabelle1 = aktion(berechnen, "Tabelle1", QStringLiteral("Tabelle berechnen"),
+                      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), [this] { TabelleClick(); });
+    Tabelleanzeigen1 = aktion(berechnen, "Tabelleanzeigen1", QStringLiteral("Tabelle anzeigen"), {},
+                              [this] { TabelleAnzeigenClick(); });
+    Grafikenberechnen1 = aktion(berechnen, "Grafikenberechnen1", QStringLiteral("Grafiken berechnen"), {},
+                                [this] { Grafiken1Click(); });
     Grafikenanzeigen1 = aktion(berechnen, "Grafikenanzeigen1", QStringLiteral("Grafiken anzeigen"), {},
                                [this] { GrafikenAnzeigenClick(); });
     QMenu* vorgaben = MainMenu1->addMenu(QStringLiteral("&Vorgaben"));
@@ -178,9 +186,8 @@ bool TIonentriebwerkSimform::ausfuehren(const std::function<void()>& befehl)
     return ok;
 }
 
-bool TIonentriebwerkSimform::NeueBeechnung()
+bool TIonentriebwerkSimform::vorbereiten(IonenSimEingabe& e)
 {
-    IonenSimEingabe e;
     if (!lesen(e))
         return false;
     if (LaufSperre::LaufAktiv()) {
@@ -191,7 +198,13 @@ bool TIonentriebwerkSimform::NeueBeechnung()
     IonentriebwerksSelectForm()->SetzeIonentriebwerksWerte();
     if (!zustand_.NoUpdate && !IonenantriebaufteilungForm()->SetzeModulWerte())
         return false;
-    if (!IonentriebwerkSimSettingsForm()->SimWerteSetzen())
+    return IonentriebwerkSimSettingsForm()->SimWerteSetzen();
+}
+
+bool TIonentriebwerkSimform::NeueBeechnung()
+{
+    IonenSimEingabe e;
+    if (!vorbereiten(e))
         return false;
     BildfensterAlleFreigeben();
     const IonenKoerper k = IonenKoerper::Aktuell();
@@ -304,4 +317,58 @@ void TIonentriebwerkSimform::keyPressEvent(QKeyEvent* e)
         return;
     }
     TRechnerDialog::keyPressEvent(e);
+}
+
+bool TIonentriebwerkSimform::sweep(int& parameter, std::vector<bool>& ausgaben)
+{
+    IonenSimEingabe e;
+    if (!lesen(e))
+        return false;
+    TIonentriebwerkeOptForm opt(this);
+    opt.Optimierung(false);
+    if (opt.exec() != QDialog::Accepted)
+        return false;
+    parameter = opt.Parameter();
+    ausgaben = opt.Ausgaben();
+    const double x0 = opt.Startwert->Value(), x1 = opt.Endwert->Value(), dx = opt.stepwert->Value();
+    if (!vorbereiten(e))
+        return false;
+    const IonenKoerper k = IonenKoerper::Aktuell();
+    const bool ok = ausfuehren([&] {
+        TabellenwerteBerechnen(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen, parameter,
+                               x0, x1, dx, tabellenwerte_,
+                               [this](double x, double bis) { setWindowTitle(QText(SweepTitel(x, bis))); });
+    });
+    setWindowTitle(QStringLiteral("Ionentriebwerksimulation"));
+    return ok;
+}
+
+bool TIonentriebwerkSimform::TabelleClick()
+{
+    int parameter = -1;
+    std::vector<bool> ausgaben;
+    if (!sweep(parameter, ausgaben))
+        return false;
+    erg::TTabellenformDaten& t = erg::Tabellenform();
+    IonenTabelleSchreiben(tabellenwerte_, parameter, ausgaben, t.erg);
+    TabelleAnzeigenClick();
+    activateWindow();
+    return true;
+}
+
+void TIonentriebwerkSimform::TabelleAnzeigenClick()
+{
+    if (erg::Tabellenform().Zeigen)
+        erg::Tabellenform().Zeigen();
+}
+
+bool TIonentriebwerkSimform::Grafiken1Click()
+{
+    int parameter = -1;
+    std::vector<bool> ausgaben;
+    if (!sweep(parameter, ausgaben))
+        return false;
+    IonenSweepGrafik(tabellenwerte_, parameter, ausgaben);
+    BildfensterNeu(false);
+    return true;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "lowthrust/ion/ionensimulation.hpp"
+#include "lowthrust/ion/ionentabelle.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QAction;
@@ -43,6 +44,9 @@ public:
     QAction* NeueBerechnung1 = nullptr;
     QAction* Simulation1 = nullptr;
     QAction* Grafikenanzeigen1 = nullptr;
+    QAction* Tabelle1 = nullptr;           // "Tabelle berechnen"
+    QAction* Tabelleanzeigen1 = nullptr;   // "Tabelle anzeigen"
+    QAction* Grafikenberechnen1 = nullptr; // "Grafiken berechnen"
     QAction* Simulationsvorgaben1 = nullptr;
     QAction* Modulwahl1 = nullptr;
     QAction* Ionentriebwerkswahl1 = nullptr;
@@ -65,6 +69,14 @@ public:
     void ModulwahlClick();
     void IonentriebwerkswahlClick();
     void GrafikenAnzeigenClick();
+    // The sweep through the option dialog into the table window, or as a
+    // chart; false when cancelled or refused.
+    bool TabelleClick();
+    bool Grafiken1Click();
+    void TabelleAnzeigenClick();
+
+    // The columns of the last sweep.
+    const IonenTabellenwerte& Tabellenwerte() const { return tabellenwerte_; }
 
     const IonenLaufZustand& Zustand() const { return zustand_; }
 
@@ -79,6 +91,12 @@ private:
     // The unit labels and the orbit type after the chosen central body.
     void koerper_anzeigen();
     void grafik_zeigen(const IonenSimEingabe& e);
+    // Reads the fields and the dialogs as a run does; false when refused.
+    bool vorbereiten(IonenSimEingabe& e);
+    // The option dialog of a sweep and the sweep; false when cancelled or
+    // refused.
+    bool sweep(int& parameter, std::vector<bool>& ausgaben);
 
     IonenLaufZustand zustand_;
+    IonenTabellenwerte tabellenwerte_;
 };

@@ -1,6 +1,7 @@
 // The ion-drive simulation window's computations: the run settings of the
 // settings dialog, the start of a run, the run with coast and its report,
-// "v Kreis" and "Einflussphäre", and the trajectory chart. References are
+// "v Kreis" and "Einflussphäre", the trajectory chart, and the parameter
+// sweep with its table and chart. References are
 // worked by hand or come from the rocket equation, Edelbaum's law and the
 // two-body problem.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "core/umlaufbahnen.hpp"
 #include "lowthrust/ion/ionengrafik.hpp"
 #include "lowthrust/ion/ionensimulation.hpp"
+#include "lowthrust/ion/ionentabelle.hpp"
 #include "lowthrust/ion/triebwerkswahl.hpp"
 #include "shell/ausgabe/simeinstellungen.hpp"
 
@@ -80,6 +82,7 @@ struct Ionenfenster : ::testing::Test {
     }
     void TearDown() override
     {
+        SimulationAbbruchZuruecksetzen();
         SimulationsdatenZuruecksetzen();
         GrafikauswahlZuruecksetzen();
     }
@@ -388,4 +391,121 @@ TEST_F(Ionenfenster, Grafik)
     EXPECT_EQ(ZeichneIonenSimulation(z, e, sonne()), 5);
     for (const auto& l : GrafikAktuell().legenden)
         EXPECT_NE(l, "Körperradius");
+}
+
+TEST(IonenfensterSweep, WerteUndParameter)
+{
+    EXPECT_EQ(SweepWerte(30000, 32000, 1000), (std::vector<double>{30000, 31000, 32000}));
+    // A step not above 0 or an end below the start: the one run at x0.
+    EXPECT_EQ(SweepWerte(5, 10, 0), std::vector<double>{5});
+    EXPECT_EQ(SweepWerte(5, 10, -1), std::vector<double>{5});
+    EXPECT_EQ(SweepWerte(10, 5, 1), std::vector<double>{10});
+
+    // Each input in a run prepared around the Sun (F = 1e9, R = R_sonne).
+    const auto vorbereitet = [](TSimType& sim, Himmelskoerper& k) {
+        SimdatenSetzen({}, sonne(), nstar(), modul_konstant(), {.KeineDistanz = true}, {}, false, sim);
+        SondeSetzen({}, sim, k);
+    };
+    const double F = 1e9, R = R_sonne;
+    for (int item = 0; item < kIonenParameterAnzahl; ++item) {
+        TSimType sim;
+        Himmelskoerper k;
+        vorbereitet(sim, k);
+        TIonentriebwerk t = nstar();
+        ParameterAnwenden(item, 60, t, sim, k);
+        const auto& s = sim.Ionentriebwerk.Settings;
+        switch (item) {
+            case 0:  // exhaust velocity 60 m/s at unchanged power and efficiency
+                EXPECT_NEAR(sim.Ionentriebwerk.Triebwerk.Treibstoffverbrauchtriebwerk * 60,
+                            sim.Ionentriebwerk.Triebwerk.SchubTriebwerk, 1e-12);
+                EXPECT_EQ(t.SchubTriebwerk, sim.Ionentriebwerk.Triebwerk.SchubTriebwerk);
+                break;
+            case 1: EXPECT_EQ(sim.Ionentriebwerk.Modul.Stromversorgung, 60); break;
+            case 2: EXPECT_EQ(k.vy, 60); EXPECT_EQ(sim.Startgeschwindigkeit, 60); break;
+            case 3: EXPECT_DOUBLE_EQ(k.Px, -(60 * F + R)); break;
+            case 4: EXPECT_DOUBLE_EQ(sim.zielentfernung, 60 * F + R); break;
+            case 5:  // takes effect though "Keine Distanz vorgegeben" was set
+                EXPECT_DOUBLE_EQ(s.EntfernungStart, 60 * F + R);
+                EXPECT_FALSE(s.KeineDistanz);
+                break;
+            case 6: EXPECT_DOUBLE_EQ(s.EntfernungEnde, 60 * F + R); EXPECT_FALSE(s.KeineDistanz); break;
+            case 7: EXPECT_DOUBLE_EQ(s.Perihel, 60 * F + R); break;
+            case 8: EXPECT_DOUBLE_EQ(s.Aphel, 60 * F + R); break;
+            case 9: EXPECT_EQ(sim.Maxzeit, 60 * 86400.0); break;
+            case 10: EXPECT_EQ(s.Zielv, 60); break;
+            case 11: EXPECT_NEAR(s.Sinwinkel, std::sqrt(3.0) / 2, 1e-15); EXPECT_NEAR(s.Coswinkel, 0.5, 1e-15); break;
+        }
+    }
+}
+
+TEST_F(Ionenfenster, SweepTabelleUndGrafik)
+{
+    // "Startgeschwindigkeit" 30000 .. 32000 step 1000 around the Sun for 20
+    // days: three rows "30.000,0", "31.000,0", "32.000,0"; the times as
+    // duration texts, the chart's times in days, the others "%.1n".
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = ZielSimdauer;
+    s.KeineDistanz = true;
+    s.Coswinkel = 1;
+    TIonentriebwerk t = nstar();
+    IonenLaufZustand z;
+    IonenTabellenwerte w;
+    std::vector<std::string> titel;
+    TabellenwerteBerechnen(z, {150, 42000, 3400, 20, 1000}, sonne(), t, modul_konstant(), s, 2, 30000, 32000, 1000,
+                           w, [&](double x, double bis) { titel.push_back(SweepTitel(x, bis)); });
+    ASSERT_EQ(w.Anzahl(), 3u);
+    EXPECT_EQ(titel.front(), "Rechne mit 30.000,0 (bis 32.000,0)");
+    const std::vector<bool> ausgaben{false, true, false, true, false, false, false, false, false, false, true};
+    IonenTabelleSchreiben(w, 2, ausgaben, tab);
+    ASSERT_EQ(tab.RowCount(), 4);
+    ASSERT_EQ(tab.ColCount(), 4);
+    EXPECT_EQ(tab.Cell(0, 0), "Startgeschwindigkeit");
+    EXPECT_EQ(tab.Cell(1, 0), "Simulationszeit");
+    EXPECT_EQ(tab.Cell(2, 0), "Gewicht");
+    EXPECT_EQ(tab.Cell(3, 0), "Resttreibstoff");
+    EXPECT_EQ(tab.Cell(0, 1), "30.000,0");
+    EXPECT_EQ(tab.Cell(0, 2), "31.000,0");
+    EXPECT_EQ(tab.Cell(0, 3), "32.000,0");
+    // 20 days in whole steps of 1000 s: 1728 steps.
+    EXPECT_EQ(w.Spalten[2][0], 1728000);
+    EXPECT_EQ(tab.Cell(1, 1), Tsonne::Sectostr(1728000, true));
+    // One NSTAR at 3.02 mg/s for 1728000 s: 5.21856 kg of propellant.
+    EXPECT_EQ(tab.Cell(2, 1), "1.994,8");
+    EXPECT_EQ(tab.Cell(3, 1), "1.494,8");
+
+    EXPECT_EQ(IonenSweepGrafik(w, 2, ausgaben), 3);
+    const XYGrafik& g = GrafikAktuell();
+    EXPECT_EQ(g.titel, "Diagramm über Startgeschwindigkeit");
+    EXPECT_EQ(g.legenden[0], "Simulationszeit");
+    EXPECT_DOUBLE_EQ(g.serien[0][2].X, 32000);
+    EXPECT_DOUBLE_EQ(g.serien[0][2].Y, 20);
+}
+
+TEST_F(Ionenfenster, SweepUeberZielentfernungUndAnhalten)
+{
+    // Stop item 6 ends each run at its own target distance (coasting out
+    // without thrust from 150 Mill. km at 42 km/s).
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = Zieldisterreicht;
+    s.KeineDistanz = true;
+    s.Coswinkel = 1;
+    TIonentriebwerksModul m = modul_konstant();
+    m.Anzahl = 0;
+    TIonentriebwerk t = nstar();
+    IonenLaufZustand z;
+    IonenTabellenwerte w;
+    TabellenwerteBerechnen(z, {150, 42000, 3400, 2000, 1000}, sonne(), t, m, s, 4, 160, 200, 20, w);
+    ASSERT_EQ(w.Anzahl(), 3u);
+    for (std::size_t j = 0; j < 3; ++j)
+        EXPECT_NEAR(w.Spalten[5][j], 160 + 20.0 * j, 0.05) << j;  // end distance above the surface
+    EXPECT_LT(w.Spalten[2][0], w.Spalten[2][2]);
+
+    // The stop command ends the sweep before its next run; the rows so
+    // far stay.
+    TabellenwerteBerechnen(z, {150, 42000, 3400, 2000, 1000}, sonne(), t, m, s, 4, 160, 200, 20, w,
+                           [](double x, double) {
+                               if (x > 170)
+                                   SimulationAnhalten();
+                           });
+    EXPECT_EQ(w.Anzahl(), 1u);
 }

@@ -1,8 +1,8 @@
 // The ion-drive simulation window: the menu command, the body buttons,
 // "v Kreis" and "Einflussphäre", a run with its report and chart, the
-// settings dialog, the engine and module dialogs from the window's menu,
-// and a long run that the stop command ends and that closing the window
-// survives.
+// settings dialog, the engine and module dialogs from the window's menu, a
+// long run that the stop command ends and that closing the window
+// survives, and the sweep into the table window and as a chart.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -24,8 +25,10 @@
 #include "lowthrust/ion/modulwahl_dialog.hpp"
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
 #include "shell/ausgabe/simeinstellungen.hpp"
+#include "shell/ausgabe/tabellenform.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/rechner/formular_qt.hpp"
+#include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
@@ -253,6 +256,46 @@ TEST_F(IonenfensterFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
+}
+
+TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(20);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    const auto waehlen = [](int parameter, double von, double bis, double schritt) {
+        BeimNaechstenModalen<TIonentriebwerkeOptForm>([=](TIonentriebwerkeOptForm* o) {
+            EXPECT_TRUE(o->Ausgabeparameter->isVisibleTo(o));
+            EXPECT_FALSE(o->Optimierenliste->isVisibleTo(o));
+            o->Selektionsliste->setCurrentRow(parameter);
+            o->Startwert->SetValue(von);
+            o->Endwert->SetValue(bis);
+            o->stepwert->SetValue(schritt);
+            for (int i = 0; i < o->Ausgabeparameter->count(); ++i)
+                o->Ausgabeparameter->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+            o->OkbutClick();
+        });
+    };
+    waehlen(2, 30000, 32000, 1000);
+    ASSERT_TRUE(d.TabelleClick());
+    const erg::TErgebnisTabelle& t = erg::Tabellenform().erg;
+    ASSERT_EQ(t.RowCount(), 4);
+    EXPECT_EQ(t.Cell(0, 0), "Startgeschwindigkeit");
+    EXPECT_EQ(t.Cell(1, 0), "Reine Betriebszeit");
+    EXPECT_EQ(t.Cell(0, 3), "32.000,0");
+    EXPECT_EQ(d.windowTitle(), "Ionentriebwerksimulation");
+
+    // Cancelling the option dialog runs nothing.
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([](TIonentriebwerkeOptForm* o) { o->reject(); });
+    EXPECT_FALSE(d.Grafiken1Click());
+
+    waehlen(9, 10, 30, 10);
+    ASSERT_TRUE(d.Grafiken1Click());
+    ASSERT_FALSE(ShowImageForm.isNull());
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Simdauer");
+    EXPECT_EQ(d.Tabellenwerte().Anzahl(), 3u);
 }
 
 }  // namespace
