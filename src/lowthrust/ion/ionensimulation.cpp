@@ -129,7 +129,7 @@ Eingabefehler IonenKoerperPruefen(const IonenKoerper& k)
     return {};
 }
 
-void IonenFreiflug(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k)
+void IonenFreiflug(IonenLaufZustand& z, double ziel)
 {
     // The coast to the target distance above the surface, as the powered
     // phase counts it. Its start orbit is the powered end orbit; the run's
@@ -138,7 +138,7 @@ void IonenFreiflug(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoe
     const TOrbitalelements startbahn = sim.Startbahn;
     sim.Wegepunkte = true;
     sim.Abbruchkriterium = DistanzErreicht;
-    sim.Maxentfernung = e.Zielentfernung * k.F + k.R;
+    sim.Maxentfernung = ziel;
     const double t0 = sim.Abbruchzeit;
     FreiflugSimulation(z.Raumsonde, sim);
     sim.Gesamtzeit = std::trunc(t0 + sim.Abbruchzeit);
@@ -173,7 +173,7 @@ void IonenLauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper
     z.AngetriebenerWeg = SondenBahnpunkte;
 
     if (sim.Ionentriebwerk.Settings.ffreiflug) {
-        IonenFreiflug(z, e, k);
+        IonenFreiflug(z, Zielabstand(e, k));
         zeile(l, w, "Missionszeit mit Freiflugphase", Format("%s", {Tsonne::Sectostr(sim.Gesamtzeit, true)}));
     } else {
         SondenBahnpunkte.clear();

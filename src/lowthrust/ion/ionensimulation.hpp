@@ -63,17 +63,24 @@ struct IonenLaufZustand {
     TSimType Simrecord;
     TMesswerte AngetriebenerWeg;
     bool NoUpdate = false;
+    // Stage 1 of the two-stage optimisation, once saved.
+    bool zweitestufe = false;
+    TSimType Stufe1Simrecord;
+    Himmelskoerper Stufe1Raumsonde;
 };
 
 // A central body without a positive mass or with a unit or radius that is
 // no number is refused.
 Eingabefehler IonenKoerperPruefen(const IonenKoerper& k);
 
-// The coast after a powered run in `z`: on to Zielentfernung * F + R (the
-// target counted from the surface as in the powered phase), path points
-// into SondenBahnpunkte; Gesamtzeit becomes the whole time, Abbruchzeit and
-// Startbahn stay those of the powered run.
-void IonenFreiflug(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k);
+// The coast after a powered run in `z`: on to the centre distance `ziel`
+// (m; the window's Zielentfernung * F + R, the target counted from the
+// surface as in the powered phase), path points into SondenBahnpunkte;
+// Gesamtzeit becomes the whole time, Abbruchzeit and Startbahn stay those
+// of the powered run.
+void IonenFreiflug(IonenLaufZustand& z, double ziel);
+// The centre distance of the target field.
+inline double Zielabstand(const IonenSimEingabe& e, const IonenKoerper& k) { return e.Zielentfernung * k.F + k.R; }
 
 // The run record for a run (`SimdatenSetzen`): body, step, speeds, target
 // distance value * F + R, time limit, engine, module, settings; the total

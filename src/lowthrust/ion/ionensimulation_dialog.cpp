@@ -1,6 +1,7 @@
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -98,6 +99,8 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
     NeueBerechnung1 = aktion(bearbeiten, "NeueBerechnung1", QStringLiteral("&Neue Berechnung"), {},
                              [this] { zustand_.NoUpdate = false; });
+    SichereDaten1 = aktion(bearbeiten, "SichereDaten1", QStringLiteral("Sichere Daten für zweistufige optimierung"), {},
+                           [this] { SichereDaten1Click(); });
     QMenu* berechnen = MainMenu1->addMenu(QStringLiteral("&Berechnen"));
     Simulation1 = aktion(berechnen, "Simulation1", QStringLiteral("Simulation"), QKeySequence(Qt::CTRL | Qt::Key_B),
                          [this] { NeueBeechnung(); });
@@ -109,6 +112,9 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
                                 [this] { Grafiken1Click(); });
     Grafikenanzeigen1 = aktion(berechnen, "Grafikenanzeigen1", QStringLiteral("Grafiken anzeigen"), {},
                                [this] { GrafikenAnzeigenClick(); });
+    Optimieren1 = aktion(berechnen, "Optimieren1", QStringLiteral("Optimieren"), {}, [this] { Optimieren1Click(); });
+    ZweistufenOptimierung1 = aktion(berechnen, "ZweistufenOptimierung1", QStringLiteral("Zweistufen Optimierung"), {},
+                                    [this] { ZweistufenOptimierung1Click(); });
     QMenu* vorgaben = MainMenu1->addMenu(QStringLiteral("&Vorgaben"));
     Simulationsvorgaben1 = aktion(vorgaben, "Simulationsvorgaben1", QStringLiteral("Simulationsvorgaben"),
                                   QKeySequence(Qt::CTRL | Qt::Key_V), [this] { SimulationsvorgabenClick(); });
@@ -335,8 +341,8 @@ bool TIonentriebwerkSimform::sweep(int& parameter, std::vector<bool>& ausgaben)
         return false;
     const IonenKoerper k = IonenKoerper::Aktuell();
     const bool ok = ausfuehren([&] {
-        TabellenwerteBerechnen(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen, parameter,
-                               x0, x1, dx, tabellenwerte_,
+        TabellenwerteBerechnen(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
+                               IonenProtokoll::Aktuell(), parameter, x0, x1, dx, tabellenwerte_,
                                [this](double x, double bis) { setWindowTitle(QText(SweepTitel(x, bis))); });
     });
     setWindowTitle(QStringLiteral("Ionentriebwerksimulation"));
@@ -371,4 +377,115 @@ bool TIonentriebwerkSimform::Grafiken1Click()
     IonenSweepGrafik(tabellenwerte_, parameter, ausgaben);
     BildfensterNeu(false);
     return true;
+}
+
+bool TIonentriebwerkSimform::Optimieren1Click() { return optimieren(false); }
+
+bool TIonentriebwerkSimform::ZweistufenOptimierung1Click() { return optimieren(true); }
+
+bool TIonentriebwerkSimform::SichereDaten1Click()
+{
+    IonenSimEingabe e;
+    if (!vorbereiten(e))
+        return false;
+    return Rechnen([&] {
+        Stufe1Sichern(zustand_, e, IonenKoerper::Aktuell(), Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
+                      IonenProtokoll::Aktuell());
+    });
+}
+
+bool TIonentriebwerkSimform::optimieren(bool zweistufig)
+{
+    if (zweistufig && !zustand_.zweitestufe) {
+        Meldung(kStufe1Fehlt, {}, Meldungsart::Fehler);
+        return false;
+    }
+    IonenSimEingabe e;
+    if (!lesen(e))
+        return false;
+    TIonentriebwerkeOptForm opt(this);
+    opt.Optimierung(true);
+    if (opt.exec() != QDialog::Accepted)
+        return false;
+    const int item = opt.Parameter();
+    const int ausgabe = opt.Optimierungsziel();
+    const double x0 = opt.Startwert->Value(), x1 = opt.Endwert->Value(), ziel = opt.stepwert->Value();
+    if (!vorbereiten(e))
+        return false;
+    const IonenKoerper k = IonenKoerper::Aktuell();
+    TSimType stufe2;
+    if (zweistufig)
+        SimdatenSetzen(e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen, IonenProtokoll::Aktuell(),
+                       zustand_.NoUpdate, stufe2);
+    IonenSuchergebnis r;
+    const bool ok = ausfuehren([&] {
+        r = IonenSuche(
+            x0, x1, ziel,
+            [&](double x) {
+                if (zweistufig)
+                    ZweistufenAuswertung(zustand_, stufe2, e, k, Ionentriebwerk, item, x);
+                else
+                    IonenEinzellauf(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
+                                    IonenProtokoll::Aktuell(), item, x);
+                return Ausgabewert(ausgabe + 1, zustand_);
+            },
+            [this](double x, double dx) { setWindowTitle(QText(SuchTitel(x, dx))); });
+    });
+    setWindowTitle(QStringLiteral("Ionentriebwerksimulation"));
+    if (!ok || r.Angehalten)
+        return false;
+    zurueckschreiben(item, r.Bester, zweistufig);
+    IonentriebwerkSimSettingsForm()->SimWerteSetzen();
+    if (ZeigeGrafik1->isChecked()) {
+        IonenSuchGrafik(r.Punkte, item, ausgabe);
+        BildfensterNeu(false);
+        activateWindow();
+    }
+    return true;
+}
+
+void TIonentriebwerkSimform::zurueckschreiben(int item, double x, bool zweistufig)
+{
+    TIonentriebwerkSimSettingsForm* s = IonentriebwerkSimSettingsForm();
+    switch (item) {
+        case 0: {
+            SetzeSpezifischerImpuls(x);
+            // The engine dialog takes the re-rated engine too (thrust and flow
+            // for the new exhaust velocity at its power and efficiency), as
+            // every run reads the engine from it.
+            TIonentriebwerksSelectForm* t = IonentriebwerksSelectForm();
+            t->spezimpulsval->SetValue(x);
+            if (t->Ableiten(Ableitung::Schub) && t->Ableiten(Ableitung::Treibstoff))
+                t->SetzeIonentriebwerksWerte();
+            if (zweistufig)
+                zustand_.Simrecord.Ionentriebwerk.Triebwerk = Ionentriebwerk;
+            break;
+        }
+        case 1:
+            zustand_.Simrecord.Ionentriebwerk.Modul.Stromversorgung = x;
+            break;
+        case 2:
+            startgeschwindigkeit->SetValue(x);
+            break;
+        case 3:
+            Startentfernung->SetValue(x);
+            break;
+        case 4:
+            Zielentfernung->SetValue(x);
+            break;
+        case 5:
+        case 6:
+            (item == 5 ? s->Minimaldistanz : s->Maximaldistanz)->SetValue(x);
+            if (!zweistufig)
+                s->DistanzChecked->setChecked(false);
+            break;
+        case 7:
+            s->Perihel->SetValue(x);
+            break;
+        case 8:
+            s->Aphel->SetValue(x);
+            break;
+        default:  // duration, target speed and angle are not written back
+            break;
+    }
 }

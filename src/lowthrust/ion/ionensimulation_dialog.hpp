@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "lowthrust/ion/ionensimulation.hpp"
+#include "lowthrust/ion/ionenoptimierung.hpp"
 #include "lowthrust/ion/ionentabelle.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
@@ -47,6 +48,9 @@ public:
     QAction* Tabelle1 = nullptr;           // "Tabelle berechnen"
     QAction* Tabelleanzeigen1 = nullptr;   // "Tabelle anzeigen"
     QAction* Grafikenberechnen1 = nullptr; // "Grafiken berechnen"
+    QAction* Optimieren1 = nullptr;
+    QAction* ZweistufenOptimierung1 = nullptr;
+    QAction* SichereDaten1 = nullptr;      // "Sichere Daten für zweistufige optimierung"
     QAction* Simulationsvorgaben1 = nullptr;
     QAction* Modulwahl1 = nullptr;
     QAction* Ionentriebwerkswahl1 = nullptr;
@@ -74,6 +78,11 @@ public:
     bool TabelleClick();
     bool Grafiken1Click();
     void TabelleAnzeigenClick();
+    // The search through the option dialog, the best value written back;
+    // false when cancelled, stopped or refused.
+    bool Optimieren1Click();
+    bool ZweistufenOptimierung1Click();
+    bool SichereDaten1Click();
 
     // The columns of the last sweep.
     const IonenTabellenwerte& Tabellenwerte() const { return tabellenwerte_; }
@@ -96,6 +105,10 @@ private:
     // The option dialog of a sweep and the sweep; false when cancelled or
     // refused.
     bool sweep(int& parameter, std::vector<bool>& ausgaben);
+    bool optimieren(bool zweistufig);
+    // The best value of a search into the field, dialog or record its input
+    // comes from.
+    void zurueckschreiben(int item, double x, bool zweistufig);
 
     IonenLaufZustand zustand_;
     IonenTabellenwerte tabellenwerte_;

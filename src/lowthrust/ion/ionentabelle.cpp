@@ -99,12 +99,13 @@ void ParameterAnwenden(int item, double x, TIonentriebwerk& triebwerk, TSimType&
 
 void IonenEinzellauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k,
                      TIonentriebwerk& triebwerk, const TIonentriebwerksModul& modul,
-                     const TIonentriebwerkSimEinstellungen& settings, int item, double x)
+                     const TIonentriebwerkSimEinstellungen& settings, const IonenProtokoll& protokoll, int item,
+                     double x)
 {
     FehlerWerfen(IonenSimPruefen(e));
     FehlerWerfen(IonenKoerperPruefen(k));
     TSimType& sim = z.Simrecord;
-    SimdatenSetzen(e, k, triebwerk, modul, settings, {}, z.NoUpdate, sim);
+    SimdatenSetzen(e, k, triebwerk, modul, settings, protokoll, z.NoUpdate, sim);
     SondeSetzen(e, sim, z.Raumsonde);
     sim.Wegepunkte = false;
     sim.Ionentriebwerk.Zwischenbahnen = false;
@@ -113,7 +114,7 @@ void IonenEinzellauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenK
     if (LetzterLauf().Grund == Laufende::Eingabefehler)
         throw Rechenfehler(LetzterLauf().Meldung);
     if (sim.Abbruchzeit < sim.Maxzeit && sim.Ionentriebwerk.Settings.ffreiflug)
-        IonenFreiflug(z, e, k);
+        IonenFreiflug(z, Zielabstand(e, k));
 }
 
 void TabellenwerteAnhaengen(IonenTabellenwerte& t, double x, const IonenLaufZustand& z)
@@ -143,7 +144,8 @@ std::string SweepTitel(double x, double x1) { return Format("Rechne mit %.1n (bi
 
 void TabellenwerteBerechnen(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k,
                             TIonentriebwerk& triebwerk, const TIonentriebwerksModul& modul,
-                            const TIonentriebwerkSimEinstellungen& settings, int item, double x0, double x1,
+                            const TIonentriebwerkSimEinstellungen& settings, const IonenProtokoll& protokoll,
+                            int item, double x0, double x1,
                             double dx, IonenTabellenwerte& t, const std::function<void(double, double)>& fortschritt)
 {
     t.Leeren();
@@ -153,7 +155,7 @@ void TabellenwerteBerechnen(IonenLaufZustand& z, const IonenSimEingabe& e, const
         KeepAlive();
         if (SimulationAbgebrochen())
             break;
-        IonenEinzellauf(z, e, k, triebwerk, modul, settings, item, x);
+        IonenEinzellauf(z, e, k, triebwerk, modul, settings, protokoll, item, x);
         TabellenwerteAnhaengen(t, x, z);
     }
 }

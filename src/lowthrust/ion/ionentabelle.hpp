@@ -34,13 +34,16 @@ std::vector<double> SweepWerte(double x0, double x1, double dx);
 // unit of the run (sim.Faktor, sim.Radius).
 void ParameterAnwenden(int item, double x, TIonentriebwerk& triebwerk, TSimType& sim, Himmelskoerper& sonde);
 
-// One run of a sweep: prepared as "Simulation" prepares it, without path
-// points or logged orbits, with the input `item` set to x; a run that ended
-// before its time limit coasts on to the target distance when the settings
-// ask for it. Throws Rechenfehler with the message of refused inputs.
+// One run of a sweep: prepared as "Simulation" prepares it (the waypoint
+// interval of `protokoll` also sets how often the end orbit of the stop
+// tests is refreshed), without path points or logged orbits, with the input
+// `item` set to x; a run that ended before its time limit coasts on to the
+// target distance when the settings ask for it. Throws Rechenfehler with
+// the message of refused inputs.
 void IonenEinzellauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k,
                      TIonentriebwerk& triebwerk, const TIonentriebwerksModul& modul,
-                     const TIonentriebwerkSimEinstellungen& settings, int item, double x);
+                     const TIonentriebwerkSimEinstellungen& settings, const IonenProtokoll& protokoll, int item,
+                     double x);
 
 // x and the eleven outputs of the run in `z`.
 void TabellenwerteAnhaengen(IonenTabellenwerte& t, double x, const IonenLaufZustand& z);
@@ -50,7 +53,8 @@ void TabellenwerteAnhaengen(IonenTabellenwerte& t, double x, const IonenLaufZust
 // next run, the rows so far kept.
 void TabellenwerteBerechnen(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k,
                             TIonentriebwerk& triebwerk, const TIonentriebwerksModul& modul,
-                            const TIonentriebwerkSimEinstellungen& settings, int item, double x0, double x1,
+                            const TIonentriebwerkSimEinstellungen& settings, const IonenProtokoll& protokoll,
+                            int item, double x0, double x1,
                             double dx, IonenTabellenwerte& t,
                             const std::function<void(double x, double x1)>& fortschritt = {});
 

@@ -1,7 +1,7 @@
 // The ion-drive simulation window's computations: the run settings of the
 // settings dialog, the start of a run, the run with coast and its report,
-// "v Kreis" and "Einflussphäre", the trajectory chart, and the parameter
-// sweep with its table and chart. References are
+// "v Kreis" and "Einflussphäre", the trajectory chart, the parameter sweep
+// with its table and chart, and the optimisation in one and two stages. References are
 // worked by hand or come from the rocket equation, Edelbaum's law and the
 // two-body problem.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "lowthrust/ion/ionengrafik.hpp"
+#include "lowthrust/ion/ionenoptimierung.hpp"
 #include "lowthrust/ion/ionensimulation.hpp"
 #include "lowthrust/ion/ionentabelle.hpp"
 #include "lowthrust/ion/triebwerkswahl.hpp"
@@ -451,7 +452,7 @@ TEST_F(Ionenfenster, SweepTabelleUndGrafik)
     IonenLaufZustand z;
     IonenTabellenwerte w;
     std::vector<std::string> titel;
-    TabellenwerteBerechnen(z, {150, 42000, 3400, 20, 1000}, sonne(), t, modul_konstant(), s, 2, 30000, 32000, 1000,
+    TabellenwerteBerechnen(z, {150, 42000, 3400, 20, 1000}, sonne(), t, modul_konstant(), s, {false, 0, 10}, 2, 30000, 32000, 1000,
                            w, [&](double x, double bis) { titel.push_back(SweepTitel(x, bis)); });
     ASSERT_EQ(w.Anzahl(), 3u);
     EXPECT_EQ(titel.front(), "Rechne mit 30.000,0 (bis 32.000,0)");
@@ -494,7 +495,7 @@ TEST_F(Ionenfenster, SweepUeberZielentfernungUndAnhalten)
     TIonentriebwerk t = nstar();
     IonenLaufZustand z;
     IonenTabellenwerte w;
-    TabellenwerteBerechnen(z, {150, 42000, 3400, 2000, 1000}, sonne(), t, m, s, 4, 160, 200, 20, w);
+    TabellenwerteBerechnen(z, {150, 42000, 3400, 2000, 1000}, sonne(), t, m, s, {false, 0, 10}, 4, 160, 200, 20, w);
     ASSERT_EQ(w.Anzahl(), 3u);
     for (std::size_t j = 0; j < 3; ++j)
         EXPECT_NEAR(w.Spalten[5][j], 160 + 20.0 * j, 0.05) << j;  // end distance above the surface
@@ -502,10 +503,94 @@ TEST_F(Ionenfenster, SweepUeberZielentfernungUndAnhalten)
 
     // The stop command ends the sweep before its next run; the rows so
     // far stay.
-    TabellenwerteBerechnen(z, {150, 42000, 3400, 2000, 1000}, sonne(), t, m, s, 4, 160, 200, 20, w,
+    TabellenwerteBerechnen(z, {150, 42000, 3400, 2000, 1000}, sonne(), t, m, s, {false, 0, 10}, 4, 160, 200, 20, w,
                            [](double x, double) {
                                if (x > 170)
                                    SimulationAnhalten();
                            });
     EXPECT_EQ(w.Anzahl(), 1u);
+}
+
+TEST(IonenfensterSuche, GrobBisFein)
+{
+    // 20000 .. 40000: steps 2000, 200, 20 and 2, then 0.2 ends it:
+    // 11 + 3 * 21 = 74 evaluations; the target 31234.5 of f(x) = x is met
+    // within the last step.
+    std::vector<double> schritte;
+    IonenSuchergebnis r = IonenSuche(
+        20000, 40000, 31234.5, [](double x) { return x; },
+        [&](double, double dx) {
+            if (schritte.empty() || schritte.back() != dx)
+                schritte.push_back(dx);
+        });
+    EXPECT_EQ(r.Auswertungen, 74);
+    EXPECT_EQ(schritte, (std::vector<double>{2000, 200, 20, 2}));
+    EXPECT_NEAR(r.Bester, 31234.5, 1);
+    EXPECT_FALSE(r.Angehalten);
+    EXPECT_EQ(r.Punkte.size(), 74u);
+
+    // The best value, not the last: a peak at 25000 searched for its top.
+    r = IonenSuche(20000, 40000, 0, [](double x) { return std::fabs(x - 25000); });
+    EXPECT_EQ(r.Bester, 25000);
+    EXPECT_NE(r.Punkte.back().X, 25000);
+
+    // A range below 10 ends after its first scan; equal ends and a start
+    // above the end evaluate the start once.
+    EXPECT_EQ(IonenSuche(0, 5, 2, [](double x) { return x; }).Auswertungen, 11);
+    for (auto [a, b] : {std::pair{7.0, 7.0}, std::pair{9.0, 3.0}}) {
+        r = IonenSuche(a, b, 5, [](double x) { return x; });
+        EXPECT_EQ(r.Auswertungen, 1) << a;
+        EXPECT_EQ(r.Bester, a);
+    }
+    EXPECT_THROW(IonenSuche(std::nan(""), 1, 0, [](double x) { return x; }), Rechenfehler);
+
+    // The stop command: nothing to write back.
+    SimulationAbbruchZuruecksetzen();
+    int n = 0;
+    r = IonenSuche(0, 100, 5, [](double x) { return x; }, [&](double, double) {
+        if (++n == 3)
+            SimulationAnhalten();
+    });
+    EXPECT_TRUE(r.Angehalten);
+    EXPECT_EQ(r.Auswertungen, 2);
+    SimulationAbbruchZuruecksetzen();
+}
+
+TEST_F(Ionenfenster, OptimierungUndZweiStufen)
+{
+    // "Simulationszeit" in days: a run that stops at "Simdauer" x days
+    // gives x; so the search for 365 over the duration finds one year.
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = ZielSimdauer;
+    s.KeineDistanz = true;
+    s.Coswinkel = 1;
+    TIonentriebwerksModul m = modul_konstant();
+    m.Anzahl = 0;
+    TIonentriebwerk t = nstar();
+    IonenLaufZustand z;
+    const IonenSimEingabe e{150, 30000, 3400, 2000, 86400};
+    const IonenSuchergebnis r = IonenSuche(100, 500, 365, [&](double x) {
+        IonenEinzellauf(z, e, sonne(), t, m, s, {false, 0, 10}, 9, x);
+        return Ausgabewert(2, z);
+    });
+    EXPECT_NEAR(r.Bester, 365, 1);
+    EXPECT_EQ(Ausgabewert(0, z), 0);
+    EXPECT_EQ(Ausgabewert(4, z), 2000);  // "Gewicht": no thrust, no mass lost
+
+    // Two stages without thrust: 10 days of stage 1 (its duration the
+    // searched input), then stage 2 of 10 days from where stage 1 ended,
+    // fly as one coast of 20 days.
+    const IonenSimEingabe e1{150, 30000, 3400, 99, 1000};
+    Stufe1Sichern(z, e1, sonne(), t, m, s, {false, 0, 10});
+    EXPECT_TRUE(z.zweitestufe);
+    const IonenSimEingabe e2{150, 30000, 3400, 10, 1000};
+    TSimType stufe2;
+    SimdatenSetzen(e2, sonne(), t, m, s, {false, 0, 10}, false, stufe2);
+    ZweistufenAuswertung(z, stufe2, e2, sonne(), t, 9, 10);
+    const Himmelskoerper zwei = z.Raumsonde;
+    IonenLaufZustand ein;
+    IonenEinzellauf(ein, {150, 30000, 3400, 20, 1000}, sonne(), t, m, s, {false, 0, 10}, -1, 0);
+    EXPECT_NEAR(zwei.Px, ein.Raumsonde.Px, 1);
+    EXPECT_NEAR(zwei.Py, ein.Raumsonde.Py, 1);
+    EXPECT_EQ(z.Simrecord.Abbruchzeit, 864000);  // stage 2's own time
 }

@@ -2,7 +2,8 @@
 // "v Kreis" and "Einflussphäre", a run with its report and chart, the
 // settings dialog, the engine and module dialogs from the window's menu, a
 // long run that the stop command ends and that closing the window
-// survives, and the sweep into the table window and as a chart.
+// survives, the sweep into the table window and as a chart, and the
+// optimisation with its write-back.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -296,6 +298,74 @@ TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
     ASSERT_FALSE(ShowImageForm.isNull());
     EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Simdauer");
     EXPECT_EQ(d.Tabellenwerte().Anzahl(), 3u);
+}
+
+TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(20);
+    d.ZeigeGrafik1->setChecked(false);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+
+    // Before stage 1 was saved the two-stage command only says so.
+    {
+        MeldungsFaenger meldungen;
+        EXPECT_FALSE(d.ZweistufenOptimierung1Click());
+        ASSERT_EQ(meldungen.texte.size(), 1);
+        EXPECT_EQ(meldungen.texte[0], "Sichern sie zuerst die Simulationswerte der ersten Stufe\nDann setzen sie die "
+                                      "Werte für die zweite Stufe und rufen die Optimierung auf!");
+        EXPECT_EQ(meldungen.arten[0], QMessageBox::Critical);
+    }
+
+    // "Spezifischer Impuls" 20000 .. 40000 for the end mass 1995 kg: 74
+    // runs; the engine keeps the best exhaust velocity.
+    int optionen_gesehen = 0;
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([&](TIonentriebwerkeOptForm* o) {
+        optionen_gesehen = o->Optimierenliste->isVisibleTo(o) && !o->Ausgabeparameter->isVisibleTo(o) &&
+                           o->Steplabel->text() == "Zielwert";
+        o->Selektionsliste->setCurrentRow(0);
+        o->Optimierenliste->setCurrentRow(3);
+        o->Startwert->SetValue(20000);
+        o->Endwert->SetValue(40000);
+        o->stepwert->SetValue(1995);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.Optimieren1Click());
+    EXPECT_TRUE(optionen_gesehen);
+    EXPECT_EQ(d.windowTitle(), "Ionentriebwerksimulation");
+    // 1995 kg is out of reach: the best is the fastest exhaust velocity of
+    // the search, refined past the entered end (42220 m/s). The engine
+    // dialog shows it, so the next run flies with it.
+    const double bester = Ionentriebwerk.SpezifischerImpuls;
+    EXPECT_NEAR(bester, 42220, 1);
+    EXPECT_EQ(IonentriebwerksSelectForm()->spezimpulsval->Value(), bester);
+    d.Simulation1->trigger();
+    EXPECT_NEAR(d.Zustand().Simrecord.Ionentriebwerk.Triebwerk.SpezifischerImpuls, bester, 0.01);
+
+    // The start speed is written into its field.
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([&](TIonentriebwerkeOptForm* o) {
+        o->Selektionsliste->setCurrentRow(2);
+        o->Optimierenliste->setCurrentRow(5);  // "Geschwindigkeit bei Sim-Ende"
+        o->Startwert->SetValue(30000);
+        o->Endwert->SetValue(30000);
+        o->stepwert->SetValue(0);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.Optimieren1Click());
+    EXPECT_EQ(d.startgeschwindigkeit->Value(), 30000);
+
+    // Saved stage 1, then the two-stage search runs.
+    ASSERT_TRUE(d.SichereDaten1Click());
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([&](TIonentriebwerkeOptForm* o) {
+        o->Selektionsliste->setCurrentRow(9);
+        o->Optimierenliste->setCurrentRow(1);
+        o->Startwert->SetValue(5);
+        o->Endwert->SetValue(5);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.ZweistufenOptimierung1Click());
 }
 
 }  // namespace
