@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +17,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "core/keepalive.hpp"
+#include "core/zahlenformat.hpp"
 #include "lowthrust/ion/ionengrafik.hpp"
 #include "lowthrust/ion/modulwahl_dialog.hpp"
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
@@ -22,6 +26,7 @@
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
+#include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
@@ -106,6 +111,23 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
                          [this] { NeueBeechnung(); });
     Tabelle1 = aktion(berechnen, "Tabelle1", QStringLiteral("Tabelle berechnen"),
                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), [this] { TabelleClick(); });
+    Spezialtabellen1 = berechnen->addMenu(QStringLiteral("Spezialtabellen"));
+    Spezialtabellen1->setObjectName(QStringLiteral("Spezialtabellen1"));
+    const struct {
+        const char* name;
+        const char* text;
+        Spezialtabelle art;
+    } spezial[] = {{"Ionentriebwerke1", "Ionentriebwerke", Spezialtabelle::Ionentriebwerke},
+                   {"IonentriebwerkeDauer1", "Ionentriebwerke, Dauer konstant", Spezialtabelle::IonentriebwerkeDauer},
+                   {"Nutzlast1", "Nutzlast", Spezialtabelle::Nutzlast},
+                   {"Stromversorgung1", "Stromversorgung", Spezialtabelle::Stromversorgung},
+                   {"WKg1", "W/kg", Spezialtabelle::WKg},
+                   {"SpezImpuls1", "Spez. impuls", Spezialtabelle::SpezImpuls},
+                   {"Dauer1", "Dauer", Spezialtabelle::Dauer},
+                   {"Triebwerksanzahl1", "Triebwerksanzahl", Spezialtabelle::Triebwerksanzahl}};
+    for (const auto& t : spezial)
+        aktion(Spezialtabellen1, t.name, QString::fromUtf8(t.text), {},
+               [this, art = t.art] { SpezialtabelleClick(art); });
     Tabelleanzeigen1 = aktion(berechnen, "Tabelleanzeigen1", QStringLiteral("Tabelle anzeigen"), {},
                               [this] { TabelleAnzeigenClick(); });
     Grafikenberechnen1 = aktion(berechnen, "Grafikenberechnen1", QStringLiteral("Grafiken berechnen"), {},
@@ -488,4 +510,46 @@ void TIonentriebwerkSimform::zurueckschreiben(int item, double x, bool zweistufi
         default:  // duration, target speed and angle are not written back
             break;
     }
+}
+
+bool TIonentriebwerkSimform::SpezialtabelleClick(Spezialtabelle art)
+{
+    IonenSimEingabe e;
+    if (!lesen(e))
+        return false;
+    std::vector<double> werte;
+    double dauer = 0;
+    if (art == Spezialtabelle::IonentriebwerkeDauer) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(this, QStringLiteral("Dauer eingeben"),
+                                                   QStringLiteral("Gewünschte Dauer in Tagen:"), QLineEdit::Normal,
+                                                   QString(), &ok);
+        if (!ok || !zahlen::TextZuZahl(text.trimmed().toStdString(), dauer))
+            return false;
+        if (Meldung(SpezialDauerPruefen(dauer)))
+            return false;
+    } else if (art != Spezialtabelle::Ionentriebwerke) {
+        anwendung::TDateneingabeFormular bereich(this);
+        bereich.Option->hide();
+        if (bereich.exec() != QDialog::Accepted)
+            return false;
+        const double start = bereich.Start->Value(), ende = bereich.Ende->Value(), schritt = bereich.Schrittweite->Value();
+        if (Meldung(SpezialBereichPruefen(start, ende, schritt)))
+            return false;
+        werte = SweepWerte(start, ende, schritt);
+    }
+    if (!vorbereiten(e))
+        return false;
+    const SpezialVorgaben v{e, IonenKoerper::Aktuell(), Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
+                            IonenProtokoll::Aktuell()};
+    const bool ok = ausfuehren([&] {
+        SpezialtabelleBerechnen(art, zustand_, v, Ionentriebwerk, werte, dauer, erg::Tabellenform(),
+                                [this](const std::string& titel) { setWindowTitle(QText(titel)); });
+    });
+    setWindowTitle(QText(SpezialtabelleEndtitel(art)));
+    if (!ok)
+        return false;
+    TabelleAnzeigenClick();
+    activateWindow();
+    return true;
 }

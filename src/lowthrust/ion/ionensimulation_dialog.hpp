@@ -14,6 +14,7 @@
 #include "lowthrust/ion/ionensimulation.hpp"
 #include "lowthrust/ion/ionenoptimierung.hpp"
 #include "lowthrust/ion/ionentabelle.hpp"
+#include "lowthrust/ion/spezialtabellen.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QAction;
@@ -51,6 +52,7 @@ public:
     QAction* Optimieren1 = nullptr;
     QAction* ZweistufenOptimierung1 = nullptr;
     QAction* SichereDaten1 = nullptr;      // "Sichere Daten für zweistufige optimierung"
+    QMenu* Spezialtabellen1 = nullptr;
     QAction* Simulationsvorgaben1 = nullptr;
     QAction* Modulwahl1 = nullptr;
     QAction* Ionentriebwerkswahl1 = nullptr;
@@ -83,6 +85,9 @@ public:
     bool Optimieren1Click();
     bool ZweistufenOptimierung1Click();
     bool SichereDaten1Click();
+    // One of the eight special tables into the table window; false when
+    // cancelled or refused.
+    bool SpezialtabelleClick(Spezialtabelle art);
 
     // The columns of the last sweep.
     const IonenTabellenwerte& Tabellenwerte() const { return tabellenwerte_; }

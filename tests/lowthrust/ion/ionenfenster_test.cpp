@@ -1,7 +1,8 @@
 // The ion-drive simulation window's computations: the run settings of the
 // settings dialog, the start of a run, the run with coast and its report,
 // "v Kreis" and "Einflussphäre", the trajectory chart, the parameter sweep
-// with its table and chart, and the optimisation in one and two stages. References are
+// with its table and chart, the optimisation in one and two stages, and the
+// special tables. References are
 // worked by hand or come from the rocket equation, Edelbaum's law and the
 // two-body problem.
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include "lowthrust/ion/ionenoptimierung.hpp"
 #include "lowthrust/ion/ionensimulation.hpp"
 #include "lowthrust/ion/ionentabelle.hpp"
+#include "lowthrust/ion/spezialtabellen.hpp"
+#include "lowthrust/ion/modulwahl.hpp"
 #include "lowthrust/ion/triebwerkswahl.hpp"
 #include "shell/ausgabe/simeinstellungen.hpp"
 
@@ -593,4 +596,136 @@ TEST_F(Ionenfenster, OptimierungUndZweiStufen)
     EXPECT_NEAR(zwei.Px, ein.Raumsonde.Px, 1);
     EXPECT_NEAR(zwei.Py, ein.Raumsonde.Py, 1);
     EXPECT_EQ(z.Simrecord.Abbruchzeit, 864000);  // stage 2's own time
+}
+
+namespace {
+
+// The module dialog's start values as its record (ModulAusFeldern of
+// ModulFelder{} for NSTAR), around the Sun for 100 days to the time limit.
+SpezialVorgaben spezial()
+{
+    SpezialVorgaben v;
+    v.e = {150, 30000, 3400, 100, 1000};
+    v.k = sonne();
+    v.Triebwerk = nstar();
+    v.Modul = ModulAusFeldern(ModulFelder{}, v.Triebwerk);
+    v.Settings.Abbruchbedingung = ZielSimdauer;
+    v.Settings.KeineDistanz = true;
+    v.Settings.Coswinkel = 1;
+    v.Protokoll = {false, 0, 10};
+    return v;
+}
+
+}  // namespace
+
+TEST(IonenfensterSpezial, KoepfeUndBereiche)
+{
+    erg::TTabellenformDaten t;
+    const int h = t.erg.HeaderRowHeight();
+    SpezialtabelleKopf(Spezialtabelle::Dauer, t);
+    ASSERT_EQ(t.erg.ColCount(), 9);
+    EXPECT_EQ(t.erg.Cell(0, 0), "Dauer [Tage]");
+    EXPECT_EQ(t.erg.Cell(1, 0), "Resttreibstoff\r[kg]");
+    EXPECT_EQ(t.erg.Cell(6, 0), "Perigäum\r[km]");
+    EXPECT_EQ(t.erg.FixedCols(), 1);
+    EXPECT_EQ(t.erg.FixedRows(), 1);
+    EXPECT_EQ(t.erg.HeaderRowHeight(), 3 * h / 2);
+    // "Nutzlast" keeps the heads of its apsides over their columns.
+    SpezialtabelleKopf(Spezialtabelle::Nutzlast, t);
+    ASSERT_EQ(t.erg.ColCount(), 8);
+    EXPECT_EQ(t.erg.Cell(5, 0), "Perigäum\r[km]");
+    SpezialtabelleKopf(Spezialtabelle::Triebwerksanzahl, t);
+    ASSERT_EQ(t.erg.ColCount(), 12);
+    EXPECT_EQ(t.erg.Cell(4, 0), "Stromverbrauch\rWatt");
+    EXPECT_EQ(t.erg.Cell(8, 0), "Stromversorgung\r[kg]");
+
+    EXPECT_EQ(SpezialBereichPruefen(0, 10, 0).Feld, "Schrittweite");
+    EXPECT_TRUE(SpezialBereichPruefen(0, 10, std::nan("")));
+    EXPECT_FALSE(SpezialBereichPruefen(0, 10, 5));
+    EXPECT_TRUE(SpezialDauerPruefen(0));
+}
+
+TEST_F(Ionenfenster, SpezialtabellenDerTriebwerke)
+{
+    // Power for no engine: "Ionentriebwerke" has only its head; "Dauer
+    // konstant" still lists all 20 engines.
+    SpezialVorgaben v = spezial();
+    v.Modul.Maxwatt = 300;
+    v.Modul.Eigenstromversorgung = 0;
+    TIonentriebwerk t = v.Triebwerk;
+    IonenLaufZustand z;
+    erg::TTabellenformDaten tab2;
+    SpezialtabelleBerechnen(Spezialtabelle::Ionentriebwerke, z, v, t, {}, 0, tab2);
+    EXPECT_EQ(tab2.erg.RowCount(), 2);  // the head and the empty row
+    EXPECT_TRUE(tab2.erg.ZeileLeer(1));
+
+    v = spezial();
+    std::vector<std::string> titel;
+    SpezialtabelleBerechnen(Spezialtabelle::IonentriebwerkeDauer, z, v, t, {}, 30, tab2,
+                            [&](const std::string& s) { titel.push_back(s); });
+    ASSERT_EQ(tab2.erg.RowCount(), 22);
+    EXPECT_EQ(tab2.erg.Cell(0, 1), "Rit 10 evo");
+    EXPECT_EQ(tab2.erg.Cell(0, 20), "IES");
+    EXPECT_EQ(titel.size(), 20u);
+    // The program's engine holds the last row's engine.
+    EXPECT_EQ(t.StromTriebwerk, 1100);
+    EXPECT_EQ(SpezialtabelleEndtitel(Spezialtabelle::IonentriebwerkeDauer), "Ionentriebwerksimulation");
+    EXPECT_EQ(SpezialtabelleEndtitel(Spezialtabelle::Dauer), "Ionentriebwerkssimulation");
+}
+
+TEST_F(Ionenfenster, TriebwerkszahlAuslegung)
+{
+    // Three NSTAR with a decline of 1 % a year: the supply is sized for
+    // (3 * 2567 + 500) W and one year (365 days) of decline; the budget
+    // balances: propellant (k - 1)(dry mass + tanks), tanks 17 % of it.
+    SpezialVorgaben v = spezial();
+    TIonentriebwerksModul M = v.Modul;
+    ASSERT_TRUE(TriebwerkszahlAuslegen(M, v.Triebwerk, 3));
+    const double P = 3 * 2567.0 + 500;
+    EXPECT_NEAR(M.Stromversorgung, P * (1 + 0.01 * 365 / 365.2422), 1e-6);
+    EXPECT_EQ(M.Anzahl, 3);
+    const double Dm = M.Gewichttriebwerke + M.GewichtStromversorgung + M.Strukturen + M.MinGewicht;
+    const double k = std::exp(M.VMax / v.Triebwerk.SpezifischerImpuls);
+    EXPECT_NEAR(M.Startgewicht, Dm + M.Tanks + M.Starttreibstoff, 1e-6);
+    EXPECT_NEAR(M.Starttreibstoff, (k - 1) * (Dm + M.Tanks), 3);
+    EXPECT_NEAR(M.Tanks, 0.17 * M.Starttreibstoff, 1);
+
+    // (k - 1) * Tankanteil >= 1: no solution, and the table row says so.
+    v.Modul.VMax = 100000;
+    IonenLaufZustand z;
+    TIonentriebwerk t = v.Triebwerk;
+    erg::TTabellenformDaten tab2;
+    SpezialtabelleBerechnen(Spezialtabelle::Triebwerksanzahl, z, v, t, {2, 3}, 0, tab2);
+    ASSERT_EQ(tab2.erg.RowCount(), 4);
+    EXPECT_EQ(tab2.erg.Cell(1, 1), "keine Lösung");
+}
+
+TEST_F(Ionenfenster, SpezialtabellenUeberEinenWert)
+{
+    // Payload 100 .. 300: one row each. The stop command during a row's
+    // run ends that run (its row still written) and the table.
+    SpezialVorgaben v = spezial();
+    IonenLaufZustand z;
+    TIonentriebwerk t = v.Triebwerk;
+    erg::TTabellenformDaten tab2;
+    SpezialtabelleBerechnen(Spezialtabelle::Nutzlast, z, v, t, {100, 200, 300}, 0, tab2);
+    ASSERT_EQ(tab2.erg.RowCount(), 5);
+    EXPECT_EQ(tab2.erg.Cell(0, 3), "300");
+    // A heavier probe burns the same propellant: the same rest.
+    EXPECT_EQ(tab2.erg.Cell(1, 1), tab2.erg.Cell(1, 3));
+    EXPECT_EQ(tab2.erg.Cell(7, 1), Tsonne::Sectostr(100 * 86400, true));
+
+    SpezialtabelleBerechnen(Spezialtabelle::WKg, z, v, t, {100, 200, 300}, 0, tab2, [](const std::string& s) {
+        if (s == "W/kg: 200")
+            SimulationAnhalten();
+    });
+    EXPECT_EQ(tab2.erg.RowCount(), 4);
+    EXPECT_EQ(tab2.erg.Cell(0, 2), "200");
+    SimulationAbbruchZuruecksetzen();
+
+    // "Dauer": the duration of the row is within a day of its target.
+    SpezialtabelleBerechnen(Spezialtabelle::Dauer, z, v, t, {50}, 0, tab2);
+    ASSERT_EQ(tab2.erg.RowCount(), 3);
+    EXPECT_EQ(tab2.erg.Cell(0, 1), "50");
+    EXPECT_NEAR(z.Simrecord.Abbruchzeit / 86400, 50, 1);
 }

@@ -3,7 +3,7 @@
 // settings dialog, the engine and module dialogs from the window's menu, a
 // long run that the stop command ends and that closing the window
 // survives, the sweep into the table window and as a chart, and the
-// optimisation with its write-back.
+// optimisation with its write-back, and the special tables.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "shell/meldung_faenger.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
+#include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
@@ -366,6 +368,49 @@ TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
         o->OkbutClick();
     });
     ASSERT_TRUE(d.ZweistufenOptimierung1Click());
+}
+
+TEST_F(IonenfensterFenster, SpezialtabellenImTabellenfenster)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(20);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    const auto bereich = [](double von, double bis, double schritt) {
+        BeimNaechstenModalen<anwendung::TDateneingabeFormular>([=](anwendung::TDateneingabeFormular* b) {
+            EXPECT_FALSE(b->Option->isVisibleTo(b));
+            b->Start->SetValue(von);
+            b->Ende->SetValue(bis);
+            b->Schrittweite->SetValue(schritt);
+            b->OkClick();
+        });
+    };
+    bereich(100, 300, 100);
+    ASSERT_TRUE(d.SpezialtabelleClick(Spezialtabelle::Nutzlast));
+    const erg::TErgebnisTabelle& t = erg::Tabellenform().erg;
+    EXPECT_EQ(t.Cell(0, 0), "Nutzlast [kg]");
+    EXPECT_EQ(t.RowCount(), 5);
+    EXPECT_EQ(d.windowTitle(), "Ionentriebwerkssimulation");
+
+    // "Dauer" near the Earth in 10-s steps: "&Abbruch" ends the table at
+    // once, the rows so far kept.
+    d.ErdButton->click();
+    d.Startentfernung->SetValue(500);
+    d.startgeschwindigkeit->SetValue(7600);
+    bereich(100, 2000, 100);
+    QElapsedTimer uhr;
+    QTimer::singleShot(400, [&] {
+        EXPECT_FALSE(d.Spezialtabellen1->menuAction()->isEnabled());
+        uhr.start();
+        d.Abbruch1->trigger();
+    });
+    d.SpezialtabelleClick(Spezialtabelle::Dauer);
+    EXPECT_LT(uhr.elapsed(), 1000);
+    EXPECT_EQ(t.Cell(0, 0), "Dauer [Tage]");
+    EXPECT_GE(t.RowCount(), 3);
+    EXPECT_LT(t.RowCount(), 21);
+    EXPECT_TRUE(d.Spezialtabellen1->menuAction()->isEnabled());
 }
 
 }  // namespace
