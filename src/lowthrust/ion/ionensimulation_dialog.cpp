@@ -18,6 +18,7 @@
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "core/keepalive.hpp"
 #include "core/zahlenformat.hpp"
+#include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ionengrafik.hpp"
 #include "lowthrust/ion/modulwahl_dialog.hpp"
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
@@ -109,6 +110,8 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     QMenu* berechnen = MainMenu1->addMenu(QStringLiteral("&Berechnen"));
     Simulation1 = aktion(berechnen, "Simulation1", QStringLiteral("Simulation"), QKeySequence(Qt::CTRL | Qt::Key_B),
                          [this] { NeueBeechnung(); });
+    Einschwenken1 = aktion(berechnen, "Einschwenken1", QStringLiteral("Einschwenken in Umlaufbahn"),
+                           QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EinschwenkenbuttonClick(); });
     Tabelle1 = aktion(berechnen, "Tabelle1", QStringLiteral("Tabelle berechnen"),
                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), [this] { TabelleClick(); });
     Spezialtabellen1 = berechnen->addMenu(QStringLiteral("Spezialtabellen"));
@@ -552,4 +555,26 @@ bool TIonentriebwerkSimform::SpezialtabelleClick(Spezialtabelle art)
     TabelleAnzeigenClick();
     activateWindow();
     return true;
+}
+
+bool TIonentriebwerkSimform::EinschwenkenbuttonClick()
+{
+    IonenSimEingabe e;
+    if (!lesen(e))
+        return false;
+    TEinschwenkenFormEingabe eingabe(this);
+    HimmelskoerperEingabeForm()->exec();
+    koerper_anzeigen();
+    // At a moon the solar power refers to its planet's distance from the Sun.
+    if (ZentralkoerperArt == AMond)
+        ZentralkoerperAbstandMeter = PlanetAbstandSonneMeter;
+    eingabe.exec();
+    EinschwenkEingabe ein;
+    if (!eingabe.Eingabe(ein) || !vorbereiten(e))
+        return false;
+    const SpiralVorgaben v{IonenKoerper::Aktuell(), Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
+                           IonenProtokoll::Aktuell(), e.Simdauer};
+    return ausfuehren([&] {
+        Einschwenken(eingabe.Mode, zustand_, v, ein, eingabe.start, eingabe.ende, eingabe.step, erg::ErgTab());
+    });
 }

@@ -53,6 +53,7 @@ public:
     QAction* ZweistufenOptimierung1 = nullptr;
     QAction* SichereDaten1 = nullptr;      // "Sichere Daten für zweistufige optimierung"
     QMenu* Spezialtabellen1 = nullptr;
+    QAction* Einschwenken1 = nullptr;      // "Einschwenken in Umlaufbahn"
     QAction* Simulationsvorgaben1 = nullptr;
     QAction* Modulwahl1 = nullptr;
     QAction* Ionentriebwerkswahl1 = nullptr;
@@ -88,6 +89,9 @@ public:
     // One of the eight special tables into the table window; false when
     // cancelled or refused.
     bool SpezialtabelleClick(Spezialtabelle art);
+    // The insertion by ion-drive spiral: central body, then the insertion
+    // dialog; a report or a table in the result table.
+    bool EinschwenkenbuttonClick();
 
     // The columns of the last sweep.
     const IonenTabellenwerte& Tabellenwerte() const { return tabellenwerte_; }

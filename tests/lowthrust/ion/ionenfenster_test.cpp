@@ -1,8 +1,8 @@
 // The ion-drive simulation window's computations: the run settings of the
 // settings dialog, the start of a run, the run with coast and its report,
 // "v Kreis" and "Einflussphäre", the trajectory chart, the parameter sweep
-// with its table and chart, the optimisation in one and two stages, and the
-// special tables. References are
+// with its table and chart, the optimisation in one and two stages, the
+// special tables and the insertion by ion-drive spiral. References are
 // worked by hand or come from the rocket equation, Edelbaum's law and the
 // two-body problem.
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
+#include "core/zahlenformat.hpp"
+#include "lowthrust/ion/einschwenken.hpp"
 #include "lowthrust/ion/ionengrafik.hpp"
 #include "lowthrust/ion/ionenoptimierung.hpp"
 #include "lowthrust/ion/ionensimulation.hpp"
@@ -728,4 +730,58 @@ TEST_F(Ionenfenster, SpezialtabellenUeberEinenWert)
     ASSERT_EQ(tab2.erg.RowCount(), 3);
     EXPECT_EQ(tab2.erg.Cell(0, 1), "50");
     EXPECT_NEAR(z.Simrecord.Abbruchzeit / 86400, 50, 1);
+}
+
+TEST_F(Ionenfenster, EinschwenkenMitSpirale)
+{
+    // 200 km above the Earth with 2000 m/s excess: v_c = sqrt(GM / 6578.1 km)
+    // = 7784.2 m/s, start speed sqrt(2 v_c^2 + 2000^2) = 11188.7 m/s; a
+    // negative excess gives sqrt(2 v_c^2 - v^2), below the escape speed.
+    const double vc = kreisgeschw(5.9722e24, 6578.1e3);
+    EXPECT_NEAR(EinschwenkStartgeschwindigkeit(vc, 2000), 11188.7, 0.05);
+    EXPECT_NEAR(EinschwenkStartgeschwindigkeit(vc, -2000), std::sqrt(2 * vc * vc - 4e6), 1e-9);
+    EXPECT_EQ(EinschwenkenPruefen({100000, 200, -1.5 * vc}, erde()).Feld, "V_Unendlich");
+    EXPECT_FALSE(EinschwenkenPruefen({100000, 200, -1.4 * vc}, erde()));
+
+    SpiralVorgaben v;
+    v.k = erde();
+    v.Triebwerk = nstar();
+    v.Modul = ModulAusFeldern(ModulFelder{}, v.Triebwerk);
+    v.Settings.Coswinkel = 1;
+    v.Protokoll = {false, 0, 10};
+    v.Simdauer = 10;
+    const EinschwenkEingabe ein{20000, 200, 2000};
+
+    // The same "Betriebszeit" with and without a 2000-day run before.
+    IonenLaufZustand frisch;
+    Einschwenken(tnormal, frisch, v, ein, 0, 0, 0, tab);
+    EXPECT_EQ(tab.Cell(0, 0), "Parameter");
+    IonenLaufZustand nachher;
+    nachher.Simrecord.Abbruchzeit = 2000 * 86400.0;
+    nachher.Simrecord.Ionentriebwerk.Betriebszeit = 2000 * 86400;
+    erg::TErgebnisTabelle tab2;
+    Einschwenken(tnormal, nachher, v, ein, 0, 0, 0, tab2);
+    EXPECT_EQ(nachher.Simrecord.Abbruchzeit, frisch.Simrecord.Abbruchzeit);
+    EXPECT_GT(frisch.Simrecord.Abbruchzeit, 100);
+    EXPECT_LT(frisch.Simrecord.Abbruchzeit, 10 * 86400);
+    const auto zeile = zeilen(tab);
+    EXPECT_EQ(zeile.at("Betriebszeit"), zeilen(tab2).at("Betriebszeit"));
+    EXPECT_EQ(zeile.at("Enddistanz:"), zeilen(tab2).at("Enddistanz:"));
+    // The spiral brakes: the excess over the periapsis speed was used.
+    EXPECT_GT(zahl(zeile.at("dV Änderung:")), 0);
+
+    // A table over the minimum distance: its first row (200 km) is the
+    // single insertion again, though the state it starts from holds that
+    // insertion's run; the start speed stays that of 200 km, so the
+    // braking at 200.5 km takes a little longer from a little farther out.
+    const double zeit = frisch.Simrecord.Abbruchzeit;
+    erg::TErgebnisTabelle t3;
+    Einschwenken(tmindist, frisch, v, ein, 200, 200.5, 0.5, t3);
+    ASSERT_EQ(t3.RowCount(), 4);  // the head, two rows, the empty row
+    EXPECT_EQ(t3.Cell(0, 0), "Startdistanz");
+    EXPECT_EQ(t3.Cell(5, 1), zahlen::VarRecToText(zeit));
+    EXPECT_NE(t3.Cell(5, 2), t3.Cell(5, 1));
+    EXPECT_GT(frisch.Simrecord.Endbahn.Peri, 6378.1e3);
+    // A step not above 0 is refused.
+    EXPECT_THROW(Einschwenken(tdv, frisch, v, ein, 0, 2000, 0, t3), Rechenfehler);
 }

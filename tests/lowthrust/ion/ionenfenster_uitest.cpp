@@ -3,7 +3,7 @@
 // settings dialog, the engine and module dialogs from the window's menu, a
 // long run that the stop command ends and that closing the window
 // survives, the sweep into the table window and as a chart, and the
-// optimisation with its write-back, and the special tables.
+// optimisation with its write-back, the special tables and the insertion.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -23,6 +23,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
+#include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ion_menu_qt.hpp"
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
 #include "lowthrust/ion/modulwahl_dialog.hpp"
@@ -411,6 +412,35 @@ TEST_F(IonenfensterFenster, SpezialtabellenImTabellenfenster)
     EXPECT_GE(t.RowCount(), 3);
     EXPECT_LT(t.RowCount(), 21);
     EXPECT_TRUE(d.Spezialtabellen1->menuAction()->isEnabled());
+}
+
+TEST_F(IonenfensterFenster, EinschwenkenUeberZweiDialoge)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.Simdauer->SetValue(10);
+    // The central-body dialog first (the Earth), then the insertion dialog,
+    // whose "Einflussspähre" fills in the Earth's sphere of influence.
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* k) {
+        k->SetAuswahl(AErde);
+        k->SetValues();
+        k->accept();
+        BeimNaechstenModalen<TEinschwenkenFormEingabe>([](TEinschwenkenFormEingabe* e) {
+            EXPECT_EQ(e->windowTitle(), "EinschwenkenFormEingabe");
+            e->Button3->click();
+            EXPECT_NEAR(e->Startdistanz->Value(), ZentralkoerperEinflussradius, 1e-6);
+            e->Startdistanz->SetValue(20000);
+            e->MinimalAbstand->SetValue(200);
+            e->V_Unendlich->SetValue(2000);
+            e->Button1->click();
+        });
+    });
+    ASSERT_TRUE(d.EinschwenkenbuttonClick());
+    EXPECT_EQ(d.Koerperlabel->text(), "Erdumlaufbahn");
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Parameter");
+    EXPECT_FALSE(zelle("dV Änderung:").isEmpty());
+    // sqrt(2 v_c^2 + 2000^2) at 6578.1 km from the Earth's centre.
+    EXPECT_NEAR(d.Zustand().Simrecord.Startgeschwindigkeit, 11188.7, 0.05);
 }
 
 }  // namespace
