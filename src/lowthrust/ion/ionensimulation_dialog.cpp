@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,11 +19,13 @@
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "core/keepalive.hpp"
+#include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
 #include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ionengrafik.hpp"
 #include "lowthrust/ion/modulwahl_dialog.hpp"
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
+#include "shell/ausgabe/ergebnis_export.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/simeinstellungen.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
@@ -101,10 +105,28 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
         return a;
     };
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    HTMLSpeichern1 = aktion(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), {},
+                            [this] { HTMLSpeichernClick(); });
+    TextSpeichern1 = aktion(datei, "TextSpeichern1", QStringLiteral("Text speichern"), {},
+                            [this] { TextSpeichernClick(); });
+    EingabenLaden1 = aktion(datei, "EingabenLaden1", QStringLiteral("Eingaben laden"), {},
+                            [this] { EingabenLadenClick(); });
+    EingabenSpeichern1 = aktion(datei, "EingabenSpeichern1", QStringLiteral("Eingaben speichern"), {},
+                                [this] { EingabenSpeichernClick(); });
     Beenden1 = aktion(datei, "Beenden1", QStringLiteral("&Beenden"), {}, [this] { close(); });
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
     NeueBerechnung1 = aktion(bearbeiten, "NeueBerechnung1", QStringLiteral("&Neue Berechnung"), {},
                              [this] { zustand_.NoUpdate = false; });
+    Allesmarkieren1 = aktion(bearbeiten, "Allesmarkieren1", QStringLiteral("&Alles markieren"), {}, [] {
+        QGuiApplication::clipboard()->setText(QText(erg::ExportZwischenablageText(erg::Tabellenform().erg)));
+    });
+    Kopieren1 = aktion(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), {}, [] {
+        QGuiApplication::clipboard()->setText(QText(erg::ExportTabulatorText(erg::Tabellenform().erg)));
+    });
+    NeueVorgabe1 = aktion(bearbeiten, "NeueVorgabe1", QStringLiteral("Ergebnis -> Neue Vorgabe"), {},
+                          [this] { NeueVorgabeClick(); });
+    SichereErgebnis1 = aktion(bearbeiten, "SichereErgebnis1", QStringLiteral("Sichere Ergebnis für Vergleich"), {},
+                              [this] { SichereErgebnisClick(); });
     SichereDaten1 = aktion(bearbeiten, "SichereDaten1", QStringLiteral("Sichere Daten für zweistufige optimierung"), {},
                            [this] { SichereDaten1Click(); });
     QMenu* berechnen = MainMenu1->addMenu(QStringLiteral("&Berechnen"));
@@ -140,6 +162,12 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     Optimieren1 = aktion(berechnen, "Optimieren1", QStringLiteral("Optimieren"), {}, [this] { Optimieren1Click(); });
     ZweistufenOptimierung1 = aktion(berechnen, "ZweistufenOptimierung1", QStringLiteral("Zweistufen Optimierung"), {},
                                     [this] { ZweistufenOptimierung1Click(); });
+    QMenu* bahnen = MainMenu1->addMenu(QStringLiteral("&Bahnen"));
+    SpeichereBahn1 = aktion(bahnen, "SpeichereBahn1", QStringLiteral("&Speichere Bahn"), {},
+                            [this] { SpeichereBahnClick(); });
+    LadeBahn1 = aktion(bahnen, "LadeBahn1", QStringLiteral("Lade Bahn"), {}, [this] { LadeBahnClick(); });
+    Vergleiche1 = aktion(bahnen, "Vergleiche1", QStringLiteral("Vergleiche mit aktueller Bahn"), {},
+                         [this] { VergleicheClick(); });
     QMenu* vorgaben = MainMenu1->addMenu(QStringLiteral("&Vorgaben"));
     Simulationsvorgaben1 = aktion(vorgaben, "Simulationsvorgaben1", QStringLiteral("Simulationsvorgaben"),
                                   QKeySequence(Qt::CTRL | Qt::Key_V), [this] { SimulationsvorgabenClick(); });
@@ -577,4 +605,100 @@ bool TIonentriebwerkSimform::EinschwenkenbuttonClick()
     return ausfuehren([&] {
         Einschwenken(eingabe.Mode, zustand_, v, ein, eingabe.start, eingabe.ende, eingabe.step, erg::ErgTab());
     });
+}
+
+namespace {
+const QString kEingabefilter = QStringLiteral("Eingabedateien (*.ini);;Alle Dateien (*)");
+const QString kTextfilter = QStringLiteral("HTML (*.htm *.html *.shtm *.shtml);;Texte (*.txt);;Alles (*)");
+}  // namespace
+
+bool TIonentriebwerkSimform::EingabenSpeichernClick()
+{
+    const QString pfad = DateiSpeichernWaehlen(this, kEingabefilter, QStringLiteral("ini"));
+    if (pfad.isEmpty())
+        return false;
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(HimmelskoerperEingabeForm()),
+                       static_cast<QWidget*>(IonentriebwerksSelectForm()),
+                       static_cast<QWidget*>(IonenantriebaufteilungForm()),
+                       static_cast<QWidget*>(IonentriebwerkSimSettingsForm())})
+        if (!SaveFormValuesFile(w, pfad)) {
+            Meldung("Die Eingaben konnten nicht in die Datei \"" + pfad.toStdString() + "\" geschrieben werden.");
+            return false;
+        }
+    return true;
+}
+
+bool TIonentriebwerkSimform::EingabenLadenClick()
+{
+    const QString pfad = DateiOeffnenWaehlen(this, kEingabefilter);
+    if (pfad.isEmpty())
+        return false;
+    LoadFormValuesFile(this, pfad);
+    LoadFormValuesFile(HimmelskoerperEingabeForm(), pfad);
+    HimmelskoerperEingabeForm()->SetValues();
+    koerper_anzeigen();
+    LoadFormValuesFile(IonentriebwerksSelectForm(), pfad);
+    IonentriebwerksSelectForm()->SetzeIonentriebwerksWerte();
+    LoadFormValuesFile(IonenantriebaufteilungForm(), pfad);
+    IonenantriebaufteilungForm()->SetzeModulWerte();
+    TIonentriebwerkSimSettingsForm* s = IonentriebwerkSimSettingsForm();
+    LoadFormValuesFile(s, pfad);
+    s->DistanzCheckedClick();
+    s->AbbruchmodeClick();
+    s->SimWerteSetzen();
+    return true;
+}
+
+bool TIonentriebwerkSimform::HTMLSpeichernClick()
+{
+    const QString pfad = DateiSpeichernWaehlen(this, kTextfilter, QStringLiteral("htm"));
+    if (pfad.isEmpty())
+        return false;
+    const std::string fehler = erg::ExportHtmlDatei(erg::ErgTab(), pfad.toStdString());
+    if (!fehler.empty())
+        Meldung(fehler);
+    return fehler.empty();
+}
+
+bool TIonentriebwerkSimform::TextSpeichernClick()
+{
+    // "Text speichern" has always written the table window's grid as HTML.
+    const QString pfad = DateiSpeichernWaehlen(this, kTextfilter, QStringLiteral("htm"));
+    if (pfad.isEmpty())
+        return false;
+    const std::string fehler = erg::ExportHtmlDatei(erg::Tabellenform().erg, pfad.toStdString());
+    if (!fehler.empty())
+        Meldung(fehler);
+    return fehler.empty();
+}
+
+void TIonentriebwerkSimform::NeueVorgabeClick()
+{
+    Ionentriebwerksmodul = zustand_.Simrecord.Ionentriebwerk.Modul;
+    const IonenNeueVorgabe n = ErgebnisNeueVorgabe(zustand_, IonenKoerper::Aktuell());
+    startgeschwindigkeit->SetValue(n.startgeschwindigkeit);
+    Startentfernung->SetValue(n.Startentfernung);
+    zustand_.NoUpdate = true;
+    SimulationsvorgabenClick();
+}
+
+void TIonentriebwerkSimform::SichereErgebnisClick() { gesichert_ = zustand_; }
+
+void TIonentriebwerkSimform::VergleicheClick() { BahnVergleich(gesichert_, zustand_, erg::ErgTab()); }
+
+void TIonentriebwerkSimform::SpeichereBahnClick() { GespeicherteBahn = BahnDesErgebnisses(zustand_); }
+
+bool TIonentriebwerkSimform::LadeBahnClick()
+{
+    if (Meldung(LadeBahnPruefen(GespeicherteBahn, zustand_.Simrecord)))
+        return false;
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QStringLiteral("Startentfernung eingeben"),
+                                               QStringLiteral("Bahn ab .. km"), QLineEdit::Normal, QString(), &ok);
+    double x = 0;
+    if (!ok || !zahlen::TextZuZahl(text.trimmed().toStdString(), x))
+        return false;
+    Startentfernung->SetValue(x);
+    startgeschwindigkeit->SetValue(LadeBahnGeschwindigkeit(GespeicherteBahn, zustand_.Simrecord, x));
+    return true;
 }

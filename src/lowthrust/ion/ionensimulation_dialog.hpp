@@ -13,6 +13,7 @@
 
 #include "lowthrust/ion/ionensimulation.hpp"
 #include "lowthrust/ion/ionenoptimierung.hpp"
+#include "lowthrust/ion/ionenbahnen.hpp"
 #include "lowthrust/ion/ionentabelle.hpp"
 #include "lowthrust/ion/spezialtabellen.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
@@ -54,6 +55,17 @@ public:
     QAction* SichereDaten1 = nullptr;      // "Sichere Daten für zweistufige optimierung"
     QMenu* Spezialtabellen1 = nullptr;
     QAction* Einschwenken1 = nullptr;      // "Einschwenken in Umlaufbahn"
+    QAction* HTMLSpeichern1 = nullptr;
+    QAction* TextSpeichern1 = nullptr;
+    QAction* EingabenLaden1 = nullptr;
+    QAction* EingabenSpeichern1 = nullptr;
+    QAction* Allesmarkieren1 = nullptr;
+    QAction* Kopieren1 = nullptr;
+    QAction* NeueVorgabe1 = nullptr;       // "Ergebnis -> Neue Vorgabe"
+    QAction* SichereErgebnis1 = nullptr;   // "Sichere Ergebnis für Vergleich"
+    QAction* SpeichereBahn1 = nullptr;
+    QAction* LadeBahn1 = nullptr;
+    QAction* Vergleiche1 = nullptr;        // "Vergleiche mit aktueller Bahn"
     QAction* Simulationsvorgaben1 = nullptr;
     QAction* Modulwahl1 = nullptr;
     QAction* Ionentriebwerkswahl1 = nullptr;
@@ -92,6 +104,18 @@ public:
     // The insertion by ion-drive spiral: central body, then the insertion
     // dialog; a report or a table in the result table.
     bool EinschwenkenbuttonClick();
+    // The five dialogs into one input file and back; false when cancelled
+    // or the file could not be written or read.
+    bool EingabenSpeichernClick();
+    bool EingabenLadenClick();
+    // The result table, the table window's grid as HTML files.
+    bool HTMLSpeichernClick();
+    bool TextSpeichernClick();
+    void NeueVorgabeClick();
+    void SichereErgebnisClick();
+    void VergleicheClick();
+    void SpeichereBahnClick();
+    bool LadeBahnClick();
 
     // The columns of the last sweep.
     const IonenTabellenwerte& Tabellenwerte() const { return tabellenwerte_; }
@@ -120,5 +144,6 @@ private:
     void zurueckschreiben(int item, double x, bool zweistufig);
 
     IonenLaufZustand zustand_;
+    IonenLaufZustand gesichert_;  // "Sichere Ergebnis für Vergleich"
     IonenTabellenwerte tabellenwerte_;
 };

@@ -2,7 +2,7 @@
 // settings dialog, the start of a run, the run with coast and its report,
 // "v Kreis" and "Einflussphäre", the trajectory chart, the parameter sweep
 // with its table and chart, the optimisation in one and two stages, the
-// special tables and the insertion by ion-drive spiral. References are
+// special tables, the insertion by ion-drive spiral and the orbit commands. References are
 // worked by hand or come from the rocket equation, Edelbaum's law and the
 // two-body problem.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
 #include "lowthrust/ion/einschwenken.hpp"
+#include "lowthrust/ion/ionenbahnen.hpp"
 #include "lowthrust/ion/ionengrafik.hpp"
 #include "lowthrust/ion/ionenoptimierung.hpp"
 #include "lowthrust/ion/ionensimulation.hpp"
@@ -784,4 +785,43 @@ TEST_F(Ionenfenster, EinschwenkenMitSpirale)
     EXPECT_GT(frisch.Simrecord.Endbahn.Peri, 6378.1e3);
     // A step not above 0 is refused.
     EXPECT_THROW(Einschwenken(tdv, frisch, v, ein, 0, 2000, 0, t3), Rechenfehler);
+}
+
+TEST_F(Ionenfenster, BahnenWeitergebenUndVergleichen)
+{
+    // A probe at 1.2 AU on an orbit of 1 x 1.5 AU around the Sun:
+    // "Ergebnis -> Neue Vorgabe" starts at 1.2 AU less the Sun's radius
+    // (Mill. km) with the vis-viva speed sqrt(GM (2/r - 2/(rp + ra))).
+    const double AE = 1.4959787e11;
+    IonenLaufZustand z;
+    z.Simrecord.Masse = M_sonne;
+    z.Simrecord.Faktor = 1e9;
+    z.Simrecord.Radius = R_sonne;
+    z.Simrecord.Currentdistance = 1.2 * AE;
+    z.Simrecord.CurrentVelocity = 30000;
+    z.Simrecord.Endbahn.Peri = AE;
+    z.Simrecord.Endbahn.apo = 1.5 * AE;
+    const IonenNeueVorgabe n = ErgebnisNeueVorgabe(z, sonne());
+    EXPECT_NEAR(n.Startentfernung, (1.2 * AE - R_sonne) / 1e9, 1e-9);
+    EXPECT_NEAR(n.startgeschwindigkeit, std::sqrt(G * M_sonne * (2 / (1.2 * AE) - 2 / (2.5 * AE))), 1e-6);
+
+    // "Lade Bahn" at the periapsis distance: the periapsis speed.
+    TOrbitalelements bahn;
+    bahn.Peri = AE;
+    bahn.apo = 1.5 * AE;
+    EXPECT_FALSE(LadeBahnPruefen(bahn, z.Simrecord));
+    EXPECT_NEAR(LadeBahnGeschwindigkeit(bahn, z.Simrecord, (AE - R_sonne) / 1e9),
+                std::sqrt(G * M_sonne * (2 / AE - 2 / (2.5 * AE))), 1e-6);
+    // No orbit kept, or no run yet: said so instead of dividing by zero.
+    EXPECT_TRUE(LadeBahnPruefen({}, z.Simrecord));
+    EXPECT_TRUE(LadeBahnPruefen(bahn, TSimType{}));
+
+    // The comparison: the kept result first, the run records' distances.
+    IonenLaufZustand zwei = z;
+    zwei.Simrecord.Currentdistance = 2 * AE;
+    BahnVergleich(z, zwei, tab);
+    const auto zeile = zeilen(tab);
+    EXPECT_EQ(tab.Cell(1, 0), "Erste Bahn");
+    EXPECT_EQ(zahl(zeile.at("Distanz")), zahl(zahlen::VarRecToText(1.2 * AE)));
+    EXPECT_EQ(tab.Cell(2, 1), zahlen::VarRecToText(2 * AE));
 }

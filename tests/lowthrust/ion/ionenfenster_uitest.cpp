@@ -3,7 +3,8 @@
 // settings dialog, the engine and module dialogs from the window's menu, a
 // long run that the stop command ends and that closing the window
 // survives, the sweep into the table window and as a chart, and the
-// optimisation with its write-back, the special tables and the insertion.
+// optimisation with its write-back, the special tables, the insertion and
+// the input file of the five dialogs.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "charts/bildfenster_window.hpp"
@@ -441,6 +443,44 @@ TEST_F(IonenfensterFenster, EinschwenkenUeberZweiDialoge)
     EXPECT_FALSE(zelle("dV Änderung:").isEmpty());
     // sqrt(2 v_c^2 + 2000^2) at 6578.1 km from the Earth's centre.
     EXPECT_NEAR(d.Zustand().Simrecord.Startgeschwindigkeit, 11188.7, 0.05);
+}
+
+TEST_F(IonenfensterFenster, EingabedateiMitFuenfDialogen)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("ionen.ini"));
+    const auto alt_speichern = DateiSpeichernWaehlen;
+    const auto alt_oeffnen = DateiOeffnenWaehlen;
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return datei; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return datei; };
+
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(123);
+    IonenantriebaufteilungForm()->Anzahl->SetValue(5);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, 7);
+    ASSERT_TRUE(d.EingabenSpeichernClick());
+
+    // Everything changed, then loaded back in a new window.
+    d.ErdButton->click();
+    IonentriebwerksSelectForm()->Liste->setCurrentIndex(0);
+    emit IonentriebwerksSelectForm()->Liste->activated(0);
+    IonenantriebaufteilungForm()->Anzahl->SetValue(1);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, 2);
+    TIonentriebwerkSimform zweites;
+    ASSERT_TRUE(zweites.EingabenLadenClick());
+    EXPECT_EQ(zweites.Simdauer->Value(), 123);
+    EXPECT_EQ(ZentralkoerperArt, ASonneInKM);
+    EXPECT_EQ(ZentralkoerperEinheitFaktor, 1e9);
+    EXPECT_EQ(zweites.Labelkm1->text(), "Mill. km");
+    EXPECT_EQ(Ionentriebwerk.SchubTriebwerk, 0.0927);
+    EXPECT_EQ(Ionentriebwerksmodul.Anzahl, 5);
+    EXPECT_EQ(static_cast<int>(Simeinstellungen.Abbruchbedingung), 7);
+    EXPECT_TRUE(IonentriebwerkSimSettingsForm()->Resttreibstoff->isEnabled());
+
+    DateiSpeichernWaehlen = alt_speichern;
+    DateiOeffnenWaehlen = alt_oeffnen;
 }
 
 }  // namespace
