@@ -107,12 +107,7 @@ void ZweistufenAuswertung(IonenLaufZustand& z, const TSimType& stufe2, const Ion
 int IonenSuchGrafik(TMesswerte punkte, int item, int ausgabe)
 {
     GrafikSortMesswerte(punkte);
-    GrafikReset();
-    GrafikSetGroesse(800, 800, 2, 3, true);
-    GrafikSetFont("Arial Narrow", 20);
-    GrafikSetRunden(false, true);
-    if (item >= 0 && item < kIonenParameterAnzahl)
-        GrafikSetTitel(Format("Diagramm über %s", {IonenParameterTexte()[static_cast<std::size_t>(item)]}), "", "");
+    IonenDiagrammRahmen(item);
     const std::string legende =
         ausgabe >= 0 && ausgabe < kIonenAusgabenAnzahl ? IonenAusgabeTexte()[static_cast<std::size_t>(ausgabe)] : "";
     GrafikAddSerie(std::move(punkte), 0x0000FF, legende);

@@ -369,13 +369,8 @@ void TIonentriebwerkSimform::GrafikenAnzeigenClick()
 void TIonentriebwerkSimform::keyPressEvent(QKeyEvent* e)
 {
     // Esc stops a run; it never closes the window.
-    if (e->key() == Qt::Key_Escape) {
-        if (LaufSperre::LaufAktiv())
-            SimulationAnhalten();
-        e->accept();
-        return;
-    }
-    TRechnerDialog::keyPressEvent(e);
+    if (!EscHaeltLaufAn(e))
+        TRechnerDialog::keyPressEvent(e);
 }
 
 bool TIonentriebwerkSimform::sweep(int& parameter, std::vector<bool>& ausgaben)

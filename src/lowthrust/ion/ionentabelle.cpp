@@ -189,7 +189,7 @@ void IonenTabelleSchreiben(const IonenTabellenwerte& t, int item, const std::vec
     }
 }
 
-int IonenSweepGrafik(const IonenTabellenwerte& t, int item, const std::vector<bool>& ausgaben)
+void IonenDiagrammRahmen(int item)
 {
     GrafikReset();
     GrafikSetGroesse(800, 800, 2, 3, true);
@@ -197,6 +197,11 @@ int IonenSweepGrafik(const IonenTabellenwerte& t, int item, const std::vector<bo
     GrafikSetRunden(false, true);
     if (item >= 0 && item < kIonenParameterAnzahl)
         GrafikSetTitel(Format("Diagramm über %s", {IonenParameterTexte()[static_cast<std::size_t>(item)]}), "", "");
+}
+
+int IonenSweepGrafik(const IonenTabellenwerte& t, int item, const std::vector<bool>& ausgaben)
+{
+    IonenDiagrammRahmen(item);
     for (int i = 0; i < kIonenAusgabenAnzahl; ++i) {
         if (!markiert(ausgaben, i))
             continue;

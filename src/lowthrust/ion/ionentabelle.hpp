@@ -67,6 +67,10 @@ std::string SweepTitel(double x, double x1);
 void IonenTabelleSchreiben(const IonenTabellenwerte& t, int item, const std::vector<bool>& ausgaben,
                            erg::TErgebnisTabelle& tab);
 
+// The frame of the sweep and search charts: 800 x 800, y rounded, titled
+// "Diagramm über <input>" when an input is chosen.
+void IonenDiagrammRahmen(int item);
+
 // The chart of a sweep (program-wide chart, 800 x 800): one curve per
 // checked output over x, the times in days; returns the number of curves.
 int IonenSweepGrafik(const IonenTabellenwerte& t, int item, const std::vector<bool>& ausgaben);

@@ -54,6 +54,17 @@ TIonentriebwerksModul modul_konstant()
     return m;
 }
 
+// Run settings with the stop condition `abbruch`, thrust along the
+// velocity, no distance band.
+TIonentriebwerkSimEinstellungen einstellungen(TIonentriebwerkAbbruch abbruch)
+{
+    TIonentriebwerkSimEinstellungen s;
+    s.Abbruchbedingung = abbruch;
+    s.KeineDistanz = true;
+    s.Coswinkel = 1;
+    return s;
+}
+
 // The label-value rows of the report.
 std::map<std::string, std::string> zeilen(const erg::TErgebnisTabelle& t)
 {
@@ -246,10 +257,7 @@ TEST_F(Ionenfenster, StandardlaufUmDieSonne)
     m.SolareStromversorgung = true;
     m.Startgewicht = m.Gewicht = 2000;
     m.Treibstoff = m.Starttreibstoff = 500;
-    TIonentriebwerkSimEinstellungen s;
-    s.Abbruchbedingung = ZielSimdauer;
-    s.KeineDistanz = true;
-    s.Coswinkel = 1;
+    TIonentriebwerkSimEinstellungen s = einstellungen(ZielSimdauer);
     IonenLaufZustand z;
     const TIonentriebwerk t = nstar();
     IonenLauf(z, {}, sonne(), t, m, s, {false, 0, 24}, tab);
@@ -311,10 +319,7 @@ TEST_F(Ionenfenster, GeschwindigkeitsdifferenzUmDenGewaehltenKoerper)
     // some 8 km/s.
     const IonenKoerper mars{1000, 3397e3, 6.4191e23, 227940000e3, APlanet};
     const double vc = kreisgeschw(6.4191e23, 3897e3);
-    TIonentriebwerkSimEinstellungen s;
-    s.Abbruchbedingung = ZielSimdauer;
-    s.KeineDistanz = true;
-    s.Coswinkel = 1;
+    TIonentriebwerkSimEinstellungen s = einstellungen(ZielSimdauer);
     TIonentriebwerksModul m = modul_konstant();
     m.Anzahl = 0;
     IonenLaufZustand z;
@@ -328,10 +333,7 @@ TEST_F(Ionenfenster, ApsidenlaufBisZurSimulationsdauer)
 {
     // Stop item 10 has no condition of its own: the run goes to the time
     // limit, records no powered path and names its stop item.
-    TIonentriebwerkSimEinstellungen s;
-    s.Abbruchbedingung = static_cast<TIonentriebwerkAbbruch>(kApsidenAbbruch);
-    s.KeineDistanz = true;
-    s.Coswinkel = 1;
+    TIonentriebwerkSimEinstellungen s = einstellungen(static_cast<TIonentriebwerkAbbruch>(kApsidenAbbruch));
     s.Perihel = s.Aphel = 1;  // reached at once by any other rule
     IonenLaufZustand z;
     IonenLauf(z, {150, 30000, 3400, 20, 1000}, sonne(), nstar(), modul_konstant(), s, {false, 0, 1}, tab);
@@ -362,10 +364,7 @@ TEST_F(Ionenfenster, Grafik)
     // parts 25, 51, ..., 255 over $FF8000.
     ZeichneAnfangsbahn = ZeichneEndbahn = ZeichneStartkreisbahn = ZeichneZielbahn = ZeichneEndkreisbahn = true;
     ZeichneZwischenbahnen = ZeichneWegepunkte = ZeichneFreiflugbahn = true;
-    TIonentriebwerkSimEinstellungen s;
-    s.Abbruchbedingung = ZielSimdauer;
-    s.KeineDistanz = true;
-    s.Coswinkel = 1;
+    TIonentriebwerkSimEinstellungen s = einstellungen(ZielSimdauer);
     s.Aphel = 20000e3;
     IonenLaufZustand z;
     const IonenSimEingabe e{500, 7700, 5000, 10, 10};
@@ -450,10 +449,7 @@ TEST_F(Ionenfenster, SweepTabelleUndGrafik)
     // "Startgeschwindigkeit" 30000 .. 32000 step 1000 around the Sun for 20
     // days: three rows "30.000,0", "31.000,0", "32.000,0"; the times as
     // duration texts, the chart's times in days, the others "%.1n".
-    TIonentriebwerkSimEinstellungen s;
-    s.Abbruchbedingung = ZielSimdauer;
-    s.KeineDistanz = true;
-    s.Coswinkel = 1;
+    TIonentriebwerkSimEinstellungen s = einstellungen(ZielSimdauer);
     TIonentriebwerk t = nstar();
     IonenLaufZustand z;
     IonenTabellenwerte w;
@@ -492,10 +488,7 @@ TEST_F(Ionenfenster, SweepUeberZielentfernungUndAnhalten)
 {
     // Stop item 6 ends each run at its own target distance (coasting out
     // without thrust from 150 Mill. km at 42 km/s).
-    TIonentriebwerkSimEinstellungen s;
-    s.Abbruchbedingung = Zieldisterreicht;
-    s.KeineDistanz = true;
-    s.Coswinkel = 1;
+    TIonentriebwerkSimEinstellungen s = einstellungen(Zieldisterreicht);
     TIonentriebwerksModul m = modul_konstant();
     m.Anzahl = 0;
     TIonentriebwerk t = nstar();
@@ -566,10 +559,7 @@ TEST_F(Ionenfenster, OptimierungUndZweiStufen)
 {
     // "Simulationszeit" in days: a run that stops at "Simdauer" x days
     // gives x; so the search for 365 over the duration finds one year.
-    TIonentriebwerkSimEinstellungen s;
-    s.Abbruchbedingung = ZielSimdauer;
-    s.KeineDistanz = true;
-    s.Coswinkel = 1;
+    TIonentriebwerkSimEinstellungen s = einstellungen(ZielSimdauer);
     TIonentriebwerksModul m = modul_konstant();
     m.Anzahl = 0;
     TIonentriebwerk t = nstar();
