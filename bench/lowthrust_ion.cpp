@@ -14,6 +14,7 @@
 
 #include "freiflug_referenz.hpp"
 #include "lowthrust/ion/ionenoptimierung.hpp"
+#include "lowthrust/ion/modulwahl.hpp"
 #include "lowthrust/ion/triebwerkswahl.hpp"
 
 namespace {
@@ -23,21 +24,15 @@ BENCHMARK(BM_FreiflugSchritt);
 void BM_Optimierung74Laeufe(benchmark::State& state)
 {
     const IonenKoerper sonne{1e9, 696265e3, 1.98892e30, 1.4959287e11, ASonneInKM};
-    TIonentriebwerksModul m;
-    m.Anzahl = 3;
-    m.Stromversorgung = m.Startstrom = 20000;
-    m.Eigenstromversorgung = 500;
-    m.Maxwatt = 30000;
-    m.SolareStromversorgung = true;
-    m.Startgewicht = m.Gewicht = 2000;
-    m.Treibstoff = m.Starttreibstoff = 500;
+    const TIonentriebwerk nstar = TriebwerkAusFeldern(FelderAusTabelle(5), "NSTAR");
+    const TIonentriebwerksModul m = ModulAusFeldern(ModulFelder{}, nstar);
     TIonentriebwerkSimEinstellungen s;
     s.Abbruchbedingung = ZielSimdauer;
     s.KeineDistanz = true;
     s.Coswinkel = 1;
     int laeufe = 0;
     for (auto _ : state) {
-        TIonentriebwerk t = TriebwerkAusFeldern(FelderAusTabelle(5), "NSTAR");
+        TIonentriebwerk t = nstar;
         IonenLaufZustand z;
         const IonenSuchergebnis r = IonenSuche(20000, 40000, 1800, [&](double x) {
             IonenEinzellauf(z, {}, sonne, t, m, s, {false, 0, 10}, 0, x);

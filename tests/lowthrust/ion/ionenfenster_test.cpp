@@ -249,17 +249,10 @@ TEST_F(Ionenfenster, StandardlaufUmDieSonne)
     // report has both orbit blocks, the run and engine reports, the two
     // speed differences, and the total speed change is ln(m0/m) v_e of the
     // report's own masses.
-    TIonentriebwerksModul m;
-    m.Anzahl = 3;
-    m.Stromversorgung = m.Startstrom = 20000;
-    m.Eigenstromversorgung = 500;
-    m.Maxwatt = 30000;
-    m.SolareStromversorgung = true;
-    m.Startgewicht = m.Gewicht = 2000;
-    m.Treibstoff = m.Starttreibstoff = 500;
+    const TIonentriebwerk t = nstar();
+    TIonentriebwerksModul m = ModulAusFeldern(ModulFelder{}, t);
     TIonentriebwerkSimEinstellungen s = einstellungen(ZielSimdauer);
     IonenLaufZustand z;
-    const TIonentriebwerk t = nstar();
     IonenLauf(z, {}, sonne(), t, m, s, {false, 0, 24}, tab);
     EXPECT_EQ(tab.ColCount(), 2);
     EXPECT_EQ(tab.FixedRows(), 0);
@@ -273,7 +266,8 @@ TEST_F(Ionenfenster, StandardlaufUmDieSonne)
     const double m1 = zahl(zeile.at("Aktuelles Gewicht:"));
     EXPECT_LT(m1, m0);
     const double dv = zahl(zeile.at("Gesamte Geschwindigkeitsänderung:"));
-    EXPECT_NEAR(dv, std::log(m0 / m1) * t.SpezifischerImpuls, 0.5);
+    // The report shows the masses to 0.1 kg: v_e * 0.05 kg / m each.
+    EXPECT_NEAR(dv, std::log(m0 / m1) * t.SpezifischerImpuls, 2 * t.SpezifischerImpuls * 0.05 / m1 + 0.05);
     // The powered path was kept for the chart.
     EXPECT_GT(z.AngetriebenerWeg.size(), 100u);
 
