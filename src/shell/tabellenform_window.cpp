@@ -20,20 +20,6 @@ namespace erg {
 namespace {
 TTabellenform* g_fenster = nullptr;
 
-// Tab-separated text for spreadsheets.
-QString tabellenkalkulation(const TErgebnisTabelle& t)
-{
-    QString s;
-    for (int r = 0; r < t.RowCount(); ++r) {
-        for (int c = 0; c < t.ColCount(); ++c) {
-            if (c > 0)
-                s += QLatin1Char('\t');
-            s += QString::fromStdString(OhneAuszeichnung(t.Cell(c, r))).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        }
-        s += QLatin1Char('\n');
-    }
-    return s;
-}
 }  // namespace
 
 TTabellenform* TabellenformFenster()
@@ -60,7 +46,7 @@ TTabellenform::TTabellenform(QWidget* parent, TTabellenformDaten* daten)
     connect(datei->addAction(QStringLiteral("Speichern als CSV")), &QAction::triggered, this,
             [this] { speichernAls(false); });
     connect(datei->addAction(QStringLiteral("RTF in die Zwischenbalge")), &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(tabellenkalkulation(daten_->erg)); });
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(ExportTabulatorText(daten_->erg))); });
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
     connect(bearbeiten->addAction(QStringLiteral("&HTML in die Zwischenablage")), &QAction::triggered, this,
             [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(daten_->HtmlZwischenablage())); });

@@ -589,14 +589,9 @@ bool TAufstiegsbahnEingabeForm::Schleife(const std::function<void()>& schleife)
 
 void TAufstiegsbahnEingabeForm::keyPressEvent(QKeyEvent* e)
 {
-    // Esc stops a run; it never closes the designer.
-    if (e->key() == Qt::Key_Escape) {
-        if (LaufSperre::LaufAktiv())
-            SimulationAnhalten();
-        e->accept();
-        return;
-    }
-    TRechnerDialog::keyPressEvent(e);
+    // Esc stops a run; it never closes the window.
+    if (!EscHaeltLaufAn(e))
+        TRechnerDialog::keyPressEvent(e);
 }
 
 bool TAufstiegsbahnEingabeForm::eventFilter(QObject* o, QEvent* e)

@@ -40,6 +40,8 @@ std::string abbruch_text(TIonentriebwerkAbbruch a) {
     case Zielfluchtv: return "Bis Fluchtgeschwindigkeit überschritten";
     case ZielC3: return "Ziel c3 überschritten";
     }
+    // The apsis run of the ion-drive window stores one beyond the last value.
+    if (static_cast<int>(a) == 10) return "Apogäum und Perigäum (dauert lange)";
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "lowthrust/ion/modulwahl_dialog.hpp"
 
+#include <QPointer>
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -255,4 +256,26 @@ void TIonenantriebaufteilungForm::PowerkonstantClick(bool an)
 {
     if (an)
         Maxwatt->SetValue(Stromversorgung->Value());
+}
+
+namespace {
+QPointer<TIonenantriebaufteilungForm>& IonenantriebaufteilungForm_instanz()
+{
+    static QPointer<TIonenantriebaufteilungForm> i;
+    return i;
+}
+}  // namespace
+
+TIonenantriebaufteilungForm* IonenantriebaufteilungForm()
+{
+    if (!IonenantriebaufteilungForm_instanz()) {
+        IonenantriebaufteilungForm_instanz() = new TIonenantriebaufteilungForm(nullptr);
+        EigenesFenster(IonenantriebaufteilungForm_instanz());
+    }
+    return IonenantriebaufteilungForm_instanz();
+}
+
+void IonenantriebaufteilungFormFreigeben()
+{
+    delete IonenantriebaufteilungForm_instanz().data();
 }

@@ -72,3 +72,9 @@ private:
     void zeigen(const ModulFelder& f);
     bool modus(Eingabefehler (*modus)(TIonentriebwerksModul&, const TIonentriebwerk&));
 };
+
+// The program's instance the simulation windows show and read, made on
+// first use (a window of its own that closing only hides).
+TIonenantriebaufteilungForm* IonenantriebaufteilungForm();
+// Frees it (the end of the program; tests).
+void IonenantriebaufteilungFormFreigeben();

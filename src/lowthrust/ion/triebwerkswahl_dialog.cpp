@@ -1,5 +1,6 @@
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -196,4 +197,26 @@ void TIonentriebwerksSelectForm::LadenButtonClick()
     const QString pfad = DateiOeffnenWaehlen(this, QString());
     if (!pfad.isEmpty())
         LoadFormValues(this, pfad, kDateiSektion);
+}
+
+namespace {
+QPointer<TIonentriebwerksSelectForm>& IonentriebwerksSelectForm_instanz()
+{
+    static QPointer<TIonentriebwerksSelectForm> i;
+    return i;
+}
+}  // namespace
+
+TIonentriebwerksSelectForm* IonentriebwerksSelectForm()
+{
+    if (!IonentriebwerksSelectForm_instanz()) {
+        IonentriebwerksSelectForm_instanz() = new TIonentriebwerksSelectForm(nullptr);
+        EigenesFenster(IonentriebwerksSelectForm_instanz());
+    }
+    return IonentriebwerksSelectForm_instanz();
+}
+
+void IonentriebwerksSelectFormFreigeben()
+{
+    delete IonentriebwerksSelectForm_instanz().data();
 }

@@ -57,3 +57,9 @@ private:
     void felder_zeigen(const TriebwerkFelder& f);
     std::string name() const;
 };
+
+// The program's instance the simulation windows show and read, made on
+// first use (a window of its own that closing only hides).
+TIonentriebwerksSelectForm* IonentriebwerksSelectForm();
+// Frees it (the end of the program; tests).
+void IonentriebwerksSelectFormFreigeben();

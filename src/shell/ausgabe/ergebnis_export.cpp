@@ -1,5 +1,7 @@
 #include "shell/ausgabe/ergebnis_export.hpp"
 
+#include <algorithm>
+
 #include "platform/atomic_save.hpp"
 
 namespace erg {
@@ -77,6 +79,22 @@ std::string ExportCsvText(const TErgebnisTabelle& grid)
             s += csv_zelle(grid.Cell(c, r));
         }
         s += kNl;
+    }
+    return s;
+}
+
+std::string ExportTabulatorText(const TErgebnisTabelle& grid)
+{
+    std::string s;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            if (c > 0)
+                s += '\t';
+            std::string zelle = OhneAuszeichnung(grid.Cell(c, r));
+            std::replace(zelle.begin(), zelle.end(), '\n', ' ');
+            s += zelle;
+        }
+        s += '\n';
     }
     return s;
 }

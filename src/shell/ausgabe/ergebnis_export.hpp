@@ -32,6 +32,10 @@ std::string ExportCsvText(const TErgebnisTabelle& grid);
 // as td cells, whatever the fixed rows and columns; lines end in CR LF.
 std::string ExportZwischenablageText(const TErgebnisTabelle& grid);
 
+// Tab-separated text for spreadsheets: the cells without markup, a line
+// break inside a cell as a blank, LF after each row.
+std::string ExportTabulatorText(const TErgebnisTabelle& grid);
+
 // German message for a file that could not be written.
 std::string ExportFehlertext(const std::string& pfad, const std::string& grund);
 

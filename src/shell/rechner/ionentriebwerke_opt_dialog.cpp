@@ -1,5 +1,6 @@
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 
+#include "shell/ausgabe/ionenoptionen.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store_qt.hpp"
@@ -12,22 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* const kAuswahl[] = {"Spezifischer Impuls",       "Stromversorgung",          "Startgeschwindigkeit",
-                                "Startentfernung",           "Zielentfernung",           "Minimalbetriebsentfernung",
-                                "Maximalbetriebsentfernung", "Zielbahn Peri",            "Zielbahn Apo",
-                                "Simdauer",                  "Ziel-Geschwindigkeit",     "Schubwinkel"};
-const char* const kAusgaben[] = {"Reine Betriebszeit",
-                                 "Simulationszeit",
-                                 "Simulationszeit mit Freiflugphase",
-                                 "Gewicht",
-                                 "Endentfernung bei Sim-Ende",
-                                 "Geschwindigkeit bei Sim-Ende",
-                                 "Endbahn Perihel",
-                                 "Endbahn Aphel",
-                                 "dv Kreisbahn",
-                                 "Endbahn Halbachse",
-                                 "Resttreibstoff"};
 
 QStringList texte(const QListWidget* l)
 {
@@ -64,14 +49,14 @@ TIonentriebwerkeOptForm::TIonentriebwerkeOptForm(QWidget* parent)
 {
     Selektionsliste = new QListWidget(this);
     Selektionsliste->setObjectName(QStringLiteral("Selektionsliste"));
-    for (const char* t : kAuswahl)
-        Selektionsliste->addItem(QString::fromUtf8(t));
+    for (const std::string& t : IonenParameterTexte())
+        Selektionsliste->addItem(QText(t));
     KeineWahl(Selektionsliste);
     Ausgabeparameter = new QListWidget(this);
     Ausgabeparameter->setObjectName(QStringLiteral("Ausgabeparameter"));
     QStringList ausgaben;
-    for (const char* t : kAusgaben)
-        ausgaben << QString::fromUtf8(t);
+    for (const std::string& t : IonenAusgabeTexte())
+        ausgaben << QText(t);
     check_fuellen(Ausgabeparameter, ausgaben, {});
     Optimierenliste = new QListWidget(this);
     Optimierenliste->setObjectName(QStringLiteral("Optimierenliste"));

@@ -44,6 +44,7 @@
 #include "shell/rechner/formular_qt.hpp"
 
 class QAbstractButton;
+class QKeyEvent;
 class QGroupBox;
 class QGridLayout;
 class QListWidget;
@@ -106,6 +107,11 @@ public:
     bool Lauf(QAbstractButton* knopf, const std::function<void()>& lauf);
     // True while a Lauf() of this dialog is under way.
     bool LaeuftGerade() const { return laeuft_ > 0; }
+
+    // For a window with menus whose runs Esc stops: Esc sets the stop flag
+    // while a run is active and never closes the window. True when the key
+    // was Esc (the event is then accepted).
+    static bool EscHaeltLaufAn(QKeyEvent* e);
 
     // The selected row of a list, or -1 when nothing is selected.
     static int GewaehlteZeile(const QListWidget* liste);

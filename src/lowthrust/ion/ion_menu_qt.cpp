@@ -1,0 +1,8 @@
+#include "lowthrust/ion/ion_menu_qt.hpp"
+
+#include "lowthrust/ion/ionensimulation_dialog.hpp"
+
+void RegistriereIonentriebwerke()
+{
+    RegistriereRechner<TIonentriebwerkSimform>("Simulation1Click");
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The orbit commands of the ion-drive simulation window: continuing from a
+// result ("Ergebnis -> Neue Vorgabe"), comparing two results ("Vergleiche
+// mit aktueller Bahn"), and passing an orbit to and from the other windows
+// through GespeicherteBahn ("&Speichere Bahn", "Lade Bahn").
+
+#include "core/rechenfehler.hpp"
+#include "lowthrust/ion/ionensimulation.hpp"
+
+// The start of a run that continues from the result in `z`: the vis-viva
+// speed of the end orbit at the end distance around the body's mass, and
+// that distance above the surface in the display unit.
+struct IonenNeueVorgabe {
+    double startgeschwindigkeit = 0;
+    double Startentfernung = 0;
+};
+IonenNeueVorgabe ErgebnisNeueVorgabe(const IonenLaufZustand& z, const IonenKoerper& k);
+
+// "Parameter", "Erste Bahn", "Zweite Bahn": distance (each run record's, m),
+// speed, perihelion and aphelion of the end orbits (m), the kept result
+// first.
+void BahnVergleich(const IonenLaufZustand& erste, const IonenLaufZustand& zweite, erg::TErgebnisTabelle& tab);
+
+// The orbit of the probe's state after the last run.
+TOrbitalelements BahnDesErgebnisses(const IonenLaufZustand& z);
+
+// "Lade Bahn": the speed on `bahn` at the start distance x (display unit
+// above the surface of the last run's body) around the last run's central
+// mass. Refused when no orbit is kept or there was no run yet.
+Eingabefehler LadeBahnPruefen(const TOrbitalelements& bahn, const TSimType& sim);
+double LadeBahnGeschwindigkeit(const TOrbitalelements& bahn, const TSimType& sim, double x);

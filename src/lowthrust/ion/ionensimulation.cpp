@@ -1,0 +1,214 @@
+#include "lowthrust/ion/ionensimulation.hpp"
+
+#include <cmath>
+
+#include "charts/grafikauswahl.hpp"
+#include "core/pruefung.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/simulation/simulation_bericht.hpp"
+#include "core/simulation/simulation_niedrigschub.hpp"
+#include "core/umlaufbahnen.hpp"
+#include "core/zahlenformat.hpp"
+#include "shell/ausgabe/simeinstellungen.hpp"
+#include "shell/ausgabe/zentralkoerper.hpp"
+
+using zahlen::Format;
+
+namespace {
+
+// The Sun of the heliocentric speed differences.
+constexpr double kSonnenobjektMasse = 1.9891e30;
+// The Sun's mass of the sphere of influence.
+constexpr double kSonnenmasseEinfluss = 1.98892e30;
+
+void zeile(TextListe& l, TextListe& w, std::string label, std::string wert)
+{
+    l.push_back(std::move(label));
+    w.push_back(std::move(wert));
+}
+
+}  // namespace
+
+IonenKoerper IonenKoerper::Aktuell()
+{
+    IonenKoerper k;
+    k.F = ZentralkoerperEinheitFaktor;
+    k.R = ZentralkoerperRadiusMeter;
+    k.Masse = ZentralkoerperMasse;
+    k.AbstandMeter = ZentralkoerperAbstandMeter;
+    k.Art = ZentralkoerperArt;
+    return k;
+}
+
+IonenProtokoll IonenProtokoll::Aktuell()
+{
+    return {ZeichneZwischenbahnen, AnzahlZwischenbahnen, ::Wegepunktintervall};
+}
+
+Eingabefehler IonenSimPruefen(const IonenSimEingabe& e)
+{
+    const struct {
+        double wert;
+        const char* feld;
+        const char* name;
+    } felder[] = {{e.Startentfernung, "Startentfernung", "Startentfernung"},
+                  {e.startgeschwindigkeit, "startgeschwindigkeit", "Startgeschwindigkeit"},
+                  {e.Zielentfernung, "Zielentfernung", "Zielentfernung"},
+                  {e.Simdauer, "Simdauer", "Simulationsdauer"},
+                  {e.setpvalue, "setpvalue", "Schrittweite"}};
+    for (const auto& f : felder)
+        if (!std::isfinite(f.wert))
+            return {std::string("Die ") + f.name + " muss eine gültige Zahl sein.", f.feld};
+    if (!(e.setpvalue > 0))
+        return {"Die Schrittweite muss größer als 0 s sein.", "setpvalue"};
+    if (e.Simdauer < 0)
+        return {"Die Simulationsdauer darf nicht negativ sein.", "Simdauer"};
+    return {};
+}
+
+void SimdatenSetzen(const IonenSimEingabe& e, const IonenKoerper& k, const TIonentriebwerk& triebwerk,
+                    const TIonentriebwerksModul& modul, const TIonentriebwerkSimEinstellungen& settings,
+                    const IonenProtokoll& protokoll, bool NoUpdate, TSimType& sim)
+{
+    sim.Faktor = k.F;
+    sim.Masse = k.Masse;
+    TIonentriebwerkType& it = sim.Ionentriebwerk;
+    it.BetriebBeiBerErde = k.F == 1000.0;
+    it.AbstandvonSonne = k.AbstandMeter;
+    sim.Radius = k.R;
+    sim.Step = e.setpvalue;
+    sim.Startgeschwindigkeit = e.startgeschwindigkeit;
+    sim.zielentfernung = e.Zielentfernung * k.F + k.R;
+    sim.Maxzeit = e.Simdauer * 86400.0;
+    sim.Clearwegepunkte = true;
+    it.Triebwerk = triebwerk;
+    if (!NoUpdate)
+        sim.Gesamtzeit = 0;
+    it.Modul = modul;
+    it.Settings = settings;
+    it.Betriebszeit = 0;
+    sim.NachInnen = e.Zielentfernung < e.Startentfernung;
+    it.Zwischenbahnen = protokoll.Zwischenbahnen;
+    it.ZwischenbahnenIntervall = protokoll.ZwischenbahnenIntervall;
+    sim.Wegepunkteintervall = protokoll.Wegepunktintervall * 3600;
+}
+
+void SondeSetzen(const IonenSimEingabe& e, const TSimType& sim, Himmelskoerper& sonde)
+{
+    HimmelskoerperLeeren(sonde);
+    sonde.Radius = sim.Radius;
+    sonde.Px = -(e.Startentfernung * sim.Faktor + sim.Radius);
+    sonde.Py = sonde.Pz = 0;
+    sonde.vx = sonde.vz = 0;
+    sonde.vy = e.startgeschwindigkeit;
+    sonde.Maximum = std::fabs(sonde.Px);
+}
+
+double GesamteGeschwindigkeitsaenderung(const TIonentriebwerksModul& m, const TIonentriebwerk& t)
+{
+    if (!(m.Gewicht > 0))
+        return std::nan("");
+    return std::log(m.Startgewicht / m.Gewicht) * t.SpezifischerImpuls;
+}
+
+double KreisgeschwindigkeitStart(const IonenSimEingabe& e, const IonenKoerper& k)
+{
+    return Tsonne::KreisbahnGeschw(k.Masse, e.Startentfernung * k.F + k.R);
+}
+
+double EinflussphaereZiel(const IonenKoerper& k)
+{
+    return Einflussradius(k.Masse, kSonnenmasseEinfluss, k.AbstandMeter) / k.F;
+}
+
+Eingabefehler IonenKoerperPruefen(const IonenKoerper& k)
+{
+    if (!(k.Masse > 0) || !std::isfinite(k.Masse) || !(k.F > 0) || !std::isfinite(k.F) || !std::isfinite(k.R))
+        return {"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn unter „Vorgaben“ → "
+                "„Himmelskörper“ oder mit „Erde“ oder „Sonne“."};
+    return {};
+}
+
+void IonenFreiflug(IonenLaufZustand& z, double ziel)
+{
+    // The coast to the target distance above the surface, as the powered
+    // phase counts it. Its start orbit is the powered end orbit; the run's
+    // start orbit stays in the record.
+    TSimType& sim = z.Simrecord;
+    const TOrbitalelements startbahn = sim.Startbahn;
+    sim.Wegepunkte = true;
+    sim.Abbruchkriterium = DistanzErreicht;
+    sim.Maxentfernung = ziel;
+    const double t0 = sim.Abbruchzeit;
+    FreiflugSimulation(z.Raumsonde, sim);
+    sim.Gesamtzeit = std::trunc(t0 + sim.Abbruchzeit);
+    sim.Abbruchzeit = t0;
+    sim.Startbahn = startbahn;
+}
+
+void IonenLauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k,
+               const TIonentriebwerk& triebwerk, const TIonentriebwerksModul& modul,
+               const TIonentriebwerkSimEinstellungen& settings, const IonenProtokoll& protokoll,
+               erg::TErgebnisTabelle& tab)
+{
+    FehlerWerfen(IonenSimPruefen(e));
+    FehlerWerfen(IonenKoerperPruefen(k));
+    TSimType& sim = z.Simrecord;
+    Himmelskoerper& sonde = z.Raumsonde;
+    const bool apsidenlauf = settings.Abbruchbedingung == kApsidenAbbruch;
+    // The apsis run keeps the table until its report is written.
+    if (!apsidenlauf)
+        erg::ClearGrid(tab);
+    SimdatenSetzen(e, k, triebwerk, modul, settings, protokoll, z.NoUpdate, sim);
+    sim.Wegepunkte = !apsidenlauf;
+    SondeSetzen(e, sim, sonde);
+
+    IonenantriebFlugSimulation(sonde, sim);
+    if (LetzterLauf().Grund == Laufende::Eingabefehler)
+        throw Rechenfehler(LetzterLauf().Meldung);
+
+    TextListe l, w;
+    BahnBerichtKurz(l, w, sim.Startbahn, true, sonde.Radius);
+    BahnBerichtKurz(l, w, sim.Endbahn, true, sonde.Radius);
+    z.AngetriebenerWeg = SondenBahnpunkte;
+
+    if (sim.Ionentriebwerk.Settings.ffreiflug) {
+        IonenFreiflug(z, Zielabstand(e, k));
+        zeile(l, w, "Missionszeit mit Freiflugphase", Format("%s", {Tsonne::Sectostr(sim.Gesamtzeit, true)}));
+    } else {
+        SondenBahnpunkte.clear();
+    }
+
+    SimulationsBerichtKurz(l, w, sim);
+    IonenantriebBericht(l, w, sim);
+
+    double kx, ky, dx, dy;
+    const double r = sim.Currentdistance;
+    if (sim.Ionentriebwerk.BetriebBeiBerErde) {
+        const double vc = Tsonne::KreisbahnGeschw(sim.Masse, r);
+        zeile(l, w, "Differenz zur Kreisgeschwindigkeit bei Simende:",
+              Format("%.1n m/s", {KreisbahnDifferenzKomponenten(sonde, vc, kx, ky, dx, dy)}));
+        zeile(l, w, "Differenz zur Fluchtgeschwindigkeit bei Simende:",
+              Format("%.1n m/s", {sim.CurrentVelocity - std::sqrt(2.0) * vc}));
+    } else {
+        const double vc = Tsonne::KreisbahnGeschw(kSonnenobjektMasse, r);
+        zeile(l, w, "Differenz zur Kreisgeschwindigkeit bei Simende:",
+              Format("%.1n m/s", {KreisbahnDifferenzKomponenten(sonde, vc, kx, ky, dx, dy)}));
+        zeile(l, w, "Differenz zur Fluchtgeschwindigkeit bei Simende:",
+              Format("%.1n m/s", {KreisbahnDifferenzKomponenten(sonde, std::sqrt(2.0) * vc, kx, ky, dx, dy)}));
+    }
+    zeile(l, w, "Gesamte Geschwindigkeitsänderung:",
+          Format("%.1n m/s", {GesamteGeschwindigkeitsaenderung(sim.Ionentriebwerk.Modul,
+                                                                sim.Ionentriebwerk.Triebwerk)}));
+
+    erg::ClearGrid(tab);
+    tab.SetColCount(2);
+    tab.SetRowCount(static_cast<int>(l.size()));
+    tab.SetFixedRows(0);
+    tab.SetFixedCols(0);
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        tab.SetCell(0, static_cast<int>(i), l[i]);
+        tab.SetCell(1, static_cast<int>(i), w[i]);
+    }
+    erg::AdjustTableWidth(tab);
+}

@@ -1,0 +1,486 @@
+// The ion-drive simulation window: the menu command, the body buttons,
+// "v Kreis" and "Einflussphäre", a run with its report and chart, the
+// settings dialog, the engine and module dialogs from the window's menu, a
+// long run that the stop command ends and that closing the window
+// survives, the sweep into the table window and as a chart, and the
+// optimisation with its write-back, the special tables, the insertion and
+// the input file of the five dialogs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "charts/bildfenster_window.hpp"
+#include "common/offene_fenster.hpp"
+#include "core/simulation/simulation.hpp"
+#include "lowthrust/ion/einschwenken_dialog.hpp"
+#include "lowthrust/ion/ion_menu_qt.hpp"
+#include "lowthrust/ion/ionensimulation_dialog.hpp"
+#include "lowthrust/ion/modulwahl_dialog.hpp"
+#include "lowthrust/ion/triebwerkswahl_dialog.hpp"
+#include "shell/ausgabe/simeinstellungen.hpp"
+#include "shell/ausgabe/tabellenform.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/rechner/formular_qt.hpp"
+#include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
+#include "shell/rechner/kleine_dialoge_dialog.hpp"
+#include "shell/rechner/simeinstellungen_dialog.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/zentralkoerper_dialog.hpp"
+#include "shell/rechner_dialog_test.hpp"
+
+namespace {
+
+struct IonenfensterFenster : RechnerDialogTest {
+    void SetUp() override
+    {
+        RechnerDialogTest::SetUp();
+        SimulationsdatenZuruecksetzen();
+        Ionentriebwerk = {};
+        Ionentriebwerksmodul = {};
+    }
+    void TearDown() override
+    {
+        for (auto* f : OffeneFenster<TIonentriebwerkSimform>())
+            delete f;
+        IonentriebwerksSelectFormFreigeben();
+        IonenantriebaufteilungFormFreigeben();
+        IonentriebwerkSimSettingsFormFreigeben();
+        HimmelskoerperEingabeFormFreigeben();
+        Ionentriebwerk = {};
+        Ionentriebwerksmodul = {};
+        SimulationsdatenZuruecksetzen();
+        RechnerDialogTest::TearDown();
+    }
+    // The window as the menu command opens it.
+    static TIonentriebwerkSimform& oeffnen()
+    {
+        RegistriereIonentriebwerke();
+        const menu::Fabrik* f = menu::MenuBefehl("Simulation1Click");
+        EXPECT_NE(f, nullptr);
+        static QWidget haupt;
+        (*f)(&haupt);
+        const auto fenster = OffeneFenster<TIonentriebwerkSimform>();
+        EXPECT_EQ(fenster.size(), 1);
+        return *fenster.back();
+    }
+    // NSTAR chosen in the engine dialog.
+    static void nstar_waehlen()
+    {
+        TIonentriebwerksSelectForm* t = IonentriebwerksSelectForm();
+        t->Liste->setCurrentIndex(5);
+        emit t->Liste->activated(5);
+        ASSERT_EQ(Ionentriebwerk.Name, "NSTAR");
+    }
+    static QString zelle(const std::string& label)
+    {
+        const auto& t = erg::ErgTab();
+        for (int r = 0; r < t.RowCount(); ++r)
+            if (t.Cell(0, r) == label)
+                return QString::fromStdString(t.Cell(1, r));
+        return {};
+    }
+};
+
+TEST_F(IonenfensterFenster, KoerperKnoepfeUndHilfswerte)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    EXPECT_EQ(d.windowTitle(), "IonentriebwerkSimform");
+    EXPECT_EQ(d.Startentfernung->text(), "150,00");
+
+    d.SonneButton->click();
+    EXPECT_EQ(d.Labelkm1->text(), "Mill. km");
+    EXPECT_EQ(d.Koerperlabel->text(), "Sonnenumlaufbahn");
+    EXPECT_EQ(d.setpvalue->Value(), 1000);
+    // sqrt(G 1.98892e30 / (150e9 + 696265e3)) = 29679,26 m/s.
+    d.V_Kreisbutton->click();
+    EXPECT_NEAR(d.startgeschwindigkeit->Value(), 29679.26, 0.01);
+
+    d.ErdButton->click();
+    EXPECT_EQ(d.Labelkm2->text(), "km");
+    EXPECT_EQ(d.Koerperlabel->text(), "Erdumlaufbahn");
+    EXPECT_EQ(d.setpvalue->Value(), 10);
+    // The Earth's sphere of influence (924523 km) becomes the target, the
+    // stop item "Zieldistanz überschritten".
+    d.EinflussButton->click();
+    EXPECT_NEAR(d.Zielentfernung->Value(), 924523, 1);
+    EXPECT_EQ(RadioIndex(IonentriebwerkSimSettingsForm()->Abbruchmode), 6);
+}
+
+TEST_F(IonenfensterFenster, LaufMitBerichtUndGrafik)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(200);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+
+    // Without "Zeige Grafik" no plot window.
+    d.ZeigeGrafik1->setChecked(false);
+    ASSERT_TRUE(d.NeueBeechnung());
+    EXPECT_TRUE(ShowImageForm.isNull());
+    EXPECT_FALSE(zelle("Gesamte Geschwindigkeitsänderung:").isEmpty());
+    EXPECT_EQ(zelle("Maximale Simulationsdauer:").trimmed(), "200 d");
+    EXPECT_EQ(zelle("Abbruchbedingung der Simulation:"), "Betrieb bis Simulationsdauer erreicht");
+    // The fields went to their section.
+    d.Simdauer->SetValue(1);
+    {
+        TIonentriebwerkSimform zweites;
+        zweites.show();
+        EXPECT_EQ(zweites.Simdauer->Value(), 200);
+    }
+
+    d.Simdauer->SetValue(200);
+    d.ZeigeGrafik1->setChecked(true);
+    ASSERT_TRUE(d.Simulation1->isEnabled());
+    d.Simulation1->trigger();
+    ASSERT_FALSE(ShowImageForm.isNull());
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Ionentriebwerksimulation Sonnensystem");
+    EXPECT_TRUE(d.Simulation1->isEnabled());
+}
+
+TEST_F(IonenfensterFenster, Einstellungsdialog)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    d.SonneButton->click();
+    d.Simulationsvorgaben1->trigger();
+    TIonentriebwerkSimSettingsForm* s = IonentriebwerkSimSettingsForm();
+    ASSERT_TRUE(s->isVisible());
+    EXPECT_EQ(s->windowTitle(), "Ionentriebwerk Simulationseinstellungen");
+    EXPECT_EQ(s->Label2->text(), "Mill. km");
+    EXPECT_EQ(RadioIndex(s->Abbruchmode), 1);
+    EXPECT_TRUE(s->Perihel->isEnabled());
+    for (int item : {4, 8}) {
+        RadioSetzen(s->Abbruchmode, item);
+        for (QWidget* w : {s->ZielV, s->Perihel, s->Aphel, s->Resttreibstoff, s->Zielc3})
+            EXPECT_FALSE(w->isEnabled()) << item;
+    }
+    RadioSetzen(s->Abbruchmode, 10);
+    EXPECT_TRUE(s->Perihel->isEnabled() && s->Aphel->isEnabled());
+    EXPECT_TRUE(s->DistanzChecked->isChecked());
+    EXPECT_FALSE(s->Minimaldistanz->isEnabled());
+    s->DistanzChecked->setChecked(false);
+    EXPECT_TRUE(s->Maximaldistanz->isEnabled());
+
+    s->Perihel->SetValue(150);
+    s->Winkel->SetValue(90);
+    s->CloseButtonClick();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_DOUBLE_EQ(Simeinstellungen.Perihel, 150e9 + 696265e3);
+    EXPECT_DOUBLE_EQ(Simeinstellungen.Sinwinkel, 1.0);
+    EXPECT_FALSE(Simeinstellungen.KeineDistanz);
+
+    // An angle out of range is refused with its message.
+    d.Simulationsvorgaben1->trigger();
+    s->Winkel->SetValue(400);
+    MeldungsFaenger meldungen;
+    s->CloseButtonClick();
+    EXPECT_TRUE(s->isVisible());
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].contains("-180 und 360"));
+}
+
+TEST_F(IonenfensterFenster, TriebwerksUndModuldialogAusDemMenue)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    // "Modulwahl" shows the module dialog without blocking; "&Ok" takes its
+    // fields over.
+    d.Modulwahl1->trigger();
+    TIonenantriebaufteilungForm* m = IonenantriebaufteilungForm();
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_FALSE(m->isModal());
+    m->Anzahl->SetValue(4);
+    m->Button1->click();
+    EXPECT_EQ(Ionentriebwerksmodul.Anzahl, 4);
+
+    // "Ionentriebwerkswahl" shows the engine dialog modally.
+    bool modal = false;
+    BeimNaechstenModalen<TIonentriebwerksSelectForm>([&](TIonentriebwerksSelectForm* t) {
+        modal = true;
+        t->Liste->setCurrentIndex(15);
+        emit t->Liste->activated(15);
+        t->close();
+    });
+    d.Ionentriebwerkswahl1->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(Ionentriebwerk.Name, "NEXT");
+
+    // A run reads both dialogs; "Ergebnis" of the module is the report's.
+    d.SonneButton->click();
+    d.Simdauer->SetValue(10);
+    d.ZeigeGrafik1->setChecked(false);
+    ASSERT_TRUE(d.NeueBeechnung());
+    EXPECT_EQ(zelle("Anzahl Triebwerke:"), "4 Stück");
+}
+
+TEST_F(IonenfensterFenster, AbbruchUndSchliessenWaehrendDesLaufs)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.ErdButton->click();
+    d.Startentfernung->SetValue(500);
+    d.startgeschwindigkeit->SetValue(7600);
+    d.setpvalue->SetValue(1);
+    d.ZeigeGrafik1->setChecked(false);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+
+    // 2000 days in 1-s steps: "&Abbruch" ends it at once; meanwhile no
+    // start command and none of the dialogs it reads can be used.
+    bool gesperrt = false;
+    QElapsedTimer uhr;
+    qint64 nachlauf = -1;
+    QTimer::singleShot(300, [&] {
+        gesperrt = !d.Simulation1->isEnabled() && !d.ErdButton->isEnabled() &&
+                   !IonenantriebaufteilungForm()->isEnabled() && d.Abbruch1->isEnabled();
+        uhr.start();
+        d.Abbruch1->trigger();
+    });
+    d.NeueBeechnung();
+    nachlauf = uhr.elapsed();
+    EXPECT_TRUE(gesperrt);
+    EXPECT_LT(nachlauf, 1000);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
+    EXPECT_TRUE(d.Simulation1->isEnabled());
+    EXPECT_TRUE(IonenantriebaufteilungForm()->isEnabled());
+    EXPECT_FALSE(zelle("Simulationsdauer").isEmpty());
+
+    // Closing the window during a run stops it and closes it afterwards.
+    QPointer<TIonentriebwerkSimform> p(&d);
+    QTimer::singleShot(200, [&] { d.close(); });
+    d.NeueBeechnung();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+}
+
+TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(20);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    const auto waehlen = [](int parameter, double von, double bis, double schritt) {
+        BeimNaechstenModalen<TIonentriebwerkeOptForm>([=](TIonentriebwerkeOptForm* o) {
+            EXPECT_TRUE(o->Ausgabeparameter->isVisibleTo(o));
+            EXPECT_FALSE(o->Optimierenliste->isVisibleTo(o));
+            o->Selektionsliste->setCurrentRow(parameter);
+            o->Startwert->SetValue(von);
+            o->Endwert->SetValue(bis);
+            o->stepwert->SetValue(schritt);
+            for (int i = 0; i < o->Ausgabeparameter->count(); ++i)
+                o->Ausgabeparameter->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+            o->OkbutClick();
+        });
+    };
+    waehlen(2, 30000, 32000, 1000);
+    ASSERT_TRUE(d.TabelleClick());
+    const erg::TErgebnisTabelle& t = erg::Tabellenform().erg;
+    ASSERT_EQ(t.RowCount(), 4);
+    EXPECT_EQ(t.Cell(0, 0), "Startgeschwindigkeit");
+    EXPECT_EQ(t.Cell(1, 0), "Reine Betriebszeit");
+    EXPECT_EQ(t.Cell(0, 3), "32.000,0");
+    EXPECT_EQ(d.windowTitle(), "Ionentriebwerksimulation");
+
+    // Cancelling the option dialog runs nothing.
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([](TIonentriebwerkeOptForm* o) { o->reject(); });
+    EXPECT_FALSE(d.Grafiken1Click());
+
+    waehlen(9, 10, 30, 10);
+    ASSERT_TRUE(d.Grafiken1Click());
+    ASSERT_FALSE(ShowImageForm.isNull());
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Simdauer");
+    EXPECT_EQ(d.Tabellenwerte().Anzahl(), 3u);
+}
+
+TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(20);
+    d.ZeigeGrafik1->setChecked(false);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+
+    // Before stage 1 was saved the two-stage command only says so.
+    {
+        MeldungsFaenger meldungen;
+        EXPECT_FALSE(d.ZweistufenOptimierung1Click());
+        ASSERT_EQ(meldungen.texte.size(), 1);
+        EXPECT_EQ(meldungen.texte[0], "Sichern sie zuerst die Simulationswerte der ersten Stufe\nDann setzen sie die "
+                                      "Werte für die zweite Stufe und rufen die Optimierung auf!");
+        EXPECT_EQ(meldungen.arten[0], QMessageBox::Critical);
+    }
+
+    // "Spezifischer Impuls" 20000 .. 40000 for the end mass 1995 kg: 74
+    // runs; the engine keeps the best exhaust velocity.
+    int optionen_gesehen = 0;
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([&](TIonentriebwerkeOptForm* o) {
+        optionen_gesehen = o->Optimierenliste->isVisibleTo(o) && !o->Ausgabeparameter->isVisibleTo(o) &&
+                           o->Steplabel->text() == "Zielwert";
+        o->Selektionsliste->setCurrentRow(0);
+        o->Optimierenliste->setCurrentRow(3);
+        o->Startwert->SetValue(20000);
+        o->Endwert->SetValue(40000);
+        o->stepwert->SetValue(1995);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.Optimieren1Click());
+    EXPECT_TRUE(optionen_gesehen);
+    EXPECT_EQ(d.windowTitle(), "Ionentriebwerksimulation");
+    // 1995 kg is out of reach: the best is the fastest exhaust velocity of
+    // the search, refined past the entered end (42220 m/s). The engine
+    // dialog shows it, so the next run flies with it.
+    const double bester = Ionentriebwerk.SpezifischerImpuls;
+    EXPECT_NEAR(bester, 42220, 1);
+    EXPECT_EQ(IonentriebwerksSelectForm()->spezimpulsval->Value(), bester);
+    d.Simulation1->trigger();
+    EXPECT_NEAR(d.Zustand().Simrecord.Ionentriebwerk.Triebwerk.SpezifischerImpuls, bester, 0.01);
+
+    // The start speed is written into its field.
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([&](TIonentriebwerkeOptForm* o) {
+        o->Selektionsliste->setCurrentRow(2);
+        o->Optimierenliste->setCurrentRow(5);  // "Geschwindigkeit bei Sim-Ende"
+        o->Startwert->SetValue(30000);
+        o->Endwert->SetValue(30000);
+        o->stepwert->SetValue(0);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.Optimieren1Click());
+    EXPECT_EQ(d.startgeschwindigkeit->Value(), 30000);
+
+    // Saved stage 1, then the two-stage search runs.
+    ASSERT_TRUE(d.SichereDaten1Click());
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([&](TIonentriebwerkeOptForm* o) {
+        o->Selektionsliste->setCurrentRow(9);
+        o->Optimierenliste->setCurrentRow(1);
+        o->Startwert->SetValue(5);
+        o->Endwert->SetValue(5);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.ZweistufenOptimierung1Click());
+}
+
+TEST_F(IonenfensterFenster, SpezialtabellenImTabellenfenster)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(20);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    const auto bereich = [](double von, double bis, double schritt) {
+        BeimNaechstenModalen<anwendung::TDateneingabeFormular>([=](anwendung::TDateneingabeFormular* b) {
+            EXPECT_FALSE(b->Option->isVisibleTo(b));
+            b->Start->SetValue(von);
+            b->Ende->SetValue(bis);
+            b->Schrittweite->SetValue(schritt);
+            b->OkClick();
+        });
+    };
+    bereich(100, 300, 100);
+    ASSERT_TRUE(d.SpezialtabelleClick(Spezialtabelle::Nutzlast));
+    const erg::TErgebnisTabelle& t = erg::Tabellenform().erg;
+    EXPECT_EQ(t.Cell(0, 0), "Nutzlast [kg]");
+    EXPECT_EQ(t.RowCount(), 5);
+    EXPECT_EQ(d.windowTitle(), "Ionentriebwerkssimulation");
+
+    // "Dauer" near the Earth in 10-s steps: "&Abbruch" ends the table at
+    // once, the rows so far kept.
+    d.ErdButton->click();
+    d.Startentfernung->SetValue(500);
+    d.startgeschwindigkeit->SetValue(7600);
+    bereich(100, 2000, 100);
+    QElapsedTimer uhr;
+    QTimer::singleShot(400, [&] {
+        EXPECT_FALSE(d.Spezialtabellen1->menuAction()->isEnabled());
+        uhr.start();
+        d.Abbruch1->trigger();
+    });
+    d.SpezialtabelleClick(Spezialtabelle::Dauer);
+    EXPECT_LT(uhr.elapsed(), 1000);
+    EXPECT_EQ(t.Cell(0, 0), "Dauer [Tage]");
+    EXPECT_GE(t.RowCount(), 3);
+    EXPECT_LT(t.RowCount(), 21);
+    EXPECT_TRUE(d.Spezialtabellen1->menuAction()->isEnabled());
+}
+
+TEST_F(IonenfensterFenster, EinschwenkenUeberZweiDialoge)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.Simdauer->SetValue(10);
+    // The central-body dialog first (the Earth), then the insertion dialog,
+    // whose "Einflussspähre" fills in the Earth's sphere of influence.
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* k) {
+        k->SetAuswahl(AErde);
+        k->SetValues();
+        k->accept();
+        BeimNaechstenModalen<TEinschwenkenFormEingabe>([](TEinschwenkenFormEingabe* e) {
+            EXPECT_EQ(e->windowTitle(), "EinschwenkenFormEingabe");
+            e->Button3->click();
+            EXPECT_NEAR(e->Startdistanz->Value(), ZentralkoerperEinflussradius, 1e-6);
+            e->Startdistanz->SetValue(20000);
+            e->MinimalAbstand->SetValue(200);
+            e->V_Unendlich->SetValue(2000);
+            e->Button1->click();
+        });
+    });
+    ASSERT_TRUE(d.EinschwenkenbuttonClick());
+    EXPECT_EQ(d.Koerperlabel->text(), "Erdumlaufbahn");
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Parameter");
+    EXPECT_FALSE(zelle("dV Änderung:").isEmpty());
+    // sqrt(2 v_c^2 + 2000^2) at 6578.1 km from the Earth's centre.
+    EXPECT_NEAR(d.Zustand().Simrecord.Startgeschwindigkeit, 11188.7, 0.05);
+}
+
+TEST_F(IonenfensterFenster, EingabedateiMitFuenfDialogen)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("ionen.ini"));
+    const auto alt_speichern = DateiSpeichernWaehlen;
+    const auto alt_oeffnen = DateiOeffnenWaehlen;
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return datei; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return datei; };
+
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(123);
+    IonenantriebaufteilungForm()->Anzahl->SetValue(5);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, 7);
+    ASSERT_TRUE(d.EingabenSpeichernClick());
+
+    // Everything changed, then loaded back in a new window.
+    d.ErdButton->click();
+    IonentriebwerksSelectForm()->Liste->setCurrentIndex(0);
+    emit IonentriebwerksSelectForm()->Liste->activated(0);
+    IonenantriebaufteilungForm()->Anzahl->SetValue(1);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, 2);
+    TIonentriebwerkSimform zweites;
+    ASSERT_TRUE(zweites.EingabenLadenClick());
+    EXPECT_EQ(zweites.Simdauer->Value(), 123);
+    EXPECT_EQ(ZentralkoerperArt, ASonneInKM);
+    EXPECT_EQ(ZentralkoerperEinheitFaktor, 1e9);
+    EXPECT_EQ(zweites.Labelkm1->text(), "Mill. km");
+    EXPECT_EQ(Ionentriebwerk.SchubTriebwerk, 0.0927);
+    EXPECT_EQ(Ionentriebwerksmodul.Anzahl, 5);
+    EXPECT_EQ(static_cast<int>(Simeinstellungen.Abbruchbedingung), 7);
+    EXPECT_TRUE(IonentriebwerkSimSettingsForm()->Resttreibstoff->isEnabled());
+
+    DateiSpeichernWaehlen = alt_speichern;
+    DateiOeffnenWaehlen = alt_oeffnen;
+}
+
+}  // namespace
