@@ -474,7 +474,7 @@ bool TIonentriebwerkSimform::optimieren(bool zweistufig)
                     ZweistufenAuswertung(zustand_, stufe2, e, k, Ionentriebwerk, item, x);
                 else
                     IonenEinzellauf(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
-                                    IonenProtokoll::Aktuell(), item, x);
+                                    IonenProtokoll::Aktuell(), item, x, true);
                 return Ausgabewert(ausgabe + 1, zustand_);
             },
             [this](double x, double dx) { setWindowTitle(QText(SuchTitel(x, dx))); });

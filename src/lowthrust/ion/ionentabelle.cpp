@@ -100,7 +100,7 @@ void ParameterAnwenden(int item, double x, TIonentriebwerk& triebwerk, TSimType&
 void IonenEinzellauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k,
                      TIonentriebwerk& triebwerk, const TIonentriebwerksModul& modul,
                      const TIonentriebwerkSimEinstellungen& settings, const IonenProtokoll& protokoll, int item,
-                     double x)
+                     double x, bool immerFreiflug)
 {
     FehlerWerfen(IonenSimPruefen(e));
     FehlerWerfen(IonenKoerperPruefen(k));
@@ -113,7 +113,7 @@ void IonenEinzellauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenK
     IonenantriebFlugSimulation(z.Raumsonde, sim);
     if (LetzterLauf().Grund == Laufende::Eingabefehler)
         throw Rechenfehler(LetzterLauf().Meldung);
-    if (sim.Abbruchzeit < sim.Maxzeit && sim.Ionentriebwerk.Settings.ffreiflug)
+    if (sim.Ionentriebwerk.Settings.ffreiflug && (immerFreiflug || sim.Abbruchzeit < sim.Maxzeit))
         IonenFreiflug(z, Zielabstand(e, k));
 }
 

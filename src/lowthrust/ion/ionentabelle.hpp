@@ -37,13 +37,14 @@ void ParameterAnwenden(int item, double x, TIonentriebwerk& triebwerk, TSimType&
 // One run of a sweep: prepared as "Simulation" prepares it (the waypoint
 // interval of `protokoll` also sets how often the end orbit of the stop
 // tests is refreshed), without path points or logged orbits, with the input
-// `item` set to x; a run that ended before its time limit coasts on to the
-// target distance when the settings ask for it. Throws Rechenfehler with
-// the message of refused inputs.
+// `item` set to x; when the settings ask for a coast, the run coasts on to
+// the target distance: a sweep run only when it ended before its time limit,
+// an optimisation run (`immerFreiflug`) always. Throws Rechenfehler with the
+// message of refused inputs.
 void IonenEinzellauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenKoerper& k,
                      TIonentriebwerk& triebwerk, const TIonentriebwerksModul& modul,
                      const TIonentriebwerkSimEinstellungen& settings, const IonenProtokoll& protokoll, int item,
-                     double x);
+                     double x, bool immerFreiflug = false);
 
 // x and the eleven outputs of the run in `z`.
 void TabellenwerteAnhaengen(IonenTabellenwerte& t, double x, const IonenLaufZustand& z);

@@ -585,6 +585,30 @@ TEST_F(Ionenfenster, OptimierungUndZweiStufen)
     EXPECT_EQ(z.Simrecord.Abbruchzeit, 864000);  // stage 2's own time
 }
 
+TEST_F(Ionenfenster, OptimierungFliegtAuchNachZeitgrenzeFrei)
+{
+    // A 10-day run to its time limit with "Freiflugphase bis Zielentfernung"
+    // and a target (3400 Mill. km) it never reaches: the optimisation's run
+    // coasts on, for another 10 days (the coast's own time limit), so
+    // "Simulationszeit mit Freiflugphase" is 20 days; the sweep's run coasts
+    // only after a run that ended before its time limit, here not at all.
+    TIonentriebwerkSimEinstellungen s = einstellungen(ZielSimdauer);
+    s.ffreiflug = true;
+    TIonentriebwerksModul m = modul_konstant();
+    m.Anzahl = 0;
+    TIonentriebwerk t = nstar();
+    const IonenSimEingabe e{150, 30000, 3400, 10, 1000};
+    IonenLaufZustand opt, sweep;
+    IonenEinzellauf(opt, e, sonne(), t, m, s, {false, 0, 10}, -1, 0, true);
+    IonenEinzellauf(sweep, e, sonne(), t, m, s, {false, 0, 10}, -1, 0);
+    EXPECT_NEAR(Ausgabewert(2, opt), 10, 0.02);  // the powered duration stays
+    EXPECT_NEAR(Ausgabewert(3, opt), 20, 0.03);
+    EXPECT_NEAR(Ausgabewert(2, sweep), 10, 0.02);
+    EXPECT_EQ(Ausgabewert(3, sweep), 0);
+    // The coast moved the probe on: 10 more days at about 30 km/s.
+    EXPECT_GT(std::hypot(opt.Raumsonde.Px - sweep.Raumsonde.Px, opt.Raumsonde.Py - sweep.Raumsonde.Py), 2e10);
+}
+
 namespace {
 
 // The module dialog's start values as its record (ModulAusFeldern of
