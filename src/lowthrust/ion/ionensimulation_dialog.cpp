@@ -380,6 +380,8 @@ bool TIonentriebwerkSimform::sweep(int& parameter, std::vector<bool>& ausgaben)
         return false;
     TIonentriebwerkeOptForm opt(this);
     opt.Optimierung(false);
+    // A step not above 0 or an end below the start: one run at the start value.
+    opt.EinzellaufErlauben(true);
     if (opt.exec() != QDialog::Accepted)
         return false;
     parameter = opt.Parameter();

@@ -1,5 +1,7 @@
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 
+#include <cmath>
+
 #include "shell/ausgabe/ionenoptionen.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -135,7 +137,9 @@ void TIonentriebwerkeOptForm::OkbutClick()
     double von = 0, bis = 0, schritt = 0;
     if (!FelderLesen({{Startwert, &von}, {Endwert, &bis}, {stepwert, &schritt}}))
         return;
-    if (!optimierung_) {
+    const bool einzellauf = einzellauf_ && std::isfinite(von) && std::isfinite(bis) && std::isfinite(schritt) &&
+                            (schritt <= 0 || bis < von);
+    if (!optimierung_ && !einzellauf) {
         if (auto fehler = eingabe::BereichFehler(von, bis, schritt)) {
             Meldung(*fehler, schritt > 0 && bis < von ? "Endwert" : "stepwert");
             return;

@@ -40,9 +40,15 @@ public:
     QPushButton* Okbut = nullptr;
 
     // "&Ok": a sweep refuses a range its loop cannot run (the message names
-    // the field, the dialog stays open); then the values are saved and the
-    // dialog closes with the OK result.
+    // the field, the dialog stays open), unless the window runs such a range
+    // once at the start value (EinzellaufErlauben); then the values are saved
+    // and the dialog closes with the OK result.
     void OkbutClick();
+
+    // For a window whose sweep makes a single run at the start value when
+    // the step is not above 0 or the end lies below the start: "&Ok" then
+    // accepts those ranges.
+    void EinzellaufErlauben(bool an) { einzellauf_ = an; }
 
     // A sweep shows the check list and labels the step "Step ..."; an
     // optimisation shows the single-choice list and labels it "Zielwert".
@@ -75,6 +81,7 @@ private:
     void werte_speichern();
 
     bool optimierung_ = false;
+    bool einzellauf_ = false;
     bool beiseite_ = false;
     Listenstand frueher_;
 };

@@ -303,6 +303,25 @@ TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
     ASSERT_FALSE(ShowImageForm.isNull());
     EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Simdauer");
     EXPECT_EQ(d.Tabellenwerte().Anzahl(), 3u);
+
+    // A step not above 0 or an end below the start: the option dialog takes
+    // the range and the table holds the one run at the start value.
+    for (auto [bis, schritt] : {std::pair{32000.0, 0.0}, std::pair{32000.0, -500.0}, std::pair{29000.0, 1000.0}}) {
+        BeimNaechstenModalen<TIonentriebwerkeOptForm>([=](TIonentriebwerkeOptForm* o) {
+            o->Selektionsliste->setCurrentRow(2);
+            o->Startwert->SetValue(31000);
+            o->Endwert->SetValue(bis);
+            o->stepwert->SetValue(schritt);
+            o->OkbutClick();
+            if (o->isVisible()) {
+                ADD_FAILURE() << "range refused: bis " << bis << ", step " << schritt;
+                o->reject();
+            }
+        });
+        ASSERT_TRUE(d.TabelleClick()) << schritt;
+        ASSERT_EQ(t.RowCount(), 2) << schritt;
+        EXPECT_EQ(t.Cell(0, 1), "31.000,0");
+    }
 }
 
 TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)

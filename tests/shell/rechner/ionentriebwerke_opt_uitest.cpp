@@ -111,4 +111,32 @@ TEST_F(OptionsDialog, EigeneListenUndZurueck)
     EXPECT_EQ(d.Steplabel->text(), "Step ...");
 }
 
+TEST_F(OptionsDialog, EinzellaufBeiLeeremBereich)
+{
+    // A window whose sweep runs such a range once at the start value takes
+    // a step of 0 or below and an end below the start; a range with too
+    // many values is still refused.
+    MeldungsFaenger m;
+    for (auto [bis, schritt] : {std::pair{5.0, 0.0}, std::pair{5.0, -1.0}, std::pair{-5.0, 1.0}}) {
+        TIonentriebwerkeOptForm d;
+        d.EinzellaufErlauben(true);
+        d.show();
+        d.Startwert->SetValue(1);
+        d.Endwert->SetValue(bis);
+        d.stepwert->SetValue(schritt);
+        d.OkbutClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted) << bis << " " << schritt;
+    }
+    EXPECT_TRUE(m.texte.empty());
+    TIonentriebwerkeOptForm d;
+    d.EinzellaufErlauben(true);
+    d.show();
+    d.Startwert->SetValue(0);
+    d.Endwert->SetValue(1e9);
+    d.stepwert->SetValue(1);
+    d.OkbutClick();
+    EXPECT_EQ(m.texte.size(), 1u);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
 }  // namespace
