@@ -134,6 +134,13 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
                          [this] { NeueBeechnung(); });
     Einschwenken1 = aktion(berechnen, "Einschwenken1", QStringLiteral("Einschwenken in Umlaufbahn"),
                            QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EinschwenkenbuttonClick(); });
+    // Items without a command stay disabled, as in the main window.
+    const auto ohneBefehl = [](QMenu* m, const char* name, const QString& text) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(false);
+    };
+    ohneBefehl(berechnen, "ApoPerianpassung1", QStringLiteral("Apo- und Perianpassung"));
     Tabelle1 = aktion(berechnen, "Tabelle1", QStringLiteral("Tabelle berechnen"),
                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), [this] { TabelleClick(); });
     Spezialtabellen1 = berechnen->addMenu(QStringLiteral("Spezialtabellen"));
@@ -168,6 +175,7 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     LadeBahn1 = aktion(bahnen, "LadeBahn1", QStringLiteral("Lade Bahn"), {}, [this] { LadeBahnClick(); });
     Vergleiche1 = aktion(bahnen, "Vergleiche1", QStringLiteral("Vergleiche mit aktueller Bahn"), {},
                          [this] { VergleicheClick(); });
+    ohneBefehl(bahnen, "BenutzeEingaben1", QStringLiteral("Benutze Eingaben"));
     QMenu* vorgaben = MainMenu1->addMenu(QStringLiteral("&Vorgaben"));
     Simulationsvorgaben1 = aktion(vorgaben, "Simulationsvorgaben1", QStringLiteral("Simulationsvorgaben"),
                                   QKeySequence(Qt::CTRL | Qt::Key_V), [this] { SimulationsvorgabenClick(); });

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -117,6 +118,33 @@ TEST_F(IonenfensterFenster, KoerperKnoepfeUndHilfswerte)
     d.EinflussButton->click();
     EXPECT_NEAR(d.Zielentfernung->Value(), 924523, 1);
     EXPECT_EQ(RadioIndex(IonentriebwerkSimSettingsForm()->Abbruchmode), 6);
+}
+
+TEST_F(IonenfensterFenster, MenuepunkteOhneBefehlBleibenGesperrt)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    const auto punkte = [&](const QString& titel) {
+        QStringList t;
+        for (QAction* m : d.findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions())
+            if (m->text() == titel)
+                for (QAction* a : m->menu()->actions())
+                    t << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (aus)"));
+        return t;
+    };
+    const QStringList berechnen{"Simulation", "Einschwenken in Umlaufbahn", "Apo- und Perianpassung (aus)",
+                                "Tabelle berechnen", "Spezialtabellen", "Tabelle anzeigen", "Grafiken berechnen",
+                                "Grafiken anzeigen", "Optimieren", "Zweistufen Optimierung"};
+    const QStringList bahnen{"&Speichere Bahn", "Lade Bahn", "Vergleiche mit aktueller Bahn",
+                             "Benutze Eingaben (aus)"};
+    EXPECT_EQ(punkte("&Berechnen"), berechnen);
+    EXPECT_EQ(punkte("&Bahnen"), bahnen);
+    // A run disables the commands and gives back only those it took.
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->SetValue(2);
+    d.NeueBeechnung();
+    EXPECT_EQ(punkte("&Berechnen"), berechnen);
+    EXPECT_EQ(punkte("&Bahnen"), bahnen);
 }
 
 TEST_F(IonenfensterFenster, LaufMitBerichtUndGrafik)
