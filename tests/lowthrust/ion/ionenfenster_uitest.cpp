@@ -334,6 +334,7 @@ TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
 
     // A step not above 0 or an end below the start: the option dialog takes
     // the range and the table holds the one run at the start value.
+    MeldungsFaenger meldungen;
     for (auto [bis, schritt] : {std::pair{32000.0, 0.0}, std::pair{32000.0, -500.0}, std::pair{29000.0, 1000.0}}) {
         BeimNaechstenModalen<TIonentriebwerkeOptForm>([=](TIonentriebwerkeOptForm* o) {
             o->Selektionsliste->setCurrentRow(2);
@@ -350,6 +351,7 @@ TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
         ASSERT_EQ(t.RowCount(), 2) << schritt;
         EXPECT_EQ(t.Cell(0, 1), "31.000,0");
     }
+    EXPECT_TRUE(meldungen.texte.empty());
 }
 
 TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
