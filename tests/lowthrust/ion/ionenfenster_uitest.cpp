@@ -335,7 +335,9 @@ TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
     // A step not above 0 or an end below the start: the option dialog takes
     // the range and the table holds the one run at the start value.
     MeldungsFaenger meldungen;
-    for (auto [bis, schritt] : {std::pair{32000.0, 0.0}, std::pair{32000.0, -500.0}, std::pair{29000.0, 1000.0}}) {
+    for (const auto& bereich : {std::pair{32000.0, 0.0}, std::pair{32000.0, -500.0}, std::pair{29000.0, 1000.0}}) {
+        // Plain copies: a lambda cannot capture structured bindings in C++20.
+        const double bis = bereich.first, schritt = bereich.second;
         BeimNaechstenModalen<TIonentriebwerkeOptForm>([=](TIonentriebwerkeOptForm* o) {
             o->Selektionsliste->setCurrentRow(2);
             o->Startwert->SetValue(31000);
