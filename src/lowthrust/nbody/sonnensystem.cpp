@@ -313,7 +313,22 @@ void BahnpunkteEkliptik(const TOrbitalelements& bahn, TMesswerte& punkte)
     punkte.clear();
     punkte.reserve(360);
     const double e = bahn.Exzentrizitaet, a = bahn.Halbachse;
-    const double i = bahn.Inklpi * kGrad, w = bahn.ArgPi * kGrad, O = bahn.omegapi * kGrad;
+    // The substitutions of the state conversion for the special shapes: an
+    // ellipse in the ecliptic counts its periapsis from the x axis (LonPer,
+    // no node), a circle has no periapsis. Angles still undefined count as 0,
+    // so the outline is drawn all the same.
+    const bool kreis = bahn.Exzentrizitaet < 1e-8;
+    const bool eben = bahn.Inklpi < 1e-8 || std::fabs(bahn.Inklpi - M_PI) < 1e-8;
+    double wr = bahn.ArgPi, Or = bahn.omegapi;
+    if (std::isnan(wr) && eben && !kreis) {
+        wr = bahn.LonPer;
+        Or = 0.0;
+    }
+    if (!std::isfinite(wr))
+        wr = 0.0;
+    if (!std::isfinite(Or))
+        Or = 0.0;
+    const double i = bahn.Inklpi * kGrad, w = wr * kGrad, O = Or * kGrad;
     const double si = std::sin(i / kGrad), ci = std::cos(i / kGrad);
     const double wurzel = std::sqrt((1 + e) / (1 - e));
     for (int E = 0; E < 360; ++E) {

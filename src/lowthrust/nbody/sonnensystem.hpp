@@ -126,7 +126,10 @@ void EndbahnenTabelle(const Koerperarray& koerper, int zentral, int beobachtet, 
 
 // 360 points (millions of km, ecliptic longitude and latitude projected on
 // the x-y plane) of the orbit for eccentric anomalies 0..359 degrees. An
-// open orbit gives points that are no numbers (never drawn).
+// open orbit gives points that are no numbers (never drawn). An ellipse in
+// the ecliptic takes its longitude of periapsis (LonPer) as argument and no
+// node, a circle no argument, as the state conversion reads them; angles
+// still undefined (NaN) count as 0.
 void BahnpunkteEkliptik(const TOrbitalelements& bahn, TMesswerte& punkte);
 
 // Builds the orbit chart in the program-wide chart: every body's final

@@ -156,7 +156,14 @@ TSolarsystemSimulatorForm::~TSolarsystemSimulatorForm()
     delete tabelle_;
 }
 
-void TSolarsystemSimulatorForm::NachDemLaden() { IsSonneClick(); }
+void TSolarsystemSimulatorForm::NachDemLaden()
+{
+    // The central mass in its scientific form, as stored or as designed.
+    double m = 0;
+    if (Mzentral->TryValue(m))
+        Mzentral->SetValueAnzeige(m, QText(zahlen::FormatExp(m, 5)));
+    IsSonneClick();
+}
 
 void TSolarsystemSimulatorForm::closeEvent(QCloseEvent* e)
 {

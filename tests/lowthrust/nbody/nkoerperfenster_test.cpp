@@ -313,6 +313,17 @@ TEST(Nkoerperfenster, BahnpunkteEkliptik)
         EXPECT_NEAR(p[f.E].X, f.r * std::cos(grad(f.lon)), 1e-9) << f.E;
         EXPECT_NEAR(p[f.E].Y, f.r * std::sin(grad(f.lon)), 1e-9) << f.E;
     }
+    // The same ellipse in the ecliptic as the state conversion gives it: no
+    // argument (NaN), a node from rounding noise, longitude of periapsis 70
+    // degrees.
+    b.ArgPi = NAN;
+    b.omegapi = 0.5;
+    b.LonPer = 70 * M_PI / 180;
+    BahnpunkteEkliptik(b, p);
+    for (const auto& f : faelle) {
+        EXPECT_NEAR(p[f.E].X, f.r * std::cos(grad(f.lon)), 1e-9) << f.E;
+        EXPECT_NEAR(p[f.E].Y, f.r * std::sin(grad(f.lon)), 1e-9) << f.E;
+    }
     // A circle at 90 degrees inclination, node at 0: it stands over the x
     // axis, its projection runs along x only.
     TOrbitalelements polar;
