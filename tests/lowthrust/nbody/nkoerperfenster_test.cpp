@@ -199,6 +199,8 @@ TEST_F(NkoerperfensterLauf, ZwischenbahnenVonStartBisEnde)
     SonnensystemLauf(k, e, [&](const std::string&) { ++titel; }, sekunden);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
     EXPECT_GE(sekunden, 0.0);
+    // The caption changes at most ten times a second.
+    EXPECT_LE(titel, sekunden / 0.1 + 1);
     ASSERT_EQ(Zwischenbahnenliste.size(), 5u);
     const double tag = 86400;
     const double zeiten[] = {0, 25 * tag, 50 * tag, 75 * tag, 101 * tag};
