@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "charts/bildfenster_window.hpp"
@@ -85,6 +86,18 @@ TEST_F(NkoerperfensterFenster, LaufMitTabellenUndGrafik)
     ASSERT_EQ(d.Liste->count(), 3);
     EXPECT_EQ(d.Liste->item(2)->text(), "erde.txt");
     EXPECT_EQ(QString::fromStdString(d.Ordner()), kOrdner);
+    // With the central body without file at the head, typing index 2
+    // highlights the second file; the number of files + 1 (the tracked
+    // body) clears it.
+    d.IsSonne->setChecked(true);
+    d.IndexBeobachtungsBody->clear();
+    QTest::keyClicks(d.IndexBeobachtungsBody, "2");
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.Liste), 1);
+    d.IndexBeobachtungsBody->clear();
+    QTest::keyClicks(d.IndexBeobachtungsBody, "4");
+    EXPECT_EQ(TRechnerDialog::GewaehlteZeile(d.Liste), -1);
+    d.IsSonne->setChecked(false);
+
     d.IndexZentralbody->SetValue(0);
     d.IndexBeobachtungsBody->SetValue(1);
     d.Schrittweite->SetValue(86400);
