@@ -44,7 +44,7 @@ std::vector<std::string> EinschwenkPlanetenliste()
     return namen;
 }
 
-Eingabefehler EinschwenkEingabePruefen(const EinschwenkEingabe& e)
+Eingabefehler EinschwenkEingabePruefen(const ManoeverEingabe& e)
 {
     using namespace eingabepruefung;
     if (Eingabefehler f = ErsterFehler({
@@ -68,7 +68,7 @@ Eingabefehler EinschwenkEingabePruefen(const EinschwenkEingabe& e)
     return {};
 }
 
-std::string EinschwenkGeschwindigkeitPruefen(const EinschwenkEingabe& e)
+std::string EinschwenkGeschwindigkeitPruefen(const ManoeverEingabe& e)
 {
     // The Sun object of the speed checks (1.9891e30 kg, centre distances).
     Tsonne sonne(false);
@@ -91,7 +91,7 @@ std::string EinschwenkGeschwindigkeitPruefen(const EinschwenkEingabe& e)
     return {};
 }
 
-std::string EingabeAusSwingby(const TIniDatei& ini, const std::string& sektion, EinschwenkEingabe& e)
+std::string EingabeAusSwingby(const TIniDatei& ini, const std::string& sektion, ManoeverEingabe& e)
 {
     if (!ini.SectionExists(sektion))
         return kEinschwenkKeinSwingby;
@@ -135,7 +135,7 @@ TEinschwenken& EinschwenkDaten()
     return daten;
 }
 
-void TEinschwenken::EingabenLesen(const EinschwenkEingabe& e)
+void TEinschwenken::EingabenLesen(const ManoeverEingabe& e)
 {
     Eingabe = e;
     StartDist = e.Startentfernung;
@@ -219,7 +219,7 @@ bool TEinschwenken::PlanetPlatzieren(double vorlauf, double offset)
     return platziert;
 }
 
-EinschwenkVorbereitung TEinschwenken::Vorbereiten(const EinschwenkEingabe& e)
+EinschwenkVorbereitung TEinschwenken::Vorbereiten(const ManoeverEingabe& e)
 {
     EingabenLesen(e);
     SondeVorbelegen();
@@ -234,7 +234,7 @@ EinschwenkVorbereitung TEinschwenken::Vorbereiten(const EinschwenkEingabe& e)
 // ---------------------------------------------------------------------------
 // Runs
 
-bool TEinschwenken::Einschwenkrechnung(bool mit_vorbereitung, const EinschwenkEingabe* e)
+bool TEinschwenken::Einschwenkrechnung(bool mit_vorbereitung, const ManoeverEingabe* e)
 {
     TSimType& s = Einschwenksim;
     if (mit_vorbereitung) {
@@ -292,7 +292,7 @@ TOrbitalelements TEinschwenken::PlanetozentrischeBahnBerechnen()
 // ---------------------------------------------------------------------------
 // Report and charts
 
-bool TEinschwenken::EinschwenkenBerichten(const EinschwenkEingabe& e, erg::TErgebnisTabelle& t)
+bool TEinschwenken::EinschwenkenBerichten(const ManoeverEingabe& e, erg::TErgebnisTabelle& t)
 {
     Einschwenkrechnung(true, &e);
     if (SimulationAbgebrochen())

@@ -25,7 +25,7 @@
 class TIniDatei;
 
 // The window's inputs (the names of its controls).
-struct EinschwenkEingabe {
+struct ManoeverEingabe {
     double Startentfernung = 150;         // Mill. km
     double Zielentfernung = 778.34;       // Mill. km: radius of the planet's circular orbit
     double startgeschwindigkeit = 42000;  // m/s
@@ -51,7 +51,7 @@ std::vector<std::string> EinschwenkPlanetenliste();
 // above 0, a step of at least 1 s, a planet mass above 0, a planet chosen)
 // and names the field concerned. Every command checks this first, so no
 // input makes a run hang.
-Eingabefehler EinschwenkEingabePruefen(const EinschwenkEingabe& e);
+Eingabefehler EinschwenkEingabePruefen(const ManoeverEingabe& e);
 
 // The start-speed checks before "Berechnen" and the two distance searches:
 // with "Hohmqann Typ II Bahn" the speed must lie between 0 and the circular
@@ -59,7 +59,7 @@ Eingabefehler EinschwenkEingabePruefen(const EinschwenkEingabe& e);
 // exceed (inward) or fall below (outward) the departure speed of the
 // Hohmann ellipse between the two distances. Empty when it passes, else
 // one of the three messages.
-std::string EinschwenkGeschwindigkeitPruefen(const EinschwenkEingabe& e);
+std::string EinschwenkGeschwindigkeitPruefen(const ManoeverEingabe& e);
 
 // Messages of the window.
 inline constexpr const char* kEinschwenkHohmann2 = "Startgeschwindigkeit zu hoch für Hohmann Typ II Bahn!";
@@ -76,7 +76,7 @@ inline constexpr const char* kEinschwenkKeinSwingby =
 // start speed and distance, mass, step, planet distance and time limit, and
 // its fly-by planet). Empty when done, else the message why not (a moon
 // fly-by or no stored fly-by planet); `e` then stays as it was.
-std::string EingabeAusSwingby(const TIniDatei& ini, const std::string& sektion, EinschwenkEingabe& e);
+std::string EingabeAusSwingby(const TIniDatei& ini, const std::string& sektion, ManoeverEingabe& e);
 
 // How a preparation ended.
 enum class EinschwenkVorbereitung {
@@ -103,7 +103,7 @@ public:
     TOrbitalelements PlanetozentrischeBahn;
 
     // The fields EingabenLesen fills.
-    EinschwenkEingabe Eingabe;
+    ManoeverEingabe Eingabe;
     double StartDist = 0;     // Mill. km
     double Zieldist = 0;      // Mill. km
     double StartV = 0;        // m/s
@@ -117,7 +117,7 @@ public:
     double Flugdauer = 0;       // s
     double Restdauer = 0;       // s
 
-    void EingabenLesen(const EinschwenkEingabe& e);
+    void EingabenLesen(const ManoeverEingabe& e);
     // The probe at the start, the planet's mass and radius, then
     // SimulationVorbelegen. Reads the burn from dVWerte.
     void SondeVorbelegen();
@@ -133,7 +133,7 @@ public:
     // EingabenLesen, SondeVorbelegen, AnflugBerechnen and the placement with
     // the offset of the inputs; throws Rechenfehler(kEinschwenkNichtErreicht)
     // when the planet cannot be reached.
-    EinschwenkVorbereitung Vorbereiten(const EinschwenkEingabe& e);
+    EinschwenkVorbereitung Vorbereiten(const ManoeverEingabe& e);
     // The lead time of the placement: the coast from the edge of the sphere
     // of influence to the planet's orbit.
     double Vorlauf() const { return Flugdauer - Restdauer; }
@@ -144,7 +144,7 @@ public:
     // from the state of the last preparation until the probe leaves the
     // sphere of influence. True on an impact. Throws as Vorbereiten does;
     // returns false at once after a stop command during the coast.
-    bool Einschwenkrechnung(bool mit_vorbereitung, const EinschwenkEingabe* e = nullptr);
+    bool Einschwenkrechnung(bool mit_vorbereitung, const ManoeverEingabe* e = nullptr);
     // The probe relative to the planet (in place) and its orbit around the
     // planet.
     TOrbitalelements PlanetozentrischeBahnBerechnen();
@@ -152,7 +152,7 @@ public:
     // "Berechnen": one run with preparation and its report (three columns).
     // Throws (the table unchanged) when the planet is not reached; false
     // (the table unchanged) when the run was stopped.
-    bool EinschwenkenBerichten(const EinschwenkEingabe& e, erg::TErgebnisTabelle& t);
+    bool EinschwenkenBerichten(const ManoeverEingabe& e, erg::TErgebnisTabelle& t);
 
     // The heliocentric chart of the last run on the program-wide chart.
     void HeliozentrischeGrafik();

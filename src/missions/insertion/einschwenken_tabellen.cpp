@@ -44,7 +44,7 @@ void brenne_mit_winkel(double winkel)
 
 // The preparation shared by the tables and searches: from it every
 // evaluation starts with the same probe and planet. False when stopped.
-bool einmal_vorbereiten(TEinschwenken& d, const EinschwenkEingabe& e)
+bool einmal_vorbereiten(TEinschwenken& d, const ManoeverEingabe& e)
 {
     return d.Vorbereiten(e) == EinschwenkVorbereitung::Bereit;
 }
@@ -89,7 +89,7 @@ bool stufenweise(double lo, double hi, const double& bester, EinschwenkSuchergeb
 // ---------------------------------------------------------------------------
 // Tables
 
-int EinschwenkWinkelTabelle(TEinschwenken& d, const EinschwenkEingabe& e, EinschwenkWinkelBahn bahn,
+int EinschwenkWinkelTabelle(TEinschwenken& d, const ManoeverEingabe& e, EinschwenkWinkelBahn bahn,
                             erg::TErgebnisTabelle& t, const EinschwenkTitel& titel)
 {
     erg::SetGridHeader(t, {"Winkel:\rGrad", "Minimalabstand\rkm", "Min-Δv\rm/s", "Peri\rkm", "Apo\rkm",
@@ -114,14 +114,14 @@ int EinschwenkWinkelTabelle(TEinschwenken& d, const EinschwenkEingabe& e, Einsch
     return zeilen;
 }
 
-Eingabefehler EinschwenkOffsetTabellePruefen(const EinschwenkEingabe& e)
+Eingabefehler EinschwenkOffsetTabellePruefen(const ManoeverEingabe& e)
 {
     if (!(std::fabs(e.offsetstart - e.offsetende) >= 10))
         return {kEinschwenkOffsetBereich, "offsetstart"};
     return {};
 }
 
-int EinschwenkOffsetTabelle(TEinschwenken& d, const EinschwenkEingabe& e, erg::TErgebnisTabelle& t,
+int EinschwenkOffsetTabelle(TEinschwenken& d, const ManoeverEingabe& e, erg::TErgebnisTabelle& t,
                             const EinschwenkTitel& titel)
 {
     if (Eingabefehler f = EinschwenkOffsetTabellePruefen(e))
@@ -142,7 +142,7 @@ int EinschwenkOffsetTabelle(TEinschwenken& d, const EinschwenkEingabe& e, erg::T
         // a hair beyond the end.
         if (i > 0 && (o > ende + 1e-9 * std::fabs(ende - s) || schritt <= 0))
             break;
-        EinschwenkEingabe ei = e;
+        ManoeverEingabe ei = e;
         ei.offsetstart = o;
         zeige(titel, Format("Rechne mit %.0n km Offset", {o}));
         d.Einschwenkrechnung(true, &ei);
@@ -172,7 +172,7 @@ Eingabefehler EinschwenkZuenddistanzBereichPruefen(double start, double ende, do
     return {};
 }
 
-int EinschwenkZuenddistanzTabelle(TEinschwenken& d, const EinschwenkEingabe& e, double start, double ende,
+int EinschwenkZuenddistanzTabelle(TEinschwenken& d, const ManoeverEingabe& e, double start, double ende,
                                   double intervall, erg::TErgebnisTabelle& t, const EinschwenkTitel& titel)
 {
     if (Eingabefehler f = EinschwenkZuenddistanzBereichPruefen(start, ende, intervall))
@@ -211,7 +211,7 @@ void suchtitel(const EinschwenkTitel& titel, double h, double wert, double dritt
 }
 
 // "Berechnen" at the end of a search, with the window's caption back.
-void abschluss(TEinschwenken& d, const EinschwenkEingabe& e, erg::TErgebnisTabelle& t,
+void abschluss(TEinschwenken& d, const ManoeverEingabe& e, erg::TErgebnisTabelle& t,
                const EinschwenkTitel& titel, EinschwenkSuchergebnis& r)
 {
     zeige(titel, kEinschwenkTitel);
@@ -223,7 +223,7 @@ void abschluss(TEinschwenken& d, const EinschwenkEingabe& e, erg::TErgebnisTabel
 
 }  // namespace
 
-EinschwenkSuchergebnis EinschwenkOffsetSuche(TEinschwenken& d, EinschwenkEingabe& e, erg::TErgebnisTabelle& t,
+EinschwenkSuchergebnis EinschwenkOffsetSuche(TEinschwenken& d, ManoeverEingabe& e, erg::TErgebnisTabelle& t,
                                               const EinschwenkTitel& titel)
 {
     EinschwenkSuchergebnis r;
@@ -300,7 +300,7 @@ EinschwenkSuchergebnis EinschwenkOffsetSuche(TEinschwenken& d, EinschwenkEingabe
     return r;
 }
 
-Eingabefehler EinschwenkZuenddistanzSuchePruefen(const EinschwenkEingabe& e)
+Eingabefehler EinschwenkZuenddistanzSuchePruefen(const ManoeverEingabe& e)
 {
     if (!(e.MinEntfernungohneBurn > 0))
         return {"Die Minimalentfernung vor Zündung (Beginn der Suche) muss größer als 0 km sein.",
@@ -308,7 +308,7 @@ Eingabefehler EinschwenkZuenddistanzSuchePruefen(const EinschwenkEingabe& e)
     return {};
 }
 
-EinschwenkSuchergebnis EinschwenkZuenddistanzSuche(TEinschwenken& d, const EinschwenkEingabe& e,
+EinschwenkSuchergebnis EinschwenkZuenddistanzSuche(TEinschwenken& d, const ManoeverEingabe& e,
                                                     erg::TErgebnisTabelle& t, const EinschwenkTitel& titel)
 {
     if (Eingabefehler f = EinschwenkZuenddistanzSuchePruefen(e))
@@ -359,7 +359,7 @@ EinschwenkSuchergebnis EinschwenkZuenddistanzSuche(TEinschwenken& d, const Einsc
     return r;
 }
 
-EinschwenkSuchergebnis EinschwenkWinkelSuche(TEinschwenken& d, const EinschwenkEingabe& e,
+EinschwenkSuchergebnis EinschwenkWinkelSuche(TEinschwenken& d, const ManoeverEingabe& e,
                                               EinschwenkWinkelZiel ziel, erg::TErgebnisTabelle& t,
                                               const EinschwenkTitel& titel)
 {

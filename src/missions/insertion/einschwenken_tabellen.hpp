@@ -35,15 +35,15 @@ enum class EinschwenkWinkelBahn { Planetar, Solar };
 // "Berechnen alle Winkel - Planetar/Solar": one row per burn angle 0, 10,
 // ..., 360 degrees (37 rows), each a run without preparation from one
 // preparation. Returns the rows written.
-int EinschwenkWinkelTabelle(TEinschwenken& d, const EinschwenkEingabe& e, EinschwenkWinkelBahn bahn,
+int EinschwenkWinkelTabelle(TEinschwenken& d, const ManoeverEingabe& e, EinschwenkWinkelBahn bahn,
                             erg::TErgebnisTabelle& t, const EinschwenkTitel& titel);
 
 // The offset table's range check: |Start - Ende| of at least 10 km.
-Eingabefehler EinschwenkOffsetTabellePruefen(const EinschwenkEingabe& e);
+Eingabefehler EinschwenkOffsetTabellePruefen(const ManoeverEingabe& e);
 inline constexpr const char* kEinschwenkOffsetBereich = "Stellen sie Offset-Start und -ende auf korrekte Werte ein!";
 // "Tabelle Offset": offsets from offsetstart in 20 steps to offsetende,
 // each a run with preparation. Returns the rows written.
-int EinschwenkOffsetTabelle(TEinschwenken& d, const EinschwenkEingabe& e, erg::TErgebnisTabelle& t,
+int EinschwenkOffsetTabelle(TEinschwenken& d, const ManoeverEingabe& e, erg::TErgebnisTabelle& t,
                             const EinschwenkTitel& titel);
 
 // The ignition-distance range of the table dialog: finite values, an
@@ -51,7 +51,7 @@ int EinschwenkOffsetTabelle(TEinschwenken& d, const EinschwenkEingabe& e, erg::T
 Eingabefehler EinschwenkZuenddistanzBereichPruefen(double start, double ende, double intervall);
 // "Tabelle Zünddistanz": ignition distances (km above the surface) from
 // `start` by `intervall` while not above `ende`. Returns the rows written.
-int EinschwenkZuenddistanzTabelle(TEinschwenken& d, const EinschwenkEingabe& e, double start, double ende,
+int EinschwenkZuenddistanzTabelle(TEinschwenken& d, const ManoeverEingabe& e, double start, double ende,
                                   double intervall, erg::TErgebnisTabelle& t, const EinschwenkTitel& titel);
 
 // --- Searches ------------------------------------------------------------
@@ -73,16 +73,16 @@ struct EinschwenkSuchergebnis {
 // and offsetende and the no-burn minimum distance of that offset into
 // MinEntfernungohneBurn; then "Berechnen". The caller has checked the
 // inputs and the start speed.
-EinschwenkSuchergebnis EinschwenkOffsetSuche(TEinschwenken& d, EinschwenkEingabe& e, erg::TErgebnisTabelle& t,
+EinschwenkSuchergebnis EinschwenkOffsetSuche(TEinschwenken& d, ManoeverEingabe& e, erg::TErgebnisTabelle& t,
                                               const EinschwenkTitel& titel);
 
 // The ignition search's check: a range start (MinEntfernungohneBurn) above 0.
-Eingabefehler EinschwenkZuenddistanzSuchePruefen(const EinschwenkEingabe& e);
+Eingabefehler EinschwenkZuenddistanzSuchePruefen(const ManoeverEingabe& e);
 // "Passe Zündabstand an": searches over MinEntfernungohneBurn .. 3 times it
 // the captured ignition distance nearest the minimum distance, puts it +
 // 20 km into the burn distance of dVWerte (Bester holds that value), then
 // "Berechnen".
-EinschwenkSuchergebnis EinschwenkZuenddistanzSuche(TEinschwenken& d, const EinschwenkEingabe& e,
+EinschwenkSuchergebnis EinschwenkZuenddistanzSuche(TEinschwenken& d, const ManoeverEingabe& e,
                                                     erg::TErgebnisTabelle& t, const EinschwenkTitel& titel);
 
 enum class EinschwenkWinkelZiel { KuerzestePeriode, MaximaleSolareDistanz };
@@ -90,7 +90,7 @@ enum class EinschwenkWinkelZiel { KuerzestePeriode, MaximaleSolareDistanz };
 // passes over the burn angle, 36 degree steps over 0..360 and 3.6 degree
 // steps around the best; the best angle goes into dVWerte (with the burn
 // direction "Mit vorgegebenem Winkel"), then "Berechnen".
-EinschwenkSuchergebnis EinschwenkWinkelSuche(TEinschwenken& d, const EinschwenkEingabe& e,
+EinschwenkSuchergebnis EinschwenkWinkelSuche(TEinschwenken& d, const ManoeverEingabe& e,
                                               EinschwenkWinkelZiel ziel, erg::TErgebnisTabelle& t,
                                               const EinschwenkTitel& titel);
 

@@ -30,9 +30,9 @@ constexpr double G = 6.67408e-11;
 // steep angle, so an offset of 2.4 million km makes it pass the planet at
 // about 66,000 km. The burn: -5000 m/s along the speed relative to the
 // planet at 150,000 km.
-EinschwenkEingabe jupiter(double offset = 2.4e6)
+ManoeverEingabe jupiter(double offset = 2.4e6)
 {
-    EinschwenkEingabe e;
+    ManoeverEingabe e;
     e.Startentfernung = 149.6;
     e.offsetstart = offset;
     return e;
@@ -102,14 +102,14 @@ TEST(EinschwenkManoever, StartgeschwindigkeitPruefen)
         {150, -1, true, kEinschwenkHohmann2},
     };
     for (const Fall& f : faelle) {
-        EinschwenkEingabe e;
+        ManoeverEingabe e;
         e.Startentfernung = f.start;
         e.startgeschwindigkeit = f.v;
         e.HohmqannTypIIBahn = f.typ2;
         EXPECT_EQ(EinschwenkGeschwindigkeitPruefen(e), f.meldung) << f.start << " " << f.v;
     }
     // Type II inward: below the circular speed at the start.
-    EinschwenkEingabe e;
+    ManoeverEingabe e;
     e.Startentfernung = 1500;
     e.HohmqannTypIIBahn = true;
     e.startgeschwindigkeit = std::sqrt(GM / 1500e9) + 5;
@@ -118,8 +118,8 @@ TEST(EinschwenkManoever, StartgeschwindigkeitPruefen)
 
 TEST(EinschwenkManoever, EingabenPruefen)
 {
-    EXPECT_FALSE(EinschwenkEingabePruefen(EinschwenkEingabe{}));
-    EinschwenkEingabe e;
+    EXPECT_FALSE(EinschwenkEingabePruefen(ManoeverEingabe{}));
+    ManoeverEingabe e;
     e.Genauigkeit = 0.5;
     EXPECT_EQ(EinschwenkEingabePruefen(e).Feld, "Genauigkeit");
     e = {};
@@ -139,7 +139,7 @@ TEST(EinschwenkManoever, EingabenPruefen)
 // semi-major axis after braking 5000 m/s along it.
 TEST_F(EinschwenkRechnung, EingefangenWieVisViva)
 {
-    const EinschwenkEingabe e = jupiter();
+    const ManoeverEingabe e = jupiter();
     ASSERT_TRUE(d.EinschwenkenBerichten(e, t));
     const TSimType& s = d.Einschwenksim;
     ASSERT_TRUE(s.eingefangen);
@@ -188,7 +188,7 @@ TEST_F(EinschwenkRechnung, EingefangenWieVisViva)
 // at 10 km above the clouds never fires before the impact either.
 TEST_F(EinschwenkRechnung, Aufschlag)
 {
-    const EinschwenkEingabe e = jupiter(0);
+    const ManoeverEingabe e = jupiter(0);
     ASSERT_TRUE(d.EinschwenkenBerichten(e, t));
     EXPECT_LE(d.MindistOhneAbbremsung, 0);
     // In place of the passage without burn, before the captured orbit.
@@ -208,7 +208,7 @@ TEST_F(EinschwenkRechnung, Aufschlag)
 // A time limit shorter than the coast: the message, the table as it was.
 TEST_F(EinschwenkRechnung, NichtErreicht)
 {
-    EinschwenkEingabe e = jupiter();
+    ManoeverEingabe e = jupiter();
     e.simdauer = 100;
     erg::SetGridHeader(t, {"Alt"});
     erg::AddGridRow(t, {"bleibt"});
@@ -225,7 +225,7 @@ TEST_F(EinschwenkRechnung, NichtErreicht)
 // back out, the planet waits where the probe crosses outward.
 TEST_F(EinschwenkRechnung, NachInnen)
 {
-    EinschwenkEingabe e;
+    ManoeverEingabe e;
     e.Startentfernung = 1500;
     e.startgeschwindigkeit = 6000;  // below the Hohmann speed 7.5 km/s
     e.offsetstart = 2.4e6;
@@ -255,7 +255,7 @@ TEST(EinschwenkManoever, EingabeAusSwingby)
     TIniDatei ini = TIniDatei::AusText(
         "[SwingByForm]\nStartentfernung=140\nZielentfernung=227,9\nstartgeschwindigkeit=33000\n"
         "winkelkorrektur=5000\nMasse=6,4E23\nGenauigkeit=500\nSimdauer=300\nListeI=0\nMondlisteI=3\n");
-    EinschwenkEingabe e;
+    ManoeverEingabe e;
     EXPECT_EQ(EingabeAusSwingby(ini, "SwingByForm", e), "");
     EXPECT_EQ(e.Liste, 4);  // Mars: position 3 of the planets from Merkur on
     EXPECT_EQ(e.offsetstart, 5000);
@@ -269,9 +269,9 @@ TEST(EinschwenkManoever, EingabeAusSwingby)
 
     // A moon fly-by (central body Jupiter) and a missing section are refused.
     ini.WriteInteger("SwingByForm", "ListeI", 5);
-    EinschwenkEingabe f;
+    ManoeverEingabe f;
     EXPECT_EQ(EingabeAusSwingby(ini, "SwingByForm", f), kEinschwenkMondVorbeiflug);
-    EXPECT_EQ(f.Liste, EinschwenkEingabe{}.Liste);
+    EXPECT_EQ(f.Liste, ManoeverEingabe{}.Liste);
     EXPECT_EQ(EingabeAusSwingby(TIniDatei::AusText(""), "SwingByForm", f), kEinschwenkKeinSwingby);
 }
 
@@ -299,7 +299,7 @@ TEST_F(EinschwenkRechnung, WinkelTabelle)
 
 TEST_F(EinschwenkRechnung, OffsetTabelle)
 {
-    EinschwenkEingabe e = jupiter(2.0e6);
+    ManoeverEingabe e = jupiter(2.0e6);
     e.offsetende = 2.0e6 + 5;
     erg::SetGridHeader(t, {"Alt"});
     EXPECT_EQ(EinschwenkOffsetTabellePruefen(e).Meldung, kEinschwenkOffsetBereich);
@@ -329,7 +329,7 @@ TEST_F(EinschwenkRechnung, ZuenddistanzTabelle)
 TEST_F(EinschwenkRechnung, OffsetSuche)
 {
     // A narrow range: steps of 40, 8 and 1,6 km.
-    EinschwenkEingabe e = jupiter(2.0e6);
+    ManoeverEingabe e = jupiter(2.0e6);
     e.offsetende = 2.0e6 + 400;
     e.MinEntfernungohneBurn = 100000;
     const EinschwenkSuchergebnis r = EinschwenkOffsetSuche(d, e, t, {});
@@ -351,7 +351,7 @@ TEST_F(EinschwenkRechnung, OffsetSuche)
 
 TEST_F(EinschwenkRechnung, ZuenddistanzSuche)
 {
-    EinschwenkEingabe e = jupiter();
+    ManoeverEingabe e = jupiter();
     e.MinEntfernungohneBurn = 0;
     EXPECT_EQ(EinschwenkZuenddistanzSuchePruefen(e).Feld, "MinEntfernungohneBurn");
     EXPECT_THROW(EinschwenkZuenddistanzSuche(d, e, t, {}), Rechenfehler);
