@@ -431,6 +431,10 @@ void EinschwenkOffsetGrafik(TMesswerte punkte)
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(false, true);
     GrafikReset();
+    // The reset puts the tick formats back to one decimal without
+    // thousands separators: the whole-number format again, so the offsets
+    // (millions of km) stay legible.
+    GrafikSetFormat("%.0n", "%.0n");
     GrafikSortMesswerte(punkte);
     GrafikAddSerie(punkte, 0x800000, "Minimalabstand zu Offset");
     GrafikSetTitel("Offset", "[km]", "[km]");
