@@ -61,6 +61,7 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
     Labelkm2 = new QLabel(QStringLiteral("Mill. km"), this);
     Labelkm2->setObjectName(QStringLiteral("Labelkm2"));
     Button1 = Knopf(this, "Button1", QStringLiteral("Startgeschw."), false);
+    Button1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* felder = new QGridLayout;
     const auto zeile = [felder, this](const QString& label, TZahlenEdit* f, QWidget* einheit, QWidget* knopf = nullptr) {
@@ -83,7 +84,7 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
 
     erg = new erg::ErgebnisAnsicht(tabelle_, this);
     erg->setObjectName(QStringLiteral("erg"));
-    erg->setMinimumSize(520, 260);
+    erg->setMinimumSize(720, 300);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(felder);
     haupt->addWidget(erg, 1);
