@@ -73,6 +73,7 @@ bool TSonnensegelform::Button1Click()
     return Rechnen([&] {
         const SegelGroesseErgebnis r = SegelGroesseBerechnen(e);
         flaeche = r.flaeche;
+        Berechnet = true;
         SegelGroesseTabelle(r, tabelle_);
     });
 }

@@ -42,8 +42,10 @@ public:
     double Startv = 0;       // m/s
     double Starthoehe = 0;   // km
     double Gesamtmasse = 0;  // kg (not read)
-    // The sail area of the last "Berechnen", m^2.
+    // The sail area of the last "Berechnen", m^2; `Berechnet` once there
+    // was one (the window takes no area that was never computed).
     double flaeche = 0;
+    bool Berechnet = false;
 
     // "Berechnen": false when refused (message shown).
     bool Button1Click();

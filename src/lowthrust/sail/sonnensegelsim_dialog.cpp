@@ -372,7 +372,8 @@ void TSonnensegelSimForm::VorgabenSolarsegelClick()
     d.Startv = v;
     d.Starthoehe = h;
     d.Gesamtmasse = m;
-    if (d.exec() == QDialog::Accepted)
+    // "&ok" without "Berechnen" leaves the area as it is.
+    if (d.exec() == QDialog::Accepted && d.Berechnet)
         Segelflaeche->SetValue(d.flaeche);
 }
 

@@ -143,6 +143,10 @@ TEST_F(SegelFenster, GroessendialogUebernimmtFlaecheUndWeltraumwetter)
     });
     d.VorgabenSolarsegel1->trigger();
     EXPECT_EQ(gespeichert, 2000);
+    // "&ok" without "Berechnen" takes no area over.
+    BeimNaechstenModalen<TSonnensegelform>([&](TSonnensegelform* s) { s->Button2->click(); });
+    d.VorgabenSolarsegel1->trigger();
+    EXPECT_EQ(d.Segelflaeche->Value(), 20000);
 
     // A weight of 0 is refused with a message, the grid stays empty.
     MeldungsFaenger meldungen;
@@ -347,4 +351,14 @@ TEST_F(SegelFenster, GitterUndEingabenInDateien)
     EXPECT_FALSE(d.EingabenLadenClick());
     DateiSpeichernWaehlen = alt;
     DateiOeffnenWaehlen = alt_oeffnen;
+
+    // Closing keeps the fields and the check item "Grafiken anzeigen" for
+    // the next window.
+    d.Grafikenanzeigen->setChecked(true);
+    d.Simdauer->SetValue(77);
+    d.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TSonnensegelSimForm& neu = oeffnen();
+    EXPECT_TRUE(neu.Grafikenanzeigen->isChecked());
+    EXPECT_EQ(neu.Simdauer->Value(), 77);
 }
