@@ -1,5 +1,6 @@
 #include "lowthrust/sail/sonnensegel_dialog.hpp"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -198,8 +199,16 @@ QPointer<TSonnenSegelOptForm>& opt_instanz()
 
 TSonnenSegelOptForm* SonnenSegelOptForm()
 {
-    if (!opt_instanz())
+    if (!opt_instanz()) {
         opt_instanz() = new TSonnenSegelOptForm(nullptr);
+        // It lives until the program ends, then saves its values.
+        static bool verbunden = false;
+        if (!verbunden && QCoreApplication::instance()) {
+            verbunden = true;
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                             [] { SonnenSegelOptFormFreigeben(); });
+        }
+    }
     return opt_instanz();
 }
 
