@@ -359,3 +359,23 @@ TEST_F(SegelLaeufe, BahngrafikNachPlotschaltern)
     u.F = 1000;
     EXPECT_EQ(SegelBahngrafik(z, e, u), 5);
 }
+
+TEST_F(SegelLaeufe, UmDieErdeMitErdkreisgeschwindigkeit)
+{
+    // Geostationary height; the circular speed of the report and the sweep
+    // is that of the Earth measured from its centre, sqrt(G 5,976e24 / r).
+    u.F = 1000;
+    u.R = 6378100;
+    u.Masse = 5.9722e24;
+    u.Art = AErde;
+    e.Startentfernung = 35786;
+    e.Zielentfernung = 40000;
+    e.startgeschwindigkeit = 3075;
+    e.Simdauer = 0.1;
+    e.setpvalue = 10;
+    SegelLauf(z, SegelStart::Basis, e, u, settings, tab);
+    EXPECT_TRUE(z.Segelsim.Ionentriebwerk.BetriebBeiBerErde);
+    const double r = z.Segelsim.Currentdistance;
+    EXPECT_NEAR(SegelKreisgeschwindigkeit(z.Segelsim), std::sqrt(6.67408e-11 * 5.976e24 / r), 1e-6);
+    EXPECT_NEAR(r, 35786e3 + 6378100, 1e6);
+}
