@@ -1,6 +1,7 @@
 #include "lowthrust/lowthrust_menu_qt.hpp"
 
 #include "lowthrust/ion/ion_menu_qt.hpp"
+#include "lowthrust/nbody/nbody_menu_qt.hpp"
 #include "lowthrust/sail/sail_menu_qt.hpp"
 #include "lowthrust/sizing/sizing_menu_qt.hpp"
 
@@ -10,4 +11,5 @@ void RegistriereLowthrust()
     RegistriereIonenauslegung();
     RegistriereIonentriebwerke();
     RegistriereSonnensegel();
+    RegistriereNKoerper();
 }
