@@ -93,11 +93,12 @@ std::string EinschwenkGeschwindigkeitPruefen(const ManoeverEingabe& e)
 
 std::string EingabeAusSwingby(const TIniDatei& ini, const std::string& sektion, ManoeverEingabe& e)
 {
-    if (!ini.SectionExists(sektion))
-        return kEinschwenkKeinSwingby;
+    // The swing-by window restores what it stored; without a stored value
+    // (no section, or a key missing) it keeps its first-start value, so the
+    // Sun with Jupiter as the fly-by planet.
     SwingbyEingabe s;
-    s.Mondliste = -1;
-    SwingbyEingabeLesen(ini, sektion, s);
+    if (ini.SectionExists(sektion))
+        SwingbyEingabeLesen(ini, sektion, s);
     if (s.Liste != 0)
         return kEinschwenkMondVorbeiflug;
     // The fly-by list around the Sun holds the planets from Merkur on: its
@@ -355,7 +356,7 @@ TMesswerte TEinschwenken::PlanetozentrischePunkte() const
 void TEinschwenken::PlanetozentrischeGrafik()
 {
     const TMesswerte punkte = PlanetozentrischePunkte();
-    // An open orbit has no apoapsis: the chart then spans the detail window.
-    const double weite = PlanetozentrischeBahn.apo > 0 ? PlanetozentrischeBahn.apo : Einschwenksim.Fenster;
-    ZeichnePlanetozentrischeSimulation(Eingabe.Liste, PlanetozentrischeBahn, punkte, weite);
+    // The apoapsis bounds the moons drawn with the path: an open orbit (no
+    // apoapsis, negative) draws none.
+    ZeichnePlanetozentrischeSimulation(Eingabe.Liste, PlanetozentrischeBahn, punkte, PlanetozentrischeBahn.apo);
 }

@@ -69,13 +69,15 @@ inline constexpr const char* kEinschwenkMondVorbeiflug =
     "Die gespeicherte Swingby-Rechnung führt an einem Mond vorbei: eingeschwenkt werden kann nur bei einem Planeten "
     "(Zentralkörper Sonne).";
 inline constexpr const char* kEinschwenkKeinSwingby =
-    "Es ist keine Swingby-Rechnung gespeichert, oder sie hat keinen Vorbeiflugplaneten gewählt.";
+    "Die gespeicherte Swingby-Rechnung hat keinen Vorbeiflugplaneten gewählt.";
 
 // "Berechnen mit Bshn aus Swingby": takes over the inputs the swing-by
 // window stored in `sektion` of `ini` (its offset into both offset fields,
 // start speed and distance, mass, step, planet distance and time limit, and
-// its fly-by planet). Empty when done, else the message why not (a moon
-// fly-by or no stored fly-by planet); `e` then stays as it was.
+// its fly-by planet). What is not stored keeps the swing-by window's
+// first-start value (nothing stored: the Sun and Jupiter). Empty when done,
+// else the message why not (a moon fly-by, or the stored inputs chose no
+// fly-by planet); `e` then stays as it was.
 std::string EingabeAusSwingby(const TIniDatei& ini, const std::string& sektion, ManoeverEingabe& e);
 
 // How a preparation ended.

@@ -222,6 +222,14 @@ bool TEinschwenkenForm::lauf(const std::function<void()>& schleife)
     });
 }
 
+bool TEinschwenkenForm::burn_frei()
+{
+    if (!LaufSperre::LaufAktiv())
+        return true;
+    Meldung(LaufSperre::Meldung);
+    return false;
+}
+
 void TEinschwenkenForm::keyPressEvent(QKeyEvent* e)
 {
     // Esc stops a run; it does not close the window.
@@ -241,6 +249,10 @@ void TEinschwenkenForm::Abbrechen1Click() { SimulationAnhalten(); }
 
 bool TEinschwenkenForm::Lesen(ManoeverEingabe& e)
 {
+    // Every command reads the burn into dVWerte: not while another window
+    // runs with it.
+    if (!burn_frei())
+        return false;
     if (!FelderLesen({{Startentfernung, &e.Startentfernung},
                       {Zielentfernung, &e.Zielentfernung},
                       {startgeschwindigkeit, &e.startgeschwindigkeit},
@@ -484,11 +496,13 @@ bool TEinschwenkenForm::TabelleZnddistanz1Click()
 // ---------------------------------------------------------------------------
 // Dialogs, clipboard and files
 
-void TEinschwenkenForm::Vorgabe1Click()
+bool TEinschwenkenForm::Vorgabe1Click()
 {
+    if (!burn_frei())
+        return false;
     DVEingabe->exec();
     // Closed by its close box too: the fields count.
-    DVEingabe->SetdVWerte();
+    return DVEingabe->SetdVWerte();
 }
 
 void TEinschwenkenForm::Grafikeinstellungen1Click()
@@ -508,6 +522,8 @@ void TEinschwenkenForm::KopiereinZwischenablage1Click()
 
 bool TEinschwenkenForm::Speichern1Click()
 {
+    if (!burn_frei())
+        return false;
     const QString pfad = DateiSpeichernWaehlen(this, kIniFilter, QStringLiteral("ini"));
     if (pfad.isEmpty())
         return false;
@@ -517,6 +533,8 @@ bool TEinschwenkenForm::Speichern1Click()
 
 bool TEinschwenkenForm::Laden1Click()
 {
+    if (!burn_frei())
+        return false;
     const QString pfad = DateiOeffnenWaehlen(this, kIniFilter);
     if (pfad.isEmpty())
         return false;

@@ -76,7 +76,7 @@ public:
     bool TabelleZnddistanz1Click();
     bool Speichern1Click();
     bool Laden1Click();
-    void Vorgabe1Click();
+    bool Vorgabe1Click();
     void Grafikeinstellungen1Click();
     void KopiereinZwischenablage1Click();
     void Abbrechen1Click();
@@ -94,6 +94,10 @@ private:
     // for "Abbrechen"; false when it did not run through.
     bool lauf(const std::function<void()>& schleife);
     void beschaeftigt(bool an);
+    // False with the busy message while any run of the program is going:
+    // a table or search of another insertion window changes the shared burn
+    // record row by row, so this window's commands must not write it then.
+    bool burn_frei();
     void titel(const std::string& text);
     EinschwenkTitel titelgeber();
     // The two charts after a computation: the heliocentric one when asked

@@ -92,22 +92,23 @@ bool stufenweise(double lo, double hi, const double& bester, EinschwenkSuchergeb
 int EinschwenkWinkelTabelle(TEinschwenken& d, const ManoeverEingabe& e, EinschwenkWinkelBahn bahn,
                             erg::TErgebnisTabelle& t, const EinschwenkTitel& titel)
 {
+    // A planet the coast does not reach ends the table before it is touched.
+    if (!einmal_vorbereiten(d, e))
+        return 0;
     erg::SetGridHeader(t, {"Winkel:\rGrad", "Minimalabstand\rkm", "Min-Δv\rm/s", "Peri\rkm", "Apo\rkm",
                            "Lage des Peri\rGrad", "Umlaufsdauer"});
     int zeilen = 0;
-    if (einmal_vorbereiten(d, e)) {
-        for (int i = 0; i <= 36; ++i) {
-            const double winkel = 10.0 * i;
-            zeige(titel, Format("Rechne mit %.0n Grad", {winkel}));
-            brenne_mit_winkel(winkel);
-            d.Einschwenkrechnung(false);
-            if (SimulationAbgebrochen())
-                break;
-            // The planet radius comes off the solar orbit too.
-            zeile_bahn(t, winkel, d,
-                       bahn == EinschwenkWinkelBahn::Planetar ? d.PlanetozentrischeBahn : d.BahnNachAbbremsung);
-            ++zeilen;
-        }
+    for (int i = 0; i <= 36; ++i) {
+        const double winkel = 10.0 * i;
+        zeige(titel, Format("Rechne mit %.0n Grad", {winkel}));
+        brenne_mit_winkel(winkel);
+        d.Einschwenkrechnung(false);
+        if (SimulationAbgebrochen())
+            break;
+        // The planet radius comes off the solar orbit too.
+        zeile_bahn(t, winkel, d,
+                   bahn == EinschwenkWinkelBahn::Planetar ? d.PlanetozentrischeBahn : d.BahnNachAbbremsung);
+        ++zeilen;
     }
     zeige(titel, kEinschwenkTitel);
     erg::AdjustTableWidth(t);
@@ -177,22 +178,23 @@ int EinschwenkZuenddistanzTabelle(TEinschwenken& d, const ManoeverEingabe& e, do
 {
     if (Eingabefehler f = EinschwenkZuenddistanzBereichPruefen(start, ende, intervall))
         throw Rechenfehler(f);
+    // A planet the coast does not reach ends the table before it is touched.
+    if (!einmal_vorbereiten(d, e))
+        return 0;
     erg::SetGridHeader(t, {"Zündungabstand:\rkm", "Minimalabstand\rkm", "Min-Δv\rm/s", "Periapsis\rkm",
                            "Apoapsis\rkm", "Lage des Peri\rGrad", "Umlaufsdauer"});
     int zeilen = 0;
-    if (einmal_vorbereiten(d, e)) {
-        for (int i = 0; i <= kMaxTabellenzeilen; ++i) {
-            const double dist = start + i * intervall;
-            if (dist > ende + 1e-9 * std::fabs(ende - start))
-                break;
-            zeige(titel, Format("Rechne mit %.0n km", {dist}));
-            dVWerte.AenderungsDistanz = dist;
-            d.Einschwenkrechnung(false);
-            if (SimulationAbgebrochen())
-                break;
-            zeile_bahn(t, dist, d, d.PlanetozentrischeBahn);
-            ++zeilen;
-        }
+    for (int i = 0; i <= kMaxTabellenzeilen; ++i) {
+        const double dist = start + i * intervall;
+        if (dist > ende + 1e-9 * std::fabs(ende - start))
+            break;
+        zeige(titel, Format("Rechne mit %.0n km", {dist}));
+        dVWerte.AenderungsDistanz = dist;
+        d.Einschwenkrechnung(false);
+        if (SimulationAbgebrochen())
+            break;
+        zeile_bahn(t, dist, d, d.PlanetozentrischeBahn);
+        ++zeilen;
     }
     zeige(titel, kEinschwenkTitel);
     erg::AdjustTableWidth(t);

@@ -34,7 +34,9 @@ enum class EinschwenkWinkelBahn { Planetar, Solar };
 
 // "Berechnen alle Winkel - Planetar/Solar": one row per burn angle 0, 10,
 // ..., 360 degrees (37 rows), each a run without preparation from one
-// preparation. Returns the rows written.
+// preparation. Returns the rows written. The three tables prepare before
+// they write their titles: a planet the coast does not reach (Rechenfehler)
+// or a stop during the preparation leaves the table as it was.
 int EinschwenkWinkelTabelle(TEinschwenken& d, const ManoeverEingabe& e, EinschwenkWinkelBahn bahn,
                             erg::TErgebnisTabelle& t, const EinschwenkTitel& titel);
 

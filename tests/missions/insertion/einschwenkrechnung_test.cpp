@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "charts/xygrafik.hpp"
 #include "core/dvwerte.hpp"
 #include "core/keepalive.hpp"
 #include "core/planetentabelle.hpp"
@@ -219,6 +222,24 @@ TEST_F(EinschwenkRechnung, NichtErreicht)
         EXPECT_STREQ(f.what(), kEinschwenkNichtErreicht);
     }
     EXPECT_EQ(t.Cell(0, 1), "bleibt");
+
+    // The tables fail alike before they touch the table: the earlier
+    // output stays.
+    auto nicht_erreicht = [&](const char* name, const std::function<void()>& tabelle) {
+        try {
+            tabelle();
+            ADD_FAILURE() << name << ": no message";
+        } catch (const Rechenfehler& f) {
+            EXPECT_STREQ(f.what(), kEinschwenkNichtErreicht) << name;
+        }
+        EXPECT_EQ(t.Cell(0, 0), "Alt") << name;
+        EXPECT_EQ(t.Cell(0, 1), "bleibt") << name;
+    };
+    nicht_erreicht("Winkel planetar", [&] { EinschwenkWinkelTabelle(d, e, EinschwenkWinkelBahn::Planetar, t, {}); });
+    nicht_erreicht("Winkel solar", [&] { EinschwenkWinkelTabelle(d, e, EinschwenkWinkelBahn::Solar, t, {}); });
+    nicht_erreicht("Zünddistanz", [&] { EinschwenkZuenddistanzTabelle(d, e, 150000, 300000, 30000, t, {}); });
+    e.offsetende = e.offsetstart + 1000;
+    nicht_erreicht("Offset", [&] { EinschwenkOffsetTabelle(d, e, t, {}); });
 }
 
 // Inward from 1500 Mill. km: the coast goes inside Jupiter's orbit and
@@ -248,6 +269,10 @@ TEST_F(EinschwenkRechnung, PlanetozentrischePunkte)
     ASSERT_GT(SondenWegpunkte.size(), 2u);
     EXPECT_EQ(d.PlanetozentrischePunkte().size(), SondenWegpunkte.size());
     EXPECT_GE(zeile(t, "Bahn Solar nach Abbremsung:"), 0);
+    // The chart of an open orbit draws the path and no moon (Io, at
+    // 421,700 km, lies well inside the 1,000,000 km detail window).
+    d.PlanetozentrischeGrafik();
+    EXPECT_EQ(GrafikAktuell().legenden, std::vector<std::string>{"Weg Sonde"});
 }
 
 TEST(EinschwenkManoever, EingabeAusSwingby)
@@ -267,12 +292,38 @@ TEST(EinschwenkManoever, EingabeAusSwingby)
     EXPECT_EQ(e.Genauigkeit, 500);
     EXPECT_EQ(e.simdauer, 300);
 
-    // A moon fly-by (central body Jupiter) and a missing section are refused.
+    // A moon fly-by (central body Jupiter) is refused; the inputs stay.
     ini.WriteInteger("SwingByForm", "ListeI", 5);
     ManoeverEingabe f;
+    f.Liste = 3;
     EXPECT_EQ(EingabeAusSwingby(ini, "SwingByForm", f), kEinschwenkMondVorbeiflug);
-    EXPECT_EQ(f.Liste, ManoeverEingabe{}.Liste);
-    EXPECT_EQ(EingabeAusSwingby(TIniDatei::AusText(""), "SwingByForm", f), kEinschwenkKeinSwingby);
+    EXPECT_EQ(f.Liste, 3);
+    // The swing-by window stored "no fly-by body chosen": refused too.
+    ini.WriteInteger("SwingByForm", "ListeI", 0);
+    ini.WriteInteger("SwingByForm", "MondlisteI", -1);
+    EXPECT_EQ(EingabeAusSwingby(ini, "SwingByForm", f), kEinschwenkKeinSwingby);
+    EXPECT_EQ(f.Liste, 3);
+}
+
+// Nothing stored, or no fly-by body among the stored inputs: the swing-by
+// window's first-start values hold (the Sun, Jupiter, 150 -> 778,34 Mill. km
+// at 42000 m/s, offset 100000 km, 1,9E27 kg, step 1000 s, 1000 days).
+TEST(EinschwenkManoever, EingabeAusSwingbyOhneGespeicherteWerte)
+{
+    for (const char* text : {"", "[SwingByForm]\nStartentfernung=140\n"}) {
+        ManoeverEingabe e;
+        e.Liste = 3;
+        ASSERT_EQ(EingabeAusSwingby(TIniDatei::AusText(text), "SwingByForm", e), "") << text;
+        EXPECT_EQ(e.Liste, 5) << text;  // Jupiter
+        EXPECT_EQ(e.Startentfernung, *text ? 140 : 150) << text;
+        EXPECT_EQ(e.Zielentfernung, 778.34);
+        EXPECT_EQ(e.startgeschwindigkeit, 42000);
+        EXPECT_EQ(e.offsetstart, 100000);
+        EXPECT_EQ(e.offsetende, 100000);
+        EXPECT_EQ(e.Masse, 1.9e27);
+        EXPECT_EQ(e.Genauigkeit, 1000);
+        EXPECT_EQ(e.simdauer, 1000);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/dvwerte.hpp"
+#include "core/keepalive.hpp"
 #include "core/planetentabelle.hpp"
 #include "missions/insertion/einschwenken.hpp"
 #include "missions/insertion/einschwenken_dialog.hpp"
@@ -266,6 +267,45 @@ TEST_F(EinschwenkManoeverFenster, BerechnenMitBahnAusSwingby)
     EXPECT_FALSE(f.BerechnenmitVorgabebahn1Click());
     ASSERT_EQ(m.texte.size(), 1);
     EXPECT_EQ(m.texte[0].toStdString(), kEinschwenkMondVorbeiflug);
+}
+
+// While a run of another window holds the program's run lock (a table of a
+// second insertion window writes dVWerte row by row), the commands that
+// would write the burn record refuse with the busy message and leave it.
+TEST_F(EinschwenkManoeverFenster, BurnBleibtWaehrendEinesLaufs)
+{
+    const QString pfad = QDir::temp().filePath("einschwenken_laufsperre.ini");
+    QFile::remove(pfad);
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return pfad; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return pfad; };
+    TEinschwenkenForm f;
+    f.DVEingabe->distanz->SetValue(150000);
+    ASSERT_TRUE(f.DVEingabe->SetdVWerte());
+    f.DVEingabe->distanz->SetValue(98765);
+    // Should the refusal fail, the burn dialog must not block the test.
+    QTimer::singleShot(50, &f, [] {
+        if (QWidget* m = QApplication::activeModalWidget())
+            m->close();
+    });
+    {
+        LaufSperre anderer_lauf;
+        ASSERT_TRUE(anderer_lauf);
+        MeldungsFaenger m;
+        EXPECT_FALSE(f.Vorgabe1Click());
+        EXPECT_FALSE(f.Speichern1Click());
+        EXPECT_FALSE(f.Laden1Click());
+        EXPECT_FALSE(f.BerechnenClick());
+        EXPECT_FALSE(f.WinkelTabelleClick(EinschwenkWinkelBahn::Planetar));
+        ASSERT_EQ(m.texte.size(), 5);
+        for (const QString& text : m.texte)
+            EXPECT_EQ(text.toStdString(), LaufSperre::Meldung);
+        EXPECT_EQ(dVWerte.AenderungsDistanz, 150000);
+        EXPECT_FALSE(QFile::exists(pfad));
+    }
+    // The run over: the dialog's burn counts again.
+    ASSERT_TRUE(f.Speichern1Click());
+    EXPECT_EQ(dVWerte.AenderungsDistanz, 98765);
+    QFile::remove(pfad);
 }
 
 // The planet-orbit window's "Simulation" opens the insertion window
