@@ -163,6 +163,11 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
     connect(Abbruch1, &QAction::triggered, this, [] { SimulationAnhalten(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
+    // Ctrl+V opens "Simulationsvorgaben" also while a number field has the
+    // focus; the fields still paste through Shift+Ins and their context menu.
+    for (TZahlenEdit* f : findChildren<TZahlenEdit*>())
+        f->installEventFilter(this);
+
     EinstellungenLaden();
     SegelGrafikeinstellungen = new TGrafikeinstellungenIonenForm(this);
     // The program's dialogs: creating them applies their stored values.
@@ -251,6 +256,19 @@ void TSonnensegelSimForm::keyPressEvent(QKeyEvent* e)
     // Esc stops a run; it never closes the window.
     if (!EscHaeltLaufAn(e))
         TRechnerDialog::keyPressEvent(e);
+}
+
+bool TSonnensegelSimForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride && Simulationsvorgaben1->isEnabled()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (QKeySequence(k->keyCombination()) == Simulationsvorgaben1->shortcut()) {
+            // Not taken by the field: the menu's shortcut fires.
+            e->ignore();
+            return true;
+        }
+    }
+    return TRechnerDialog::eventFilter(o, e);
 }
 
 bool TSonnensegelSimForm::sweep(int& parameter, std::vector<bool>& ausgaben)

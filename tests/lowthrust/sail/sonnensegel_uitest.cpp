@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -361,4 +364,29 @@ TEST_F(SegelFenster, GitterUndEingabenInDateien)
     TSonnensegelSimForm& neu = oeffnen();
     EXPECT_TRUE(neu.Grafikenanzeigen->isChecked());
     EXPECT_EQ(neu.Simdauer->Value(), 77);
+}
+
+TEST_F(SegelFenster, StrgVOeffnetSimulationsvorgabenAuchAusEinemFeld)
+{
+    // The number field would take Ctrl+V as paste; the menu's shortcut wins,
+    // Shift+Ins still pastes.
+    TSonnensegelSimForm& d = oeffnen();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    IonentriebwerkSimSettingsForm()->hide();
+    d.Zielentfernung->setFocus();
+    d.Zielentfernung->setText(QStringLiteral("34"));
+    d.Zielentfernung->setCursorPosition(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("00"));
+    QTest::keyClick(d.Zielentfernung, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(IonentriebwerkSimSettingsForm()->isVisible());
+    EXPECT_EQ(d.Zielentfernung->text(), "34");
+    IonentriebwerkSimSettingsForm()->hide();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.Zielentfernung->setFocus();
+    QTest::keyClick(d.Zielentfernung, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(d.Zielentfernung->text(), "3400");
+    EXPECT_FALSE(IonentriebwerkSimSettingsForm()->isVisible());
 }
