@@ -95,7 +95,8 @@ protected:
 
 private:
     bool lesen(SegelSimEingabe& e);
-    bool ausfuehren(const std::function<void()>& befehl);
+    bool ausfuehren(const std::function<void()>& befehl, Qt::CursorShape zeiger = Qt::BusyCursor);
+    SegelUmgebung umgebung() const;
     bool sweep(int& parameter, std::vector<bool>& ausgaben);
     void einheiten_anzeigen();
 

@@ -19,10 +19,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "charts/bildfenster_window.hpp"
+#include "charts/grafikauswahl.hpp"
+#include "charts/grafikeinstellungen_dialog.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
@@ -296,12 +299,21 @@ TEST_F(SegelFenster, SweepInsTabellenfensterUndAlsGrafik)
         o->stepwert->SetValue(1000);
         o->OkbutClick();
     });
-    QTimer::singleShot(400, [&] { d.Abbruch1->trigger(); });
+    Qt::CursorShape zeiger = Qt::ArrowCursor;
+    QTimer::singleShot(400, [&] {
+        zeiger = d.cursor().shape();
+        d.Abbruch1->trigger();
+    });
     ASSERT_TRUE(d.TabelleBerechnenClick());
+    EXPECT_EQ(zeiger, Qt::WaitCursor);
     const int zeilen = static_cast<int>(Segeltabelle().Anzahl());
     EXPECT_GT(zeilen, 0);
     EXPECT_LT(zeilen, 100);
     EXPECT_EQ(t.RowCount(), zeilen + 1);
+    // The caption still names the value the stop came at; the cursor is
+    // back.
+    EXPECT_TRUE(d.windowTitle().startsWith("Rechne mit ")) << d.windowTitle().toStdString();
+    EXPECT_EQ(d.cursor().shape(), Qt::ArrowCursor);
 
     // The chart of a sweep.
     d.setpvalue->SetValue(1000);
@@ -313,8 +325,39 @@ TEST_F(SegelFenster, SweepInsTabellenfensterUndAlsGrafik)
         o->OkbutClick();
     });
     ASSERT_TRUE(d.GrafikenBerechnenClick());
+    EXPECT_EQ(d.windowTitle(), "Sonnensegeldimulation");
     ASSERT_TRUE(ShowImageForm);
     EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Fläche");
+}
+
+TEST_F(SegelFenster, WegepunkteNachDemEigenenGrafikdialog)
+{
+    // The program-wide value says 10, this window's plot dialog (not
+    // confirmed) 1 hour: a run of 2 days records a waypoint about every
+    // hour, 48 in all, not every 10 hours.
+    struct Zurueck {
+        int alt = ::Wegepunktintervall;
+        ~Zurueck() { ::Wegepunktintervall = alt; }
+    } zurueck;
+    TSonnensegelSimForm& d = oeffnen();
+    sonne(d);
+    ::Wegepunktintervall = 10;
+    d.SegelGrafikeinstellungen->Wegepunktintervall->setValue(1);
+    ASSERT_TRUE(d.Berechnen(SegelStart::Basis));
+    EXPECT_NEAR(static_cast<double>(SegelZustandGlobal().AngetriebenerWeg.size()), 48.0, 2.0);
+
+    // The sweep takes the same number as seconds: 3600 gives the same 48
+    // points, where the program-wide 10 s would keep every step of 1000 s.
+    d.SegelGrafikeinstellungen->Wegepunktintervall->setValue(3600);
+    BeimNaechstenModalen<TSonnenSegelOptForm>([](TSonnenSegelOptForm* o) {
+        o->Selektionsliste->setCurrentRow(0);
+        o->Startwert->SetValue(20000);
+        o->Endwert->SetValue(20000);
+        o->stepwert->SetValue(1);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.TabelleBerechnenClick());
+    EXPECT_NEAR(static_cast<double>(SondenBahnpunkte.size()), 48.0, 2.0);
 }
 
 TEST_F(SegelFenster, GitterUndEingabenInDateien)
