@@ -116,6 +116,9 @@ TEST_F(SegelFenster, GroessendialogUebernimmtFlaecheUndWeltraumwetter)
     std::string flaeche, hoehe, kraft;
     BeimNaechstenModalen<TSonnensegelform>([&](TSonnensegelform* s) {
         EXPECT_EQ(s->windowTitle(), "Solarsegelberechnung");
+        // The empty grid before "Berechnen": two columns, six rows.
+        EXPECT_EQ(s->Tabelle().ColCount(), 2);
+        EXPECT_EQ(s->Tabelle().RowCount(), 6);
         EXPECT_TRUE(s->Button1Click());
         flaeche = s->Tabelle().Cell(1, 1);
         kraft = s->Tabelle().Cell(1, 3);
