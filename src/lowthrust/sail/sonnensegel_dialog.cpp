@@ -33,6 +33,11 @@ TSonnensegelform::TSonnensegelform(QWidget* parent)
     Feldzeile(felder, QStringLiteral("Gesamtmasse in kg"), masse);
     Feldzeile(felder, QStringLiteral("Solar Flux SFU"), SFU);
     Feldzeile(felder, QStringLiteral("Geomagnetischer AP Index"), AP);
+    // Two columns, six rows from the start; "Berechnen" fills them.
+    tabelle_.SetColCount(2);
+    tabelle_.SetRowCount(6);
+    tabelle_.SetFixedRows(1);
+    tabelle_.SetFixedCols(0);
     Ergebnis = new erg::ErgebnisAnsicht(tabelle_, this);
     Ergebnis->setObjectName(QStringLiteral("Ergebnis"));
     Ergebnis->setMinimumSize(340, Ergebnis->HoeheFuerZeilen(6));

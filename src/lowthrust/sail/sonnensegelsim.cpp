@@ -169,16 +169,13 @@ void SegelStartzustand(Himmelskoerper& sonde, const TSimType& sim, double Px, do
 
 double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel)
 {
-    // The coast keeps the sail phase's orbits in the record: the chart and
-    // a later report show the run's start and end orbit.
-    const TOrbitalelements startbahn = sim.Startbahn, endbahn = sim.Endbahn;
+    // The record then holds the coast's start and end orbit (the chart's
+    // "Startbahn" and "Endbahn", the sweep's orbit columns).
     const double T = sim.Abbruchzeit;
     sim.Wegepunkte = true;
     sim.Abbruchkriterium = DistanzErreicht;
     sim.Maxentfernung = ziel;
     FreiflugSimulation(sonde, sim);
-    sim.Startbahn = startbahn;
-    sim.Endbahn = endbahn;
     return std::trunc(T + sim.Abbruchzeit);
 }
 
@@ -288,7 +285,7 @@ std::vector<double> SegelSweepWerte(double a, double b, double c)
 
 std::string SegelSweepTitel(double v, double b) { return Format("Rechne mit %.1n (bis %.1n)", {v, b}); }
 
-void SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, const SegelUmgebung& u,
+bool SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, const SegelUmgebung& u,
                                  const TIonentriebwerkSimEinstellungen& settings, int item, double a, double b,
                                  double c, SegelTabellenwerte& t,
                                  const std::function<void(double v, double b)>& fortschritt)
@@ -302,7 +299,7 @@ void SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, cons
             fortschritt(v, b);
         KeepAlive();
         if (SimulationAbgebrochen())
-            return;
+            return false;
         TSimType& sim = z.Segelsim;
         SegelEingabenLesen(e, u, settings, sim);
         Himmelskoerper& sonde = z.Segelsonde;
@@ -319,14 +316,9 @@ void SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, cons
                 sonde.vx = 0;
                 sonde.vy = v;
                 break;
-            case 2:
-                SegelStartzustand(sonde, sim, -(v * F + R), 0, 0, e.startgeschwindigkeit);
-                sim.NachInnen = e.Zielentfernung < v;
-                break;
-            case 3:
-                sim.zielentfernung = v * F + R;
-                sim.NachInnen = v < e.Startentfernung;
-                break;
+            // The direction of the stop tests stays that of the two fields.
+            case 2: SegelStartzustand(sonde, sim, -(v * F + R), 0, 0, e.startgeschwindigkeit); break;
+            case 3: sim.zielentfernung = v * F + R; break;
             case 4: s.EntfernungStart = v * F + R; break;
             case 5: s.EntfernungEnde = v * F + R; break;
             case 6: s.Perihel = v * F + R; break;
@@ -337,7 +329,9 @@ void SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, cons
         sail_lauf_pruefen();
         if (s.ffreiflug) {
             const double T = sim.Abbruchzeit;
-            sim.Gesamtzeit = SegelFreiflug(sonde, sim, sim.zielentfernung);
+            // The coast ends at the field's target, also when the target is
+            // the swept input.
+            sim.Gesamtzeit = SegelFreiflug(sonde, sim, e.Zielentfernung * F + R);
             sim.Abbruchzeit = T;
         }
         z.Gelaufen = true;
@@ -357,6 +351,7 @@ void SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, cons
         for (std::size_t k = 0; k < 10; ++k)
             t.Spalten[k].push_back(werte[k]);
     }
+    return true;
 }
 
 void SegelTabelleSchreiben(const SegelTabellenwerte& t, int item, const std::vector<bool>& ausgaben,

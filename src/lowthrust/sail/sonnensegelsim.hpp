@@ -95,7 +95,8 @@ enum class SegelStart { Basis = 0, Weiter = 1, Gesichert = 2 };
 
 // The coast after the sail phase to the centre distance `ziel` (m): path
 // into SondenBahnpunkte; returns the whole time trunc(sail time + coast
-// time); Abbruchzeit then holds the coast's time.
+// time); Abbruchzeit, Startbahn and Endbahn then hold the coast's time and
+// orbits.
 double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel);
 
 // The circular speed at the run's current distance around the Earth (when
@@ -117,9 +118,11 @@ std::string SegelSweepTitel(double v, double b);
 
 // The sweep (`TabellenwerteBerechnen`): the columns emptied, then one sail
 // run (and coast) per value with input `item` (0..7 of SegelParameterTexte)
-// set to v. `fortschritt(v, b)` is called before each run; the stop flag ends
-// the sweep before the next run, the rows so far kept.
-void SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, const SegelUmgebung& u,
+// set to v (the direction of the distance stop tests and the coast's target
+// stay those of the fields). `fortschritt(v, b)` is called before each run;
+// the stop flag ends the sweep before the next run, the rows so far kept.
+// Returns true when every value ran.
+bool SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, const SegelUmgebung& u,
                                  const TIonentriebwerkSimEinstellungen& settings, int item, double a, double b,
                                  double c, SegelTabellenwerte& t,
                                  const std::function<void(double v, double b)>& fortschritt = {});

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "charts/bildfenster_window.hpp"
@@ -163,6 +164,11 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
     connect(Abbruch1, &QAction::triggered, this, [] { SimulationAnhalten(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
+    // Ctrl+V opens "Simulationsvorgaben" also while a number field has the
+    // focus; the fields still paste through Shift+Ins and their context menu.
+    for (TZahlenEdit* f : findChildren<TZahlenEdit*>())
+        f->installEventFilter(this);
+
     EinstellungenLaden();
     SegelGrafikeinstellungen = new TGrafikeinstellungenIonenForm(this);
     // The program's dialogs: creating them applies their stored values.
@@ -202,7 +208,16 @@ bool TSonnensegelSimForm::lesen(SegelSimEingabe& e)
     return IonentriebwerkSimSettingsForm()->SimWerteSetzen();
 }
 
-bool TSonnensegelSimForm::ausfuehren(const std::function<void()>& befehl)
+SegelUmgebung TSonnensegelSimForm::umgebung() const
+{
+    SegelUmgebung u = SegelUmgebung::Aktuell();
+    // The waypoint interval as this window's plot dialog shows it, confirmed
+    // or not, whatever another window's plot dialog last set.
+    u.Wegepunktintervall = SegelGrafikeinstellungen->Wegepunktintervall->value();
+    return u;
+}
+
+bool TSonnensegelSimForm::ausfuehren(const std::function<void()>& befehl, Qt::CursorShape zeiger)
 {
     QList<QWidget*> gesperrt;
     for (QWidget* w : {static_cast<QWidget*>(IonentriebwerkSimSettingsForm()),
@@ -218,7 +233,7 @@ bool TSonnensegelSimForm::ausfuehren(const std::function<void()>& befehl)
             a->setEnabled(false);
             aus << a;
         }
-    setCursor(Qt::BusyCursor);
+    setCursor(zeiger);
     const bool ok = Lauf(nullptr, befehl);
     unsetCursor();
     for (QAction* a : aus)
@@ -235,7 +250,7 @@ bool TSonnensegelSimForm::Berechnen(SegelStart start)
         return false;
     SaveFormValues(this, IniDateiPfadQt(), kSektion);
     BildfensterAlleFreigeben();
-    const SegelUmgebung u = SegelUmgebung::Aktuell();
+    const SegelUmgebung u = umgebung();
     const TIonentriebwerkSimEinstellungen settings = Simeinstellungen;
     const bool ok = ausfuehren([&] { SegelLauf(SegelZustandGlobal(), start, e, u, settings, tabelle_); });
     if (ok && Grafikenanzeigen->isChecked()) {
@@ -253,6 +268,19 @@ void TSonnensegelSimForm::keyPressEvent(QKeyEvent* e)
         TRechnerDialog::keyPressEvent(e);
 }
 
+bool TSonnensegelSimForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride && Simulationsvorgaben1->isEnabled()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (QKeySequence(k->keyCombination()) == Simulationsvorgaben1->shortcut()) {
+            // Not taken by the field: the menu's shortcut fires.
+            e->ignore();
+            return true;
+        }
+    }
+    return TRechnerDialog::eventFilter(o, e);
+}
+
 bool TSonnensegelSimForm::sweep(int& parameter, std::vector<bool>& ausgaben)
 {
     SegelSimEingabe e;
@@ -268,15 +296,21 @@ bool TSonnensegelSimForm::sweep(int& parameter, std::vector<bool>& ausgaben)
     const double a = opt->Startwert->Value(), b = opt->Endwert->Value(), c = opt->stepwert->Value();
     if (!lesen(e))
         return false;
-    const SegelUmgebung u = SegelUmgebung::Aktuell();
+    const SegelUmgebung u = umgebung();
     const TIonentriebwerkSimEinstellungen settings = Simeinstellungen;
     const int item = parameter;
-    setCursor(Qt::WaitCursor);
-    const bool ok = ausfuehren([&] {
-        SegelTabellenwerteBerechnen(SegelZustandGlobal(), e, u, settings, item, a, b, c, Segeltabelle(),
-                                    [this](double v, double bis) { setWindowTitle(QText(SegelSweepTitel(v, bis))); });
-    });
-    setWindowTitle(kTitelNachSweep);
+    bool fertig = false;
+    const bool ok = ausfuehren(
+        [&] {
+            fertig = SegelTabellenwerteBerechnen(
+                SegelZustandGlobal(), e, u, settings, item, a, b, c, Segeltabelle(),
+                [this](double v, double bis) { setWindowTitle(QText(SegelSweepTitel(v, bis))); });
+        },
+        Qt::WaitCursor);
+    // A stopped or refused sweep leaves the caption at the last value it
+    // started.
+    if (ok && fertig)
+        setWindowTitle(kTitelNachSweep);
     return ok;
 }
 

@@ -91,10 +91,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     bool lesen(SegelSimEingabe& e);
-    bool ausfuehren(const std::function<void()>& befehl);
+    bool ausfuehren(const std::function<void()>& befehl, Qt::CursorShape zeiger = Qt::BusyCursor);
+    SegelUmgebung umgebung() const;
     bool sweep(int& parameter, std::vector<bool>& ausgaben);
     void einheiten_anzeigen();
 

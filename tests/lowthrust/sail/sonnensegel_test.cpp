@@ -271,6 +271,48 @@ TEST_F(SegelLaeufe, FreiflugBisZurZielentfernungMitRadius)
     EXPECT_NEAR(z.Segelsim.Currentdistance, 165e9 + 696265e3, 1e7);
     EXPECT_NE(wert(tab, "Missionszeit mit Freiflugphase"), "");
     EXPECT_GT(z.Segelsim.Gesamtzeit, 0.0);
+
+    // The record holds the coast's orbits: its start orbit is the one the
+    // sail raised, no longer the start orbit of the sail phase, and the
+    // coast keeps it. Without the sail the semi-major axis would stay at
+    // the vis-viva value a0 = mu / (2 mu / r0 - v0^2) = 165,8 Mill. km; 50
+    // days of about 1,6e-4 m/s^2 along the velocity add some 680 m/s and
+    // raise it by about 5 %.
+    const double mu = 6.67408e-11 * 1.98892e30;
+    const double r0 = 150e9 + 696265e3;
+    const double a0 = mu / (2.0 * mu / r0 - 31000.0 * 31000.0);
+    EXPECT_GT(z.Segelsim.Startbahn.Halbachse, 1.02 * a0);
+    EXPECT_NEAR(z.Segelsim.Startbahn.Halbachse, z.Segelsim.Endbahn.Halbachse, 1e-4 * a0);
+
+    // A sweep of the target distance: the coast still ends at the field's
+    // 165 Mill. km, not at the swept 160.
+    SegelTabellenwerte t;
+    ASSERT_TRUE(SegelTabellenwerteBerechnen(z, e, u, settings, 3, 160, 160, 10, t));
+    ASSERT_EQ(t.Anzahl(), 1u);
+    EXPECT_NEAR(t.Spalten[3][0], 165.0, 0.01);
+}
+
+TEST_F(SegelLaeufe, SweepBehaeltDieRichtungDerFelder)
+{
+    // Start 150, target 3400 in the fields: an outward flight that stops
+    // once the distance passes the target. A swept target of 100 or a swept
+    // start of 4000 lies beyond it from the start on, so the run stops in
+    // its first steps instead of flying the whole day.
+    settings.Abbruchbedingung = Zieldisterreicht;
+    const struct {
+        int item;
+        double v;
+    } faelle[] = {{3, 100}, {2, 4000}};
+    for (const auto& f : faelle) {
+        SegelTabellenwerte t;
+        ASSERT_TRUE(SegelTabellenwerteBerechnen(z, e, u, settings, f.item, f.v, f.v, 1, t));
+        ASSERT_EQ(t.Anzahl(), 1u);
+        EXPECT_LE(t.Spalten[1][0], 3 * e.setpvalue) << f.item;
+    }
+    // Within the range the run goes on to the time limit.
+    SegelTabellenwerte t;
+    SegelTabellenwerteBerechnen(z, e, u, settings, 3, 3000, 3000, 1, t);
+    EXPECT_NEAR(t.Spalten[1][0], 86400.0, 100.0);
 }
 
 TEST_F(SegelLaeufe, SweepWerteUndAbbruchBehaeltZeilen)

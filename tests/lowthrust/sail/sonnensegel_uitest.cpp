@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,10 +19,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "charts/bildfenster_window.hpp"
+#include "charts/grafikauswahl.hpp"
+#include "charts/grafikeinstellungen_dialog.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
@@ -110,6 +116,9 @@ TEST_F(SegelFenster, GroessendialogUebernimmtFlaecheUndWeltraumwetter)
     std::string flaeche, hoehe, kraft;
     BeimNaechstenModalen<TSonnensegelform>([&](TSonnensegelform* s) {
         EXPECT_EQ(s->windowTitle(), "Solarsegelberechnung");
+        // The empty grid before "Berechnen": two columns, six rows.
+        EXPECT_EQ(s->Tabelle().ColCount(), 2);
+        EXPECT_EQ(s->Tabelle().RowCount(), 6);
         EXPECT_TRUE(s->Button1Click());
         flaeche = s->Tabelle().Cell(1, 1);
         kraft = s->Tabelle().Cell(1, 3);
@@ -293,12 +302,21 @@ TEST_F(SegelFenster, SweepInsTabellenfensterUndAlsGrafik)
         o->stepwert->SetValue(1000);
         o->OkbutClick();
     });
-    QTimer::singleShot(400, [&] { d.Abbruch1->trigger(); });
+    Qt::CursorShape zeiger = Qt::ArrowCursor;
+    QTimer::singleShot(400, [&] {
+        zeiger = d.cursor().shape();
+        d.Abbruch1->trigger();
+    });
     ASSERT_TRUE(d.TabelleBerechnenClick());
+    EXPECT_EQ(zeiger, Qt::WaitCursor);
     const int zeilen = static_cast<int>(Segeltabelle().Anzahl());
     EXPECT_GT(zeilen, 0);
     EXPECT_LT(zeilen, 100);
     EXPECT_EQ(t.RowCount(), zeilen + 1);
+    // The caption still names the value the stop came at; the cursor is
+    // back.
+    EXPECT_TRUE(d.windowTitle().startsWith("Rechne mit ")) << d.windowTitle().toStdString();
+    EXPECT_EQ(d.cursor().shape(), Qt::ArrowCursor);
 
     // The chart of a sweep.
     d.setpvalue->SetValue(1000);
@@ -310,8 +328,39 @@ TEST_F(SegelFenster, SweepInsTabellenfensterUndAlsGrafik)
         o->OkbutClick();
     });
     ASSERT_TRUE(d.GrafikenBerechnenClick());
+    EXPECT_EQ(d.windowTitle(), "Sonnensegeldimulation");
     ASSERT_TRUE(ShowImageForm);
     EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Fläche");
+}
+
+TEST_F(SegelFenster, WegepunkteNachDemEigenenGrafikdialog)
+{
+    // The program-wide value says 10, this window's plot dialog (not
+    // confirmed) 1 hour: a run of 2 days records a waypoint about every
+    // hour, 48 in all, not every 10 hours.
+    struct Zurueck {
+        int alt = ::Wegepunktintervall;
+        ~Zurueck() { ::Wegepunktintervall = alt; }
+    } zurueck;
+    TSonnensegelSimForm& d = oeffnen();
+    sonne(d);
+    ::Wegepunktintervall = 10;
+    d.SegelGrafikeinstellungen->Wegepunktintervall->setValue(1);
+    ASSERT_TRUE(d.Berechnen(SegelStart::Basis));
+    EXPECT_NEAR(static_cast<double>(SegelZustandGlobal().AngetriebenerWeg.size()), 48.0, 2.0);
+
+    // The sweep takes the same number as seconds: 3600 gives the same 48
+    // points, where the program-wide 10 s would keep every step of 1000 s.
+    d.SegelGrafikeinstellungen->Wegepunktintervall->setValue(3600);
+    BeimNaechstenModalen<TSonnenSegelOptForm>([](TSonnenSegelOptForm* o) {
+        o->Selektionsliste->setCurrentRow(0);
+        o->Startwert->SetValue(20000);
+        o->Endwert->SetValue(20000);
+        o->stepwert->SetValue(1);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.TabelleBerechnenClick());
+    EXPECT_NEAR(static_cast<double>(SondenBahnpunkte.size()), 48.0, 2.0);
 }
 
 TEST_F(SegelFenster, GitterUndEingabenInDateien)
@@ -361,4 +410,29 @@ TEST_F(SegelFenster, GitterUndEingabenInDateien)
     TSonnensegelSimForm& neu = oeffnen();
     EXPECT_TRUE(neu.Grafikenanzeigen->isChecked());
     EXPECT_EQ(neu.Simdauer->Value(), 77);
+}
+
+TEST_F(SegelFenster, StrgVOeffnetSimulationsvorgabenAuchAusEinemFeld)
+{
+    // The number field would take Ctrl+V as paste; the menu's shortcut wins,
+    // Shift+Ins still pastes.
+    TSonnensegelSimForm& d = oeffnen();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    IonentriebwerkSimSettingsForm()->hide();
+    d.Zielentfernung->setFocus();
+    d.Zielentfernung->setText(QStringLiteral("34"));
+    d.Zielentfernung->setCursorPosition(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("00"));
+    QTest::keyClick(d.Zielentfernung, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(IonentriebwerkSimSettingsForm()->isVisible());
+    EXPECT_EQ(d.Zielentfernung->text(), "34");
+    IonentriebwerkSimSettingsForm()->hide();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.Zielentfernung->setFocus();
+    QTest::keyClick(d.Zielentfernung, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(d.Zielentfernung->text(), "3400");
+    EXPECT_FALSE(IonentriebwerkSimSettingsForm()->isVisible());
 }
