@@ -40,6 +40,10 @@ Eingabefehler SonnensystemPruefen(const SonnensystemEingabe& e)
         return {"Der Index des Zentralkörpers muss eine ganze Zahl ab 0 sein.", "IndexZentralbody"};
     if (!ganz(e.IndexBeobachtungsBody) || e.IndexBeobachtungsBody < 0)
         return {"Der Index des Beobachtungsobjekts muss eine ganze Zahl ab 0 sein.", "IndexBeobachtungsBody"};
+    // The observed body's orbit is taken around the central body: around itself
+    // it has no orbit (every row would be NaN).
+    if (e.IndexBeobachtungsBody == e.IndexZentralbody)
+        return {"Zentralkörper und Beobachtungsobjekt müssen verschiedene Körper sein.", "IndexBeobachtungsBody"};
     return {};
 }
 

@@ -219,10 +219,13 @@ bool TSolarsystemSimulatorForm::lesen(SonnensystemEingabe& e)
                       {IndexBeobachtungsBody, &e.IndexBeobachtungsBody},
                       {Schrittweite, &e.Schrittweite},
                       {Simulationszeit, &e.Simulationszeit},
-                      {AnzahlZwischenbahnen, &e.AnzahlZwischenbahnen},
-                      {Mzentral, &e.Mzentral}}))
+                      {AnzahlZwischenbahnen, &e.AnzahlZwischenbahnen}}))
         return false;
     e.IsSonne = IsSonne->isChecked();
+    // The mass field counts only with the file-less central body; unticked it
+    // is disabled and its text must not refuse a run.
+    if (e.IsSonne && !FelderLesen({{Mzentral, &e.Mzentral}}))
+        return false;
     e.dir = dir_;
     for (int i = 0; i < Liste->count(); ++i)
         e.dateien.push_back(Liste->item(i)->text().toStdString());

@@ -170,6 +170,7 @@ TEST(Nkoerperfenster, UngueltigeEingabenLaufenNicht)
         {[](SonnensystemEingabe& x) { x.IsSonne = true, x.Mzentral = 0; }, "Mzentral"},
         {[](SonnensystemEingabe& x) { x.IndexZentralbody = -1; }, "IndexZentralbody"},
         {[](SonnensystemEingabe& x) { x.IndexBeobachtungsBody = 0.5; }, "IndexBeobachtungsBody"},
+        {[](SonnensystemEingabe& x) { x.IndexBeobachtungsBody = x.IndexZentralbody; }, "IndexBeobachtungsBody"},
     };
     EXPECT_FALSE(SonnensystemPruefen(sonne_erde()));
     for (const auto& f : faelle) {

@@ -103,6 +103,9 @@ TEST_F(NkoerperfensterFenster, LaufMitTabellenUndGrafik)
     d.Schrittweite->SetValue(86400);
     d.Simulationszeit->SetValue(30);
     d.AnzahlZwischenbahnen->SetValue(3);
+    // The mass of the file-less central body counts only when it is ticked:
+    // unticked (and disabled) its text refuses nothing.
+    d.Mzentral->setText(QStringLiteral("abc"));
     ASSERT_TRUE(d.Button2Click());
     EXPECT_TRUE(d.windowTitle().endsWith(" s gebraucht")) << d.windowTitle().toStdString();
     EXPECT_TRUE(d.Button2->isEnabled());
