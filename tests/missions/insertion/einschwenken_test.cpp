@@ -318,6 +318,33 @@ TEST(EinschwenkVerluste, KeineLoesung)
     EXPECT_EQ(tab.Cell(0, 1), "Keine Lösung gefunden");
 }
 
+// A range shorter than one time step is still searched. 420 kN at
+// 3150 m/s burn 133,33 kg/s: the impulsive 1047,06 kg take 7,853 s, and an
+// end mass of 3386,3 kg leaves propellant for 8,353 s (895,7 m/s), half a
+// 1-s step more. Eight whole steps give 852,2 m/s, more than the 834,3 m/s
+// the target orbit needs, so the search finds a burn between the two.
+TEST(EinschwenkVerluste, SpanneKuerzerAlsEinSchritt)
+{
+    SimulationAbbruchZuruecksetzen();
+    VerlusteEingabe e = erde_verluste();
+    e.Schub = 420000;
+    e.simstep = 1;
+    e.Leermasse = 3386.3;
+    e.Hinflug = true;
+    const VerlusteWerte w = VerlusteWerteBerechnen(e);
+    ASSERT_NEAR(w.Start, 7.853, 0.001);
+    ASSERT_NEAR(w.Brenndauer, 8.3527, 0.001);
+    erg::TErgebnisTabelle tab;
+    ASSERT_EQ(BrenndauerSuchen(e, tab), VerlusteSuche::Gefunden);
+    const double x = Wert(tab, "Brenndauer:");
+    EXPECT_GE(x, 7.85);
+    EXPECT_LE(x, 8.36);
+    EXPECT_GE(Wert(tab, "Reale Geschwindigkeitsänderung:"), 834.3);
+    const double apo = Wert(tab, "Erreichtes Apo:");
+    EXPECT_GT(apo, 0);
+    EXPECT_LT(apo, 60000);
+}
+
 TEST(EinschwenkVerluste, AngehaltenLaesstDieTabelle)
 {
     VerlusteEingabe e = erde_verluste();
