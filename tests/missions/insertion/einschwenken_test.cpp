@@ -180,8 +180,8 @@ TEST(EinschwenkPlanetenumlauf, MondlistenUndBeschreibung)
     EXPECT_EQ(PlanetBeschreibung(mars).substr(0, 49), "Die Bahn von Mars reicht von 206,7 bis 249,2 Mill");
 }
 
-// The Moon (7,38e22 kg, 1738 km): a 100 km circle has vk = 1633,5 m/s; an
-// approach at 2000 m/s reaches √(2000² + 2 vk²) = 3055,9 m/s at the
+// The Moon (7,38e22 kg, 1738 km): a 100 km circle has vk = 1637,0 m/s; an
+// approach at 2000 m/s reaches √(2000² + 2 vk²) = 3059,3 m/s at the
 // periapsis, so 1422,3 m/s are braked; the period is 2π √(r³/GM) = 7054,6 s.
 TEST(EinschwenkMondumlauf, BerechnenUndRinge)
 {
