@@ -178,6 +178,37 @@ TEST_F(EinschwenkFenster, MondumlaufbahnUndPlanetenkette)
     EXPECT_TRUE(m.texte[0].contains("Ring"));
 }
 
+// A table made in the planet window after "Anfangsbahn" leaves its last
+// row as the orbit the chain starts from. Earth (5,9722e24 kg), v∞ 3000 m/s,
+// first orbit 6578 × 600000 km by vis-viva: braked into it 461,31 m/s; the
+// periapsis raised to the Moon's 384400 km at the apoapsis +600,26 m/s
+// (688,57 m/s for the 500000 km of "Anfangsbahn").
+TEST_F(EinschwenkFenster, PlanetenketteNachTabelle)
+{
+    Tmondumlaufbahnen d;
+    d.show();
+    BeimNaechstenModalen<TPlanetenUmlaufbahnForm>([](TPlanetenUmlaufbahnForm* p) {
+        p->nah->setText("6578");
+        p->fern->setText("500000");
+        p->annaeherung->setText("3000");
+        RadioSetzen(p->AnnaeherungGroup, 0);
+        EXPECT_TRUE(p->Berechnenclick());
+        BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) {
+            t->start->SetValue(500000);
+            t->ende->SetValue(600000);
+            t->intervall->SetValue(100000);
+            t->accept();
+        });
+        EXPECT_TRUE(p->TabelleClick(PlanetenTabelle::Maximaldistanz));
+        EXPECT_EQ(tabtest::Zeilen(erg::ErgTab()), 2);
+        p->close();
+    });
+    ASSERT_TRUE(d.planetenbahnClick());
+    EXPECT_NEAR(Wert(erg::ErgTab(), "Abzubremsende Geschwindigkeit für erste Planetenumlaufbahn:"), 461.31, 0.005);
+    EXPECT_NEAR(Wert(erg::ErgTab(), "Abzubremsende Geschwindigkeit in der Apoapsis:"), 600.26, 0.005);
+    EXPECT_TRUE(tabtest::Enthaelt(erg::ErgTab(), "6578 x 600000"));
+}
+
 // "Berechne Annäherung-v": the transfer window of the transfers wing comes
 // modally with the planet; its arrival speed difference is taken over,
 // nothing when it is closed without a computation.
