@@ -270,7 +270,16 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     ASSERT_TRUE(d.BerechnenbutClick(&r));
     EXPECT_EQ(r, VerlusteSuche::Gefunden);
     EXPECT_FALSE(tabtest::Enthaelt(erg::ErgTab(), "Brennzeit 2:"));
-    EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
+    // The caption keeps the best total before the last evaluation: no more
+    // than the 2000 kg of propellant last at 4 × 420/3150 kg/s (3750 s) + 1 s
+    // it starts from, and not below the burn found.
+    const QString titel = d.windowTitle();
+    ASSERT_TRUE(titel.endsWith(" s Brennzeit")) << titel.toStdString();
+    bool zahl = false;
+    const double gezeigt = titel.section(' ', 0, 0).replace(',', '.').toDouble(&zahl);
+    ASSERT_TRUE(zahl) << titel.toStdString();
+    EXPECT_LE(gezeigt, 3751.0);
+    EXPECT_GE(gezeigt, Wert(erg::ErgTab(), "Brenndauer:") - 0.05);
 
     // "Abbrechen" during the design search (0,1-s steps) ends it soon and
     // keeps the table.
