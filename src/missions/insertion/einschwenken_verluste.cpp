@@ -153,7 +153,11 @@ VerlusteSuche BrenndauerSuchen(const VerlusteEingabe& e, erg::TErgebnisTabelle& 
     // that one burn: one evaluation.
     if (!(h > 0))
         h = w.dt / 10;
-    while (h >= w.dt / 10) {
+    // The first pass over the range always runs, however short the range
+    // is; the search ends only after a narrowing has made the step finer
+    // than a tenth of the time step. A step too small to move t on counts
+    // as the end of the range, so the narrowing cannot stall.
+    for (bool weiter = true; weiter;) {
         if (fortschritt)
             fortschritt(B);
         const Bremsergebnis r = Bremsversuch(w, e, t);
@@ -165,11 +169,13 @@ VerlusteSuche BrenndauerSuchen(const VerlusteEingabe& e, erg::TErgebnisTabelle& 
             best = r;
             gefunden = true;
         }
+        const double vorher = t;
         t += h;
-        if (t > E) {
+        if (t > E || t == vorher) {
             t = T - h;
             E = T + h;
             h /= 10;
+            weiter = h >= w.dt / 10;
         }
     }
     if (!gefunden) {

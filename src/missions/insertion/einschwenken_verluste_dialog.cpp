@@ -100,7 +100,8 @@ bool TEinschwenkenUmlaufbahnForm::BerechnenbutClick(VerlusteSuche* ergebnis)
     e.KoerperRadius = ZentralkoerperRadius;
     if (Meldung(VerlustePruefen(e)))
         return false;
-    const QString titel = windowTitle();
+    // The caption shows the best total burn time before each evaluation
+    // and keeps the last one after the search.
     VerlusteSuche r = VerlusteSuche::Angehalten;
     Abbrechen->setEnabled(true);
     const bool gelaufen = Lauf(Berechnenbut, [&] {
@@ -110,7 +111,6 @@ bool TEinschwenkenUmlaufbahnForm::BerechnenbutClick(VerlusteSuche* ergebnis)
         });
     });
     Abbrechen->setEnabled(false);
-    setWindowTitle(titel);
     if (!gelaufen)
         return false;
     if (ergebnis)

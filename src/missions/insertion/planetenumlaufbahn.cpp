@@ -220,8 +220,9 @@ PlanetenTabellenVorgabe PlanetenTabellenvorgabe(const PlanetenUmlaufEingabe& e, 
     return {};
 }
 
-void PlanetenTabelleRechnen(const PlanetenUmlaufEingabe& e, PlanetenTabelle t, double start, double ende,
-                            double intervall, bool grafik, erg::TErgebnisTabelle& tab)
+std::optional<PlanetenUmlaufWerte> PlanetenTabelleRechnen(const PlanetenUmlaufEingabe& e, PlanetenTabelle t,
+                                                          double start, double ende, double intervall, bool grafik,
+                                                          erg::TErgebnisTabelle& tab)
 {
     if (const auto f = eingabe::BereichFehler(start, ende, intervall))
         throw Rechenfehler(*f);
@@ -236,6 +237,7 @@ void PlanetenTabelleRechnen(const PlanetenUmlaufEingabe& e, PlanetenTabelle t, d
     erg::SetGridHeader(tab, titel);
 
     TMesswerte vmax, brems, diff, summe;
+    std::optional<PlanetenUmlaufWerte> letzte;
     for (double x : eingabe::BereichsWerte(start, ende, intervall)) {
         double vinf = e.annaeherung, nah = e.nah, fern = e.fern;
         if (annaeherung)
@@ -254,10 +256,11 @@ void PlanetenTabelleRechnen(const PlanetenUmlaufEingabe& e, PlanetenTabelle t, d
         brems.push_back({x, w.Vbrems, 0});
         diff.push_back({x, dv, 0});
         summe.push_back({x, w.Vbrems + dv, 0});
+        letzte = w;
     }
     erg::AdjustTableWidth(tab);
     if (!grafik)
-        return;
+        return letzte;
 
     // Speeds over speeds or distances: no common scale of both axes (with
     // one, a range of 2000 m/s over 7000 m/s gave a chart a few pixels wide).
@@ -283,6 +286,7 @@ void PlanetenTabelleRechnen(const PlanetenUmlaufEingabe& e, PlanetenTabelle t, d
         GrafikAddSerie(std::move(summe), 255, Format("Für %.0f x %.0f km Bahn", {e.EnddistPeri, e.EnddistApo}));
         break;
     }
+    return letzte;
 }
 
 std::string PlanetBeschreibung(int planet)

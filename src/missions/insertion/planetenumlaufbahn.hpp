@@ -11,6 +11,7 @@
 // MitRadius is set. Speeds m/s. Formulas without a real solution (a speed
 // below the escape speed) give NaN, shown as such.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,9 +100,11 @@ PlanetenTabellenVorgabe PlanetenTabellenvorgabe(const PlanetenUmlaufEingabe& e, 
 // The rows of x = start, start + intervall, … ≤ ende (`annaeherung` taken
 // as v∞ whatever its kind) and the chart's series; with `grafik` the chart
 // is set up (titles, series) for the caller to draw. Refuses a range the
-// loop cannot run.
-void PlanetenTabelleRechnen(const PlanetenUmlaufEingabe& e, PlanetenTabelle t, double start, double ende,
-                            double intervall, bool grafik, erg::TErgebnisTabelle& tab);
+// loop cannot run. Returns the values of the last row, which become the
+// window's values of the orbit computed last (none when no row was made).
+std::optional<PlanetenUmlaufWerte> PlanetenTabelleRechnen(const PlanetenUmlaufEingabe& e, PlanetenTabelle t,
+                                                          double start, double ende, double intervall, bool grafik,
+                                                          erg::TErgebnisTabelle& tab);
 
 // "Die Bahn von … reicht von … bis … Mill km" of the planet row.
 std::string PlanetBeschreibung(int planet);

@@ -256,7 +256,14 @@ bool TPlanetenUmlaufbahnForm::TabelleClick(PlanetenTabelle t)
         b = d.Werte();
     }
     const bool grafik = Grafikanzeigen->isChecked();
-    if (!Rechnen([&] { PlanetenTabelleRechnen(e, t, b.start, b.ende, b.intervall, grafik, erg::ErgTab()); }))
+    // Every row computes an orbit: the last one is the orbit computed last,
+    // which a caller reads after a modal showing.
+    if (!Rechnen([&] {
+            if (const auto letzte = PlanetenTabelleRechnen(e, t, b.start, b.ende, b.intervall, grafik, erg::ErgTab())) {
+                Werte = *letzte;
+                mitradius_letzte_ = e.MitRadius;
+            }
+        }))
         return false;
     if (grafik) {
         BildfensterAlleSchliessen();

@@ -47,7 +47,8 @@ public:
     QPushButton* Simulationsbutton = nullptr;
     QPushButton* Button1 = nullptr;
 
-    // The values of the last computation (zero before the first).
+    // The values of the last computation (zero before the first): of
+    // "Anfangsbahn" or of a table's last row.
     PlanetenUmlaufWerte Werte;
     // Its periapsis and apoapsis as centre distances, km (the planet's
     // radius added when the distances count from the surface).

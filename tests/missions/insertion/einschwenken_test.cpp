@@ -180,8 +180,8 @@ TEST(EinschwenkPlanetenumlauf, MondlistenUndBeschreibung)
     EXPECT_EQ(PlanetBeschreibung(mars).substr(0, 49), "Die Bahn von Mars reicht von 206,7 bis 249,2 Mill");
 }
 
-// The Moon (7,38e22 kg, 1738 km): a 100 km circle has vk = 1633,5 m/s; an
-// approach at 2000 m/s reaches √(2000² + 2 vk²) = 3055,9 m/s at the
+// The Moon (7,38e22 kg, 1738 km): a 100 km circle has vk = 1637,0 m/s; an
+// approach at 2000 m/s reaches √(2000² + 2 vk²) = 3059,3 m/s at the
 // periapsis, so 1422,3 m/s are braked; the period is 2π √(r³/GM) = 7054,6 s.
 TEST(EinschwenkMondumlauf, BerechnenUndRinge)
 {
@@ -316,6 +316,33 @@ TEST(EinschwenkVerluste, KeineLoesung)
     EXPECT_EQ(BrenndauerSuchen(e, tab), VerlusteSuche::KeineLoesung);
     EXPECT_EQ(tabtest::Zeilen(tab), 1);
     EXPECT_EQ(tab.Cell(0, 1), "Keine Lösung gefunden");
+}
+
+// A range shorter than one time step is still searched. 420 kN at
+// 3150 m/s burn 133,33 kg/s: the impulsive 1047,06 kg take 7,853 s, and an
+// end mass of 3386,3 kg leaves propellant for 8,353 s (895,7 m/s), half a
+// 1-s step more. Eight whole steps give 852,2 m/s, more than the 834,3 m/s
+// the target orbit needs, so the search finds a burn between the two.
+TEST(EinschwenkVerluste, SpanneKuerzerAlsEinSchritt)
+{
+    SimulationAbbruchZuruecksetzen();
+    VerlusteEingabe e = erde_verluste();
+    e.Schub = 420000;
+    e.simstep = 1;
+    e.Leermasse = 3386.3;
+    e.Hinflug = true;
+    const VerlusteWerte w = VerlusteWerteBerechnen(e);
+    ASSERT_NEAR(w.Start, 7.853, 0.001);
+    ASSERT_NEAR(w.Brenndauer, 8.3527, 0.001);
+    erg::TErgebnisTabelle tab;
+    ASSERT_EQ(BrenndauerSuchen(e, tab), VerlusteSuche::Gefunden);
+    const double x = Wert(tab, "Brenndauer:");
+    EXPECT_GE(x, 7.85);
+    EXPECT_LE(x, 8.36);
+    EXPECT_GE(Wert(tab, "Reale Geschwindigkeitsänderung:"), 834.3);
+    const double apo = Wert(tab, "Erreichtes Apo:");
+    EXPECT_GT(apo, 0);
+    EXPECT_LT(apo, 60000);
 }
 
 TEST(EinschwenkVerluste, AngehaltenLaesstDieTabelle)

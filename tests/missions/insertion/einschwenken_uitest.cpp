@@ -178,6 +178,37 @@ TEST_F(EinschwenkFenster, MondumlaufbahnUndPlanetenkette)
     EXPECT_TRUE(m.texte[0].contains("Ring"));
 }
 
+// A table made in the planet window after "Anfangsbahn" leaves its last
+// row as the orbit the chain starts from. Earth (5,9722e24 kg), v∞ 3000 m/s,
+// first orbit 6578 × 600000 km by vis-viva: braked into it 461,31 m/s; the
+// periapsis raised to the Moon's 384400 km at the apoapsis +600,26 m/s
+// (688,57 m/s for the 500000 km of "Anfangsbahn").
+TEST_F(EinschwenkFenster, PlanetenketteNachTabelle)
+{
+    Tmondumlaufbahnen d;
+    d.show();
+    BeimNaechstenModalen<TPlanetenUmlaufbahnForm>([](TPlanetenUmlaufbahnForm* p) {
+        p->nah->setText("6578");
+        p->fern->setText("500000");
+        p->annaeherung->setText("3000");
+        RadioSetzen(p->AnnaeherungGroup, 0);
+        EXPECT_TRUE(p->Berechnenclick());
+        BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) {
+            t->start->SetValue(500000);
+            t->ende->SetValue(600000);
+            t->intervall->SetValue(100000);
+            t->accept();
+        });
+        EXPECT_TRUE(p->TabelleClick(PlanetenTabelle::Maximaldistanz));
+        EXPECT_EQ(tabtest::Zeilen(erg::ErgTab()), 2);
+        p->close();
+    });
+    ASSERT_TRUE(d.planetenbahnClick());
+    EXPECT_NEAR(Wert(erg::ErgTab(), "Abzubremsende Geschwindigkeit für erste Planetenumlaufbahn:"), 461.31, 0.005);
+    EXPECT_NEAR(Wert(erg::ErgTab(), "Abzubremsende Geschwindigkeit in der Apoapsis:"), 600.26, 0.005);
+    EXPECT_TRUE(tabtest::Enthaelt(erg::ErgTab(), "6578 x 600000"));
+}
+
 // "Berechne Annäherung-v": the transfer window of the transfers wing comes
 // modally with the planet; its arrival speed difference is taken over,
 // nothing when it is closed without a computation.
@@ -239,7 +270,16 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     ASSERT_TRUE(d.BerechnenbutClick(&r));
     EXPECT_EQ(r, VerlusteSuche::Gefunden);
     EXPECT_FALSE(tabtest::Enthaelt(erg::ErgTab(), "Brennzeit 2:"));
-    EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
+    // The caption keeps the best total before the last evaluation: no more
+    // than the 2000 kg of propellant last at 4 × 420/3150 kg/s (3750 s) + 1 s
+    // it starts from, and not below the burn found.
+    const QString titel = d.windowTitle();
+    ASSERT_TRUE(titel.endsWith(" s Brennzeit")) << titel.toStdString();
+    bool zahl = false;
+    const double gezeigt = titel.section(' ', 0, 0).replace(',', '.').toDouble(&zahl);
+    ASSERT_TRUE(zahl) << titel.toStdString();
+    EXPECT_LE(gezeigt, 3751.0);
+    EXPECT_GE(gezeigt, Wert(erg::ErgTab(), "Brenndauer:") - 0.05);
 
     // "Abbrechen" during the design search (0,1-s steps) ends it soon and
     // keeps the table.
