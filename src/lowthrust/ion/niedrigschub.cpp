@@ -1,5 +1,6 @@
 #include "lowthrust/ion/niedrigschub.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -151,8 +152,10 @@ Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const Niedrigsch
 
 std::string NiedrigschubStartFrage(const NiedrigschubEingabe& e)
 {
+    // The run puts apsides entered the wrong way round in order, so the
+    // comparison does too.
     const double h = std::fabs(e.Startentfernung);
-    if (!(h < e.StartPeri) && !(h > e.StartApo))
+    if (!(h < std::min(e.StartPeri, e.StartApo)) && !(h > std::max(e.StartPeri, e.StartApo)))
         return {};
     return Format("Startfentfernung %f liegt nicht innerhalb der Startbahn (%f x %f).\rTrotzdem fortfahren",
                   {e.Startentfernung, e.StartPeri, e.StartApo});

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "charts/xygrafik.hpp"
 #include "core/keepalive.hpp"
@@ -163,6 +164,8 @@ TEST_F(Gravitationsverlust, PruefungUndStartfrage)
         NiedrigschubEingabe e;
         e.Startentfernung = s.h;
         EXPECT_EQ(!NiedrigschubStartFrage(e).empty(), s.frage) << s.h;
+        std::swap(e.StartPeri, e.StartApo);
+        EXPECT_EQ(!NiedrigschubStartFrage(e).empty(), s.frage) << s.h << " (Apsiden vertauscht)";
     }
     NiedrigschubEingabe e;
     e.Startentfernung = 100;
