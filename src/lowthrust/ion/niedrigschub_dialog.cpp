@@ -258,7 +258,7 @@ bool TNiedrigschubForm::BerechnenbutClick()
     const std::string frage = NiedrigschubStartFrage(e);
     if (!frage.empty() && FrageBox(this, windowTitle(), QText(frage), false) != FrageAntwort::Ja)
         return false;
-    EinstellungenSpeichern();
+    SaveFormValuesIni(this);
     const NiedrigschubKoerper k = NiedrigschubKoerper::Aktuell();
     const bool ok = ausfuehren(Berechnenbut, [&] { NiedrigschubBerechnen(e, k, erg::ErgTab()); });
     zurueckschreiben(e);
@@ -281,7 +281,7 @@ bool TNiedrigschubForm::TabellenbutClick()
         return false;
     }
     erg::ClearGrid(erg::ErgTab());
-    EinstellungenSpeichern();
+    SaveFormValuesIni(this);
     int item = -1;
     std::vector<bool> ausgaben;
     double x0 = 0, x1 = 0, dx = 0;

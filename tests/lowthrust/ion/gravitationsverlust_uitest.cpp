@@ -163,6 +163,12 @@ TEST_F(GravitationsverlustFenster, BerechnenMitFrageBerichtUndGrafik)
     EXPECT_FALSE(d.BerechnenbutClick());
     EXPECT_EQ(meldung, "Der spezifische Impuls muss größer als 0 m/s sein.");
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+
+    // What is changed after a run is still saved when the window closes.
+    d.spezifischertImpuls->SetValue(4000);
+    d.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(oeffnen().spezifischertImpuls->Value(), 4000);
 }
 
 TEST_F(GravitationsverlustFenster, AbbruchUndSchliessenWaehrendDesLaufs)
