@@ -8,6 +8,7 @@
 
 #include "core/simulation/simulation.hpp"
 #include "freiflug_referenz.hpp"
+#include "nkoerper_referenz.hpp"
 
 namespace {
 
@@ -15,39 +16,6 @@ constexpr double GM_erde = 3.9858940576e14;
 
 BENCHMARK(BM_FreiflugSchritt);
 
-void BM_NKoerperSchritt10(benchmark::State& state) {
-    constexpr int schritte = 10000;
-    Koerperarray start(10);
-    for (int i = 0; i < 10; ++i) {
-        HimmelskoerperLeeren(start[i]);
-        if (i == 0) {
-            start[i].Masse = 1.98892e30;
-            continue;
-        }
-        const double r = 5e10 * i, phi = i * 0.7;
-        const double v = std::sqrt(6.67408e-11 * 1.98892e30 / r);
-        start[i].Masse = 1e24 * i;
-        start[i].Radius = 1e6;
-        start[i].Px = r * std::cos(phi);
-        start[i].Py = r * std::sin(phi);
-        start[i].Pz = 1e8 * i;
-        start[i].vx = -v * std::sin(phi);
-        start[i].vy = v * std::cos(phi);
-    }
-    TSimType s;
-    SimTypeVorbelegen(s);
-    s.Step = 3600;
-    s.Maxzeit = (schritte - 0.5) * 3600;
-    s.IndexBody = 0;
-    s.Indexobjekt = 3;
-    for (auto _ : state) {
-        Koerperarray k = start;
-        s.Abbruchzeit = 0;
-        NKoerperSimulation(k, s);
-        benchmark::DoNotOptimize(k[3].Px);
-    }
-    state.counters["Schritt"] = pro_schritt(schritte);
-}
 BENCHMARK(BM_NKoerperSchritt10);
 
 void BM_Bahnzerfall(benchmark::State& state) {

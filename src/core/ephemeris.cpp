@@ -25,7 +25,11 @@ struct Regeln {
 };
 
 constexpr Regeln neo_regeln{"RADIUS ", true, false, 300.0, "MASS X10^", true, true, 1e10, false};
-constexpr Regeln simulator_regeln{"radius ", false, true, 0.0, "Mass (10^", false, false, 1e12, true};
+// Both readers take the mantissa after the first "=" behind the mass key: a
+// header line such as "Mean radius (km) = 1737.4   Mass (10^22 kg) = 7.349"
+// holds the radius's "=" first, and the first "=" of the line would make the
+// radius the mantissa.
+constexpr Regeln simulator_regeln{"radius ", false, true, 0.0, "Mass (10^", false, true, 1e12, true};
 
 enum class Ausgang { Gelesen, KeinStart, Fehler };
 

@@ -35,7 +35,8 @@ enum class KoerperDateiStatus {
 
 // Reader of the solar-system simulator: the record is emptied
 // (HimmelskoerperLeeren) and filled; radius key "radius " and mass key
-// "Mass (10^" as written; radius 0 and mass 1e12 kg when their lines are
+// "Mass (10^" as written (the mantissa after the first "=" behind the key,
+// as the other reader takes it); radius 0 and mass 1e12 kg when their lines are
 // missing; a radius that is no number is an error. On KeinStart and Fehler
 // the record is unchanged.
 KoerperDateiStatus KoerperDateiLesen(const std::string& dateiname, Himmelskoerper& k, std::string* fehler = nullptr);

@@ -187,6 +187,16 @@ TEST(Ephemeriden, SimulatorLeser) {
     EXPECT_DOUBLE_EQ(k.Masse, 1e12);
     EXPECT_DOUBLE_EQ(k.Radius, 0.0);
 
+    // Radius and mass on one line, in either order: the mantissa follows the
+    // "=" behind the mass key, not the radius's "=" (which gave 1737.4e22 kg).
+    for (const char* name : {"ephemeris_radius_und_masse.txt", "ephemeris_masse_und_radius.txt"}) {
+        SCOPED_TRACE(name);
+        k = geladen();
+        ASSERT_EQ(KoerperDateiLesen(datei(name), k, &fehler), KoerperDateiStatus::Gelesen);
+        EXPECT_DOUBLE_EQ(k.Masse, 7.349e22);
+        EXPECT_DOUBLE_EQ(k.Radius, 1737400.0);
+    }
+
     k = geladen();
     EXPECT_EQ(KoerperDateiLesen(datei("ephemeris_kein_soe.txt"), k, &fehler), KoerperDateiStatus::KeinStart);
     EXPECT_EQ(k.Name, "Alt");

@@ -3,7 +3,9 @@
 // exactly as it was and gives a message; a file read gives finite values
 // (NaN and infinite values are refused), the same state from both readers,
 // keeps the fields the near-Earth reader does not set, and a name of at most
-// 255 bytes.
+// 255 bytes. Both readers take the mass mantissa by the same rule (after the
+// first "=" behind their key): the file with the simulator's key written as
+// the near-Earth reader's key gives that reader the simulator's mass.
 #include "fuzz/fuzz_hilfe.hpp"
 
 #include "core/ephemeris.hpp"
@@ -23,6 +25,29 @@ Himmelskoerper markiert()
         *f = (w *= -3.5);
     k.Name = "Markierung";
     return k;
+}
+
+// The text with every "MASS X10^" (any case) made unreadable and every
+// "Mass (10^" written as "MASS X10^" (both nine characters): the near-Earth
+// reader then finds its mass where the simulator's reader finds its own.
+std::string schluessel_getauscht(std::string_view text)
+{
+    std::string s(text);
+    const std::string neo = "MASS X10^";
+    for (std::size_t i = 0; i + neo.size() <= s.size(); ++i) {
+        bool treffer = true;
+        for (std::size_t j = 0; j < neo.size() && treffer; ++j) {
+            char c = s[i + j];
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+            treffer = c == neo[j];
+        }
+        if (treffer)
+            s[i + 4] = '_';
+    }
+    for (std::size_t p = s.find("Mass (10^"); p != std::string::npos; p = s.find("Mass (10^", p + 1))
+        s.replace(p, neo.size(), neo);
+    return s;
 }
 
 bool gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
@@ -83,5 +108,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         FUZZ_PRUEFE(gleich(neo.Px, sim.Px) && gleich(neo.Py, sim.Py) && gleich(neo.Pz, sim.Pz) &&
                         gleich(neo.vx, sim.vx) && gleich(neo.vy, sim.vy) && gleich(neo.vz, sim.vz),
                     "the two readers read different states");
+    // The same mass from the near-Earth reader when the keys are swapped
+    // (unless neither found a usable mass line and each kept its default).
+    if (s == KoerperDateiStatus::Gelesen) {
+        const std::string getauscht = fuzz::datei(
+            "ephemeris_getauscht.txt",
+            schluessel_getauscht(std::string_view(reinterpret_cast<const char*>(daten), groesse)));
+        Himmelskoerper neo2 = vorher;
+        if (EphemeridenDateiLesen(getauscht, neo2))
+            FUZZ_PRUEFE(gleich(neo2.Masse, sim.Masse) || (sim.Masse == 1e12 && neo2.Masse == 1e10),
+                        "the readers took different masses from the same line: " + fuzz::zeige(sim.Masse) +
+                            " and " + fuzz::zeige(neo2.Masse));
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/transferuebergabe.hpp"
+#include "missions/insertion/einschwenken.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
@@ -68,10 +69,10 @@ TPlanetenUmlaufbahnForm::TPlanetenUmlaufbahnForm(QWidget* parent)
     CalcAnnaerungsV = Knopf(this, "CalcAnnaerungsV", QStringLiteral("Berechne \nAnnäherung-v"), false);
     Simulationsbutton = Knopf(this, "Simulationsbutton", QStringLiteral("Simulation"), false);
     Button1 = Knopf(this, "Button1", QStringLiteral("&Schließen"), false);
-    // The transfer window comes from the transfers wing when it is there;
-    // the insertion run is not built yet.
+    // The transfer and insertion windows are reached through menu commands
+    // when they are there.
     CalcAnnaerungsV->setEnabled(menu::IstRegistriert(kPlanetentransferModal));
-    Simulationsbutton->setEnabled(false);
+    Simulationsbutton->setEnabled(menu::IstRegistriert(kEinschwenkenModal));
 
     auto* felder = new QGridLayout;
     felder->addWidget(new QLabel(QStringLiteral("Planet:"), this), 0, 0);
@@ -131,6 +132,7 @@ TPlanetenUmlaufbahnForm::TPlanetenUmlaufbahnForm(QWidget* parent)
     connect(Tabellemaximaldistanz, &QPushButton::clicked, this,
             [this] { TabelleClick(PlanetenTabelle::Maximaldistanz); });
     connect(CalcAnnaerungsV, &QPushButton::clicked, this, [this] { CalcAnnaerungsVClick(); });
+    connect(Simulationsbutton, &QPushButton::clicked, this, [this] { SimulationsbuttonClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -281,5 +283,22 @@ bool TPlanetenUmlaufbahnForm::CalcAnnaerungsVClick()
         const QSignalBlocker still(liste);
         liste->setCurrentIndex(p);
     }
+    return true;
+}
+
+bool TPlanetenUmlaufbahnForm::SimulationsbuttonClick()
+{
+    const menu::Fabrik* einschwenken = menu::MenuBefehl(kEinschwenkenModal);
+    const int p = liste->currentIndex();
+    if (!einschwenken || p < 0 || p >= kPlanetenumlaufPlaneten)
+        return false;
+    double minimal = 0;
+    if (!FelderLesen({{nah, &minimal}}))
+        return false;
+    setProperty(kUebergabePlanet, p);
+    setProperty(kUebergabeZielentfernung, Planetentabelle[p].Abstand / 1e6);
+    setProperty(kUebergabeMasse, Planetentabelle[p].Masse);
+    setProperty(kUebergabeMinEntfernung, minimal);
+    (*einschwenken)(this);
     return true;
 }

@@ -65,6 +65,11 @@ public:
     // its arrival speed difference becomes the approach value and its
     // planet the chosen one. False when that window is not there.
     bool CalcAnnaerungsVClick();
+    // "Simulation": the insertion window modally with this planet, its
+    // distance and mass and the periapsis distance as the minimum distance
+    // before ignition. False when that window is not there or a field is
+    // not a number.
+    bool SimulationsbuttonClick();
 
 protected:
     void NachDemLaden() override;

@@ -63,8 +63,7 @@ TEST_F(EinschwenkFenster, MenuBefehle)
         ASSERT_NE(f, nullptr) << id;
         (*f)(&haupt);
     }
-    // The insertion run is not registered before it works.
-    EXPECT_FALSE(menu::IstRegistriert("DVManverbeiSwingBy1Click"));
+    EXPECT_TRUE(menu::IstRegistriert("DVManverbeiSwingBy1Click"));
     ASSERT_EQ(OffeneFenster<Tmondumlaufbahnen>().size(), 1);
     EXPECT_EQ(OffeneFenster<Tmondumlaufbahnen>().first()->liste->currentText(), "Mond");
     ASSERT_EQ(OffeneFenster<TEinschwenkenUmlaufbahnForm>().size(), 1);

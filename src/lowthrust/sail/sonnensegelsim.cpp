@@ -1,0 +1,450 @@
+#include "lowthrust/sail/sonnensegelsim.hpp"
+
+#include <cmath>
+
+#include "charts/bahnplots.hpp"
+#include "charts/grafikauswahl.hpp"
+#include "charts/xygrafik.hpp"
+#include "core/keepalive.hpp"
+#include "core/pruefung.hpp"
+#include "core/simulation/simulation.hpp"
+#include "core/simulation/simulation_bericht.hpp"
+#include "core/simulation/simulation_niedrigschub.hpp"
+#include "core/umlaufbahnen.hpp"
+#include "core/zahlenformat.hpp"
+#include "lowthrust/sail/sonnensegel.hpp"
+#include "shell/ausgabe/kleine_eingaben.hpp"
+#include "shell/ausgabe/zentralkoerper.hpp"
+
+using zahlen::Format;
+
+namespace {
+
+// The curve colours of the outputs ($BBGGRR), by output item.
+constexpr int kAusgabefarben[10] = {0xFF0000, 0x800000, 0x808000, 0x0000FF, 0x000080,
+                                    0x00FFFF, 0x00FF00, 0x008000, 0x800080, 0x808080};
+
+bool ist_zeit(int ausgabe) { return ausgabe == 0 || ausgabe == 1; }
+
+bool markiert(const std::vector<bool>& ausgaben, int i)
+{
+    return static_cast<std::size_t>(i) < ausgaben.size() && ausgaben[static_cast<std::size_t>(i)];
+}
+
+TMesswerte geteilt(const TMesswerte& weg, double F)
+{
+    TMesswerte s = weg;
+    for (TMessrecord& p : s) {
+        p.X /= F;
+        p.Y /= F;
+    }
+    return s;
+}
+
+// Outline points carry no colour of their own, so each line is drawn in its
+// series' colour, as the legend shows it.
+void ellipse(const TOrbitalelements& bahn, double F, int farbe, const std::string& legende)
+{
+    TMesswerte s;
+    Ellipsenpunkte(bahn, s, F);
+    GrafikAddSerie(std::move(s), farbe, legende);
+}
+
+void kreis(double r_meter, double F, int farbe, const std::string& legende)
+{
+    TMesswerte s;
+    Kreispunkte(s, r_meter, F);
+    GrafikAddSerie(std::move(s), farbe, legende);
+}
+
+}  // namespace
+
+SegelUmgebung SegelUmgebung::Aktuell()
+{
+    SegelUmgebung u;
+    u.F = ZentralkoerperEinheitFaktor;
+    u.R = ZentralkoerperRadiusMeter;
+    u.Masse = ZentralkoerperMasse;
+    u.Art = ZentralkoerperArt;
+    u.SFU = SonnensegelSFU;
+    u.Ap = SonnensegelAp;
+    u.Zwischenbahnen = ZeichneZwischenbahnen;
+    u.ZwischenbahnenIntervall = AnzahlZwischenbahnen;
+    u.Wegepunktintervall = ::Wegepunktintervall;
+    return u;
+}
+
+SegelZustand& SegelZustandGlobal()
+{
+    static SegelZustand z;
+    return z;
+}
+
+void SegelTabellenwerte::Leeren()
+{
+    for (auto& s : Spalten)
+        s.clear();
+}
+
+SegelTabellenwerte& Segeltabelle()
+{
+    static SegelTabellenwerte t;
+    return t;
+}
+
+Eingabefehler SegelSimPruefen(const SegelSimEingabe& e)
+{
+    const struct {
+        double wert;
+        const char* feld;
+        const char* name;
+    } felder[] = {{e.Startentfernung, "Startentfernung", "Startentfernung"},
+                  {e.Zielentfernung, "Zielentfernung", "Zielentfernung"},
+                  {e.startgeschwindigkeit, "startgeschwindigkeit", "Startgeschwindigkeit"},
+                  {e.Simdauer, "Simdauer", "Simulationsdauer"},
+                  {e.Segelflaeche, "Segelflaeche", "Fläche"},
+                  {e.Startgewicht, "Startgewicht", "Startgewicht"},
+                  {e.setpvalue, "setpvalue", "Schrittweite"},
+                  {e.Reflexion, "Reflexion", "Reflexion"}};
+    for (const auto& f : felder)
+        if (!std::isfinite(f.wert))
+            return {std::string("Der Wert „") + f.name + "“ muss eine gültige Zahl sein.", f.feld};
+    if (!(e.setpvalue > 0))
+        return {"Die Schrittweite muss größer als 0 s sein.", "setpvalue"};
+    if (!(e.Startgewicht > 0))
+        return {"Das Startgewicht muss größer als 0 kg sein.", "Startgewicht"};
+    if (e.Simdauer < 0)
+        return {"Die Simulationsdauer darf nicht negativ sein.", "Simdauer"};
+    return {};
+}
+
+Eingabefehler SegelUmgebungPruefen(const SegelUmgebung& u)
+{
+    if (!(u.Masse > 0) || !std::isfinite(u.Masse) || !(u.F > 0) || !std::isfinite(u.F) || !std::isfinite(u.R))
+        return {"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn unter „Vorgaben“ → "
+                "„Himmelskörper“.",
+                {}};
+    return {};
+}
+
+void SegelEingabenLesen(const SegelSimEingabe& e, const SegelUmgebung& u,
+                        const TIonentriebwerkSimEinstellungen& settings, TSimType& sim)
+{
+    sim.Faktor = u.F;
+    sim.Masse = u.Masse;
+    sim.Radius = u.R;
+    TIonentriebwerkType& it = sim.Ionentriebwerk;
+    it.BetriebBeiBerErde = u.Erde();
+    sim.Step = e.setpvalue;
+    sim.Startgeschwindigkeit = e.startgeschwindigkeit;
+    sim.zielentfernung = e.Zielentfernung * u.F + u.R;
+    sim.Maxzeit = e.Simdauer * 86400.0;
+    sim.Clearwegepunkte = true;
+    sim.Sonnensegel.Masse = e.Startgewicht;
+    sim.Sonnensegel.Flache = e.Segelflaeche;
+    sim.Sonnensegel.Reflexion = e.Reflexion / 100.0;
+    sim.Sonnensegel.SFU = u.SFU;
+    sim.Sonnensegel.Ap = u.Ap;
+    it.Settings = settings;
+    it.Betriebszeit = 0;
+    sim.Gesamtzeit = 0;
+    sim.NachInnen = e.Zielentfernung < e.Startentfernung;
+    it.Zwischenbahnen = u.Zwischenbahnen;
+    it.ZwischenbahnenIntervall = u.ZwischenbahnenIntervall;
+    sim.Wegepunkteintervall = u.Wegepunktintervall * 3600;
+}
+
+void SegelStartzustand(Himmelskoerper& sonde, const TSimType& sim, double Px, double Py, double vx, double vy)
+{
+    HimmelskoerperLeeren(sonde);
+    sonde.Radius = sim.Radius;
+    sonde.Px = Px;
+    sonde.Py = Py;
+    sonde.Pz = 0;
+    sonde.vx = vx;
+    sonde.vy = vy;
+    sonde.vz = 0;
+    sonde.Maximum = std::sqrt(Px * Px + Py * Py);
+}
+
+double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel)
+{
+    // The coast keeps the sail phase's orbits in the record: the chart and
+    // a later report show the run's start and end orbit.
+    const TOrbitalelements startbahn = sim.Startbahn, endbahn = sim.Endbahn;
+    const double T = sim.Abbruchzeit;
+    sim.Wegepunkte = true;
+    sim.Abbruchkriterium = DistanzErreicht;
+    sim.Maxentfernung = ziel;
+    FreiflugSimulation(sonde, sim);
+    sim.Startbahn = startbahn;
+    sim.Endbahn = endbahn;
+    return std::trunc(T + sim.Abbruchzeit);
+}
+
+double SegelKreisgeschwindigkeit(const TSimType& sim)
+{
+    // The Earth measured from its centre, or the Sun, with their own masses.
+    const Tsonne sonne(true);
+    const Terde erde(false);
+    const double km = sim.Currentdistance / 1000.0;
+    return sim.Ionentriebwerk.BetriebBeiBerErde ? erde.Kreisbahngeschwindigkeit(km)
+                                                : sonne.Kreisbahngeschwindigkeit(km);
+}
+
+namespace {
+
+void sail_lauf_pruefen()
+{
+    if (LetzterLauf().Grund == Laufende::Eingabefehler)
+        throw Rechenfehler(LetzterLauf().Meldung);
+}
+
+}  // namespace
+
+void SegelLauf(SegelZustand& z, SegelStart start, const SegelSimEingabe& e, const SegelUmgebung& u,
+               const TIonentriebwerkSimEinstellungen& settings, erg::TErgebnisTabelle& tab)
+{
+    FehlerWerfen(SegelSimPruefen(e));
+    FehlerWerfen(SegelUmgebungPruefen(u));
+    if (start == SegelStart::Weiter && !z.Gelaufen)
+        throw Rechenfehler("Es gibt noch keine berechnete Bahn, an die angeschlossen werden kann. Bitte zuerst "
+                           "„Basisberechnung“ wählen.");
+    if (start == SegelStart::Gesichert && !z.Gesichert)
+        throw Rechenfehler("Es ist keine Bahn gesichert. Bitte zuerst „Sichere Bahndaten“ wählen.");
+
+    TSimType sim = z.Segelsim;
+    SegelEingabenLesen(e, u, settings, sim);
+    sim.Wegepunkte = true;
+    Himmelskoerper sonde;
+    switch (start) {
+        case SegelStart::Basis:
+            SegelStartzustand(sonde, sim, -(e.Startentfernung * u.F + u.R), 0, 0, e.startgeschwindigkeit);
+            break;
+        case SegelStart::Weiter:
+            SegelStartzustand(sonde, sim, z.Segelsonde.Px, z.Segelsonde.Py, z.Segelsonde.vx, z.Segelsonde.vy);
+            break;
+        case SegelStart::Gesichert:
+            SegelStartzustand(sonde, sim, z.SegelsondeGesichert.Px, z.SegelsondeGesichert.Py,
+                              z.SegelsondeGesichert.vx, z.SegelsondeGesichert.vy);
+            break;
+    }
+
+    SonnensegelFlugSimulation(sonde, sim);
+    sail_lauf_pruefen();
+
+    TextListe l1, w1, l2, w2;
+    BahnBericht(l1, w1, sim.Startbahn, true, sonde.Radius);
+    BahnBericht(l2, w2, sim.Endbahn, true, sonde.Radius);
+    TextListe l, w;
+    SimulationsBericht(l, w, sim);
+    z.AngetriebenerWeg = SondenBahnpunkte;
+
+    if (sim.Ionentriebwerk.Settings.ffreiflug)
+        sim.Gesamtzeit = SegelFreiflug(sonde, sim, e.Zielentfernung * u.F + u.R);
+    l.push_back("Missionszeit mit Freiflugphase");
+    w.push_back(Tsonne::Sectostr(sim.Gesamtzeit, true));
+    double kx, ky, dx, dy;
+    l.push_back(Format("Differenz zur Kreisgeschwindigkeit bei %.1n %s:", {sim.Currentdistance / sim.Faktor, ""}));
+    w.push_back(Format("%.1n m/s",
+                       {KreisbahnDifferenzKomponenten(sonde, SegelKreisgeschwindigkeit(sim), kx, ky, dx, dy)}));
+
+    z.Segelsonde = sonde;
+    z.Segelsim = sim;
+    z.Gelaufen = true;
+
+    erg::ClearGrid(tab);
+    const std::size_t bahnzeilen = std::max(l1.size(), l2.size());
+    tab.SetColCount(3);
+    tab.SetRowCount(static_cast<int>(bahnzeilen + l.size()));
+    tab.SetFixedRows(0);
+    tab.SetFixedCols(0);
+    for (std::size_t i = 0; i < l1.size(); ++i) {
+        tab.SetCell(0, static_cast<int>(i), l1[i]);
+        tab.SetCell(1, static_cast<int>(i), w1[i]);
+    }
+    for (std::size_t i = 0; i < l2.size(); ++i) {
+        if (tab.Cell(0, static_cast<int>(i)).empty())
+            tab.SetCell(0, static_cast<int>(i), l2[i]);
+        tab.SetCell(2, static_cast<int>(i), w2[i]);
+    }
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        tab.SetCell(0, static_cast<int>(bahnzeilen + i), l[i]);
+        tab.SetCell(1, static_cast<int>(bahnzeilen + i), w[i]);
+    }
+    erg::DeleteEmptyGridRows(tab);
+    erg::AutoSizeGridColumns(tab);
+}
+
+std::vector<double> SegelSweepWerte(double a, double b, double c)
+{
+    if (!(c > 0) || b < a)
+        return {a};
+    std::vector<double> w = eingabe::BereichsWerte(a, b, c);
+    if (w.empty())
+        w.push_back(a);
+    return w;
+}
+
+std::string SegelSweepTitel(double v, double b) { return Format("Rechne mit %.1n (bis %.1n)", {v, b}); }
+
+void SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, const SegelUmgebung& u,
+                                 const TIonentriebwerkSimEinstellungen& settings, int item, double a, double b,
+                                 double c, SegelTabellenwerte& t,
+                                 const std::function<void(double v, double b)>& fortschritt)
+{
+    FehlerWerfen(SegelSimPruefen(e));
+    FehlerWerfen(SegelUmgebungPruefen(u));
+    t.Leeren();
+    const double F = u.F, R = u.R;
+    for (const double v : SegelSweepWerte(a, b, c)) {
+        if (fortschritt)
+            fortschritt(v, b);
+        KeepAlive();
+        if (SimulationAbgebrochen())
+            return;
+        TSimType& sim = z.Segelsim;
+        SegelEingabenLesen(e, u, settings, sim);
+        Himmelskoerper& sonde = z.Segelsonde;
+        SegelStartzustand(sonde, sim, -(e.Startentfernung * F + R), 0, 0, e.startgeschwindigkeit);
+        sim.Wegepunkte = true;
+        // The plot dialog's waypoint interval taken as seconds here.
+        sim.Wegepunkteintervall = u.Wegepunktintervall;
+        sim.Ionentriebwerk.Zwischenbahnen = false;
+        TIonentriebwerkSimEinstellungen& s = sim.Ionentriebwerk.Settings;
+        switch (item) {
+            case 0: sim.Sonnensegel.Flache = v; break;
+            case 1:
+                sim.Startgeschwindigkeit = v;
+                sonde.vx = 0;
+                sonde.vy = v;
+                break;
+            case 2:
+                SegelStartzustand(sonde, sim, -(v * F + R), 0, 0, e.startgeschwindigkeit);
+                sim.NachInnen = e.Zielentfernung < v;
+                break;
+            case 3:
+                sim.zielentfernung = v * F + R;
+                sim.NachInnen = v < e.Startentfernung;
+                break;
+            case 4: s.EntfernungStart = v * F + R; break;
+            case 5: s.EntfernungEnde = v * F + R; break;
+            case 6: s.Perihel = v * F + R; break;
+            case 7: s.Aphel = v * F + R; break;
+            default: break;
+        }
+        SonnensegelFlugSimulation(sonde, sim);
+        sail_lauf_pruefen();
+        if (s.ffreiflug) {
+            const double T = sim.Abbruchzeit;
+            sim.Gesamtzeit = SegelFreiflug(sonde, sim, sim.zielentfernung);
+            sim.Abbruchzeit = T;
+        }
+        z.Gelaufen = true;
+
+        double kx, ky, dx, dy;
+        const double vc = SegelKreisgeschwindigkeit(sim);
+        const double werte[10] = {v,
+                                  sim.Abbruchzeit,
+                                  sim.Gesamtzeit,
+                                  (sim.Currentdistance - R) / F,
+                                  sim.CurrentVelocity,
+                                  (sim.Endbahn.Peri - R) / F,
+                                  (sim.Endbahn.apo - R) / F,
+                                  KreisbahnDifferenzKomponenten(sonde, vc, kx, ky, dx, dy),
+                                  ((sim.Endbahn.apo + sim.Endbahn.Peri) / 2.0 - R) / F,
+                                  0.0};
+        for (std::size_t k = 0; k < 10; ++k)
+            t.Spalten[k].push_back(werte[k]);
+    }
+}
+
+void SegelTabelleSchreiben(const SegelTabellenwerte& t, int item, const std::vector<bool>& ausgaben,
+                           erg::TErgebnisTabelle& tab)
+{
+    const auto& titel = SegelAusgabeTexte();
+    std::vector<int> spalten;
+    for (int i = 0; i < static_cast<int>(titel.size()); ++i)
+        if (markiert(ausgaben, i))
+            spalten.push_back(i);
+    const int n = static_cast<int>(t.Anzahl());
+    erg::ClearGrid(tab);
+    tab.SetColCount(1 + static_cast<int>(spalten.size()));
+    tab.SetRowCount(n + 1);
+    tab.SetFixedRows(1);
+    tab.SetFixedCols(0);
+    const auto& parameter = SegelParameterTexte();
+    tab.SetCell(0, 0, item >= 0 && item < static_cast<int>(parameter.size()) ? parameter[static_cast<std::size_t>(item)]
+                                                                             : std::string());
+    for (std::size_t c = 0; c < spalten.size(); ++c)
+        tab.SetCell(static_cast<int>(c) + 1, 0, titel[static_cast<std::size_t>(spalten[c])]);
+    for (int j = 0; j < n; ++j) {
+        const auto zj = static_cast<std::size_t>(j);
+        tab.SetCell(0, j + 1, Format("%.1n", {t.Spalten[0][zj]}));
+        for (std::size_t c = 0; c < spalten.size(); ++c) {
+            const int i = spalten[c];
+            const double v = t.Spalten[static_cast<std::size_t>(i) + 1][zj];
+            tab.SetCell(static_cast<int>(c) + 1, j + 1,
+                        ist_zeit(i) ? Tsonne::Sectostr(v, true) : Format("%.1n", {v}));
+        }
+    }
+}
+
+int SegelSweepGrafik(const SegelTabellenwerte& t, int item, const std::vector<bool>& ausgaben)
+{
+    GrafikReset();
+    GrafikSetGroesse(800, 800, 2, 3, true);
+    GrafikSetFont("Arial Narrow", 20);
+    GrafikSetRunden(false, true);
+    const auto& parameter = SegelParameterTexte();
+    const std::string name =
+        item >= 0 && item < static_cast<int>(parameter.size()) ? parameter[static_cast<std::size_t>(item)] : "";
+    GrafikSetTitel(Format("Diagramm über %s", {name}), "", "");
+    const auto& titel = SegelAusgabeTexte();
+    for (int i = 0; i < static_cast<int>(titel.size()); ++i) {
+        if (!markiert(ausgaben, i))
+            continue;
+        TMesswerte s;
+        const auto& y = t.Spalten[static_cast<std::size_t>(i) + 1];
+        for (std::size_t j = 0; j < t.Anzahl(); ++j)
+            s.push_back({t.Spalten[0][j], ist_zeit(i) ? y[j] / 86400.0 : y[j], 0});
+        GrafikAddSerie(std::move(s), kAusgabefarben[i], titel[static_cast<std::size_t>(i)]);
+    }
+    return GrafikAnzahlSerien();
+}
+
+int SegelBahngrafik(const SegelZustand& z, const SegelSimEingabe& e, const SegelUmgebung& u)
+{
+    const TSimType& sim = z.Segelsim;
+    const double F = sim.Faktor > 0 ? sim.Faktor : u.F;
+    const double R = u.R;
+    GrafikReset();
+    GrafikSetGroesse(700, 700, 2, 3, true);
+    GrafikSetFont("Arial Narrow", 20);
+    GrafikSetRunden(true, true);
+    GrafikSetAspekt(1);
+    GrafikSetTitel("Sonnensegelsimulation Sonnensystem", "", "");
+
+    if (ZeichneAnfangsbahn)
+        ellipse(sim.Startbahn, F, 0x808000, "Startbahn");
+    if (ZeichneEndbahn)
+        ellipse(sim.Endbahn, F, 0x800000, "Endbahn");
+    if (ZeichneStartkreisbahn)
+        kreis(e.Startentfernung * F + R, F, 0xFF0000, "Startkreisbahn");
+    if (ZeichneZielbahn)
+        kreis(e.Zielentfernung * F + R, F, 0x00A5FF, "Zielkreisbahn");
+    if (ZeichneEndkreisbahn)
+        kreis(sim.Ionentriebwerk.Settings.Aphel, F, 0x800080, "Enddistanz-Kreisbahn");
+    if (u.Art != ASonneInKM && u.Art != ASonneInAE && R > 0)
+        kreis(R, F, 0, "Körperradius");
+    if (ZeichneZwischenbahnen) {
+        const int n = static_cast<int>(Zwischenbahnenliste.size());
+        for (int k = 1; k <= n; ++k)
+            ellipse(Zwischenbahnenliste[static_cast<std::size_t>(k - 1)], F, ((k * 255) / n) | 0xFF8000, "");
+    }
+    if (z.AngetriebenerWeg.size() > 2)
+        GrafikAddSerie(geteilt(z.AngetriebenerWeg, F), 0x008000, "Weg angetrieben");
+    if (sim.Ionentriebwerk.Settings.ffreiflug && ZeichneFreiflugbahn && SondenBahnpunkte.size() > 2)
+        GrafikAddSerie(geteilt(SondenBahnpunkte, F), 0x0000FF, "Weg Freiflug");
+    return GrafikAnzahlSerien();
+}

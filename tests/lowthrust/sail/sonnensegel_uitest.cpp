@@ -1,0 +1,364 @@
+// The solar-sail window: the menu command, the sizing dialog from
+// "Vorgaben Solarsegel" (area taken over on "&ok", space weather also on
+// cancelling, weights refused), a run with its report and chart, "Weiter
+// Berechnen", "&Abbruch" during a long run and closing the window during
+// one, the sweep into the table window (a stopped sweep keeps its rows) and
+// as a chart, and the grid and input files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "charts/bildfenster_window.hpp"
+#include "common/offene_fenster.hpp"
+#include "core/keepalive.hpp"
+#include "core/simulation/simulation.hpp"
+#include "lowthrust/lowthrust_menu_qt.hpp"
+#include "lowthrust/sail/sonnensegel_dialog.hpp"
+#include "lowthrust/sail/sonnensegelsim_dialog.hpp"
+#include "shell/ausgabe/tabellenform.hpp"
+#include "shell/ergebnis_ansicht_widget.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/rechner/formular_qt.hpp"
+#include "shell/rechner/simeinstellungen_dialog.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/zentralkoerper_dialog.hpp"
+#include "shell/rechner_dialog_test.hpp"
+
+namespace {
+
+struct SegelFenster : RechnerDialogTest {
+    void SetUp() override
+    {
+        RechnerDialogTest::SetUp();
+        SimulationsdatenZuruecksetzen();
+        SegelZustandGlobal() = SegelZustand{};
+        Segeltabelle().Leeren();
+        SonnensegelSFU = 120;
+        SonnensegelAp = 13;
+    }
+    void TearDown() override
+    {
+        for (auto* f : OffeneFenster<TSonnensegelSimForm>())
+            delete f;
+        SonnenSegelOptFormFreigeben();
+        IonentriebwerkSimSettingsFormFreigeben();
+        HimmelskoerperEingabeFormFreigeben();
+        SegelZustandGlobal() = SegelZustand{};
+        Segeltabelle().Leeren();
+        SonnensegelSFU = 120;
+        SonnensegelAp = 13;
+        SimulationsdatenZuruecksetzen();
+        RechnerDialogTest::TearDown();
+    }
+    // The window as the menu command opens it.
+    static TSonnensegelSimForm& oeffnen()
+    {
+        RegistriereLowthrust();
+        const menu::Fabrik* f = menu::MenuBefehl("Sonnensegelsimulation1Click");
+        EXPECT_NE(f, nullptr);
+        static QWidget haupt;
+        (*f)(&haupt);
+        const auto fenster = OffeneFenster<TSonnensegelSimForm>();
+        EXPECT_EQ(fenster.size(), 1);
+        return *fenster.back();
+    }
+    // The Sun in millions of km through "Himmelskörper", runs to the time
+    // limit.
+    static void sonne(TSonnensegelSimForm& d)
+    {
+        BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
+            h->SetAuswahl(ASonneInKM);
+            h->SetValues();
+            h->accept();
+        });
+        d.Himmelskoerper1->trigger();
+        RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+        d.Simdauer->SetValue(2);
+    }
+    static std::string zelle(const TSonnensegelSimForm& d, const std::string& label, int spalte = 1)
+    {
+        const auto& t = d.Tabelle();
+        for (int r = 0; r < t.RowCount(); ++r)
+            if (t.Cell(0, r) == label)
+                return t.Cell(spalte, r);
+        return "<fehlt>";
+    }
+};
+
+}  // namespace
+
+TEST_F(SegelFenster, GroessendialogUebernimmtFlaecheUndWeltraumwetter)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    EXPECT_EQ(d.windowTitle(), "SonnensegelSimForm");
+    EXPECT_EQ(d.Segelflaeche->Value(), 20000);
+    EXPECT_EQ(d.Reflexion->Value(), 90);
+    d.startgeschwindigkeit->SetValue(0);
+
+    // Defaults: 93881 m^2 (306,4 m side), taken over on "&ok".
+    std::string flaeche, hoehe, kraft;
+    BeimNaechstenModalen<TSonnensegelform>([&](TSonnensegelform* s) {
+        EXPECT_EQ(s->windowTitle(), "Solarsegelberechnung");
+        EXPECT_TRUE(s->Button1Click());
+        flaeche = s->Tabelle().Cell(1, 1);
+        kraft = s->Tabelle().Cell(1, 3);
+        hoehe = s->Tabelle().Cell(1, 5);
+        s->Button2->click();
+    });
+    d.VorgabenSolarsegel1->trigger();
+    EXPECT_EQ(flaeche, "93881 m²");
+    EXPECT_EQ(kraft, "0,8355 N");
+    EXPECT_EQ(hoehe, "176 km");
+    EXPECT_NEAR(d.Segelflaeche->Value(), 93880.96, 1e-6);
+
+    // Cancelled: the area stays, the space weather is taken over all the
+    // same and kept for the next time.
+    d.Segelflaeche->SetValue(20000);
+    BeimNaechstenModalen<TSonnensegelform>([&](TSonnensegelform* s) {
+        s->SFU->SetValue(200);
+        s->AP->SetValue(50);
+        s->masse->SetValue(2000);
+        s->Button1Click();
+        s->reject();
+    });
+    d.VorgabenSolarsegel1->trigger();
+    EXPECT_EQ(d.Segelflaeche->Value(), 20000);
+    EXPECT_EQ(SonnensegelSFU, 200);
+    EXPECT_EQ(SonnensegelAp, 50);
+    double gespeichert = 0;
+    BeimNaechstenModalen<TSonnensegelform>([&](TSonnensegelform* s) {
+        gespeichert = s->masse->Value();
+        s->reject();
+    });
+    d.VorgabenSolarsegel1->trigger();
+    EXPECT_EQ(gespeichert, 2000);
+    // "&ok" without "Berechnen" takes no area over.
+    BeimNaechstenModalen<TSonnensegelform>([&](TSonnensegelform* s) { s->Button2->click(); });
+    d.VorgabenSolarsegel1->trigger();
+    EXPECT_EQ(d.Segelflaeche->Value(), 20000);
+
+    // A weight of 0 is refused with a message, the grid stays empty.
+    MeldungsFaenger meldungen;
+    bool abgelehnt = false;
+    BeimNaechstenModalen<TSonnensegelform>([&](TSonnensegelform* s) {
+        s->stangengewicht->SetValue(0);
+        abgelehnt = !s->Button1Click() && s->Tabelle().Cell(1, 1).empty();
+        QTimer::singleShot(50, s, [s] { s->reject(); });
+    });
+    d.VorgabenSolarsegel1->trigger();
+    EXPECT_TRUE(abgelehnt);
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].contains("Stangen"));
+}
+
+TEST_F(SegelFenster, LaufBerichtGrafikUndWeiterBerechnen)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    sonne(d);
+    EXPECT_EQ(d.Labelkm1->text(), "Mill. km");
+    EXPECT_EQ(d.Labelkm2->text(), "Mill. km");
+    EXPECT_EQ(d.setpvalue->Value(), 1000);
+    // "Startgeschw.": sqrt(G 1.98892e30 / (150e9 + 696265e3)) = 29679,26 m/s.
+    d.Button1->click();
+    EXPECT_NEAR(d.startgeschwindigkeit->Value(), 29679.26, 0.01);
+    d.startgeschwindigkeit->SetValue(42000);
+    // No saved state, no run to continue: a message, nothing runs.
+    {
+        MeldungsFaenger meldungen;
+        EXPECT_FALSE(d.Berechnen(SegelStart::Weiter));
+        EXPECT_EQ(meldungen.texte.size(), 1);
+    }
+
+    d.Grafikenanzeigen->setChecked(true);
+    d.Basisberechnung1->trigger();
+    ASSERT_TRUE(SegelZustandGlobal().Gelaufen);
+    EXPECT_EQ(d.Tabelle().ColCount(), 3);
+    EXPECT_EQ(zelle(d, "Missionszeit mit Freiflugphase"), "");
+    ASSERT_TRUE(ShowImageForm);
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Sonnensegelsimulation Sonnensystem");
+    const Himmelskoerper ende = SegelZustandGlobal().Segelsonde;
+    EXPECT_NEAR(SegelZustandGlobal().Segelsim.Startbahn.Peri, 150e9 + 696265e3, 1e3);
+
+    // "Weiter Berechnen": from the end state with the clock at 0.
+    d.Grafikenanzeigen->setChecked(false);
+    d.SichereBahndaten1->trigger();
+    d.WeiterBerechnen1->trigger();
+    const SegelZustand& z = SegelZustandGlobal();
+    EXPECT_NEAR(z.Segelsim.Abbruchzeit, 2 * 86400.0, 1000.0);
+    EXPECT_NEAR(std::hypot(-z.Segelsim.Startbahn.Peri, 0.0), std::hypot(ende.Px, ende.Py),
+                1e-3 * std::hypot(ende.Px, ende.Py));
+    EXPECT_GT(std::hypot(z.Segelsonde.Px - ende.Px, z.Segelsonde.Py - ende.Py), 1e9);
+    // From the saved state again.
+    d.GesichertWeiter1->trigger();
+    ASSERT_FALSE(z.AngetriebenerWeg.empty());
+    EXPECT_NEAR(z.AngetriebenerWeg.front().X, ende.Px, 1e8);
+
+    // A craft mass of 0 is refused.
+    MeldungsFaenger meldungen;
+    d.Startgewicht->SetValue(0);
+    EXPECT_FALSE(d.Berechnen(SegelStart::Basis));
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].contains("Startgewicht"));
+}
+
+TEST_F(SegelFenster, AbbruchUndSchliessenWaehrendDesLaufs)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    sonne(d);
+    d.Simdauer->SetValue(2000);
+    d.setpvalue->SetValue(1);
+
+    // 2000 days in 1-s steps: "&Abbruch" ends it at once; meanwhile no
+    // start command can be used.
+    bool gesperrt = false;
+    QElapsedTimer uhr;
+    QTimer::singleShot(300, [&] {
+        gesperrt = !d.Basisberechnung1->isEnabled() && !d.Tabelleberechnen1->isEnabled() &&
+                   !d.Button1->isEnabled() && d.Abbruch1->isEnabled();
+        uhr.start();
+        d.Abbruch1->trigger();
+    });
+    d.Basisberechnung1->trigger();
+    EXPECT_LT(uhr.elapsed(), 1000);
+    EXPECT_TRUE(gesperrt);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
+    EXPECT_TRUE(d.Basisberechnung1->isEnabled());
+    EXPECT_NE(zelle(d, "Missionszeit mit Freiflugphase"), "<fehlt>");
+
+    // Closing the window during a run stops it and closes it afterwards.
+    QPointer<TSonnensegelSimForm> p(&d);
+    QTimer::singleShot(200, [&] { d.close(); });
+    d.Berechnen(SegelStart::Basis);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+}
+
+TEST_F(SegelFenster, SweepInsTabellenfensterUndAlsGrafik)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    sonne(d);
+    // Cancelling the options dialog does nothing.
+    BeimNaechstenModalen<TSonnenSegelOptForm>([](TSonnenSegelOptForm* o) { o->reject(); });
+    EXPECT_FALSE(d.TabelleBerechnenClick());
+    EXPECT_EQ(Segeltabelle().Anzahl(), 0u);
+
+    // "Fläche" 10000 .. 30000 by 10000 with two outputs.
+    BeimNaechstenModalen<TSonnenSegelOptForm>([](TSonnenSegelOptForm* o) {
+        EXPECT_EQ(o->Steplabel->text(), "Step ...");
+        o->Selektionsliste->setCurrentRow(0);
+        for (int i = 0; i < o->Ausgabeparameter->count(); ++i)
+            o->Ausgabeparameter->item(i)->setCheckState(i == 0 || i == 3 ? Qt::Checked : Qt::Unchecked);
+        o->Startwert->SetValue(10000);
+        o->Endwert->SetValue(30000);
+        o->stepwert->SetValue(10000);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.TabelleBerechnenClick());
+    EXPECT_EQ(d.windowTitle(), "Sonnensegeldimulation");
+    const erg::TErgebnisTabelle& t = erg::Tabellenform().erg;
+    ASSERT_EQ(t.RowCount(), 4);
+    EXPECT_EQ(t.Cell(0, 0), "Fläche");
+    EXPECT_EQ(t.Cell(1, 0), "Simulationszeit");
+    EXPECT_EQ(t.Cell(2, 0), "Geschwindigkeit bei Sim-Ende");
+    EXPECT_EQ(t.Cell(0, 3), "30.000,0");
+    // Two days in steps of 1000 s end at 173000 s.
+    EXPECT_EQ(t.Cell(1, 1), "2 d 3 m ");
+
+    // A step of 0 gives one row at the start value.
+    BeimNaechstenModalen<TSonnenSegelOptForm>([](TSonnenSegelOptForm* o) {
+        o->stepwert->SetValue(0);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.TabelleBerechnenClick());
+    EXPECT_EQ(t.RowCount(), 2);
+
+    // Stopped during the sweep: the rows so far stay and fill the table.
+    d.setpvalue->SetValue(10);
+    d.Simdauer->SetValue(30);
+    BeimNaechstenModalen<TSonnenSegelOptForm>([](TSonnenSegelOptForm* o) {
+        o->Startwert->SetValue(1000);
+        o->Endwert->SetValue(100000);
+        o->stepwert->SetValue(1000);
+        o->OkbutClick();
+    });
+    QTimer::singleShot(400, [&] { d.Abbruch1->trigger(); });
+    ASSERT_TRUE(d.TabelleBerechnenClick());
+    const int zeilen = static_cast<int>(Segeltabelle().Anzahl());
+    EXPECT_GT(zeilen, 0);
+    EXPECT_LT(zeilen, 100);
+    EXPECT_EQ(t.RowCount(), zeilen + 1);
+
+    // The chart of a sweep.
+    d.setpvalue->SetValue(1000);
+    d.Simdauer->SetValue(2);
+    BeimNaechstenModalen<TSonnenSegelOptForm>([](TSonnenSegelOptForm* o) {
+        o->Startwert->SetValue(10000);
+        o->Endwert->SetValue(20000);
+        o->stepwert->SetValue(10000);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.GrafikenBerechnenClick());
+    ASSERT_TRUE(ShowImageForm);
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Fläche");
+}
+
+TEST_F(SegelFenster, GitterUndEingabenInDateien)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    sonne(d);
+    d.Basisberechnung1->trigger();
+    QTemporaryDir ordner;
+    const QString html = ordner.filePath("segel.htm");
+    const QString ini = ordner.filePath("segel.ini");
+    const auto alt = DateiSpeichernWaehlen;
+    const auto alt_oeffnen = DateiOeffnenWaehlen;
+    QString pfad;
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return pfad; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return pfad; };
+
+    // "&HTML Speichern" writes the window's grid.
+    pfad = html;
+    d.HTMLSpeichern1->trigger();
+    QFile f(html);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(inhalt.contains("<table"));
+    EXPECT_TRUE(inhalt.contains("Missionszeit mit Freiflugphase"));
+
+    // The fields into a file and back.
+    pfad = ini;
+    d.Segelflaeche->SetValue(12345);
+    d.EingabenSpeichern1->trigger();
+    d.Segelflaeche->SetValue(1);
+    d.EingabenLaden1->trigger();
+    EXPECT_EQ(d.Segelflaeche->Value(), 12345);
+
+    // Cancelled file dialogs write and read nothing.
+    pfad.clear();
+    EXPECT_FALSE(d.GitterSpeichern(true));
+    EXPECT_FALSE(d.EingabenLadenClick());
+    DateiSpeichernWaehlen = alt;
+    DateiOeffnenWaehlen = alt_oeffnen;
+
+    // Closing keeps the fields and the check item "Grafiken anzeigen" for
+    // the next window.
+    d.Grafikenanzeigen->setChecked(true);
+    d.Simdauer->SetValue(77);
+    d.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TSonnensegelSimForm& neu = oeffnen();
+    EXPECT_TRUE(neu.Grafikenanzeigen->isChecked());
+    EXPECT_EQ(neu.Simdauer->Value(), 77);
+}

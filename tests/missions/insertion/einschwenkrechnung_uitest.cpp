@@ -1,0 +1,335 @@
+// The insertion window "ΔV Manöver bei SwingBy": the menu command and the
+// first start, the start-speed messages, "Berechnen" with its charts, the
+// input files, "Abbrechen" during a table, the takeover of the swing-by
+// inputs, the offset table's range message and the planet-orbit window's
+// "Simulation".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+
+#include "charts/bildfenster_window.hpp"
+#include "common/offene_fenster.hpp"
+#include "core/dvwerte.hpp"
+#include "core/keepalive.hpp"
+#include "core/planetentabelle.hpp"
+#include "missions/insertion/einschwenken.hpp"
+#include "missions/insertion/einschwenken_dialog.hpp"
+#include "missions/insertion/insertion_menu_qt.hpp"
+#include "missions/insertion/planetenumlaufbahn_dialog.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
+#include "platform/ini_datei.hpp"
+#include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/menu_registry.hpp"
+#include "shell/rechner/dveingabe_dialog.hpp"
+#include "shell/rechner/formular_qt.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner_dialog_test.hpp"
+#include "shell/settings_store.hpp"
+
+namespace {
+
+using tabtest::Enthaelt;
+
+struct EinschwenkManoeverFenster : RechnerDialogTest {
+    void SetUp() override
+    {
+        RechnerDialogTest::SetUp();
+        DVWerteZuruecksetzen();
+    }
+    void TearDown() override
+    {
+        DateiSpeichernWaehlen = speichern;
+        DateiOeffnenWaehlen = oeffnen;
+        QList<QPointer<QWidget>> fenster;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TEinschwenkenForm*>(w) || qobject_cast<TPlanetenUmlaufbahnForm*>(w))
+                fenster.append(w);
+        for (const QPointer<QWidget>& w : fenster)
+            delete w.data();
+        DVWerteZuruecksetzen();
+        RechnerDialogTest::TearDown();
+    }
+    // The Jupiter arrival of the calculation tests: 2.4 million km offset,
+    // -5000 m/s along the relative speed at 150,000 km: captured.
+    static void einfangen(TEinschwenkenForm& f)
+    {
+        f.Startentfernung->SetValue(149.6);
+        f.offsetstart->SetValue(2.4e6);
+        f.DVEingabe->distanz->SetValue(150000);
+        f.DVEingabe->aederung->SetValue(-5000);
+        RadioSetzen(f.DVEingabe->bahnvwahl, 1);
+    }
+    decltype(DateiSpeichernWaehlen) speichern = DateiSpeichernWaehlen;
+    decltype(DateiOeffnenWaehlen) oeffnen = DateiOeffnenWaehlen;
+};
+
+TEST_F(EinschwenkManoeverFenster, MenuBefehlUndErsterStart)
+{
+    RegistriereEinschwenken();
+    QWidget haupt;
+    const menu::Fabrik* f = menu::MenuBefehl("DVManverbeiSwingBy1Click");
+    ASSERT_NE(f, nullptr);
+    (*f)(&haupt);
+    ASSERT_EQ(OffeneFenster<TEinschwenkenForm>().size(), 1);
+    TEinschwenkenForm* d = OffeneFenster<TEinschwenkenForm>().first();
+    EXPECT_EQ(d->windowTitle(), "Einschwenken in Planetenumlaufbahn");
+    EXPECT_EQ(d->Liste->count(), 10);
+    EXPECT_EQ(d->Liste->itemText(0), "Sonne");
+    EXPECT_EQ(d->Liste->currentText(), "Jupiter");
+    EXPECT_DOUBLE_EQ(d->Masse->Value(), Planetentabelle[5].Masse);
+    EXPECT_DOUBLE_EQ(d->Zielentfernung->Value(), 778.34);
+    for (const char* name : {"Berechnen", "CalcMinWithBurn", "BerechneMaximalentfernungohneBurn1",
+                             "FindekrzesteUmlaufdauer1", "FindemaximalesolareDistanz1", "BerechnenmitVorgabebahn1",
+                             "BerechneVektoren", "BerechnenalleWinkelSolar1", "TabelleOffset1", "TabelleZnddistanz1",
+                             "Vorgabe1", "Grafikeinstellungen1", "Speichern1", "Laden1", "Abbrechen1"})
+        EXPECT_NE(d->Aktion(name), nullptr) << name;
+    EXPECT_FALSE(d->Aktion("Bahnspeichern1")->isEnabled());
+    EXPECT_TRUE(d->HohmqannTypIIBahn->isCheckable());
+    // A choice in the list takes the planet's table mass.
+    d->Liste->setCurrentIndex(4);
+    d->Listechange();
+    EXPECT_DOUBLE_EQ(d->Masse->Value(), Planetentabelle[4].Masse);
+}
+
+// The three start-speed messages; the table stays as it was.
+TEST_F(EinschwenkManoeverFenster, StartgeschwindigkeitMeldungen)
+{
+    TEinschwenkenForm f;
+    struct Fall {
+        double start, v;
+        bool typ2;
+        const char* anfang;
+    } faelle[] = {
+        {150, 30000, false, "Startgeschwindigkeit nicht ausreichend!\nMindeststartgeschwindigkeit"},
+        {1500, 9000, false, "Startgeschwindigkeit nicht ausreichend!\nMaximalstartgeschwindigkeit"},
+        {150, 60000, true, kEinschwenkHohmann2},
+    };
+    for (const Fall& c : faelle) {
+        f.Startentfernung->SetValue(c.start);
+        f.startgeschwindigkeit->SetValue(c.v);
+        f.HohmqannTypIIBahn->setChecked(c.typ2);
+        MeldungsFaenger m;
+        EXPECT_FALSE(f.BerechnenClick());
+        ASSERT_EQ(m.texte.size(), 1) << c.start;
+        EXPECT_TRUE(m.texte[0].startsWith(QString::fromUtf8(c.anfang))) << m.texte[0].toStdString();
+        EXPECT_EQ(m.arten[0], QMessageBox::Critical);
+        EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+    }
+    // The check saved the inputs.
+    EXPECT_TRUE(TIniDatei(IniDateiPfad()).SectionExists("EinschwenkenForm"));
+}
+
+TEST_F(EinschwenkManoeverFenster, BerechnenMitGrafiken)
+{
+    TEinschwenkenForm f;
+    einfangen(f);
+    f.Grafikenanzeigen->setChecked(true);
+    ASSERT_TRUE(f.BerechnenClick());
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    EXPECT_EQ(t.Cell(2, 0), "Einheit");
+    EXPECT_TRUE(Enthaelt(t, "Bahn planetozentrisch"));
+    EXPECT_TRUE(Enthaelt(t, "Nach der Passage ohne Abbremsung:"));
+    EXPECT_EQ(OffeneFenster<Tshowimageform>().size(), 2);  // heliocentric and planetocentric
+    EXPECT_EQ(f.windowTitle(), "Einbremsen in die Umlaufbahn");
+    // The burn was armed although the dialog's check box is off.
+    EXPECT_FALSE(f.DVEingabe->dvaktiv->isChecked());
+    EXPECT_TRUE(EinschwenkDaten().Einschwenksim.Geschwindigkeitsaenderung.Aernderungerfolgt);
+
+    // A time limit below the coast: the message, the table stays.
+    f.simdauer->SetValue(50);
+    MeldungsFaenger m;
+    EXPECT_FALSE(f.BerechnenClick());
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_EQ(m.texte[0].toStdString(), kEinschwenkNichtErreicht);
+    EXPECT_TRUE(Enthaelt(t, "Bahn planetozentrisch"));
+}
+
+TEST_F(EinschwenkManoeverFenster, EingabedateienMitBeidenSektionen)
+{
+    const QString pfad = QDir::temp().filePath("einschwenken_eingaben.ini");
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return pfad; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return pfad; };
+    {
+        TEinschwenkenForm f;
+        f.Liste->setCurrentIndex(4);
+        f.Listechange();
+        f.offsetstart->SetValue(-1234.5);
+        f.simdauer->SetValue(777);
+        f.HohmqannTypIIBahn->setChecked(true);
+        f.DVEingabe->Winkel->SetValue(123.25);
+        RadioSetzen(f.DVEingabe->bahnvwahl, 3);
+        ASSERT_TRUE(f.Speichern1Click());
+    }
+    const TIniDatei ini(pfad.toStdString());
+    EXPECT_TRUE(ini.SectionExists("DV Manoever"));
+    EXPECT_TRUE(ini.SectionExists("DV Eingaben"));
+
+    TEinschwenkenForm g;
+    ASSERT_EQ(g.Liste->currentText(), "Jupiter");
+    ASSERT_TRUE(g.Laden1Click());
+    EXPECT_EQ(g.Liste->currentText(), "Mars");
+    EXPECT_DOUBLE_EQ(g.Masse->Value(), Planetentabelle[4].Masse);
+    EXPECT_DOUBLE_EQ(g.offsetstart->Value(), -1234.5);
+    EXPECT_DOUBLE_EQ(g.simdauer->Value(), 777);
+    EXPECT_TRUE(g.HohmqannTypIIBahn->isChecked());
+    EXPECT_DOUBLE_EQ(g.DVEingabe->Winkel->Value(), 123.25);
+    EXPECT_EQ(RadioIndex(g.DVEingabe->bahnvwahl), 3);
+    EXPECT_DOUBLE_EQ(dVWerte.Aenderungswinkel, 123.25);
+    EXPECT_EQ(dVWerte.ChangeSpeedvektor, winkelvorgabe);
+    QFile::remove(pfad);
+}
+
+// "Abbrechen" during the angle table ends it soon; the rows written stay
+// and the menus come back.
+TEST_F(EinschwenkManoeverFenster, AbbrechenBeendetTabelle)
+{
+    TEinschwenkenForm f;
+    einfangen(f);
+    std::chrono::steady_clock::time_point geklickt{};
+    QTimer::singleShot(30, [&] {
+        EXPECT_FALSE(f.Aktion("Berechnen")->isEnabled());
+        EXPECT_TRUE(f.Abbrechen1->isEnabled());
+        geklickt = std::chrono::steady_clock::now();
+        f.Abbrechen1->trigger();
+    });
+    ASSERT_TRUE(f.WinkelTabelleClick(EinschwenkWinkelBahn::Planetar));
+    ASSERT_NE(geklickt, std::chrono::steady_clock::time_point{});
+    EXPECT_LT(std::chrono::steady_clock::now() - geklickt, std::chrono::seconds(1));
+    EXPECT_LT(tabtest::Zeilen(erg::ErgTab()), 37);
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Winkel:\rGrad");
+    EXPECT_TRUE(f.Aktion("Berechnen")->isEnabled());
+    EXPECT_EQ(f.windowTitle(), "Planetare Δv Berechnungen");
+}
+
+TEST_F(EinschwenkManoeverFenster, OffsetTabelleBereich)
+{
+    TEinschwenkenForm f;
+    f.offsetstart->SetValue(1000);
+    f.offsetende->SetValue(1005);
+    MeldungsFaenger m;
+    EXPECT_FALSE(f.TabelleOffset1Click());
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_EQ(m.texte[0].toStdString(), kEinschwenkOffsetBereich);
+    EXPECT_EQ(m.arten[0], QMessageBox::Critical);
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+}
+
+// "Berechnen mit Bshn aus Swingby": the stored swing-by inputs with their
+// fly-by planet; a moon fly-by is refused.
+TEST_F(EinschwenkManoeverFenster, BerechnenMitBahnAusSwingby)
+{
+    {
+        TIniDatei ini(IniDateiPfad());
+        ini.WriteFloat("SwingByForm", "Startentfernung", 149.6);
+        ini.WriteFloat("SwingByForm", "Zielentfernung", 778.34);
+        ini.WriteFloat("SwingByForm", "startgeschwindigkeit", 42000);
+        ini.WriteFloat("SwingByForm", "winkelkorrektur", 2.4e6);
+        ini.WriteFloat("SwingByForm", "Masse", 1.9e27);
+        ini.WriteFloat("SwingByForm", "Genauigkeit", 1000);
+        ini.WriteFloat("SwingByForm", "Simdauer", 1000);
+        ini.WriteInteger("SwingByForm", "ListeI", 0);
+        ini.WriteInteger("SwingByForm", "MondlisteI", 4);
+        ini.WriteString("SwingByForm", "SektionVorhanden", "1");
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    TEinschwenkenForm f;
+    f.Liste->setCurrentIndex(4);
+    f.Listechange();
+    f.DVEingabe->aederung->SetValue(-5000);
+    RadioSetzen(f.DVEingabe->bahnvwahl, 1);
+    // A start speed the check would refuse: this command does not check it.
+    ASSERT_TRUE(f.BerechnenmitVorgabebahn1Click());
+    EXPECT_EQ(f.Liste->currentText(), "Jupiter");
+    EXPECT_DOUBLE_EQ(f.offsetstart->Value(), 2.4e6);
+    EXPECT_DOUBLE_EQ(f.offsetende->Value(), 2.4e6);
+    EXPECT_DOUBLE_EQ(f.simdauer->Value(), 1000);
+    EXPECT_TRUE(Enthaelt(erg::ErgTab(), "Bahn planetozentrisch"));
+    EXPECT_EQ(OffeneFenster<Tshowimageform>().size(), 1);  // the heliocentric chart always
+
+    {
+        TIniDatei ini(IniDateiPfad());
+        ini.WriteInteger("SwingByForm", "ListeI", 5);
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    MeldungsFaenger m;
+    EXPECT_FALSE(f.BerechnenmitVorgabebahn1Click());
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_EQ(m.texte[0].toStdString(), kEinschwenkMondVorbeiflug);
+}
+
+// While a run of another window holds the program's run lock (a table of a
+// second insertion window writes dVWerte row by row), the commands that
+// would write the burn record refuse with the busy message and leave it.
+TEST_F(EinschwenkManoeverFenster, BurnBleibtWaehrendEinesLaufs)
+{
+    const QString pfad = QDir::temp().filePath("einschwenken_laufsperre.ini");
+    QFile::remove(pfad);
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return pfad; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return pfad; };
+    TEinschwenkenForm f;
+    f.DVEingabe->distanz->SetValue(150000);
+    ASSERT_TRUE(f.DVEingabe->SetdVWerte());
+    f.DVEingabe->distanz->SetValue(98765);
+    // Should the refusal fail, the burn dialog must not block the test.
+    QTimer::singleShot(50, &f, [] {
+        if (QWidget* m = QApplication::activeModalWidget())
+            m->close();
+    });
+    {
+        LaufSperre anderer_lauf;
+        ASSERT_TRUE(anderer_lauf);
+        MeldungsFaenger m;
+        EXPECT_FALSE(f.Vorgabe1Click());
+        EXPECT_FALSE(f.Speichern1Click());
+        EXPECT_FALSE(f.Laden1Click());
+        EXPECT_FALSE(f.BerechnenClick());
+        EXPECT_FALSE(f.WinkelTabelleClick(EinschwenkWinkelBahn::Planetar));
+        ASSERT_EQ(m.texte.size(), 5);
+        for (const QString& text : m.texte)
+            EXPECT_EQ(text.toStdString(), LaufSperre::Meldung);
+        EXPECT_EQ(dVWerte.AenderungsDistanz, 150000);
+        EXPECT_FALSE(QFile::exists(pfad));
+    }
+    // The run over: the dialog's burn counts again.
+    ASSERT_TRUE(f.Speichern1Click());
+    EXPECT_EQ(dVWerte.AenderungsDistanz, 98765);
+    QFile::remove(pfad);
+}
+
+// The planet-orbit window's "Simulation" opens the insertion window
+// modally with its planet, that planet's distance and mass and the
+// periapsis distance as minimum distance before ignition.
+TEST_F(EinschwenkManoeverFenster, SimulationAusDerPlanetenumlaufbahn)
+{
+    RegistriereEinschwenken();
+    TPlanetenUmlaufbahnForm p;
+    EXPECT_TRUE(p.Simulationsbutton->isEnabled());
+    p.liste->setCurrentIndex(4);
+    p.nah->SetValue(2500);
+    bool gesehen = false;
+    BeimNaechstenModalen<TEinschwenkenForm>([&](TEinschwenkenForm* d) {
+        gesehen = true;
+        EXPECT_EQ(d->Liste->currentText(), "Mars");
+        EXPECT_DOUBLE_EQ(d->Zielentfernung->Value(), Planetentabelle[4].Abstand / 1e6);
+        EXPECT_DOUBLE_EQ(d->Masse->Value(), Planetentabelle[4].Masse);
+        EXPECT_DOUBLE_EQ(d->MinEntfernungohneBurn->Value(), 2500);
+        d->reject();
+    });
+    EXPECT_TRUE(p.SimulationsbuttonClick());
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(OffeneFenster<TEinschwenkenForm>().isEmpty());
+}
+
+}  // namespace
