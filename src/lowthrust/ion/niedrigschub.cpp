@@ -451,7 +451,10 @@ void NiedrigschubTabellenGrafik(NiedrigschubTabellenSerien& s)
     GrafikSetGroesse(700, 700, 2, 3, true);
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(true, true);
-    GrafikSetAspekt(1);
+    // Plain scaling: heights, seconds and kilograms over one swept value
+    // have no common unit, and equal axes would squeeze the chart into a
+    // strip a few pixels wide.
+    GrafikSetAspekt(0);
     GrafikSetTitel("Simulation Bahnänderungen", "km", "km");
     const std::pair<TMesswerte*, std::pair<int, const char*>> serien[] = {
         {&s.Perigaeum, {0x808000, "Perigäum"}},

@@ -162,6 +162,7 @@ NiedrigschubTabellenSerien NiedrigschubTabelle(NiedrigschubEingabe& e, const Nie
                                                const std::vector<bool>& ausgaben, double x0, double x1, double dx,
                                                erg::TErgebnisTabelle& tab);
 
-// The chart of a sweep into the program-wide chart (not drawn): the
-// non-empty series "Perigäum", "Apogäum", "Betriebszeit", "Masse".
+// The chart of a sweep into the program-wide chart (not drawn, plain
+// scaling): the non-empty series "Perigäum", "Apogäum", "Betriebszeit",
+// "Masse".
 void NiedrigschubTabellenGrafik(NiedrigschubTabellenSerien& s);

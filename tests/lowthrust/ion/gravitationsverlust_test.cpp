@@ -356,7 +356,10 @@ TEST_F(Gravitationsverlust, TabelleUndGrafik)
     EXPECT_EQ(s.Betriebszeit[1].Y, Niedrigschubsim.Abbruchzeit);
     // twice the thrust burns the same velocity change faster
     EXPECT_GT(s.Betriebszeit[0].Y, s.Betriebszeit[1].Y);
+    // Plain scaling, also after an orbit chart with equal axes.
+    GrafikSetAspekt(1);
     NiedrigschubTabellenGrafik(s);
+    EXPECT_EQ(GrafikAktuell().aspekt, 0);
     ASSERT_EQ(GrafikAktuell().legenden.size(), 3u);
     EXPECT_EQ(GrafikAktuell().legenden[2], "Masse");
 
