@@ -173,14 +173,18 @@ TEST_F(GravitationsverlustFenster, BerechnenMitFrageBerichtUndGrafik)
 
 TEST_F(GravitationsverlustFenster, AbbruchUndSchliessenWaehrendDesLaufs)
 {
-    // 240 hours in 0,1-s steps with a thrust that never reaches the target
-    // (8,64 million steps): the window stays alive, "&Abbruch" ends the run.
+    // 2400 hours in 0,1-s steps with a thrust that never reaches the target
+    // (86,4 million steps; the default 240 hours can end on a fast machine
+    // before the stop comes): the window stays alive, "&Abbruch" ends the run.
+    // The timers have the window as context, so one that comes too late dies
+    // with it.
     TNiedrigschubForm& d = oeffnen();
     d.Schub->SetValue(0.001);
+    d.simdauer->SetValue(2400);
     const long long vorher = KeepAliveAufrufe();
     bool gesperrt = false;
     QElapsedTimer uhr;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(150, &d, [&] {
         gesperrt = !d.Berechnenbut->isEnabled() && !d.Tabellenbut->isEnabled() && !d.Koerper->isEnabled() &&
                    d.Abbruchbut->isEnabled();
         uhr.start();
@@ -198,13 +202,13 @@ TEST_F(GravitationsverlustFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     // The n-orbits loop stops with it, after its first run.
     RadioSetzen(d.ModusOp, 2);
     d.Umlaeufe->SetValue(0);
-    QTimer::singleShot(200, [&] { d.Abbruchbut->click(); });
+    QTimer::singleShot(150, &d, [&] { d.Abbruchbut->click(); });
     d.BerechnenbutClick();
     EXPECT_EQ(d.Startbetrisbdistanz->Value(), 35000);
 
     // Closing the window during a run stops it and closes it afterwards.
     QPointer<TNiedrigschubForm> p(&d);
-    QTimer::singleShot(200, [&] { d.close(); });
+    QTimer::singleShot(150, &d, [&] { d.close(); });
     d.BerechnenbutClick();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
