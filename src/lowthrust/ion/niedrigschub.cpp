@@ -138,9 +138,9 @@ Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const Niedrigsch
     if (!(e.Startmasse > 0))
         return {"Die Startmasse muss größer als 0 kg sein.", "Startmasse"};
     if (e.Anzahl < 0 || !(e.Anzahl < 1e6))
-        return {"Die Anzahl der Triebwerke darf nicht negativ sein.", "Anzahl"};
+        return {"Die Anzahl der Triebwerke muss zwischen 0 und 1.000.000 liegen.", "Anzahl"};
     if (e.Umlaeufe < 0 || !(e.Umlaeufe < 1e9))
-        return {"Die Zahl der Zwischenbahnen darf nicht negativ sein.", "Umlaeufe"};
+        return {"Die Zahl der Zwischenbahnen muss zwischen 0 und 1.000.000.000 liegen.", "Umlaeufe"};
     if (!(k.Masse > 0) || !std::isfinite(k.Masse) || !(k.Radius >= 0) || !std::isfinite(k.Radius))
         return {"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn mit „Körper“.", ""};
     if (!std::isfinite(startgeschwindigkeit(e, k)))

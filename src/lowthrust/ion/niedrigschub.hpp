@@ -73,8 +73,9 @@ inline constexpr int kNiedrigschubMaxLaeufe = 20;
 
 // Refuses what no run can use (the message names the field): fields that
 // are no finite numbers, a step or an exhaust velocity not above 0, a start
-// mass not above 0, a negative duration, engine count or number of orbits,
-// and a central body without mass.
+// mass not above 0, a negative duration, an engine count or number of
+// orbits that is negative or beyond any use (10^6, 10^9), a central body
+// without mass, and a start height beyond the reach of the start orbit.
 Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const NiedrigschubKoerper& k);
 
 // The question before "Berechnen" when |Startentfernung| lies outside the
