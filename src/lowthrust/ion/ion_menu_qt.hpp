@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the commands of the ion-drive simulation wing.
+// Registers the commands of the ion-drive wing: the simulation window and
+// the low-thrust gravity-loss window.
 void RegistriereIonentriebwerke();

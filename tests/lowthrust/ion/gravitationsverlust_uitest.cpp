@@ -1,0 +1,273 @@
+// The low-thrust gravity-loss window: the menu command, the "Modus" items,
+// "Berechnen" with its question, report, written-back fields and chart, a
+// long run that "&Abbruch" stops and that closing the window survives, and
+// "Tabelle" through the sweep-option dialog.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "charts/bildfenster_window.hpp"
+#include "common/offene_fenster.hpp"
+#include "core/keepalive.hpp"
+#include "core/simulation/simulation.hpp"
+#include "lowthrust/ion/ion_menu_qt.hpp"
+#include "lowthrust/ion/niedrigschub_dialog.hpp"
+#include "shell/rechner/formular_qt.hpp"
+#include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/zentralkoerper_dialog.hpp"
+#include "shell/rechner_dialog_test.hpp"
+
+namespace {
+
+struct GravitationsverlustFenster : RechnerDialogTest {
+    void SetUp() override
+    {
+        RechnerDialogTest::SetUp();
+        SimulationsdatenZuruecksetzen();
+        // The Earth of the planet table, as the central-body dialog takes it.
+        THimmelskoerperEingabeForm* k = HimmelskoerperEingabeForm();
+        k->SetAuswahl(APlanet);
+        k->SetPlanet(3);
+        k->SetValues();
+    }
+    void TearDown() override
+    {
+        for (auto* f : OffeneFenster<TNiedrigschubForm>())
+            delete f;
+        HimmelskoerperEingabeFormFreigeben();
+        SimulationsdatenZuruecksetzen();
+        RechnerDialogTest::TearDown();
+    }
+    static TNiedrigschubForm& oeffnen()
+    {
+        RegistriereIonentriebwerke();
+        const menu::Fabrik* f = menu::MenuBefehl("Niedrigschubbahnen1Click");
+        EXPECT_NE(f, nullptr);
+        static QWidget haupt;
+        (*f)(&haupt);
+        const auto fenster = OffeneFenster<TNiedrigschubForm>();
+        EXPECT_EQ(fenster.size(), 1);
+        return *fenster.back();
+    }
+    static QString zelle(const std::string& label)
+    {
+        const auto& t = erg::ErgTab();
+        for (int r = 0; r < t.RowCount(); ++r)
+            if (t.Cell(0, r) == label)
+                return QString::fromStdString(t.Cell(1, r));
+        return {};
+    }
+};
+
+TEST_F(GravitationsverlustFenster, MenuUndModus)
+{
+    TNiedrigschubForm& d = oeffnen();
+    EXPECT_EQ(d.windowTitle(), "Gravitationsverluste bei Niedrigschubbahnen");
+    EXPECT_EQ(d.objectName(), "NiedrigschubForm");
+    EXPECT_EQ(d.Bezeichnung->text(), "Körper: Erde");
+    EXPECT_EQ(d.StartApo->Value(), 35786);
+    EXPECT_EQ(d.simstep->Value(), 0.1);
+    EXPECT_EQ(RadioIndex(d.Modus), 1);
+    EXPECT_FALSE(d.Abbruchbut->isEnabled());
+    EXPECT_TRUE(d.ZielPeri->isVisible());
+    EXPECT_FALSE(d.Umlaeufe->isVisible());
+
+    const auto klick = [&d](int i) { d.ModusOp->findChildren<QAbstractButton*>()[i]->click(); };
+    klick(1);  // "Abstand C3 (nur Peri)"
+    EXPECT_EQ(d.ZielApoLabel->text(), "Zielbahn C3:");
+    EXPECT_EQ(d.ZielApoEinheit->text(), "km²/s²");
+    EXPECT_FALSE(d.ZielPeri->isVisible());
+    EXPECT_FALSE(d.ZielPeriLabel->isVisible());
+    EXPECT_FALSE(d.Umlaeufe->isVisible());
+    EXPECT_EQ(RadioIndex(d.Modus), 0);
+    RadioSetzen(d.Modus, 2);
+    klick(3);  // "n Umläufe C3 (nur Peri)" leaves "Betrieb:" alone
+    EXPECT_TRUE(d.Umlaeufe->isVisible());
+    EXPECT_TRUE(d.UmlaeufeLabel->isVisible());
+    EXPECT_FALSE(d.ZielPeri->isVisible());
+    EXPECT_EQ(RadioIndex(d.Modus), 2);
+    klick(2);  // "n Umläufe"
+    EXPECT_EQ(d.ZielApoLabel->text(), "Zielbahn Apogäum:");
+    EXPECT_EQ(d.ZielApoEinheit->text(), "km");
+    EXPECT_TRUE(d.ZielPeri->isVisible());
+    EXPECT_TRUE(d.Umlaeufe->isVisible());
+    klick(0);
+    EXPECT_FALSE(d.Umlaeufe->isVisible());
+
+    // The fields and the items come back in the next window.
+    klick(3);
+    d.Schub->SetValue(99);
+    d.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TNiedrigschubForm& n = oeffnen();
+    EXPECT_EQ(n.Schub->Value(), 99);
+    EXPECT_EQ(RadioIndex(n.ModusOp), 3);
+    EXPECT_EQ(n.ZielApoLabel->text(), "Zielbahn C3:");
+}
+
+TEST_F(GravitationsverlustFenster, BerechnenMitFrageBerichtUndGrafik)
+{
+    TNiedrigschubForm& d = oeffnen();
+    d.simstep->SetValue(1);
+
+    // A start height outside the start orbit: "Nein" leaves the table as it was.
+    d.Startentfernung->SetValue(100);
+    QString frage;
+    BeimNaechstenModalen<QMessageBox>([&frage](QMessageBox* m) {
+        frage = m->text();
+        for (QAbstractButton* b : m->buttons())
+            if (b->text() == "&Nein")
+                b->click();
+    });
+    EXPECT_FALSE(d.BerechnenbutClick());
+    EXPECT_EQ(frage, "Startfentfernung 100,00 liegt nicht innerhalb der Startbahn (200,00 x 35786,00).\n"
+                     "Trotzdem fortfahren");
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+
+    // Apsides the wrong way round are swapped in the fields; the report
+    // compares with one apogee burn of 1477,3 m/s.
+    d.Startentfernung->SetValue(200);
+    d.StartPeri->SetValue(35786);
+    d.StartApo->SetValue(200);
+    d.ShowGrafik->setChecked(true);
+    d.Berechnenbut->click();
+    EXPECT_EQ(d.StartPeri->Value(), 200);
+    EXPECT_EQ(d.StartApo->Value(), 35786);
+    EXPECT_EQ(zelle("Geschwindigkeitsdifferenz Startbahn:"), "1.477,3");
+    EXPECT_FALSE(zelle("Zusatzaufwand:").isEmpty());
+    ASSERT_TRUE(ShowImageForm);
+    EXPECT_TRUE(ShowImageForm->isVisible());
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Simulation Niedrigschubantrieb");
+    EXPECT_EQ(ShowImageForm->Grafik().W, 700);
+
+    // A refused field: the message names it, nothing runs.
+    d.spezifischertImpuls->SetValue(0);
+    erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+    QString meldung;
+    BeimNaechstenModalen<QMessageBox>([&meldung](QMessageBox* m) {
+        meldung = m->text();
+        m->accept();
+    });
+    EXPECT_FALSE(d.BerechnenbutClick());
+    EXPECT_EQ(meldung, "Der spezifische Impuls muss größer als 0 m/s sein.");
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+
+    // What is changed after a run is still saved when the window closes.
+    d.spezifischertImpuls->SetValue(4000);
+    d.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(oeffnen().spezifischertImpuls->Value(), 4000);
+}
+
+TEST_F(GravitationsverlustFenster, AbbruchUndSchliessenWaehrendDesLaufs)
+{
+    // 2400 hours in 0,1-s steps with a thrust that never reaches the target
+    // (86,4 million steps; the default 240 hours can end on a fast machine
+    // before the stop comes): the window stays alive, "&Abbruch" ends the run.
+    // The timers have the window as context, so one that comes too late dies
+    // with it.
+    TNiedrigschubForm& d = oeffnen();
+    d.Schub->SetValue(0.001);
+    d.simdauer->SetValue(2400);
+    const long long vorher = KeepAliveAufrufe();
+    bool gesperrt = false;
+    QElapsedTimer uhr;
+    QTimer::singleShot(150, &d, [&] {
+        gesperrt = !d.Berechnenbut->isEnabled() && !d.Tabellenbut->isEnabled() && !d.Koerper->isEnabled() &&
+                   d.Abbruchbut->isEnabled();
+        uhr.start();
+        d.Abbruchbut->click();
+    });
+    d.BerechnenbutClick();
+    EXPECT_LT(uhr.elapsed(), 1000);
+    EXPECT_TRUE(gesperrt);
+    EXPECT_GT(KeepAliveAufrufe(), vorher);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
+    EXPECT_TRUE(d.Berechnenbut->isEnabled());
+    EXPECT_FALSE(d.Abbruchbut->isEnabled());
+    EXPECT_FALSE(zelle("Simulationszeit").isEmpty());
+
+    // The n-orbits loop stops with it, after its first run.
+    RadioSetzen(d.ModusOp, 2);
+    d.Umlaeufe->SetValue(0);
+    QTimer::singleShot(150, &d, [&] { d.Abbruchbut->click(); });
+    d.BerechnenbutClick();
+    EXPECT_EQ(d.Startbetrisbdistanz->Value(), 35000);
+
+    // Closing the window during a run stops it and closes it afterwards.
+    QPointer<TNiedrigschubForm> p(&d);
+    QTimer::singleShot(150, &d, [&] { d.close(); });
+    d.BerechnenbutClick();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+}
+
+TEST_F(GravitationsverlustFenster, TabelleUeberDenOptionsdialog)
+{
+    TNiedrigschubForm& d = oeffnen();
+    d.StartApo->SetValue(200);
+    d.Startentfernung->SetValue(200);
+    d.ZielApo->SetValue(1000);
+    d.simstep->SetValue(5);
+    d.simdauer->SetValue(5);
+    RadioSetzen(d.Modus, 0);
+    d.ShowGrafik->setChecked(true);
+
+    // "Schub" from 1000 to 2000 N in steps of 1000: two rows and a chart.
+    QStringList eintraege;
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([&eintraege](TIonentriebwerkeOptForm* o) {
+        for (int i = 0; i < o->Selektionsliste->count(); ++i)
+            eintraege << o->Selektionsliste->item(i)->text();
+        o->Selektionsliste->setCurrentRow(7);
+        o->Startwert->SetValue(1000);
+        o->Endwert->SetValue(2000);
+        o->stepwert->SetValue(1000);
+        o->Okbut->click();
+    });
+    EXPECT_TRUE(d.TabellenbutClick());
+    EXPECT_EQ(eintraege.size(), 8);
+    EXPECT_EQ(eintraege[4], "Start-Betriebesdistanz");
+    const auto& t = erg::ErgTab();
+    ASSERT_EQ(t.RowCount(), 3);
+    EXPECT_EQ(t.Cell(0, 0), "Schub");
+    EXPECT_EQ(t.Cell(7, 0), "Differenz Kreisbahn");
+    EXPECT_EQ(t.Cell(0, 2), "2.000 N Schub");
+    EXPECT_EQ(d.Schub->Value(), 2000);
+    ASSERT_TRUE(ShowImageForm);
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Simulation Bahnänderungen");
+    EXPECT_EQ(ShowImageForm->Grafik().legenden.size(), 4u);
+
+    // A step of 0 gives the single row of the start value.
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([](TIonentriebwerkeOptForm* o) {
+        o->Selektionsliste->setCurrentRow(6);
+        o->Startwert->SetValue(2);
+        o->stepwert->SetValue(0);
+        o->Okbut->click();
+    });
+    EXPECT_TRUE(d.TabellenbutClick());
+    ASSERT_EQ(erg::ErgTab().RowCount(), 2);
+    EXPECT_EQ(erg::ErgTab().Cell(0, 1), "2 Triebwerke");
+
+    // Closing the option dialog without "&Ok" runs nothing.
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([](TIonentriebwerkeOptForm* o) {
+        o->Selektionsliste->setCurrentRow(6);
+        o->reject();
+    });
+    EXPECT_FALSE(d.TabellenbutClick());
+    EXPECT_EQ(erg::ErgTab().RowCount(), 1);
+}
+
+}  // namespace
