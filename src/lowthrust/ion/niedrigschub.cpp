@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "charts/bahnplots.hpp"
@@ -23,7 +24,7 @@ namespace {
 constexpr double kFaktor = 1000.0;
 
 // The speed on the start orbit at the height |Startentfernung| (vis-viva);
-// NaN beyond its apoapsis.
+// NaN farther from the centre than twice the semi-major axis.
 double startgeschwindigkeit(const NiedrigschubEingabe& e, const NiedrigschubKoerper& k)
 {
     TPlanet p(k.Radius, k.Masse);
@@ -126,8 +127,10 @@ Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const Niedrigsch
                   {e.simstep, "simstep", "Schrittweite"},
                   {e.Startbetrisbdistanz, "Startbetrisbdistanz", "Abstand zum Peri"},
                   {e.EndBetriebsdistanz, "EndBetriebsdistanz", "Abstand zum Apo"}};
+    // The number of orbits is hidden and unused outside the n-orbits modes.
+    const bool umlaeufe = IstUmlaufModus(e.ModusOp);
     for (const auto& f : felder)
-        if (!std::isfinite(f.wert))
+        if (!std::isfinite(f.wert) && (umlaeufe || std::string_view(f.feld) != "Umlaeufe"))
             return {std::string("Der Wert „") + f.name + "“ muss eine gültige Zahl sein.", f.feld};
     if (!(e.simstep > 0))
         return {"Die Schrittweite muss größer als 0 s sein.", "simstep"};
@@ -139,13 +142,14 @@ Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const Niedrigsch
         return {"Die Startmasse muss größer als 0 kg sein.", "Startmasse"};
     if (e.Anzahl < 0 || !(e.Anzahl < 1e6))
         return {"Die Anzahl der Triebwerke muss zwischen 0 und 1.000.000 liegen.", "Anzahl"};
-    if (e.Umlaeufe < 0 || !(e.Umlaeufe < 1e9))
+    if (umlaeufe && (e.Umlaeufe < 0 || !(e.Umlaeufe < 1e9)))
         return {"Die Zahl der Zwischenbahnen muss zwischen 0 und 1.000.000.000 liegen.", "Umlaeufe"};
     if (!(k.Masse > 0) || !std::isfinite(k.Masse) || !(k.Radius >= 0) || !std::isfinite(k.Radius))
         return {"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn mit „Körper“.", ""};
     if (!std::isfinite(startgeschwindigkeit(e, k)))
-        return {"Auf der Startentfernung gibt es keine Geschwindigkeit der Startbahn: sie liegt jenseits ihres "
-                "Apogäums.",
+        return {"Die Startentfernung liegt vom Mittelpunkt des Zentralkörpers weiter entfernt als die doppelte "
+                "große Halbachse der Startbahn: dort hat die Startbahn keine Geschwindigkeit, mit der der Flug "
+                "beginnen könnte.",
                 "Startentfernung"};
     return {};
 }
@@ -293,7 +297,8 @@ double NiedrigschubBericht(erg::TErgebnisTabelle& tab)
 }
 
 NiedrigschubErgebnis NiedrigschubBerechnen(NiedrigschubEingabe& e, const NiedrigschubKoerper& k,
-                                           erg::TErgebnisTabelle& tab)
+                                           erg::TErgebnisTabelle& tab,
+                                           const std::function<void(const NiedrigschubEingabe&)>& vor_dem_lauf)
 {
     FehlerWerfen(NiedrigschubPruefen(e, k));
     erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});
@@ -311,6 +316,8 @@ NiedrigschubErgebnis NiedrigschubBerechnen(NiedrigschubEingabe& e, const Niedrig
             e.Startbetrisbdistanz = t;
             e.EndBetriebsdistanz = u;
             NiedrigschubVorbereiten(e, k);
+            if (vor_dem_lauf)
+                vor_dem_lauf(e);
             NiedrigschubFliegen(e);
             ++r.Laeufe;
             const auto kk = static_cast<double>(Zwischenbahnenliste.size());

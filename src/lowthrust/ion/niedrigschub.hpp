@@ -19,6 +19,7 @@
 // The runs stop when the stop flag is set (SimulationAbbruch): the caller
 // clears it before a command; a loop ends after the run the flag stopped.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,10 @@ inline constexpr int kNiedrigschubMaxLaeufe = 20;
 // Refuses what no run can use (the message names the field): fields that
 // are no finite numbers, a step or an exhaust velocity not above 0, a start
 // mass not above 0, a negative duration, an engine count or number of
-// orbits that is negative or beyond any use (10^6, 10^9), a central body
-// without mass, and a start height beyond the reach of the start orbit.
+// orbits that is negative or beyond any use (10^6, 10^9; the orbits only in
+// the n-orbits modes, the only ones that show and use them), a central body
+// without mass, and a start farther from the centre than twice the start
+// orbit's semi-major axis (no speed of the start orbit there).
 Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const NiedrigschubKoerper& k);
 
 // The question before "Berechnen" when |Startentfernung| lies outside the
@@ -86,8 +89,8 @@ std::string NiedrigschubStartFrage(const NiedrigschubEingabe& e);
 // Initialisieren: the run record for the body (Faktor 1000, Radius in m),
 // step, time limit simdauer h, the start speed of the start orbit at the
 // start height (vis-viva), waypoints on; Zwischenbahnenliste emptied.
-// Throws Rechenfehler when the start height lies beyond the start orbit's
-// apoapsis (no orbital speed there).
+// Throws Rechenfehler when the start lies farther from the centre than twice
+// the start orbit's semi-major axis (no orbital speed there).
 void NiedrigschubInitialisieren(const NiedrigschubEingabe& e, const NiedrigschubKoerper& k);
 // BetriebLesen: the apsides of the start orbit swap when the apoapsis is
 // below the periapsis, likewise those of the target orbit outside the C3
@@ -129,11 +132,13 @@ struct NiedrigschubErgebnis {
 
 // "Berechnen" after the question: the table gets the header "Parameter",
 // "Wert", "Einheit"; one run, or the n-orbits loop (its windows written into
-// `e` before each run); then the report, the orbits, the comparison and
-// "Zusatzaufwand:". A stopped loop reports its last run. Throws Rechenfehler
-// for refused inputs before the table changes.
+// `e` before each run, and `vor_dem_lauf`, when given, called with `e` after
+// each run's preparation, so a window can show them); then the report, the
+// orbits, the comparison and "Zusatzaufwand:". A stopped loop reports its
+// last run. Throws Rechenfehler for refused inputs before the table changes.
 NiedrigschubErgebnis NiedrigschubBerechnen(NiedrigschubEingabe& e, const NiedrigschubKoerper& k,
-                                           erg::TErgebnisTabelle& tab);
+                                           erg::TErgebnisTabelle& tab,
+                                           const std::function<void(const NiedrigschubEingabe&)>& vor_dem_lauf = {});
 
 // The orbit chart of the last run into the program-wide chart, drawn with
 // equal axes and the body's disc painted on: "Startbahn", "Endbahn" and

@@ -187,6 +187,9 @@ void TNiedrigschubForm::KoerperClick()
 
 bool TNiedrigschubForm::lesen(NiedrigschubEingabe& e)
 {
+    e.ModusOp = std::max(0, RadioIndex(ModusOp));
+    // "Zwischenbahnen:" is hidden and unused outside the n-orbits modes, so
+    // whatever it holds there is not read.
     if (!FelderLesen({{StartPeri, &e.StartPeri},
                       {StartApo, &e.StartApo},
                       {ZielPeri, &e.ZielPeri},
@@ -196,9 +199,9 @@ bool TNiedrigschubForm::lesen(NiedrigschubEingabe& e)
                       {Anzahl, &e.Anzahl},
                       {Startmasse, &e.Startmasse},
                       {Leermasse, &e.Leermasse},
-                      {Startentfernung, &e.Startentfernung},
-                      {Umlaeufe, &e.Umlaeufe},
-                      {simdauer, &e.simdauer},
+                      {Startentfernung, &e.Startentfernung}}) ||
+        (IstUmlaufModus(e.ModusOp) && !FelderLesen({{Umlaeufe, &e.Umlaeufe}})) ||
+        !FelderLesen({{simdauer, &e.simdauer},
                       {simstep, &e.simstep},
                       {Startbetrisbdistanz, &e.Startbetrisbdistanz},
                       {EndBetriebsdistanz, &e.EndBetriebsdistanz}}))
@@ -206,7 +209,6 @@ bool TNiedrigschubForm::lesen(NiedrigschubEingabe& e)
     e.Modus = RadioIndex(Modus);
     if (e.Modus < 0)
         e.Modus = 1;
-    e.ModusOp = std::max(0, RadioIndex(ModusOp));
     e.Abbremsen = Abbremsen->isChecked();
     e.ShowGrafik = ShowGrafik->isChecked();
     return !Meldung(NiedrigschubPruefen(e, NiedrigschubKoerper::Aktuell()));
@@ -229,9 +231,13 @@ void TNiedrigschubForm::zurueckschreiben(const NiedrigschubEingabe& e)
 
 bool TNiedrigschubForm::ausfuehren(QPushButton* knopf, const std::function<void()>& befehl)
 {
+    // The inputs are locked too: the run writes its values back into the
+    // fields afterwards, which would silently replace anything typed meanwhile.
+    QList<QWidget*> kandidaten{Berechnenbut, Tabellenbut, Koerper, Modus, ModusOp, Abbremsen, ShowGrafik};
+    for (TZahlenEdit* f : findChildren<TZahlenEdit*>())
+        kandidaten << f;
     QList<QWidget*> gesperrt;
-    for (QWidget* w : {static_cast<QWidget*>(Berechnenbut), static_cast<QWidget*>(Tabellenbut),
-                       static_cast<QWidget*>(Koerper)})
+    for (QWidget* w : kandidaten)
         if (w != knopf && w->isEnabled()) {
             w->setEnabled(false);
             gesperrt << w;
@@ -260,7 +266,17 @@ bool TNiedrigschubForm::BerechnenbutClick()
         return false;
     SaveFormValuesIni(this);
     const NiedrigschubKoerper k = NiedrigschubKoerper::Aktuell();
-    const bool ok = ausfuehren(Berechnenbut, [&] { NiedrigschubBerechnen(e, k, erg::ErgTab()); });
+    // The n-orbits loop shows each run's thrust windows while it goes on.
+    const auto fenster_zeigen = [this](const NiedrigschubEingabe& lauf) {
+        for (const auto& [feld, wert] : {std::pair{Startbetrisbdistanz, lauf.Startbetrisbdistanz},
+                                         std::pair{EndBetriebsdistanz, lauf.EndBetriebsdistanz}}) {
+            double alt = 0;
+            if (!feld->TryValue(alt) || alt != wert)
+                feld->SetValue(wert);
+        }
+    };
+    const bool ok =
+        ausfuehren(Berechnenbut, [&] { NiedrigschubBerechnen(e, k, erg::ErgTab(), fenster_zeigen); });
     zurueckschreiben(e);
     if (ok && e.ShowGrafik) {
         BildfensterAlleSchliessen();

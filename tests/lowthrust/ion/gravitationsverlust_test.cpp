@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "charts/xygrafik.hpp"
 #include "core/keepalive.hpp"
@@ -135,7 +136,6 @@ TEST_F(Gravitationsverlust, PruefungUndStartfrage)
                   {&NiedrigschubEingabe::simstep, std::nan(""), "simstep"},
                   {&NiedrigschubEingabe::spezifischertImpuls, 0, "spezifischertImpuls"},
                   {&NiedrigschubEingabe::Startmasse, 0, "Startmasse"},
-                  {&NiedrigschubEingabe::Umlaeufe, -1, "Umlaeufe"},
                   {&NiedrigschubEingabe::Anzahl, -1, "Anzahl"},
                   {&NiedrigschubEingabe::simdauer, -1, "simdauer"},
                   // beyond the apoapsis there is no speed of the start orbit
@@ -154,6 +154,29 @@ TEST_F(Gravitationsverlust, PruefungUndStartfrage)
     }
     EXPECT_FALSE(NiedrigschubPruefen(NiedrigschubEingabe{}, erde()));
     EXPECT_TRUE(NiedrigschubPruefen(NiedrigschubEingabe{}, {0, kRadius}));
+
+    // The number of orbits counts only in the n-orbits modes (2, 3); the
+    // other modes neither show nor use it.
+    for (const double n : {-1.0, 1e9, std::nan("")})
+        for (int modus = 0; modus < 4; ++modus) {
+            NiedrigschubEingabe e;
+            e.ModusOp = modus;
+            e.Umlaeufe = n;
+            const Eingabefehler fehler = NiedrigschubPruefen(e, erde());
+            EXPECT_EQ(fehler.Feld, modus >= 2 ? "Umlaeufe" : "") << n << " im Modus " << modus;
+        }
+
+    // Beyond twice the semi-major axis from the centre the start orbit has no
+    // speed: 2a = 200 + 35786 + 2 * 6378 = 48742 km, a height of 42364 km.
+    for (const auto& [h, fehler] : {std::pair{42363.0, false}, std::pair{42365.0, true}, std::pair{-42365.0, true}}) {
+        NiedrigschubEingabe e;
+        e.Startentfernung = h;
+        const Eingabefehler f = NiedrigschubPruefen(e, erde());
+        EXPECT_EQ(f.Feld, fehler ? "Startentfernung" : "") << h;
+        if (fehler) {
+            EXPECT_NE(f.Meldung.find("doppelte große Halbachse der Startbahn"), std::string::npos) << f.Meldung;
+        }
+    }
 
     // |Startentfernung| is compared with the start orbit.
     const struct {
@@ -290,11 +313,16 @@ TEST_F(Gravitationsverlust, UmlaufSchleife)
     // A 5-hour run on the 200 km orbit (5309,6 s per orbit) with a thrust too
     // small to matter logs 3 orbits. n = 1: each run widens the windows
     // threefold, 20 runs; n = 0: +100 km per run, 20 runs; n = 5: one run.
+    // Each run's windows go to the caller before the run: run i (from 0) has
+    // 10 * 3^i, 10 + 100 i or 10 km.
     const struct {
         double n;
         int laeufe;
         double fenster;  // the windows of the last run
-    } faelle[] = {{1, 20, 10 * std::pow(3.0, 19)}, {0, 20, 10 + 19 * 100}, {5, 1, 10}};
+        double (*fenster_im_lauf)(int);
+    } faelle[] = {{1, 20, 10 * std::pow(3.0, 19), [](int i) { return 10 * std::pow(3.0, i); }},
+                  {0, 20, 10 + 19 * 100, [](int i) { return 10.0 + 100 * i; }},
+                  {5, 1, 10, [](int) { return 10.0; }}};
     for (const auto& f : faelle) {
         NiedrigschubEingabe e = niedrig();
         e.ModusOp = 2;
@@ -304,8 +332,17 @@ TEST_F(Gravitationsverlust, UmlaufSchleife)
         e.Startbetrisbdistanz = 10;
         e.EndBetriebsdistanz = 10;
         erg::TErgebnisTabelle t;
-        const NiedrigschubErgebnis r = NiedrigschubBerechnen(e, erde(), t);
+        std::vector<std::pair<double, double>> gezeigt;
+        const NiedrigschubErgebnis r = NiedrigschubBerechnen(e, erde(), t, [&gezeigt](const NiedrigschubEingabe& l) {
+            gezeigt.emplace_back(l.Startbetrisbdistanz, l.EndBetriebsdistanz);
+        });
         EXPECT_EQ(r.Laeufe, f.laeufe) << f.n;
+        ASSERT_EQ(gezeigt.size(), static_cast<std::size_t>(f.laeufe)) << f.n;
+        for (int i = 0; i < f.laeufe; ++i) {
+            const double w = f.fenster_im_lauf(i);
+            EXPECT_NEAR(gezeigt[static_cast<std::size_t>(i)].first, w, w * 1e-12) << f.n << ", Lauf " << i;
+            EXPECT_NEAR(gezeigt[static_cast<std::size_t>(i)].second, w, w * 1e-12) << f.n << ", Lauf " << i;
+        }
         EXPECT_EQ(Zwischenbahnenliste.size(), 3u) << f.n;
         EXPECT_NEAR(e.Startbetrisbdistanz, f.fenster, f.fenster * 1e-12) << f.n;
         EXPECT_NEAR(e.EndBetriebsdistanz, f.fenster, f.fenster * 1e-12) << f.n;

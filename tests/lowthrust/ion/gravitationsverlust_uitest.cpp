@@ -27,6 +27,7 @@
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
+#include "shell/meldung_faenger.hpp"
 #include "shell/rechner_dialog_test.hpp"
 
 namespace {
@@ -164,8 +165,34 @@ TEST_F(GravitationsverlustFenster, BerechnenMitFrageBerichtUndGrafik)
     EXPECT_EQ(meldung, "Der spezifische Impuls muss größer als 0 m/s sein.");
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
 
-    // What is changed after a run is still saved when the window closes.
+    // "Zwischenbahnen:" counts only while it shows (the n-orbits modes): a
+    // bad value there is refused in "n Umläufe" and not read once
+    // "Abstand gegeben" hides it.
     d.spezifischertImpuls->SetValue(4000);
+    d.simdauer->SetValue(0.5);
+    RadioSetzen(d.ModusOp, 2);
+    d.ModusOpClick();
+    d.Umlaeufe->setText("-1");
+    meldung.clear();
+    BeimNaechstenModalen<QMessageBox>([&meldung](QMessageBox* m) {
+        meldung = m->text();
+        m->accept();
+    });
+    EXPECT_FALSE(d.BerechnenbutClick());
+    EXPECT_EQ(meldung, "Die Zahl der Zwischenbahnen muss zwischen 0 und 1.000.000.000 liegen.");
+    RadioSetzen(d.ModusOp, 0);
+    d.ModusOpClick();
+    EXPECT_FALSE(d.Umlaeufe->isVisible());
+    d.Umlaeufe->setText("x");
+    {
+        MeldungsFaenger meldungen;
+        EXPECT_TRUE(d.BerechnenbutClick());
+        EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join(" | ").toStdString();
+    }
+    EXPECT_FALSE(zelle("Zusatzaufwand:").isEmpty());
+    EXPECT_EQ(d.Umlaeufe->text(), "x");
+
+    // What is changed after a run is still saved when the window closes.
     d.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(oeffnen().spezifischertImpuls->Value(), 4000);
@@ -187,6 +214,12 @@ TEST_F(GravitationsverlustFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     QTimer::singleShot(150, &d, [&] {
         gesperrt = !d.Berechnenbut->isEnabled() && !d.Tabellenbut->isEnabled() && !d.Koerper->isEnabled() &&
                    d.Abbruchbut->isEnabled();
+        // The inputs are locked as well: the run writes back into them.
+        for (QWidget* w : {static_cast<QWidget*>(d.Schub), static_cast<QWidget*>(d.StartPeri),
+                           static_cast<QWidget*>(d.Startbetrisbdistanz), static_cast<QWidget*>(d.simdauer),
+                           static_cast<QWidget*>(d.Modus), static_cast<QWidget*>(d.ModusOp),
+                           static_cast<QWidget*>(d.Abbremsen), static_cast<QWidget*>(d.ShowGrafik)})
+            gesperrt = gesperrt && !w->isEnabled();
         uhr.start();
         d.Abbruchbut->click();
     });
@@ -197,6 +230,9 @@ TEST_F(GravitationsverlustFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
     EXPECT_TRUE(d.Berechnenbut->isEnabled());
     EXPECT_FALSE(d.Abbruchbut->isEnabled());
+    EXPECT_TRUE(d.Schub->isEnabled());
+    EXPECT_TRUE(d.ModusOp->isEnabled());
+    EXPECT_TRUE(d.ShowGrafik->isEnabled());
     EXPECT_FALSE(zelle("Simulationszeit").isEmpty());
 
     // The n-orbits loop stops with it, after its first run.
