@@ -317,18 +317,34 @@ void TEinschwenkenForm::grafiken(bool helio)
     activateWindow();
 }
 
+bool TEinschwenkenForm::berichten(const ManoeverEingabe& e)
+{
+    bool gerechnet = false;
+    return lauf([&] {
+               titel(kEinschwenkBerechnenTitel);
+               BildfensterAlleSchliessen();
+               gerechnet = EinschwenkDaten().EinschwenkenBerichten(e, erg::ErgTab());
+           }) &&
+           gerechnet;
+}
+
+void TEinschwenkenForm::suchgrafiken(const EinschwenkSuchergebnis& r)
+{
+    if (!Grafikenanzeigen->isChecked())
+        return;
+    if (r.Punkte.size() > 4) {
+        EinschwenkOffsetGrafik(r.Punkte);
+        BildfensterGezeichnetNeu();
+    }
+    grafiken(true);
+}
+
 bool TEinschwenkenForm::BerechnenClick()
 {
     ManoeverEingabe e;
     if (!Lesen(e) || !EingabenPruefen(e))
         return false;
-    bool gerechnet = false;
-    if (!lauf([&] {
-            titel(kEinschwenkBerechnenTitel);
-            BildfensterAlleSchliessen();
-            gerechnet = EinschwenkDaten().EinschwenkenBerichten(e, erg::ErgTab());
-        }) ||
-        !gerechnet)
+    if (!berichten(e))
         return false;
     if (Grafikenanzeigen->isChecked())
         grafiken(true);
@@ -348,13 +364,7 @@ bool TEinschwenkenForm::BerechnenmitVorgabebahn1Click()
     felder_setzen(e);
     if (Meldung(EinschwenkEingabePruefen(e)))
         return false;
-    bool gerechnet = false;
-    if (!lauf([&] {
-            titel(kEinschwenkBerechnenTitel);
-            BildfensterAlleSchliessen();
-            gerechnet = EinschwenkDaten().EinschwenkenBerichten(e, erg::ErgTab());
-        }) ||
-        !gerechnet)
+    if (!berichten(e))
         return false;
     // The heliocentric chart always follows; the planetocentric one as
     // "Grafiken anzeigen" says.
@@ -377,13 +387,7 @@ bool TEinschwenkenForm::CalcMinWithBurn()
     offsetstart->SetValue(e.offsetstart);
     offsetende->SetValue(e.offsetende);
     MinEntfernungohneBurn->SetValue(e.MinEntfernungohneBurn);
-    if (Grafikenanzeigen->isChecked()) {
-        if (r.Punkte.size() > 4) {
-            EinschwenkOffsetGrafik(r.Punkte);
-            BildfensterGezeichnetNeu();
-        }
-        grafiken(true);
-    }
+    suchgrafiken(r);
     return true;
 }
 
@@ -401,50 +405,34 @@ bool TEinschwenkenForm::BerechneMaximalentfernungohneBurn1Click()
         return false;
     DVEingabe->distanz->SetValue(r.Bester);
     DVEingabe->SetdVWerte();
-    if (Grafikenanzeigen->isChecked()) {
-        if (r.Punkte.size() > 4) {
-            EinschwenkOffsetGrafik(r.Punkte);
-            BildfensterGezeichnetNeu();
-        }
-        grafiken(true);
-    }
+    suchgrafiken(r);
     return true;
 }
 
-namespace {
-
-bool winkelsuche(TEinschwenkenForm* f, EinschwenkWinkelZiel ziel, const EinschwenkTitel& titel,
-                 const std::function<bool(const std::function<void()>&)>& lauf)
+bool TEinschwenkenForm::winkelsuche(EinschwenkWinkelZiel ziel)
 {
     ManoeverEingabe e;
-    if (!f->Lesen(e))
+    if (!Lesen(e))
         return false;
     EinschwenkSuchergebnis r;
     if (!lauf([&] {
             BildfensterAlleSchliessen();
-            r = EinschwenkWinkelSuche(EinschwenkDaten(), e, ziel, erg::ErgTab(), titel);
+            r = EinschwenkWinkelSuche(EinschwenkDaten(), e, ziel, erg::ErgTab(), titelgeber());
         }) ||
         r.Angehalten)
         return false;
     // The best angle with the direction "Mit vorgegebenem Winkel".
-    f->DVEingabe->Winkel->SetValue(r.Bester);
-    RadioSetzen(f->DVEingabe->bahnvwahl, winkelvorgabe);
-    f->DVEingabe->SetdVWerte();
+    DVEingabe->Winkel->SetValue(r.Bester);
+    RadioSetzen(DVEingabe->bahnvwahl, winkelvorgabe);
+    DVEingabe->SetdVWerte();
     return true;
 }
 
-}  // namespace
-
-bool TEinschwenkenForm::FindekrzesteUmlaufdauer1Click()
-{
-    return winkelsuche(this, EinschwenkWinkelZiel::KuerzestePeriode, titelgeber(),
-                       [this](const std::function<void()>& s) { return lauf(s); });
-}
+bool TEinschwenkenForm::FindekrzesteUmlaufdauer1Click() { return winkelsuche(EinschwenkWinkelZiel::KuerzestePeriode); }
 
 bool TEinschwenkenForm::FindemaximalesolareDistanz1Click()
 {
-    return winkelsuche(this, EinschwenkWinkelZiel::MaximaleSolareDistanz, titelgeber(),
-                       [this](const std::function<void()>& s) { return lauf(s); });
+    return winkelsuche(EinschwenkWinkelZiel::MaximaleSolareDistanz);
 }
 
 // ---------------------------------------------------------------------------

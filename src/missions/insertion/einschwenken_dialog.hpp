@@ -103,7 +103,14 @@ private:
     // The two charts after a computation: the heliocentric one when asked
     // (or `immer`), the planetocentric one when "Grafiken anzeigen" is set.
     void grafiken(bool helio);
-    // "Berechnen" after a search or a takeover: the report, then the charts.
+    // The report of "Berechnen" as the program's one run; false when it was
+    // stopped or nothing was computed.
+    bool berichten(const ManoeverEingabe& e);
+    // After a distance search, when "Grafiken anzeigen" is set: the offset
+    // chart of its points (more than four), then the two charts.
+    void suchgrafiken(const EinschwenkSuchergebnis& r);
+    // The two angle searches: the best angle into the burn dialog.
+    bool winkelsuche(EinschwenkWinkelZiel ziel);
     void masse_zeigen(double kg);
     // The input values into the fields (after a search).
     void felder_setzen(const ManoeverEingabe& e);
