@@ -26,12 +26,23 @@ QMenu* Menue(QMenuBar* leiste, const QString& titel)
     return m;
 }
 
-QAction* Menuebefehl(QMenu* menue, const char* name, const QString& text, std::function<void()> aktion)
+namespace {
+
+// A named command of a menu or of the bar itself.
+template <class Ort>
+QAction* befehl(Ort* ort, const char* name, const QString& text, std::function<void()> aktion)
 {
-    QAction* a = menue->addAction(text);
+    QAction* a = ort->addAction(text);
     a->setObjectName(QString::fromLatin1(name));
     QObject::connect(a, &QAction::triggered, a, [aktion = std::move(aktion)] { aktion(); });
     return a;
+}
+
+}  // namespace
+
+QAction* Menuebefehl(QMenu* menue, const char* name, const QString& text, std::function<void()> aktion)
+{
+    return befehl(menue, name, text, std::move(aktion));
 }
 
 QAction* Menueoption(QMenu* menue, const char* name, const QString& text)
@@ -44,10 +55,7 @@ QAction* Menueoption(QMenu* menue, const char* name, const QString& text)
 
 QAction* Leistenbefehl(QMenuBar* leiste, const char* name, const QString& text, std::function<void()> aktion)
 {
-    QAction* a = leiste->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    QObject::connect(a, &QAction::triggered, a, [aktion = std::move(aktion)] { aktion(); });
-    return a;
+    return befehl(leiste, name, text, std::move(aktion));
 }
 
 void MenueleisteSperren(QMenuBar* leiste, bool an, const QAction* halt, std::initializer_list<const char*> ohne_aktion)
