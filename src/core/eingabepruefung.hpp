@@ -44,6 +44,23 @@ inline Eingabefehler NichtNegativ(double x, const std::string& feld, const std::
     return {};
 }
 
+// The mass of a body a probe flies by or swings in at: a number above 0
+// and at most 1E32 kg.
+inline Eingabefehler Koerpermasse(double kg, const std::string& feld)
+{
+    if (!std::isfinite(kg) || !(kg > 0) || kg > 1e32)
+        return {"Die Masse muss eine Zahl größer als 0 (höchstens 1E32 kg) sein.", feld};
+    return {};
+}
+
+// The step of an orbit simulation: at least 1 s.
+inline Eingabefehler Schrittweite(double s, const std::string& feld)
+{
+    if (s < 1)
+        return {"Die Genauigkeit (Schrittweite) muss mindestens 1 s betragen.", feld};
+    return {};
+}
+
 // The field name of a numbered control, e.g. Nummeriert("impuls", 2) = "impuls2".
 inline std::string Nummeriert(const char* name, int i) { return name + std::to_string(i); }
 

@@ -57,12 +57,10 @@ Eingabefehler EinschwenkEingabePruefen(const ManoeverEingabe& e)
             Positiv(e.simdauer, "simdauer", "Die Simulationsdauer"),
             Zahl(e.Genauigkeit, "Genauigkeit", "Die Genauigkeit"),
             NichtNegativ(e.Ausschnitt, "Ausschnitt", "Der Detailausschnitt"),
+            Koerpermasse(e.Masse, "Masse"),
+            Schrittweite(e.Genauigkeit, "Genauigkeit"),
         }))
         return f;
-    if (!std::isfinite(e.Masse) || !(e.Masse > 0) || e.Masse > 1e32)
-        return {"Die Masse muss eine Zahl größer als 0 (höchstens 1E32 kg) sein.", "Masse"};
-    if (e.Genauigkeit < 1)
-        return {"Die Genauigkeit (Schrittweite) muss mindestens 1 s betragen.", "Genauigkeit"};
     if (e.Liste < 0 || e.Liste >= kEinschwenkPlaneten)
         return {"Bitte wählen Sie das Objekt (den Planeten).", "Liste"};
     return {};

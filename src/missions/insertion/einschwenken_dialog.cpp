@@ -13,6 +13,7 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/dveingabe_dialog.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store_qt.hpp"
 
@@ -39,8 +40,6 @@ const QString kDateiSektion = QStringLiteral("DV Manoever");
 const QString kDVSektion = QStringLiteral("DV Eingaben");
 const QString kFenstertitel = QStringLiteral("Einschwenken in Planetenumlaufbahn");
 const QString kIniFilter = QStringLiteral("Ini Dateien (*.ini)");
-
-QString ohne_kuerzel(QString t) { return t.remove(QLatin1Char('&')); }
 
 }  // namespace
 
@@ -125,101 +124,71 @@ void TEinschwenkenForm::Listechange()
 // ---------------------------------------------------------------------------
 // Menus
 
-QAction* TEinschwenkenForm::befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> f)
-{
-    QAction* a = menue->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
-    return a;
-}
-
 void TEinschwenkenForm::menues_bauen()
 {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    layout()->setMenuBar(MainMenu1);
-    auto menue = [this](const QString& titel) {
-        QMenu* m = MainMenu1->addMenu(titel);
-        m->setObjectName(ohne_kuerzel(titel));
-        return m;
-    };
+    MainMenu1 = Menueleiste(this);
+    const auto menue = [this](const QString& titel) { return Menue(MainMenu1, titel); };
     QMenu* datei = menue(QStringLiteral("&Datei"));
-    befehl(datei, "Speichern1", QStringLiteral("Speichern"), [this] { Speichern1Click(); });
-    befehl(datei, "Laden1", QStringLiteral("Laden"), [this] { Laden1Click(); });
-    befehl(datei, "Bilderschlieen1", QStringLiteral("Bilder schließen"), [] { BildfensterAlleSchliessen(); });
+    Menuebefehl(datei, "Speichern1", QStringLiteral("Speichern"), [this] { Speichern1Click(); });
+    Menuebefehl(datei, "Laden1", QStringLiteral("Laden"), [this] { Laden1Click(); });
+    Menuebefehl(datei, "Bilderschlieen1", QStringLiteral("Bilder schließen"), [] { BildfensterAlleSchliessen(); });
     datei->addSeparator();
-    befehl(datei, "Beenden1", QStringLiteral("&Beenden"), [this] { close(); });
+    Menuebefehl(datei, "Beenden1", QStringLiteral("&Beenden"), [this] { close(); });
 
     QMenu* bearbeiten = menue(QStringLiteral("&Bearbeiten"));
-    befehl(bearbeiten, "KopiereinZwischenablage1", QStringLiteral("&Kopiere in Zwischenablage"),
-           [this] { KopiereinZwischenablage1Click(); });
+    Menuebefehl(bearbeiten, "KopiereinZwischenablage1", QStringLiteral("&Kopiere in Zwischenablage"),
+                [this] { KopiereinZwischenablage1Click(); });
 
     QMenu* rechnung = menue(QStringLiteral("&Calculation"));
-    befehl(rechnung, "Berechnen", QStringLiteral("&Berechnen"), [this] { BerechnenClick(); })
+    Menuebefehl(rechnung, "Berechnen", QStringLiteral("&Berechnen"), [this] { BerechnenClick(); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
-    befehl(rechnung, "CalcMinWithBurn", QStringLiteral("Berechne Offset bei gegebener Burn-Distanz"),
-           [this] { CalcMinWithBurn(); });
-    befehl(rechnung, "BerechneMaximalentfernungohneBurn1", QStringLiteral("Passe Zündabstand an"),
-           [this] { BerechneMaximalentfernungohneBurn1Click(); });
-    befehl(rechnung, "FindekrzesteUmlaufdauer1", QStringLiteral("Finde kürzeste Umlaufdauer"),
-           [this] { FindekrzesteUmlaufdauer1Click(); });
-    befehl(rechnung, "FindemaximalesolareDistanz1", QStringLiteral("Finde maximale solare Distanz"),
-           [this] { FindemaximalesolareDistanz1Click(); });
+    Menuebefehl(rechnung, "CalcMinWithBurn", QStringLiteral("Berechne Offset bei gegebener Burn-Distanz"),
+                [this] { CalcMinWithBurn(); });
+    Menuebefehl(rechnung, "BerechneMaximalentfernungohneBurn1", QStringLiteral("Passe Zündabstand an"),
+                [this] { BerechneMaximalentfernungohneBurn1Click(); });
+    Menuebefehl(rechnung, "FindekrzesteUmlaufdauer1", QStringLiteral("Finde kürzeste Umlaufdauer"),
+                [this] { FindekrzesteUmlaufdauer1Click(); });
+    Menuebefehl(rechnung, "FindemaximalesolareDistanz1", QStringLiteral("Finde maximale solare Distanz"),
+                [this] { FindemaximalesolareDistanz1Click(); });
     rechnung->addSeparator();
-    befehl(rechnung, "BerechnenmitVorgabebahn1", QStringLiteral("Berechnen mit Bshn aus Swingby"),
-           [this] { BerechnenmitVorgabebahn1Click(); });
+    Menuebefehl(rechnung, "BerechnenmitVorgabebahn1", QStringLiteral("Berechnen mit Bshn aus Swingby"),
+                [this] { BerechnenmitVorgabebahn1Click(); });
 
     QMenu* tabellen = menue(QStringLiteral("&Tabellen"));
-    befehl(tabellen, "BerechneVektoren", QStringLiteral("Berechnen alle Winkel - Planetar"),
-           [this] { WinkelTabelleClick(EinschwenkWinkelBahn::Planetar); });
-    befehl(tabellen, "BerechnenalleWinkelSolar1", QStringLiteral("Berechnen alle Winkel - Solar"),
-           [this] { WinkelTabelleClick(EinschwenkWinkelBahn::Solar); });
-    befehl(tabellen, "TabelleOffset1", QStringLiteral("Tabelle Offset"), [this] { TabelleOffset1Click(); })
+    Menuebefehl(tabellen, "BerechneVektoren", QStringLiteral("Berechnen alle Winkel - Planetar"),
+                [this] { WinkelTabelleClick(EinschwenkWinkelBahn::Planetar); });
+    Menuebefehl(tabellen, "BerechnenalleWinkelSolar1", QStringLiteral("Berechnen alle Winkel - Solar"),
+                [this] { WinkelTabelleClick(EinschwenkWinkelBahn::Solar); });
+    Menuebefehl(tabellen, "TabelleOffset1", QStringLiteral("Tabelle Offset"), [this] { TabelleOffset1Click(); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    befehl(tabellen, "TabelleZnddistanz1", QStringLiteral("Tabelle Zünddistanz"), [this] { TabelleZnddistanz1Click(); });
+    Menuebefehl(tabellen, "TabelleZnddistanz1", QStringLiteral("Tabelle Zünddistanz"),
+                [this] { TabelleZnddistanz1Click(); });
 
     QMenu* vorgaben = menue(QStringLiteral("&Vorgaben"));
     // Commands without an action are shown disabled.
-    befehl(vorgaben, "Bahnspeichern1", QStringLiteral("&Bahn speichern"), [] {})->setEnabled(false);
-    befehl(vorgaben, "Bahnbernehmen1", QStringLiteral("&Bahn übernehmen"), [] {})->setEnabled(false);
-    befehl(vorgaben, "Vorgabe1", QStringLiteral("&Δ Vorgabe ..."), [this] { Vorgabe1Click(); });
-    befehl(vorgaben, "Grafikeinstellungen1", QStringLiteral("Grafikeinstellungen"),
-           [this] { Grafikeinstellungen1Click(); });
+    Menuebefehl(vorgaben, "Bahnspeichern1", QStringLiteral("&Bahn speichern"), [] {})->setEnabled(false);
+    Menuebefehl(vorgaben, "Bahnbernehmen1", QStringLiteral("&Bahn übernehmen"), [] {})->setEnabled(false);
+    Menuebefehl(vorgaben, "Vorgabe1", QStringLiteral("&Δ Vorgabe ..."), [this] { Vorgabe1Click(); });
+    Menuebefehl(vorgaben, "Grafikeinstellungen1", QStringLiteral("Grafikeinstellungen"),
+                [this] { Grafikeinstellungen1Click(); });
     vorgaben->addSeparator();
-    HohmqannTypIIBahn = vorgaben->addAction(QStringLiteral("Hohmqann Typ II Bahn"));
-    HohmqannTypIIBahn->setObjectName(QStringLiteral("HohmqannTypIIBahn"));
-    HohmqannTypIIBahn->setCheckable(true);
+    HohmqannTypIIBahn = Menueoption(vorgaben, "HohmqannTypIIBahn", QStringLiteral("Hohmqann Typ II Bahn"));
 
-    Abbrechen1 = MainMenu1->addAction(QStringLiteral("Abbrechen"));
-    Abbrechen1->setObjectName(QStringLiteral("Abbrechen1"));
-    connect(Abbrechen1, &QAction::triggered, this, [this] { Abbrechen1Click(); });
+    Abbrechen1 = Leistenbefehl(MainMenu1, "Abbrechen1", QStringLiteral("Abbrechen"), [this] { Abbrechen1Click(); });
 }
 
 QAction* TEinschwenkenForm::Aktion(const QString& name) const { return findChild<QAction*>(name); }
 
 void TEinschwenkenForm::beschaeftigt(bool an)
 {
-    for (QAction* a : MainMenu1->findChildren<QAction*>()) {
-        if (a == Abbrechen1 || a->menu() || a->objectName() == QLatin1String("Beenden1"))
-            continue;
-        if (a->objectName() == QLatin1String("Bahnspeichern1") || a->objectName() == QLatin1String("Bahnbernehmen1"))
-            continue;
-        a->setEnabled(!an);
-    }
+    MenueleisteSperren(MainMenu1, an, Abbrechen1, {"Bahnspeichern1", "Bahnbernehmen1"});
     Liste->setEnabled(!an);
     setCursor(an ? Qt::BusyCursor : Qt::ArrowCursor);
 }
 
 bool TEinschwenkenForm::lauf(const std::function<void()>& schleife)
 {
-    return Lauf(nullptr, [&] {
-        beschaeftigt(true);
-        struct Ende {
-            TEinschwenkenForm* f;
-            ~Ende() { f->beschaeftigt(false); }
-        } ende{this};
-        schleife();
-    });
+    return LaufMitSperre(this, [this](bool an) { beschaeftigt(an); }, schleife);
 }
 
 bool TEinschwenkenForm::burn_frei()
@@ -233,13 +202,8 @@ bool TEinschwenkenForm::burn_frei()
 void TEinschwenkenForm::keyPressEvent(QKeyEvent* e)
 {
     // Esc stops a run; it does not close the window.
-    if (e->key() == Qt::Key_Escape) {
-        if (LaeuftGerade())
-            SimulationAnhalten();
-        e->accept();
-        return;
-    }
-    TRechnerDialog::keyPressEvent(e);
+    if (!EscHaeltEigenenLaufAn(*this, e))
+        TRechnerDialog::keyPressEvent(e);
 }
 
 void TEinschwenkenForm::Abbrechen1Click() { SimulationAnhalten(); }
@@ -317,18 +281,34 @@ void TEinschwenkenForm::grafiken(bool helio)
     activateWindow();
 }
 
+bool TEinschwenkenForm::berichten(const ManoeverEingabe& e)
+{
+    bool gerechnet = false;
+    return lauf([&] {
+               titel(kEinschwenkBerechnenTitel);
+               BildfensterAlleSchliessen();
+               gerechnet = EinschwenkDaten().EinschwenkenBerichten(e, erg::ErgTab());
+           }) &&
+           gerechnet;
+}
+
+void TEinschwenkenForm::suchgrafiken(const EinschwenkSuchergebnis& r)
+{
+    if (!Grafikenanzeigen->isChecked())
+        return;
+    if (r.Punkte.size() > 4) {
+        EinschwenkOffsetGrafik(r.Punkte);
+        BildfensterGezeichnetNeu();
+    }
+    grafiken(true);
+}
+
 bool TEinschwenkenForm::BerechnenClick()
 {
     ManoeverEingabe e;
     if (!Lesen(e) || !EingabenPruefen(e))
         return false;
-    bool gerechnet = false;
-    if (!lauf([&] {
-            titel(kEinschwenkBerechnenTitel);
-            BildfensterAlleSchliessen();
-            gerechnet = EinschwenkDaten().EinschwenkenBerichten(e, erg::ErgTab());
-        }) ||
-        !gerechnet)
+    if (!berichten(e))
         return false;
     if (Grafikenanzeigen->isChecked())
         grafiken(true);
@@ -348,13 +328,7 @@ bool TEinschwenkenForm::BerechnenmitVorgabebahn1Click()
     felder_setzen(e);
     if (Meldung(EinschwenkEingabePruefen(e)))
         return false;
-    bool gerechnet = false;
-    if (!lauf([&] {
-            titel(kEinschwenkBerechnenTitel);
-            BildfensterAlleSchliessen();
-            gerechnet = EinschwenkDaten().EinschwenkenBerichten(e, erg::ErgTab());
-        }) ||
-        !gerechnet)
+    if (!berichten(e))
         return false;
     // The heliocentric chart always follows; the planetocentric one as
     // "Grafiken anzeigen" says.
@@ -377,13 +351,7 @@ bool TEinschwenkenForm::CalcMinWithBurn()
     offsetstart->SetValue(e.offsetstart);
     offsetende->SetValue(e.offsetende);
     MinEntfernungohneBurn->SetValue(e.MinEntfernungohneBurn);
-    if (Grafikenanzeigen->isChecked()) {
-        if (r.Punkte.size() > 4) {
-            EinschwenkOffsetGrafik(r.Punkte);
-            BildfensterGezeichnetNeu();
-        }
-        grafiken(true);
-    }
+    suchgrafiken(r);
     return true;
 }
 
@@ -401,50 +369,34 @@ bool TEinschwenkenForm::BerechneMaximalentfernungohneBurn1Click()
         return false;
     DVEingabe->distanz->SetValue(r.Bester);
     DVEingabe->SetdVWerte();
-    if (Grafikenanzeigen->isChecked()) {
-        if (r.Punkte.size() > 4) {
-            EinschwenkOffsetGrafik(r.Punkte);
-            BildfensterGezeichnetNeu();
-        }
-        grafiken(true);
-    }
+    suchgrafiken(r);
     return true;
 }
 
-namespace {
-
-bool winkelsuche(TEinschwenkenForm* f, EinschwenkWinkelZiel ziel, const EinschwenkTitel& titel,
-                 const std::function<bool(const std::function<void()>&)>& lauf)
+bool TEinschwenkenForm::winkelsuche(EinschwenkWinkelZiel ziel)
 {
     ManoeverEingabe e;
-    if (!f->Lesen(e))
+    if (!Lesen(e))
         return false;
     EinschwenkSuchergebnis r;
     if (!lauf([&] {
             BildfensterAlleSchliessen();
-            r = EinschwenkWinkelSuche(EinschwenkDaten(), e, ziel, erg::ErgTab(), titel);
+            r = EinschwenkWinkelSuche(EinschwenkDaten(), e, ziel, erg::ErgTab(), titelgeber());
         }) ||
         r.Angehalten)
         return false;
     // The best angle with the direction "Mit vorgegebenem Winkel".
-    f->DVEingabe->Winkel->SetValue(r.Bester);
-    RadioSetzen(f->DVEingabe->bahnvwahl, winkelvorgabe);
-    f->DVEingabe->SetdVWerte();
+    DVEingabe->Winkel->SetValue(r.Bester);
+    RadioSetzen(DVEingabe->bahnvwahl, winkelvorgabe);
+    DVEingabe->SetdVWerte();
     return true;
 }
 
-}  // namespace
-
-bool TEinschwenkenForm::FindekrzesteUmlaufdauer1Click()
-{
-    return winkelsuche(this, EinschwenkWinkelZiel::KuerzestePeriode, titelgeber(),
-                       [this](const std::function<void()>& s) { return lauf(s); });
-}
+bool TEinschwenkenForm::FindekrzesteUmlaufdauer1Click() { return winkelsuche(EinschwenkWinkelZiel::KuerzestePeriode); }
 
 bool TEinschwenkenForm::FindemaximalesolareDistanz1Click()
 {
-    return winkelsuche(this, EinschwenkWinkelZiel::MaximaleSolareDistanz, titelgeber(),
-                       [this](const std::function<void()>& s) { return lauf(s); });
+    return winkelsuche(EinschwenkWinkelZiel::MaximaleSolareDistanz);
 }
 
 // ---------------------------------------------------------------------------

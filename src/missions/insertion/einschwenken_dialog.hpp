@@ -89,7 +89,6 @@ protected:
 
 private:
     void menues_bauen();
-    QAction* befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> f);
     // Runs `schleife` as the program's one run with the menus disabled but
     // for "Abbrechen"; false when it did not run through.
     bool lauf(const std::function<void()>& schleife);
@@ -103,7 +102,14 @@ private:
     // The two charts after a computation: the heliocentric one when asked
     // (or `immer`), the planetocentric one when "Grafiken anzeigen" is set.
     void grafiken(bool helio);
-    // "Berechnen" after a search or a takeover: the report, then the charts.
+    // The report of "Berechnen" as the program's one run; false when it was
+    // stopped or nothing was computed.
+    bool berichten(const ManoeverEingabe& e);
+    // After a distance search, when "Grafiken anzeigen" is set: the offset
+    // chart of its points (more than four), then the two charts.
+    void suchgrafiken(const EinschwenkSuchergebnis& r);
+    // The two angle searches: the best angle into the burn dialog.
+    bool winkelsuche(EinschwenkWinkelZiel ziel);
     void masse_zeigen(double kg);
     // The input values into the fields (after a search).
     void felder_setzen(const ManoeverEingabe& e);

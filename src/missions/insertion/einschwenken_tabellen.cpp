@@ -49,6 +49,36 @@ bool einmal_vorbereiten(TEinschwenken& d, const ManoeverEingabe& e)
     return d.Vorbereiten(e) == EinschwenkVorbereitung::Bereit;
 }
 
+// One coast of the probe from where it stands, with or without the burn
+// (`zuendung`), for at most twice the lead time or until `kriterium`.
+void simulieren(TEinschwenken& d, Tabbruch kriterium, bool zuendung)
+{
+    TSimType& s = d.Einschwenksim;
+    d.SimulationVorbelegen();
+    s.Maxzeit = 2.0 * d.Vorlauf();
+    s.Abbruchkriterium = kriterium;
+    s.Geschwindigkeitsaenderung.AenderungDV = zuendung;
+    EinschwenkSimulation(d.EinschwenkSonde, d.EinschwenkPlanet, s);
+}
+
+// The coast with burn from the saved probe and planet until the probe
+// leaves the sphere of influence, and the planetocentric orbit it ends in.
+void mit_zuendung(TEinschwenken& d)
+{
+    d.EinschwenkPlanet = d.GesicherterPlanet;
+    d.EinschwenkSonde = d.GesicherteSonde;
+    simulieren(d, VerlasseEinflussphaere, true);
+    d.PlanetozentrischeBahn = d.PlanetozentrischeBahnBerechnen();
+}
+
+// The end of a table: the window's caption back, the columns fitted.
+int tabelle_fertig(erg::TErgebnisTabelle& t, const EinschwenkTitel& titel, int zeilen)
+{
+    zeige(titel, kEinschwenkTitel);
+    erg::AdjustTableWidth(t);
+    return zeilen;
+}
+
 // One row of the angle and ignition tables.
 void zeile_bahn(erg::TErgebnisTabelle& t, double x, const TEinschwenken& d, const TOrbitalelements& b)
 {
@@ -110,9 +140,7 @@ int EinschwenkWinkelTabelle(TEinschwenken& d, const ManoeverEingabe& e, Einschwe
                    bahn == EinschwenkWinkelBahn::Planetar ? d.PlanetozentrischeBahn : d.BahnNachAbbremsung);
         ++zeilen;
     }
-    zeige(titel, kEinschwenkTitel);
-    erg::AdjustTableWidth(t);
-    return zeilen;
+    return tabelle_fertig(t, titel, zeilen);
 }
 
 Eingabefehler EinschwenkOffsetTabellePruefen(const ManoeverEingabe& e)
@@ -155,9 +183,7 @@ int EinschwenkOffsetTabelle(TEinschwenken& d, const ManoeverEingabe& e, erg::TEr
                        sim.MindVFlucht});
         ++zeilen;
     }
-    zeige(titel, kEinschwenkTitel);
-    erg::AdjustTableWidth(t);
-    return zeilen;
+    return tabelle_fertig(t, titel, zeilen);
 }
 
 Eingabefehler EinschwenkZuenddistanzBereichPruefen(double start, double ende, double intervall)
@@ -196,9 +222,7 @@ int EinschwenkZuenddistanzTabelle(TEinschwenken& d, const ManoeverEingabe& e, do
         zeile_bahn(t, dist, d, d.PlanetozentrischeBahn);
         ++zeilen;
     }
-    zeige(titel, kEinschwenkTitel);
-    erg::AdjustTableWidth(t);
-    return zeilen;
+    return tabelle_fertig(t, titel, zeilen);
 }
 
 // ---------------------------------------------------------------------------
@@ -210,6 +234,14 @@ namespace {
 void suchtitel(const EinschwenkTitel& titel, double h, double wert, double dritter)
 {
     zeige(titel, Format("Suche Bahn ... Offsetschrittweite %.0n km Minimaldistanz: %.0n / %.0n km", {h, wert, dritter}));
+}
+
+// A search the stop command ended: the window's caption back.
+EinschwenkSuchergebnis angehalten(EinschwenkSuchergebnis& r, const EinschwenkTitel& titel)
+{
+    r.Angehalten = true;
+    zeige(titel, kEinschwenkTitel);
+    return r;
 }
 
 // "Berechnen" at the end of a search, with the window's caption back.
@@ -235,11 +267,8 @@ EinschwenkSuchergebnis EinschwenkOffsetSuche(TEinschwenken& d, ManoeverEingabe& 
         const double c = e.MinEntfernungohneBurn;
         d.EingabenLesen(e);
         d.SondeVorbelegen();
-        if (d.AnflugBerechnen() == EinschwenkVorbereitung::Angehalten) {
-            r.Angehalten = true;
-            zeige(titel, kEinschwenkTitel);
-            return r;
-        }
+        if (d.AnflugBerechnen() == EinschwenkVorbereitung::Angehalten)
+            return angehalten(r, titel);
         BahnelementeAusHimmelskoerper(d.EinschwenkSonde, d.Ursprungsbahn, 1.98892e30);
         const Himmelskoerper P = d.EinschwenkSonde;
         double beste_abweichung = 1e30;
@@ -253,21 +282,9 @@ EinschwenkSuchergebnis EinschwenkOffsetSuche(TEinschwenken& d, ManoeverEingabe& 
                 throw Rechenfehler(kEinschwenkNichtErreicht);
             // Without burn.
             d.EinschwenkSonde = d.GesicherteSonde;
-            d.SimulationVorbelegen();
-            s.Maxzeit = 2.0 * d.Vorlauf();
-            s.Abbruchkriterium = Zeitdauererreicht;
-            s.Geschwindigkeitsaenderung.AenderungDV = false;
-            EinschwenkSimulation(d.EinschwenkSonde, d.EinschwenkPlanet, s);
+            simulieren(d, Zeitdauererreicht, false);
             const double m0 = s.Mindist;
-            // With burn.
-            d.EinschwenkPlanet = d.GesicherterPlanet;
-            d.EinschwenkSonde = d.GesicherteSonde;
-            d.SimulationVorbelegen();
-            s.Maxzeit = 2.0 * d.Vorlauf();
-            s.Abbruchkriterium = VerlasseEinflussphaere;
-            s.Geschwindigkeitsaenderung.AenderungDV = true;
-            EinschwenkSimulation(d.EinschwenkSonde, d.EinschwenkPlanet, s);
-            d.PlanetozentrischeBahn = d.PlanetozentrischeBahnBerechnen();
+            mit_zuendung(d);
             if (SimulationAbgebrochen())
                 return false;
             const double l = s.eingefangen
@@ -284,11 +301,8 @@ EinschwenkSuchergebnis EinschwenkOffsetSuche(TEinschwenken& d, ManoeverEingabe& 
             }
             return true;
         });
-        if (!fertig) {
-            r.Angehalten = true;
-            zeige(titel, kEinschwenkTitel);
-            return r;
-        }
+        if (!fertig)
+            return angehalten(r, titel);
         e.offsetstart = r.Bester;
         e.offsetende = r.Bester;
         // Without an accepted offset there is no minimum distance that
@@ -317,25 +331,15 @@ EinschwenkSuchergebnis EinschwenkZuenddistanzSuche(TEinschwenken& d, const Manoe
         throw Rechenfehler(f);
     EinschwenkSuchergebnis r;
     const double c = e.MinEntfernungohneBurn;
-    if (!einmal_vorbereiten(d, e)) {
-        r.Angehalten = true;
-        zeige(titel, kEinschwenkTitel);
-        return r;
-    }
+    if (!einmal_vorbereiten(d, e))
+        return angehalten(r, titel);
     double beste_abweichung = 1e30;
     double bester = c;
     r.BesterWert = 1e30;
     TSimType& s = d.Einschwenksim;
     const bool fertig = stufenweise(c, 3.0 * c, bester, r, [&](double dist, double h) {
         dVWerte.AenderungsDistanz = dist;
-        d.EinschwenkPlanet = d.GesicherterPlanet;
-        d.EinschwenkSonde = d.GesicherteSonde;
-        d.SimulationVorbelegen();
-        s.Maxzeit = 2.0 * d.Vorlauf();
-        s.Abbruchkriterium = VerlasseEinflussphaere;
-        s.Geschwindigkeitsaenderung.AenderungDV = true;
-        EinschwenkSimulation(d.EinschwenkSonde, d.EinschwenkPlanet, s);
-        d.PlanetozentrischeBahn = d.PlanetozentrischeBahnBerechnen();
+        mit_zuendung(d);
         if (SimulationAbgebrochen())
             return false;
         if (s.eingefangen && d.PlanetozentrischeBahn.Peri - d.EinschwenkPlanet.Radius > 150000.0) {
@@ -350,11 +354,8 @@ EinschwenkSuchergebnis EinschwenkZuenddistanzSuche(TEinschwenken& d, const Manoe
         }
         return true;
     });
-    if (!fertig) {
-        r.Angehalten = true;
-        zeige(titel, kEinschwenkTitel);
-        return r;
-    }
+    if (!fertig)
+        return angehalten(r, titel);
     r.Bester = bester + 20.0;
     dVWerte.AenderungsDistanz = r.Bester;
     abschluss(d, e, t, titel, r);
@@ -366,11 +367,8 @@ EinschwenkSuchergebnis EinschwenkWinkelSuche(TEinschwenken& d, const ManoeverEin
                                               const EinschwenkTitel& titel)
 {
     EinschwenkSuchergebnis r;
-    if (!einmal_vorbereiten(d, e)) {
-        r.Angehalten = true;
-        zeige(titel, kEinschwenkTitel);
-        return r;
-    }
+    if (!einmal_vorbereiten(d, e))
+        return angehalten(r, titel);
     const bool periode = ziel == EinschwenkWinkelZiel::KuerzestePeriode;
     double bester = 0;
     double bestwert = periode ? 1e30 : 0.0;

@@ -116,12 +116,10 @@ Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e)
             Positiv(e.Simdauer, "Simdauer", "Die Sim-Dauer"),
             Positiv(e.SimMaxEntfernung, "SimMaxEntfernung", "Die Sim-Entfernung"),
             Zahl(e.Genauigkeit, "Genauigkeit", "Die Genauigkeit"),
+            Koerpermasse(e.Masse, "Masse"),
+            Schrittweite(e.Genauigkeit, "Genauigkeit"),
         }))
         return f;
-    if (!std::isfinite(e.Masse) || !(e.Masse > 0) || e.Masse > 1e32)
-        return {"Die Masse muss eine Zahl größer als 0 (höchstens 1E32 kg) sein.", "Masse"};
-    if (e.Genauigkeit < 1)
-        return {"Die Genauigkeit (Schrittweite) muss mindestens 1 s betragen.", "Genauigkeit"};
     if (!gueltige_zentrale(e.Liste))
         return {"Bitte wählen Sie den Zentralkörper.", "Liste"};
     const auto liste = SwingbyVorbeiflugliste(e.Liste);

@@ -16,6 +16,7 @@
 #include "shell/ausgabe/ergebnis_export.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/dveingabe_dialog.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store_qt.hpp"
 
@@ -39,8 +40,6 @@ namespace {
 const QString kSektion = QStringLiteral("SwingByForm");
 const QString kTitel = QStringLiteral("Gravity Assist Eingaben");
 const QString kIniFilter = QStringLiteral("Ini Dateien (*.ini)");
-
-QString ohne_kuerzel(QString t) { return t.remove(QLatin1Char('&')); }
 
 }  // namespace
 
@@ -131,89 +130,60 @@ void TSwingByForm::titel(const std::string& text) { setWindowTitle(QText(text));
 // ---------------------------------------------------------------------------
 // Menus
 
-QAction* TSwingByForm::befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> f)
-{
-    QAction* a = menue->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
-    return a;
-}
-
-QAction* TSwingByForm::option(QMenu* menue, const char* name, const QString& text)
-{
-    QAction* a = menue->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setCheckable(true);
-    return a;
-}
-
 void TSwingByForm::menues_bauen()
 {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    layout()->setMenuBar(MainMenu1);
-    auto menue = [this](const QString& titel) {
-        QMenu* m = MainMenu1->addMenu(titel);
-        m->setObjectName(ohne_kuerzel(titel));
-        return m;
-    };
+    MainMenu1 = Menueleiste(this);
+    const auto menue = [this](const QString& titel) { return Menue(MainMenu1, titel); };
     QMenu* datei = menue(QStringLiteral("&Datei"));
-    befehl(datei, "Laden1", QStringLiteral("&Laden"), [this] { Laden1Click(); });
-    befehl(datei, "Speichern1", QStringLiteral("&Speichern"), [this] { Speichern1Click(); });
+    Menuebefehl(datei, "Laden1", QStringLiteral("&Laden"), [this] { Laden1Click(); });
+    Menuebefehl(datei, "Speichern1", QStringLiteral("&Speichern"), [this] { Speichern1Click(); });
     datei->addSeparator();
-    befehl(datei, "Beenden1", QStringLiteral("&Beenden"), [this] { close(); });
+    Menuebefehl(datei, "Beenden1", QStringLiteral("&Beenden"), [this] { close(); });
 
     QMenu* bearbeiten = menue(QStringLiteral("&Bearbeiten"));
-    befehl(bearbeiten, "KopiereinZwischenablage1", QStringLiteral("&Kopiere in Zwischenablage"),
-           [this] { KopiereinZwischenablage1Click(); });
-    befehl(bearbeiten, "SpeicherealsHTML1", QStringLiteral("Speichere als HTML"), [this] { SpeicherealsHTML1Click(); });
-    befehl(bearbeiten, "ErrechneStartgeschwindigekit1", QStringLiteral("Errechne Startgeschwindigekit"),
-           [this] { ErrechneStartgeschwindigekit1Click(); });
+    Menuebefehl(bearbeiten, "KopiereinZwischenablage1", QStringLiteral("&Kopiere in Zwischenablage"),
+                [this] { KopiereinZwischenablage1Click(); });
+    Menuebefehl(bearbeiten, "SpeicherealsHTML1", QStringLiteral("Speichere als HTML"),
+                [this] { SpeicherealsHTML1Click(); });
+    Menuebefehl(bearbeiten, "ErrechneStartgeschwindigekit1", QStringLiteral("Errechne Startgeschwindigekit"),
+                [this] { ErrechneStartgeschwindigekit1Click(); });
 
     QMenu* rechnung = menue(QStringLiteral("&Calculation"));
-    befehl(rechnung, "Berechnen", QStringLiteral("&Berechnen"), [this] { BerechnenButton(); });
-    befehl(rechnung, "Tabelle", QStringLiteral("&Tabelle"), [this] { TabelleClick(); });
+    Menuebefehl(rechnung, "Berechnen", QStringLiteral("&Berechnen"), [this] { BerechnenButton(); });
+    Menuebefehl(rechnung, "Tabelle", QStringLiteral("&Tabelle"), [this] { TabelleClick(); });
     // Commands of the menu that have no action are shown disabled.
-    befehl(rechnung, "Tabelleanzeigen", QStringLiteral("Tabelle anzeigen"), [] {})->setEnabled(false);
-    befehl(rechnung, "Grafiken", QStringLiteral("&Grafiken berechnen"), [this] { GrafikenClick(); });
-    befehl(rechnung, "Grafikendarstellen1", QStringLiteral("Grafiken darstellen"),
-           [this] { Grafikendarstellen1Click(); });
-    befehl(rechnung, "N3DGrafik1", QStringLiteral("&3D-Grafik"), [] {})->setEnabled(false);
-    befehl(rechnung, "Optimieren", QStringLiteral("&Optimieren"), [this] { OptimierenClick(); });
+    Menuebefehl(rechnung, "Tabelleanzeigen", QStringLiteral("Tabelle anzeigen"), [] {})->setEnabled(false);
+    Menuebefehl(rechnung, "Grafiken", QStringLiteral("&Grafiken berechnen"), [this] { GrafikenClick(); });
+    Menuebefehl(rechnung, "Grafikendarstellen1", QStringLiteral("Grafiken darstellen"),
+                [this] { Grafikendarstellen1Click(); });
+    Menuebefehl(rechnung, "N3DGrafik1", QStringLiteral("&3D-Grafik"), [] {})->setEnabled(false);
+    Menuebefehl(rechnung, "Optimieren", QStringLiteral("&Optimieren"), [this] { OptimierenClick(); });
     rechnung->addSeparator();
-    befehl(rechnung, "SichereBahnfrVergleich1", QStringLiteral("Sichere Bahn für Vergleich"),
-           [this] { SichereBahnfrVergleich1Click(); });
-    befehl(rechnung, "VergleicheBahnen1", QStringLiteral("Vergleiche Bahnen"), [this] { VergleicheBahnen1Click(); });
+    Menuebefehl(rechnung, "SichereBahnfrVergleich1", QStringLiteral("Sichere Bahn für Vergleich"),
+                [this] { SichereBahnfrVergleich1Click(); });
+    Menuebefehl(rechnung, "VergleicheBahnen1", QStringLiteral("Vergleiche Bahnen"),
+                [this] { VergleicheBahnen1Click(); });
 
     QMenu* vorgaben = menue(QStringLiteral("&Vorgaben"));
-    befehl(vorgaben, "Minimalvorgabe", QStringLiteral("&Minimalwerte"), [this] { MinimalvorgabeClick(); });
-    befehl(vorgaben, "BenutzeEingaben1", QStringLiteral("Benutze Eingaben"), [] {})->setEnabled(false);
-    befehl(vorgaben, "Bahnkopieren1", QStringLiteral("&Bahn speichern"), [this] { Bahnkopieren1Click(); });
-    befehl(vorgaben, "wertvorgabe", QStringLiteral("&Bahn laden"), [this] { wertvorgabeClick(); });
-    befehl(vorgaben, "Vorgabe1", QStringLiteral("&Δ Vorgabe ..."), [this] { Vorgabe1Click(); });
+    Menuebefehl(vorgaben, "Minimalvorgabe", QStringLiteral("&Minimalwerte"), [this] { MinimalvorgabeClick(); });
+    Menuebefehl(vorgaben, "BenutzeEingaben1", QStringLiteral("Benutze Eingaben"), [] {})->setEnabled(false);
+    Menuebefehl(vorgaben, "Bahnkopieren1", QStringLiteral("&Bahn speichern"), [this] { Bahnkopieren1Click(); });
+    Menuebefehl(vorgaben, "wertvorgabe", QStringLiteral("&Bahn laden"), [this] { wertvorgabeClick(); });
+    Menuebefehl(vorgaben, "Vorgabe1", QStringLiteral("&Δ Vorgabe ..."), [this] { Vorgabe1Click(); });
     vorgaben->addSeparator();
-    HohmannTypIIBahn = option(vorgaben, "HohmannTypIIBahn", QStringLiteral("Hohmann Typ II Bahn"));
-    befehl(vorgaben, "GrafikVorgaben1", QStringLiteral("Grafik-Vorgaben"), [this] { GrafikVorgaben1Click(); });
-    Detailgrafik = option(vorgaben, "Detailgrafik", QStringLiteral("Detail-Grafik erstellen"));
-    FlugbahnGrafik = option(vorgaben, "FlugbahnGrafik", QStringLiteral("Flugbahn-Grafik erstellen"));
+    HohmannTypIIBahn = Menueoption(vorgaben, "HohmannTypIIBahn", QStringLiteral("Hohmann Typ II Bahn"));
+    Menuebefehl(vorgaben, "GrafikVorgaben1", QStringLiteral("Grafik-Vorgaben"), [this] { GrafikVorgaben1Click(); });
+    Detailgrafik = Menueoption(vorgaben, "Detailgrafik", QStringLiteral("Detail-Grafik erstellen"));
+    FlugbahnGrafik = Menueoption(vorgaben, "FlugbahnGrafik", QStringLiteral("Flugbahn-Grafik erstellen"));
 
-    Abbrechen2 = MainMenu1->addAction(QStringLiteral("Abbrechen"));
-    Abbrechen2->setObjectName(QStringLiteral("Abbrechen2"));
-    connect(Abbrechen2, &QAction::triggered, this, [this] { Abbrechen2Click(); });
+    Abbrechen2 = Leistenbefehl(MainMenu1, "Abbrechen2", QStringLiteral("Abbrechen"), [this] { Abbrechen2Click(); });
 }
 
 QAction* TSwingByForm::Aktion(const QString& name) const { return findChild<QAction*>(name); }
 
 void TSwingByForm::beschaeftigt(bool an)
 {
-    for (QAction* a : MainMenu1->findChildren<QAction*>()) {
-        if (a == Abbrechen2 || a->menu() || a->objectName() == QLatin1String("Beenden1"))
-            continue;
-        if (a->objectName() == QLatin1String("Tabelleanzeigen") || a->objectName() == QLatin1String("N3DGrafik1") ||
-            a->objectName() == QLatin1String("BenutzeEingaben1"))
-            continue;
-        a->setEnabled(!an);
-    }
+    MenueleisteSperren(MainMenu1, an, Abbrechen2, {"Tabelleanzeigen", "N3DGrafik1", "BenutzeEingaben1"});
     Liste->setEnabled(!an);
     Mondliste->setEnabled(!an);
     setCursor(an ? Qt::BusyCursor : Qt::ArrowCursor);
@@ -221,26 +191,14 @@ void TSwingByForm::beschaeftigt(bool an)
 
 bool TSwingByForm::lauf(const std::function<void()>& schleife)
 {
-    return Lauf(nullptr, [&] {
-        beschaeftigt(true);
-        struct Ende {
-            TSwingByForm* f;
-            ~Ende() { f->beschaeftigt(false); }
-        } ende{this};
-        schleife();
-    });
+    return LaufMitSperre(this, [this](bool an) { beschaeftigt(an); }, schleife);
 }
 
 void TSwingByForm::keyPressEvent(QKeyEvent* e)
 {
     // Esc stops a run; it does not close the window.
-    if (e->key() == Qt::Key_Escape) {
-        if (LaeuftGerade())
-            SimulationAnhalten();
-        e->accept();
-        return;
-    }
-    TRechnerDialog::keyPressEvent(e);
+    if (!EscHaeltEigenenLaufAn(*this, e))
+        TRechnerDialog::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------------------

@@ -96,8 +96,6 @@ protected:
 
 private:
     void menues_bauen();
-    QAction* befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> f);
-    QAction* option(QMenu* menue, const char* name, const QString& text);
     // Runs `schleife` as the program's one run with the menus disabled but
     // for "Abbrechen"; false when it did not run through.
     bool lauf(const std::function<void()>& schleife);

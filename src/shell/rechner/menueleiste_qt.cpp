@@ -1,0 +1,95 @@
+#include "shell/rechner/menueleiste_qt.hpp"
+
+#include "core/keepalive.hpp"
+#include "shell/rechner/rechner_dialog.hpp"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <utility>
+
+QMenuBar* Menueleiste(QWidget* fenster)
+{
+    auto* leiste = new QMenuBar(fenster);
+    leiste->setObjectName(QStringLiteral("MainMenu1"));
+    fenster->layout()->setMenuBar(leiste);
+    return leiste;
+}
+
+QMenu* Menue(QMenuBar* leiste, const QString& titel)
+{
+    QMenu* m = leiste->addMenu(titel);
+    m->setObjectName(QString(titel).remove(QLatin1Char('&')));
+    return m;
+}
+
+namespace {
+
+// A named command of a menu or of the bar itself.
+template <class Ort>
+QAction* befehl(Ort* ort, const char* name, const QString& text, std::function<void()> aktion)
+{
+    QAction* a = ort->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    QObject::connect(a, &QAction::triggered, a, [aktion = std::move(aktion)] { aktion(); });
+    return a;
+}
+
+}  // namespace
+
+QAction* Menuebefehl(QMenu* menue, const char* name, const QString& text, std::function<void()> aktion)
+{
+    return befehl(menue, name, text, std::move(aktion));
+}
+
+QAction* Menueoption(QMenu* menue, const char* name, const QString& text)
+{
+    QAction* a = menue->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    return a;
+}
+
+QAction* Leistenbefehl(QMenuBar* leiste, const char* name, const QString& text, std::function<void()> aktion)
+{
+    return befehl(leiste, name, text, std::move(aktion));
+}
+
+void MenueleisteSperren(QMenuBar* leiste, bool an, const QAction* halt, std::initializer_list<const char*> ohne_aktion)
+{
+    for (QAction* a : leiste->findChildren<QAction*>()) {
+        if (a == halt || a->menu() || a->objectName() == QLatin1String("Beenden1"))
+            continue;
+        bool bleibt_aus = false;
+        for (const char* n : ohne_aktion)
+            bleibt_aus = bleibt_aus || a->objectName() == QLatin1String(n);
+        if (!bleibt_aus)
+            a->setEnabled(!an);
+    }
+}
+
+bool LaufMitSperre(TRechnerDialog* dialog, const std::function<void(bool an)>& beschaeftigt,
+                   const std::function<void()>& schleife)
+{
+    return dialog->Lauf(nullptr, [&] {
+        beschaeftigt(true);
+        struct Ende {
+            const std::function<void(bool)>& f;
+            ~Ende() { f(false); }
+        } ende{beschaeftigt};
+        schleife();
+    });
+}
+
+bool EscHaeltEigenenLaufAn(const TRechnerDialog& dialog, QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Escape)
+        return false;
+    if (dialog.LaeuftGerade())
+        SimulationAnhalten();
+    e->accept();
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The menu bar of a calculator window with menus and a stop command
+// (the insertion and swing-by windows): the bar, its menus and commands by
+// object name, the lock of the commands while a run is under way, and Esc
+// as the stop key of the window's own run.
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QMenuBar;
+class QWidget;
+class TRechnerDialog;
+
+// A menu bar named "MainMenu1", set as the menu bar of `fenster`'s layout.
+QMenuBar* Menueleiste(QWidget* fenster);
+// A menu of the bar; its object name is its title without the "&" of the
+// access key ("&Datei" -> "Datei").
+QMenu* Menue(QMenuBar* leiste, const QString& titel);
+// A command of a menu with object name and text that calls `aktion`.
+QAction* Menuebefehl(QMenu* menue, const char* name, const QString& text, std::function<void()> aktion);
+// A check-mark option of a menu with object name and text (no handler).
+QAction* Menueoption(QMenu* menue, const char* name, const QString& text);
+// A command right on the bar (the stop command "Abbrechen").
+QAction* Leistenbefehl(QMenuBar* leiste, const char* name, const QString& text, std::function<void()> aktion);
+
+// While a run (`an`): disables every command of the bar but `halt`,
+// "Beenden1" and the commands named in `ohne_aktion` (those without an
+// action, which stay disabled); after it (`an` false) enables them again.
+void MenueleisteSperren(QMenuBar* leiste, bool an, const QAction* halt, std::initializer_list<const char*> ohne_aktion);
+
+// Runs `schleife` as `dialog`'s Lauf (no start button) with
+// `beschaeftigt(true)` before it and `beschaeftigt(false)` after it on every
+// path; false when it did not run through.
+bool LaufMitSperre(TRechnerDialog* dialog, const std::function<void(bool an)>& beschaeftigt,
+                   const std::function<void()>& schleife);
+
+// For a window whose runs Esc stops: Esc sets the stop flag while a run of
+// `dialog` is under way and never closes the window. True when the key was
+// Esc (the event is then accepted).
+bool EscHaeltEigenenLaufAn(const TRechnerDialog& dialog, QKeyEvent* e);

@@ -1,0 +1,120 @@
+// The menu bar of the calculator windows with menus: object names, the lock
+// of the commands during a run and Esc as the stop key of the window's run.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "core/keepalive.hpp"
+#include "core/rechenfehler.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
+#include "shell/rechner/rechner_dialog.hpp"
+#include "shell/rechner_dialog_test.hpp"
+
+namespace {
+
+class TMenueFenster : public TRechnerDialog {
+public:
+    TMenueFenster() : TRechnerDialog(nullptr, QStringLiteral("MenueFenster"), QStringLiteral("Menü"))
+    {
+        new QVBoxLayout(this);
+        leiste = Menueleiste(this);
+        QMenu* datei = Menue(leiste, QStringLiteral("&Datei"));
+        rechnen = Menuebefehl(datei, "Rechnen1", QStringLiteral("&Rechnen"), [this] { ++gerufen; });
+        leer = Menuebefehl(datei, "Leer1", QStringLiteral("Leer"), [] {});
+        leer->setEnabled(false);
+        beenden = Menuebefehl(datei, "Beenden1", QStringLiteral("&Beenden"), [] {});
+        option = Menueoption(datei, "Option1", QStringLiteral("Option"));
+        halt = Leistenbefehl(leiste, "Abbrechen1", QStringLiteral("Abbrechen"), [this] { ++gestoppt; });
+    }
+    bool lauf(const std::function<void()>& schleife)
+    {
+        return LaufMitSperre(
+            this, [this](bool an) { MenueleisteSperren(leiste, an, halt, {"Leer1"}); }, schleife);
+    }
+    QMenuBar* leiste;
+    QAction *rechnen, *leer, *beenden, *option, *halt;
+    int gerufen = 0, gestoppt = 0;
+};
+
+struct MenueleisteKit : RechnerDialogTest {};
+
+TEST_F(MenueleisteKit, NamenUndBefehle)
+{
+    TMenueFenster f;
+    EXPECT_EQ(f.leiste->objectName(), QStringLiteral("MainMenu1"));
+    EXPECT_EQ(f.layout()->menuBar(), f.leiste);
+    ASSERT_NE(f.leiste->findChild<QMenu*>(QStringLiteral("Datei")), nullptr);
+    EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("Rechnen1")), f.rechnen);
+    EXPECT_TRUE(f.option->isCheckable());
+    EXPECT_FALSE(f.rechnen->isCheckable());
+    f.rechnen->trigger();
+    f.halt->trigger();
+    EXPECT_EQ(f.gerufen, 1);
+    EXPECT_EQ(f.gestoppt, 1);
+}
+
+TEST_F(MenueleisteKit, LaufSperrtDieBefehleAufJedemWeg)
+{
+    TMenueFenster f;
+    f.show();
+    bool rechnen = true, option = true, beenden = false, halt = false;
+    EXPECT_TRUE(f.lauf([&] {
+        rechnen = f.rechnen->isEnabled();
+        option = f.option->isEnabled();
+        beenden = f.beenden->isEnabled();
+        halt = f.halt->isEnabled();
+    }));
+    EXPECT_FALSE(rechnen);
+    EXPECT_FALSE(option);
+    EXPECT_TRUE(beenden);
+    EXPECT_TRUE(halt);
+    EXPECT_TRUE(f.rechnen->isEnabled());
+    EXPECT_TRUE(f.option->isEnabled());
+    // A command without an action stays disabled after the run.
+    EXPECT_FALSE(f.leer->isEnabled());
+
+    // A failing run enables the commands again too.
+    MeldungsFaenger faenger;
+    EXPECT_FALSE(f.lauf([] { throw Rechenfehler("Fehler"); }));
+    EXPECT_TRUE(f.rechnen->isEnabled());
+    EXPECT_FALSE(f.leer->isEnabled());
+    f.close();
+}
+
+TEST_F(MenueleisteKit, EscHaeltNurDenEigenenLaufAn)
+{
+    TMenueFenster f;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    // Without a run Esc is taken but stops nothing.
+    esc.ignore();
+    EXPECT_TRUE(EscHaeltEigenenLaufAn(f, &esc));
+    EXPECT_TRUE(esc.isAccepted());
+    EXPECT_FALSE(SimulationAbgebrochen());
+    EXPECT_FALSE(EscHaeltEigenenLaufAn(f, &enter));
+
+    bool angehalten = false;
+    f.lauf([&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_TRUE(EscHaeltEigenenLaufAn(f, &e));
+        angehalten = SimulationAbgebrochen();
+    });
+    EXPECT_TRUE(angehalten);
+    SimulationAbbruchZuruecksetzen();
+
+    // The run of another window is not this window's to stop.
+    TMenueFenster andere;
+    andere.lauf([&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_TRUE(EscHaeltEigenenLaufAn(f, &e));
+        angehalten = SimulationAbgebrochen();
+    });
+    EXPECT_FALSE(angehalten);
+}
+
+}  // namespace
