@@ -14,6 +14,7 @@
 #include "core/zahlenformat.hpp"
 #include "lowthrust/sail/sonnensegel.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
+#include "shell/ausgabe/schubbahngrafik.hpp"
 #include "shell/ausgabe/variationstabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 
@@ -26,32 +27,6 @@ constexpr int kAusgabefarben[10] = {0xFF0000, 0x800000, 0x808000, 0x0000FF, 0x00
                                     0x00FFFF, 0x00FF00, 0x008000, 0x800080, 0x808080};
 
 bool ist_zeit(int ausgabe) { return ausgabe == 0 || ausgabe == 1; }
-
-TMesswerte geteilt(const TMesswerte& weg, double F)
-{
-    TMesswerte s = weg;
-    for (TMessrecord& p : s) {
-        p.X /= F;
-        p.Y /= F;
-    }
-    return s;
-}
-
-// Outline points carry no colour of their own, so each line is drawn in its
-// series' colour, as the legend shows it.
-void ellipse(const TOrbitalelements& bahn, double F, int farbe, const std::string& legende)
-{
-    TMesswerte s;
-    Ellipsenpunkte(bahn, s, F);
-    GrafikAddSerie(std::move(s), farbe, legende);
-}
-
-void kreis(double r_meter, double F, int farbe, const std::string& legende)
-{
-    TMesswerte s;
-    Kreispunkte(s, r_meter, F);
-    GrafikAddSerie(std::move(s), farbe, legende);
-}
 
 }  // namespace
 
@@ -373,36 +348,12 @@ int SegelSweepGrafik(const SegelTabellenwerte& t, int item, const std::vector<bo
 
 int SegelBahngrafik(const SegelZustand& z, const SegelSimEingabe& e, const SegelUmgebung& u)
 {
-    const TSimType& sim = z.Segelsim;
-    const double F = sim.Faktor > 0 ? sim.Faktor : u.F;
-    const double R = u.R;
-    GrafikReset();
-    GrafikSetGroesse(700, 700, 2, 3, true);
-    GrafikSetFont("Arial Narrow", 20);
-    GrafikSetRunden(true, true);
-    GrafikSetAspekt(1);
-    GrafikSetTitel("Sonnensegelsimulation Sonnensystem", "", "");
-
-    if (ZeichneAnfangsbahn)
-        ellipse(sim.Startbahn, F, 0x808000, "Startbahn");
-    if (ZeichneEndbahn)
-        ellipse(sim.Endbahn, F, 0x800000, "Endbahn");
-    if (ZeichneStartkreisbahn)
-        kreis(e.Startentfernung * F + R, F, 0xFF0000, "Startkreisbahn");
-    if (ZeichneZielbahn)
-        kreis(e.Zielentfernung * F + R, F, 0x00A5FF, "Zielkreisbahn");
-    if (ZeichneEndkreisbahn)
-        kreis(sim.Ionentriebwerk.Settings.Aphel, F, 0x800080, "Enddistanz-Kreisbahn");
-    if (u.Art != ASonneInKM && u.Art != ASonneInAE && R > 0)
-        kreis(R, F, 0, "Körperradius");
-    if (ZeichneZwischenbahnen) {
-        const int n = static_cast<int>(Zwischenbahnenliste.size());
-        for (int k = 1; k <= n; ++k)
-            ellipse(Zwischenbahnenliste[static_cast<std::size_t>(k - 1)], F, ((k * 255) / n) | 0xFF8000, "");
-    }
-    if (z.AngetriebenerWeg.size() > 2)
-        GrafikAddSerie(geteilt(z.AngetriebenerWeg, F), 0x008000, "Weg angetrieben");
-    if (sim.Ionentriebwerk.Settings.ffreiflug && ZeichneFreiflugbahn && SondenBahnpunkte.size() > 2)
-        GrafikAddSerie(geteilt(SondenBahnpunkte, F), 0x0000FF, "Weg Freiflug");
-    return GrafikAnzahlSerien();
+    SchubbahnRahmen r;
+    r.Titel = "Sonnensegelsimulation Sonnensystem";
+    r.F = z.Segelsim.Faktor > 0 ? z.Segelsim.Faktor : u.F;
+    r.R = u.R;
+    r.Startentfernung = e.Startentfernung;
+    r.Zielentfernung = e.Zielentfernung;
+    r.Koerperradius = u.Art != ASonneInKM && u.Art != ASonneInAE;
+    return SchubbahnGrafik(z.Segelsim, z.AngetriebenerWeg, r);
 }
