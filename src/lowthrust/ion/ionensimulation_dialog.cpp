@@ -96,14 +96,7 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     haupt->setMenuBar(MainMenu1);
     const auto aktion = [this](QMenu* m, const char* name, const QString& text, const QKeySequence& taste,
-                               std::function<void()> f) {
-        QAction* a = m->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!taste.isEmpty())
-            a->setShortcut(taste);
-        connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
-        return a;
-    };
+                               std::function<void()> f) { return Menubefehl(this, m, name, text, taste, std::move(f)); };
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
     HTMLSpeichern1 = aktion(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), {},
                             [this] { HTMLSpeichernClick(); });
@@ -225,31 +218,14 @@ bool TIonentriebwerkSimform::lesen(IonenSimEingabe& e)
 
 bool TIonentriebwerkSimform::ausfuehren(const std::function<void()>& befehl)
 {
-    QList<QWidget*> gesperrt;
-    for (QWidget* w : {static_cast<QWidget*>(IonentriebwerksSelectForm()),
-                       static_cast<QWidget*>(IonenantriebaufteilungForm()),
-                       static_cast<QWidget*>(IonentriebwerkSimSettingsForm()),
-                       static_cast<QWidget*>(GrafikeinstellungenIonenForm), static_cast<QWidget*>(EinflussButton),
-                       static_cast<QWidget*>(V_Kreisbutton), static_cast<QWidget*>(ErdButton),
-                       static_cast<QWidget*>(SonneButton)})
-        if (w->isEnabled()) {
-            w->setEnabled(false);
-            gesperrt << w;
-        }
     // Every command of the menus, their shortcuts included, except the stop.
-    QList<QAction*> aus;
-    for (QAction* a : MainMenu1->findChildren<QAction*>())
-        if (a != Abbruch1 && a->isEnabled()) {
-            a->setEnabled(false);
-            aus << a;
-        }
+    const TBefehlssperre sperre(MainMenu1, Abbruch1,
+                                {IonentriebwerksSelectForm(), IonenantriebaufteilungForm(),
+                                 IonentriebwerkSimSettingsForm(), GrafikeinstellungenIonenForm, EinflussButton,
+                                 V_Kreisbutton, ErdButton, SonneButton});
     setCursor(Qt::BusyCursor);
     const bool ok = Lauf(nullptr, befehl);
     unsetCursor();
-    for (QAction* a : aus)
-        a->setEnabled(true);
-    for (QWidget* w : gesperrt)
-        w->setEnabled(true);
     return ok;
 }
 

@@ -11,6 +11,7 @@
 #include "core/zahlenformat.hpp"
 #include "lowthrust/ion/triebwerkswahl.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
+#include "shell/ausgabe/variationstabelle.hpp"
 
 using zahlen::Format;
 
@@ -21,11 +22,6 @@ constexpr int kAusgabefarben[12] = {0xFF0000, 0x800000, 0x808000, 0x0000FF, 0x00
                                     0x00FF00, 0x008000, 0x800080, 0x808080, 0x00D7FF, 0x00FF00};
 
 bool ist_zeit(int ausgabe) { return ausgabe >= 0 && ausgabe <= 2; }
-
-bool markiert(const std::vector<bool>& ausgaben, int i)
-{
-    return static_cast<std::size_t>(i) < ausgaben.size() && ausgaben[static_cast<std::size_t>(i)];
-}
 
 }  // namespace
 
@@ -163,30 +159,7 @@ void TabellenwerteBerechnen(IonenLaufZustand& z, const IonenSimEingabe& e, const
 void IonenTabelleSchreiben(const IonenTabellenwerte& t, int item, const std::vector<bool>& ausgaben,
                            erg::TErgebnisTabelle& tab)
 {
-    const auto& titel = IonenAusgabeTexte();
-    std::vector<int> spalten;
-    for (int i = 0; i < kIonenAusgabenAnzahl; ++i)
-        if (markiert(ausgaben, i))
-            spalten.push_back(i);
-    const int n = static_cast<int>(t.Anzahl());
-    tab.SetColCount(1 + static_cast<int>(spalten.size()));
-    tab.SetRowCount(n + 1);
-    tab.SetFixedRows(1);
-    tab.SetFixedCols(0);
-    tab.SetCell(0, 0, item >= 0 && item < kIonenParameterAnzahl ? IonenParameterTexte()[static_cast<std::size_t>(item)]
-                                                                : std::string());
-    for (std::size_t c = 0; c < spalten.size(); ++c)
-        tab.SetCell(static_cast<int>(c) + 1, 0, titel[static_cast<std::size_t>(spalten[c])]);
-    for (int j = 0; j < n; ++j) {
-        const auto zj = static_cast<std::size_t>(j);
-        tab.SetCell(0, j + 1, Format("%.1n", {t.Spalten[0][zj]}));
-        for (std::size_t c = 0; c < spalten.size(); ++c) {
-            const int i = spalten[c];
-            const double v = t.Spalten[static_cast<std::size_t>(i) + 1][zj];
-            tab.SetCell(static_cast<int>(c) + 1, j + 1,
-                        ist_zeit(i) ? Format("%s", {Tsonne::Sectostr(v, true)}) : Format("%.1n", {v}));
-        }
-    }
+    VariationsTabelleSchreiben(t.Spalten, item, ausgaben, IonenParameterTexte(), IonenAusgabeTexte(), ist_zeit, tab);
 }
 
 void IonenDiagrammRahmen(int item)
@@ -202,14 +175,6 @@ void IonenDiagrammRahmen(int item)
 int IonenSweepGrafik(const IonenTabellenwerte& t, int item, const std::vector<bool>& ausgaben)
 {
     IonenDiagrammRahmen(item);
-    for (int i = 0; i < kIonenAusgabenAnzahl; ++i) {
-        if (!markiert(ausgaben, i))
-            continue;
-        TMesswerte s;
-        const auto& y = t.Spalten[static_cast<std::size_t>(i) + 1];
-        for (std::size_t j = 0; j < t.Anzahl(); ++j)
-            s.push_back({t.Spalten[0][j], ist_zeit(i) ? y[j] / 86400.0 : y[j], 0});
-        GrafikAddSerie(std::move(s), kAusgabefarben[i], IonenAusgabeTexte()[static_cast<std::size_t>(i)]);
-    }
+    VariationsSerienZeichnen(t.Spalten, ausgaben, IonenAusgabeTexte(), kAusgabefarben, ist_zeit);
     return GrafikAnzahlSerien();
 }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -13,6 +12,7 @@
 
 #include "shell/ausgabe/kleine_eingaben.hpp"
 #include "shell/ergebnis_ansicht_widget.hpp"
+#include "shell/rechner/bereichsoptionen_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store_qt.hpp"
 
@@ -100,11 +100,7 @@ TSonnenSegelOptForm::TSonnenSegelOptForm(QWidget* parent)
                      Einstellungen::Position)
 {
     MittigUeberDemBesitzer();
-    Selektionsliste = new QListWidget(this);
-    Selektionsliste->setObjectName(QStringLiteral("Selektionsliste"));
-    for (const std::string& t : SegelParameterTexte())
-        Selektionsliste->addItem(QText(t));
-    KeineWahl(Selektionsliste);
+    Selektionsliste = BereichsAuswahlliste(this, SegelParameterTexte());
     Ausgabeparameter = new QListWidget(this);
     Ausgabeparameter->setObjectName(QStringLiteral("Ausgabeparameter"));
     for (const std::string& t : SegelAusgabeTexte()) {
@@ -112,46 +108,21 @@ TSonnenSegelOptForm::TSonnenSegelOptForm(QWidget* parent)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
-    Startwert = Zahlfeld("Startwert", 0);
-    Endwert = Zahlfeld("Endwert", 0);
-    stepwert = Zahlfeld("stepwert", 0);
-    for (TZahlenEdit* f : {Startwert, Endwert, stepwert})
-        f->SetNachkommastellen(1);
-    Steplabel = new QLabel(QStringLiteral("Step ..."), this);
-    Steplabel->setObjectName(QStringLiteral("Steplabel"));
-    Steplabel->setBuddy(stepwert);
-    Okbut = Knopf(this, "Okbut", QStringLiteral("&Ok"), false);
-    Okbut->setDefault(true);
+    const TBereichsfelder felder = BereichsfelderAnlegen(this);
+    Startwert = felder.Startwert;
+    Endwert = felder.Endwert;
+    stepwert = felder.stepwert;
+    Steplabel = felder.Steplabel;
+    Okbut = felder.Okbut;
 
-    auto* links = new QVBoxLayout;
-    auto* was = new QLabel(QStringLiteral("Was verändern?"), this);
-    was->setBuddy(Selektionsliste);
-    links->addWidget(was);
-    links->addWidget(Selektionsliste);
-    auto* mitte = new QVBoxLayout;
-    auto* aus = new QLabel(QStringLiteral("Ausgabeparameter"), this);
-    aus->setBuddy(Ausgabeparameter);
-    mitte->addWidget(aus);
-    mitte->addWidget(Ausgabeparameter);
-    auto* bereich = new QGridLayout;
-    auto* von = new QLabel(QStringLiteral("Von ..."), this);
-    von->setBuddy(Startwert);
-    auto* bis = new QLabel(QStringLiteral("Bis ..."), this);
-    bis->setBuddy(Endwert);
-    bereich->addWidget(von, 0, 0);
-    bereich->addWidget(Startwert, 0, 1);
-    bereich->addWidget(bis, 1, 0);
-    bereich->addWidget(Endwert, 1, 1);
-    bereich->addWidget(Steplabel, 2, 0);
-    bereich->addWidget(stepwert, 2, 1);
-    auto* rechts = new QVBoxLayout;
-    rechts->addLayout(bereich);
-    rechts->addStretch();
-    rechts->addWidget(Okbut, 0, Qt::AlignRight);
-    auto* haupt = new QHBoxLayout(this);
-    haupt->addLayout(links);
-    haupt->addLayout(mitte);
-    haupt->addLayout(rechts);
+    BereichsLayout(this, Selektionsliste, [this] {
+        auto* mitte = new QVBoxLayout;
+        auto* aus = new QLabel(QStringLiteral("Ausgabeparameter"), this);
+        aus->setBuddy(Ausgabeparameter);
+        mitte->addWidget(aus);
+        mitte->addWidget(Ausgabeparameter);
+        return mitte;
+    }, felder);
 
     connect(Okbut, &QPushButton::clicked, this, &TSonnenSegelOptForm::OkbutClick);
     LoadFormValues(this, IniDateiPfadQt(), Sektion);

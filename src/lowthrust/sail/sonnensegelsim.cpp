@@ -14,6 +14,8 @@
 #include "core/zahlenformat.hpp"
 #include "lowthrust/sail/sonnensegel.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
+#include "shell/ausgabe/schubbahngrafik.hpp"
+#include "shell/ausgabe/variationstabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 
 using zahlen::Format;
@@ -25,37 +27,6 @@ constexpr int kAusgabefarben[10] = {0xFF0000, 0x800000, 0x808000, 0x0000FF, 0x00
                                     0x00FFFF, 0x00FF00, 0x008000, 0x800080, 0x808080};
 
 bool ist_zeit(int ausgabe) { return ausgabe == 0 || ausgabe == 1; }
-
-bool markiert(const std::vector<bool>& ausgaben, int i)
-{
-    return static_cast<std::size_t>(i) < ausgaben.size() && ausgaben[static_cast<std::size_t>(i)];
-}
-
-TMesswerte geteilt(const TMesswerte& weg, double F)
-{
-    TMesswerte s = weg;
-    for (TMessrecord& p : s) {
-        p.X /= F;
-        p.Y /= F;
-    }
-    return s;
-}
-
-// Outline points carry no colour of their own, so each line is drawn in its
-// series' colour, as the legend shows it.
-void ellipse(const TOrbitalelements& bahn, double F, int farbe, const std::string& legende)
-{
-    TMesswerte s;
-    Ellipsenpunkte(bahn, s, F);
-    GrafikAddSerie(std::move(s), farbe, legende);
-}
-
-void kreis(double r_meter, double F, int farbe, const std::string& legende)
-{
-    TMesswerte s;
-    Kreispunkte(s, r_meter, F);
-    GrafikAddSerie(std::move(s), farbe, legende);
-}
 
 }  // namespace
 
@@ -357,32 +328,8 @@ bool SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, cons
 void SegelTabelleSchreiben(const SegelTabellenwerte& t, int item, const std::vector<bool>& ausgaben,
                            erg::TErgebnisTabelle& tab)
 {
-    const auto& titel = SegelAusgabeTexte();
-    std::vector<int> spalten;
-    for (int i = 0; i < static_cast<int>(titel.size()); ++i)
-        if (markiert(ausgaben, i))
-            spalten.push_back(i);
-    const int n = static_cast<int>(t.Anzahl());
     erg::ClearGrid(tab);
-    tab.SetColCount(1 + static_cast<int>(spalten.size()));
-    tab.SetRowCount(n + 1);
-    tab.SetFixedRows(1);
-    tab.SetFixedCols(0);
-    const auto& parameter = SegelParameterTexte();
-    tab.SetCell(0, 0, item >= 0 && item < static_cast<int>(parameter.size()) ? parameter[static_cast<std::size_t>(item)]
-                                                                             : std::string());
-    for (std::size_t c = 0; c < spalten.size(); ++c)
-        tab.SetCell(static_cast<int>(c) + 1, 0, titel[static_cast<std::size_t>(spalten[c])]);
-    for (int j = 0; j < n; ++j) {
-        const auto zj = static_cast<std::size_t>(j);
-        tab.SetCell(0, j + 1, Format("%.1n", {t.Spalten[0][zj]}));
-        for (std::size_t c = 0; c < spalten.size(); ++c) {
-            const int i = spalten[c];
-            const double v = t.Spalten[static_cast<std::size_t>(i) + 1][zj];
-            tab.SetCell(static_cast<int>(c) + 1, j + 1,
-                        ist_zeit(i) ? Tsonne::Sectostr(v, true) : Format("%.1n", {v}));
-        }
-    }
+    VariationsTabelleSchreiben(t.Spalten, item, ausgaben, SegelParameterTexte(), SegelAusgabeTexte(), ist_zeit, tab);
 }
 
 int SegelSweepGrafik(const SegelTabellenwerte& t, int item, const std::vector<bool>& ausgaben)
@@ -395,51 +342,18 @@ int SegelSweepGrafik(const SegelTabellenwerte& t, int item, const std::vector<bo
     const std::string name =
         item >= 0 && item < static_cast<int>(parameter.size()) ? parameter[static_cast<std::size_t>(item)] : "";
     GrafikSetTitel(Format("Diagramm über %s", {name}), "", "");
-    const auto& titel = SegelAusgabeTexte();
-    for (int i = 0; i < static_cast<int>(titel.size()); ++i) {
-        if (!markiert(ausgaben, i))
-            continue;
-        TMesswerte s;
-        const auto& y = t.Spalten[static_cast<std::size_t>(i) + 1];
-        for (std::size_t j = 0; j < t.Anzahl(); ++j)
-            s.push_back({t.Spalten[0][j], ist_zeit(i) ? y[j] / 86400.0 : y[j], 0});
-        GrafikAddSerie(std::move(s), kAusgabefarben[i], titel[static_cast<std::size_t>(i)]);
-    }
+    VariationsSerienZeichnen(t.Spalten, ausgaben, SegelAusgabeTexte(), kAusgabefarben, ist_zeit);
     return GrafikAnzahlSerien();
 }
 
 int SegelBahngrafik(const SegelZustand& z, const SegelSimEingabe& e, const SegelUmgebung& u)
 {
-    const TSimType& sim = z.Segelsim;
-    const double F = sim.Faktor > 0 ? sim.Faktor : u.F;
-    const double R = u.R;
-    GrafikReset();
-    GrafikSetGroesse(700, 700, 2, 3, true);
-    GrafikSetFont("Arial Narrow", 20);
-    GrafikSetRunden(true, true);
-    GrafikSetAspekt(1);
-    GrafikSetTitel("Sonnensegelsimulation Sonnensystem", "", "");
-
-    if (ZeichneAnfangsbahn)
-        ellipse(sim.Startbahn, F, 0x808000, "Startbahn");
-    if (ZeichneEndbahn)
-        ellipse(sim.Endbahn, F, 0x800000, "Endbahn");
-    if (ZeichneStartkreisbahn)
-        kreis(e.Startentfernung * F + R, F, 0xFF0000, "Startkreisbahn");
-    if (ZeichneZielbahn)
-        kreis(e.Zielentfernung * F + R, F, 0x00A5FF, "Zielkreisbahn");
-    if (ZeichneEndkreisbahn)
-        kreis(sim.Ionentriebwerk.Settings.Aphel, F, 0x800080, "Enddistanz-Kreisbahn");
-    if (u.Art != ASonneInKM && u.Art != ASonneInAE && R > 0)
-        kreis(R, F, 0, "Körperradius");
-    if (ZeichneZwischenbahnen) {
-        const int n = static_cast<int>(Zwischenbahnenliste.size());
-        for (int k = 1; k <= n; ++k)
-            ellipse(Zwischenbahnenliste[static_cast<std::size_t>(k - 1)], F, ((k * 255) / n) | 0xFF8000, "");
-    }
-    if (z.AngetriebenerWeg.size() > 2)
-        GrafikAddSerie(geteilt(z.AngetriebenerWeg, F), 0x008000, "Weg angetrieben");
-    if (sim.Ionentriebwerk.Settings.ffreiflug && ZeichneFreiflugbahn && SondenBahnpunkte.size() > 2)
-        GrafikAddSerie(geteilt(SondenBahnpunkte, F), 0x0000FF, "Weg Freiflug");
-    return GrafikAnzahlSerien();
+    SchubbahnRahmen r;
+    r.Titel = "Sonnensegelsimulation Sonnensystem";
+    r.F = z.Segelsim.Faktor > 0 ? z.Segelsim.Faktor : u.F;
+    r.R = u.R;
+    r.Startentfernung = e.Startentfernung;
+    r.Zielentfernung = e.Zielentfernung;
+    r.Koerperradius = u.Art != ASonneInKM && u.Art != ASonneInAE;
+    return SchubbahnGrafik(z.Segelsim, z.AngetriebenerWeg, r);
 }

@@ -94,14 +94,7 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     haupt->setMenuBar(MainMenu1);
     const auto aktion = [this](QMenu* m, const char* name, const QString& text, const QKeySequence& taste,
-                               std::function<void()> f) {
-        QAction* a = m->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!taste.isEmpty())
-            a->setShortcut(taste);
-        connect(a, &QAction::triggered, this, [f = std::move(f)] { f(); });
-        return a;
-    };
+                               std::function<void()> f) { return Menubefehl(this, m, name, text, taste, std::move(f)); };
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
     HTMLSpeichern1 = aktion(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), {},
                             [this] { GitterSpeichern(true); });
@@ -219,27 +212,12 @@ SegelUmgebung TSonnensegelSimForm::umgebung() const
 
 bool TSonnensegelSimForm::ausfuehren(const std::function<void()>& befehl, Qt::CursorShape zeiger)
 {
-    QList<QWidget*> gesperrt;
-    for (QWidget* w : {static_cast<QWidget*>(IonentriebwerkSimSettingsForm()),
-                       static_cast<QWidget*>(SegelGrafikeinstellungen), static_cast<QWidget*>(Button1)})
-        if (w->isEnabled()) {
-            w->setEnabled(false);
-            gesperrt << w;
-        }
     // Every command of the menus, their shortcuts included, except the stop.
-    QList<QAction*> aus;
-    for (QAction* a : MainMenu1->findChildren<QAction*>())
-        if (a != Abbruch1 && a->isEnabled()) {
-            a->setEnabled(false);
-            aus << a;
-        }
+    const TBefehlssperre sperre(MainMenu1, Abbruch1,
+                                {IonentriebwerkSimSettingsForm(), SegelGrafikeinstellungen, Button1});
     setCursor(zeiger);
     const bool ok = Lauf(nullptr, befehl);
     unsetCursor();
-    for (QAction* a : aus)
-        a->setEnabled(true);
-    for (QWidget* w : gesperrt)
-        w->setEnabled(true);
     return ok;
 }
 

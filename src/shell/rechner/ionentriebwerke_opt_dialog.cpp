@@ -4,15 +4,14 @@
 
 #include "shell/ausgabe/ionenoptionen.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
+#include "shell/rechner/bereichsoptionen_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store_qt.hpp"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -49,11 +48,7 @@ TIonentriebwerkeOptForm::TIonentriebwerkeOptForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("IonentriebwerkeOptForm"), QStringLiteral("Ionentriebwerke Optionen"),
                      Einstellungen::Position)
 {
-    Selektionsliste = new QListWidget(this);
-    Selektionsliste->setObjectName(QStringLiteral("Selektionsliste"));
-    for (const std::string& t : IonenParameterTexte())
-        Selektionsliste->addItem(QText(t));
-    KeineWahl(Selektionsliste);
+    Selektionsliste = BereichsAuswahlliste(this, IonenParameterTexte());
     Ausgabeparameter = new QListWidget(this);
     Ausgabeparameter->setObjectName(QStringLiteral("Ausgabeparameter"));
     QStringList ausgaben;
@@ -62,48 +57,23 @@ TIonentriebwerkeOptForm::TIonentriebwerkeOptForm(QWidget* parent)
     check_fuellen(Ausgabeparameter, ausgaben, {});
     Optimierenliste = new QListWidget(this);
     Optimierenliste->setObjectName(QStringLiteral("Optimierenliste"));
-    Startwert = Zahlfeld("Startwert", 0);
-    Endwert = Zahlfeld("Endwert", 0);
-    stepwert = Zahlfeld("stepwert", 0);
-    for (TZahlenEdit* f : {Startwert, Endwert, stepwert})
-        f->SetNachkommastellen(1);
-    Steplabel = new QLabel(QStringLiteral("Step ..."), this);
-    Steplabel->setObjectName(QStringLiteral("Steplabel"));
-    Steplabel->setBuddy(stepwert);
-    Okbut = Knopf(this, "Okbut", QStringLiteral("&Ok"), false);
-    Okbut->setDefault(true);
+    const TBereichsfelder felder = BereichsfelderAnlegen(this);
+    Startwert = felder.Startwert;
+    Endwert = felder.Endwert;
+    stepwert = felder.stepwert;
+    Steplabel = felder.Steplabel;
+    Okbut = felder.Okbut;
 
-    auto* links = new QVBoxLayout;
-    auto* was = new QLabel(QStringLiteral("Was verändern?"), this);
-    was->setBuddy(Selektionsliste);
-    links->addWidget(was);
-    links->addWidget(Selektionsliste);
-    // The single-choice list takes the place of the check list.
-    auto* mitte = new QGridLayout;
-    auto* aus = new QLabel(QStringLiteral("Ausgabeparameter"), this);
-    aus->setBuddy(Ausgabeparameter);
-    mitte->addWidget(aus, 0, 0);
-    mitte->addWidget(Ausgabeparameter, 1, 0);
-    mitte->addWidget(Optimierenliste, 1, 0);
-    auto* bereich = new QGridLayout;
-    auto* von = new QLabel(QStringLiteral("Von ..."), this);
-    von->setBuddy(Startwert);
-    auto* bis = new QLabel(QStringLiteral("Bis ..."), this);
-    bis->setBuddy(Endwert);
-    bereich->addWidget(von, 0, 0);
-    bereich->addWidget(Startwert, 0, 1);
-    bereich->addWidget(bis, 1, 0);
-    bereich->addWidget(Endwert, 1, 1);
-    bereich->addWidget(Steplabel, 2, 0);
-    bereich->addWidget(stepwert, 2, 1);
-    auto* rechts = new QVBoxLayout;
-    rechts->addLayout(bereich);
-    rechts->addStretch();
-    rechts->addWidget(Okbut, 0, Qt::AlignRight);
-    auto* haupt = new QHBoxLayout(this);
-    haupt->addLayout(links);
-    haupt->addLayout(mitte);
-    haupt->addLayout(rechts);
+    BereichsLayout(this, Selektionsliste, [this] {
+        // The single-choice list takes the place of the check list.
+        auto* mitte = new QGridLayout;
+        auto* aus = new QLabel(QStringLiteral("Ausgabeparameter"), this);
+        aus->setBuddy(Ausgabeparameter);
+        mitte->addWidget(aus, 0, 0);
+        mitte->addWidget(Ausgabeparameter, 1, 0);
+        mitte->addWidget(Optimierenliste, 1, 0);
+        return mitte;
+    }, felder);
 
     connect(Okbut, &QPushButton::clicked, this, &TIonentriebwerkeOptForm::OkbutClick);
 
