@@ -25,6 +25,7 @@
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/ergebnis_ansicht_widget.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
@@ -94,7 +95,7 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     haupt->setMenuBar(MainMenu1);
     const auto aktion = [this](QMenu* m, const char* name, const QString& text, const QKeySequence& taste,
-                               std::function<void()> f) { return Menubefehl(this, m, name, text, taste, std::move(f)); };
+                               std::function<void()> f) { return Menuebefehl(m, name, text, std::move(f), taste); };
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
     HTMLSpeichern1 = aktion(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), {},
                             [this] { GitterSpeichern(true); });

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWidget>
 
 #include <utility>
 
@@ -40,9 +41,13 @@ QAction* befehl(Ort* ort, const char* name, const QString& text, std::function<v
 
 }  // namespace
 
-QAction* Menuebefehl(QMenu* menue, const char* name, const QString& text, std::function<void()> aktion)
+QAction* Menuebefehl(QMenu* menue, const char* name, const QString& text, std::function<void()> aktion,
+                     const QKeySequence& taste)
 {
-    return befehl(menue, name, text, std::move(aktion));
+    QAction* a = befehl(menue, name, text, std::move(aktion));
+    if (!taste.isEmpty())
+        a->setShortcut(taste);
+    return a;
 }
 
 QAction* Menueoption(QMenu* menue, const char* name, const QString& text)
@@ -69,6 +74,28 @@ void MenueleisteSperren(QMenuBar* leiste, bool an, const QAction* halt, std::ini
         if (!bleibt_aus)
             a->setEnabled(!an);
     }
+}
+
+TBefehlssperre::TBefehlssperre(QMenuBar* leiste, QAction* ausser, std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* w : widgets)
+        if (w->isEnabled()) {
+            w->setEnabled(false);
+            widgets_ << w;
+        }
+    for (QAction* a : leiste->findChildren<QAction*>())
+        if (a != ausser && a->isEnabled()) {
+            a->setEnabled(false);
+            befehle_ << a;
+        }
+}
+
+TBefehlssperre::~TBefehlssperre()
+{
+    for (QAction* a : befehle_)
+        a->setEnabled(true);
+    for (QWidget* w : widgets_)
+        w->setEnabled(true);
 }
 
 bool LaufMitSperre(TRechnerDialog* dialog, const std::function<void(bool an)>& beschaeftigt,
