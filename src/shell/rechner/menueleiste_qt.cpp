@@ -63,31 +63,22 @@ QAction* Leistenbefehl(QMenuBar* leiste, const char* name, const QString& text, 
     return befehl(leiste, name, text, std::move(aktion));
 }
 
-void MenueleisteSperren(QMenuBar* leiste, bool an, const QAction* halt, std::initializer_list<const char*> ohne_aktion)
-{
-    for (QAction* a : leiste->findChildren<QAction*>()) {
-        if (a == halt || a->menu() || a->objectName() == QLatin1String("Beenden1"))
-            continue;
-        bool bleibt_aus = false;
-        for (const char* n : ohne_aktion)
-            bleibt_aus = bleibt_aus || a->objectName() == QLatin1String(n);
-        if (!bleibt_aus)
-            a->setEnabled(!an);
-    }
-}
-
-TBefehlssperre::TBefehlssperre(QMenuBar* leiste, QAction* ausser, std::initializer_list<QWidget*> widgets)
+TBefehlssperre::TBefehlssperre(QMenuBar* leiste, const QAction* halt, std::initializer_list<QWidget*> widgets,
+                               bool menues_offen)
 {
     for (QWidget* w : widgets)
         if (w->isEnabled()) {
             w->setEnabled(false);
             widgets_ << w;
         }
-    for (QAction* a : leiste->findChildren<QAction*>())
-        if (a != ausser && a->isEnabled()) {
-            a->setEnabled(false);
-            befehle_ << a;
-        }
+    for (QAction* a : leiste->findChildren<QAction*>()) {
+        if (a == halt || !a->isEnabled())
+            continue;
+        if (menues_offen && (a->menu() || a->objectName() == QLatin1String("Beenden1")))
+            continue;
+        a->setEnabled(false);
+        befehle_ << a;
+    }
 }
 
 TBefehlssperre::~TBefehlssperre()
