@@ -32,6 +32,7 @@
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
@@ -95,38 +96,39 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     haupt->setMenuBar(MainMenu1);
-    const auto aktion = [this](QMenu* m, const char* name, const QString& text, const QKeySequence& taste,
-                               std::function<void()> f) { return Menubefehl(this, m, name, text, taste, std::move(f)); };
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
-    HTMLSpeichern1 = aktion(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), {},
-                            [this] { HTMLSpeichernClick(); });
-    TextSpeichern1 = aktion(datei, "TextSpeichern1", QStringLiteral("Text speichern"), {},
-                            [this] { TextSpeichernClick(); });
-    EingabenLaden1 = aktion(datei, "EingabenLaden1", QStringLiteral("Eingaben laden"), {},
-                            [this] { EingabenLadenClick(); });
-    EingabenSpeichern1 = aktion(datei, "EingabenSpeichern1", QStringLiteral("Eingaben speichern"), {},
-                                [this] { EingabenSpeichernClick(); });
-    Beenden1 = aktion(datei, "Beenden1", QStringLiteral("&Beenden"), {}, [this] { close(); });
+    HTMLSpeichern1 =
+        Menuebefehl(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), [this] { HTMLSpeichernClick(); });
+    TextSpeichern1 =
+        Menuebefehl(datei, "TextSpeichern1", QStringLiteral("Text speichern"), [this] { TextSpeichernClick(); });
+    EingabenLaden1 =
+        Menuebefehl(datei, "EingabenLaden1", QStringLiteral("Eingaben laden"), [this] { EingabenLadenClick(); });
+    EingabenSpeichern1 = Menuebefehl(datei, "EingabenSpeichern1", QStringLiteral("Eingaben speichern"),
+                                     [this] { EingabenSpeichernClick(); });
+    Beenden1 = Menuebefehl(datei, "Beenden1", QStringLiteral("&Beenden"), [this] { close(); });
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
-    NeueBerechnung1 = aktion(bearbeiten, "NeueBerechnung1", QStringLiteral("&Neue Berechnung"), {},
-                             [this] { zustand_.NoUpdate = false; });
-    Allesmarkieren1 = aktion(bearbeiten, "Allesmarkieren1", QStringLiteral("&Alles markieren"), {}, [] {
+    NeueBerechnung1 = Menuebefehl(bearbeiten, "NeueBerechnung1", QStringLiteral("&Neue Berechnung"),
+                                  [this] { zustand_.NoUpdate = false; });
+    Allesmarkieren1 = Menuebefehl(bearbeiten, "Allesmarkieren1", QStringLiteral("&Alles markieren"), [] {
         QGuiApplication::clipboard()->setText(QText(erg::ExportZwischenablageText(erg::Tabellenform().erg)));
     });
-    Kopieren1 = aktion(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), {}, [] {
+    Kopieren1 = Menuebefehl(bearbeiten, "Kopieren1", QStringLiteral("&Kopieren"), [] {
         QGuiApplication::clipboard()->setText(QText(erg::ExportTabulatorText(erg::Tabellenform().erg)));
     });
-    NeueVorgabe1 = aktion(bearbeiten, "NeueVorgabe1", QStringLiteral("Ergebnis -> Neue Vorgabe"), {},
-                          [this] { NeueVorgabeClick(); });
-    SichereErgebnis1 = aktion(bearbeiten, "SichereErgebnis1", QStringLiteral("Sichere Ergebnis für Vergleich"), {},
-                              [this] { SichereErgebnisClick(); });
-    SichereDaten1 = aktion(bearbeiten, "SichereDaten1", QStringLiteral("Sichere Daten für zweistufige optimierung"), {},
-                           [this] { SichereDaten1Click(); });
+    NeueVorgabe1 = Menuebefehl(bearbeiten, "NeueVorgabe1", QStringLiteral("Ergebnis -> Neue Vorgabe"),
+                               [this] { NeueVorgabeClick(); });
+    SichereErgebnis1 = Menuebefehl(bearbeiten, "SichereErgebnis1", QStringLiteral("Sichere Ergebnis für Vergleich"),
+                                   [this] { SichereErgebnisClick(); });
+    SichereDaten1 =
+        Menuebefehl(bearbeiten, "SichereDaten1", QStringLiteral("Sichere Daten für zweistufige optimierung"),
+                    [this] { SichereDaten1Click(); });
     QMenu* berechnen = MainMenu1->addMenu(QStringLiteral("&Berechnen"));
-    Simulation1 = aktion(berechnen, "Simulation1", QStringLiteral("Simulation"), QKeySequence(Qt::CTRL | Qt::Key_B),
-                         [this] { NeueBeechnung(); });
-    Einschwenken1 = aktion(berechnen, "Einschwenken1", QStringLiteral("Einschwenken in Umlaufbahn"),
-                           QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EinschwenkenbuttonClick(); });
+    Simulation1 = Menuebefehl(
+        berechnen, "Simulation1", QStringLiteral("Simulation"), [this] { NeueBeechnung(); },
+        QKeySequence(Qt::CTRL | Qt::Key_B));
+    Einschwenken1 = Menuebefehl(
+        berechnen, "Einschwenken1", QStringLiteral("Einschwenken in Umlaufbahn"), [this] { EinschwenkenbuttonClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
     // Items without a command stay disabled, as in the main window.
     const auto ohneBefehl = [](QMenu* m, const char* name, const QString& text) {
         QAction* a = m->addAction(text);
@@ -134,8 +136,9 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
         a->setEnabled(false);
     };
     ohneBefehl(berechnen, "ApoPerianpassung1", QStringLiteral("Apo- und Perianpassung"));
-    Tabelle1 = aktion(berechnen, "Tabelle1", QStringLiteral("Tabelle berechnen"),
-                      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), [this] { TabelleClick(); });
+    Tabelle1 = Menuebefehl(
+        berechnen, "Tabelle1", QStringLiteral("Tabelle berechnen"), [this] { TabelleClick(); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
     Spezialtabellen1 = berechnen->addMenu(QStringLiteral("Spezialtabellen"));
     Spezialtabellen1->setObjectName(QStringLiteral("Spezialtabellen1"));
     const struct {
@@ -151,36 +154,40 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
                    {"Dauer1", "Dauer", Spezialtabelle::Dauer},
                    {"Triebwerksanzahl1", "Triebwerksanzahl", Spezialtabelle::Triebwerksanzahl}};
     for (const auto& t : spezial)
-        aktion(Spezialtabellen1, t.name, QString::fromUtf8(t.text), {},
-               [this, art = t.art] { SpezialtabelleClick(art); });
-    Tabelleanzeigen1 = aktion(berechnen, "Tabelleanzeigen1", QStringLiteral("Tabelle anzeigen"), {},
-                              [this] { TabelleAnzeigenClick(); });
-    Grafikenberechnen1 = aktion(berechnen, "Grafikenberechnen1", QStringLiteral("Grafiken berechnen"), {},
-                                [this] { Grafiken1Click(); });
-    Grafikenanzeigen1 = aktion(berechnen, "Grafikenanzeigen1", QStringLiteral("Grafiken anzeigen"), {},
-                               [this] { GrafikenAnzeigenClick(); });
-    Optimieren1 = aktion(berechnen, "Optimieren1", QStringLiteral("Optimieren"), {}, [this] { Optimieren1Click(); });
-    ZweistufenOptimierung1 = aktion(berechnen, "ZweistufenOptimierung1", QStringLiteral("Zweistufen Optimierung"), {},
-                                    [this] { ZweistufenOptimierung1Click(); });
+        Menuebefehl(Spezialtabellen1, t.name, QString::fromUtf8(t.text),
+                    [this, art = t.art] { SpezialtabelleClick(art); });
+    Tabelleanzeigen1 = Menuebefehl(berechnen, "Tabelleanzeigen1", QStringLiteral("Tabelle anzeigen"),
+                                   [this] { TabelleAnzeigenClick(); });
+    Grafikenberechnen1 = Menuebefehl(berechnen, "Grafikenberechnen1", QStringLiteral("Grafiken berechnen"),
+                                     [this] { Grafiken1Click(); });
+    Grafikenanzeigen1 = Menuebefehl(berechnen, "Grafikenanzeigen1", QStringLiteral("Grafiken anzeigen"),
+                                    [this] { GrafikenAnzeigenClick(); });
+    Optimieren1 = Menuebefehl(berechnen, "Optimieren1", QStringLiteral("Optimieren"), [this] { Optimieren1Click(); });
+    ZweistufenOptimierung1 = Menuebefehl(berechnen, "ZweistufenOptimierung1", QStringLiteral("Zweistufen Optimierung"),
+                                         [this] { ZweistufenOptimierung1Click(); });
     QMenu* bahnen = MainMenu1->addMenu(QStringLiteral("&Bahnen"));
-    SpeichereBahn1 = aktion(bahnen, "SpeichereBahn1", QStringLiteral("&Speichere Bahn"), {},
-                            [this] { SpeichereBahnClick(); });
-    LadeBahn1 = aktion(bahnen, "LadeBahn1", QStringLiteral("Lade Bahn"), {}, [this] { LadeBahnClick(); });
-    Vergleiche1 = aktion(bahnen, "Vergleiche1", QStringLiteral("Vergleiche mit aktueller Bahn"), {},
-                         [this] { VergleicheClick(); });
+    SpeichereBahn1 =
+        Menuebefehl(bahnen, "SpeichereBahn1", QStringLiteral("&Speichere Bahn"), [this] { SpeichereBahnClick(); });
+    LadeBahn1 = Menuebefehl(bahnen, "LadeBahn1", QStringLiteral("Lade Bahn"), [this] { LadeBahnClick(); });
+    Vergleiche1 = Menuebefehl(bahnen, "Vergleiche1", QStringLiteral("Vergleiche mit aktueller Bahn"),
+                              [this] { VergleicheClick(); });
     ohneBefehl(bahnen, "BenutzeEingaben1", QStringLiteral("Benutze Eingaben"));
     QMenu* vorgaben = MainMenu1->addMenu(QStringLiteral("&Vorgaben"));
-    Simulationsvorgaben1 = aktion(vorgaben, "Simulationsvorgaben1", QStringLiteral("Simulationsvorgaben"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_V), [this] { SimulationsvorgabenClick(); });
-    Modulwahl1 = aktion(vorgaben, "Modulwahl1", QStringLiteral("Modulwahl"), QKeySequence(Qt::CTRL | Qt::Key_M),
-                        [this] { ModulwahlClick(); });
-    Ionentriebwerkswahl1 = aktion(vorgaben, "Ionentriebwerkswahl1", QStringLiteral("Ionentriebwerkswahl"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_T), [this] { IonentriebwerkswahlClick(); });
-    Himmelskoerper1 = aktion(vorgaben, "Himmelskoerper1", QStringLiteral("Himmelskörper"),
-                             QKeySequence(Qt::CTRL | Qt::Key_K), [this] { HimmelskoerperClick(); });
-    Grafikeinstellungen1 = aktion(vorgaben, "Grafikeinstellungen1", QStringLiteral("Grafikeinstellungen"), {},
-                                  [this] { GrafikeinstellungenIonenForm->show(); });
-    ZeigeGrafik1 = aktion(vorgaben, "ZeigeGrafik1", QStringLiteral("Zeige Grafik"), {}, [] {});
+    Simulationsvorgaben1 = Menuebefehl(
+        vorgaben, "Simulationsvorgaben1", QStringLiteral("Simulationsvorgaben"), [this] { SimulationsvorgabenClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_V));
+    Modulwahl1 = Menuebefehl(
+        vorgaben, "Modulwahl1", QStringLiteral("Modulwahl"), [this] { ModulwahlClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_M));
+    Ionentriebwerkswahl1 = Menuebefehl(
+        vorgaben, "Ionentriebwerkswahl1", QStringLiteral("Ionentriebwerkswahl"), [this] { IonentriebwerkswahlClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_T));
+    Himmelskoerper1 = Menuebefehl(
+        vorgaben, "Himmelskoerper1", QStringLiteral("Himmelskörper"), [this] { HimmelskoerperClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_K));
+    Grafikeinstellungen1 = Menuebefehl(vorgaben, "Grafikeinstellungen1", QStringLiteral("Grafikeinstellungen"),
+                                       [this] { GrafikeinstellungenIonenForm->show(); });
+    ZeigeGrafik1 = Menuebefehl(vorgaben, "ZeigeGrafik1", QStringLiteral("Zeige Grafik"), [] {});
     ZeigeGrafik1->setCheckable(true);
     ZeigeGrafik1->setChecked(true);
     Abbruch1 = MainMenu1->addAction(QStringLiteral("&Abbruch"));

@@ -25,6 +25,7 @@
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/ergebnis_ansicht_widget.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
@@ -93,65 +94,68 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     haupt->setMenuBar(MainMenu1);
-    const auto aktion = [this](QMenu* m, const char* name, const QString& text, const QKeySequence& taste,
-                               std::function<void()> f) { return Menubefehl(this, m, name, text, taste, std::move(f)); };
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
-    HTMLSpeichern1 = aktion(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), {},
-                            [this] { GitterSpeichern(true); });
-    TextSpeichern1 = aktion(datei, "TextSpeichern1", QStringLiteral("Text speichern"), {},
-                            [this] { GitterSpeichern(false); });
-    EingabenSpeichern1 = aktion(datei, "EingabenSpeichern1", QStringLiteral("Eingaben speichern"), {},
-                                [this] { EingabenSpeichernClick(); });
-    EingabenLaden1 = aktion(datei, "EingabenLaden1", QStringLiteral("Eingaben laden"), {},
-                            [this] { EingabenLadenClick(); });
-    Beenden1 = aktion(datei, "Beenden1", QStringLiteral("&Beenden"), {}, [this] { close(); });
+    HTMLSpeichern1 =
+        Menuebefehl(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), [this] { GitterSpeichern(true); });
+    TextSpeichern1 =
+        Menuebefehl(datei, "TextSpeichern1", QStringLiteral("Text speichern"), [this] { GitterSpeichern(false); });
+    EingabenSpeichern1 = Menuebefehl(datei, "EingabenSpeichern1", QStringLiteral("Eingaben speichern"),
+                                     [this] { EingabenSpeichernClick(); });
+    EingabenLaden1 =
+        Menuebefehl(datei, "EingabenLaden1", QStringLiteral("Eingaben laden"), [this] { EingabenLadenClick(); });
+    Beenden1 = Menuebefehl(datei, "Beenden1", QStringLiteral("&Beenden"), [this] { close(); });
     QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
-    AlsHTMLKopieren1 = aktion(bearbeiten, "AlsHTMLKopieren1", QStringLiteral("&Als HTML in die Zwischenablage kopieren"),
-                              {}, [this] {
-                                  auto* daten = new QMimeData;
-                                  const QString html = QText(erg::ExportZwischenablageText(tabelle_));
-                                  daten->setHtml(html);
-                                  daten->setText(html);
-                                  QGuiApplication::clipboard()->setMimeData(daten);
-                              });
-    AlsTextKopieren1 = aktion(bearbeiten, "AlsTextKopieren1", QStringLiteral("&Als Text in die Zwischenablage kopieren"),
-                              {}, [this] {
-                                  QGuiApplication::clipboard()->setText(QText(erg::ExportTabulatorText(tabelle_)));
-                              });
-    SichereBahndaten1 = aktion(bearbeiten, "SichereBahndaten1", QStringLiteral("Sichere Bahndaten"), {},
-                               [this] { SichereBahndatenClick(); });
+    AlsHTMLKopieren1 =
+        Menuebefehl(bearbeiten, "AlsHTMLKopieren1", QStringLiteral("&Als HTML in die Zwischenablage kopieren"), [this] {
+            auto* daten = new QMimeData;
+            const QString html = QText(erg::ExportZwischenablageText(tabelle_));
+            daten->setHtml(html);
+            daten->setText(html);
+            QGuiApplication::clipboard()->setMimeData(daten);
+        });
+    AlsTextKopieren1 =
+        Menuebefehl(bearbeiten, "AlsTextKopieren1", QStringLiteral("&Als Text in die Zwischenablage kopieren"),
+                    [this] { QGuiApplication::clipboard()->setText(QText(erg::ExportTabulatorText(tabelle_))); });
+    SichereBahndaten1 = Menuebefehl(bearbeiten, "SichereBahndaten1", QStringLiteral("Sichere Bahndaten"),
+                                    [this] { SichereBahndatenClick(); });
     QMenu* berechnen = MainMenu1->addMenu(QStringLiteral("&Berechnen"));
-    Basisberechnung1 = aktion(berechnen, "Basisberechnung1", QStringLiteral("Basisberechnung"),
-                              QKeySequence(Qt::CTRL | Qt::Key_B), [this] { Berechnen(SegelStart::Basis); });
-    WeiterBerechnen1 = aktion(berechnen, "WeiterBerechnen1", QStringLiteral("Weiter Berechnen"), {},
-                              [this] { Berechnen(SegelStart::Weiter); });
-    GesichertWeiter1 = aktion(berechnen, "GesichertWeiter1", QStringLiteral("Mit gesicherter Bahn weiter berechnen"),
-                              {}, [this] { Berechnen(SegelStart::Gesichert); });
-    Tabelleberechnen1 = aktion(berechnen, "Tabelleberechnen1", QStringLiteral("Tabelle berechnen"),
-                               QKeySequence(Qt::CTRL | Qt::Key_T), [this] { TabelleBerechnenClick(); });
-    Tabelleanzeigen1 = aktion(berechnen, "Tabelleanzeigen1", QStringLiteral("Tabelle anzeigen"), {},
-                              [this] { TabelleAnzeigenClick(); });
-    Grafikenberechnen1 = aktion(berechnen, "Grafikenberechnen1", QStringLiteral("Grafiken berechnen"), {},
-                                [this] { GrafikenBerechnenClick(); });
-    GrafikenZeigen1 = aktion(berechnen, "GrafikenZeigen1", QStringLiteral("Grafiken anzeigen"), {},
-                             [this] { GrafikenZeigenClick(); });
-    Optimieren1 = aktion(berechnen, "Optimieren1", QStringLiteral("Optimieren"), {}, [] {});
+    Basisberechnung1 = Menuebefehl(
+        berechnen, "Basisberechnung1", QStringLiteral("Basisberechnung"), [this] { Berechnen(SegelStart::Basis); },
+        QKeySequence(Qt::CTRL | Qt::Key_B));
+    WeiterBerechnen1 = Menuebefehl(berechnen, "WeiterBerechnen1", QStringLiteral("Weiter Berechnen"),
+                                   [this] { Berechnen(SegelStart::Weiter); });
+    GesichertWeiter1 =
+        Menuebefehl(berechnen, "GesichertWeiter1", QStringLiteral("Mit gesicherter Bahn weiter berechnen"),
+                    [this] { Berechnen(SegelStart::Gesichert); });
+    Tabelleberechnen1 = Menuebefehl(
+        berechnen, "Tabelleberechnen1", QStringLiteral("Tabelle berechnen"), [this] { TabelleBerechnenClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_T));
+    Tabelleanzeigen1 = Menuebefehl(berechnen, "Tabelleanzeigen1", QStringLiteral("Tabelle anzeigen"),
+                                   [this] { TabelleAnzeigenClick(); });
+    Grafikenberechnen1 = Menuebefehl(berechnen, "Grafikenberechnen1", QStringLiteral("Grafiken berechnen"),
+                                     [this] { GrafikenBerechnenClick(); });
+    GrafikenZeigen1 = Menuebefehl(berechnen, "GrafikenZeigen1", QStringLiteral("Grafiken anzeigen"),
+                                  [this] { GrafikenZeigenClick(); });
+    Optimieren1 = Menuebefehl(berechnen, "Optimieren1", QStringLiteral("Optimieren"), [] {});
     Optimieren1->setVisible(false);
     QMenu* vorgaben = MainMenu1->addMenu(QStringLiteral("&Vorgaben"));
-    Simulationsvorgaben1 = aktion(vorgaben, "Simulationsvorgaben1", QStringLiteral("Simulationsvorgaben"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_V), [this] { SimulationsvorgabenClick(); });
-    Grafikeinstellungen1 = aktion(vorgaben, "Grafikeinstellungen1", QStringLiteral("Grafikeinstellungen"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
-                                      SegelGrafikeinstellungen->show();
-                                      SegelGrafikeinstellungen->raise();
-                                  });
-    VorgabenSolarsegel1 = aktion(vorgaben, "VorgabenSolarsegel1", QStringLiteral("Vorgaben Solarsegel"), {},
-                                 [this] { VorgabenSolarsegelClick(); });
-    Grafikenanzeigen = aktion(vorgaben, "Grafikenanzeigen", QStringLiteral("Grafiken anzeigen"), {}, [] {});
+    Simulationsvorgaben1 = Menuebefehl(
+        vorgaben, "Simulationsvorgaben1", QStringLiteral("Simulationsvorgaben"), [this] { SimulationsvorgabenClick(); },
+        QKeySequence(Qt::CTRL | Qt::Key_V));
+    Grafikeinstellungen1 = Menuebefehl(
+        vorgaben, "Grafikeinstellungen1", QStringLiteral("Grafikeinstellungen"),
+        [this] {
+            SegelGrafikeinstellungen->show();
+            SegelGrafikeinstellungen->raise();
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_G));
+    VorgabenSolarsegel1 = Menuebefehl(vorgaben, "VorgabenSolarsegel1", QStringLiteral("Vorgaben Solarsegel"),
+                                      [this] { VorgabenSolarsegelClick(); });
+    Grafikenanzeigen = Menuebefehl(vorgaben, "Grafikenanzeigen", QStringLiteral("Grafiken anzeigen"), [] {});
     Grafikenanzeigen->setCheckable(true);
     Grafikenanzeigen->setChecked(false);
-    Himmelskoerper1 = aktion(vorgaben, "Himmelskoerper1", QStringLiteral("Himmelskörper"), {},
-                             [this] { HimmelskoerperClick(); });
+    Himmelskoerper1 =
+        Menuebefehl(vorgaben, "Himmelskoerper1", QStringLiteral("Himmelskörper"), [this] { HimmelskoerperClick(); });
     Abbruch1 = MainMenu1->addAction(QStringLiteral("&Abbruch"));
     Abbruch1->setObjectName(QStringLiteral("Abbruch1"));
     connect(Abbruch1, &QAction::triggered, this, [] { SimulationAnhalten(); });

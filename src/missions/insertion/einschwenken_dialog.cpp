@@ -179,16 +179,15 @@ void TEinschwenkenForm::menues_bauen()
 
 QAction* TEinschwenkenForm::Aktion(const QString& name) const { return findChild<QAction*>(name); }
 
-void TEinschwenkenForm::beschaeftigt(bool an)
-{
-    MenueleisteSperren(MainMenu1, an, Abbrechen1, {"Bahnspeichern1", "Bahnbernehmen1"});
-    Liste->setEnabled(!an);
-    setCursor(an ? Qt::BusyCursor : Qt::ArrowCursor);
-}
+void TEinschwenkenForm::beschaeftigt(bool an) { setCursor(an ? Qt::BusyCursor : Qt::ArrowCursor); }
 
 bool TEinschwenkenForm::lauf(const std::function<void()>& schleife)
 {
-    return LaufMitSperre(this, [this](bool an) { beschaeftigt(an); }, schleife);
+    return LaufMitSperre(this, [this](bool an) { beschaeftigt(an); }, [&] {
+        // Every command but the stop, the menus and "Beenden", and the list.
+        const TBefehlssperre sperre(MainMenu1, Abbrechen1, {Liste}, true);
+        schleife();
+    });
 }
 
 bool TEinschwenkenForm::burn_frei()

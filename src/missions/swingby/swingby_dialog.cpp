@@ -181,17 +181,15 @@ void TSwingByForm::menues_bauen()
 
 QAction* TSwingByForm::Aktion(const QString& name) const { return findChild<QAction*>(name); }
 
-void TSwingByForm::beschaeftigt(bool an)
-{
-    MenueleisteSperren(MainMenu1, an, Abbrechen2, {"Tabelleanzeigen", "N3DGrafik1", "BenutzeEingaben1"});
-    Liste->setEnabled(!an);
-    Mondliste->setEnabled(!an);
-    setCursor(an ? Qt::BusyCursor : Qt::ArrowCursor);
-}
+void TSwingByForm::beschaeftigt(bool an) { setCursor(an ? Qt::BusyCursor : Qt::ArrowCursor); }
 
 bool TSwingByForm::lauf(const std::function<void()>& schleife)
 {
-    return LaufMitSperre(this, [this](bool an) { beschaeftigt(an); }, schleife);
+    return LaufMitSperre(this, [this](bool an) { beschaeftigt(an); }, [&] {
+        // Every command but the stop, the menus and "Beenden", and the lists.
+        const TBefehlssperre sperre(MainMenu1, Abbrechen2, {Liste, Mondliste}, true);
+        schleife();
+    });
 }
 
 void TSwingByForm::keyPressEvent(QKeyEvent* e)

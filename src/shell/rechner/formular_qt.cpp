@@ -13,9 +13,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QMenu>
-#include <QMenuBar>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMargins>
@@ -127,39 +125,6 @@ QAction* Menueintrag(QPushButton* menuknopf, const char* name, const QString& te
     a->setObjectName(QString::fromLatin1(name));
     QObject::connect(a, &QAction::triggered, menuknopf, [aktion = std::move(aktion)] { aktion(); });
     return a;
-}
-
-QAction* Menubefehl(QWidget* fenster, QMenu* menue, const char* name, const QString& text, const QKeySequence& taste,
-                    std::function<void()> aktion)
-{
-    QAction* a = menue->addAction(text);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!taste.isEmpty())
-        a->setShortcut(taste);
-    QObject::connect(a, &QAction::triggered, fenster, [aktion = std::move(aktion)] { aktion(); });
-    return a;
-}
-
-TBefehlssperre::TBefehlssperre(QMenuBar* menue, QAction* ausser, std::initializer_list<QWidget*> widgets)
-{
-    for (QWidget* w : widgets)
-        if (w->isEnabled()) {
-            w->setEnabled(false);
-            widgets_ << w;
-        }
-    for (QAction* a : menue->findChildren<QAction*>())
-        if (a != ausser && a->isEnabled()) {
-            a->setEnabled(false);
-            befehle_ << a;
-        }
-}
-
-TBefehlssperre::~TBefehlssperre()
-{
-    for (QAction* a : befehle_)
-        a->setEnabled(true);
-    for (QWidget* w : widgets_)
-        w->setEnabled(true);
 }
 
 std::vector<QString> QTexte(const std::vector<std::string>& texte)

@@ -19,10 +19,7 @@ class QBoxLayout;
 class QComboBox;
 class QDialog;
 class QGroupBox;
-class QKeySequence;
 class QListWidget;
-class QMenu;
-class QMenuBar;
 class QPushButton;
 class QWidget;
 
@@ -53,26 +50,6 @@ QPushButton* OkAbbrechen(QDialog* dialog, QBoxLayout* haupt, const QString& ok =
 // `name` that calls `aktion`; items keep the order they were added in.
 QPushButton* Menuknopf(QWidget* eltern, const char* name, const QString& text);
 QAction* Menueintrag(QPushButton* menuknopf, const char* name, const QString& text, std::function<void()> aktion);
-
-// A command of a window's menu `menue`, named `name`, with the shortcut
-// `taste` (none when empty), that calls `aktion` while `fenster` lives.
-QAction* Menubefehl(QWidget* fenster, QMenu* menue, const char* name, const QString& text, const QKeySequence& taste,
-                    std::function<void()> aktion);
-
-// While it lives, the enabled `widgets` and every enabled command of the menu
-// bar `menue` (their shortcuts with them) except `ausser` are disabled; then
-// it enables again what it disabled: the commands first, then the widgets.
-class TBefehlssperre {
-public:
-    TBefehlssperre(QMenuBar* menue, QAction* ausser, std::initializer_list<QWidget*> widgets);
-    ~TBefehlssperre();
-    TBefehlssperre(const TBefehlssperre&) = delete;
-    TBefehlssperre& operator=(const TBefehlssperre&) = delete;
-
-private:
-    QList<QWidget*> widgets_;
-    QList<QAction*> befehle_;
-};
 
 // A drop-down list with object name and entries; `start` is the entry shown
 // at first (-1: none).

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWidget>
 
 #include <utility>
 
@@ -40,9 +41,13 @@ QAction* befehl(Ort* ort, const char* name, const QString& text, std::function<v
 
 }  // namespace
 
-QAction* Menuebefehl(QMenu* menue, const char* name, const QString& text, std::function<void()> aktion)
+QAction* Menuebefehl(QMenu* menue, const char* name, const QString& text, std::function<void()> aktion,
+                     const QKeySequence& taste)
 {
-    return befehl(menue, name, text, std::move(aktion));
+    QAction* a = befehl(menue, name, text, std::move(aktion));
+    if (!taste.isEmpty())
+        a->setShortcut(taste);
+    return a;
 }
 
 QAction* Menueoption(QMenu* menue, const char* name, const QString& text)
@@ -58,17 +63,30 @@ QAction* Leistenbefehl(QMenuBar* leiste, const char* name, const QString& text, 
     return befehl(leiste, name, text, std::move(aktion));
 }
 
-void MenueleisteSperren(QMenuBar* leiste, bool an, const QAction* halt, std::initializer_list<const char*> ohne_aktion)
+TBefehlssperre::TBefehlssperre(QMenuBar* leiste, const QAction* halt, std::initializer_list<QWidget*> widgets,
+                               bool menues_offen)
 {
+    for (QWidget* w : widgets)
+        if (w->isEnabled()) {
+            w->setEnabled(false);
+            widgets_ << w;
+        }
     for (QAction* a : leiste->findChildren<QAction*>()) {
-        if (a == halt || a->menu() || a->objectName() == QLatin1String("Beenden1"))
+        if (a == halt || !a->isEnabled())
             continue;
-        bool bleibt_aus = false;
-        for (const char* n : ohne_aktion)
-            bleibt_aus = bleibt_aus || a->objectName() == QLatin1String(n);
-        if (!bleibt_aus)
-            a->setEnabled(!an);
+        if (menues_offen && (a->menu() || a->objectName() == QLatin1String("Beenden1")))
+            continue;
+        a->setEnabled(false);
+        befehle_ << a;
     }
+}
+
+TBefehlssperre::~TBefehlssperre()
+{
+    for (QAction* a : befehle_)
+        a->setEnabled(true);
+    for (QWidget* w : widgets_)
+        w->setEnabled(true);
 }
 
 bool LaufMitSperre(TRechnerDialog* dialog, const std::function<void(bool an)>& beschaeftigt,

@@ -1,9 +1,11 @@
 #pragma once
 // The menu bar of a calculator window with menus and a stop command
-// (the insertion and swing-by windows): the bar, its menus and commands by
+// (the insertion, swing-by, ion and sail windows): the bar, its menus and commands by
 // object name, the lock of the commands while a run is under way, and Esc
 // as the stop key of the window's own run.
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -21,17 +23,33 @@ QMenuBar* Menueleiste(QWidget* fenster);
 // A menu of the bar; its object name is its title without the "&" of the
 // access key ("&Datei" -> "Datei").
 QMenu* Menue(QMenuBar* leiste, const QString& titel);
-// A command of a menu with object name and text that calls `aktion`.
-QAction* Menuebefehl(QMenu* menue, const char* name, const QString& text, std::function<void()> aktion);
+// A command of a menu with object name and text that calls `aktion`, with the
+// shortcut `taste` (none when empty).
+QAction* Menuebefehl(QMenu* menue, const char* name, const QString& text, std::function<void()> aktion,
+                     const QKeySequence& taste = {});
 // A check-mark option of a menu with object name and text (no handler).
 QAction* Menueoption(QMenu* menue, const char* name, const QString& text);
 // A command right on the bar (the stop command "Abbrechen").
 QAction* Leistenbefehl(QMenuBar* leiste, const char* name, const QString& text, std::function<void()> aktion);
 
-// While a run (`an`): disables every command of the bar but `halt`,
-// "Beenden1" and the commands named in `ohne_aktion` (those without an
-// action, which stay disabled); after it (`an` false) enables them again.
-void MenueleisteSperren(QMenuBar* leiste, bool an, const QAction* halt, std::initializer_list<const char*> ohne_aktion);
+// The lock of the commands while a run is under way: while it lives, the
+// enabled `widgets` and every enabled command of the bar `leiste` (their
+// shortcuts with them) except `halt` are disabled -- with `menues_offen` the
+// menus themselves and "Beenden1" stay enabled too; then it enables again
+// what it disabled: the commands first, then the widgets. Commands that were
+// disabled before (those without an action) stay disabled.
+class TBefehlssperre {
+public:
+    TBefehlssperre(QMenuBar* leiste, const QAction* halt, std::initializer_list<QWidget*> widgets,
+                   bool menues_offen = false);
+    ~TBefehlssperre();
+    TBefehlssperre(const TBefehlssperre&) = delete;
+    TBefehlssperre& operator=(const TBefehlssperre&) = delete;
+
+private:
+    QList<QWidget*> widgets_;
+    QList<QAction*> befehle_;
+};
 
 // Runs `schleife` as `dialog`'s Lauf (no start button) with
 // `beschaeftigt(true)` before it and `beschaeftigt(false)` after it on every

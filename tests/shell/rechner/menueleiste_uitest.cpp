@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include "core/keepalive.hpp"
 #include "core/rechenfehler.hpp"
@@ -33,8 +34,10 @@ public:
     }
     bool lauf(const std::function<void()>& schleife)
     {
-        return LaufMitSperre(
-            this, [this](bool an) { MenueleisteSperren(leiste, an, halt, {"Leer1"}); }, schleife);
+        return LaufMitSperre(this, [](bool) {}, [&] {
+            const TBefehlssperre sperre(leiste, halt, {}, true);
+            schleife();
+        });
     }
     QMenuBar* leiste;
     QAction *rechnen, *leer, *beenden, *option, *halt;
@@ -84,6 +87,29 @@ TEST_F(MenueleisteKit, LaufSperrtDieBefehleAufJedemWeg)
     EXPECT_TRUE(f.rechnen->isEnabled());
     EXPECT_FALSE(f.leer->isEnabled());
     f.close();
+}
+
+TEST_F(MenueleisteKit, GanzeSperreSchliesstMenuesBeendenUndWidgetsEin)
+{
+    TMenueFenster f;
+    QWidget an(&f), aus(&f);
+    aus.setEnabled(false);
+    QAction* datei = f.leiste->actions().front();
+    {
+        const TBefehlssperre sperre(f.leiste, f.halt, {&an, &aus});
+        EXPECT_FALSE(datei->isEnabled());
+        EXPECT_FALSE(f.beenden->isEnabled());
+        EXPECT_FALSE(f.rechnen->isEnabled());
+        EXPECT_TRUE(f.halt->isEnabled());
+        EXPECT_FALSE(an.isEnabled());
+    }
+    // Only what the lock disabled comes back.
+    EXPECT_TRUE(datei->isEnabled());
+    EXPECT_TRUE(f.beenden->isEnabled());
+    EXPECT_TRUE(f.rechnen->isEnabled());
+    EXPECT_FALSE(f.leer->isEnabled());
+    EXPECT_TRUE(an.isEnabled());
+    EXPECT_FALSE(aus.isEnabled());
 }
 
 TEST_F(MenueleisteKit, EscHaeltNurDenEigenenLaufAn)
