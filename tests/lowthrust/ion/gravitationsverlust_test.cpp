@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/zeile_nach_titel.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
@@ -48,10 +49,7 @@ struct Gravitationsverlust : ::testing::Test {
     }
     static std::string wert(const erg::TErgebnisTabelle& t, const std::string& label, int spalte = 1)
     {
-        for (int r = 0; r < t.RowCount(); ++r)
-            if (t.Cell(0, r) == label)
-                return t.Cell(spalte, r);
-        return "<fehlt: " + label + ">";
+        return ZelleNachTitel(t, label, spalte, "<fehlt: " + label + ">");
     }
     // A number cell in German notation ("-1.234,5").
     static double zahl(const erg::TErgebnisTabelle& t, const std::string& label)

@@ -25,6 +25,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ion_menu_qt.hpp"
@@ -87,11 +88,7 @@ struct IonenfensterFenster : RechnerDialogTest {
     }
     static QString zelle(const std::string& label)
     {
-        const auto& t = erg::ErgTab();
-        for (int r = 0; r < t.RowCount(); ++r)
-            if (t.Cell(0, r) == label)
-                return QString::fromStdString(t.Cell(1, r));
-        return {};
+        return QString::fromStdString(ZelleNachTitel(erg::ErgTab(), label));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/zeile_nach_titel.hpp"
 #include "charts/grafikauswahl.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/keepalive.hpp"
@@ -18,10 +19,7 @@ namespace {
 
 std::string wert(const erg::TErgebnisTabelle& t, const std::string& label, int spalte = 1)
 {
-    for (int r = 0; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == label)
-            return t.Cell(spalte, r);
-    return "<fehlt>";
+    return ZelleNachTitel(t, label, spalte, "<fehlt>");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "charts/grafikauswahl.hpp"
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "common/offene_fenster.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/lowthrust_menu_qt.hpp"
@@ -94,11 +95,7 @@ struct SegelFenster : RechnerDialogTest {
     }
     static std::string zelle(const TSonnensegelSimForm& d, const std::string& label, int spalte = 1)
     {
-        const auto& t = d.Tabelle();
-        for (int r = 0; r < t.RowCount(); ++r)
-            if (t.Cell(0, r) == label)
-                return t.Cell(spalte, r);
-        return "<fehlt>";
+        return ZelleNachTitel(d.Tabelle(), label, spalte, "<fehlt>");
     }
 };
 
