@@ -8,7 +8,7 @@
 
 #include "charts/xygrafik.hpp"
 #include "freiflug_referenz.hpp"
-#include "missions/satellites/aerobraking.hpp"
+#include "missions/satellite_orbits/aerobraking.hpp"
 
 namespace {
 

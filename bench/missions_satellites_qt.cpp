@@ -16,7 +16,7 @@
 #include "core/keepalive.hpp"
 #include "freiflug_referenz.hpp"
 #include "qt_benchmark_main.hpp"
-#include "missions/satellites/aerobraking_dialog.hpp"
+#include "missions/satellite_orbits/aerobraking_dialog.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ergebnis_ansicht_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"

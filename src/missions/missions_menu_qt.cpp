@@ -5,6 +5,7 @@
 #include "missions/insertion/insertion_menu_qt.hpp"
 #include "missions/neo/neo_menu_qt.hpp"
 #include "missions/planets/planets_menu_qt.hpp"
+#include "missions/satellite_orbits/satellite_orbits_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
 #include "missions/swingby/swingby_menu_qt.hpp"
 #include "missions/transfers/transfers_menu_qt.hpp"
@@ -18,6 +19,7 @@ void RegistriereMissions()
     RegistriereNEO();
     RegistrierePlaneten();
     RegistriereSatelliten();
+    RegistriereSatellitenbahnen();
     RegistriereSwingby();
     RegistriereTransfers();
 }

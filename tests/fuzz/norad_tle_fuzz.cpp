@@ -1,4 +1,4 @@
-// Fuzz harness of the element-set decoder (missions/satellites/norad_tle),
+// Fuzz harness of the element-set decoder (missions/satellite_orbits/norad_tle),
 // which reads text the user pastes or opens: any text is decoded without a
 // crash; a text that cannot be decoded gives a German message naming the set
 // and keeps the rows of the sets before it; every row has the twenty columns,
@@ -7,7 +7,7 @@
 #include "fuzz/fuzz_hilfe.hpp"
 
 #include "core/zahlenformat.hpp"
-#include "missions/satellites/norad_tle.hpp"
+#include "missions/satellite_orbits/norad_tle.hpp"
 
 #include <cmath>
 #include <string>

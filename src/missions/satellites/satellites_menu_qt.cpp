@@ -1,13 +1,10 @@
 #include "missions/satellites/satellites_menu_qt.hpp"
 
-#include "missions/satellites/aerobraking_dialog.hpp"
 #include "missions/satellites/annaeherung_dialog.hpp"
 #include "missions/satellites/datenrate_dialog.hpp"
 #include "missions/satellites/datenrate_distanz_dialog.hpp"
 #include "missions/satellites/erdbeobachtung_dialog.hpp"
 #include "missions/satellites/kartierung_dialog.hpp"
-#include "missions/satellites/norad_tle_dialog.hpp"
-#include "missions/satellites/sonnensynchron_qt.hpp"
 #include "missions/satellites/ueberflug_dialog.hpp"
 #include "shell/menu_registry.hpp"
 
@@ -19,8 +16,5 @@ void RegistriereSatelliten()
     RegistriereRechner<Tvorbeiflugkartierungsform>("Vorbeiflug1Click");
     RegistriereRechner<TErdbeobachtungsForm>("BreiteeinesStreifens1Click");
     RegistriereRechner<TUeberflugFormular>("berflugszeit1Click");
-    RegistriereRechner<TNORADForm>("NORADTLE1Click");
     RegistriereRechner<TAnnaeherungsform>("HyperbolischeAnnherung1Click");
-    RegistriereRechner<Taerobrakingform>("Aerobraking1Click");
-    menu::RegistriereMenuBefehl("SSO1Click", SSO1Click);
 }

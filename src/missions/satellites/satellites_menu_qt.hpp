@@ -1,6 +1,5 @@
 #pragma once
 // The satellite and radio-link calculators' menu commands: data rate,
 // camera data and fly-by mapping, strip width, rate over distance,
-// ground-station pass, NORAD TLE, hyperbolic approach, aerobraking and
-// the sun-synchronous orbit table.
+// ground-station pass and hyperbolic approach.
 void RegistriereSatelliten();

@@ -1,6 +1,6 @@
 // The satellite dialogs: menu commands, the link settings, camera files,
-// the fly-by's camera, errors, the editor of element sets, the small
-// dialogs they open and stopping a long run.
+// the fly-by's camera, errors, the small dialogs they open and stopping a
+// long run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,13 +22,14 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
-#include "missions/satellites/aerobraking_dialog.hpp"
+#include "missions/satellit_dialoge_test.hpp"
+#include "missions/satellite_orbits/aerobraking_dialog.hpp"
+#include "missions/satellite_orbits/satellite_orbits_menu_qt.hpp"
 #include "missions/satellites/annaeherung_dialog.hpp"
 #include "missions/satellites/datenrate_dialog.hpp"
 #include "missions/satellites/datenrate_distanz_dialog.hpp"
 #include "missions/satellites/erdbeobachtung_dialog.hpp"
 #include "missions/satellites/kartierung_dialog.hpp"
-#include "missions/satellites/norad_tle_dialog.hpp"
 #include "missions/tabellen_test_hilfe.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
 #include "missions/satellites/ueberflug_dialog.hpp"
@@ -46,30 +47,10 @@ namespace {
 
 using sattest::Wert;
 
-// Besides the common fixture: no link settings, the file choices restored.
-struct SatellitDialoge : RechnerDialogTest {
-    void SetUp() override
-    {
-        RechnerDialogTest::SetUp();
-        Datenrateparameter = {};
-        oeffnen_ = DateiOeffnenWaehlen;
-        speichern_ = DateiSpeichernWaehlen;
-    }
-    void TearDown() override
-    {
-        DateiOeffnenWaehlen = oeffnen_;
-        DateiSpeichernWaehlen = speichern_;
-        RechnerDialogTest::TearDown();
-    }
-    static void radio(QGroupBox* g, int i) { g->findChildren<QRadioButton*>()[i]->click(); }
-
-    std::function<QString(QWidget*, const QString&)> oeffnen_;
-    std::function<QString(QWidget*, const QString&, const QString&)> speichern_;
-};
-
 TEST_F(SatellitDialoge, MenuBefehleOeffnenIhreFenster)
 {
     RegistriereSatelliten();
+    RegistriereSatellitenbahnen();
     QWidget haupt;
     const std::pair<const char*, const char*> befehle[] = {
         {"Datenratebestimmen1Click", "Datenrate berechnen"},
@@ -270,84 +251,6 @@ TEST_F(SatellitDialoge, VorbeiflugMitDerGespeichertenKamera)
     ASSERT_TRUE(d.Calcbutclick());
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Vorbeiflugkartierung");
     EXPECT_NEAR(Wert(erg::ErgTab(), "Bilder:"), 2, 1e-9);
-    d.close();
-}
-
-TEST_F(SatellitDialoge, AerobrakingKoerperFehlerUndGrafik)
-{
-    {
-        TIniDatei ini(IniDateiPfad());
-        ini.WriteFloat("Koerperauswahl", "Massekoerperkg", 5e9);
-        ASSERT_TRUE(ini.UpdateFile().ok);
-    }
-    MeldungsFaenger faenger;
-    {
-        Taerobrakingform d;
-        d.show();
-        EXPECT_FALSE(d.BerechnenButtonClick());
-        ASSERT_EQ(faenger.texte.size(), 1);
-        EXPECT_EQ(faenger.texte[0], QStringLiteral("Bitte zuerst einen Himmelkörper auswählen!"));
-        EXPECT_EQ(faenger.arten[0], QMessageBox::Critical);
-        // The central-body dialog sets the body.
-        beim_naechsten_modalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* k) {
-            EXPECT_FALSE(k->Abstand->isVisible());
-            k->SetAuswahl(APlanet);
-            k->SetPlanet(4);
-            k->OkButton->click();
-        });
-        d.Koerper->click();
-        EXPECT_EQ(d.Masse, 6.4191e23);
-        EXPECT_EQ(d.Radius, 3397);
-        EXPECT_TRUE(d.Bezeichnung->text().startsWith(QStringLiteral("Himmelskörper: ")));
-        // Heating with aluminium, the chart of both series.
-        d.Apostart->SetValue(20000);
-        d.Kreisbahn->SetValue(500);
-        radio(d.Modus, 2);
-        EXPECT_TRUE(d.Erwaermung->isEnabled());
-        EXPECT_FALSE(d.Energie->isEnabled());
-        radio(d.Materialauswahl, 1);
-        EXPECT_EQ(d.Material->Value(), 896);
-        d.Grafikenzeigen->setChecked(true);
-        ASSERT_TRUE(d.BerechnenButtonClick());
-        EXPECT_EQ(d.Energie->Value(), 35840);
-        EXPECT_GT(sattest::Zeilen(erg::ErgTab()), 1);
-        ASSERT_FALSE(ShowImageForm.isNull());
-        EXPECT_EQ(ShowImageForm->Grafik().serien.size(), 2u);
-        d.close();
-    }
-    // The body is kept when the dialog is freed.
-    const TIniDatei ini(IniDateiPfad());
-    EXPECT_EQ(ini.ReadFloat("Koerperauswahl", "Massekoerperkg", 0), 6.4191e23);
-    EXPECT_EQ(ini.ReadFloat("Koerperauswahl", "Radiuskoerperkm", 0), 3397);
-    EXPECT_EQ(faenger.texte.size(), 1);
-}
-
-TEST_F(SatellitDialoge, NoradEditorVerarbeiten)
-{
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("iss.txt"));
-    const QString iss = QStringLiteral(
-        "ISS (ZARYA)\n1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
-        "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n");
-    TNORADForm d;
-    d.show();
-    d.erg->setPlainText(iss);
-    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return datei; };
-    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return datei; };
-    ASSERT_TRUE(d.Speichern1Click());
-    d.erg->setPlainText(QString());
-    ASSERT_TRUE(d.Oeffnen1Click());
-    EXPECT_EQ(d.erg->toPlainText(), iss);
-    MeldungsFaenger faenger;
-    ASSERT_TRUE(d.Verarbeiten1Click());
-    EXPECT_TRUE(faenger.texte.isEmpty());
-    EXPECT_EQ(erg::ErgTab().Cell(19, 1), "357,3 km");
-    // A corrupted checksum: decoded all the same, named in a note.
-    d.erg->setPlainText(QString(iss).replace(QStringLiteral("563537"), QStringLiteral("563530")));
-    d.Verarbeiten1->trigger();
-    EXPECT_EQ(sattest::Zeilen(erg::ErgTab()), 1);
-    ASSERT_EQ(faenger.texte.size(), 1);
-    EXPECT_TRUE(faenger.texte[0].contains(QStringLiteral("Datensatz 1 (ISS (ZARYA)): Zeile 2")));
     d.close();
 }
 

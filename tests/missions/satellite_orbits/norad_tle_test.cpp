@@ -1,5 +1,5 @@
 // Decoding NORAD two-line element sets.
-#include "missions/satellites/norad_tle.hpp"
+#include "missions/satellite_orbits/norad_tle.hpp"
 
 #include <gtest/gtest.h>
 

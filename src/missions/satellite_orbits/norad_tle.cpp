@@ -1,4 +1,4 @@
-#include "missions/satellites/norad_tle.hpp"
+#include "missions/satellite_orbits/norad_tle.hpp"
 
 #include <charconv>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "missions/satellites/norad_tle_dialog.hpp"
+#include "missions/satellite_orbits/norad_tle_dialog.hpp"
 
-#include "missions/satellites/norad_tle.hpp"
+#include "missions/satellite_orbits/norad_tle.hpp"
 #include "platform/atomic_save.hpp"
 #include "platform/cp1252.hpp"
 

@@ -1,4 +1,4 @@
-#include "missions/satellites/aerobraking_dialog.hpp"
+#include "missions/satellite_orbits/aerobraking_dialog.hpp"
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"

@@ -1,4 +1,4 @@
-#include "missions/satellites/sonnensynchron.hpp"
+#include "missions/satellite_orbits/sonnensynchron.hpp"
 
 #include <cmath>
 #include <vector>

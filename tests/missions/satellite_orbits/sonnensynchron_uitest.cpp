@@ -7,8 +7,8 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
+#include "missions/satellite_orbits/satellite_orbits_menu_qt.hpp"
 #include "missions/tabellen_test_hilfe.hpp"
-#include "missions/satellites/satellites_menu_qt.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
@@ -40,7 +40,7 @@ struct HauptrechnungSSOUi : RechnerDialogTest {
 
 TEST_F(HauptrechnungSSOUi, TabelleUndEinBildfenster)
 {
-    RegistriereSatelliten();
+    RegistriereSatellitenbahnen();
     QWidget haupt;
     BildfensterNeu(false);  // an older plot window: closed by the command
     sso(&haupt, 600, 1000, 100);
@@ -59,7 +59,7 @@ TEST_F(HauptrechnungSSOUi, TabelleUndEinBildfenster)
 
 TEST_F(HauptrechnungSSOUi, NegativeHoeheWirdGemeldet)
 {
-    RegistriereSatelliten();
+    RegistriereSatellitenbahnen();
     QWidget haupt;
     MeldungsFaenger faenger;
     sso(&haupt, -200, 600, 100);

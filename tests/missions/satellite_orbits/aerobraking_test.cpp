@@ -1,5 +1,5 @@
 // Aerobraking passes.
-#include "missions/satellites/aerobraking.hpp"
+#include "missions/satellite_orbits/aerobraking.hpp"
 
 #include <gtest/gtest.h>
 

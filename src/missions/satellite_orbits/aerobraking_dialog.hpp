@@ -4,7 +4,7 @@
 // request, a chart. The computation is aerobraking.hpp. The central body
 // (mass and radius) lives in section "Koerperauswahl" of the settings.
 
-#include "missions/satellites/aerobraking.hpp"
+#include "missions/satellite_orbits/aerobraking.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "missions/satellites/aerobraking.hpp"
+#include "missions/satellite_orbits/aerobraking.hpp"
 
 #include <cmath>
 #include <utility>

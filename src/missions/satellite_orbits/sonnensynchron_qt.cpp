@@ -1,7 +1,7 @@
-#include "missions/satellites/sonnensynchron_qt.hpp"
+#include "missions/satellite_orbits/sonnensynchron_qt.hpp"
 
 #include "charts/bildfenster_window.hpp"
-#include "missions/satellites/sonnensynchron.hpp"
+#include "missions/satellite_orbits/sonnensynchron.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/befehlslauf_qt.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"

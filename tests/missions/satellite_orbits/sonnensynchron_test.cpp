@@ -7,8 +7,8 @@
 
 #include "charts/xygrafik.hpp"
 #include "core/rechenfehler.hpp"
+#include "missions/satellite_orbits/sonnensynchron.hpp"
 #include "missions/tabellen_test_hilfe.hpp"
-#include "missions/satellites/sonnensynchron.hpp"
 
 namespace {
 

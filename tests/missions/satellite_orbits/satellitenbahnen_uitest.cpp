@@ -1,0 +1,106 @@
+// The satellite-orbit dialogs: the aerobraking window's central body,
+// errors and chart, the editor of element sets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "charts/bildfenster_window.hpp"
+#include "missions/satellit_dialoge_test.hpp"
+#include "missions/satellite_orbits/aerobraking_dialog.hpp"
+#include "missions/satellite_orbits/norad_tle_dialog.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
+#include "platform/ini_datei.hpp"
+#include "shell/ausgabe/zentralkoerper.hpp"
+#include "shell/meldung_faenger.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/zentralkoerper_dialog.hpp"
+#include "shell/rechner_dialog_test.hpp"
+#include "shell/settings_store.hpp"
+
+namespace {
+
+TEST_F(SatellitDialoge, AerobrakingKoerperFehlerUndGrafik)
+{
+    {
+        TIniDatei ini(IniDateiPfad());
+        ini.WriteFloat("Koerperauswahl", "Massekoerperkg", 5e9);
+        ASSERT_TRUE(ini.UpdateFile().ok);
+    }
+    MeldungsFaenger faenger;
+    {
+        Taerobrakingform d;
+        d.show();
+        EXPECT_FALSE(d.BerechnenButtonClick());
+        ASSERT_EQ(faenger.texte.size(), 1);
+        EXPECT_EQ(faenger.texte[0], QStringLiteral("Bitte zuerst einen Himmelkörper auswählen!"));
+        EXPECT_EQ(faenger.arten[0], QMessageBox::Critical);
+        // The central-body dialog sets the body.
+        beim_naechsten_modalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* k) {
+            EXPECT_FALSE(k->Abstand->isVisible());
+            k->SetAuswahl(APlanet);
+            k->SetPlanet(4);
+            k->OkButton->click();
+        });
+        d.Koerper->click();
+        EXPECT_EQ(d.Masse, 6.4191e23);
+        EXPECT_EQ(d.Radius, 3397);
+        EXPECT_TRUE(d.Bezeichnung->text().startsWith(QStringLiteral("Himmelskörper: ")));
+        // Heating with aluminium, the chart of both series.
+        d.Apostart->SetValue(20000);
+        d.Kreisbahn->SetValue(500);
+        radio(d.Modus, 2);
+        EXPECT_TRUE(d.Erwaermung->isEnabled());
+        EXPECT_FALSE(d.Energie->isEnabled());
+        radio(d.Materialauswahl, 1);
+        EXPECT_EQ(d.Material->Value(), 896);
+        d.Grafikenzeigen->setChecked(true);
+        ASSERT_TRUE(d.BerechnenButtonClick());
+        EXPECT_EQ(d.Energie->Value(), 35840);
+        EXPECT_GT(sattest::Zeilen(erg::ErgTab()), 1);
+        ASSERT_FALSE(ShowImageForm.isNull());
+        EXPECT_EQ(ShowImageForm->Grafik().serien.size(), 2u);
+        d.close();
+    }
+    // The body is kept when the dialog is freed.
+    const TIniDatei ini(IniDateiPfad());
+    EXPECT_EQ(ini.ReadFloat("Koerperauswahl", "Massekoerperkg", 0), 6.4191e23);
+    EXPECT_EQ(ini.ReadFloat("Koerperauswahl", "Radiuskoerperkm", 0), 3397);
+    EXPECT_EQ(faenger.texte.size(), 1);
+}
+
+TEST_F(SatellitDialoge, NoradEditorVerarbeiten)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("iss.txt"));
+    const QString iss = QStringLiteral(
+        "ISS (ZARYA)\n1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+        "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n");
+    TNORADForm d;
+    d.show();
+    d.erg->setPlainText(iss);
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return datei; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return datei; };
+    ASSERT_TRUE(d.Speichern1Click());
+    d.erg->setPlainText(QString());
+    ASSERT_TRUE(d.Oeffnen1Click());
+    EXPECT_EQ(d.erg->toPlainText(), iss);
+    MeldungsFaenger faenger;
+    ASSERT_TRUE(d.Verarbeiten1Click());
+    EXPECT_TRUE(faenger.texte.isEmpty());
+    EXPECT_EQ(erg::ErgTab().Cell(19, 1), "357,3 km");
+    // A corrupted checksum: decoded all the same, named in a note.
+    d.erg->setPlainText(QString(iss).replace(QStringLiteral("563537"), QStringLiteral("563530")));
+    d.Verarbeiten1->trigger();
+    EXPECT_EQ(sattest::Zeilen(erg::ErgTab()), 1);
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_TRUE(faenger.texte[0].contains(QStringLiteral("Datensatz 1 (ISS (ZARYA)): Zeile 2")));
+    d.close();
+}
+
+}  // namespace
