@@ -7,6 +7,7 @@
 #include "missions/planets/planets_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
 #include "missions/swingby/swingby_menu_qt.hpp"
+#include "missions/transfer_costs/transfer_costs_menu_qt.hpp"
 #include "missions/transfers/transfers_menu_qt.hpp"
 
 void RegistriereMissions()
@@ -20,4 +21,5 @@ void RegistriereMissions()
     RegistriereSatelliten();
     RegistriereSwingby();
     RegistriereTransfers();
+    RegistriereTransferkosten();
 }
