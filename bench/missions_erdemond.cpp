@@ -16,7 +16,7 @@
 #include "core/simulation/simulation.hpp"
 #include "freiflug_referenz.hpp"
 #include "missions/earth_moon/erde_mond.hpp"
-#include "missions/transfers/gto_hohes_perigaeum.hpp"
+#include "missions/transfer_costs/gto_hohes_perigaeum.hpp"
 
 namespace {
 

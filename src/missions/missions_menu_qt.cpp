@@ -8,6 +8,7 @@
 #include "missions/satellite_orbits/satellite_orbits_menu_qt.hpp"
 #include "missions/satellites/satellites_menu_qt.hpp"
 #include "missions/swingby/swingby_menu_qt.hpp"
+#include "missions/transfer_costs/transfer_costs_menu_qt.hpp"
 #include "missions/transfers/transfers_menu_qt.hpp"
 
 void RegistriereMissions()
@@ -22,4 +23,5 @@ void RegistriereMissions()
     RegistriereSatellitenbahnen();
     RegistriereSwingby();
     RegistriereTransfers();
+    RegistriereTransferkosten();
 }

@@ -2,14 +2,9 @@
 
 #include "core/transferuebergabe.hpp"
 #include "missions/transfers/einimpulsaenderung_dialog.hpp"
-#include "missions/transfers/gto_hohes_perigaeum_dialog.hpp"
 #include "missions/transfers/impuls_an_bahnpunkt_dialog.hpp"
-#include "missions/transfers/inklinationsaenderung_dialog.hpp"
 #include "missions/transfers/orbitaenderungen_dialog.hpp"
-#include "missions/transfers/perioden_dialog.hpp"
 #include "missions/transfers/planetentransfer_dialog.hpp"
-#include "missions/transfers/shuttle_service_dialog.hpp"
-#include "missions/transfers/supersynchroner_gto_dialog.hpp"
 #include "missions/transfers/teilbahnen_dialog.hpp"
 #include "shell/menu_registry.hpp"
 
@@ -20,12 +15,6 @@ void RegistriereTransfers()
     menu::RegistriereMenuBefehl(kPlanetentransferModal, PlanetentransferModal);
     RegistriereRechner<TOrbitAenderungenForm>("Bahnberechnungen1Click");
     RegistriereRechner<TEinImpulsAerndungForm>("EinenBahnpunktndern1Click");
-    RegistriereRechner<TGTOHighPeriForm>("GTOmithohemPerigum1Click");
-    RegistriereRechner<TSupersynchronerGTOForm>("SupersynchronerGTO1Click");
-    // One window the program keeps: closing only hides it.
-    menu::RegistriereMenuBefehl("Inklinationsnderung1Click", [](QWidget*) { InklaenderungZeigen(); });
     RegistriereRechner<TTeilbahnenFormular>("ZeitinTeilumlaufbahn1Click");
     RegistriereRechner<Tzeitdauerberechnungsform>("PositionsaendungClick");
-    RegistriereRechner<TPeriodenFormular>("Perioden1Click");
-    RegistriereRechner<TShuttleServiceForm>("AbsetzenundRckkehr1Click");
 }

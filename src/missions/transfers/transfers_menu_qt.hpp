@@ -1,7 +1,5 @@
 #pragma once
 // The orbit-transfer calculators' menu commands: "Bahn zu den Planeten",
-// "Hohmann Bahnberechnungen", "Einen Bahnpunkt ändern" and the transfer
-// costs: "GTO mit hohem Perigäum", "Supersynchroner GTO",
-// "Inklinationsänderung", "Zeit in Teilumlaufbahn", "Bahnänderungen an
-// beliebiger Position", "Perioden" and "Shuttle Service".
+// "Hohmann Bahnberechnungen", "Einen Bahnpunkt ändern", "Zeit in
+// Teilumlaufbahn" and "Bahnänderungen an beliebiger Position".
 void RegistriereTransfers();

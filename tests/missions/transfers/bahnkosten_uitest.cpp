@@ -1,8 +1,6 @@
-// The windows of the transfer-cost calculators: their menu commands, the
-// kept window of "Inklinationsänderung", a command of each window with its
-// table or chart, the refusals with their messages, the duration and range
-// dialogs closed without "&Ok", and the launch-window dialog keeping its
-// inputs.
+// The windows of "Zeit in Teilumlaufbahn" and "Bahnänderungen an beliebiger
+// Position": a command of each window with its table, the refusals with their
+// messages, and the duration and range dialogs closed without "&Ok".
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,16 +15,10 @@
 #include "common/offene_fenster.hpp"
 #include "core/qivtypes.hpp"
 #include "core/sincos_hoehe.hpp"
+#include "missions/bahnkosten_fenster_hilfe.hpp"
 #include "missions/tabellen_test_hilfe.hpp"
-#include "missions/transfers/gto_hohes_perigaeum_dialog.hpp"
 #include "missions/transfers/impuls_an_bahnpunkt_dialog.hpp"
-#include "missions/transfers/inklinationsaenderung_dialog.hpp"
-#include "missions/transfers/perioden_dialog.hpp"
-#include "missions/transfers/shuttle_service_dialog.hpp"
-#include "missions/transfers/startfenster_dialog.hpp"
-#include "missions/transfers/supersynchroner_gto_dialog.hpp"
 #include "missions/transfers/teilbahnen_dialog.hpp"
-#include "missions/transfers/transfers_menu_qt.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/rechner/formular_qt.hpp"
@@ -37,122 +29,6 @@
 namespace {
 
 using tabtest::Enthaelt;
-
-struct BahnkostenFenster : RechnerDialogTest {
-    void SetUp() override
-    {
-        RechnerDialogTest::SetUp();
-        SinCosHoeheTabellenAufbauen();
-        GrafikModulZuruecksetzen();
-        ZentralkoerperMasse = 5.9722e24;
-        ZentralkoerperRadius = 6378.1;
-        ZentralkoerperRadiusMeter = 6378100;
-        ZentralkoerperName = "Körper: Erde";
-        ZentralkoerperArt = AErde;
-        ZentralkoerperIndex = 3;
-    }
-    static int plotfenster()
-    {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Tshowimageform*>(w) && w->isVisible())
-                ++n;
-        return n;
-    }
-};
-
-TEST_F(BahnkostenFenster, MenuBefehleOeffnenIhreFenster)
-{
-    RegistriereTransfers();
-    QWidget haupt;
-    for (const char* id : {"GTOmithohemPerigum1Click", "SupersynchronerGTO1Click", "Inklinationsnderung1Click",
-                           "ZeitinTeilumlaufbahn1Click", "PositionsaendungClick", "Perioden1Click",
-                           "AbsetzenundRckkehr1Click"}) {
-        const menu::Fabrik* f = menu::MenuBefehl(id);
-        ASSERT_NE(f, nullptr) << id;
-        (*f)(&haupt);
-    }
-    EXPECT_EQ(OffeneFenster<TGTOHighPeriForm>().size(), 1);
-    EXPECT_EQ(OffeneFenster<TSupersynchronerGTOForm>().size(), 1);
-    EXPECT_EQ(OffeneFenster<TTeilbahnenFormular>().size(), 1);
-    EXPECT_EQ(OffeneFenster<Tzeitdauerberechnungsform>().size(), 1);
-    EXPECT_EQ(OffeneFenster<TPeriodenFormular>().size(), 1);
-    ASSERT_EQ(OffeneFenster<TShuttleServiceForm>().size(), 1);
-    EXPECT_EQ(OffeneFenster<TShuttleServiceForm>()[0]->windowTitle(), "Nutzlast absetzen und zurückkehren");
-
-    // "Inklinationsänderung" is one kept window: closing only hides it, the
-    // command shows the same one again with its fields.
-    const auto inkl = OffeneFenster<TInklaenderungsform>();
-    ASSERT_EQ(inkl.size(), 1);
-    TInklaenderungsform* kept = inkl[0];
-    kept->inklstart->SetValue(45);
-    kept->close();
-    EXPECT_TRUE(OffeneFenster<TInklaenderungsform>().isEmpty());
-    (*menu::MenuBefehl("Inklinationsnderung1Click"))(&haupt);
-    ASSERT_EQ(OffeneFenster<TInklaenderungsform>().size(), 1);
-    EXPECT_EQ(OffeneFenster<TInklaenderungsform>()[0], kept);
-    EXPECT_EQ(kept->inklstart->Value(), 45);
-    for (QWidget* w : OffeneFenster<TRechnerDialog>())
-        w->close();
-    delete kept;
-}
-
-TEST_F(BahnkostenFenster, InklinationsaenderungZeichnet)
-{
-    TInklaenderungsform d;
-    d.show();
-    EXPECT_EQ(d.planetlist->currentIndex(), 3);
-    ASSERT_TRUE(d.CalcbutClick());
-    Tchartform* chart = ChartformHolen();
-    ASSERT_EQ(chart->Chart.serien.size(), 1u);
-    ASSERT_EQ(chart->Chart.serien[0].punkte.size(), 30u);
-    EXPECT_NEAR(chart->Chart.serien[0].punkte[29].y, 3898.0, 0.05);
-
-    MeldungsFaenger m;
-    d.inklstart->SetValue(200);
-    EXPECT_FALSE(d.CalcbutClick());
-    ASSERT_EQ(m.texte.size(), 1);
-    EXPECT_EQ(d.focusWidget(), d.inklstart);
-    chart->close();
-    d.close();
-}
-
-TEST_F(BahnkostenFenster, GtoFensterSuchtUndWeistAb)
-{
-    TGTOHighPeriForm d;
-    d.show();
-    ASSERT_TRUE(d.RechnenClick());
-    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Parameter");
-    EXPECT_TRUE(Enthaelt(erg::ErgTab(), "2.140 km"));
-    EXPECT_TRUE(Enthaelt(erg::ErgTab(), "2.590 m/s"));
-
-    MeldungsFaenger m;
-    d.inklend->SetValue(d.inklstart->Value());
-    erg::SetGridHeader(erg::ErgTab(), {"vorher"});
-    EXPECT_FALSE(d.TabelleKombiClick());
-    ASSERT_EQ(m.texte.size(), 1);
-    EXPECT_EQ(d.focusWidget(), d.inklend);
-    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
-    d.close();
-}
-
-TEST_F(BahnkostenFenster, SupersynchronFenster)
-{
-    TSupersynchronerGTOForm d;
-    d.show();
-    ASSERT_TRUE(d.CalcApogaeumClick());
-    EXPECT_EQ(tabtest::Zahl(erg::ErgTab().Cell(0, 1)), 118613);
-    ASSERT_TRUE(d.geschwindigkeit1Click());
-    EXPECT_EQ(plotfenster(), 1);
-    EXPECT_EQ(GrafikAnzahlSerien(), 5);
-
-    MeldungsFaenger m;
-    d.step->SetValue(0);
-    EXPECT_FALSE(d.CalcTableClick());
-    ASSERT_EQ(m.texte.size(), 1);
-    EXPECT_EQ(d.focusWidget(), d.step);
-    d.close();
-}
 
 TEST_F(BahnkostenFenster, TeilbahnenZeitenUndDauerdialog)
 {
@@ -260,73 +136,6 @@ TEST_F(BahnkostenFenster, ImpulsFensterUndTabelle)
     ASSERT_EQ(m.texte.size(), 1);
     EXPECT_EQ(d.focusWidget(), d.Aenderungpos);
     d.close();
-}
-
-TEST_F(BahnkostenFenster, PeriodenUndShuttle)
-{
-    TPeriodenFormular p;
-    p.show();
-    ASSERT_TRUE(p.Button1Click());
-    EXPECT_EQ(plotfenster(), 1);
-    EXPECT_EQ(GrafikAnzahlSerien(), 3);
-    {
-        MeldungsFaenger m;
-        p.Periode2->SetValue(0);
-        EXPECT_FALSE(p.Button1Click());
-        ASSERT_EQ(m.texte.size(), 1);
-    }
-    p.close();
-    BildfensterAlleFreigeben();
-
-    TShuttleServiceForm s;
-    s.show();
-    s.Abwurftanks->SetValue(0);
-    ASSERT_TRUE(s.BerechnenClick());
-    EXPECT_EQ(tabtest::Wert(erg::ErgTab(), "Stufenmasse:"), 21044);
-    BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) {
-        EXPECT_EQ(t->Label1->text(), "Spez. Impuls Start:");
-        t->BerechnenClick();
-    });
-    ASSERT_TRUE(s.TabelleClick(ShuttleTabelle::Impuls));
-    EXPECT_EQ(tabtest::Zeilen(erg::ErgTab()), 3 * 20);  // 2700 .. 4600 m/s
-    EXPECT_EQ(plotfenster(), 1);
-
-    MeldungsFaenger m;
-    s.Abwurftanks->SetValue(1);
-    EXPECT_FALSE(s.BerechnenClick());
-    ASSERT_EQ(m.texte.size(), 1);
-    EXPECT_EQ(s.focusWidget(), s.Abwurftanks);
-    s.close();
-}
-
-TEST_F(BahnkostenFenster, StartfensterBehaeltSeineEingaben)
-{
-    {
-        TStartfensterForm d;
-        ASSERT_EQ(d.Startplanet->count(), 9);
-        // "&Ok" without planets: a message, the dialog stays open.
-        BeimNaechstenModalen<TStartfensterForm>([](TStartfensterForm* f) {
-            MeldungsFaenger m;
-            f->Button1Click();
-            EXPECT_TRUE(f->isVisible());
-            EXPECT_EQ(m.texte.size(), 1);
-            f->Startplanet->setCurrentIndex(2);
-            f->Ankunftsplanet->setCurrentIndex(3);
-            f->Zeitdifferenz->SetValue(30);
-            f->Startdatum->setDate(QDate(2031, 4, 5));
-            RadioSetzen(f->RadioGroup1, 1);
-            f->Button1Click();
-        });
-        EXPECT_EQ(d.exec(), QDialog::Accepted);
-    }
-    TStartfensterForm wieder;
-    // The planet lists are filled after the values come back: no choice.
-    EXPECT_EQ(wieder.Startplanet->currentIndex(), -1);
-    EXPECT_EQ(wieder.Ankunftsplanet->currentIndex(), -1);
-    EXPECT_EQ(wieder.Startplanet->count(), 9);
-    EXPECT_EQ(wieder.Zeitdifferenz->Value(), 30);
-    EXPECT_EQ(wieder.Startdatum->date(), QDate(2031, 4, 5));
-    EXPECT_EQ(RadioIndex(wieder.RadioGroup1), 1);
 }
 
 }  // namespace

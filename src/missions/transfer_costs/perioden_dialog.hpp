@@ -2,7 +2,7 @@
 // "Perioden" (menu "Simulation"): the phase angles of two periods as a
 // chart. Stores no inputs. The computation is perioden.hpp.
 
-#include "missions/transfers/perioden.hpp"
+#include "missions/transfer_costs/perioden.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "missions/transfers/shuttle_service.hpp"
+#include "missions/transfer_costs/shuttle_service.hpp"
 
 #include <cmath>
 

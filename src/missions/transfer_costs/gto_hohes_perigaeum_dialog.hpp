@@ -3,7 +3,7 @@
 // the intermediate perigee and inclination ("Rechnen") and three tables of
 // the two parts. The computations are gto_hohes_perigaeum.hpp.
 
-#include "missions/transfers/gto_hohes_perigaeum.hpp"
+#include "missions/transfer_costs/gto_hohes_perigaeum.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 #include <functional>

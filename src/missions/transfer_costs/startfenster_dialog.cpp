@@ -1,6 +1,6 @@
-#include "missions/transfers/startfenster_dialog.hpp"
+#include "missions/transfer_costs/startfenster_dialog.hpp"
 
-#include "missions/transfers/startfenster.hpp"
+#include "missions/transfer_costs/startfenster.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
 #include <QComboBox>

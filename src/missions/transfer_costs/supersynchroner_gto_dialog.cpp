@@ -1,4 +1,4 @@
-#include "missions/transfers/supersynchroner_gto_dialog.hpp"
+#include "missions/transfer_costs/supersynchroner_gto_dialog.hpp"
 
 #include "charts/bildfenster_window.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"

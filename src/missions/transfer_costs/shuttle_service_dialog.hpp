@@ -4,7 +4,7 @@
 // with charts. The computations are shuttle_service.hpp; the inputs live in
 // the settings section "ShuttleService".
 
-#include "missions/transfers/shuttle_service.hpp"
+#include "missions/transfer_costs/shuttle_service.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QPushButton;

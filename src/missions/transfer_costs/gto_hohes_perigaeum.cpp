@@ -1,4 +1,4 @@
-#include "missions/transfers/gto_hohes_perigaeum.hpp"
+#include "missions/transfer_costs/gto_hohes_perigaeum.hpp"
 
 #include <cmath>
 

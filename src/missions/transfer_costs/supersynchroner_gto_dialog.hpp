@@ -4,7 +4,7 @@
 // the plane change it allows. Stores no inputs and no position. The
 // computations are supersynchroner_gto.hpp.
 
-#include "missions/transfers/supersynchroner_gto.hpp"
+#include "missions/transfer_costs/supersynchroner_gto.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "missions/transfers/shuttle_service_dialog.hpp"
+#include "missions/transfer_costs/shuttle_service_dialog.hpp"
 
 #include "charts/bildfenster_window.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"

@@ -1,4 +1,4 @@
-#include "missions/transfers/supersynchroner_gto.hpp"
+#include "missions/transfer_costs/supersynchroner_gto.hpp"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "missions/transfers/startfenster.hpp"
+#include "missions/transfer_costs/startfenster.hpp"
 
 #include "core/eingabepruefung.hpp"
 #include "core/planetentabelle.hpp"

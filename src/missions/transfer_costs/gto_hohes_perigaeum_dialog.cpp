@@ -1,4 +1,4 @@
-#include "missions/transfers/gto_hohes_perigaeum_dialog.hpp"
+#include "missions/transfer_costs/gto_hohes_perigaeum_dialog.hpp"
 
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"

@@ -1,4 +1,4 @@
-#include "missions/transfers/inklinationsaenderung_dialog.hpp"
+#include "missions/transfer_costs/inklinationsaenderung_dialog.hpp"
 
 #include "charts/chartform_window.hpp"
 #include "core/planetentabelle.hpp"

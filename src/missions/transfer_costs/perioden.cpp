@@ -1,4 +1,4 @@
-#include "missions/transfers/perioden.hpp"
+#include "missions/transfer_costs/perioden.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // created and saved when it is freed at the end of the program (and when it
 // is closed). The computation is inklinationsaenderung.hpp.
 
-#include "missions/transfers/inklinationsaenderung.hpp"
+#include "missions/transfer_costs/inklinationsaenderung.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QComboBox;

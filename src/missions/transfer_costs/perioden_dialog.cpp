@@ -1,4 +1,4 @@
-#include "missions/transfers/perioden_dialog.hpp"
+#include "missions/transfer_costs/perioden_dialog.hpp"
 
 #include "charts/bildfenster_window.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"

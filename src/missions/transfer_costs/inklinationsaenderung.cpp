@@ -1,4 +1,4 @@
-#include "missions/transfers/inklinationsaenderung.hpp"
+#include "missions/transfer_costs/inklinationsaenderung.hpp"
 
 #include "core/eingabepruefung.hpp"
 #include "core/planetentabelle.hpp"
