@@ -1,6 +1,8 @@
 // Runs of the insertion wing: the finite-thrust capture search of
 // "Berechne Verluste beim Einschwenken" with its design inputs around the
-// Earth (0,1-s steps, one and two burns), the 101-row approach-speed table
+// Earth (0,1-s steps, one and two burns; the design engine captures in
+// neither without its periapsis falling below the surface, so each search
+// runs its full course to "Keine Lösung gefunden"), the 101-row approach-speed table
 // of the planet-orbit window, one capture run at Jupiter of "ΔV Manöver bei
 // SwingBy" with its report, its 37-row angle table, and how long the
 // capture search and the angle table go on after the stop command (counter

@@ -110,14 +110,16 @@ Bremsergebnis Bremsversuch(const VerlusteWerte& w, const VerlusteEingabe& e, dou
     Himmelskoerper sonde;
     sonde.Px = -w.Peri;
     sonde.vy = w.Vmax;
-    PlanetenumlaufSimulation(sonde, sim, brems);
     Bremsergebnis r;
+    r.Aufschlag = !PlanetenumlaufSimulation(sonde, sim, brems);
     r.Brennzeit1 = sim.Abbruchzeit;
     r.Distanz1 = sim.Currentdistance;
     r.Gesamt = r.Brennzeit1;
     r.Distanz2 = r.Distanz1;
     r.EndPeri = sim.Endbahn.Peri;
     r.EndApo = sim.Endbahn.apo;
+    r.Peri1 = r.EndPeri;
+    r.Apo1 = r.EndApo;
     if (!w.OnlyHinflug && !eingefangen(sim.Endbahn, w.Apo) && !SimulationAbgebrochen()) {
         // The second burn at the next periapsis of the orbit the first
         // one left.
@@ -129,7 +131,8 @@ Bremsergebnis Bremsversuch(const VerlusteWerte& w, const VerlusteEingabe& e, dou
         Himmelskoerper s2;
         s2.Px = -w.Peri;
         s2.vy = v;
-        PlanetenumlaufSimulation(s2, sim2, brems);
+        if (!PlanetenumlaufSimulation(s2, sim2, brems))
+            r.Aufschlag = true;
         r.zweiterBrand = true;
         r.Gesamt += sim2.Abbruchzeit;
         r.Distanz2 = sim2.Currentdistance;
@@ -137,6 +140,18 @@ Bremsergebnis Bremsversuch(const VerlusteWerte& w, const VerlusteEingabe& e, dou
         r.EndApo = sim2.Endbahn.apo;
     }
     return r;
+}
+
+bool VerlusteEingefangen(const Bremsergebnis& r, const VerlusteWerte& w, const VerlusteEingabe& e)
+{
+    const double oberflaeche = e.KoerperRadius * 1000;
+    // With a second burn the probe first coasts on the orbit the first one
+    // left, out to its apoapsis and back to the periapsis where the second
+    // burn starts: that orbit must be closed (on an open one the probe
+    // never comes back) and its periapsis above the surface (else it hits
+    // the body before the second burn).
+    return r.EndApo > 0 && r.EndApo < w.Apo && !r.Aufschlag && r.EndPeri > oberflaeche &&
+           (!r.zweiterBrand || (r.Apo1 > 0 && r.Peri1 > oberflaeche));
 }
 
 VerlusteSuche BrenndauerSuchen(const VerlusteEingabe& e, erg::TErgebnisTabelle& tab,
@@ -163,7 +178,7 @@ VerlusteSuche BrenndauerSuchen(const VerlusteEingabe& e, erg::TErgebnisTabelle& 
         const Bremsergebnis r = Bremsversuch(w, e, t);
         if (SimulationAbgebrochen())
             return VerlusteSuche::Angehalten;
-        if (r.Gesamt < B && r.EndApo > 0 && r.EndApo < w.Apo) {
+        if (r.Gesamt < B && VerlusteEingefangen(r, w, e)) {
             B = r.Gesamt;
             T = t;
             best = r;

@@ -5,7 +5,14 @@
 // The burn is simulated step by step around the central body; the search
 // finds the shortest total burn time that brings the probe into an orbit
 // whose apoapsis lies below the target apoapsis, with one burn or with two
-// (the second at the next periapsis).
+// (the second at the next periapsis). A burn counts only when the probe
+// stays clear of the body: every orbit it coasts on (the one the first
+// burn leaves when a second follows, and the one reached) keeps its
+// periapsis above the surface. Braking on the way out from the periapsis
+// turns the orbit and lowers its periapsis; a burn that lowers it into the
+// body ends in an impact, not in a capture. A second burn also needs the
+// first to leave a closed orbit: on an open one the probe does not come
+// back to a periapsis.
 //
 // Masses kg, speeds m/s, thrust N, heights km above the body, times s.
 
@@ -61,13 +68,29 @@ struct Bremsergebnis {
     double Distanz1 = 0;      // centre distance at the end of the first burn, m
     double Distanz2 = 0;      // at the end of the last burn, m
     double EndPeri = 0, EndApo = 0;  // reached orbit, centre distances, m
+    // Periapsis and apoapsis (centre distances, m; the apoapsis not above 0
+    // for an open orbit) of the orbit the first burn left.
+    double Peri1 = 0, Apo1 = 0;
     bool zweiterBrand = false;
+    // A burn reached the surface.
+    bool Aufschlag = false;
 };
 Bremsergebnis Bremsversuch(const VerlusteWerte& w, const VerlusteEingabe& e, double t);
+// The evaluation is a capture: the reached orbit is closed with its
+// apoapsis below the target apoapsis, no burn reached the surface, the
+// periapsis of every orbit the probe coasts on lies above the surface, and
+// before a second burn the orbit is closed.
+bool VerlusteEingefangen(const Bremsergebnis& r, const VerlusteWerte& w, const VerlusteEingabe& e);
 
 // The search with its report. `fortschritt(B)` is called before each
-// evaluation with the best total so far. Returns false when stopped (the
-// table is left as it was).
+// evaluation with the best total so far. When no evaluation is a capture
+// the table holds the row "Keine Lösung gefunden" (KeineLoesung, the window
+// then shows kVerlusteKeineLoesung); when stopped it is left as it was
+// (Angehalten).
 enum class VerlusteSuche { Gefunden, KeineLoesung, Angehalten };
+inline constexpr const char* kVerlusteKeineLoesung =
+    "Keine Lösung gefunden: Keine Brenndauer bringt die Sonde in eine Umlaufbahn mit einem Apozentrum unter dem "
+    "der Zielbahn, ohne dass ihr Perizentrum unter die Oberfläche des Körpers sinkt oder sie vor der zweiten "
+    "Zündung auf einer offenen Bahn entweicht.";
 VerlusteSuche BrenndauerSuchen(const VerlusteEingabe& e, erg::TErgebnisTabelle& tab,
                                const std::function<void(double)>& fortschritt = {});

@@ -117,5 +117,7 @@ bool TEinschwenkenUmlaufbahnForm::BerechnenbutClick(VerlusteSuche* ergebnis)
         *ergebnis = r;
     if (r == VerlusteSuche::Angehalten)
         Hinweis(this, "Die Suche wurde abgebrochen.");
+    else if (r == VerlusteSuche::KeineLoesung)
+        Hinweis(this, kVerlusteKeineLoesung);
     return true;
 }

@@ -1,18 +1,25 @@
 // The window "Erde - Mond Berechnungen": the menu command, the question for
 // a start speed below the needed one, a run enabling "Weiter Rechnen", the
 // refusal of "Zieldistanz" without a fly-by, the table through the
-// sweep-option dialog (which leaves the fields as they were) and the stop
-// command ending a table. Runs use steps of 20 s or a short duration.
+// sweep-option dialog (which leaves the fields as they were), the stop
+// command ending a table and the two charts of "Grafiken erstellen". Runs
+// use steps of 10 s or more or a short duration.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
+#include "charts/bildfenster_window.hpp"
+#include "charts/xygrafik.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
 #include "missions/earth_moon/earth_moon_menu_qt.hpp"
@@ -25,6 +32,8 @@
 #include "shell/rechner_dialog_test.hpp"
 
 namespace {
+
+using tabtest::Wert;
 
 struct ErdeMondFenster : RechnerDialogTest {
     void SetUp() override
@@ -194,6 +203,65 @@ TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
     EXPECT_LT(dauer, 2000);
     EXPECT_FALSE(d.Abbrechenbut->isEnabled());
     EXPECT_TRUE(d.Tabellenbut->isEnabled());
+    d.close();
+}
+
+// "Grafiken erstellen" after a run from the menu's window (the Moon 25000
+// km along its orbit, four days): two plot windows, both charts in km.
+// The placement puts the Moon at the end distance, 400000 km, with the
+// circular speed of the orbit classes' Earth (5,976e24 kg) while the run
+// pulls with 5,9722e24 kg: 1 + δ = 5,976/5,9722 times the energy of a
+// circle, so 400000 km is its perigee and 400000 × (1 + 2δ) = 400509 km
+// its apogee. The chart around the Moon shows the Moon's disc (1738 km in
+// the moon table; 1737,4 km published) and the probe's path relative to
+// the Moon, which comes as close as the report's least distance says.
+TEST_F(ErdeMondFenster, GrafikenInKilometern)
+{
+    RegistriereErdeMond();
+    QWidget haupt;
+    const menu::Fabrik* f = menu::MenuBefehl("ErdeMond1Click");
+    ASSERT_NE(f, nullptr);
+    (*f)(&haupt);
+    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
+    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    d.Schrittweite->SetValue(10);
+    d.Monddistanz->SetValue(25000);
+    RadioSetzen(d.Simtyp, 1);
+    d.Grafiken->setChecked(true);
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.BerechnenbutClick());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    EXPECT_EQ(OffeneFenster<Tshowimageform>().size(), 2);
+    const double naechste = Wert(erg::ErgTab(), "Minimaldistanz Mond:");
+    ASSERT_GT(naechste, 0) << "the probe must pass the Moon";
+    ASSERT_LT(naechste, 35000) << "and come into the chart around it";
+
+    // The chart drawn last: around the Moon.
+    const XYGrafik& g = GrafikAktuell();
+    EXPECT_EQ(g.titel, "Swing-By Simulation Planetozentrisch");
+    ASSERT_EQ(g.legenden, (std::vector<std::string>{"Weg Raumsonde", "Erdmond"}));
+    const TMesswerte& scheibe = g.serien[1];
+    ASSERT_EQ(scheibe.size(), 360u);
+    for (const TMessrecord& p : scheibe)
+        ASSERT_NEAR(std::hypot(p.X, p.Y), 1737.4, 1) << p.X << ", " << p.Y;
+    // The path: waypoints 110 s apart (100 s and the next 10-s step), at
+    // most 2,5 km/s relative to the Moon at a periapsis above its surface:
+    // a chord of 275 km misses the least distance by less than
+    // 275² / (8 × 1738) = 5,5 km.
+    const TMesswerte& weg = g.serien[0];
+    ASSERT_GE(weg.size(), 2u);
+    double min_weg = HUGE_VAL;
+    for (const TMessrecord& p : weg)
+        min_weg = std::min(min_weg, std::hypot(p.X, p.Y));
+    EXPECT_GE(min_weg, naechste + 1738 - 0.1);
+    EXPECT_LE(min_weg, naechste + 1738 + 5.5);
+
+    // The first chart's Moon path, in the lists the two charts share (km).
+    ASSERT_GE(PlanetenBahnpunkte.size(), 10u);
+    for (const TMessrecord& p : PlanetenBahnpunkte) {
+        ASSERT_GE(std::hypot(p.X, p.Y), 400000 - 5);
+        ASSERT_LE(std::hypot(p.X, p.Y), 400509 + 5);
+    }
     d.close();
 }
 

@@ -276,17 +276,19 @@ TEST(EinschwenkVerluste, Schaetzung)
 }
 
 // The search with 1-s steps (the design's 0,1 s only in the benchmark): a
-// finite burn needs more than the impulsive change, and it captures. One
-// burn of the design engine brakes for hours while the probe climbs away
-// from the periapsis and never gets the apoapsis below 60000 km; four
-// engines do.
+// finite burn needs more than the impulsive change, and it captures clear
+// of the Earth. With two burns four design engines do; with one burn
+// sixteen: an independent integration of the same model (semi-implicit
+// Euler, 1-s steps, the thrust over the mean mass of a step) brings the
+// apoapsis below 60000 km after 505 s with the periapsis 126,8 km above the
+// surface.
 TEST(EinschwenkVerluste, SucheEinUndZweiBraende)
 {
     SimulationAbbruchZuruecksetzen();
     for (bool hinflug : {false, true}) {
         VerlusteEingabe e = erde_verluste();
         e.simstep = 1;
-        e.Anzahl = hinflug ? 4 : 1;
+        e.Anzahl = hinflug ? 16 : 4;
         e.Hinflug = hinflug;
         erg::TErgebnisTabelle tab;
         ASSERT_EQ(BrenndauerSuchen(e, tab), VerlusteSuche::Gefunden) << hinflug;
@@ -295,6 +297,7 @@ TEST(EinschwenkVerluste, SucheEinUndZweiBraende)
         const double apo = Wert(tab, "Erreichtes Apo:");
         EXPECT_GT(apo, 0);
         EXPECT_LT(apo, 60000);
+        EXPECT_GT(Wert(tab, "Erreichtes Peri:"), 0);
         EXPECT_NEAR(Wert(tab, "Differenz zur Zielbahn:"), 834.3, 0.05);
         EXPECT_EQ(tabtest::Enthaelt(tab, "Brennzeit 2:"), !hinflug);
         EXPECT_EQ(tabtest::Enthaelt(tab, "Distanz Abbremsung 2:"), !hinflug);
@@ -302,9 +305,72 @@ TEST(EinschwenkVerluste, SucheEinUndZweiBraende)
         // The burn is below the longest possible one and the mass follows
         // from it.
         const double x = Wert(tab, "Brenndauer:");
-        EXPECT_LT(x, 15000);
+        EXPECT_LT(x, 15000 / e.Anzahl);
         EXPECT_NEAR(Wert(tab, "Aktuelle Masse:"), 4500 - e.Anzahl * 420.0 / 3150 * x, 0.05);
+        if (hinflug) {
+            EXPECT_NEAR(x, 505, 1);
+            EXPECT_NEAR(Wert(tab, "Erreichtes Peri:"), 126.8, 0.5);
+        }
     }
+}
+
+// Braking on the way out from the periapsis turns the orbit and lowers its
+// periapsis. A burn counts only when the probe stays clear of the Earth
+// (figures of an independent integration of the model, 1-s steps):
+// - one burn of eight engines: the apoapsis falls below 60000 km after
+//   1077 s with the periapsis 66,5 km below the surface, an impact, and
+//   no shorter or longer burn is a capture either;
+// - two burns of four engines: a first burn of 1500 s leaves the orbit
+//   with its periapsis 43,4 km below the surface, which the probe does not
+//   survive to its second burn, though the second one would end 159,5 km
+//   above it; a first burn of 1100 s stays 90,0 km above it, and the
+//   second ends 77,8 km above it;
+// - a first burn that leaves the probe on an open orbit is no capture, it
+//   does not come back for the second one: a thousand engines leave the
+//   Earth on a hyperbola after 0,5 s.
+TEST(EinschwenkVerluste, NurEinfangOhneAufschlag)
+{
+    SimulationAbbruchZuruecksetzen();
+    VerlusteEingabe e = erde_verluste();
+    e.simstep = 1;
+    e.Anzahl = 8;
+    e.Hinflug = true;
+    VerlusteWerte w = VerlusteWerteBerechnen(e);
+    const Bremsergebnis eins = Bremsversuch(w, e, w.Brenndauer);
+    EXPECT_NEAR(eins.Gesamt, 1077, 1);
+    EXPECT_GT(eins.EndApo, 0);
+    EXPECT_LT(eins.EndApo, w.Apo);
+    EXPECT_NEAR(eins.EndPeri / 1000 - 6378.1, -66.5, 0.5);
+    EXPECT_FALSE(VerlusteEingefangen(eins, w, e));
+    erg::TErgebnisTabelle tab;
+    EXPECT_EQ(BrenndauerSuchen(e, tab), VerlusteSuche::KeineLoesung);
+    EXPECT_EQ(tab.Cell(0, 1), "Keine Lösung gefunden");
+
+    e.Anzahl = 4;
+    e.Hinflug = false;
+    w = VerlusteWerteBerechnen(e);
+    const Bremsergebnis tief = Bremsversuch(w, e, 1500);
+    ASSERT_TRUE(tief.zweiterBrand);
+    EXPECT_NEAR(tief.Peri1 / 1000 - 6378.1, -43.4, 0.5);
+    EXPECT_NEAR(tief.EndPeri / 1000 - 6378.1, 159.5, 0.5);
+    EXPECT_FALSE(VerlusteEingefangen(tief, w, e));
+    const Bremsergebnis hoch = Bremsversuch(w, e, 1100);
+    ASSERT_TRUE(hoch.zweiterBrand);
+    EXPECT_NEAR(hoch.Peri1 / 1000 - 6378.1, 90.0, 0.5);
+    EXPECT_NEAR(hoch.EndPeri / 1000 - 6378.1, 77.8, 0.5);
+    EXPECT_TRUE(VerlusteEingefangen(hoch, w, e));
+
+    e.Anzahl = 1000;
+    e.simstep = 0.1;
+    w = VerlusteWerteBerechnen(e);
+    const Bremsergebnis offen = Bremsversuch(w, e, 0.5);
+    ASSERT_TRUE(offen.zweiterBrand);
+    EXPECT_LT(offen.Apo1, 0);
+    EXPECT_GT(offen.Peri1 / 1000 - 6378.1, 199);
+    EXPECT_GT(offen.EndApo, 0);
+    EXPECT_LT(offen.EndApo, w.Apo);
+    EXPECT_GT(offen.EndPeri / 1000 - 6378.1, 199);
+    EXPECT_FALSE(VerlusteEingefangen(offen, w, e));
 }
 
 TEST(EinschwenkVerluste, KeineLoesung)

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cmath>
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
@@ -33,6 +34,7 @@
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/zentralkoerper_dialog.hpp"
 #include "shell/rechner_dialog_test.hpp"
 
 namespace {
@@ -264,21 +266,21 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     fett.setBold(true);
     EXPECT_GT(d.width(), QFontMetrics(fett).horizontalAdvance(d.windowTitle()));
     d.simstep->setText("1");
-    d.Anzahl->setText("4");
+    d.Anzahl->setText("16");
     d.Hinflug->setChecked(true);
     VerlusteSuche r = VerlusteSuche::Angehalten;
     ASSERT_TRUE(d.BerechnenbutClick(&r));
     EXPECT_EQ(r, VerlusteSuche::Gefunden);
     EXPECT_FALSE(tabtest::Enthaelt(erg::ErgTab(), "Brennzeit 2:"));
     // The caption keeps the best total before the last evaluation: no more
-    // than the 2000 kg of propellant last at 4 × 420/3150 kg/s (3750 s) + 1 s
-    // it starts from, and not below the burn found.
+    // than the 2000 kg of propellant last at 16 × 420/3150 kg/s (937,5 s)
+    // + 1 s it starts from, and not below the burn found.
     const QString titel = d.windowTitle();
     ASSERT_TRUE(titel.endsWith(" s Brennzeit")) << titel.toStdString();
     bool zahl = false;
     const double gezeigt = titel.section(' ', 0, 0).replace(',', '.').toDouble(&zahl);
     ASSERT_TRUE(zahl) << titel.toStdString();
-    EXPECT_LE(gezeigt, 3751.0);
+    EXPECT_LE(gezeigt, 938.5);
     EXPECT_GE(gezeigt, Wert(erg::ErgTab(), "Brenndauer:") - 0.05);
 
     // "Abbrechen" during the design search (0,1-s steps) ends it soon and
@@ -308,6 +310,59 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     d.Schub->setText("0");
     EXPECT_FALSE(d.BerechnenbutClick());
     EXPECT_EQ(m.texte.size(), 2);
+}
+
+// Mars chosen with "Körper", v∞ 2000 m/s, one 420-N engine at 3150 m/s,
+// 300 km least distance, target apoapsis 30000 km, 4500 -> 2500 kg (1-s
+// steps). The burn starts at the periapsis and brakes on the way out,
+// which turns the orbit and lowers its periapsis. An independent
+// integration of the model: one burn brings the apoapsis below 30000 km
+// only after 12429 s, with the periapsis 2506 km below the surface. With
+// two burns, a first burn shorter than about 5950 s leaves Mars on a
+// hyperbola (the probe does not come back for a second burn); a longer one
+// leaves an orbit whose periapsis lies 488 km and more below the surface
+// (the probe hits Mars before its second burn). No burn is a capture: the
+// window says so instead of offering an impact (-131 km with two burns,
+// -2506 km with one, as the search had it while it judged a burn by its
+// apoapsis alone).
+TEST_F(EinschwenkVerlusteFenster, MarsKeinEinfangMitAufschlag)
+{
+    RegistriereEinschwenken();
+    QWidget haupt;
+    const menu::Fabrik* f = menu::MenuBefehl("VerlusteEinschwenkenClick");
+    ASSERT_NE(f, nullptr);
+    (*f)(&haupt);
+    ASSERT_EQ(OffeneFenster<TEinschwenkenUmlaufbahnForm>().size(), 1);
+    TEinschwenkenUmlaufbahnForm& d = *OffeneFenster<TEinschwenkenUmlaufbahnForm>().first();
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* k) {
+        k->Planeten->setCurrentIndex(4);
+        emit k->Planeten->activated(4);
+        k->OkButton->click();
+    });
+    d.KoerperButton->click();
+    ASSERT_EQ(d.KoerperLabel->text(), "Körper: Mars");
+    d.VDiff->setText("2000");
+    d.Schub->setText("420");
+    d.Anzahl->setText("1");
+    d.spezifischertImpuls->setText("3150");
+    d.simstep->setText("1");
+    d.ZielPeri->setText("300");
+    d.ZielApo->setText("30000");
+    d.Startmasse->setText("4500");
+    d.Leermasse->setText("2500");
+    for (bool hinflug : {true, false}) {
+        d.Hinflug->setChecked(hinflug);
+        MeldungsFaenger m;
+        VerlusteSuche r = VerlusteSuche::Gefunden;
+        ASSERT_TRUE(d.BerechnenbutClick(&r));
+        EXPECT_EQ(r, VerlusteSuche::KeineLoesung) << hinflug << ": Erreichtes Peri "
+                                                  << Wert(erg::ErgTab(), "Erreichtes Peri:") << " km";
+        EXPECT_EQ(erg::ErgTab().Cell(0, 1), "Keine Lösung gefunden");
+        EXPECT_TRUE(std::isnan(Wert(erg::ErgTab(), "Erreichtes Peri:")));
+        ASSERT_EQ(m.texte.size(), 1) << hinflug;
+        EXPECT_TRUE(m.texte[0].startsWith("Keine Lösung gefunden")) << m.texte[0].toStdString();
+        EXPECT_TRUE(m.texte[0].contains("Oberfläche")) << m.texte[0].toStdString();
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The swing-by run: presets of the fields (vis-viva and Kepler worked by
 // hand), the fly-by at Jupiter against the hyperbola of a two-body
 // encounter, the moon fly-by, the input check, the comparison table, the
-// parameter table's paths and the optimisation's scan.
+// parameter table's paths, the series chart of the recorded runs and the
+// optimisation's scan.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "charts/xygrafik.hpp"
 #include "core/dvwerte.hpp"
@@ -423,6 +426,53 @@ TEST_F(Swingby, OptimierungFindetMinimumImLetztenSchritt)
         SwingbyOptimieren(s, SwingbyEingabe{}, dVWerte, o, {}, [](TSwingby& z) { z.VorbeiflugSimuliert = false; });
     EXPECT_FALSE(nichts.Gefunden);
     EXPECT_EQ(nichts.Hinweis, kSwingbyOptNichts);
+}
+
+// "Grafiken darstellen" draws the chosen results over the chosen one; with
+// "Werte sortieren" the recorded runs are first put in the order of their
+// varied value, each run's values staying together.
+TEST_F(Swingby, GrafikenDarstellenSortiertDieLaeufe)
+{
+    // Three runs as a scan left them: varied values 30, 10, 20.
+    for (auto& a : s.Ergebnisse)
+        a = {0, 0, 0};
+    s.Ergebnisse[16] = {30, 10, 20};
+    s.Ergebnisse[1] = {3, 1, 2};     // perihelion
+    s.Ergebnisse[3] = {33, 11, 22};  // semi-major axis
+    SwingbyParameter p;
+    p.xliste = 16;
+    p.Liste[1] = p.Liste[3] = true;
+    auto punkte = [](const TMesswerte& m) {
+        std::vector<std::pair<double, double>> v;
+        for (const TMessrecord& r : m)
+            v.emplace_back(r.X, r.Y);
+        return v;
+    };
+    using Punkte = std::vector<std::pair<double, double>>;
+    ASSERT_TRUE(SwingbyGrafikenDarstellen(s, p));
+    const XYGrafik& g = GrafikAktuell();
+    EXPECT_EQ(g.titel, "Swing-By Auswertung");
+    EXPECT_EQ(g.x_titel, "Veränderter Parameter");
+    EXPECT_EQ(g.legenden, (std::vector<std::string>{"Perihel", "Halbachse"}));
+    EXPECT_EQ(g.farben, (std::vector<int>{0xFF0000, 0x800000}));
+    ASSERT_EQ(g.serien.size(), 2u);
+    EXPECT_EQ(punkte(g.serien[0]), (Punkte{{30, 3}, {10, 1}, {20, 2}}));
+
+    p.SortWerte = true;
+    ASSERT_TRUE(SwingbyGrafikenDarstellen(s, p));
+    EXPECT_EQ(punkte(GrafikAktuell().serien[0]), (Punkte{{10, 1}, {20, 2}, {30, 3}}));
+    EXPECT_EQ(punkte(GrafikAktuell().serien[1]), (Punkte{{10, 11}, {20, 22}, {30, 33}}));
+    EXPECT_EQ(s.Ergebnisse[3], (std::vector<double>{11, 22, 33}));
+
+    // Another result on the x axis; none chosen draws nothing.
+    p.xliste = 3;
+    p.Liste = {};
+    p.Liste[1] = true;
+    ASSERT_TRUE(SwingbyGrafikenDarstellen(s, p));
+    EXPECT_EQ(GrafikAktuell().x_titel, "Halbachse");
+    EXPECT_EQ(punkte(GrafikAktuell().serien[0]), (Punkte{{11, 1}, {22, 2}, {33, 3}}));
+    p.xliste = -1;
+    EXPECT_FALSE(SwingbyGrafikenDarstellen(s, p));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The swing-by wing's windows: the menu commands, the first start, a run
 // with its report, the input files, the burn dialog in its two owners, the
-// hyperbola window's commands and the kept plot-options dialog.
+// hyperbola window's commands and the kept plot-options dialog; the
+// swing-by window's "&Tabelle", "&Grafiken berechnen", "Grafiken
+// darstellen" and "&Optimieren" against vis-viva and Kepler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +23,7 @@
 #include <QTextEdit>
 
 #include "charts/bildfenster_window.hpp"
+#include "charts/xygrafik.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/dvwerte.hpp"
 #include "core/planetentabelle.hpp"
@@ -28,6 +33,9 @@
 #include "missions/swingby/swingby.hpp"
 #include "missions/swingby/swingby_dialog.hpp"
 #include "missions/swingby/swingby_menu_qt.hpp"
+#include "missions/swingby/swingby_optimierung_dialog.hpp"
+#include "missions/swingby/swingby_tabellen_dialog.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/tabellenform_window.hpp"
@@ -298,6 +306,265 @@ TEST_F(SwingbyFenster, BahndiagrammeBleibtUndSpeichertAmEnde)
     const TIniDatei ini(IniDateiPfad());
     EXPECT_TRUE(ini.ReadBool("GrafikoptionenForm", "CheckListBox12", false));
     EXPECT_FALSE(ini.ReadBool("GrafikoptionenForm", "CheckListBox10", true));
+}
+
+// ---------------------------------------------------------------------------
+// Tables, series charts and optimisation through the window's menu
+
+constexpr double kG = 6.67408e-11;
+constexpr double kMuJupiter = kG * 1.9e27;  // the field "Masse"
+constexpr double kJupiterRadius = 71400e3;  // m, planet table
+
+// The swing-by window the menu command opens, as it comes up first (the
+// Sun, Jupiter at 778,34 Mill. km, the probe from 150 Mill. km at
+// 42000 m/s), the run ending when the probe leaves Jupiter's sphere of
+// influence, `schritt` s steps (Jupiter's neighbourhood a hundredth and a
+// thousandth of it).
+TSwingByForm* jupiter_fenster(QWidget* haupt, double schritt)
+{
+    RegistriereSwingby();
+    if (!befehl("Swingby1Click", haupt) || OffeneFenster<TSwingByForm>().size() != 1)
+        return nullptr;
+    TSwingByForm* f = OffeneFenster<TSwingByForm>().first();
+    f->winkelkorrektur->SetValue(3000000);
+    f->Genauigkeit->SetValue(schritt);
+    RadioSetzen(f->Abbruchkriterium, 1);
+    return f;
+}
+
+// The parameter dialog that opens next: varied input `p` over the range,
+// the results `ergebnisse` checked (the rest not), x axis `x`, "&Ok".
+void parameter_waehlen(int p, double von, double bis, double schritt, std::vector<int> ergebnisse, int x = -1,
+                       double mindist = 0, double offset1 = 0, double offset2 = 0)
+{
+    BeimNaechstenModalen<TSwingbyGrafikParameterForm>([=](TSwingbyGrafikParameterForm* g) {
+        RadioSetzen(g->XAchse, p);
+        g->start->SetValue(von);
+        g->ende->SetValue(bis);
+        g->intervall->SetValue(schritt);
+        for (int i = 0; i < g->Liste->count(); ++i)
+            g->Liste->item(i)->setCheckState(
+                std::count(ergebnisse.begin(), ergebnisse.end(), i) ? Qt::Checked : Qt::Unchecked);
+        RadioSetzen(g->xliste, x);
+        g->SortWerte->setChecked(false);
+        g->mindistCheck->setChecked(mindist > 0);
+        g->Mindist->SetValue(mindist);
+        g->offset1->SetValue(offset1);
+        g->offset2->SetValue(offset2);
+        g->Button1->click();
+    });
+}
+
+// The burn through "&Δ Vorgabe ...": `dv` m/s at 1 000 000 km above
+// Jupiter in the direction `richtung` (0 along the probe, 1 along its
+// speed relative to the planet).
+void zuendung(TSwingByForm* f, double dv, int richtung)
+{
+    BeimNaechstenModalen<TDeltaVEingabeForm>([=](TDeltaVEingabeForm* d) {
+        d->dvaktiv->setChecked(true);
+        d->aederung->SetValue(dv);
+        d->distanz->SetValue(1000000);
+        RadioSetzen(d->bahnvwahl, richtung);
+        d->Button1->click();
+    });
+    f->Aktion("Vorgabe1")->trigger();
+}
+
+// The rows of the result table below the header: the varied value and the
+// result columns.
+std::vector<std::vector<double>> tabellenzeilen()
+{
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    std::vector<std::vector<double>> z;
+    for (int r = 1; r < t.RowCount(); ++r) {
+        std::vector<double> zeile;
+        for (int c = 0; c < t.ColCount(); ++c)
+            zeile.push_back(tabtest::Zahl(t.Cell(c, r)));
+        z.push_back(zeile);
+    }
+    return z;
+}
+
+// "&Tabelle" varying the burn (the amount, the distance, the angle), one
+// row per value with the least distance (km above Jupiter) and the speed
+// relative to Jupiter there. A burn of x along the speed relative to
+// Jupiter at the distance r_b (the speed v_b before it) leaves the
+// hyperbola of the energy (v_b + x)²/2 - μ/r_b, so at the new least
+// distance r_p the speed is √((v_b + x)² + 2μ (1/r_p - 1/r_b)) (vis-viva);
+// v_b follows from the run without a burn (x = 0: v_0 at r_0) as
+// √(v_0² + 2μ (1/r_b - 1/r_0)). The cells are whole km and m/s.
+// Along the probe's own (heliocentric) speed, the angle 0 of "ΔV-Winkel"
+// burns as the amount does and the angle 180° as the opposite amount.
+TEST_F(SwingbyFenster, TabelleVariiertDieZuendung)
+{
+    QWidget haupt;
+    TSwingByForm* f = jupiter_fenster(&haupt, 1000);
+    ASSERT_NE(f, nullptr);
+    MeldungsFaenger m;
+    auto vis_viva = [](double r0_km, double v0, double rb_km, double x, double rp_km) {
+        const double r0 = r0_km * 1e3 + kJupiterRadius, rb = rb_km * 1e3 + kJupiterRadius;
+        const double rp = rp_km * 1e3 + kJupiterRadius;
+        const double vb = std::sqrt(v0 * v0 + 2 * kMuJupiter * (1 / rb - 1 / r0));
+        return std::sqrt((vb + x) * (vb + x) + 2 * kMuJupiter * (1 / rp - 1 / rb));
+    };
+
+    zuendung(f, -1500, 1);
+    parameter_waehlen(3, -1500, 0, 1500, {0, 8});
+    f->Aktion("Tabelle")->trigger();
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "ΔV-Änderung\r[m/s]");
+    EXPECT_EQ(erg::ErgTab().Cell(2, 0), "Maximalgeschwindigkeit\rbei Annäherung\r[m/s]");
+    const auto betrag = tabellenzeilen();
+    ASSERT_EQ(betrag.size(), 2u);
+    EXPECT_EQ(betrag[0][0], -1500);
+    EXPECT_EQ(betrag[1][0], 0);
+    const double r0 = betrag[1][1], v0 = betrag[1][2];
+    ASSERT_GT(r0, 0);
+    ASSERT_LT(r0, 1000000) << "the burn is before the least distance";
+    // Braking makes the hyperbola tighter.
+    EXPECT_LT(betrag[0][1], r0 - 1000);
+    EXPECT_NEAR(betrag[0][2], vis_viva(r0, v0, 1000000, -1500, betrag[0][1]), 1);
+    // Every run's path in the chart, green (offset above 0), and the start
+    // orbit.
+    EXPECT_EQ(OffeneFenster<Tshowimageform>().size(), 1);
+    EXPECT_EQ(GrafikAktuell().farben, (std::vector<int>{0x8000, 0x8000, 0x800000}));
+
+    // "ΔV-Abstand": the burn of -1500 m/s at 500 000 and 1 000 000 km.
+    parameter_waehlen(4, 500000, 1000000, 500000, {0, 8});
+    f->Aktion("Tabelle")->trigger();
+    const auto abstand = tabellenzeilen();
+    ASSERT_EQ(abstand.size(), 2u);
+    for (const auto& z : abstand)
+        EXPECT_NEAR(z[2], vis_viva(r0, v0, z[0], -1500, z[1]), 1) << z[0] << " km";
+    EXPECT_NE(abstand[0][1], abstand[1][1]);
+
+    // "ΔV-Winkel" against the amount, both along the probe's own speed.
+    zuendung(f, -1500, 0);
+    parameter_waehlen(3, -1500, 1500, 3000, {0, 8});
+    f->Aktion("Tabelle")->trigger();
+    const auto entlang = tabellenzeilen();
+    parameter_waehlen(2, 0, 180, 180, {0, 8});
+    f->Aktion("Tabelle")->trigger();
+    const auto winkel = tabellenzeilen();
+    ASSERT_EQ(entlang.size(), 2u);
+    ASSERT_EQ(winkel.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(winkel[i][1], entlang[i][1]) << winkel[i][0] << "°";
+        EXPECT_EQ(winkel[i][2], entlang[i][2]) << winkel[i][0] << "°";
+    }
+    // Along the probe is not along the relative speed.
+    EXPECT_NE(entlang[0][1], betrag[0][1]);
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+}
+
+// "&Grafiken berechnen" over the start speed, the offset adjusted per
+// speed towards a least distance of 1 km, then "Grafiken darstellen"
+// with another x axis.
+// - The offset steps from 3 000 000 km by a tenth of the way to
+//   6 000 000 km (300 000 km). Further along its track Jupiter passes
+//   farther away, so the deviation from 1 km grows from the start; the
+//   stepping compares the deviation of the run before, so it ends after
+//   the run that follows the first worse one: at 3 600 000 km.
+// - The time to the least distance: Kepler's equation around the Sun
+//   (μ = 6,67408e-11 × 1,9891e30) from the perihelion at 150 Mill. km to
+//   778,34 Mill. km takes 454,71 d at 41000 m/s and 407,61 d at
+//   42000 m/s; Jupiter pulls the probe in over its sphere of influence
+//   (48,2 Mill. km) at v∞ = 14705 and 17153 m/s, which saves 1,76 d and
+//   1,15 d on the hyperbola against the straight way: 452,95 and 406,46 d,
+//   to within a day for an encounter 3,6 Mill. km along Jupiter's track.
+TEST_F(SwingbyFenster, GrafikenBerechnenMitMinimaldistanz)
+{
+    QWidget haupt;
+    TSwingByForm* f = jupiter_fenster(&haupt, 5000);
+    ASSERT_NE(f, nullptr);
+    MeldungsFaenger m;
+    parameter_waehlen(1, 41000, 42000, 1000, {0, 14, 15}, 16, 1, 3000000, 6000000);
+    f->Aktion("Grafiken")->trigger();
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    const auto& e = SwingbyDaten().Ergebnisse;
+    ASSERT_EQ(e[16], (std::vector<double>{41000, 42000}));
+    EXPECT_EQ(e[14], (std::vector<double>{3600000, 3600000}));
+    ASSERT_EQ(e[15].size(), 2u);
+    EXPECT_NEAR(e[15][0], 452.95, 1);
+    EXPECT_NEAR(e[15][1], 406.46, 1);
+    // The chart: the checked results over the varied value.
+    EXPECT_EQ(f->windowTitle(), "Swing-By Berechnungen");
+    EXPECT_EQ(OffeneFenster<Tshowimageform>().size(), 1);
+    const XYGrafik& g = GrafikAktuell();
+    EXPECT_EQ(g.titel, "Swing-By Auswertung");
+    EXPECT_EQ(g.x_titel, "Veränderter Parameter");
+    EXPECT_EQ(g.legenden,
+              (std::vector<std::string>{"Planetennächster Punkt", "Distanz Offset", "Reisedauer bis zum Ziel"}));
+    EXPECT_EQ(g.farben, (std::vector<int>{0xFF, 0x808080, 0xFFFF}));
+    for (std::size_t j = 0; j < g.serien.size(); ++j) {
+        ASSERT_EQ(g.serien[j].size(), 2u);
+        EXPECT_EQ(g.serien[j][1].X, 42000);
+    }
+    EXPECT_EQ(g.serien[2][0].Y, e[15][0]);
+
+    // "Grafiken darstellen": the kept runs again, the least distance over
+    // the travel time; nothing is run.
+    const auto vorher = e;
+    parameter_waehlen(1, 41000, 42000, 1000, {0}, 15);
+    f->Aktion("Grafikendarstellen1")->trigger();
+    EXPECT_EQ(SwingbyDaten().Ergebnisse, vorher);
+    EXPECT_EQ(OffeneFenster<Tshowimageform>().size(), 1);
+    const XYGrafik& h = GrafikAktuell();
+    EXPECT_EQ(h.x_titel, "Reisedauer bis zum Ziel");
+    ASSERT_EQ(h.serien.size(), 1u);
+    ASSERT_EQ(h.serien[0].size(), 2u);
+    EXPECT_EQ(h.serien[0][0].X, e[15][0]);
+    EXPECT_EQ(h.serien[0][0].Y, e[0][0]);
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+}
+
+// "&Optimieren": the offset between 2 500 000 and 3 500 000 km that brings
+// Jupiter's least distance nearest to 150 000 km. The found offset goes
+// into "Distanzkorrektur:" and the closing run comes within a few km of
+// the target (the scan ends below 10 km of offset, which moves the least
+// distance by about a tenth of that). At the least distance the speed
+// relative to Jupiter is that of the hyperbola of the excess speed v∞ the
+// probe brings: from 150 Mill. km at 42000 m/s it crosses 778,34 Mill. km
+// at 18304,8 m/s (16418,0 m/s outward, 8094,1 m/s along the track, where
+// Jupiter moves at 13059,9 m/s), so v∞ = 17152,5 m/s and the speed at
+// r_p = (150 000 + 71 400) km is √(v∞² + 2μ/r_p) = 37943 m/s (the Sun's
+// pull during the encounter aside: to within 0,1 %).
+TEST_F(SwingbyFenster, OptimierenTrifftDieMinimaldistanz)
+{
+    QWidget haupt;
+    TSwingByForm* f = jupiter_fenster(&haupt, 5000);
+    ASSERT_NE(f, nullptr);
+    MeldungsFaenger m;
+    BeimNaechstenModalen<TSwingByOptEingabeForm>([](TSwingByOptEingabeForm* o) {
+        RadioSetzen(o->XAchse, 0);
+        RadioSetzen(o->Art, 2);
+        RadioSetzen(o->Auswahl, 0);
+        o->start->SetValue(2500000);
+        o->ende->SetValue(3500000);
+        o->Zielwert->SetValue(150000);
+        o->Button1->click();
+    });
+    f->Aktion("Optimieren")->trigger();
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    const double offset = f->winkelkorrektur->Value();
+    EXPECT_GT(offset, 2500000);
+    EXPECT_LT(offset, 3500000);
+    const TSwingby& s = SwingbyDaten();
+    EXPECT_NEAR(s.SimDaten.Distoffset, offset, 0.5);
+    EXPECT_NEAR(s.SimDaten.Mindist, 150000, 20);
+    const double rp = 150000e3 + kJupiterRadius, vinf = 17152.5;
+    EXPECT_NEAR(s.SimDaten.MindistV, std::sqrt(vinf * vinf + 2 * kMuJupiter / rp), 38);
+    // The closing run's report and the scan's chart, sorted by the offset.
+    EXPECT_EQ(erg::ErgTab().Cell(1, 0), "Wert");
+    EXPECT_GE(zeile("Bahn nach Swingby"), 0);
+    EXPECT_EQ(OffeneFenster<Tshowimageform>().size(), 1);
+    const XYGrafik& g = GrafikAktuell();
+    ASSERT_EQ(g.legenden, (std::vector<std::string>{"Planetennächster Punkt"}));
+    const TMesswerte& scan = g.serien[0];
+    ASSERT_GT(scan.size(), 30u);
+    for (std::size_t i = 1; i < scan.size(); ++i)
+        ASSERT_LE(scan[i - 1].X, scan[i].X) << i;
+    EXPECT_GE(scan.front().X, 2500000);
+    EXPECT_LE(scan.back().X, 3500000);
 }
 
 }  // namespace
