@@ -531,4 +531,19 @@ TEST_F(IonenfensterFenster, EingabedateiMitFuenfDialogen)
     DateiOeffnenWaehlen = alt_oeffnen;
 }
 
+// A finite but huge duration is refused with the limit the other windows
+// name, at its field, before anything runs.
+TEST_F(IonenfensterFenster, SimulationsdauerHatEineObergrenze)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->setText(QStringLiteral("1E308"));
+    MeldungsFaenger meldungen;
+    EXPECT_FALSE(d.NeueBeechnung());
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0], QStringLiteral("Die Simulationsdauer darf höchstens 1.000.000.000.000 betragen."));
+    EXPECT_EQ(d.focusWidget(), d.Simdauer);
+}
+
 }  // namespace
