@@ -260,7 +260,8 @@ ReadResult read_file(const std::string& path, std::size_t max_bytes)
     auto fail = [&](int errnum) {
         r.ok = false;
         r.missing = errnum == ENOENT;
-        r.error = "Die Datei \"" + path + "\" konnte nicht gelesen werden: " + error_text(errnum) + ".";
+        r.reason = error_text(errnum);
+        r.error = "Die Datei \"" + path + "\" konnte nicht gelesen werden: " + r.reason + ".";
         return r;
     };
     // O_NONBLOCK: opening a named pipe must not wait for a writer; a regular
@@ -281,7 +282,8 @@ ReadResult read_file(const std::string& path, std::size_t max_bytes)
     if (!S_ISREG(st.st_mode)) {  // a pipe or a device: nothing to read a file from
         ::close(fd);
         fail(EINVAL);
-        r.error = "Die Datei \"" + path + "\" konnte nicht gelesen werden: Das ist keine gewöhnliche Datei.";
+        r.reason = "Das ist keine gewöhnliche Datei";
+        r.error = "Die Datei \"" + path + "\" konnte nicht gelesen werden: " + r.reason + ".";
         return r;
     }
     if (static_cast<std::size_t>(st.st_size) > max_bytes) {

@@ -39,7 +39,8 @@ struct ReadResult {
     bool ok = false;
     bool missing = false;
     std::string bytes;
-    std::string error;
+    std::string error;   // "Die Datei "…" konnte nicht gelesen werden: <reason>."
+    std::string reason;  // the reason alone, e.g. "Der Pfad ist ein Ordner"
 };
 ReadResult read_file(const std::string& path, std::size_t max_bytes = 64u << 20);
 

@@ -210,6 +210,7 @@ TIniDatei::TIniDatei(std::string pfad) : pfad_(std::move(pfad))
             if (!r.missing) {
                 vorhanden_ = true;
                 lesefehler_ = r.error;
+                lesegrund_ = r.reason;
             }
             return;
         }
@@ -234,6 +235,7 @@ void TIniDatei::parse(std::string&& text)
     if (text.size() > kMaxText) {
         text_.clear();
         lesefehler_ = "Die INI-Datei ist zu groß.";
+        lesegrund_ = "Die Datei ist zu groß";
         return;
     }
     text_ = std::move(text);
@@ -620,8 +622,11 @@ platform::SaveResult TIniDatei::UpdateFile() const
 {
     if (pfad_.empty())
         return {false, "Die INI-Datei hat keinen Dateinamen."};
+    // A file that could not be read is not replaced; the save failed for the
+    // reason the read did.
     if (!lesefehler_.empty())
-        return {false, lesefehler_};
+        return {false, "Die Datei \"" + pfad_ + "\" konnte nicht gespeichert werden: " +
+                           (lesegrund_.empty() ? std::string("Sie konnte nicht gelesen werden") : lesegrund_) + "."};
     const std::string bytes = Bytes();
     if (bytes.size() > kMaxDateiBytes)
         return {false, "Die Datei " + pfad_ + " wurde nicht gespeichert: Sie wäre zu groß, um wieder gelesen zu werden."};

@@ -111,7 +111,8 @@ public:
     void SetUtf8(bool utf8) { utf8_ = utf8; }
 
     // Writes the file back atomically. Fails (with a German error text) when
-    // there is no path, the file could not be read before, it would be larger
+    // there is no path, the file could not be read before ("Die Datei … konnte
+    // nicht gespeichert werden: Der Pfad ist ein Ordner."), it would be larger
     // than the 64 MiB the reader takes, or the write fails; the file on disk
     // is then unchanged.
     platform::SaveResult UpdateFile() const;
@@ -172,6 +173,7 @@ private:
     bool utf8_ = false;
     bool vorhanden_ = false;
     std::string lesefehler_;
+    std::string lesegrund_;  // its reason alone, for the message of a refused save
 };
 
 // Case-insensitive comparison of section and key names (ASCII and Latin-1).

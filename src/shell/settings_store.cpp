@@ -92,28 +92,34 @@ BackupErgebnis BackupRegelAnwenden(const std::string& pfad)
             return e;
         }
     }
-    if (!eigene) {
-        if (r.ok) {
-            e.status = BackupStatus::BeschaedigtGemeldet;
+    // A file the user chose that is not there is not made up from a backup.
+    if (!eigene && !r.ok)
+        return e;
+    // A damaged file that stays as it is (no backup, or none could be put in
+    // its place); for a file the user chose that is said, as the values read
+    // from it may be incomplete.
+    auto beschaedigt = [&] {
+        e.status = eigene ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::BeschaedigtGemeldet;
+        if (!eigene)
             e.meldung = "Die Datei \"" + pfad +
                         "\" ist unvollständig oder beschädigt (der Abschnitt \"Check\" fehlt).\r"
                         "Die gelesenen Werte können unvollständig sein.";
-            if (platform::file_exists(bak))
-                e.meldung += "\rEine Sicherungskopie liegt unter \"" + bak + "\".";
-        }
         return e;
-    }
-    if (!platform::file_exists(bak)) {
-        e.status = r.ok ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::KeineDatei;
-        return e;
-    }
+    };
+    if (!platform::file_exists(bak))
+        return r.ok ? beschaedigt() : e;
     // Keep the damaged file for inspection, then put the backup in its place.
-    if (r.ok && !platform::save_atomic(BeschaedigtPfad(pfad), r.bytes).ok) {
-        e.status = BackupStatus::BeschaedigtOhneBackup;  // never destroy what cannot be kept
-        return e;
-    }
-    e.status = kopieren(bak, pfad) ? BackupStatus::Wiederhergestellt
-                                   : (r.ok ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::KeineDatei);
+    if (r.ok && !platform::save_atomic(BeschaedigtPfad(pfad), r.bytes).ok)
+        return beschaedigt();  // never destroy what cannot be kept
+    if (!kopieren(bak, pfad))
+        return r.ok ? beschaedigt() : e;
+    e.status = BackupStatus::Wiederhergestellt;
+    // The values now come from the backup, not from what the user's file held.
+    if (!eigene)
+        e.meldung = "Die Datei \"" + pfad +
+                    "\" war unvollständig oder beschädigt (der Abschnitt \"Check\" fehlte) und wurde aus der "
+                    "Sicherungskopie \"" + bak + "\" wiederhergestellt.\rDie beschädigte Datei liegt unter \"" +
+                    BeschaedigtPfad(pfad) + "\".";
     return e;
 }
 
@@ -130,9 +136,10 @@ WerteDatei WerteDateiOeffnen(const std::string& pfad, std::string_view sektions_
 platform::SaveResult WerteDateiSchreiben(const std::string& pfad, std::string_view sektions_name,
                                          const std::function<void(TIniDatei&, const std::string&)>& werte)
 {
+    // A file that exists but cannot be read is not written (UpdateFile says why).
     TIniDatei ini(pfad);
     if (!ini.LeseFehler().empty())
-        return {false, ini.LeseFehler()};
+        return ini.UpdateFile();
     const std::string sektion = WerteSektionsName(sektions_name);
     ini.WriteInteger(sektion, kSektionVorhanden, 1);
     if (werte)
@@ -170,7 +177,7 @@ platform::SaveResult PositionSpeichern(const std::string& pfad, std::string_view
         fs::create_directories(ordner, ec);
     TIniDatei ini(pfad);
     if (!ini.LeseFehler().empty())
-        return {false, ini.LeseFehler()};
+        return ini.UpdateFile();  // refused, with the reason
     ini.WriteInteger(sektion, "Width", pos.Width);
     ini.WriteInteger(sektion, "Height", pos.Height);
     ini.WriteInteger(sektion, "Left", pos.Left);

@@ -17,10 +17,13 @@
 // Backup rule, applied before values are read from a file:
 //   - marker present: the file is sound and is copied to its ".bak" path;
 //   - marker missing (damaged, cut off, never written, or no file at all):
-//     * the program's own settings file is restored from its ".bak" when
-//       there is one; the damaged file is kept as "<name>.damaged";
-//     * a file the user chose is never overwritten from a ".bak": a damaged
-//       one is reported (its values are still read where they can be).
+//     the file is restored from its ".bak" when there is one, and the damaged
+//     file is kept as "<name>.damaged"; without a ".bak" it stays as it is.
+//     The program's own settings file is restored without a word (a missing
+//     one too); for a file the user chose, `meldung` says that it was
+//     restored, or that it is damaged and its values may be incomplete (they
+//     are still read where they can be). A file the user chose that does not
+//     exist is not made up from its ".bak".
 
 #include <functional>
 #include <string>
@@ -61,9 +64,9 @@ void MarkerAmEndeHalten(TIniDatei& ini);
 
 enum class BackupStatus {
     Gesund,                 // marker found, ".bak" written
-    Wiederhergestellt,      // own settings file restored from ".bak"
+    Wiederhergestellt,      // restored from ".bak" (user's file: `meldung` says so)
     BeschaedigtOhneBackup,  // own settings file without marker and no ".bak"
-    BeschaedigtGemeldet,    // user's file without marker: `meldung` says so
+    BeschaedigtGemeldet,    // user's file without marker left as it is: `meldung` says so
     KeineDatei,             // no file and nothing to restore
     Unlesbar,               // the file cannot be read: `meldung` says why
 };

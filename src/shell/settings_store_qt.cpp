@@ -370,7 +370,7 @@ bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion)
     // The settings file is saved quietly when a dialog closes; a file the
     // user chose must not fail without a word.
     if (!r.ok && !IstEinstellungsdatei(pfad))
-        ZeigeWarnung(form, QText(r.error));
+        WerteDateiMeldungen::Warnen(form, QText(r.error));
     return r.ok;
 }
 
@@ -381,13 +381,39 @@ bool LoadFormValues(QWidget* form, const QString& datei, const QString& sektion)
     try {
         const WerteDatei w = WerteDateiOeffnen(s(datei), s(sektion));
         if (!w.backup.meldung.empty())
-            ZeigeWarnung(form, QText(w.backup.meldung));
+            WerteDateiMeldungen::Warnen(form, QText(w.backup.meldung));
         if (w.vorhanden)
             FormWerteLesen(form, w.ini, w.sektion);
         return w.vorhanden;
     } catch (const std::exception&) {
         return false;  // loading never stops a dialog from opening
     }
+}
+
+namespace {
+WerteDateiMeldungen* g_meldungen = nullptr;  // the innermost living gatherer
+}  // namespace
+
+WerteDateiMeldungen::WerteDateiMeldungen(QWidget* parent) : parent_(parent), aussen_(g_meldungen)
+{
+    g_meldungen = this;
+}
+
+WerteDateiMeldungen::~WerteDateiMeldungen()
+{
+    g_meldungen = aussen_;
+    for (const QString& t : texte_)
+        Warnen(parent_, t);  // to the outer gatherer, or shown
+}
+
+void WerteDateiMeldungen::Warnen(QWidget* parent, const QString& text)
+{
+    if (!g_meldungen) {
+        ZeigeWarnung(parent, text);
+        return;
+    }
+    if (!g_meldungen->texte_.contains(text))
+        g_meldungen->texte_.push_back(text);
 }
 
 bool SaveFormValuesIni(QWidget* form)

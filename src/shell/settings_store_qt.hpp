@@ -36,11 +36,13 @@
 // Restoring keeps a control's current value when its key is missing or
 // unreadable, and ignores an index outside the list. Loading never fails.
 
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 #include <string>
 
 class QFont;
-class QWidget;
 class QObject;
 class TIniDatei;
 
@@ -72,6 +74,25 @@ bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion)
 // values section exists. A damaged file the user chose is reported in a
 // warning box. Returns whether the values section exists.
 bool LoadFormValues(QWidget* form, const QString& datei, const QString& sektion);
+
+// While one lives, the warnings that LoadFormValues and SaveFormValues show
+// about a file the user chose are held back; when it ends they are shown,
+// each different text once. A command that reads the values of several
+// dialogs from one file (one damaged file, five sections) warns once.
+class WerteDateiMeldungen {
+public:
+    explicit WerteDateiMeldungen(QWidget* parent);
+    ~WerteDateiMeldungen();
+    WerteDateiMeldungen(const WerteDateiMeldungen&) = delete;
+    WerteDateiMeldungen& operator=(const WerteDateiMeldungen&) = delete;
+    // Holds `text` back (once), or shows it when no gatherer lives.
+    static void Warnen(QWidget* parent, const QString& text);
+
+private:
+    QPointer<QWidget> parent_;
+    QStringList texte_;
+    WerteDateiMeldungen* aussen_ = nullptr;
+};
 
 bool SaveFormValuesIni(QWidget* form);
 bool LoadFormValuesIni(QWidget* form);

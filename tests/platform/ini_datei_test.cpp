@@ -152,7 +152,9 @@ TEST(IniDatei, MissingAndUnreadableFiles)
     kaputt.WriteString("A", "x", "1");
     const auto r = kaputt.UpdateFile();
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.empty());
+    // The message is of the save that failed, not of the read before it.
+    EXPECT_EQ(r.error,
+              "Die Datei \"" + ordner + "/ordner.ini\" konnte nicht gespeichert werden: Der Pfad ist ein Ordner.");
     EXPECT_TRUE(std::filesystem::is_directory(ordner + "/ordner.ini"));
 
     // A file larger than the 64 MiB the reader takes is not written: the old

@@ -104,23 +104,39 @@ TEST_F(SettingsStore, BackupScenariosOfTheSettingsFile)
     EXPECT_EQ(testenv::read_file(pfad), kAlt);
 }
 
-TEST_F(SettingsStore, UserChosenFileIsNeverOverwrittenFromBackup)
+TEST_F(SettingsStore, UserChosenFileIsRestoredFromItsBackup)
 {
     const std::string ordner = testenv::make_temp_dir("eingaben");
     const std::string datei = ordner + "/swingby.cam";
+    const std::string sicherung = ordner + "/swingby.bak";
     testenv::write_file(datei, kGesund);
     WerteDatei w = WerteDateiOeffnen(datei, "Tanks");
     EXPECT_EQ(w.backup.status, BackupStatus::Gesund);
-    EXPECT_EQ(testenv::read_file(ordner + "/swingby.bak"), kGesund);
+    EXPECT_EQ(testenv::read_file(sicherung), kGesund);
 
+    // Cut off: restored from the ".bak" and read from there, the damaged
+    // file kept, the user told.
+    testenv::write_file(datei, kAbgeschnitten);
+    w = WerteDateiOeffnen(datei, "Tanks");
+    EXPECT_EQ(w.backup.status, BackupStatus::Wiederhergestellt);
+    EXPECT_TRUE(w.vorhanden);
+    EXPECT_DOUBLE_EQ(w.ini.ReadFloat("Tanks", "Druck", 0), 2.5);
+    EXPECT_EQ(testenv::read_file(datei), kGesund);
+    EXPECT_EQ(testenv::read_file(BeschaedigtPfad(datei)), kAbgeschnitten);
+    EXPECT_NE(w.backup.meldung.find("wiederhergestellt"), std::string::npos) << w.backup.meldung;
+    EXPECT_NE(w.backup.meldung.find(sicherung), std::string::npos) << w.backup.meldung;
+
+    // Without a ".bak": reported, left as it is, what can be read is read.
+    fs::remove(sicherung);
+    fs::remove(BeschaedigtPfad(datei));
     testenv::write_file(datei, kAbgeschnitten);
     w = WerteDateiOeffnen(datei, "Tanks");
     EXPECT_EQ(w.backup.status, BackupStatus::BeschaedigtGemeldet);
     EXPECT_NE(w.backup.meldung.find("beschädigt"), std::string::npos);
-    EXPECT_NE(w.backup.meldung.find("swingby.bak"), std::string::npos);
-    EXPECT_TRUE(w.vorhanden);  // what can be read is still read
+    EXPECT_TRUE(w.vorhanden);
     EXPECT_EQ(testenv::read_file(datei), kAbgeschnitten);
     EXPECT_FALSE(fs::exists(BeschaedigtPfad(datei)));
+    testenv::write_file(sicherung, kGesund);
 
     // A path that cannot be read is reported.
     w = WerteDateiOeffnen(ordner, "Tanks");
@@ -143,7 +159,8 @@ TEST_F(SettingsStore, FailedValuesSaveKeepsOldFile)
     fs::create_directory(ordner);
     const auto r = WerteDateiSchreiben(ordner, "Tanks", nullptr);
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.empty());
+    // It was not written, whatever the reading before the write found.
+    EXPECT_EQ(r.error, "Die Datei \"" + ordner + "\" konnte nicht gespeichert werden: Der Pfad ist ein Ordner.");
     EXPECT_FALSE(WerteDateiSchreiben(testenv::home() + "/fehlt/x.ini", "Tanks", nullptr).ok);
     EXPECT_EQ(testenv::read_file(pfad), kAlt);
 }

@@ -321,22 +321,24 @@ TEST_F(SettingsStoreUi, UserChosenFile)
     EXPECT_TRUE(LoadFormValuesFile(d2.form.get(), datei));
     EXPECT_EQ(d2.edit->text(), QStringLiteral("Große Rakete"));
 
-    // Damaged: reported, never replaced by the backup; the values there are read.
+    // Damaged: restored from the backup the sound load wrote, with a note.
     const std::string teil = voll.substr(0, voll.find("Startdatum"));
     std::ofstream(datei.toStdString(), std::ios::binary) << teil;
     MeldungsFaenger f;
     Dialog d3;
     EXPECT_TRUE(LoadFormValuesFile(d3.form.get(), datei));
     ASSERT_EQ(f.texte.size(), 1);
-    EXPECT_TRUE(f.texte[0].contains(QStringLiteral("beschädigt")));
-    EXPECT_EQ(testenv::read_file(datei.toStdString()), teil);
+    EXPECT_TRUE(f.texte[0].contains(QStringLiteral("wiederhergestellt")));
+    EXPECT_EQ(testenv::read_file(datei.toStdString()), voll);
     EXPECT_EQ(d3.edit->text(), QStringLiteral("Große Rakete"));
-    EXPECT_EQ(d3.datum->date(), QDate(2000, 1, 1));
+    EXPECT_EQ(d3.datum->date(), QDate(2026, 12, 12));
 
     // A failed save of a chosen file is reported; of the settings file it is not.
     const QString ordner = QString::fromStdString(testenv::make_temp_dir("ordner"));
     EXPECT_FALSE(SaveFormValuesFile(d.form.get(), ordner));
-    EXPECT_EQ(f.texte.size(), 2);
+    ASSERT_EQ(f.texte.size(), 2);
+    EXPECT_TRUE(f.texte[1].contains(QStringLiteral("konnte nicht gespeichert werden: Der Pfad ist ein Ordner")))
+        << f.texte[1].toStdString();
     fs::remove(pfad);
     fs::create_directory(pfad);
     EXPECT_FALSE(SaveFormValuesIni(d.form.get()));

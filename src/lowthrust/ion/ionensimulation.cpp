@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "charts/grafikauswahl.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/simulation/simulation_bericht.hpp"
@@ -61,8 +62,8 @@ Eingabefehler IonenSimPruefen(const IonenSimEingabe& e)
             return {std::string("Die ") + f.name + " muss eine gültige Zahl sein.", f.feld};
     if (!(e.setpvalue > 0))
         return {"Die Schrittweite muss größer als 0 s sein.", "setpvalue"};
-    if (e.Simdauer < 0)
-        return {"Die Simulationsdauer darf nicht negativ sein.", "Simdauer"};
+    if (Eingabefehler f = eingabepruefung::NichtNegativ(e.Simdauer, "Simdauer", "Die Simulationsdauer"))
+        return f;
     return {};
 }
 

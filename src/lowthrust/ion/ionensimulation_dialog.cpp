@@ -609,10 +609,8 @@ bool TIonentriebwerkSimform::EingabenSpeichernClick()
                        static_cast<QWidget*>(IonentriebwerksSelectForm()),
                        static_cast<QWidget*>(IonenantriebaufteilungForm()),
                        static_cast<QWidget*>(IonentriebwerkSimSettingsForm())})
-        if (!SaveFormValuesFile(w, pfad)) {
-            Meldung("Die Eingaben konnten nicht in die Datei \"" + pfad.toStdString() + "\" geschrieben werden.");
-            return false;
-        }
+        if (!SaveFormValuesFile(w, pfad))
+            return false;  // the store said why
     return true;
 }
 
@@ -621,6 +619,8 @@ bool TIonentriebwerkSimform::EingabenLadenClick()
     const QString pfad = DateiOeffnenWaehlen(this, kEingabefilter);
     if (pfad.isEmpty())
         return false;
+    // Five sections of one file: a damaged file is reported once.
+    const WerteDateiMeldungen eine_meldung(this);
     LoadFormValuesFile(this, pfad);
     LoadFormValuesFile(HimmelskoerperEingabeForm(), pfad);
     HimmelskoerperEingabeForm()->SetValues();

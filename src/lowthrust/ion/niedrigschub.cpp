@@ -7,6 +7,7 @@
 
 #include "charts/bahnplots.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/keepalive.hpp"
 #include "core/pruefung.hpp"
@@ -134,8 +135,8 @@ Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const Niedrigsch
             return {std::string("Der Wert „") + f.name + "“ muss eine gültige Zahl sein.", f.feld};
     if (!(e.simstep > 0))
         return {"Die Schrittweite muss größer als 0 s sein.", "simstep"};
-    if (e.simdauer < 0)
-        return {"Die Simulationsdauer darf nicht negativ sein.", "simdauer"};
+    if (Eingabefehler f = eingabepruefung::NichtNegativ(e.simdauer, "simdauer", "Die Simulationsdauer"))
+        return f;
     if (!(e.spezifischertImpuls > 0))
         return {"Der spezifische Impuls muss größer als 0 m/s sein.", "spezifischertImpuls"};
     if (!(e.Startmasse > 0))

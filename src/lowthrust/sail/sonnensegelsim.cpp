@@ -5,6 +5,7 @@
 #include "charts/bahnplots.hpp"
 #include "charts/grafikauswahl.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
@@ -84,8 +85,8 @@ Eingabefehler SegelSimPruefen(const SegelSimEingabe& e)
         return {"Die Schrittweite muss größer als 0 s sein.", "setpvalue"};
     if (!(e.Startgewicht > 0))
         return {"Das Startgewicht muss größer als 0 kg sein.", "Startgewicht"};
-    if (e.Simdauer < 0)
-        return {"Die Simulationsdauer darf nicht negativ sein.", "Simdauer"};
+    if (Eingabefehler f = eingabepruefung::NichtNegativ(e.Simdauer, "Simdauer", "Die Simulationsdauer"))
+        return f;
     return {};
 }
 

@@ -398,11 +398,7 @@ bool TSonnensegelSimForm::EingabenSpeichernClick()
     const QString pfad = DateiSpeichernWaehlen(this, kEingabefilter, QStringLiteral("ini"));
     if (pfad.isEmpty())
         return false;
-    if (!SaveFormValuesFile(this, pfad)) {
-        Meldung("Die Eingaben konnten nicht in die Datei \"" + pfad.toStdString() + "\" geschrieben werden.");
-        return false;
-    }
-    return true;
+    return SaveFormValuesFile(this, pfad);  // a failure is shown by the store
 }
 
 bool TSonnensegelSimForm::EingabenLadenClick()

@@ -489,6 +489,8 @@ bool TEinschwenkenForm::Laden1Click()
     const QString pfad = DateiOeffnenWaehlen(this, kIniFilter);
     if (pfad.isEmpty())
         return false;
+    // Two sections of one file: a damaged file is reported once.
+    const WerteDateiMeldungen eine_meldung(this);
     const bool werte = LoadFormValues(this, pfad, kDateiSektion);
     const bool burn = LoadFormValues(DVEingabe, pfad, kDVSektion);
     masse_zeigen(Masse->Value());

@@ -5,6 +5,7 @@
 #include "charts/xygrafik.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/keepalive.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
@@ -63,6 +64,8 @@ Eingabefehler NeoIonenPruefen(const NeoObjekt& o, const NeoIonenEingabe& e)
                                             {e.Schrittweite, "Schrittweite", "Die Schrittweite"},
                                             {e.Distanz1, "Distanz1", "Die Grenze „Betrieb unterhalb“"},
                                             {e.Distanz2, "Distanz2", "Die Grenze „Betrieb oberhalb“"}}))
+        return f;
+    if (Eingabefehler f = eingabepruefung::Zahl(e.Simdauer, "Simdauer", "Die Simulationsdauer"))
         return f;
     if (!(e.Masse > 0))
         return {"Die Masse des Körpers muss größer als 0 sein.", "Masse"};

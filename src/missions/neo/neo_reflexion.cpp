@@ -4,6 +4,7 @@
 
 #include "charts/xygrafik.hpp"
 #include "core/ganzzahl.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
@@ -26,6 +27,8 @@ Eingabefehler NeoReflexionPruefen(const NeoObjekt& o, const NeoReflexionEingabe&
                               {e.Masse, "Masse", "Die Masse des Körpers"},
                               {e.Simdauer, "Simdauer", "Die Simulationsdauer"},
                               {e.Schrittweite, "Schrittweite", "Die Schrittweite"}}))
+        return f;
+    if (Eingabefehler f = eingabepruefung::Zahl(e.Simdauer, "Simdauer", "Die Simulationsdauer"))
         return f;
     if (!(e.Masse > 0))
         return {"Die Masse des Körpers muss größer als 0 sein.", "Masse"};

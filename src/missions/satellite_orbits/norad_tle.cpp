@@ -7,6 +7,7 @@
 #include "core/ganzzahl.hpp"
 #include "core/rechenfehler.hpp"
 #include "core/zahlenformat.hpp"
+#include "core/zitat.hpp"
 
 namespace {
 
@@ -37,9 +38,10 @@ bool zahl(const std::string& text, double& x)
     return ec == std::errc() && p == e && std::isfinite(x);
 }
 
+// The set in a message: its number and, cut to a readable length, its name.
 std::string satz_name(int nummer, const std::string& name)
 {
-    const std::string n = ohne_raender(name);
+    const std::string n = ZitatKuerzen(ohne_raender(name));
     return n.empty() ? zahlen::Format("Datensatz %d", {nummer}) : zahlen::Format("Datensatz %d (%s)", {nummer, n});
 }
 
@@ -67,6 +69,17 @@ bool pruefsumme_stimmt(const std::string& zeile)
         return false;
     const char c = zeile[68];
     return c >= '0' && c <= '9' && c - '0' == TlePruefsumme(zeile);
+}
+
+// What column 69 holds and what it should hold: "Spalte 69: 7, erwartet 3"
+// ("leer" for a blank or a line that ends before it, "kein Zeichen" for a
+// byte that is no printable ASCII character).
+std::string pruefziffer_text(const std::string& zeile)
+{
+    std::string steht = "leer";
+    if (zeile.size() >= 69 && zeile[68] != ' ')
+        steht = zeile[68] > ' ' && zeile[68] < 127 ? std::string(1, zeile[68]) : std::string("kein Zeichen");
+    return zahlen::Format("Spalte 69: %s, erwartet %d", {steht, TlePruefsumme(zeile)});
 }
 
 }  // namespace
@@ -126,7 +139,8 @@ TleSatz TleDekodieren(const std::string& name, const std::string& z1, const std:
     const std::string startjahr = TleFeld(z1, 10, 11);
     s.Jahr = (TleJahr(startjahr) >= 2000 || TleJahr(startjahr) < 0 ? "20" : "19") + startjahr;
     s.Startnummer = ohne_raender(TleFeld(z1, 12, 14));
-    s.Teil = ohne_raender(TleFeld(z1, 15, 17));
+    // The piece as it stands, blanks included ("A  "), as the columns hold it.
+    s.Teil = TleFeld(z1, 15, 17);
     const int epochenjahr = TleJahr(TleFeld(z1, 19, 20));
     double tag = 0;
     if (epochenjahr < 0)
@@ -229,11 +243,15 @@ std::string TleVerarbeiten(const std::vector<std::string>& eingabe, erg::TErgebn
                               s.Periode, zahlen::Format("%.1f km", {s.Perigaeum}),
                               zahlen::Format("%.1f km", {s.Apogaeum})});
         if (!s.Pruefsumme1 || !s.Pruefsumme2) {
-            const char* welche = !s.Pruefsumme1 && !s.Pruefsumme2 ? "Zeilen 1 und 2" : !s.Pruefsumme1 ? "Zeile 1" : "Zeile 2";
             falsch += '\r';
             falsch += satz_name(nummer, s.Name);
             falsch += ": ";
-            falsch += welche;
+            if (!s.Pruefsumme1)
+                falsch += "Zeile 1 (" + pruefziffer_text(zeilen[i + 1]) + ")";
+            if (!s.Pruefsumme1 && !s.Pruefsumme2)
+                falsch += ", ";
+            if (!s.Pruefsumme2)
+                falsch += "Zeile 2 (" + pruefziffer_text(zeilen[i + 2]) + ")";
         }
     }
     erg::AdjustTableWidth(tab);

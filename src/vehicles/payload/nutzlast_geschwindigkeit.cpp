@@ -2,6 +2,7 @@
 
 #include "core/ganzzahl.hpp"
 #include "core/zahlenformat.hpp"
+#include "core/zitat.hpp"
 #include "core/eingabepruefung.hpp"
 #include "vehicles/model/raketengleichung.hpp"
 
@@ -33,7 +34,7 @@ std::vector<Tabelleneintrag> alle_zorbeln(double minimum, Wert wert)
         try {
             x = wert(i);
         } catch (const Rechenfehler& f) {
-            throw Rechenfehler(Format("Zorbel %s: %s", {Zorbelliste[i].Name, f.what()}));
+            throw Rechenfehler(Format("Zorbel %s: %s", {ZitatKuerzen(Zorbelliste[i].Name), f.what()}));
         }
         if (x > minimum)
             liste.emplace_back(Zorbelliste[i].Name, x);

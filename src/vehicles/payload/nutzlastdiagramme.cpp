@@ -9,6 +9,7 @@
 #include "core/rechenfehler.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
+#include "core/zitat.hpp"
 #include "shell/ausgabe/ausgabe_bloecke.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
 #include "vehicles/model/raketengleichung.hpp"
@@ -61,7 +62,7 @@ std::vector<NutzlastSerie> NutzlastdiagrammBerechnen(NutzlastdiagrammArt art, co
             try {
                 p = NutzlastFuerGeschwindigkeit(z, dv, bedarf[i] + z.Verlust, z.Verkleidung);
             } catch (const Rechenfehler& f) {
-                throw Rechenfehler(zahlen::Format("Zorbel %s: %s", {z.Name, f.what()}));
+                throw Rechenfehler(zahlen::Format("Zorbel %s: %s", {ZitatKuerzen(z.Name), f.what()}));
             }
             if (!(p > 0))
                 break;

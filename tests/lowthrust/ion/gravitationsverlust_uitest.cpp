@@ -303,4 +303,17 @@ TEST_F(GravitationsverlustFenster, TabelleUeberDenOptionsdialog)
     EXPECT_EQ(erg::ErgTab().RowCount(), 1);
 }
 
+// A finite but huge duration is refused with the limit, at its field.
+TEST_F(GravitationsverlustFenster, SimulationsdauerHatEineObergrenze)
+{
+    TNiedrigschubForm& d = oeffnen();
+    d.simdauer->setText(QStringLiteral("1E308"));
+    MeldungsFaenger meldungen;
+    EXPECT_FALSE(d.BerechnenbutClick());
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0], QStringLiteral("Die Simulationsdauer darf höchstens 1.000.000.000.000 betragen."));
+    EXPECT_EQ(d.focusWidget(), d.simdauer);
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+}
+
 }  // namespace

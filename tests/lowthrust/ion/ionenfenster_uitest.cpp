@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -526,6 +527,65 @@ TEST_F(IonenfensterFenster, EingabedateiMitFuenfDialogen)
     EXPECT_EQ(Ionentriebwerksmodul.Anzahl, 5);
     EXPECT_EQ(static_cast<int>(Simeinstellungen.Abbruchbedingung), 7);
     EXPECT_TRUE(IonentriebwerkSimSettingsForm()->Resttreibstoff->isEnabled());
+
+    DateiSpeichernWaehlen = alt_speichern;
+    DateiOeffnenWaehlen = alt_oeffnen;
+}
+
+// A finite but huge duration is refused with the limit the other windows
+// name, at its field, before anything runs.
+TEST_F(IonenfensterFenster, SimulationsdauerHatEineObergrenze)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Simdauer->setText(QStringLiteral("1E308"));
+    MeldungsFaenger meldungen;
+    EXPECT_FALSE(d.NeueBeechnung());
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0], QStringLiteral("Die Simulationsdauer darf höchstens 1.000.000.000.000 betragen."));
+    EXPECT_EQ(d.focusWidget(), d.Simdauer);
+}
+
+// "Eingaben laden" of a file cut off before its check section (no ".bak"
+// beside it): the five dialogs read what is there, the damage is reported
+// once. "Eingaben speichern" onto a folder says once that nothing was saved.
+TEST_F(IonenfensterFenster, BeschaedigteEingabedateiUndOrdner)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("ionen.ini"));
+    QString ziel = datei;
+    const auto alt_speichern = DateiSpeichernWaehlen;
+    const auto alt_oeffnen = DateiOeffnenWaehlen;
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return ziel; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return datei; };
+
+    TIonentriebwerkSimform& d = oeffnen();
+    d.Simdauer->SetValue(123);
+    ASSERT_TRUE(d.EingabenSpeichernClick());
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll();
+    f.close();
+    ASSERT_GT(text.indexOf("[Check]"), 0);
+    text.truncate(text.indexOf("[Check]"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    ASSERT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("ionen.bak"))));
+
+    d.Simdauer->SetValue(1);
+    MeldungsFaenger meldungen;
+    ASSERT_TRUE(d.EingabenLadenClick());
+    EXPECT_EQ(d.Simdauer->Value(), 123);
+    ASSERT_EQ(meldungen.texte.size(), 1) << meldungen.texte.join(" | ").toStdString();
+    EXPECT_TRUE(meldungen.texte[0].contains(QStringLiteral("beschädigt")));
+
+    ziel = ordner.path();
+    EXPECT_FALSE(d.EingabenSpeichernClick());
+    ASSERT_EQ(meldungen.texte.size(), 2) << meldungen.texte.join(" | ").toStdString();
+    EXPECT_TRUE(meldungen.texte[1].contains(QStringLiteral("konnte nicht gespeichert werden: Der Pfad ist ein Ordner")))
+        << meldungen.texte[1].toStdString();
 
     DateiSpeichernWaehlen = alt_speichern;
     DateiOeffnenWaehlen = alt_oeffnen;

@@ -433,3 +433,16 @@ TEST_F(SegelFenster, StrgVOeffnetSimulationsvorgabenAuchAusEinemFeld)
     EXPECT_EQ(d.Zielentfernung->text(), "3400");
     EXPECT_FALSE(IonentriebwerkSimSettingsForm()->isVisible());
 }
+
+// A finite but huge duration is refused with the limit, at its field.
+TEST_F(SegelFenster, SimulationsdauerHatEineObergrenze)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    d.Simdauer->setText(QStringLiteral("1E308"));
+    MeldungsFaenger meldungen;
+    EXPECT_FALSE(d.Berechnen(SegelStart::Basis));
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0], QStringLiteral("Die Simulationsdauer darf höchstens 1.000.000.000.000 betragen."));
+    EXPECT_EQ(d.focusWidget(), d.Simdauer);
+    EXPECT_FALSE(SegelZustandGlobal().Gelaufen);
+}

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <chrono>
@@ -189,6 +190,40 @@ TEST_F(EinschwenkManoeverFenster, EingabedateienMitBeidenSektionen)
     EXPECT_DOUBLE_EQ(dVWerte.Aenderungswinkel, 123.25);
     EXPECT_EQ(dVWerte.ChangeSpeedvektor, winkelvorgabe);
     QFile::remove(pfad);
+}
+
+// "Laden" of a file cut off before its check section (no ".bak" beside it),
+// in the window of the menu: both sections are read as far as they go, the
+// damage is reported once.
+TEST_F(EinschwenkManoeverFenster, BeschaedigteEingabedateiEinmalGemeldet)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("einschwenken.ini"));
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return pfad; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return pfad; };
+    RegistriereEinschwenken();
+    QWidget haupt;
+    (*menu::MenuBefehl("DVManverbeiSwingBy1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TEinschwenkenForm>().size(), 1);
+    TEinschwenkenForm& d = *OffeneFenster<TEinschwenkenForm>().first();
+    d.simdauer->SetValue(777);
+    ASSERT_TRUE(d.Speichern1Click());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll();
+    f.close();
+    ASSERT_GT(text.indexOf("[Check]"), 0);
+    text.truncate(text.indexOf("[Check]"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+
+    d.simdauer->SetValue(1);
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.Laden1Click());
+    EXPECT_DOUBLE_EQ(d.simdauer->Value(), 777);
+    ASSERT_EQ(m.texte.size(), 1) << m.texte.join(" | ").toStdString();
+    EXPECT_TRUE(m.texte[0].contains(QStringLiteral("beschädigt")));
 }
 
 // "Abbrechen" during the angle table ends it soon; the rows written stay

@@ -288,4 +288,46 @@ TEST_F(NeoFenster, ReflexionsfensterMitAtira)
     EXPECT_EQ(ini.ReadString("NEoSolar", "Schrittweite", ""), "3600");
 }
 
+// Both drive windows, opened by their menu commands, refuse a finite but
+// huge duration with the limit, at its field.
+TEST_F(NeoFenster, SimulationsdauerHatEineObergrenze)
+{
+    RegistriereNEO();
+    QWidget haupt;
+    MeldungsFaenger faenger;
+    for (const char* id : {"NEOBahnnderungIonentriebwerk1Click", "NEOBahnnderungReflexion1Click"}) {
+        SCOPED_TRACE(id);
+        const menu::Fabrik* f = menu::MenuBefehl(id);
+        ASSERT_NE(f, nullptr);
+        faenger.texte.clear();
+        bool gerechnet = true, fokus = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!w)
+                return;
+            if (auto* d = qobject_cast<TNeoAenderungSmallForm*>(w)) {
+                oeffnet(datei("horizons_result_objekt_a.txt"));
+                if (d->Button1Click()) {
+                    d->Simdauer->setText(QStringLiteral("1E308"));
+                    gerechnet = d->Button2Click();
+                    fokus = d->focusWidget() == d->Simdauer;
+                }
+            } else if (auto* d = qobject_cast<TNeoAenderungsSolarForm*>(w)) {
+                oeffnet(datei("horizons_result_atira.txt"));
+                if (d->DateiOeffnenClick()) {
+                    d->Simdauer->setText(QStringLiteral("1E308"));
+                    gerechnet = d->BerechnenClick();
+                    fokus = d->focusWidget() == d->Simdauer;
+                }
+            }
+            w->reject();
+        });
+        (*f)(&haupt);
+        EXPECT_FALSE(gerechnet);
+        EXPECT_TRUE(fokus);
+        ASSERT_EQ(faenger.texte.size(), 1);
+        EXPECT_EQ(faenger.texte[0], QStringLiteral("Die Simulationsdauer darf höchstens 1.000.000.000.000 betragen."));
+    }
+}
+
 }  // namespace

@@ -9,7 +9,10 @@
 
 namespace {
 
-// The published example set of the ISS (checksums 7 and 7).
+// The published example set of the ISS (CelesTrak's documentation of the
+// format). Checksums by hand, digits summed and each '-' counted as 1:
+// line 1: 1 + 20 + 30 + 20 + 38 + 1 + 13 + 1 + 15 + 5 + 0 + 13 = 157 -> 7,
+// line 2: 2 + 20 + 23 + 32 + 16 + 18 + 28 + 36 + 22 = 197 -> 7.
 const std::string kName = "ISS (ZARYA)";
 const std::string kZeile1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
 const std::string kZeile2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
@@ -35,7 +38,8 @@ TEST(SatellitNoradTle, IssBeispiel)
     EXPECT_EQ(zelle("Körper"), kName);
     EXPECT_EQ(zelle("Jahr"), "1998");
     EXPECT_EQ(zelle("Startnummer"), "067");
-    EXPECT_EQ(zelle("Teil des Starts"), "A");
+    // Columns 15-17 as they stand.
+    EXPECT_EQ(zelle("Teil des Starts"), "A  ");
     // Day 264 of 2008 and 0,51782528 of a day.
     EXPECT_EQ(zelle("Datum"), "20.09.2008 12:25:40");
     EXPECT_EQ(zelle("Widerstand"), "-0.00002182");
@@ -62,10 +66,22 @@ TEST(SatellitNoradTle, FalschePruefsummeWirdGemeldet)
     z2[68] = '3';
     erg::TErgebnisTabelle tab;
     const std::string hinweis = TleVerarbeiten({"A", kZeile1, kZeile2, kName, kZeile1, z2}, tab);
-    // Both sets decoded, the second one named in the note.
+    // Both sets decoded, the second one named in the note with the digit
+    // found and the digit the line should end with.
     EXPECT_EQ(sattest::Zeilen(tab), 2);
-    EXPECT_NE(hinweis.find("Datensatz 2 (ISS (ZARYA)): Zeile 2"), std::string::npos) << hinweis;
+    EXPECT_NE(hinweis.find("\rDatensatz 2 (ISS (ZARYA)): Zeile 2 (Spalte 69: 3, erwartet 7)\r"), std::string::npos)
+        << hinweis;
     EXPECT_EQ(hinweis.find("Datensatz 1"), std::string::npos) << hinweis;
+
+    // Both lines wrong, and a line 1 that ends before column 69.
+    std::string z1 = kZeile1;
+    z1[68] = '0';
+    erg::TErgebnisTabelle beide;
+    EXPECT_NE(TleVerarbeiten({"X", z1, z2, "Y", kZeile1.substr(0, 68), kZeile2}, beide)
+                  .find("\rDatensatz 1 (X): Zeile 1 (Spalte 69: 0, erwartet 7), Zeile 2 (Spalte 69: 3, erwartet 7)"
+                        "\rDatensatz 2 (Y): Zeile 1 (Spalte 69: leer, erwartet 7)\r"),
+              std::string::npos);
+    EXPECT_EQ(sattest::Zeilen(beide), 2);
 }
 
 TEST(SatellitNoradTle, FelderEinesSatzes)
@@ -161,6 +177,27 @@ TEST(SatellitNoradTle, FehlerNenntAuchDieFalschenPruefsummenDavor)
         ADD_FAILURE();
     } catch (const Rechenfehler& x) {
         EXPECT_EQ(std::string(x.what()).find("Prüfsumme"), std::string::npos) << x.what();
+    }
+}
+
+TEST(SatellitNoradTle, LangeNamenszeileWirdImFehlerGekuerzt)
+{
+    // A name line of 4096 bytes (2048 two-byte letters) before a broken set.
+    std::string name;
+    for (int i = 0; i < 2048; ++i)
+        name += "Ä";
+    erg::TErgebnisTabelle tab;
+    try {
+        TleVerarbeiten({name, kZeile2, kZeile1}, tab);
+        ADD_FAILURE();
+    } catch (const Rechenfehler& x) {
+        const std::string m = x.what();
+        // The name's first 60 letters and "…", the rest of the message whole.
+        std::string kurz;
+        for (int i = 0; i < 60; ++i)
+            kurz += "Ä";
+        EXPECT_EQ(m.find("Datensatz 1 (" + kurz + "…): die zweite Zeile ist keine Elementzeile 1"), 0u) << m;
+        EXPECT_LT(m.size(), 300u);
     }
 }
 

@@ -14,9 +14,12 @@
 #include "missions/satellit_dialoge_test.hpp"
 #include "missions/satellite_orbits/aerobraking_dialog.hpp"
 #include "missions/satellite_orbits/norad_tle_dialog.hpp"
+#include "missions/satellite_orbits/satellite_orbits_menu_qt.hpp"
 #include "missions/tabellen_test_hilfe.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
+#include "common/offene_fenster.hpp"
+#include "shell/menu_registry.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
@@ -100,6 +103,42 @@ TEST_F(SatellitDialoge, NoradEditorVerarbeiten)
     EXPECT_EQ(sattest::Zeilen(erg::ErgTab()), 1);
     ASSERT_EQ(faenger.texte.size(), 1);
     EXPECT_TRUE(faenger.texte[0].contains(QStringLiteral("Datensatz 1 (ISS (ZARYA)): Zeile 2")));
+    d.close();
+}
+
+// The window as its menu command opens it: the piece of the launch as the
+// columns hold it, the checksum note with the digits, a long name line cut
+// in the error.
+TEST_F(SatellitDialoge, NoradUeberDasMenue)
+{
+    RegistriereSatellitenbahnen();
+    const menu::Fabrik* f = menu::MenuBefehl("NORADTLE1Click");
+    ASSERT_NE(f, nullptr);
+    QWidget haupt;
+    (*f)(&haupt);
+    const QList<TNORADForm*> offen = OffeneFenster<TNORADForm>();
+    ASSERT_EQ(offen.size(), 1);
+    TNORADForm& d = *offen.back();
+    const QString z1 = QStringLiteral("1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927");
+    const QString z2 = QStringLiteral("2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537");
+    MeldungsFaenger faenger;
+    // Line 2 ends in 0 where its digits give 7.
+    d.erg->setPlainText(QStringLiteral("ISS (ZARYA)\n") + z1 + QLatin1Char('\n') + z2.left(68) + QStringLiteral("0\n"));
+    d.Verarbeiten1->trigger();
+    EXPECT_EQ(erg::ErgTab().Cell(3, 0), "Teil des Starts");
+    EXPECT_EQ(erg::ErgTab().Cell(3, 1), "A  ");
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_TRUE(faenger.texte[0].contains(QStringLiteral("Datensatz 1 (ISS (ZARYA)): Zeile 2 (Spalte 69: 0, erwartet 7)")))
+        << faenger.texte[0].toStdString();
+
+    // A first line of 4096 bytes and no element lines after it.
+    d.erg->setPlainText(QString(4096, QLatin1Char('N')) + QLatin1Char('\n') + z2 + QLatin1Char('\n') + z1);
+    d.Verarbeiten1->trigger();
+    ASSERT_EQ(faenger.texte.size(), 2);
+    EXPECT_TRUE(faenger.texte[1].startsWith(QStringLiteral("Datensatz 1 (") + QString(60, QLatin1Char('N')) +
+                                            QStringLiteral("…): ")))
+        << faenger.texte[1].toStdString();
+    EXPECT_LT(faenger.texte[1].size(), 300);
     d.close();
 }
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -367,6 +368,60 @@ TEST_F(SatellitDialoge, EscHaeltDieDatenrateleiterAn)
     // The values went into their section.
     const TIniDatei ini(IniDateiPfad());
     EXPECT_EQ(ini.ReadFloat("DatenrateEntfernung", "Geschwindigkeit", 0), 0.001);
+}
+
+// The camera window of the menu: a camera file cut off before its check
+// section, with the ".bak" its first sound load left beside it, is restored
+// from the ".bak" and loaded from there; saving onto a folder says that the
+// file was not saved.
+TEST_F(SatellitDialoge, KameradateiAusDerSicherungUndSpeichernAufEinenOrdner)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("Teleskop.cam"));
+    QString ziel = datei;
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return ziel; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return datei; };
+    RegistriereSatelliten();
+    const menu::Fabrik* f = menu::MenuBefehl("Kamerdaten1Click");
+    ASSERT_NE(f, nullptr);
+    QWidget haupt;
+    (*f)(&haupt);
+    ASSERT_EQ(OffeneFenster<Tkartierungsform>().size(), 1);
+    Tkartierungsform& k = *OffeneFenster<Tkartierungsform>().back();
+    k.brennweite->SetValue(3500);
+    k.chipx->SetValue(24.5);
+    k.speichernbut->click();
+    k.oeffnenbut->click();  // sound: its ".bak" is written
+    QFile gesund(datei);
+    ASSERT_TRUE(gesund.open(QIODevice::ReadOnly));
+    const QByteArray voll = gesund.readAll();
+    gesund.close();
+    ASSERT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("Teleskop.bak"))));
+
+    // Cut off after a changed first value.
+    QFile kaputt(datei);
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kaputt.write("[kartierungsform]\r\nSektionVorhanden=1\r\nbrennweite=1234\r\nchipx=1");
+    kaputt.close();
+    k.brennweite->SetValue(1);
+    k.chipx->SetValue(1);
+    MeldungsFaenger faenger;
+    k.oeffnenbut->click();
+    EXPECT_EQ(k.brennweite->Value(), 3500);
+    EXPECT_EQ(k.chipx->Value(), 24.5);
+    ASSERT_TRUE(gesund.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gesund.readAll(), voll);
+    gesund.close();
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_TRUE(faenger.texte[0].contains(QStringLiteral("wiederhergestellt"))) << faenger.texte[0].toStdString();
+
+    // A folder in the place of the file.
+    ziel = ordner.path();
+    k.speichernbut->click();
+    ASSERT_EQ(faenger.texte.size(), 2);
+    EXPECT_EQ(faenger.texte[1], QStringLiteral("Die Datei \"") + ordner.path() +
+                                    QStringLiteral("\" konnte nicht gespeichert werden: Der Pfad ist ein Ordner."));
+    k.close();
 }
 
 }  // namespace
