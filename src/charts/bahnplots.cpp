@@ -6,6 +6,7 @@
 #include "charts/farbtabelle.hpp"
 #include "charts/grafikauswahl.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/konstanten.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/sincos_hoehe.hpp"
@@ -106,7 +107,7 @@ void HelioBahnPunkte(const TOrbitalelements& bahn, TMesswerte& serie, double sca
         // beyond the asymptotes of an open orbit the point is undefined
         if (1.0 + b.Exzentrizitaet * std::cos(b.TrueAnomalyPi) <= 0.0) continue;
         Himmelskoerper k;
-        HimmelskoerperAusBahnelementen(b, k, kBahnplotSonnenmasse);
+        HimmelskoerperAusBahnelementen(b, k, konst::Sonnenmasse);
         if (std::isnan(k.Px) || std::isnan(k.Py)) continue;
         if (std::hypot(k.Px, k.Py) > maxdist) continue;
         serie.push_back({k.Px / scale, k.Py / scale, 0});
