@@ -6,7 +6,8 @@
 //  2. the data folder is created and the files shipped beside the program
 //     are copied into it (never over the user's files), so the start-up work
 //     below already finds them;
-//  3. the start-up work of the subsystems, in their registered order;
+//  3. the subsystems register (registrierung.cpp), then their start-up work
+//     runs in its registered order;
 //  4. application title and default font, the main window (first, so it is
 //     the application's main window), then the table window;
 //  5. the message loop; then the windows still open are freed, and the
@@ -19,48 +20,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ascent/ascent_menu_qt.hpp"
-#include "lowthrust/lowthrust_menu_qt.hpp"
-#include "missions/missions_menu_qt.hpp"
 #include "platform/ordner.hpp"
+#include "registrierung.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
 #include "shell/einzelinstanz_qt.hpp"
 #include "shell/installer.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/settings_store_qt.hpp"
-#include "shell/shell_menu_qt.hpp"
 #include "shell/tabellenform_window.hpp"
-#include "vehicles/vehicles_menu_qt.hpp"
 
 namespace {
-
-// Each subsystem joins here with its registration function: its start-up
-// work (anwendung::RegistriereInitialisierung, with its place in the order:
-// 1 chart module, 2 lookup tables, 3 folders, 4 plot colours, 5 simulation
-// settings, 6 launch sites, 7 launch defaults, 8 style sheet, 9 vehicle
-// files and stage lists, 12 engine-chemistry path, 13 solar-sail defaults),
-// its menu commands (menu::RegistriereMenuBefehl, one <wing>_menu_qt.cpp
-// per menu topic) and the vehicle hooks (anwendung::AnwendungsDienste()).
-void subsysteme_registrieren()
-{
-    // The core's lookup tables and simulation settings, the style sheet,
-    // the central body, the style-sheet editor, the stop command and the
-    // keep-alive of long runs.
-    RegistriereShell();
-    // Launch vehicles: stage lists, vehicle file and stage database at start,
-    // their writing at exit, the main window's vehicle hooks, the file
-    // commands and editors, the payload, staging, stage and engine
-    // calculators.
-    RegistriereVehicles();
-    // Ascent designer and its analysis, ballistic flights, the gun, missile
-    // ranges and landings.
-    RegistriereAscent();
-    // Orbit transfers, planetary missions and satellite calculators.
-    RegistriereMissions();
-    // Ion drive, solar sail and the n-body simulator.
-    RegistriereLowthrust();
-}
 
 void datenordner_vorbereiten()
 {
@@ -97,7 +67,7 @@ int main(int argc, char** argv)
     // screen come back onto its free area when shown.
     AlleFensterAufDemBildschirm();
     datenordner_vorbereiten();
-    subsysteme_registrieren();
+    SubsystemeRegistrieren();
     anwendung::InitialisierungenAusfuehren();
 
     // The application title "Zorbeln- und Bahnberechnungen" (anwendung::kAnwendungsTitel) is not

@@ -1,5 +1,6 @@
-// Checks the #include lines of a source tree (src/ of the project) against
-// the layout rules and prints every breach; exit code 1 when there is one.
+// Checks the #include lines and the type names of a source tree (src/ of the
+// project) against the layout rules and prints every breach; exit code 1
+// when there is one.
 //
 //  1. No include cycle: a unit (a .hpp/.cpp pair of one stem; an internal
 //     header "<stem>_intern.hpp" belongs to the unit <stem>) never reaches
@@ -9,9 +10,15 @@
 //  3. A file of a wing (src/<subsystem>/<wing>/...) includes no dialog and no
 //     menu file of another wing. The shell's sub-folders are no wings: the
 //     dialog kit (shell/rechner/) serves every dialog.
+//  4. One type name, one type: no two files define a class, struct, union or
+//     enum of the same name in the same named namespace (or outside any).
+//     The program would hold two layouts under one name, and the linker
+//     keeps only one of their inline member functions. Types in an
+//     anonymous namespace or inside a class or function are not affected.
 //
 // Usage: include_regeln <source folder>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +26,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +38,7 @@ struct Datei {
     std::string pfad;                    // relative to the source folder, with "/"
     std::vector<std::string> projekt;    // project headers it includes (resolved)
     std::vector<std::string> system;     // <...> headers it includes
+    std::vector<std::string> typen;      // types it defines at namespace scope ("ns::Name", "Name")
 };
 
 std::string stamm(const std::string& pfad)
@@ -80,6 +89,141 @@ std::string fluegel(const std::string& pfad)
     return pfad.substr(0, b);
 }
 
+// The text without comments, string and character literals (their quotes
+// kept) and preprocessor lines.
+std::string ohne_kommentare(const std::string& t)
+{
+    std::string r;
+    r.reserve(t.size());
+    std::size_t i = 0;
+    bool zeilenanfang = true;
+    while (i < t.size()) {
+        const char c = t[i];
+        if (zeilenanfang && c == '#') {
+            // A directive, with its continuation lines.
+            while (i < t.size() && !(t[i] == '\n' && t[i - 1] != '\\'))
+                ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < t.size() && t[i + 1] == '/') {
+            while (i < t.size() && t[i] != '\n')
+                ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < t.size() && t[i + 1] == '*') {
+            const auto e = t.find("*/", i + 2);
+            i = e == std::string::npos ? t.size() : e + 2;
+            r += ' ';
+            continue;
+        }
+        if (c == 'R' && i + 1 < t.size() && t[i + 1] == '"' && (i == 0 || !(std::isalnum(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '_'))) {
+            // Raw string R"x(...)x".
+            const auto klammer = t.find('(', i + 2);
+            if (klammer != std::string::npos) {
+                const std::string ende = ")" + t.substr(i + 2, klammer - i - 2) + "\"";
+                const auto e = t.find(ende, klammer);
+                i = e == std::string::npos ? t.size() : e + ende.size();
+                r += "\"\"";
+                continue;
+            }
+        }
+        if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(t[i - 1]))))) {
+            // A literal (a quote after a digit separates digits: 1'000).
+            std::size_t j = i + 1;
+            while (j < t.size() && t[j] != c && t[j] != '\n')
+                j += t[j] == '\\' ? 2 : 1;
+            i = j + 1;
+            r += c;
+            r += c;
+            zeilenanfang = false;
+            continue;
+        }
+        r += c;
+        if (c == '\n')
+            zeilenanfang = true;
+        else if (!std::isspace(static_cast<unsigned char>(c)))
+            zeilenanfang = false;
+        ++i;
+    }
+    return r;
+}
+
+// The types a file defines at namespace scope, qualified with their named
+// namespaces; nothing from an anonymous namespace, a class or a function.
+std::vector<std::string> typdefinitionen(const std::string& text)
+{
+    // Tokens: identifiers, "::" and single punctuation characters.
+    std::vector<std::string> tok;
+    const std::string t = ohne_kommentare(text);
+    for (std::size_t i = 0; i < t.size();) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (std::isspace(c)) {
+            ++i;
+        } else if (std::isalpha(c) || c == '_') {
+            std::size_t j = i;
+            while (j < t.size() && (std::isalnum(static_cast<unsigned char>(t[j])) || t[j] == '_'))
+                ++j;
+            tok.push_back(t.substr(i, j - i));
+            i = j;
+        } else if (c == ':' && i + 1 < t.size() && t[i + 1] == ':') {
+            tok.push_back("::");
+            i += 2;
+        } else {
+            tok.push_back(std::string(1, t[i]));
+            ++i;
+        }
+    }
+    struct Ebene {
+        bool ns;           // a namespace
+        std::string name;  // its name; empty for an anonymous one
+    };
+    std::vector<Ebene> ebenen;
+    std::vector<std::string> typen;
+    const auto im_namensraum = [&] {
+        return std::all_of(ebenen.begin(), ebenen.end(), [](const Ebene& e) { return e.ns && !e.name.empty(); });
+    };
+    for (std::size_t i = 0; i < tok.size(); ++i) {
+        const std::string& w = tok[i];
+        if (w == "namespace") {
+            std::string name;
+            std::size_t j = i + 1;
+            while (j < tok.size() && tok[j] != "{" && tok[j] != ";" && tok[j] != "=")
+                name += tok[j++];
+            if (j < tok.size() && tok[j] == "{") {
+                ebenen.push_back({true, name});
+                i = j;
+            }
+        } else if (w == "{") {
+            ebenen.push_back({false, {}});
+        } else if (w == "}") {
+            if (!ebenen.empty())
+                ebenen.pop_back();
+        } else if ((w == "struct" || w == "class" || w == "union" || w == "enum") &&
+                   !(i > 0 && tok[i - 1] == "enum")) {
+            std::size_t j = i + 1;
+            if (w == "enum" && j < tok.size() && (tok[j] == "class" || tok[j] == "struct"))
+                ++j;
+            if (j >= tok.size() || !(std::isalpha(static_cast<unsigned char>(tok[j][0])) || tok[j][0] == '_'))
+                continue;
+            const std::string name = tok[j++];
+            if (j < tok.size() && tok[j] == "final")
+                ++j;
+            // A definition: "{" next, or after a base clause; not a
+            // qualified name or a specialisation ("::", "<").
+            if (j < tok.size() && tok[j] == ":")
+                while (j < tok.size() && tok[j] != "{" && tok[j] != ";" && tok[j] != "(" && tok[j] != ")")
+                    ++j;
+            if (j >= tok.size() || tok[j] != "{" || !im_namensraum())
+                continue;
+            std::string voll;
+            for (const Ebene& e : ebenen)
+                voll += e.name + "::";
+            typen.push_back(voll + name);
+        }
+    }
+    return typen;
+}
+
 std::vector<Datei> einlesen(const fs::path& wurzel)
 {
     static const std::regex include_zeile(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
@@ -93,9 +237,14 @@ std::vector<Datei> einlesen(const fs::path& wurzel)
         Datei d;
         d.pfad = fs::relative(e.path(), wurzel).generic_string();
         std::ifstream in(e.path());
+        std::stringstream ganz;
+        ganz << in.rdbuf();
+        d.typen = typdefinitionen(ganz.str());
+        ganz.clear();
+        ganz.seekg(0);
         std::string zeile;
         std::smatch m;
-        while (std::getline(in, zeile)) {
+        while (std::getline(ganz, zeile)) {
             if (!std::regex_search(zeile, m, include_zeile))
                 continue;
             const std::string ziel = m[2].str();
@@ -266,8 +415,21 @@ int main(int argc, char** argv)
         }
     }
 
+    std::map<std::string, std::set<std::string>> definiert;
+    for (const Datei& d : dateien)
+        for (const std::string& typ : d.typen)
+            definiert[typ].insert(d.pfad);
+    for (const auto& [typ, orte] : definiert)
+        if (orte.size() > 1) {
+            ++verstoesse;
+            std::cout << "one type name in two files: " << typ;
+            for (const std::string& o : orte)
+                std::cout << "\n    " << o;
+            std::cout << "\n";
+        }
+
     if (verstoesse == 0)
         std::cout << dateien.size() << " files: no include cycle, no Qt include in a Qt-free file, "
-                  << "no other wing's dialog or menu file included\n";
+                  << "no other wing's dialog or menu file included, no type name defined twice\n";
     return verstoesse == 0 ? 0 : 1;
 }

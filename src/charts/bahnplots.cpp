@@ -6,13 +6,15 @@
 #include "charts/farbtabelle.hpp"
 #include "charts/grafikauswahl.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/konstanten.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/sincos_hoehe.hpp"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kGrad = kPi / 180.0;
+// Radians per degree.
+constexpr double kGradZuRad = kPi / 180.0;
 
 void serie_hinzufuegen(TMesswerte s, int farbe, const std::string& name) { GrafikAddSerie(s, farbe, name); }
 
@@ -28,7 +30,7 @@ TOrbitalelements bahn_aus_tabelle(double a, double e, double perihel_grad)
     b.KleineHalbachse = a * (1 - e * e);
     b.apo = a * (1 + e);
     b.Peri = a * (1 - e);
-    b.ArgPi = perihel_grad * kGrad;
+    b.ArgPi = perihel_grad * kGradZuRad;
     b.LonPer = b.ArgPi;
     return b;
 }
@@ -98,14 +100,14 @@ void HelioBahnPunkte(const TOrbitalelements& bahn, TMesswerte& serie, double sca
     for (int n = 0; n < 361 && v < ende; ++n) {
         v += 1.0;
         TOrbitalelements b = bahn;
-        b.TrueAnomalyPi = v * kGrad;
+        b.TrueAnomalyPi = v * kGradZuRad;
         // A circular orbit has no periapsis: the conversion takes its point
         // from the true longitude (in the plane) or the argument of latitude.
         b.Truelon = b.ArgLat = b.TrueAnomalyPi;
         // beyond the asymptotes of an open orbit the point is undefined
         if (1.0 + b.Exzentrizitaet * std::cos(b.TrueAnomalyPi) <= 0.0) continue;
         Himmelskoerper k;
-        HimmelskoerperAusBahnelementen(b, k, kBahnplotSonnenmasse);
+        HimmelskoerperAusBahnelementen(b, k, konst::Sonnenmasse);
         if (std::isnan(k.Px) || std::isnan(k.Py)) continue;
         if (std::hypot(k.Px, k.Py) > maxdist) continue;
         serie.push_back({k.Px / scale, k.Py / scale, 0});
@@ -117,7 +119,7 @@ void KegelschnittPunkte(TMesswerte& serie, double a, double e, double scale)
     serie.clear();
     serie.reserve(360);
     for (int i = -1; i <= 358; ++i) {
-        const double v = i * kGrad;
+        const double v = i * kGradZuRad;
         const double r = std::fabs(a * (1 - e * e) / (1 + e * std::cos(v)));
         serie.push_back({r * std::cos(v) / scale, r * std::sin(v) / scale, 0});
     }

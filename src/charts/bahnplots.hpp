@@ -11,9 +11,6 @@
 #include "core/messwerte.hpp"
 #include "core/qivtypes.hpp"
 
-// Sun's mass used for heliocentric orbit outlines, kg.
-constexpr double kBahnplotSonnenmasse = 1.98892e30;
-
 // The semi-minor axis b = sqrt(a p) of an orbit of semi-major axis a and
 // semi-latus rectum p (TOrbitalelements::KleineHalbachse holds p despite
 // its name); NaN for an open orbit (a or p negative) or a value that is no

@@ -313,13 +313,13 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
     g.stift_farbe = 0x000080;
     g.stift_breite = 2;
     g.stift_stil = StiftDurchgezogen;
-    constexpr double grad = 3.14159265358979323846 / 180.0;
+    constexpr double grad_zu_rad = 3.14159265358979323846 / 180.0;
     for (const auto& k : g.kreise) {
         if (!endlich(k.Radius)) continue;
         int ax = pixel_x(g, 0.0), ay = pixel_y(g, k.Radius);
         for (int a = 5; a <= 365; a += 5) {
-            const int bx = pixel_x(g, k.Radius * std::sin(a * grad));
-            const int by = pixel_y(g, k.Radius * std::cos(a * grad));
+            const int bx = pixel_x(g, k.Radius * std::sin(a * grad_zu_rad));
+            const int by = pixel_y(g, k.Radius * std::cos(a * grad_zu_rad));
             lw.linie_px(ax, ay, bx, by);
             ax = bx;
             ay = by;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/ast2body.hpp"
+#include "core/konstanten.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
@@ -13,7 +14,6 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGradZuRad = 0.017453292519943295;
-constexpr double kSonnenmasse = 1.98892e30;
 
 // Value at J2000.0 and change per Julian century of each element.
 struct Zeile {
@@ -106,7 +106,7 @@ void PlanetBahnelemente(int planet, TOrbitalelements& el, double datum) {
     el.KleineHalbachse = (1.0 - e * e) * a;
     el.apo = a * (1.0 + e);
     el.Peri = a * (1.0 - e);
-    el.Periode = 2.0 * kPi * a / Tsonne::KreisbahnGeschw(kSonnenmasse, a);
+    el.Periode = 2.0 * kPi * a / Tsonne::KreisbahnGeschw(konst::Sonnenmasse, a);
 
     const double E = KeplerNewton(e, el.MeananomalyPi, 15);
     el.TrueAnomalyPi = WahreAnomalieAusExzentrischer(E, e);
@@ -116,6 +116,6 @@ void PlanetPosition(int planet, Himmelskoerper& k, double datum) {
     TOrbitalelements el;
     PlanetBahnelemente(planet, el, datum);
 
-    HimmelskoerperAusBahnelementen(el, k, kSonnenmasse);
+    HimmelskoerperAusBahnelementen(el, k, konst::Sonnenmasse);
     k.Masse = (planet >= 1 && planet <= 5) ? Planetentabelle[planet].Masse : kNaN;
 }

@@ -50,6 +50,9 @@ class Tsonne {
 public:
     // Gravitational constant of these classes, m^3/(kg s^2).
     static constexpr double G = 6.67408e-11;
+    // The Sun's mass of these classes, kg: their own older value (as the
+    // planet table's Sun row), not konst::Sonnenmasse (1.98892e30 kg) of the
+    // numeric runs.
     static constexpr double Sonnenmasse = 1.9891e30;
 
     double Myperi = 0.0;       // periapsis, centre distance, m

@@ -33,6 +33,14 @@ bool IstRegistriert(const std::string& id)
     return MenuBefehl(id) != nullptr;
 }
 
+std::vector<std::string> RegistrierteIds()
+{
+    std::vector<std::string> ids;
+    for (const auto& [id, fabrik] : registry())
+        ids.push_back(id);
+    return ids;
+}
+
 void MenuRegistryLeeren()
 {
     registry().clear();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +22,8 @@ void RegistriereMenuBefehl(const std::string& id, Fabrik fabrik);
 // The factory of a command, or nullptr.
 const Fabrik* MenuBefehl(const std::string& id);
 bool IstRegistriert(const std::string& id);
+// The ids with a factory, sorted.
+std::vector<std::string> RegistrierteIds();
 // Removes every registration (tests).
 void MenuRegistryLeeren();
 

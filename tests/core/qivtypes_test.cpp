@@ -39,10 +39,9 @@ TEST(Qivtypes, EnumerationOrdinalsFollowTheDeclaredOrder) {
     EXPECT_EQ(static_cast<int>(winkelvorgabe), 3);
     EXPECT_EQ(static_cast<int>(NachAussen), 2);
     EXPECT_EQ(static_cast<int>(ZielC3), 9);
-    // The apsis run stores one beyond the last stop condition.
-    TIonentriebwerkSimEinstellungen s;
-    s.Abbruchbedingung = static_cast<TIonentriebwerkAbbruch>(10);
-    EXPECT_EQ(static_cast<int>(s.Abbruchbedingung), 10);
+    // The apsis run's stop condition 10, one beyond the last, is carried from
+    // the settings dialog's fields to the report's line in
+    // tests/lowthrust/ion/ionenfenster_test.cpp.
 }
 
 TEST(Qivtypes, FreshRecordsAreZeroFilled) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "shell/menu_registry.hpp"
 #include "shell/menu_tabelle.hpp"
@@ -49,37 +51,6 @@ const Erwartet kBefehle[] = {
     {"Breite anpassen", ""}, {"Export HTML", ""}, {"Export CSV", ""}, {"HTML in die Zwischenablage", ""},
 };
 
-// The ids under which the subsystems register: the handler names of the
-// commands, in the same order. The two entries of the recent-file list have
-// ids of their own; the three landing modes carry their tag; the item that
-// does nothing has none.
-const char* const kIds[] = {
-    "Neu1Click", "NeuOeffnen", "SpeichernClick", "Zorbelndatenspeichernunter1Click", "ZorbelnexportierenClick",
-    "ZorbelnimportierenClick", "Zorbelnverschieben1Click", "ZorbelnloeschenClick", "ExportHTMLClick",
-    "Schlieen1Click", "MRULoescheVerlauf", "MRULoescheFehlende", "BearbeitenClick", "Stufen1Click",
-    "SortierenmnuClick", "StufenDatenbank1Click", "DelStufenfromDatabaseClick", "Zorbelnkonstruktion1Click",
-    "Zorbelnkonstruktiongenau1Click", "Stufenkonstruktion1Click", "Stufenabmessungen1Click",
-    "ankberechnungen1Click", "Stufenleermasseermitteln1Click", "Stufeanhandvonstrukturfaktorberechnen1Click",
-    "pressurefed_stageClick", "DruckgefrdetrteStufeKomplex1Click", "BesteOberstufefinden1Click",
-    "SpezifishcerImpulsMeereshheVakuum1Click", "NORADTLE1Click", "Start1Click", "Geschwindigkeit1Click",
-    "MehrereUmlaufbahnen1Click", "Niedrigschubbahnen1Click", "Aufstiegsbahnen1Click", "VerlusteEinschwenkenClick",
-    "PlanetenClick", "UmlaufbahnumPlanet1Click", "Swingby1Click", "DVManverbeiSwingBy1Click",
-    "Mondumlaufbahn1Click", "HyperbolischeAnnherung1Click", "Bahnberechnungen1Click", "EinenBahnpunktndern1Click",
-    "ZeitinTeilumlaufbahn1Click", "PositionsaendungClick", "AbsetzenundRckkehr1Click", "LebensdauerimOrbit1Click",
-    "Aerobraking1Click", "SSO1Click", "SupersynchronerGTO1Click", "GTOmithohemPerigum1Click",
-    "ReichweiteICBM1Click", "SpezImpulsfinden1Click", "MaxNutzlastfinden1Click",
-    "BetreinsdauerbeioptImpulsfinden1Click", "Simulation1Click", "Sonnensegelsimulation1Click",
-    "Inklinationsnderung1Click", "IonentriebwerkeDiagrammeClick", "Bahnhhe1Click",
-    "NutzlastberGeschwindigkeit1Click", "NutzlastberOrbithhe1Click", "optiamleStufungzweiStufen1Click",
-    "Hyperbel1Click", "est1Click", "FCEAeineKurve1Click", "AbstandMerkurErde1Click", "AbstandErdeVenusClick",
-    "AbstandErdeMars1Click", "ErdeMond1Click", "Sonnensystemsimulator1Click", "NEOBahnnderungenClick",
-    "NEOBahnnderungReflexion1Click", "NEOBahnnderungIonentriebwerk1Click", "", "ZorbelSuborbitalClick",
-    "Kanonenschuss1Click", "LandungaufdemMond1Click", "LandingAthmosphreClick_1", "LandingAthmosphreClick_0",
-    "LandingAthmosphreClick_2", "Perioden1Click", "Wiederverwendung1Click", "Datenratebestimmen1Click",
-    "DatenrateberabnehmendeDistanz1Click", "Kamerdaten1Click", "Vorbeiflug1Click", "BreiteeinesStreifens1Click",
-    "berflugszeit1Click", "Bahndiagramme1Click", "CSSEDitor1Click", "Hilfe2Click", "Info1Click",
-    "Breiteanpassen1Click", "ExportHTML1Click", "ExportCSV1Click", "HTNLindieZwischenablage1Click",
-};
 }  // namespace
 
 TEST(Menu, CommandsInOrderWithTextsAndShortcuts)
@@ -93,14 +64,8 @@ TEST(Menu, CommandsInOrderWithTextsAndShortcuts)
     }
 }
 
-TEST(Menu, CommandIdsAreTheHandlerNames)
-{
-    const auto befehle = menu::Befehle();
-    ASSERT_EQ(befehle.size(), std::size(kIds));
-    for (size_t i = 0; i < befehle.size(); ++i)
-        EXPECT_STREQ(befehle[i].id, kIds[i]) << befehle[i].text;
-}
-
+// That each id is the one its subsystem registers under is checked with the
+// program's own registration (tests/app/registrierung_uitest.cpp).
 TEST(Menu, ElevenMenusAndUniqueIds)
 {
     std::vector<std::string> menues;
@@ -131,6 +96,7 @@ TEST(Menu, RegistryFindsRegisteredFactoriesOnly)
     ASSERT_TRUE(menu::IstRegistriert("Start1Click"));
     EXPECT_FALSE(menu::IstRegistriert("PlanetenClick"));
     EXPECT_FALSE(menu::IstRegistriert(""));
+    EXPECT_EQ(menu::RegistrierteIds(), std::vector<std::string>{"Start1Click"});
     (*menu::MenuBefehl("Start1Click"))(nullptr);
     EXPECT_EQ(aufrufe, 1);
     menu::MenuRegistryLeeren();

@@ -24,6 +24,7 @@
 #include "shell/anwendung_dienste.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/settings_store_qt.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace {
@@ -121,7 +122,6 @@ TZahlenEdit* TAufstiegsbahnEingabeForm::feld(const std::string& name, QWidget* e
     TZahlenEdit* f = Zahlfeld(name.c_str(), 0, eltern);
     f->setFixedWidth(breite);
     f->setAlignment(Qt::AlignRight);
-    f->installEventFilter(this);
     felder_.push_back(f);
     return f;
 }
@@ -301,9 +301,7 @@ QAction* TAufstiegsbahnEingabeForm::option(QMenu* menue, const char* name, const
 
 void TAufstiegsbahnEingabeForm::menues_bauen()
 {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    layout()->setMenuBar(MainMenu1);
+    MainMenu1 = Menueleiste(this);
     datei_menue();
     bearbeiten_menue();
     stufen_menue();
@@ -592,22 +590,6 @@ void TAufstiegsbahnEingabeForm::keyPressEvent(QKeyEvent* e)
     // Esc stops a run; it never closes the window.
     if (!EscHaeltLaufAn(e))
         TRechnerDialog::keyPressEvent(e);
-}
-
-bool TAufstiegsbahnEingabeForm::eventFilter(QObject* o, QEvent* e)
-{
-    // A field claims keys such as Ctrl+Z (undo) before any shortcut is
-    // looked at; a key an enabled command of the menus has goes to the menu.
-    if (e->type() == QEvent::ShortcutOverride) {
-        const auto* k = static_cast<const QKeyEvent*>(e);
-        const QKeySequence taste(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
-        for (const QAction* a : MainMenu1->findChildren<QAction*>())
-            if (a->isEnabled() && !a->menu() && a->shortcuts().contains(taste)) {
-                e->ignore();
-                return true;
-            }
-    }
-    return TRechnerDialog::eventFilter(o, e);
 }
 
 std::optional<QString> TAufstiegsbahnEingabeForm::EingabeFrage(const QString& titel, const QString& frage,

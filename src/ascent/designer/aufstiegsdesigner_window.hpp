@@ -124,9 +124,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    // A shortcut of the designer's menus wins over the keys a numeric field
-    // handles itself (Ctrl+Z "Verändere Zeit" rather than the field's undo).
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // The form: the stage box (GroupBox1), the target orbit (GroupBox2) and

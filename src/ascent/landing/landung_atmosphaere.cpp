@@ -92,9 +92,9 @@ double kapsel_faktor(const Werte& w)
 // The descent of every mode, recording its points: mode 0 a capsule whose
 // parachute opens below one height and is released below another, modes 1
 // and 2 a ballistic descent with the craft's own drag factor.
-AbstiegErgebnis abstieg(const Werte& w, Landemodus modus, Hoehenpunkte& p)
+LandeabstiegErgebnis abstieg(const Werte& w, Landemodus modus, Hoehenpunkte& p)
 {
-    AbstiegErgebnis r;
+    LandeabstiegErgebnis r;
     p.Leeren();
     // About one point per metre below the start: reserved once.
     const std::size_t platz = static_cast<std::size_t>(std::clamp(w.Starthoehe, 0.0, kMaxStarthoehe)) + 16;
@@ -280,7 +280,7 @@ LandungAtmosphaereErgebnis LandungAtmosphaereBerechnen(const LandungAtmosphaereE
     r.Abstieg = abstieg(w, modus, z.HoehenArr);
     flug::AbbruchWerfen(r.Abstieg.Ende);
     r.Hinweis = flug::FlugEndeText(r.Abstieg.Ende);
-    const AbstiegErgebnis& a = r.Abstieg;
+    const LandeabstiegErgebnis& a = r.Abstieg;
     using erg::AddGridRow;
     erg::SetGridHeader(tab, {"Parameter", "Wert"});
     AddGridRow(tab, {"Landegeschwindigkeit [m/s]", a.Landegeschwindigkeit});

@@ -57,7 +57,8 @@ struct LandungAtmosphaereZustand {
     Hoehenpunkte HoehenArr;
 };
 
-struct AbstiegErgebnis {
+// The values of one descent (the rows of the results table).
+struct LandeabstiegErgebnis {
     double Landegeschwindigkeit = 0;  // m/s
     double DMax = 0;                  // largest drag force, N
     double DMaxHoehe = 0, DMaxV = 0;
@@ -75,7 +76,7 @@ struct ZuendSuche {
 };
 
 struct LandungAtmosphaereErgebnis {
-    AbstiegErgebnis Abstieg;
+    LandeabstiegErgebnis Abstieg;
     bool MitSuche = false;
     ZuendSuche Suche;
     std::string Hinweis;

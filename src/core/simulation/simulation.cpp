@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/konstanten.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/simulation/simulation_intern.hpp"
 #include "core/umlaufbahnen.hpp"
@@ -127,7 +128,7 @@ void SimTypeVorbelegen(TSimType& sim) {
     sim.MindistV = std::numeric_limits<double>::quiet_NaN();
     sim.Fenster = 1000000.0;
     sim.Step = 1000.0;
-    sim.Masse = 1.98892e30;
+    sim.Masse = konst::Sonnenmasse;
     sim.Faktor = 1e9;
     sim.Abbruchkriterium = Zeitdauererreicht;
     sim.Wegepunkteintervall = 3600;

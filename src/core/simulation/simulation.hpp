@@ -38,8 +38,6 @@ inline constexpr double SimG = 6.67408e-11;
 inline constexpr double Sim2G = 1.334816e-10;
 // GM of the Sun as the near-Earth-object runs hold it (-G * 1.98892e30).
 inline constexpr double SimSonneGM = -1.32742111936e20;
-// Sun mass of the near-Earth-object runs' orbits, kg.
-inline constexpr double SimSonnenmasse = 1.98892e30;
 // GM of the Earth as the decay run holds it.
 inline constexpr double SimErdeGM = -3.9858940576e14;
 // Earth mass and radius of the decay run.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/konstanten.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/simulation/simulation_intern.hpp"
 #include "core/zahlenformat.hpp"
@@ -420,7 +421,7 @@ void EndzustandBerichtText(TextListe& z, const Himmelskoerper& k, double v) {
     z.push_back(Format("Geschwindigkeit bei Simulationsende: %.1f m/s", {Laenge2D(k.vx, k.vy)}));
     z.push_back(Format("Winkel: %.1f Grad", {winkel_grad(k)}));
     if (k.Masse > 1e11)
-        z.push_back(Format("Einflusssphäre: %.0n km", {std::sqrt(k.Masse / 1.98892e30) * k.Minimum / 1000.0}));
+        z.push_back(Format("Einflusssphäre: %.0n km", {std::sqrt(k.Masse / konst::Sonnenmasse) * k.Minimum / 1000.0}));
 }
 
 // ---------------------------------------------------------------------------

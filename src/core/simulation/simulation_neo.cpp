@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/simulation/simulation.hpp"
+#include "core/konstanten.hpp"
 #include "core/simulation/simulation_intern.hpp"
 
 using sim_intern::Aufzeichner;
@@ -194,7 +195,7 @@ bool NEOBisErdabstand(Himmelskoerper& k, TSimType& sim) {
     }
     // The object reaches every distance of its orbit within one period.
     TOrbitalelements bahn;
-    BahnelementeAusZustand(k.Px, k.Py, 0.0, k.vx, k.vy, 0.0, bahn, SimSonnenmasse);
+    BahnelementeAusZustand(k.Px, k.Py, 0.0, k.vx, k.vy, 0.0, bahn, konst::Sonnenmasse);
     const double grenze =
         (std::isfinite(bahn.Periode) && bahn.Periode > 0 && bahn.Exzentrizitaet < 1) ? bahn.Periode : HUGE_VAL;
     const double h = sim.Step;
@@ -234,7 +235,7 @@ void NEOVorbeiflugSimulation(Himmelskoerper& objekt, Himmelskoerper& erde, TSimT
     erde.GM = -SimG * erde.Masse;
     sim.Mindist = 1e20;
     dv.Aernderungerfolgt = false;
-    BahnelementeAusHimmelskoerper(objekt, sim.Startbahn, SimSonnenmasse);
+    BahnelementeAusHimmelskoerper(objekt, sim.Startbahn, konst::Sonnenmasse);
     werte.clear();
     Aufzeichner punkte(werte);
     const double h = sim.Step;
@@ -294,7 +295,7 @@ void NEOVorbeiflugSimulation(Himmelskoerper& objekt, Himmelskoerper& erde, TSimT
         }
         if (waechter.schritt(grund)) break;
     }
-    BahnelementeAusHimmelskoerper(objekt, sim.Endbahn, SimSonnenmasse);
+    BahnelementeAusHimmelskoerper(objekt, sim.Endbahn, konst::Sonnenmasse);
     sim.Mindist = (sim.Mindist - erdradius) / 1000.0;
     setze_ende(grund, waechter.gemacht());
 }

@@ -4,6 +4,7 @@
 
 #include "charts/grafikauswahl.hpp"
 #include "core/eingabepruefung.hpp"
+#include "core/konstanten.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/simulation/simulation_bericht.hpp"
@@ -17,10 +18,10 @@ using zahlen::Format;
 
 namespace {
 
-// The Sun of the heliocentric speed differences.
-constexpr double kSonnenobjektMasse = 1.9891e30;
-// The Sun's mass of the sphere of influence.
-constexpr double kSonnenmasseEinfluss = 1.98892e30;
+// The Sun of the heliocentric speed differences: the window's Sun object,
+// a Tsonne of the central-body classes' own mass (Tsonne::Sonnenmasse,
+// 1.9891e30 kg), not the Sun of the runs (konst::Sonnenmasse).
+constexpr double kSonnenobjektMasse = Tsonne::Sonnenmasse;
 
 void zeile(TextListe& l, TextListe& w, std::string label, std::string wert)
 {
@@ -119,7 +120,7 @@ double KreisgeschwindigkeitStart(const IonenSimEingabe& e, const IonenKoerper& k
 
 double EinflussphaereZiel(const IonenKoerper& k)
 {
-    return Einflussradius(k.Masse, kSonnenmasseEinfluss, k.AbstandMeter) / k.F;
+    return Einflussradius(k.Masse, konst::Sonnenmasse, k.AbstandMeter) / k.F;
 }
 
 Eingabefehler IonenKoerperPruefen(const IonenKoerper& k)

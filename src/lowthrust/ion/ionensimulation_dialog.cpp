@@ -93,9 +93,7 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     haupt->addLayout(koerper);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    haupt->setMenuBar(MainMenu1);
+    MainMenu1 = Menueleiste(this);
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
     HTMLSpeichern1 =
         Menuebefehl(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), [this] { HTMLSpeichernClick(); });

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "lowthrust/ion/triebwerkswahl.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace {
@@ -146,6 +147,7 @@ TIonenantriebaufteilungForm::TIonenantriebaufteilungForm(QWidget* parent)
     spalten->addWidget(leistung);
     auto* haupt = new QVBoxLayout(this);
     haupt->setMenuBar(Menue);
+    MenuekuerzelHabenVorrang(Menue);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
     haupt->addLayout(spalten);
     Knopfzeile(haupt, {Button1});

@@ -11,6 +11,7 @@
 
 namespace {
 
+// Degrees per radian.
 constexpr double kGrad = 180.0 / M_PI;
 constexpr double kSondenmasse = 2000.0;  // kg
 

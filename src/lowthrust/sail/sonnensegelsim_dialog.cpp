@@ -91,9 +91,7 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
     haupt->addLayout(felder);
     haupt->addWidget(erg, 1);
 
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    haupt->setMenuBar(MainMenu1);
+    MainMenu1 = Menueleiste(this);
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
     HTMLSpeichern1 =
         Menuebefehl(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), [this] { GitterSpeichern(true); });
@@ -160,11 +158,6 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
     Abbruch1->setObjectName(QStringLiteral("Abbruch1"));
     connect(Abbruch1, &QAction::triggered, this, [] { SimulationAnhalten(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-
-    // Ctrl+V opens "Simulationsvorgaben" also while a number field has the
-    // focus; the fields still paste through Shift+Ins and their context menu.
-    for (TZahlenEdit* f : findChildren<TZahlenEdit*>())
-        f->installEventFilter(this);
 
     EinstellungenLaden();
     SegelGrafikeinstellungen = new TGrafikeinstellungenIonenForm(this);
@@ -248,19 +241,6 @@ void TSonnensegelSimForm::keyPressEvent(QKeyEvent* e)
     // Esc stops a run; it never closes the window.
     if (!EscHaeltLaufAn(e))
         TRechnerDialog::keyPressEvent(e);
-}
-
-bool TSonnensegelSimForm::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::ShortcutOverride && Simulationsvorgaben1->isEnabled()) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (QKeySequence(k->keyCombination()) == Simulationsvorgaben1->shortcut()) {
-            // Not taken by the field: the menu's shortcut fires.
-            e->ignore();
-            return true;
-        }
-    }
-    return TRechnerDialog::eventFilter(o, e);
 }
 
 bool TSonnensegelSimForm::sweep(int& parameter, std::vector<bool>& ausgaben)

@@ -155,7 +155,7 @@ BahnzerfallLauf BahnzerfallDiagramm(const BahnzerfallEingabe& e, int auswahl, do
     double& wert = groesse(p, auswahl);
     const double schritt = auswahl == kStarthoehe ? 1.0 : (ziel - wert) / 40.0;
     do {
-        const AbstiegErgebnis r =
+        const ZerfallsErgebnis r =
             AbstiegUeberTage(nullptr, p.Starthoehe, p.SFU, p.Oberflaeche, p.Masse, p.apflux, p.Stepkm, p.Stopkm);
         if (!r.Hinweis.empty()) {
             l.Hinweis = r.Hinweis;

@@ -171,7 +171,7 @@ double TageProKmAbstieg(double h, double F, double A, double m, double Ap)
     }
 }
 
-AbstiegErgebnis AbstiegUeberTage(erg::TErgebnisTabelle* tab, double h0, double F, double A, double m, double Ap,
+ZerfallsErgebnis AbstiegUeberTage(erg::TErgebnisTabelle* tab, double h0, double F, double A, double m, double Ap,
                                  double Stepkm, double Stopkm)
 {
     pruefe_kreis(h0, F, A, m, Ap);
@@ -228,7 +228,7 @@ void AbstiegZeileAusgeben(erg::TErgebnisTabelle& tab, double t_prev, double h_pr
                           Format("%.1f", {t - t_prev})});
 }
 
-AbstiegErgebnis AbstiegProUmlauf(erg::TErgebnisTabelle& tab, double h0, double F, double A, double m, double Ap,
+ZerfallsErgebnis AbstiegProUmlauf(erg::TErgebnisTabelle& tab, double h0, double F, double A, double m, double Ap,
                                  double Stopkm)
 {
     pruefe_kreis(h0, F, A, m, Ap);

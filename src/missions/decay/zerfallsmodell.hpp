@@ -40,7 +40,7 @@ inline double Segelkraft = 0.0;
 
 // The end of a decay loop: its value and, when it ended before its own end
 // (stop command, step cap, row cap), a German note saying so.
-struct AbstiegErgebnis {
+struct ZerfallsErgebnis {
     double Wert = 0.0;
     std::string Hinweis;
 };
@@ -59,7 +59,7 @@ double TageProKmAbstieg(double h, double F, double A, double m, double Ap);
 // Abstiegswerte and, each time the height has fallen by Stepkm more, writes a
 // row (AbstiegZeileAusgeben) and appends (days, height); a closing row
 // follows. Without a table Abstiegswerte stays as it is and Stepkm is unused.
-AbstiegErgebnis AbstiegUeberTage(erg::TErgebnisTabelle* tab, double h0, double F, double A, double m, double Ap,
+ZerfallsErgebnis AbstiegUeberTage(erg::TErgebnisTabelle* tab, double h0, double F, double A, double m, double Ap,
                                  double Stepkm, double Stopkm);
 
 // The row of the day table: "%4.1f" of t, "%.2f" of t/365, "%.1f" of h,
@@ -74,7 +74,7 @@ void AbstiegZeileAusgeben(erg::TErgebnisTabelle& tab, double t_prev, double h_pr
 // [km]", "Sinkrate km/Umlauf": the height lost in it) and the point (height,
 // height lost); below Stopkm one row per second, down to 70 km. Clears
 // Abstiegswerte first. Value: the elapsed seconds.
-AbstiegErgebnis AbstiegProUmlauf(erg::TErgebnisTabelle& tab, double h0, double F, double A, double m, double Ap,
+ZerfallsErgebnis AbstiegProUmlauf(erg::TErgebnisTabelle& tab, double h0, double F, double A, double m, double Ap,
                                  double Stopkm);
 
 // An elliptic orbit (perigee and apogee heights in either order) integrated by

@@ -10,6 +10,7 @@
 #include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
@@ -23,8 +24,6 @@ using erg::AddGridRow;
 
 namespace {
 
-// The Sun's mass of the runs and of their orbital elements.
-constexpr double kSonnenmasse = 1.98892e30;
 constexpr double kTag = 86400.0;
 
 // After a run: an input the integrator refused is shown to the user.
@@ -168,7 +167,7 @@ void TEinschwenken::SimulationVorbelegen()
     s.zielentfernung = Zieldist * 1e9;
     s.Maxentfernung = Zieldist * 1e9;
     s.Step = Precission;
-    s.Masse = kSonnenmasse;
+    s.Masse = konst::Sonnenmasse;
     s.Faktor = 1e9;
     s.NachInnen = StartDist > Zieldist;
     // The burn is always armed here, whatever the dialog's check box says.
@@ -188,7 +187,7 @@ EinschwenkVorbereitung TEinschwenken::AnflugBerechnen()
 {
     TSimType& s = Einschwenksim;
     const double a = s.zielentfernung;
-    const double soi = Einflussradius(PlanetMasse, kSonnenmasse, a);
+    const double soi = Einflussradius(PlanetMasse, konst::Sonnenmasse, a);
     HimmelskoerperLeeren(GesicherteSonde);
     if (s.NachInnen) {
         einflussspaere = a + soi;
@@ -224,7 +223,7 @@ EinschwenkVorbereitung TEinschwenken::Vorbereiten(const ManoeverEingabe& e)
     SondeVorbelegen();
     if (AnflugBerechnen() == EinschwenkVorbereitung::Angehalten)
         return EinschwenkVorbereitung::Angehalten;
-    BahnelementeAusHimmelskoerper(EinschwenkSonde, Ursprungsbahn, kSonnenmasse);
+    BahnelementeAusHimmelskoerper(EinschwenkSonde, Ursprungsbahn, konst::Sonnenmasse);
     if (!PlanetPlatzieren(Vorlauf(), Distoffset))
         throw Rechenfehler(kEinschwenkNichtErreicht);
     return EinschwenkVorbereitung::Bereit;

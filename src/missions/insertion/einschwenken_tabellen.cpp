@@ -6,6 +6,7 @@
 #include "charts/xygrafik.hpp"
 #include "core/dvwerte.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
@@ -269,7 +270,7 @@ EinschwenkSuchergebnis EinschwenkOffsetSuche(TEinschwenken& d, ManoeverEingabe& 
         d.SondeVorbelegen();
         if (d.AnflugBerechnen() == EinschwenkVorbereitung::Angehalten)
             return angehalten(r, titel);
-        BahnelementeAusHimmelskoerper(d.EinschwenkSonde, d.Ursprungsbahn, 1.98892e30);
+        BahnelementeAusHimmelskoerper(d.EinschwenkSonde, d.Ursprungsbahn, konst::Sonnenmasse);
         const Himmelskoerper P = d.EinschwenkSonde;
         double beste_abweichung = 1e30;
         r.Bester = lo;

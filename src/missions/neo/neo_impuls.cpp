@@ -4,6 +4,7 @@
 
 #include "charts/xygrafik.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
@@ -25,7 +26,7 @@ Himmelskoerper ort(TOrbitalelements& bahn, double abstand_m)
 {
     bahn.TrueAnomalyPi = Tsonne::TrueAnomalyFromAbstand(abstand_m, bahn.Halbachse, bahn.Exzentrizitaet);
     Himmelskoerper k;
-    HimmelskoerperAusBahnelementen(bahn, k, NeoSonnenmasse);
+    HimmelskoerperAusBahnelementen(bahn, k, konst::Sonnenmasse);
     return k;
 }
 

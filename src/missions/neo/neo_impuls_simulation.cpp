@@ -5,6 +5,7 @@
 #include "charts/farbtabelle.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
@@ -113,7 +114,7 @@ NeoVorbeiflug NeoVorbeiflugBerechnen(const NeoObjekt& o, const NeoImpulsEingabe&
     Himmelskoerper n0;
     HimmelskoerperLeeren(n0);
     n0.Px = -bahn.Peri;
-    n0.vy = Tsonne::Ellipsengeschwindigkeit(NeoSonnenmasse, bahn.Peri, bahn.apo, bahn.Peri);
+    n0.vy = Tsonne::Ellipsengeschwindigkeit(konst::Sonnenmasse, bahn.Peri, bahn.apo, bahn.Peri);
     const Himmelskoerper n1 = n0;
 
     TSimType r1;
@@ -242,7 +243,7 @@ Himmelskoerper NeoSonne()
     Himmelskoerper s;
     HimmelskoerperLeeren(s);
     s.Name = "Sonne";
-    s.Masse = NeoSonnenmasse;
+    s.Masse = konst::Sonnenmasse;
     // The touch test needs the radius (6.96e8 m), not the diameter.
     s.Radius = 6.96e8;
     return s;

@@ -5,6 +5,7 @@
 
 #include "charts/xygrafik.hpp"
 #include "core/ephemeris.hpp"
+#include "core/konstanten.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
@@ -67,7 +68,7 @@ Himmelskoerper NeoKoerperLesen(const std::string& pfad)
 TOrbitalelements NeoBahn(const Himmelskoerper& k)
 {
     TOrbitalelements bahn;
-    BahnelementeAusHimmelskoerper(k, bahn, NeoSonnenmasse);
+    BahnelementeAusHimmelskoerper(k, bahn, konst::Sonnenmasse);
     return bahn;
 }
 

@@ -5,7 +5,7 @@
 // before and after a change, the progress of a run and the notes of the
 // simulation library's runs.
 //
-// Orbits around the Sun use 1.98892e30 kg; distances are given in millions
+// Orbits around the Sun use its mass konst::Sonnenmasse (1.98892e30 kg); distances are given in millions
 // of km where the windows show them so, position differences are taken as
 // after minus before, element differences as before minus after.
 
@@ -15,9 +15,6 @@
 #include "core/qivtypes.hpp"
 #include "core/rechenfehler.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
-
-// The Sun's mass of every orbit of the windows, kg.
-inline constexpr double NeoSonnenmasse = 1.98892e30;
 
 // The message of every computing command while no object is loaded.
 inline constexpr const char* NeoNichtGeladen = "Erst eine CSV-Datei von New Horizons einladen!";

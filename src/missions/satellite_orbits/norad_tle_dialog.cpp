@@ -3,6 +3,7 @@
 #include "missions/satellite_orbits/norad_tle.hpp"
 #include "platform/atomic_save.hpp"
 #include "platform/cp1252.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -63,6 +64,7 @@ TNORADForm::TNORADForm(QWidget* parent)
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setMenuBar(Menue);
+    MenuekuerzelHabenVorrang(Menue);
     haupt->addWidget(erg);
 
     connect(Oeffnen1, &QAction::triggered, this, [this] { Oeffnen1Click(); });

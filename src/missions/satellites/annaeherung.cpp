@@ -16,6 +16,7 @@ namespace {
 using erg::AddGridRow;
 using zahlen::Format;
 
+// Degrees per radian.
 constexpr double kGrad = 180.0 / M_PI;
 // Largest number of distances "Zeit gegeben" tries.
 constexpr long kMaxSuchschritte = 1000000;

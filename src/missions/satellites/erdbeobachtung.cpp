@@ -9,6 +9,7 @@
 
 namespace {
 
+// Degrees per radian.
 constexpr double kGrad = 180.0 / M_PI;
 
 // Period (s) of the circular orbit at the height around the body.

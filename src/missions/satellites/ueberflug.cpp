@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kPi = M_PI;
+// Degrees per radian.
 constexpr double kGrad = 180.0 / kPi;
 // The searches for the contact ends refine their step by tenths until it is
 // below this (rad): about 1e-6 s on a low orbit.

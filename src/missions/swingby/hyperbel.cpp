@@ -7,6 +7,7 @@
 #include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
@@ -90,7 +91,7 @@ THyperbel::THyperbel()
     Fluchtgeschwindigkeit = Erde.Fluchtgeschwindigkeit();
 }
 
-double THyperbel::Masse(int system) { return system == 0 ? 5.9722e24 : 1.98892e30; }
+double THyperbel::Masse(int system) { return system == 0 ? konst::Erdmasse : konst::Sonnenmasse; }
 double THyperbel::Faktor(int system) { return system == 0 ? 1000.0 : 1e9; }
 double THyperbel::Radius(int system) { return system == 0 ? Terde::Erdradius : 0.0; }
 

@@ -5,6 +5,7 @@
 #include "core/keepalive.hpp"
 #include "platform/atomic_save.hpp"
 #include "shell/rechner/dveingabe_dialog.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/tabellenform_window.hpp"
 
@@ -106,9 +107,7 @@ QAction* Thyperbelformular::befehl(QMenu* menue, const char* name, const QString
 
 void Thyperbelformular::menues_bauen()
 {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    layout()->setMenuBar(MainMenu1);
+    MainMenu1 = Menueleiste(this);
     QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
     befehl(datei, "Speichern1", QStringLiteral("&Speichern"), [this] { Speichern1Click(); });
     befehl(datei, "Fensterschlieen1", QStringLiteral("Fenster schließen"), [] { BildfensterAlleFreigeben(); });

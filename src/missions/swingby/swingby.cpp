@@ -8,6 +8,7 @@
 #include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
@@ -19,7 +20,6 @@ using erg::AddGridRow;
 
 namespace {
 
-constexpr double kSonnenmasseBahn = 1.98892e30;
 constexpr double kTag = 86400.0;
 // The coast may take this much longer than the time limit (30 days).
 constexpr double kKuestenzugabe = 2592000.0;
@@ -30,7 +30,7 @@ bool gueltige_zentrale(int i) { return i >= 0 && i <= 9; }
 // Sun) and for speeds (the Sun object's 1.9891e30 kg).
 double zentralmasse_bahn(int liste)
 {
-    return liste == 0 ? kSonnenmasseBahn : Planetentabelle[std::clamp(liste, 0, 9)].Masse;
+    return liste == 0 ? konst::Sonnenmasse : Planetentabelle[std::clamp(liste, 0, 9)].Masse;
 }
 
 double zentralmasse_geschw(int liste)

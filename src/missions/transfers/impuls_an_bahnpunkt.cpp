@@ -16,7 +16,8 @@ using zahlen::Format;
 
 namespace {
 
-constexpr double kGrad = M_PI / 180;
+// Radians per degree.
+constexpr double kGradZuRad = M_PI / 180;
 
 bool offen(const BahnpunktImpulsEingabe& e) { return !(e.apostart > 0); }
 
@@ -58,7 +59,7 @@ BahnpunktImpuls ImpulsAnBahnpunkt(const BahnpunktImpulsEingabe& e, const Bahnkoe
     TPlanet koerper = BahnkoerperObjekt(k);
     koerper.Setapoperi(e.peristart * f, e.apostart * f);
     TOrbitalelements& s = r.Start;
-    s.Inklpi = e.Inklination * kGrad;
+    s.Inklpi = e.Inklination * kGradZuRad;
     s.Exzentrizitaet = koerper.Exzent();
     s.Halbachse = koerper.HalbachseMeter();
     // The semi-latus rectum a(1 − e²), of a hyperbola too.
@@ -88,7 +89,7 @@ BahnpunktImpuls ImpulsAnBahnpunkt(const BahnpunktImpulsEingabe& e, const Bahnkoe
         const double v = Laenge3D(z.vx, z.vy, z.vz);
         double dx = z.vx / v * e.dvchange, dy = z.vy / v * e.dvchange;
         const double dz = z.vz / v * e.dvchange;
-        Drehen2D(dx, dy, e.Winkelaenderung * kGrad);
+        Drehen2D(dx, dy, e.Winkelaenderung * kGradZuRad);
         z.vx += dx;
         z.vy += dy;
         z.vz += dz;
@@ -150,7 +151,7 @@ void BahnpunktImpulsTabelle(const BahnpunktImpulsEingabe& e, const Bahnkoerper& 
             zeile.push_back(Format("%.1n %s", {hoehe_km(n.Peri, k) / k.Skalfaktor, u}));
             zeile.push_back(Format("%.1n %s", {hoehe_km(n.apo, k) / k.Skalfaktor, u}));
             for (double winkel : {n.Inklpi, n.omegapi, n.ArgPi, n.TrueAnomalyPi})
-                zeile.push_back(Format("%.1n Grad", {winkel / kGrad}));
+                zeile.push_back(Format("%.1n Grad", {winkel / kGradZuRad}));
             zeile.push_back(Format("%.1n Sekunden", {r.t}));
         }
         erg::AddGridRowStrings(tab, zeile);

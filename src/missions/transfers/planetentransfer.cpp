@@ -10,6 +10,7 @@
 #include "charts/xygrafik.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/pruefung.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/simulation/simulation.hpp"
@@ -315,7 +316,7 @@ void TPlanetentransfer::berechne_distanz(HohmannDatenrecord& r)
             // (an "aphelion" of an open orbit is no point of it).
             TOrbitalelements hyperbel;
             r.DauerTypI = Tsonne::FlugzeitHyperbel(r.Peri * 1000, r.Apo * 1000, r.Abstand * 1000,
-                                                   kBahnplotSonnenmasse, hyperbel);
+                                                   konst::Sonnenmasse, hyperbel);
             Transfersonde.vx = -r.Periv;
             Transfersonde.Py = r.Peri * 1000;
             Transfersimulation.zielentfernung = r.Abstand * 1000;
@@ -748,7 +749,7 @@ void TPlanetentransfer::Grafik(const PlanetenEingabe& e)
     TCalcRecord zk;
     zk.Index = static_cast<int>(Planetnamen::Erde);
     zk.art = ASonneInKM;
-    zk.Masse = kBahnplotSonnenmasse;
+    zk.Masse = konst::Sonnenmasse;
     zk.Faktor = 1e6;
     ZeichneTransferbahnen(bahn_aus_tabelle(erde.Abstand, erde.Exzentrizitaet), bahn_aus_tabelle(a / 1000, 1 - e.perihel * 1e9 / a),
                           bahn_aus_tabelle(ziel.Abstand, ziel.Exzentrizitaet), zk);

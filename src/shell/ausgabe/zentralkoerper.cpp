@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "core/astmath.hpp"
+#include "core/konstanten.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "core/umlaufbahnen.hpp"
 
 namespace {
 
-// Mass of the Sun in the Hill and influence radii of a planet.
-constexpr double kSonnenmasseHill = 1.98892e30;
 constexpr double kPi = 3.14159265358979323846;
 
 void einheit_km()
@@ -41,7 +40,7 @@ void sonne(THimmelskoerperEingabe& e, double faktor, double abstand, const char*
     ZentralkoerperEinheitFaktor = faktor;
     e.Abstand = abstand;
     e.Radius = 696265.0;
-    e.Masse = 1.98892e30;
+    e.Masse = konst::Sonnenmasse;
     e.Bezeichnung = "Sonne";
     ZentralkoerperEinheit = einheit;
     ZentralkoerperRotationsgeschwindigkeit = 0.0;
@@ -165,8 +164,8 @@ void SetValues(const THimmelskoerperEingabe& e)
         ZentralkoerperIndex = e.Planet;
         const double m = Planetentabelle[e.Planet].Masse;
         const double d = e.Abstand;
-        ZentralkoerperHillRadius = d * RealPotenz(m / (3.0 * kSonnenmasseHill), 1.0 / 3.0);
-        ZentralkoerperEinflussradius = d * RealPotenz(m / kSonnenmasseHill, 0.4);
+        ZentralkoerperHillRadius = d * RealPotenz(m / (3.0 * konst::Sonnenmasse), 1.0 / 3.0);
+        ZentralkoerperEinflussradius = d * RealPotenz(m / konst::Sonnenmasse, 0.4);
     } else if (e.Auswahl == AMond && mond_gueltig(e.Mond)) {
         ZentralkoerperIndex = e.Mond;
         const Mondtyp& mond = Mondtabelle[e.Mond];

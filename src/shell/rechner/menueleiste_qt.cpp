@@ -4,6 +4,7 @@
 #include "shell/rechner/rechner_dialog.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -12,11 +13,58 @@
 
 #include <utility>
 
+namespace {
+
+// Before a key press reaches the focus widget as a shortcut, Qt asks that
+// widget (ShortcutOverride) whether it keeps the key; a line edit keeps
+// Ctrl+V, Ctrl+B, Ctrl+E, Ctrl+Z and more. This filter, owned by the bar,
+// answers first for every widget of the bar's window: a key that an enabled,
+// visible command of the bar has as its shortcut goes to the shortcut. It
+// watches the application, so it also covers widgets added later, and goes
+// with the bar.
+class Kuerzelvorrang : public QObject {
+public:
+    explicit Kuerzelvorrang(QMenuBar* leiste) : QObject(leiste), leiste_(leiste)
+    {
+        setObjectName(QStringLiteral("Kuerzelvorrang"));
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride || !o->isWidgetType() ||
+            static_cast<QWidget*>(o)->window() != leiste_->window())
+            return false;
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        const QKeySequence taste(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
+        for (const QAction* a : leiste_->findChildren<QAction*>())
+            if (a->isEnabled() && a->isVisible() && !a->menu() && a->shortcuts().contains(taste)) {
+                // Not kept by the widget: the shortcut fires.
+                e->ignore();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    QMenuBar* leiste_;
+};
+
+}  // namespace
+
+void MenuekuerzelHabenVorrang(QMenuBar* leiste)
+{
+    if (!leiste->findChild<QObject*>(QStringLiteral("Kuerzelvorrang"), Qt::FindDirectChildrenOnly))
+        new Kuerzelvorrang(leiste);
+}
+
 QMenuBar* Menueleiste(QWidget* fenster)
 {
     auto* leiste = new QMenuBar(fenster);
     leiste->setObjectName(QStringLiteral("MainMenu1"));
     fenster->layout()->setMenuBar(leiste);
+    MenuekuerzelHabenVorrang(leiste);
     return leiste;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The menu bar of a calculator window with menus and a stop command
-// (the insertion, swing-by, ion and sail windows): the bar, its menus and commands by
-// object name, the lock of the commands while a run is under way, and Esc
-// as the stop key of the window's own run.
+// (the insertion, swing-by, hyperbola, ion and sail windows, the designer):
+// the bar, its menus and commands by object name, the keys of its shortcuts
+// wherever the focus is in the window, the lock of the commands while a run
+// is under way, and Esc as the stop key of the window's own run.
 
 #include <QKeySequence>
 #include <QList>
@@ -18,8 +19,16 @@ class QMenuBar;
 class QWidget;
 class TRechnerDialog;
 
-// A menu bar named "MainMenu1", set as the menu bar of `fenster`'s layout.
+// A menu bar named "MainMenu1", set as the menu bar of `fenster`'s layout,
+// whose shortcuts win wherever the focus is in the window
+// (MenuekuerzelHabenVorrang).
 QMenuBar* Menueleiste(QWidget* fenster);
+// The enabled and visible commands of `leiste` get the keys of their
+// shortcuts wherever the focus is in the bar's window: a field would
+// otherwise keep keys such as Ctrl+V (paste), Ctrl+B and Ctrl+E (cursor
+// movement) or Ctrl+Z (undo) for itself. Keys no command has stay the
+// field's (Shift+Ins still pastes). For a bar not made by Menueleiste.
+void MenuekuerzelHabenVorrang(QMenuBar* leiste);
 // A menu of the bar; its object name is its title without the "&" of the
 // access key ("&Datei" -> "Datei").
 QMenu* Menue(QMenuBar* leiste, const QString& titel);

@@ -10,8 +10,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "charts/bildfenster_window.hpp"
@@ -216,6 +220,62 @@ TEST_F(IonenfensterFenster, Einstellungsdialog)
     EXPECT_TRUE(s->isVisible());
     ASSERT_EQ(meldungen.texte.size(), 1);
     EXPECT_TRUE(meldungen.texte[0].contains("-180 und 360"));
+}
+
+TEST_F(IonenfensterFenster, MenuekuerzelWirkenAuchAusEinemZahlenfeld)
+{
+    // With the focus in "Startentfernung", Ctrl+V opens "Simulationsvorgaben"
+    // instead of pasting, and Ctrl+E starts "Einschwenken in Umlaufbahn"
+    // (its central-body dialog comes first) instead of moving the cursor.
+    TIonentriebwerkSimform& d = oeffnen();
+    // A line edit claims Ctrl+E (end of line) under the X11 key scheme, not
+    // under the offscreen platform's: the field claims it here as on a
+    // desktop.
+    struct NimmtStrgE : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() != QEvent::ShortcutOverride ||
+                static_cast<QKeyEvent*>(e)->keyCombination() != QKeyCombination(Qt::CTRL, Qt::Key_E))
+                return false;
+            e->accept();
+            return true;
+        }
+    } nimmt;
+    d.Startentfernung->installEventFilter(&nimmt);
+    const auto aktiv = [&] {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.Startentfernung->setFocus();
+        d.Startentfernung->setCursorPosition(1);
+    };
+    d.show();
+    IonentriebwerkSimSettingsForm()->hide();
+    d.Startentfernung->setText(QStringLiteral("150"));
+    aktiv();
+    QGuiApplication::clipboard()->setText(QStringLiteral("00"));
+    QTest::keyClick(d.Startentfernung, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(IonentriebwerkSimSettingsForm()->isVisible());
+    EXPECT_EQ(d.Startentfernung->text(), QStringLiteral("150"));
+    IonentriebwerkSimSettingsForm()->hide();
+
+    aktiv();
+    bool koerperdialog = false, einschwenkdialog = false;
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([&](THimmelskoerperEingabeForm* k) {
+        koerperdialog = true;
+        k->reject();
+        // Left with a bad value: the insertion stops at its message.
+        BeimNaechstenModalen<TEinschwenkenFormEingabe>([&](TEinschwenkenFormEingabe* e) {
+            einschwenkdialog = true;
+            e->Startdistanz->setText(QStringLiteral("x"));
+            e->reject();
+        });
+    });
+    MeldungsFaenger meldungen;
+    QTest::keyClick(d.Startentfernung, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(koerperdialog);
+    EXPECT_TRUE(einschwenkdialog);
+    EXPECT_EQ(d.Startentfernung->cursorPosition(), 1);
+    EXPECT_EQ(d.Startentfernung->text(), QStringLiteral("150"));
 }
 
 TEST_F(IonenfensterFenster, TriebwerksUndModuldialogAusDemMenue)

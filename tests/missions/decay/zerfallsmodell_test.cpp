@@ -47,7 +47,7 @@ TEST_F(Lebensdauer, TagetabelleWieDasIntegral)
         double h0, schritte;
     } faelle[] = {{300, 29.07}, {400, 251.20}, {500, 1753.06}, {600, 9980.24}};
     for (const auto& f : faelle) {
-        const AbstiegErgebnis r = AbstiegUeberTage(nullptr, f.h0, 150, 1, 100, 15, 10, 120);
+        const ZerfallsErgebnis r = AbstiegUeberTage(nullptr, f.h0, 150, 1, 100, 15, 10, 120);
         const double integral = lebensdauer_integral(f.h0, 120, 150, 15, 0.01);
         EXPECT_NEAR(r.Wert, integral, integral * 0.0015) << f.h0;
         EXPECT_NEAR(r.Wert, f.schritte, 1e-6) << f.h0;
@@ -117,7 +117,7 @@ TEST_F(Lebensdauer, UmlauftabelleZaehltUmlaeufeUndTage)
     erg::TErgebnisTabelle tab;
     erg::SetGridHeader(tab, {"Umläufe", "Tage", "Höhe [km]", "Sinkrate km/Umlauf"});
     Abstiegswerte.assign(5, TMessrecord{});
-    const AbstiegErgebnis r = AbstiegProUmlauf(tab, 180, 150, 1, 100, 15, 120);
+    const ZerfallsErgebnis r = AbstiegProUmlauf(tab, 180, 150, 1, 100, 15, 120);
     EXPECT_TRUE(r.Hinweis.empty());
     // Period at 180 km (6558 km, GM 3.9858940576e14): 5285.4 s; a
     // revolution of the table is its first 5286 one-second steps ("%4.1f").
@@ -229,7 +229,7 @@ TEST_F(Lebensdauer, AnhaltenUndSchrittgrenzeBehaltenDieZeilen)
     SetzeMaxSimulationsschritte(5000);
     erg::TErgebnisTabelle tab;
     erg::SetGridHeader(tab, {"Tage"});
-    const AbstiegErgebnis r = AbstiegUeberTage(&tab, 400, 150, 1, 100, 15, 1, 120);
+    const ZerfallsErgebnis r = AbstiegUeberTage(&tab, 400, 150, 1, 100, 15, 1, 120);
     EXPECT_DOUBLE_EQ(r.Wert, 50.0);
     EXPECT_NE(r.Hinweis.find("5.000 Rechenschritten"), std::string::npos) << r.Hinweis;
     EXPECT_GT(tab.RowCount(), 3);
@@ -241,7 +241,7 @@ TEST_F(Lebensdauer, AnhaltenUndSchrittgrenzeBehaltenDieZeilen)
     SetzeKeepAlive([] { SimulationAnhalten(); });
     erg::TErgebnisTabelle umlauf;
     erg::SetGridHeader(umlauf, {"Umläufe", "Tage", "Höhe [km]", "Sinkrate km/Umlauf"});
-    const AbstiegErgebnis u = AbstiegProUmlauf(umlauf, 1000, 150, 1, 100, 15, 120);
+    const ZerfallsErgebnis u = AbstiegProUmlauf(umlauf, 1000, 150, 1, 100, 15, 120);
     EXPECT_NE(u.Hinweis.find("angehalten"), std::string::npos) << u.Hinweis;
     EXPECT_GT(u.Wert, 0);
     EXPECT_LT(u.Wert, 2e7);

@@ -1,19 +1,26 @@
-// The menu bar of the calculator windows with menus: object names, the lock
-// of the commands during a run and Esc as the stop key of the window's run.
+// The menu bar of the calculator windows with menus: object names, the
+// commands' shortcuts against the keys of a field, the lock of the commands
+// during a run and Esc as the stop key of the window's run.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <utility>
 
 #include "core/keepalive.hpp"
 #include "core/rechenfehler.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
+#include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner_dialog_test.hpp"
 
 namespace {
@@ -22,10 +29,19 @@ class TMenueFenster : public TRechnerDialog {
 public:
     TMenueFenster() : TRechnerDialog(nullptr, QStringLiteral("MenueFenster"), QStringLiteral("Menü"))
     {
-        new QVBoxLayout(this);
+        auto* l = new QVBoxLayout(this);
+        feld = Zahlfeld("Feld", 34);
+        l->addWidget(feld);
         leiste = Menueleiste(this);
         QMenu* datei = Menue(leiste, QStringLiteral("&Datei"));
         rechnen = Menuebefehl(datei, "Rechnen1", QStringLiteral("&Rechnen"), [this] { ++gerufen; });
+        // Keys a line edit keeps for itself: paste, end of line, undo.
+        for (const auto& b : {std::pair{"Vorgaben1", Qt::Key_V}, std::pair{"Einschwenken1", Qt::Key_E},
+                              std::pair{"Zeit1", Qt::Key_Z}}) {
+            const char* name = b.first;
+            Menuebefehl(datei, name, QString::fromLatin1(name), [this, name] { kuerzel << QString::fromLatin1(name); },
+                        QKeySequence(Qt::CTRL | b.second));
+        }
         leer = Menuebefehl(datei, "Leer1", QStringLiteral("Leer"), [] {});
         leer->setEnabled(false);
         beenden = Menuebefehl(datei, "Beenden1", QStringLiteral("&Beenden"), [] {});
@@ -39,9 +55,29 @@ public:
             schleife();
         });
     }
+    TZahlenEdit* feld;
     QMenuBar* leiste;
     QAction *rechnen, *leer, *beenden, *option, *halt;
     int gerufen = 0, gestoppt = 0;
+    QStringList kuerzel;  // the commands their shortcuts ran
+};
+
+// Claims every key for the widget it watches before any shortcut is looked
+// at, as a line edit does with Ctrl+E (end of line) under the X11 key scheme;
+// the offscreen platform's scheme lets a line edit claim only Ctrl+V and
+// Ctrl+Z of the keys below.
+class NimmtJedeTaste : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride)
+            return false;
+        e->accept();
+        return true;
+    }
 };
 
 struct MenueleisteKit : RechnerDialogTest {};
@@ -59,6 +95,39 @@ TEST_F(MenueleisteKit, NamenUndBefehle)
     f.halt->trigger();
     EXPECT_EQ(f.gerufen, 1);
     EXPECT_EQ(f.gestoppt, 1);
+}
+
+TEST_F(MenueleisteKit, KuerzelDerBefehleGehenDenTastenDesFeldesVor)
+{
+    // With the focus in a number field, Ctrl+V, Ctrl+E and Ctrl+Z run the
+    // window's commands instead of pasting, moving the cursor or undoing;
+    // keys no command has stay the field's.
+    TMenueFenster f;
+    NimmtJedeTaste nimmt;
+    f.feld->installEventFilter(&nimmt);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.feld->setFocus();
+    f.feld->setText(QStringLiteral("34"));
+    QTest::keyClicks(f.feld, QStringLiteral("5"));
+    f.feld->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("00"));
+    for (const Qt::Key taste : {Qt::Key_V, Qt::Key_E, Qt::Key_Z})
+        QTest::keyClick(f.feld, taste, Qt::ControlModifier);
+    EXPECT_EQ(f.kuerzel, QStringList({"Vorgaben1", "Einschwenken1", "Zeit1"}));
+    EXPECT_EQ(f.feld->text(), QStringLiteral("345"));
+    EXPECT_EQ(f.feld->cursorPosition(), 1);
+    QTest::keyClick(f.feld, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(f.feld->text(), QStringLiteral("30045"));
+
+    // While a run locks the commands, their keys are the field's again.
+    f.lauf([&] {
+        for (const Qt::Key taste : {Qt::Key_V, Qt::Key_E})
+            QTest::keyClick(f.feld, taste, Qt::ControlModifier);
+    });
+    EXPECT_EQ(f.feld->text(), QStringLiteral("3000045"));
+    EXPECT_EQ(f.kuerzel.size(), 3);
 }
 
 TEST_F(MenueleisteKit, LaufSperrtDieBefehleAufJedemWeg)

@@ -1,0 +1,7 @@
+#include "t/drei.hpp"
+
+namespace {
+template <class T>
+struct Behaelter {};
+void f() { struct Text { }; }
+}  // namespace
