@@ -748,6 +748,15 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     EXPECT_LT(peri1, 0.0);
     EXPECT_GT(apo1, 0.0);
     EXPECT_LT(apo1, 2501.0);
+    // Stage 2, the last that burns, burns to the end of the table as in the
+    // full run: its orbit is the one the full run ends on, but for the
+    // surface speed, which the per-stage runs take at the equator (465,1
+    // m/s, not 465,1 cos 39,26 = 360,0 m/s): within 1 %. (Not the orbit at
+    // stage 1's burnout, before the 3-s coast.)
+    const double peri = wert(mit_stufe_4, "Perigäum / Apogäum");
+    const double apo = wert(mit_stufe_4, "Perigäum / Apogäum", 3);
+    EXPECT_NEAR(wert(mit_stufe_4, "Stufe 2 Perigäum / Apogäum"), peri, std::fabs(peri) * 0.01);
+    EXPECT_NEAR(wert(mit_stufe_4, "Stufe 2 Perigäum / Apogäum", 3), apo, std::fabs(apo) * 0.01);
 
     // The 1000 kg of stage 4, which never burns, leave with the first row:
     // stage 1 flies as without them.
