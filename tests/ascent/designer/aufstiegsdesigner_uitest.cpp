@@ -704,7 +704,8 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     // 10200 + 2300 + 300 (+ 50 fairing) kg, 9250 kg less at burnout:
     //   peak speed <= 3688,0 ln(12850 / 3550) = 4744,2 m/s,
     //   peak speed >= 3155,0 ln(12800 / 3600) - 9,798 m/s^2 * 152 s = 2512,9 m/s
-    //   less its drag.
+    //   less its drag, at most the full run's largest drag deceleration
+    //   ("MaxQ", the same flight up to stage 1's burnout) over 152 s.
     // Stage 2: 2050/400 = 5,125 kg/s at most 1,0135 * 25,8 kN:
     //   peak speed <= 4744,2 + 5102,1 ln(2650 / 550) = 12766,7 m/s.
     // Stage 1 climbs at most 4744,2 m/s * 152 s = 721 km while it burns and
@@ -732,7 +733,9 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     const double v1 = wert(mit_stufe_4, "Stufe 1 Maximalgeschwindigkeit");
     const double v2 = wert(mit_stufe_4, "Stufe 2 Maximalgeschwindigkeit");
     EXPECT_LE(v1, 4744.2);
-    EXPECT_GE(v1, 2512.9 - 300.0);
+    const double max_q = wert(mit_stufe_4, "MaxQ / Zeitpunkt:");
+    ASSERT_GT(max_q, 0.0);
+    EXPECT_GE(v1, 2512.9 - max_q * 152.0);
     EXPECT_GT(v2, v1);
     EXPECT_LE(v2, 12766.7);
     EXPECT_TRUE(std::isnan(wert(mit_stufe_4, "Stufe 3 Maximalgeschwindigkeit")));  // the empty stage
