@@ -17,7 +17,9 @@
 // - a run stopped before it starts ends where it first looks at the stop
 //   flag, returns false, says so, and keeps its rows: those it flew are the
 //   complete run's, the others are as filled;
-// - a per-stage run of an empty stage does nothing;
+// - a per-stage run of an empty stage does nothing; one of a filled stage
+//   flies, up to the last burnout of its stages, the masses of the whole
+//   vehicle's rows;
 // - a trial on kept rows gives the rows and results of a fresh run.
 #include "fuzz/fuzz_hilfe.hpp"
 
@@ -389,8 +391,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         try {
             const bool lief = StufenbahnRechnen(m, stufe, programm, f.stufenlauf, f.dt);
             FUZZ_PRUEFE(lief != leer, "a per-stage run of an empty stage, or none of a filled one");
-            if (lief)
+            if (lief) {
                 lauf_pruefen(stufe, stufe.Aufstiegsdaten.size(), "per-stage run");
+                // Up to the last burnout of its stages it flies the whole
+                // vehicle's masses (unless the whole vehicle is refused).
+                TAufstiegslauf ganz;
+                bool ganz_gefuellt = true;
+                try {
+                    AufstiegsdatenFuellen(m, ganz, std::clamp(m.Stufenzahl, 1, 6), f.dt);
+                } catch (const Rechenfehler&) {
+                    ganz_gefuellt = false;
+                }
+                const double t_ende = LetzterBrennschluss(m, stufe.Zeitplan, f.stufenlauf);
+                for (std::size_t j = 0; ganz_gefuellt && j < ganz.Aufstiegsdaten.size() &&
+                                        j < stufe.Aufstiegsdaten.size() && ganz.Aufstiegsdaten[j].t <= t_ende;
+                     ++j)
+                    FUZZ_PRUEFE(bits_gleich(stufe.Aufstiegsdaten[j].Masse, ganz.Aufstiegsdaten[j].Masse),
+                                "the per-stage run's " + zeile_text(j) + " while its stages burn has the mass " +
+                                    fuzz::zeige(stufe.Aufstiegsdaten[j].Masse) + ", the whole vehicle's " +
+                                    fuzz::zeige(ganz.Aufstiegsdaten[j].Masse));
+            }
         } catch (const Rechenfehler& e) {
             FUZZ_PRUEFE(!leer && *e.what() != '\0', "a per-stage run refused without a text");
         }

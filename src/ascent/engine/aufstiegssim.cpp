@@ -481,7 +481,11 @@ public:
                 e_.Index = j;
                 e_.Maxhoehe = std::max(e_.Maxhoehe, hoehe_);
             }
-            const bool aus = C.Schub == 0 && P.Schub > 0 && (Alt || C.v > 0);
+            // The burnout is the row where the thrust ends, the vacuum thrust
+            // included: an upper stage without sea-level thrust burns too
+            // (its burnout row would otherwise go unseen and a stage would
+            // report the orbit of an earlier one).
+            const bool aus = brennt(P) && !brennt(C) && (Alt || C.v > 0);
             if (aus) {
                 ZeilenBahnelemente(lauf_, var, j);
                 e_.Spitzengeschwindigkeit = C.v;
@@ -496,7 +500,10 @@ public:
         }
         e_.Index = j_letzt;
         const int i = std::clamp(e_.Index, 0, letzte);
-        if (!brennschluss) {
+        // Without a burnout, or with the stages still burning in the last
+        // row flown (a stage that burns to the end of the table), the orbit
+        // and speed of that row.
+        if (!brennschluss || brennt(z_[static_cast<std::size_t>(i)])) {
             ZeilenBahnelemente(lauf_, var, i);
             e_.Spitzengeschwindigkeit = z_[static_cast<std::size_t>(i)].v;
         }
@@ -513,6 +520,8 @@ public:
     }
 
 private:
+    static bool brennt(const TAufstiegssimRecord& z) { return z.Schub > 0 || z.SchubVakuum > 0; }
+
     double schubkraft(double Fs, double Fv, double p) const {
         if (erde_) return Fs + (p0_ - p) * (Fv - Fs);
         if (!(p0_ > 0.0)) return Fv;  // no atmosphere

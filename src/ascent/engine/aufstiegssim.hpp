@@ -47,7 +47,10 @@
 // phase's burn when one ran.
 bool AufstiegSimulieren(TAufstiegslauf& lauf);
 // Short powered run of a partial stack (per-stage trajectories): no events,
-// no coast, no stop conditions; ends when the height falls below 0.
+// no coast, no stop conditions; ends when the height falls below 0. Bahn and
+// Spitzengeschwindigkeit are those of the last burnout (the row where sea-
+// level and vacuum thrust both end), or of the last row flown when none came
+// or the stages still burn there.
 void StufenbahnSimulieren(TAufstiegslauf& lauf);
 // The same two for the second engine.
 bool AufstiegSimulierenAlt(TAufstiegslauf& lauf);

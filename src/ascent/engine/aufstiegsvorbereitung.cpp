@@ -241,10 +241,15 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
     // Only the stages 1..n thrust: after their last burnout the rows carry
     // no thrust and no consumption. Partial stacks: after the burnout of
     // each of the next two stages the rows carry the dry mass and area of
-    // the stage below it. Stages without full mass are no stages here (one
-    // between two filled stages would put a dry mass of 0 into the rows):
-    // "next" and "below" skip them. Both touch only rows at the end of the
-    // table.
+    // the stage below it, which flies on alone. Stages without full mass
+    // are no stages here (one between two filled stages would put a dry
+    // mass of 0 into the rows): "next" and "below" skip them. A stage that
+    // is gone by the last burnout of the stages 1..n (one without a burn, or
+    // one burning beside them) ends nothing: while the stages 1..n burn, the
+    // rows carry the whole stack as in the full run, never the dry mass of a
+    // single stage (which would push that mass with the thrust of the whole
+    // stack). So all of this touches only the rows after that burnout, at
+    // the end of the table.
     const double t_ende = LetzterBrennschluss(m, lauf.Zeitplan, n);
     struct Teilstapel {
         int stufe;     // its burnout ends the stack above
@@ -255,30 +260,24 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
     int darunter = 0;
     for (int i = 1; i <= S; ++i) {
         if (!(m.VollM[static_cast<std::size_t>(i)] > 0)) continue;
-        if (i > n && anzahl_teile < 2 && darunter > 0) teile[anzahl_teile++] = {i, darunter};
+        // A stage gone by then is one of the next two all the same (stufe 0).
+        if (i > n && anzahl_teile < 2 && darunter > 0)
+            teile[anzahl_teile++] = {st[i].brennschluss() > t_ende ? i : 0, darunter};
         darunter = i;
     }
-    auto geaendert = [&](double t) {
-        if (t > t_ende) return true;
-        for (int k = 0; k < anzahl_teile; ++k)
-            if (t >= st[teile[k].stufe].brennschluss()) return true;
-        return false;
-    };
     std::size_t ab = zeilen.size();
-    while (ab > 0 && geaendert(zeilen[ab - 1].t)) --ab;
+    while (ab > 0 && zeilen[ab - 1].t > t_ende) --ab;
     if (erste_ohne_masse >= static_cast<int>(ab)) erste_ohne_masse = -1;  // looked at again below
     std::string feld_ohne_masse = "Vollmasse1";
     for (std::size_t j = ab; j < zeilen.size(); ++j) {
         auto& z = zeilen[j];
-        if (z.t > t_ende) {
-            z.Masse = stapelmasse(z.t, nullptr);
-            z.Schub = 0;
-            z.SchubVakuum = 0;
-            z.Farbe = 0;
-        }
+        z.Masse = stapelmasse(z.t, nullptr);
+        z.Schub = 0;
+        z.SchubVakuum = 0;
+        z.Farbe = 0;
         int getragen = 0;  // the stage whose dry mass the row carries
         for (int k = 0; k < anzahl_teile; ++k)
-            if (z.t >= st[teile[k].stufe].brennschluss()) {
+            if (teile[k].stufe > 0 && z.t >= st[teile[k].stufe].brennschluss()) {
                 getragen = teile[k].darunter;
                 z.Masse = m.LeerM[static_cast<std::size_t>(getragen)];
                 z.Flaecheseite = m.Flaeche[static_cast<std::size_t>(getragen)];

@@ -57,7 +57,9 @@ double LetzterBrennschluss(const TAufstiegsmodell& m, const TStufenzeitplan& pla
 // propellant is used up row by row from ignition on. In a per-stage run the
 // rows after the burnout of each of the next two stages with full mass
 // carry the dry mass and area of the stage with full mass below it (empty
-// stages count as absent).
+// stages count as absent); a stage gone by the last burnout of the stages
+// 1..n changes no row, so the rows in which the stages 1..n burn carry the
+// masses of the full run.
 // With MaxG > 0, rows whose vacuum thrust would accelerate the vehicle by
 // more than MaxG have thrust and propellant flow lowered by the same factor;
 // such a stage burns until its propellant is gone, and a stage whose

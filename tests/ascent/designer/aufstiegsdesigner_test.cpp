@@ -9,6 +9,7 @@
 #include "ascent/designer/aufstiegsdesigner.hpp"
 #include "ascent/designer/aufstiegsdesigner_ausgabe.hpp"
 #include "ascent/designer_test_hilfe.hpp"
+#include "ascent/engine/aufstiegsvorbereitung.hpp"
 #include "vehicles/editors/zorbel_editor.hpp"
 
 using namespace designer_test;
@@ -437,6 +438,71 @@ TEST_F(DesignerTest, LeereStufeUnterEinerGefuelltenFliegtWieOhneSie)
         ADD_FAILURE() << "nicht abgelehnt";
     } catch (const Rechenfehler& e) {
         EXPECT_EQ(e.Feld(), "Leermasse1");
+    }
+}
+
+TEST_F(DesignerTest, MitgelieferteZorbelnMitEinerZusaetzlichenStufeFliegenIhreStufenPhysikalisch)
+{
+    // Each shipped vehicle with one of its empty stages filled as a user
+    // types it: 1000 kg of full mass alone (never burning, gone after lift-
+    // off), or a small stage of its own (1000/100 kg, 30 kN for 50 s from
+    // lift-off, burning beside the first stage). Every per-stage run, with
+    // either engine at 1-s steps, stays within what a launcher can reach
+    // (a stage pushing a single dry mass reached 122 564 m/s): no peak speed
+    // of 20 000 m/s, no height beyond 100 000 km, no periapsis below the
+    // centre of the Earth; while its stages burn, a per-stage run carries
+    // the masses of the whole vehicle's rows.
+    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
+    const Dateiergebnis datei = ZorbeldateiLesen("Zorbel.qivdat");
+    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
+    ASSERT_TRUE(datei.ok);
+    ASSERT_EQ(Zorbelanzahl, 10);
+    struct Fuellung {
+        const char* name;
+        double voll, leer, schub, dauer;
+    } const fuellungen[] = {{"nur Vollmasse", 1000, 0, 0, 0}, {"kleine Stufe", 1000, 100, 30, 50}};
+    for (int nr = 1; nr <= Zorbelanzahl; ++nr) {
+        const std::string name = Zorbelliste[static_cast<std::size_t>(nr)].Name;
+        for (std::size_t i = 1; i <= 6; ++i)
+            for (const Fuellung& f : fuellungen)
+                for (bool einfach : {true, false}) {
+                    if (Zorbelliste[static_cast<std::size_t>(nr)].Vollmasse[i] != 0)
+                        continue;
+                    TAufstiegsdesigner d = gebunden(nr, 3);
+                    SCOPED_TRACE(name + ", Stufe " + std::to_string(i) + ": " + f.name +
+                                 (einfach ? ", Einfach" : ""));
+                    d.Felder.Vollmasse[i] = f.voll;
+                    d.Felder.Leermasse[i] = f.leer;
+                    d.Felder.Schub[i] = d.Felder.Schubboden[i] = f.schub;
+                    d.Felder.Dauer[i] = f.dauer;
+                    d.Felder.Zuendung[i] = 0;
+                    d.Felder.Anzahl[i] = 1;
+                    d.Felder.Einfach = einfach;
+                    d.FelderLesen();
+                    const TAufstiegsmodell& m = d.Modell;
+                    TUmlenkVorgabe programm;
+                    WinkelprogrammAufbauen(m, programm);
+                    TAufstiegslauf ganz, stufe;
+                    AufstiegsdatenFuellen(m, ganz, m.Stufenzahl, 1.0);
+                    int laeufe = 0;
+                    for (int k = 1; k < m.Stufenzahl; ++k) {
+                        if (!StufenbahnRechnen(m, stufe, programm, k, 1.0))
+                            continue;
+                        ++laeufe;
+                        const TErgebnisRecord& e = stufe.Aufstiegsergebnis;
+                        EXPECT_LT(e.Spitzengeschwindigkeit, 20000.0) << "Stufe " << k;
+                        EXPECT_GT(e.Spitzengeschwindigkeit, 0.0) << "Stufe " << k;
+                        EXPECT_LT(e.Maxhoehe, 100000.0) << "Stufe " << k;
+                        EXPECT_GT(e.Bahn.Peri, -Startvorgaben.VorgabeKoerperradius / 1000.0) << "Stufe " << k;
+                        const double t_ende = LetzterBrennschluss(m, stufe.Zeitplan, k);
+                        ASSERT_EQ(stufe.Aufstiegsdaten.size(), ganz.Aufstiegsdaten.size());
+                        for (std::size_t j = 0; j < ganz.Aufstiegsdaten.size() && ganz.Aufstiegsdaten[j].t <= t_ende;
+                             ++j)
+                            ASSERT_EQ(stufe.Aufstiegsdaten[j].Masse, ganz.Aufstiegsdaten[j].Masse)
+                                << "Stufe " << k << ", " << ganz.Aufstiegsdaten[j].t << " s";
+                    }
+                    EXPECT_GT(laeufe, 0);
+                }
     }
 }
 

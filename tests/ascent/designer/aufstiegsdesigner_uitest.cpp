@@ -669,3 +669,104 @@ TEST_F(DesignerFenster, DatenbankstufenLoeschenUndWaehlen)
     EXPECT_EQ(anwendung::Anwendungsdaten().Sicherungstufe.SchubVakuum, 20.0);
     EXPECT_EQ(feld(d, "Vollmasse1"), 0.0);
 }
+
+namespace {
+
+// The vehicles shipped with the program in Zorbelliste; the data folder
+// afterwards is the test's own.
+void mitgelieferte_zorbeln_laden()
+{
+    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
+    const Dateiergebnis e = ZorbeldateiLesen("Zorbel.qivdat");
+    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
+    ASSERT_TRUE(e.ok);
+}
+
+int zorbel_nummer(const std::string& name)
+{
+    for (int i = 1; i <= Zorbelanzahl; ++i)
+        if (Zorbelliste[static_cast<std::size_t>(i)].Name == name)
+            return i;
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRaketengleichung)
+{
+    // "Electron" (stage 1: 10200/950 kg, 192/224 kN over 152 s; stage 2:
+    // 2300/250 kg, 0/25,8 kN over 400 s from 155 s; payload 300 kg, fairing
+    // 50 kg; vertical flight) with 1000 kg typed into stage 4's full mass and
+    // stage 3 left empty, run through the window as a user does it.
+    // Stage 1 burns 9250/152 = 60,855 kg/s; its thrust lies between the
+    // sea-level 192 kN and 192 + 1,0135 * 32 = 224,43 kN, so its exhaust
+    // speed between 3155,0 and 3688,0 m/s. The stack of stage 1 weighs
+    // 10200 + 2300 + 300 (+ 50 fairing) kg, 9250 kg less at burnout:
+    //   peak speed <= 3688,0 ln(12850 / 3550) = 4744,2 m/s,
+    //   peak speed >= 3155,0 ln(12800 / 3600) - 9,798 m/s^2 * 152 s = 2512,9 m/s
+    //   less its drag, at most the full run's largest drag deceleration
+    //   ("MaxQ", the same flight up to stage 1's burnout) over 152 s.
+    // Stage 2: 2050/400 = 5,125 kg/s at most 1,0135 * 25,8 kN:
+    //   peak speed <= 4744,2 + 5102,1 ln(2650 / 550) = 12766,7 m/s.
+    // Stage 1 climbs at most 4744,2 m/s * 152 s = 721 km while it burns and
+    // then coasts up from there with at most 4744,2 m/s: below 2501 km.
+    mitgelieferte_zorbeln_laden();
+    RegistriereDesigner();
+    QWidget haupt;
+    (*menu::MenuBefehl("Aufstiegsbahnen1Click"))(&haupt);
+    const auto fenster = OffeneFenster<TAufstiegsbahnEingabeForm>();
+    ASSERT_EQ(fenster.size(), 1);
+    TAufstiegsbahnEingabeForm& d = *fenster.front();
+    aktiv_zeigen(d);
+    MeldungsFaenger meldungen;
+    const int electron = zorbel_nummer("Electron");
+    ASSERT_GT(electron, 0);
+    waehlen(d, electron);
+    ASSERT_EQ(d.Bezeichnung->title(), QStringLiteral("Electron"));
+    d.Feld(QStringLiteral("Vollmasse4"))->setText(QStringLiteral("1000"));
+    RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
+    d.Einfach->setChecked(true);
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.value(0).toStdString();
+
+    const erg::TErgebnisTabelle mit_stufe_4 = erg::ErgTab();
+    const double v1 = wert(mit_stufe_4, "Stufe 1 Maximalgeschwindigkeit");
+    const double v2 = wert(mit_stufe_4, "Stufe 2 Maximalgeschwindigkeit");
+    EXPECT_LE(v1, 4744.2);
+    const double max_q = wert(mit_stufe_4, "MaxQ / Zeitpunkt:");
+    ASSERT_GT(max_q, 0.0);
+    EXPECT_GE(v1, 2512.9 - max_q * 152.0);
+    EXPECT_GT(v2, v1);
+    EXPECT_LE(v2, 12766.7);
+    EXPECT_TRUE(std::isnan(wert(mit_stufe_4, "Stufe 3 Maximalgeschwindigkeit")));  // the empty stage
+    const double h1 = wert(mit_stufe_4, "Stufe 1 Maximalhöhe/Weite");
+    EXPECT_GT(h1, 0.0);
+    EXPECT_LT(h1, 2501.0);
+    // Stage 1 falls back (suborbital): its orbit at burnout dips below the
+    // surface, never below the centre of the Earth, and reaches no higher
+    // than the energy allows.
+    const double peri1 = wert(mit_stufe_4, "Stufe 1 Perigäum / Apogäum");
+    const double apo1 = wert(mit_stufe_4, "Stufe 1 Perigäum / Apogäum", 3);
+    EXPECT_GT(peri1, -6378.1);
+    EXPECT_LT(peri1, 0.0);
+    EXPECT_GT(apo1, 0.0);
+    EXPECT_LT(apo1, 2501.0);
+    // Stage 2, the last that burns, burns to the end of the table as in the
+    // full run: its orbit is the one the full run ends on, but for the
+    // surface speed, which the per-stage runs take at the equator (465,1
+    // m/s, not 465,1 cos 39,26 = 360,0 m/s): within 1 %. (Not the orbit at
+    // stage 1's burnout, before the 3-s coast.)
+    const double peri = wert(mit_stufe_4, "Perigäum / Apogäum");
+    const double apo = wert(mit_stufe_4, "Perigäum / Apogäum", 3);
+    EXPECT_NEAR(wert(mit_stufe_4, "Stufe 2 Perigäum / Apogäum"), peri, std::fabs(peri) * 0.01);
+    EXPECT_NEAR(wert(mit_stufe_4, "Stufe 2 Perigäum / Apogäum", 3), apo, std::fabs(apo) * 0.01);
+
+    // The 1000 kg of stage 4, which never burns, leave with the first row:
+    // stage 1 flies as without them.
+    d.Feld(QStringLiteral("Vollmasse4"))->setText(QStringLiteral("0"));
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    EXPECT_NEAR(wert(erg::ErgTab(), "Stufe 1 Maximalgeschwindigkeit"), v1, 1.0);
+    EXPECT_NEAR(wert(erg::ErgTab(), "Stufe 1 Maximalhöhe/Weite"), h1, 1.0);
+    EXPECT_TRUE(meldungen.texte.isEmpty());
+    d.close();
+}

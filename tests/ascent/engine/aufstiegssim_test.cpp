@@ -533,6 +533,76 @@ TEST_F(Aufstieg, StufenbahnEndetAmBoden) {
     }
 }
 
+TEST_F(Aufstieg, StufenbahnNimmtDenBrennschlussIhrerLetztenStufe) {
+    // The per-stage run of stage 2 reports the orbit and speed at the end of
+    // stage 2's burn, also when that stage has no sea-level thrust (an upper
+    // stage burning on its vacuum thrust alone) and when it burns to the
+    // end of the table (the stage above it never burns). Both follow a coast
+    // after stage 1, whose burnout row must not stand for stage 2's. From the
+    // equator the orbit belongs to the row's position and its velocity with
+    // the surface speed added to x (no offset); worked here from the energy
+    // and angular momentum of that state.
+    struct Fall {
+        const char* name;
+        void (*aendern)(TAufstiegsmodell&);
+        double t_aus;  // time of the row whose orbit is reported
+    };
+    const Fall faelle[] = {
+        {"Oberstufe ohne Bodenschub",
+         [](TAufstiegsmodell& m) {
+             m.Schub[2] = 0;  // vacuum thrust 180 kN
+             m.Zuendzeiten[2] = 155;
+             m.Stufenzahl = 3;
+             m.VollM[3] = 5000;
+             m.LeerM[3] = 500;
+             m.Dauer[3] = 100;
+             m.Zuendzeiten[3] = 560;
+             m.Schub[3] = m.SchubV[3] = 50;
+             m.Anzahl[3] = 1;
+         },
+         555.04},
+        {"Stufe brennt bis zum Tabellenende",
+         [](TAufstiegsmodell& m) {
+             m.Zuendzeiten[2] = 155;
+             m.Stufenzahl = 3;
+             m.VollM[3] = 1000;  // never burns
+             m.Anzahl[3] = 1;
+         },
+         554.96},
+    };
+    for (const Fall& f : faelle)
+        for (bool einfach : {true, false}) {
+            SCOPED_TRACE(std::string(f.name) + (einfach ? ", Einfach" : ""));
+            auto m = beispiel();
+            m.VorgabeGeoBreite = 0;
+            m.Einfach = einfach;
+            f.aendern(m);
+            TUmlenkVorgabe p;
+            WinkelprogrammAufbauen(m, p);
+            TAufstiegslauf lauf;
+            ASSERT_TRUE(StufenbahnRechnen(m, lauf, p, 2, 0.04));
+            const auto& e = lauf.Aufstiegsergebnis;
+            const auto& z = lauf.Aufstiegsdaten;
+            const std::size_t j = static_cast<std::size_t>(std::lround(f.t_aus / 0.04));
+            ASSERT_LE(j, static_cast<std::size_t>(e.Index));
+            ASSERT_NEAR(z[j].t, f.t_aus, 1e-6);
+            EXPECT_EQ(e.Spitzengeschwindigkeit, z[j].v);
+            const double mu = 6.67408e-11 * m.VorgabeKoerpermasse;
+            const double rx = z[j].sx, ry = z[j].sy, rz = z[j].sz;
+            const double vx = z[j].vx + m.VorgabeStartv + m.VorgabeRotationsgeschwindigkeit, vy = z[j].vy,
+                         vz = z[j].vz;
+            const double r = std::sqrt(rx * rx + ry * ry + rz * rz);
+            const double energie = (vx * vx + vy * vy + vz * vz) / 2 - mu / r;
+            const double hx = ry * vz - rz * vy, hy = rz * vx - rx * vz, hz = rx * vy - ry * vx;
+            const double h2 = hx * hx + hy * hy + hz * hz;
+            const double a = -mu / (2 * energie);
+            const double ex = std::sqrt(1 + 2 * energie * h2 / (mu * mu));
+            const double R = m.VorgabeKoerperradius;
+            EXPECT_NEAR(e.Bahn.Peri, (a * (1 - ex) - R) / 1000.0, 0.01);
+            EXPECT_NEAR(e.Bahn.apo, (a * (1 + ex) - R) / 1000.0, 0.01);
+        }
+}
+
 TEST_F(Aufstieg, EntarteteLaeufeBleibenDefiniert) {
     // Contexts no designer would make, through every entry point: one row,
     // an Index outside the table, the vehicle at the body's centre, rows of
