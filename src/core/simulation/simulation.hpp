@@ -179,6 +179,14 @@ using NKoerperRueckruf = std::function<bool(Koerperarray&, TSimType&)>;
 // when the callback returns false.
 void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRueckruf& rueckruf = {});
 // Planar fly-by of the probe at the planet, both around sim.Masse; always false.
+// The row of a pass through the sphere of influence (Vobeiflugsdaten) is
+// refreshed once a day, when the probe leaves and when the run ends inside;
+// a run that ends inside turns Einflussphaeredate and Einflussphaeredv into
+// the time spent inside and the change of the relative speed, as leaving
+// does. With Burnerfolgt the run ends at the burn, and its least distance
+// (Mindist, MindistV, MindVFlucht, Reisedauerplanet) takes in the path of
+// copies of the bodies after the burn up to the closest approach (or the
+// surface, or Maxzeit).
 bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim);
 // The same physics for a capture on arrival, without series; always false.
 bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim);
