@@ -197,8 +197,12 @@ void DeltaVManoeverAnwenden(TSimType& sim, Himmelskoerper& sonde, const Himmelsk
 // Coast runs and distance searches (planar, around sim.Masse at the origin)
 
 // True when the stop test ended the run, false when the time limit (or the
-// stop command, or a cap) did. Path into SondenBahnpunkte.
-bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim);
+// stop command, or a cap) did. Path into SondenBahnpunkte. With a surface
+// radius above 0 (m from the centre) the coast also ends at the first step
+// that takes the body below it (false, Laufende::Aufschlag); the distance
+// after that step is then the body's Currentdistance and the record's, and
+// its Minimum takes it in.
+bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche = 0.0);
 // Ends after the body has passed Maxentfernung once and come back; true when
 // that happened, false when the time limit, the 5 s computing-time cap, the
 // stop command or the step cap ended it.

@@ -132,10 +132,10 @@ constexpr const char* kApsidenUnbestimmt =
 // condition reads "go on while it holds", so a NaN ends the run.
 bool flug_weiter(const Himmelskoerper& k, const TSimType& sim, bool segel, Laufende& grund,
                  const char*& meldung) {
-    // A sail that reaches the surface of the central body (sim.Radius) ends
-    // there: below it the thermosphere's density grows without bound and
-    // the path would go on through the body.
-    if (segel && sim.Radius > 0 && sim.Currentdistance < sim.Radius) {
+    // A flight that reaches the surface of the central body (sim.Radius)
+    // ends there: the path would go on through the body (and for the sail
+    // the thermosphere's density grows without bound below it).
+    if (sim.Radius > 0 && sim.Currentdistance < sim.Radius) {
         grund = Laufende::Aufschlag;
         return false;
     }

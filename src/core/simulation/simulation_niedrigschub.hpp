@@ -114,7 +114,9 @@ void IonenSpiralSimulation(Himmelskoerper& sonde, TSimType& sim);
 // distance band. Ends by the time limit, a negative propellant, a mass that
 // is no longer positive, or the stop condition of
 // sim.Ionentriebwerk.Settings.Abbruchbedingung (apsides of Endbahn, which
-// is refreshed at the waypoints).
+// is refreshed at the waypoints). Mindist and Maxentfernung follow the
+// probe's Minimum and Maximum. A flight that comes below sim.Radius (when
+// above 0) ends there (Laufende::Aufschlag).
 void IonenantriebFlugSimulation(Himmelskoerper& sonde, TSimType& sim);
 
 // Solar-sail flight with SonnensegelBeschleunigung, along the velocity
