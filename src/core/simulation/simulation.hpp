@@ -177,6 +177,14 @@ using NKoerperRueckruf = std::function<bool(Koerperarray&, TSimType&)>;
 // when the callback returns false.
 void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRueckruf& rueckruf = {});
 // Planar fly-by of the probe at the planet, both around sim.Masse; always false.
+// The row of a pass through the sphere of influence (Vobeiflugsdaten) is
+// refreshed once a day, when the probe leaves and when the run ends inside;
+// a run that ends inside turns Einflussphaeredate and Einflussphaeredv into
+// the time spent inside and the change of the relative speed, as leaving
+// does. With Burnerfolgt the run ends at the burn, and its least distance
+// (Mindist, MindistV, MindVFlucht, Reisedauerplanet) takes in the path of
+// copies of the bodies after the burn up to the closest approach (or the
+// surface, or Maxzeit).
 bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim);
 // The same physics for a capture on arrival, without series; always false.
 bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim);
@@ -187,8 +195,12 @@ void DeltaVManoeverAnwenden(TSimType& sim, Himmelskoerper& sonde, const Himmelsk
 // Coast runs and distance searches (planar, around sim.Masse at the origin)
 
 // True when the stop test ended the run, false when the time limit (or the
-// stop command, or a cap) did. Path into SondenBahnpunkte.
-bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim);
+// stop command, or a cap) did. Path into SondenBahnpunkte. With a surface
+// radius above 0 (m from the centre) the coast also ends at the first step
+// that takes the body below it (false, Laufende::Aufschlag); the distance
+// after that step is then the body's Currentdistance and the record's, and
+// its Minimum takes it in.
+bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche = 0.0);
 // Ends after the body has passed Maxentfernung once and come back; true when
 // that happened, false when the time limit, the 5 s computing-time cap, the
 // stop command or the step cap ended it.

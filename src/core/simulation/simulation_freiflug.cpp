@@ -39,7 +39,7 @@ void SetzeFreiflugRechenzeit(long long millisekunden) {
     rechenzeit_grenze = millisekunden > 0 ? std::chrono::milliseconds(millisekunden) : standard_rechenzeit;
 }
 
-bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim) {
+bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche) {
     if (!pruefe(k, sim)) return false;
     sim.Abbruchzeit = 0.0;
     BahnelementeAusHimmelskoerper(k, sim.Startbahn, sim.Masse);
@@ -64,6 +64,18 @@ bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim) {
             naechster_punkt += sim.Wegepunkteintervall;
         }
         sim.Abbruchzeit += h;
+
+        // The surface: the coast ends where it hits the body instead of
+        // flying on through it.
+        if (oberflaeche > 0) {
+            const double r_neu = Laenge2D(k.Px, k.Py);
+            if (r_neu < oberflaeche) {
+                sim.Currentdistance = k.Currentdistance = r_neu;
+                if (r_neu < k.Minimum) k.Minimum = r_neu;
+                grund = Laufende::Aufschlag;
+                break;
+            }
+        }
 
         bool test = false;
         if (sim.Abbruchkriterium == DistanzErreicht)

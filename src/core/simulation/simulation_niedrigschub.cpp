@@ -132,6 +132,13 @@ constexpr const char* kApsidenUnbestimmt =
 // condition reads "go on while it holds", so a NaN ends the run.
 bool flug_weiter(const Himmelskoerper& k, const TSimType& sim, bool segel, Laufende& grund,
                  const char*& meldung) {
+    // A flight that reaches the surface of the central body (sim.Radius)
+    // ends there: the path would go on through the body (and for the sail
+    // the thermosphere's density grows without bound below it).
+    if (sim.Radius > 0 && sim.Currentdistance < sim.Radius) {
+        grund = Laufende::Aufschlag;
+        return false;
+    }
     grund = Laufende::Kriterium;
     if (!(sim.Abbruchzeit < sim.Maxzeit)) {
         grund = Laufende::Zeitlimit;
@@ -508,11 +515,30 @@ void SonnensegelFlugSimulation(Himmelskoerper& k, TSimType& sim) {
         setze_ende(Laufende::Eingabefehler, 0, "Die Masse des Sonnensegels muss eine Zahl größer als 0 sein.");
         return;
     }
+    // The least and greatest distance of the flight, its start included,
+    // for the run report: the least with the speed, the time and the margin
+    // below the escape speed there. (The probe's own Minimum and Maximum
+    // follow the common step.) Without them the report would read the
+    // record's earlier values, 0 in a fresh one: a least distance at the
+    // centre and an impact on a flight that never came near the surface.
+    const auto annaeherung = [&sim](double r, double v, double t) {
+        sim.Mindist = r;
+        sim.MindistV = v;
+        sim.Reisedauerplanet = t;
+        sim.MindVFlucht = Fluchtgeschwindigkeit(r, sim.Masse) - v;
+    };
+    const double r0 = Laenge2D(k.Px, k.Py);
+    annaeherung(r0, Laenge2D(k.vx, k.vy), 0.0);
+    sim.Maxentfernung = r0;
     bool an = true;
     flug(
         k, sim, true, false,
         [&an](Himmelskoerper&, TSimType& sim_, double r) { return an ? SonnensegelBeschleunigung(sim_, r) : 0.0; },
-        [&](double r_vorher, double r) { an = schub_erlaubt(sim.Ionentriebwerk.Settings, r_vorher, r); });
+        [&](double r_vorher, double r) {
+            an = schub_erlaubt(sim.Ionentriebwerk.Settings, r_vorher, r);
+            if (r < sim.Mindist) annaeherung(r, Laenge2D(k.vx, k.vy), sim.Abbruchzeit + sim.Step);
+            if (r > sim.Maxentfernung) sim.Maxentfernung = r;
+        });
 }
 
 bool NiedrigschubSimulation(TNiedrigschubTriebwerk& tw, TNiedrigschubBetrieb& b, Himmelskoerper& k, TSimType& sim) {

@@ -114,13 +114,19 @@ void IonenSpiralSimulation(Himmelskoerper& sonde, TSimType& sim);
 // distance band. Ends by the time limit, a negative propellant, a mass that
 // is no longer positive, or the stop condition of
 // sim.Ionentriebwerk.Settings.Abbruchbedingung (apsides of Endbahn, which
-// is refreshed at the waypoints).
+// is refreshed at the waypoints). Mindist and Maxentfernung follow the
+// probe's Minimum and Maximum. A flight that comes below sim.Radius (when
+// above 0) ends there (Laufende::Aufschlag).
 void IonenantriebFlugSimulation(Himmelskoerper& sonde, TSimType& sim);
 
 // Solar-sail flight with SonnensegelBeschleunigung, along the velocity
 // turned by the thrust angle, under the same direction and distance rules
 // and stop conditions (escape: the osculating orbit is open; no C3 test).
-// A sail mass that is not above 0 is refused.
+// A sail mass that is not above 0 is refused. Mindist and Maxentfernung
+// receive the least and greatest distance of the flight, the start
+// included; MindistV, Reisedauerplanet and MindVFlucht the speed, the time
+// and the escape speed less that speed at the least distance. A flight
+// that comes below sim.Radius (when above 0) ends there (Laufende::Aufschlag).
 void SonnensegelFlugSimulation(Himmelskoerper& sonde, TSimType& sim);
 
 // Low-thrust orbit change around sim.Masse (sim.Radius in m, sim.Faktor m

@@ -288,6 +288,88 @@ void DeltaVManoeverAnwenden(TSimType& sim, Himmelskoerper& sonde, const Himmelsk
 
 namespace {
 
+// Steps 1 and 2 of the planar runs: the planet moves around the central
+// body, then the probe under the central body and the moved planet. Returns
+// the distance from the probe before its move to the planet after its move.
+double planar_schritt(Himmelskoerper& sonde, Himmelskoerper& planet, double GMs, double h, double& r) {
+    const double rp = Laenge2D(planet.Px, planet.Py);
+    planet.Currentdistance = rp;
+    const double kp = GMs / (rp * rp);
+    sim_intern::euler_planar(planet, kp * planet.Px / rp, kp * planet.Py / rp, h);
+    if (rp > planet.Maximum) planet.Maximum = rp;
+    if (rp < planet.Minimum) planet.Minimum = rp;
+
+    r = Laenge2D(sonde.Px, sonde.Py);
+    if (r > sonde.Maximum) sonde.Maximum = r;
+    if (r < sonde.Minimum) sonde.Minimum = r;
+    const double ks = GMs / (r * r);
+    double ax = ks * sonde.Px / r;
+    double ay = ks * sonde.Py / r;
+    const double ddx = sonde.Px - planet.Px;
+    const double ddy = sonde.Py - planet.Py;
+    const double d = Laenge2D(ddx, ddy);
+    if (d > 0.0) {
+        const double kpl = planet.GM / (d * d);
+        ax += kpl * ddx / d;
+        ay += kpl * ddy / d;
+    }
+    sim_intern::euler_planar(sonde, ax, ay, h);
+    return d;
+}
+
+// The least distance so far: its time, the relative speed and the margin
+// below the escape speed there.
+void annaeherung_merken(TSimType& sim, const Himmelskoerper& sonde, const Himmelskoerper& planet, double d,
+                        double t) {
+    sim.Mindist = d;
+    sim.Reisedauerplanet = t;
+    sim.MindistV = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy);
+    sim.MindVFlucht = std::sqrt(-2.0 * planet.GM / sim.Mindist) - sim.MindistV;
+}
+
+// The step rules of the planar runs (steps 5 to 8) after a step that ended
+// at the distance d from the planet: the base step outside the sphere of
+// influence, a tenth on entering, a hundredth and a thousandth close in (kept
+// until the probe leaves), 10 s once captured.
+struct Schrittweite {
+    double step, rsoi;
+    double h;
+    double naechste(double d, bool innen_vorher, bool eingefangen) {
+        if (d > rsoi) h = step;
+        if (d < rsoi && !innen_vorher) h = step / 10.0;
+        if (d < rsoi / 10.0) h = step / 100.0;
+        if (d < rsoi / 100.0) h = step / 1000.0;
+        if (eingefangen) h = 10.0;
+        return h;
+    }
+};
+
+// After the burn that ends a run (Burnerfolgt): copies of the probe and the
+// planet fly on under the same steps until the probe's distance from the
+// planet grows again, it reaches the surface or the time limit, and the
+// run's least distance takes that pass in. The run ends at the burn (its
+// state, orbit and waypoints), but the burn changes the path that follows:
+// a probe braked onto a path through the planet would otherwise be reported
+// at the distance of the burn, with no impact.
+void annaeherung_nach_zuendung(const Himmelskoerper& sonde0, const Himmelskoerper& planet0, TSimType& sim,
+                               Schrittweite weite, double d) {
+    Himmelskoerper sonde = sonde0, planet = planet0;
+    bool innen = sim.Einflussphaereerreicht;
+    double t = sim.Abbruchzeit;
+    Laufwaechter waechter;
+    for (;;) {
+        const double h = weite.naechste(d, innen, sim.eingefangen);
+        innen = d < weite.rsoi || (innen && d <= weite.rsoi);
+        t += h;
+        if (t > sim.Maxzeit || waechter.schritt()) return;
+        double r;
+        const double d_neu = planar_schritt(sonde, planet, -SimG * sim.Masse, h, r);
+        if (d_neu < sim.Mindist) annaeherung_merken(sim, sonde, planet, d_neu, t);
+        if (d_neu < planet.Radius || !(d_neu <= d)) return;  // also ends on a NaN
+        d = d_neu;
+    }
+}
+
 bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby) {
     if (!sim_intern::pruefe_sim(sim, true)) return false;
     if (!sim_intern::pruefe_koerper(sonde, "der Raumsonde") || !sim_intern::pruefe_koerper(planet, "des Planeten"))
@@ -301,7 +383,7 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
     const double GMs = -SimG * sim.Masse;
     const double rsoi = Einflussradius(planet.Masse, sim.Masse, Laenge2D(planet.Px, planet.Py));
     const double step = sim.Step;
-    double h = step;
+    Schrittweite weite{step, rsoi, step};
     sim.Mindist = 1e20;
     BahnelementeAusHimmelskoerper(sonde, sim.Startbahn, sim.Masse);
 
@@ -316,48 +398,40 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
     Aufzeichner sonden_weg(SondenWegpunkte), planeten_weg(PlanetenWegpunkte);
     double naechster_wegpunkt = 0.0;
     TDVRecord& dv = sim.Geschwindigkeitsaenderung;
+    // The row of the current pass takes the least distance so far. Besides
+    // the daily refresh it is refreshed when the probe leaves the sphere of
+    // influence and when the run ends inside it: a pass shorter than a day,
+    // or one whose closest approach falls in its last day, would otherwise
+    // keep a distance from before the closest approach.
+    const auto vorbeiflug_auffrischen = [&sim, swingby] {
+        if (!swingby || sim.Vobeiflugsdaten.empty()) return;
+        TVobeiflugsdaten& z = sim.Vobeiflugsdaten.back();
+        z.Abstand = sim.Mindist;
+        z.Geschwindigkeit = sim.MindVFlucht;
+        z.zeitpunkt = sim.Abbruchzeit;
+    };
+    // The entry time and relative speed become the time spent inside and
+    // the change of that speed when the probe leaves; false until then.
+    bool austritt_umgerechnet = false;
 
     Laufwaechter waechter;
     Laufende grund = Laufende::Kriterium;
     for (;;) {
-        // 1. The planet around the central body.
-        const double rp = Laenge2D(planet.Px, planet.Py);
-        planet.Currentdistance = rp;
-        const double kp = GMs / (rp * rp);
-        sim_intern::euler_planar(planet, kp * planet.Px / rp, kp * planet.Py / rp, h);
-        if (rp > planet.Maximum) planet.Maximum = rp;
-        if (rp < planet.Minimum) planet.Minimum = rp;
-
-        // 2. The probe under the central body and the moved planet.
-        const double r = Laenge2D(sonde.Px, sonde.Py);
+        // 1. and 2. The planet, then the probe.
+        double r;
+        const double d = planar_schritt(sonde, planet, GMs, weite.h, r);
         sim.Currentdistance = r;
-        if (r > sonde.Maximum) sonde.Maximum = r;
-        if (r < sonde.Minimum) sonde.Minimum = r;
-        const double ks = GMs / (r * r);
-        double ax = ks * sonde.Px / r;
-        double ay = ks * sonde.Py / r;
-        const double ddx = sonde.Px - planet.Px;
-        const double ddy = sonde.Py - planet.Py;
-        const double d = Laenge2D(ddx, ddy);
-        if (d > 0.0) {
-            const double kpl = planet.GM / (d * d);
-            ax += kpl * ddx / d;
-            ay += kpl * ddy / d;
-        }
-        sim_intern::euler_planar(sonde, ax, ay, h);
         sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
 
         // 3. Least distance, and the burn at a new least distance.
         if (d < sim.Mindist) {
-            sim.Mindist = d;
-            sim.Reisedauerplanet = sim.Abbruchzeit;
-            sim.MindistV = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy);
-            sim.MindVFlucht = std::sqrt(-2.0 * planet.GM / sim.Mindist) - sim.MindistV;
+            annaeherung_merken(sim, sonde, planet, d, sim.Abbruchzeit);
             if (dv.AenderungDV && sim.Mindist < dv.AenderungsDistanz) {
                 DeltaVManoeverAnwenden(sim, sonde, planet);
                 sim.eingefangen =
                     std::sqrt(-2.0 * planet.GM / d) > Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy);
                 if (sim.Abbruchkriterium == Burnerfolgt) {
+                    annaeherung_nach_zuendung(sonde, planet, sim, weite, d);
                     grund = Laufende::Kriterium;
                     break;
                 }
@@ -376,13 +450,15 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
         }
 
         // 5. Outside the sphere of influence.
+        const bool innen_vorher = sim.Einflussphaereerreicht;
         if (d > rsoi) {
-            h = step;
             if (sim.Einflussphaereerreicht) {
+                vorbeiflug_auffrischen();
                 sim.Einflussphaeredate = sim.Abbruchzeit - sim.Einflussphaeredate;
                 sim.Einflussphaeredv = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy) - sim.Einflussphaeredv;
                 sim.AusgabeWinkel = WinkelZwischenBahnen(sonde, planet);
                 if (sim.Abbruchkriterium == VerlasseEinflussphaere) {
+                    austritt_umgerechnet = true;
                     grund = Laufende::Kriterium;
                     break;
                 }
@@ -397,23 +473,15 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
                 sim.Einflussphaeredv = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy);
                 sim.Einflussphaereerreicht = true;
                 sim.Winkel = WinkelZwischenBahnen(sonde, planet);
-                h = step / 10.0;
             } else if (swingby && !sim.Vobeiflugsdaten.empty()) {
-                TVobeiflugsdaten& z = sim.Vobeiflugsdaten.back();
-                if (z.zeitpunkt + 86400.0 < sim.Abbruchzeit) {
-                    z.Abstand = sim.Mindist;
-                    z.Geschwindigkeit = sim.MindVFlucht;
-                    z.zeitpunkt = sim.Abbruchzeit;
-                }
+                if (sim.Vobeiflugsdaten.back().zeitpunkt + 86400.0 < sim.Abbruchzeit) vorbeiflug_auffrischen();
             }
         }
-        // 7. Finer steps near the planet (kept until the probe leaves).
-        if (d < rsoi / 10.0) h = step / 100.0;
-        if (d < rsoi / 100.0) h = step / 1000.0;
-        // 8. Captured: fixed 10 s steps.
-        if (sim.eingefangen) h = 10.0;
+        // 5. to 8. The next step: finer near the planet (kept until the
+        // probe leaves), fixed 10 s once captured.
+        weite.naechste(d, innen_vorher, sim.eingefangen);
         // 9.
-        sim.Abbruchzeit += h;
+        sim.Abbruchzeit += weite.h;
 
         // 10. Stop test.
         if (sim.Abbruchkriterium == DistanzErreicht) {
@@ -436,6 +504,16 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
             break;
         }
         if (waechter.schritt(grund)) break;
+    }
+
+    // A run that ends with the probe inside the sphere of influence: its
+    // row takes the least distance of the pass, and the entry time and
+    // relative speed become the time spent inside and the change of that
+    // speed up to the end, as on leaving (the reports print them as such).
+    if (sim.Einflussphaereerreicht && !austritt_umgerechnet) {
+        vorbeiflug_auffrischen();
+        sim.Einflussphaeredate = sim.Abbruchzeit - sim.Einflussphaeredate;
+        sim.Einflussphaeredv = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy) - sim.Einflussphaeredv;
     }
 
     // End processing.

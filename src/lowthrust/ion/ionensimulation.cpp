@@ -1,5 +1,6 @@
 #include "lowthrust/ion/ionensimulation.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "charts/grafikauswahl.hpp"
@@ -65,6 +66,10 @@ Eingabefehler IonenSimPruefen(const IonenSimEingabe& e)
         return {"Die Schrittweite muss größer als 0 s sein.", "setpvalue"};
     if (Eingabefehler f = eingabepruefung::NichtNegativ(e.Simdauer, "Simdauer", "Die Simulationsdauer"))
         return f;
+    // The start distance counts from the surface: below 0 the probe would
+    // start inside the body.
+    if (e.Startentfernung < 0)
+        return {"Die Startentfernung darf nicht negativ sein (sie zählt von der Oberfläche).", "Startentfernung"};
     return {};
 }
 
@@ -138,11 +143,20 @@ void IonenFreiflug(IonenLaufZustand& z, double ziel)
     // start orbit stays in the record.
     TSimType& sim = z.Simrecord;
     const TOrbitalelements startbahn = sim.Startbahn;
+    const double t0 = sim.Abbruchzeit;
+    // A powered flight that ended on the surface has nothing to coast.
+    if (sim.Radius > 0 && Laenge2D(z.Raumsonde.Px, z.Raumsonde.Py) < sim.Radius) {
+        SondenBahnpunkte.clear();
+        sim.Gesamtzeit = std::trunc(t0);
+        return;
+    }
     sim.Wegepunkte = true;
     sim.Abbruchkriterium = DistanzErreicht;
     sim.Maxentfernung = ziel;
-    const double t0 = sim.Abbruchzeit;
-    FreiflugSimulation(z.Raumsonde, sim);
+    // The coast ends on the surface too, and the flight's least distance
+    // (the report's impact test) takes it in.
+    FreiflugSimulation(z.Raumsonde, sim, sim.Radius);
+    sim.Mindist = std::min(sim.Mindist, z.Raumsonde.Minimum);
     sim.Gesamtzeit = std::trunc(t0 + sim.Abbruchzeit);
     sim.Abbruchzeit = t0;
     sim.Startbahn = startbahn;

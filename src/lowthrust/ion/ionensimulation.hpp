@@ -51,8 +51,9 @@ struct IonenProtokoll {
     static IonenProtokoll Aktuell();
 };
 
-// A step that is not above 0 or a field that is no finite number is refused
-// (the message names the field).
+// A step that is not above 0, a negative duration or start distance (the
+// start would lie inside the body) or a field that is no finite number is
+// refused (the message names the field).
 Eingabefehler IonenSimPruefen(const IonenSimEingabe& e);
 
 // The state of one window's runs: the probe and the run record of the last
@@ -77,7 +78,9 @@ Eingabefehler IonenKoerperPruefen(const IonenKoerper& k);
 // (m; the window's Zielentfernung * F + R, the target counted from the
 // surface as in the powered phase), path points into SondenBahnpunkte;
 // Gesamtzeit becomes the whole time, Abbruchzeit and Startbahn stay those
-// of the powered run.
+// of the powered run. The coast ends on the body's surface (sim.Radius),
+// and Mindist takes in its least distance; after a powered flight that
+// ended on the surface there is no coast.
 void IonenFreiflug(IonenLaufZustand& z, double ziel);
 // The centre distance of the target field.
 inline double Zielabstand(const IonenSimEingabe& e, const IonenKoerper& k) { return e.Zielentfernung * k.F + k.R; }

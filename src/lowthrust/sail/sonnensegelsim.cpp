@@ -7,6 +7,7 @@
 #include "charts/xygrafik.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
+#include "core/planetentabelle.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/simulation/simulation_bericht.hpp"
@@ -38,12 +39,19 @@ SegelUmgebung SegelUmgebung::Aktuell()
     u.R = ZentralkoerperRadiusMeter;
     u.Masse = ZentralkoerperMasse;
     u.Art = ZentralkoerperArt;
+    u.Index = ZentralkoerperIndex;
     u.SFU = SonnensegelSFU;
     u.Ap = SonnensegelAp;
     u.Zwischenbahnen = ZeichneZwischenbahnen;
     u.ZwischenbahnenIntervall = AnzahlZwischenbahnen;
     u.Wegepunktintervall = ::Wegepunktintervall;
     return u;
+}
+
+bool SegelUmgebung::Sonne() const
+{
+    return Art == ASonneInKM || Art == ASonneInAE ||
+           (Art == APlanet && Index == static_cast<int>(Planetnamen::TheSonne));
 }
 
 SegelZustand& SegelZustandGlobal()
@@ -95,6 +103,13 @@ Eingabefehler SegelUmgebungPruefen(const SegelUmgebung& u)
     if (!(u.Masse > 0) || !std::isfinite(u.Masse) || !(u.F > 0) || !std::isfinite(u.F) || !std::isfinite(u.R))
         return {"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn unter „Vorgaben“ → "
                 "„Himmelskörper“.",
+                {}};
+    // Around a planet, a moon or a freely entered body the sail law would
+    // take that body for the Sun: its light pressure grows without bound
+    // near the body (72 million km in 1000 s at 4,87E24 kg and 6900 km).
+    if (!u.Sonne() && !u.Erde())
+        return {"Das Sonnensegel fliegt nur um die Sonne oder die Erde. Bitte wählen Sie unter „Vorgaben“ → "
+                "„Himmelskörper“ „Sonne (Mill km)“, „Sonne (AE)“ oder „Erde“.",
                 {}};
     return {};
 }

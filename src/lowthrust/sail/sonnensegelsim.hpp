@@ -45,6 +45,7 @@ struct SegelUmgebung {
     double R = 0;      // radius, m
     double Masse = 0;  // kg
     Arttype Art = AFreieEingabe;
+    int Index = 0;     // row of the chosen planet or moon
     double SFU = 120;
     double Ap = 13;
     bool Zwischenbahnen = false;
@@ -53,6 +54,8 @@ struct SegelUmgebung {
     // The program-wide choice, space weather and plot options.
     static SegelUmgebung Aktuell();
     bool Erde() const { return Art == AErde; }
+    // The Sun: "Sonne (Mill km)", "Sonne (AE)" or the Sun's row of the planets.
+    bool Sonne() const;
 };
 
 // The state shared by every sail window.
@@ -78,7 +81,10 @@ SegelTabellenwerte& Segeltabelle();
 // A step not above 0, a craft mass not above 0, a negative duration or a
 // field that is no number is refused (the message names the field).
 Eingabefehler SegelSimPruefen(const SegelSimEingabe& e);
-// A central body without a positive mass is refused.
+// A central body without a positive mass is refused, and so is any body
+// but the Sun and the Earth ("Erde"): the sail's light pressure falls with
+// the distance from the central body, which holds for the Sun alone, and
+// near the Earth it is taken at 1 AU.
 Eingabefehler SegelUmgebungPruefen(const SegelUmgebung& u);
 
 // The run record of a run (`SegelEingabenLesen`) from the fields, the body,

@@ -266,9 +266,15 @@ bool TEinschwenken::Einschwenkrechnung(bool mit_vorbereitung, const ManoeverEing
     eingabefehler_melden();
     BahnNachAbbremsung = s.Endbahn;
     PlanetozentrischeBahn = PlanetozentrischeBahnBerechnen();
-    // The times count from the departure.
+    // The times count from the departure: the coast to the edge of the
+    // sphere of influence comes before the passage. The passage's time limit
+    // and the times of its fly-by rows too, so that the report does not
+    // show a run time beyond its limit.
     s.Abbruchzeit += GesicherteSonde.Zeit;
     s.Reisedauerplanet += GesicherteSonde.Zeit;
+    s.Maxzeit += GesicherteSonde.Zeit;
+    for (TVobeiflugsdaten& z : s.Vobeiflugsdaten)
+        z.zeitpunkt += GesicherteSonde.Zeit;
     return s.Mindist < 0;
 }
 

@@ -56,9 +56,9 @@ HyperbelDaten& HyperbelZustand() { return daten(); }
 
 void HyperbelZustandZuruecksetzen()
 {
-    HyperbelDaten& d = daten();
-    d = HyperbelDaten{};
-    HimmelskoerperLeeren(d.Leersonde);
+    // As the program starts: all zero, the cleared probe included; the
+    // window's creation clears that probe (THyperbel).
+    daten() = HyperbelDaten{};
 }
 
 std::string HyperbelHtmlPfad() { return EinstellungsOrdner() + "temp.html"; }
@@ -87,6 +87,10 @@ Eingabefehler HyperbelEingabePruefen(const HyperbelEingabe& e)
 
 THyperbel::THyperbel()
 {
+    // The cleared probe that every run from the inputs starts from: its
+    // least distance 1e20, so the run's own minimum replaces it. A zero
+    // record would keep a least distance of 0 (the centre) through the run.
+    HimmelskoerperLeeren(daten().Leersonde);
     Erde.Setapoperi(186, 186);
     Fluchtgeschwindigkeit = Erde.Fluchtgeschwindigkeit();
 }

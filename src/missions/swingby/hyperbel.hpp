@@ -43,7 +43,8 @@ struct HyperbelDaten {
     TSimType SimDaten;         // run settings and results (all zero at program start)
 };
 HyperbelDaten& HyperbelZustand();
-// Back to the program start (tests).
+// Back to the program start (tests): every record zero, the cleared probe
+// too, until a window is created.
 void HyperbelZustandZuruecksetzen();
 
 // The highest start speed the search tries, m/s.
@@ -60,8 +61,9 @@ struct HyperbelErgebnis {
 
 class THyperbel {
 public:
-    // The orbit objects: the Sun without radius, the Earth with radius on a
-    // 186 km circular orbit; Fluchtgeschwindigkeit its escape speed there.
+    // The window's creation: the shared cleared probe (HimmelskoerperLeeren),
+    // the orbit objects (the Sun without radius, the Earth with radius on a
+    // 186 km circular orbit) and Fluchtgeschwindigkeit, the escape speed there.
     THyperbel();
 
     Tsonne Sonne{false};

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/simulation/simulation_bericht.hpp"
 #include "core/simulation/simulation_niedrigschub.hpp"
 #include "core/simulation/simulation_test_hilfe.hpp"
 
@@ -555,9 +556,11 @@ TEST_F(NiedrigschubSegelflug, Abbruchbedingungen) {
             EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit) << int(f.wert);
             EXPECT_EQ(s.Abbruchzeit, 2e6) << int(f.wert);
         }
-        // The sail books no propellant and leaves the ion run's distances alone.
+        // The sail books no propellant; its least and greatest distance
+        // take in the start.
         EXPECT_EQ(s.Ionentriebwerk.Modul.Treibstoff, 500) << int(f.wert);
-        EXPECT_EQ(s.Mindist, 1e20) << int(f.wert);
+        EXPECT_LE(s.Mindist, r0) << int(f.wert);
+        EXPECT_GE(s.Maxentfernung, r0) << int(f.wert);
     }
 
     // Thrust only inside the distance band: a band the probe starts outside
@@ -571,6 +574,51 @@ TEST_F(NiedrigschubSegelflug, Abbruchbedingungen) {
     Himmelskoerper k = koerper(r0, 0, 0, v0);
     SonnensegelFlugSimulation(k, s);
     for (const auto& p : SondenBahnpunkte) EXPECT_EQ(p.Farbe, 0x0000FF);
+}
+
+TEST_F(NiedrigschubSegelflug, KleinsteUndGroessteEntfernungFuerDenBericht) {
+    // A sail without area coasts from the aphelion r0 at 0.8 times the
+    // circular speed for three quarters of the orbit. Vis-viva and the
+    // angular momentum give the perihelion: a = 1 / (2 / r0 - v^2 / mu),
+    // r_p = 2a - r0 = 7.0399e10 m, v_p = v r0 / r_p = 50 639.6 m/s, reached
+    // after half the period, pi sqrt(a^3 / mu) = 115.1 days. The greatest
+    // distance is the start itself.
+    const double v = 0.8 * kreisgeschw(mu_sonne, r0);
+    const double a = 1 / (2 / r0 - v * v / mu_sonne);
+    const double rp = 2 * a - r0, vp = v * r0 / rp;
+    const double halbe_periode = M_PI * std::sqrt(a * a * a / mu_sonne);
+    ASSERT_NEAR(rp, 7.0399e10, 1e6);
+    ASSERT_NEAR(vp, 50639.6, 0.1);
+    TSimType s = segellauf(1000, 1.5 * halbe_periode);
+    s.Sonnensegel.Flache = 0;
+    // What an earlier run left in the record does not count.
+    s.Mindist = 0;
+    s.MindistV = 0;
+    s.Maxentfernung = 0;
+    Himmelskoerper k = koerper(r0, 0, 0, v);
+    SonnensegelFlugSimulation(k, s);
+    ASSERT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+    EXPECT_NEAR(s.Mindist, rp, 1e-6 * rp);
+    EXPECT_NEAR(s.MindistV, vp, 0.1);
+    EXPECT_NEAR(s.Reisedauerplanet, halbe_periode, 2 * s.Step);
+    // Escape speed at the perihelion less the speed there: 10 769.9 m/s.
+    EXPECT_NEAR(s.MindVFlucht, std::sqrt(2 * mu_sonne / rp) - vp, 0.1);
+    EXPECT_EQ(s.Maxentfernung, r0);
+
+    // The report: the distances from the centre (no radius, "Mill. km"),
+    // and no impact for a flight that stayed far from the Sun's surface.
+    s.Radius = 696265e3;
+    s.Faktor = 1e9;
+    TextListe l, w;
+    SimulationsBericht(l, w, s);
+    const auto zeile = [&](const std::string& label) {
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i] == label) return w[i];
+        return std::string("<fehlt>");
+    };
+    EXPECT_EQ(zeile("Minimaldistanz:"), "69,7 Mill. km");
+    EXPECT_EQ(zeile("Maximaldistanz:"), "148,9 Mill. km");
+    EXPECT_EQ(zeile("Raumsonde schlägt auf dem Planeten auf!"), "<fehlt>");
 }
 
 TEST_F(NiedrigschubSegelflug, SpiralBremstAuchBeiNegativemVy) {

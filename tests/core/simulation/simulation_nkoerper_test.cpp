@@ -259,6 +259,21 @@ TEST_F(SwingBy, BrennmanoeverUndAbbruchkriterien) {
     EXPECT_LT(dv.AenderungsDistanz, 1.5e7 - 6378100);
     EXPECT_TRUE(g.sim.eingefangen);  // 8000 + gain - 5000 m/s is below the escape speed there
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium);
+    // The run ends at the burn, but its least distance is that of the path
+    // after it: the periapsis of the two-body ellipse through the state at
+    // the burn, r_p = h^2 / (mu (1 + e)), within the error of the 10-s
+    // steps of a captured probe (0.3 % of r_p).
+    {
+        const double x = g.sonde.Px - g.planet.Px, y = g.sonde.Py - g.planet.Py;
+        const double vx = g.sonde.vx - g.planet.vx, vy = g.sonde.vy - g.planet.vy;
+        const double h = x * vy - y * vx;
+        const double eps = (vx * vx + vy * vy) / 2 - mu_planet / std::hypot(x, y);
+        const double e = std::sqrt(1 + 2 * eps * h * h / (mu_planet * mu_planet));
+        const double rp = h * h / (mu_planet * (1 + e));
+        ASSERT_LT(x * vx + y * vy, 0);  // still approaching
+        EXPECT_NEAR(g.sim.Mindist, (rp - 6378100) / 1000, 0.003 * rp / 1000);
+        EXPECT_LT(g.sim.Mindist * 1000, dv.AenderungsDistanz - 1e5);
+    }
 
     // An impact ends the run: the least height is negative.
     Vorbeiflug t = vorbeiflug(0, 8000, 1e9, 4e5);

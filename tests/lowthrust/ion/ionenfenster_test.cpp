@@ -197,9 +197,12 @@ TEST_F(Ionenfenster, StartDesLaufs)
     SimdatenSetzen(e, erde(), nstar(), modul_konstant(), {}, {}, false, sim);
     EXPECT_EQ(sim.Gesamtzeit, 0);
 
-    // Step and durations must be numbers, the step above 0.
+    // Step and durations must be numbers, the step above 0; the start lies
+    // on or above the surface.
     EXPECT_EQ(IonenSimPruefen({.setpvalue = 0}).Feld, "setpvalue");
     EXPECT_EQ(IonenSimPruefen({.Simdauer = std::nan("")}).Feld, "Simdauer");
+    EXPECT_EQ(IonenSimPruefen({.Startentfernung = -1}).Feld, "Startentfernung");
+    EXPECT_FALSE(IonenSimPruefen({.Startentfernung = 0}));
     EXPECT_FALSE(IonenSimPruefen({}));
 }
 

@@ -351,6 +351,84 @@ TEST_F(IonenfensterFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     EXPECT_TRUE(p.isNull());
 }
 
+namespace {
+
+// A short duration text ("11 m 40 s") in seconds.
+double sekunden(const QString& text)
+{
+    const QStringList teile = text.split(' ', Qt::SkipEmptyParts);
+    double summe = 0;
+    for (int i = 0; i + 1 < teile.size(); i += 2) {
+        const QString& e = teile[i + 1];
+        summe += teile[i].toDouble() * (e == "d" ? 86400.0 : e == "h" ? 3600.0 : e == "m" ? 60.0 : 1.0);
+    }
+    return summe;
+}
+
+}  // namespace
+
+TEST_F(IonenfensterFenster, AufschlagBeendetFlugUndFreiflug)
+{
+    // From 1000 km above the Earth at 5000 m/s, below the circular speed:
+    // the start is the apogee of an ellipse with a = 1 / (2 / r0 - v^2 / mu)
+    // = 4799,6 km and e = r0 / a - 1 = 0,5372, whose perigee lies 4157 km
+    // below the surface. Kepler's equation from the apogee (E = pi) to the
+    // surface (cos E = (1 - R / a) / e) gives 704,05 s, at 6476,1 m/s
+    // (vis-viva). NSTAR's 0,28 N on 2000 kg change this by less than
+    // 0,1 m/s. The flight ends at the 10-s step that takes the probe below
+    // the surface, whether the engine still runs or the probe coasts.
+    const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, r0 = R + 1000e3, v0 = 5000;
+    const double a = 1 / (2 / r0 - v0 * v0 / mu), e = r0 / a - 1;
+    const double E = std::acos((1 - R / a) / e);
+    const double t_aufschlag = (M_PI - (E - e * std::sin(E))) * std::sqrt(a * a * a / mu);
+    const double v_aufschlag = std::sqrt(mu * (2 / R - 1 / a));
+    ASSERT_NEAR(t_aufschlag, 704.05, 0.01);
+    ASSERT_NEAR(v_aufschlag, 6476.1, 0.1);
+    const auto aufschlag = [] {
+        return ZelleNachTitel(erg::ErgTab(), "Raumsonde schlägt auf dem Planeten auf!", 0) ==
+               "Raumsonde schlägt auf dem Planeten auf!";
+    };
+
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.ErdButton->click();
+    ASSERT_EQ(d.setpvalue->Value(), 10);
+    d.Startentfernung->SetValue(1000);
+    d.startgeschwindigkeit->SetValue(v0);
+    d.Zielentfernung->SetValue(20000);
+    d.ZeigeGrafik1->setChecked(false);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    const struct {
+        double tage;   // powered time limit
+        bool freiflug; // coast to the target distance afterwards
+        const char* dauer;  // the row with the time of the impact
+    } faelle[] = {
+        {0.05, false, "Simulationsdauer"},               // hits under thrust
+        {0.005, true, "Missionszeit mit Freiflugphase"},  // 432 s powered, hits while coasting
+    };
+    for (const auto& f : faelle) {
+        d.Simdauer->SetValue(f.tage);
+        IonentriebwerkSimSettingsForm()->FreiflugCheck->setChecked(f.freiflug);
+        MeldungsFaenger m;
+        ASSERT_TRUE(d.NeueBeechnung()) << f.dauer;
+        EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+        EXPECT_TRUE(aufschlag()) << f.dauer;
+        const double t = sekunden(zelle(f.dauer));
+        EXPECT_GE(t, t_aufschlag - 10) << f.dauer;
+        EXPECT_LE(t, t_aufschlag + 10) << f.dauer;
+        // The end lies within one step below the surface.
+        const double ende = zelle("Entfernung bei Sim-Ende:").split(' ')[0].remove('.').replace(',', '.').toDouble();
+        EXPECT_LT(ende, 0) << f.dauer;
+        EXPECT_GT(ende, -v_aufschlag * 10 / 1000) << f.dauer;
+    }
+
+    // Above the circular speed the start is the perigee: no impact.
+    d.startgeschwindigkeit->SetValue(7500);
+    ASSERT_TRUE(d.NeueBeechnung());
+    EXPECT_FALSE(aufschlag());
+    EXPECT_GT(zelle("Entfernung bei Sim-Ende:").split(' ')[0].remove('.').replace(',', '.').toDouble(), 900);
+}
+
 TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
 {
     TIonentriebwerkSimform& d = oeffnen();

@@ -419,3 +419,84 @@ TEST_F(SegelLaeufe, UmDieErdeMitErdkreisgeschwindigkeit)
     EXPECT_NEAR(SegelKreisgeschwindigkeit(z.Segelsim), std::sqrt(6.67408e-11 * 5.976e24 / r), 1e-6);
     EXPECT_NEAR(r, 35786e3 + 6378100, 1e6);
 }
+
+TEST_F(SegelLaeufe, NurUmSonneOderErde)
+{
+    // The sail's light pressure falls with the distance from the central
+    // body, which is right for the Sun only (the Earth has its own law at
+    // 1 AU): every other body is refused before anything runs.
+    const struct {
+        Arttype art;
+        int index;
+        bool erlaubt;
+    } faelle[] = {
+        {ASonneInKM, 0, true},      {ASonneInAE, 0, true},  {AErde, 0, true},
+        {APlanet, 0, true},         // the Sun's row of the planet list
+        {APlanet, 4, false},        // Mars
+        {APlanet, 3, false},        // the Earth from the planet list: not the Earth mode
+        {AMond, 0, false},          {AFreieEingabe, 0, false},
+    };
+    for (const auto& f : faelle) {
+        SegelUmgebung k = u;
+        k.Art = f.art;
+        k.Index = f.index;
+        const Eingabefehler fehler = SegelUmgebungPruefen(k);
+        EXPECT_EQ(fehler.Meldung.empty(), f.erlaubt) << int(f.art) << "/" << f.index << ": " << fehler.Meldung;
+        if (!f.erlaubt) {
+            EXPECT_NE(fehler.Meldung.find("nur um die Sonne oder die Erde"), std::string::npos) << fehler.Meldung;
+        }
+    }
+    // The body of the first start (4,87E24 kg, 6900 km, entered freely)
+    // would put the probe 72 million km away after 1000 s at 42 000 m/s,
+    // where it could be at most v t + g t^2 / 2 = 49 000 km away: refused,
+    // nothing changes.
+    SegelUmgebung frei;
+    frei.F = 1000;
+    frei.R = 6900e3;
+    frei.Masse = 4.87e24;
+    frei.Art = AFreieEingabe;
+    SegelLauf(z, SegelStart::Basis, e, u, settings, tab);
+    const int zeilen = tab.RowCount();
+    const double px = z.Segelsonde.Px;
+    EXPECT_THROW(SegelLauf(z, SegelStart::Basis, e, frei, settings, tab), Rechenfehler);
+    SegelTabellenwerte t;
+    EXPECT_THROW(SegelTabellenwerteBerechnen(z, e, frei, settings, 0, 1, 2, 1, t), Rechenfehler);
+    EXPECT_EQ(tab.RowCount(), zeilen);
+    EXPECT_EQ(z.Segelsonde.Px, px);
+}
+
+TEST_F(SegelLaeufe, AufschlagNurWennDieOberflaecheErreichtWird)
+{
+    // Around the Earth from 200 km at 7000 m/s, below the circular 7784
+    // m/s: the start is the apogee of an ellipse whose perigee
+    // r_p = 2a - r0 = 4465 km, a = 1 / (2 / r0 - v^2 / mu) = 5522 km, lies
+    // 1913 km below the surface. The run ends where the probe reaches the surface,
+    // before its 1000 s; the report says so and its least distance lies
+    // below the surface by no more than one step of 10 s at the speed there.
+    u.F = 1000;
+    u.R = 6378100;
+    u.Masse = 5.9722e24;
+    u.Art = AErde;
+    e.Startentfernung = 200;
+    e.Zielentfernung = 40000;
+    e.startgeschwindigkeit = 7000;
+    e.Simdauer = 1000.0 / 86400;
+    e.setpvalue = 10;
+    SegelLauf(z, SegelStart::Basis, e, u, settings, tab);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Aufschlag);
+    EXPECT_LT(z.Segelsim.Abbruchzeit, 1000);
+    EXPECT_EQ(wert(tab, "Raumsonde schlägt auf dem Planeten auf!", 0), "Raumsonde schlägt auf dem Planeten auf!");
+    const double tiefe = (u.R - z.Segelsim.Mindist) / 1000;
+    EXPECT_GT(tiefe, 0);
+    EXPECT_LT(tiefe, z.Segelsim.MindistV * e.setpvalue / 1000);
+    EXPECT_EQ(z.Segelsim.Mindist, z.Segelsim.Currentdistance);
+
+    // The same start at 8500 m/s, above the circular speed: the start is
+    // the perigee, 200 km up (the 10-s steps dip below it by some 600 m);
+    // no impact.
+    e.startgeschwindigkeit = 8500;
+    SegelLauf(z, SegelStart::Basis, e, u, settings, tab);
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+    EXPECT_EQ(wert(tab, "Raumsonde schlägt auf dem Planeten auf!", 0), "<fehlt>");
+    EXPECT_NEAR((z.Segelsim.Mindist - u.R) / 1000, 200, 1);
+}

@@ -6,6 +6,9 @@
 // as a chart, and the grid and input files.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -34,6 +37,7 @@
 #include "lowthrust/sail/sonnensegel_dialog.hpp"
 #include "lowthrust/sail/sonnensegelsim_dialog.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
+#include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/ergebnis_ansicht_widget.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/rechner/formular_qt.hpp"
@@ -216,6 +220,118 @@ TEST_F(SegelFenster, LaufBerichtGrafikUndWeiterBerechnen)
     EXPECT_FALSE(d.Berechnen(SegelStart::Basis));
     ASSERT_EQ(meldungen.texte.size(), 1);
     EXPECT_TRUE(meldungen.texte[0].contains("Startgewicht"));
+}
+
+namespace {
+
+// A report value such as "1.234,5 km" as a number.
+double zahl(const std::string& s)
+{
+    std::string t;
+    for (char c : s) {
+        if (c == ',')
+            t += '.';
+        else if (c == '-' || (c >= '0' && c <= '9'))
+            t += c;
+        else if (c != '.')
+            break;
+    }
+    return t.empty() ? std::nan("") : std::stod(t);
+}
+
+}  // namespace
+
+TEST_F(SegelFenster, BerichtZeigtDieEntfernungenDesFlugs)
+{
+    // The window as the menu opens it, on its first-start inputs (150 Mill.
+    // km, 42 000 m/s, 20 000 m^2, 1000 kg, 90 %) around the Sun in Mill. km,
+    // with the run settings of the first start: "Bahn: Ziel-Peri
+    // überschritten" with a target perihelion of 0 (the Sun's radius from
+    // the centre). The stop test reads the start orbit until the first
+    // waypoint, and its perihelion, the start itself, lies beyond that
+    // target: the run stops after its first step of 1000 s.
+    TSonnensegelSimForm& d = oeffnen();
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
+        h->SetAuswahl(ASonneInKM);
+        h->SetValues();
+        h->accept();
+    });
+    d.Himmelskoerper1->trigger();
+    ASSERT_EQ(RadioIndex(IonentriebwerkSimSettingsForm()->Abbruchmode), 1);
+    ASSERT_EQ(IonentriebwerkSimSettingsForm()->Perihel->Value(), 0);
+    d.Basisberechnung1->trigger();
+    EXPECT_EQ(zelle(d, "Simulationsdauer"), "16 m 40 s");
+    // 1000 s at 42 000 m/s move the probe by 42 000 km at most: both
+    // extremes are the start, 150 Mill. km above the Sun's surface, and
+    // nothing comes near the surface.
+    EXPECT_EQ(zelle(d, "Minimaldistanz:"), "150,0 Mill. km");
+    EXPECT_EQ(zelle(d, "Maximaldistanz:"), "150,0 Mill. km");
+    EXPECT_EQ(zelle(d, "Raumsonde schlägt auf dem Planeten auf!", 0), "<fehlt>");
+
+    // Two days: faster than the circular 29 679 m/s, the probe moves out
+    // from the start, so its greatest distance is where it ends; it cannot
+    // lie beyond the start circle plus the straight path at 42 000 m/s and
+    // the sail's push, sqrt(r0^2 + (v t + a t^2 / 2)^2) = 150,2 Mill. km
+    // above the surface.
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    d.Simdauer->SetValue(2);
+    d.Basisberechnung1->trigger();
+    const double R = 696265e3, r0 = 150e9 + R, t = 2 * 86400.0;
+    const double a = 20000 * 0.9 * 8.9e-6 / 1000;  // at 1 AU, more than at r0
+    const double weg = 42000 * t + a * t * t / 2;
+    const double min = zahl(zelle(d, "Minimaldistanz:")), max = zahl(zelle(d, "Maximaldistanz:"));
+    EXPECT_EQ(min, 150.0);
+    EXPECT_EQ(max, zahl(zelle(d, "Entfernung bei Sim-Ende:")));
+    EXPECT_GT(max, min);
+    EXPECT_LE(max, (std::sqrt(r0 * r0 + weg * weg) - R) / 1e9);
+    EXPECT_EQ(zelle(d, "Raumsonde schlägt auf dem Planeten auf!", 0), "<fehlt>");
+}
+
+TEST_F(SegelFenster, UmDieErdeMitAnnaeherungswerten)
+{
+    // The Earth (km, 10-s steps) from 1000 km at 8000 m/s for 0,1 days,
+    // about one orbit of the ellipse whose perigee is the start: vis-viva
+    // gives its apogee 2a - r0 = 4342,3 km up (the sail's push of 1,6e-4
+    // m/s^2 adds a few km), and the escape speed at the perigee exceeds the
+    // speed there by sqrt(2 mu / r0) - v = 2394,5 m/s.
+    TSonnensegelSimForm& d = oeffnen();
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
+        h->SetAuswahl(AErde);
+        h->SetValues();
+        h->accept();
+    });
+    d.Himmelskoerper1->trigger();
+    EXPECT_EQ(d.setpvalue->Value(), 10);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    d.Startentfernung->SetValue(1000);
+    d.startgeschwindigkeit->SetValue(8000);
+    d.Simdauer->SetValue(0.1);
+    d.Basisberechnung1->trigger();
+    const double mu = 6.67408e-11 * 5.9722e24, r0 = 6378.1e3 + 1000e3;
+    const double ha = (2 / (2 / r0 - 8000.0 * 8000 / mu) - r0 - 6378.1e3) / 1000;
+    EXPECT_NEAR(ha, 4342.3, 0.05);
+    EXPECT_NEAR(zahl(zelle(d, "Minimaldistanz:")), 1000, 1);
+    EXPECT_NEAR(zahl(zelle(d, "Maximaldistanz:")), ha, 10);
+    EXPECT_NEAR(zahl(zelle(d, "Maximale Differenz zur Fluchtgeschwindigkeit:")), std::sqrt(2 * mu / r0) - 8000, 1);
+    EXPECT_NEAR(zahl(zelle(d, "Solare Maximalgeschwindigkeit bei der Annäherung:")), 8000, 1);
+    EXPECT_EQ(zelle(d, "Raumsonde schlägt auf dem Planeten auf!", 0), "<fehlt>");
+}
+
+TEST_F(SegelFenster, AndererZentralkoerperWirdAbgelehnt)
+{
+    // The central body of the first start, entered freely (4,87E24 kg,
+    // 6900 km): the sail law would take it for the Sun. Refused with a
+    // message, nothing computed.
+    TSonnensegelSimForm& d = oeffnen();
+    ASSERT_EQ(ZentralkoerperArt, AFreieEingabe);
+    ASSERT_EQ(ZentralkoerperMasse, 4.87e24);
+    const int zeilen = d.Tabelle().RowCount();
+    MeldungsFaenger meldungen;
+    d.Basisberechnung1->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].contains("nur um die Sonne oder die Erde")) << meldungen.texte[0].toStdString();
+    EXPECT_FALSE(SegelZustandGlobal().Gelaufen);
+    EXPECT_EQ(d.Tabelle().RowCount(), zeilen);
 }
 
 TEST_F(SegelFenster, AbbruchUndSchliessenWaehrendDesLaufs)

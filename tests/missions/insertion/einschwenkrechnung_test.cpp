@@ -194,10 +194,13 @@ TEST_F(EinschwenkRechnung, Aufschlag)
     const ManoeverEingabe e = jupiter(0);
     ASSERT_TRUE(d.EinschwenkenBerichten(e, t));
     EXPECT_LE(d.MindistOhneAbbremsung, 0);
-    // In place of the passage without burn, before the captured orbit.
+    // In place of the passage without burn. The burn along the relative
+    // velocity keeps the path aimed at the centre: the braked probe hits
+    // too, and no captured orbit is offered.
     EXPECT_LT(zeile(t, "Nach der Passage ohne Abbremsung:"), 0);
     EXPECT_GT(zeile(t, kEinschwenkAufschlag), zeile(t, "Ursprüngliche Bahn ohne Swing-By"));
-    EXPECT_GT(zeile(t, "Bahn planetozentrisch"), zeile(t, kEinschwenkAufschlag));
+    EXPECT_GT(zeile(t, kEinschwenkAufschlag, zeile(t, kEinschwenkAufschlag) + 1), 0);
+    EXPECT_LT(zeile(t, "Bahn planetozentrisch"), 0);
 
     brennen(10, -5000);
     ASSERT_TRUE(d.EinschwenkenBerichten(e, t));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -27,6 +29,7 @@
 #include "common/offene_fenster.hpp"
 #include "core/dvwerte.hpp"
 #include "core/planetentabelle.hpp"
+#include "core/zahlenformat.hpp"
 #include "missions/swingby/grafikoptionen_dialog.hpp"
 #include "missions/swingby/hyperbel.hpp"
 #include "missions/swingby/hyperbel_dialog.hpp"
@@ -284,6 +287,92 @@ TEST_F(SwingbyFenster, HyperbelBefehle)
     ASSERT_TRUE(h.dVnderungstabelle1Click());
     ASSERT_NE(HyperbelTabellenfenster(), nullptr);
     EXPECT_TRUE(HyperbelTabellenfenster()->isVisible());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+}
+
+namespace {
+
+// The least distance of a coast from its start at the periapsis, by a
+// separate semi-implicit Euler integration (velocity first, the distance
+// taken before each move), until the distance before a move passes `ziel`.
+double kleinster_abstand(double mu, double r0, double v0, double dt, double ziel, double t_max)
+{
+    double x = -r0, y = 0, vx = 0, vy = v0, kleinster = r0;
+    for (double t = 0; t <= t_max; t += dt) {
+        const double r = std::hypot(x, y);
+        kleinster = std::min(kleinster, r);
+        if (r > ziel)
+            break;
+        vx -= mu * x / (r * r * r) * dt;
+        vy -= mu * y / (r * r * r) * dt;
+        x += vx * dt;
+        y += vy * dt;
+    }
+    return kleinster;
+}
+
+std::string datei_lesen(const std::string& pfad)
+{
+    QFile f(QString::fromStdString(pfad));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().toStdString();
+}
+
+}  // namespace
+
+TEST_F(SwingbyFenster, HyperbelMinimumIstDieKleinsteEntfernungDesLaufs)
+{
+    // The window opened as the menu opens it, on the program's first-start
+    // state (the fixture's reset leaves every shared record zero): its
+    // creation clears the probe the runs start from, so the least distance
+    // is the run's own and not the centre of the body.
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Hyperbel1Click", &haupt));
+    ASSERT_EQ(OffeneFenster<Thyperbelformular>().size(), 1);
+    Thyperbelformular* h = OffeneFenster<Thyperbelformular>().first();
+    MeldungsFaenger m;
+
+    // Around the Earth: 200 km high at 10 000 m/s, out to 2000 km in 10-s
+    // steps. The first step falls g dt^2 = 921 m and moves v dt = 100 km
+    // along the circle, which lifts it back by (v dt)^2 / 2r = 760 m: the
+    // least height is 161 m below the start.
+    const double mu_erde = 6.67408e-11 * 5.9722e24, R = 6378.1e3;
+    const double r_min = kleinster_abstand(mu_erde, R + 200e3, 10000, 10, R + 2000e3, 86400);
+    EXPECT_NEAR((r_min - R) / 1000, 199.839, 0.0005);
+    RadioSetzen(h->Systemtyp, 0);
+    h->Startentfernung->SetValue(200);
+    h->Zielentfernung->SetValue(2000);
+    h->startgeschwindigkeit->SetValue(10000);
+    h->Simdauer->SetValue(1);
+    h->Schrittweite->SetValue(10);
+    h->Aktion("BerechneT")->trigger();
+    const QString erwartet = QString("Minimalentfernung bei Simulationsende: %1 km")
+                                 .arg(QString::fromStdString(zahlen::Format("%.3n", {(r_min - R) / 1000})));
+    EXPECT_EQ(erwartet, "Minimalentfernung bei Simulationsende: 199,839 km");
+    EXPECT_EQ(h->Erg->toPlainText().count(erwartet), 2) << h->Erg->toPlainText().toStdString();
+    EXPECT_FALSE(h->Erg->toPlainText().contains("schlägt")) << h->Erg->toPlainText().toStdString();
+    EXPECT_NE(datei_lesen(HyperbelHtmlPfad()).find(
+                  "<tr><td>Minimalentfernung bei Simulationsende:</td><td>199,839</td><td>km</td></tr>"),
+              std::string::npos);
+
+    // Around the Sun from 150 Mill. km at 42 000 m/s for 20 days: the probe
+    // is faster than the circular 29 744 m/s and moves out from the start.
+    const double mu_sonne = 6.67408e-11 * 1.98892e30;
+    EXPECT_NEAR(kleinster_abstand(mu_sonne, 150e9, 42000, 1000, 1e13, 20 * 86400) / 1e9, 150.0, 1e-6);
+    RadioSetzen(h->Systemtyp, 1);
+    h->Startentfernung->SetValue(150);
+    h->Zielentfernung->SetValue(3400);
+    h->startgeschwindigkeit->SetValue(42000);
+    h->Simdauer->SetValue(20);
+    h->Schrittweite->SetValue(1000);
+    h->Aktion("BerechneDist")->trigger();
+    EXPECT_EQ(h->Erg->toPlainText().count("Minimalentfernung bei Simulationsende: 150,000 Mill. km"), 2)
+        << h->Erg->toPlainText().toStdString();
+    EXPECT_NE(datei_lesen(HyperbelHtmlPfad()).find(
+                  "<tr><td>Minimalentfernung bei Simulationsende:</td><td>150,000</td><td>Mill. km</td></tr>"),
+              std::string::npos);
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
 }
 
