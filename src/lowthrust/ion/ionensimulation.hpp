@@ -51,8 +51,9 @@ struct IonenProtokoll {
     static IonenProtokoll Aktuell();
 };
 
-// A step that is not above 0 or a field that is no finite number is refused
-// (the message names the field).
+// A step that is not above 0 or a field that is no finite number or, except
+// the duration, beyond kGroessterEingabewert is refused (the message names
+// the field).
 Eingabefehler IonenSimPruefen(const IonenSimEingabe& e);
 
 // The state of one window's runs: the probe and the run record of the last
