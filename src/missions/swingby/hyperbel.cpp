@@ -75,9 +75,12 @@ Eingabefehler HyperbelEingabePruefen(const HyperbelEingabe& e)
         return f;
     if (e.Systemtyp != 0 && e.Systemtyp != 1)
         return {"Bitte wählen Sie das System (\"Erde\" oder \"Sonne\").", "Systemtyp"};
-    // Around the Sun the distances count from the centre.
+    // Around the Sun the distances count from the centre: a target at the
+    // centre has an infinite circular speed (the report showed "INF m/s").
     if (!erde(e) && !(e.Startentfernung > 0))
         return {"Die Startentfernung muss größer als 0 sein.", "Startentfernung"};
+    if (!erde(e) && !(e.Zielentfernung > 0))
+        return {"Die Zielentfernung muss größer als 0 sein.", "Zielentfernung"};
     return {};
 }
 
