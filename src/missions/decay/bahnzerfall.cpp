@@ -89,6 +89,12 @@ Eingabefehler BahnzerfallPruefen(const BahnzerfallEingabe& e, BahnzerfallBefehl 
                 "Stepkm"};
     if (elliptisch(e))
         return Positiv(e.dt, "dt", "Die Zeitauflösung");
+    // The day table's closing row compares the circular speed with that at
+    // the next mark, a "Tabellenwert" below the last: beyond the start height
+    // that mark lies under the ground, beyond the Earth's radius more under
+    // its centre, where the speed is no number (it showed "NaN").
+    if (e.Stepkm > e.Starthoehe)
+        return {"Der Tabellenwert darf nicht größer als die Starthöhe sein.", "Stepkm"};
     // Steps of 0.01 day from the start height down to "Stop bei".
     if (ZerfaelltInEinemSchritt(std::min(e.Starthoehe, e.Stopkm), e.SFU, e.Oberflaeche, e.Masse, e.apflux, 864.0))
         return {kZuLeicht + std::string("0,01 Tagen."), "Masse"};

@@ -61,6 +61,15 @@ TEST_F(LebensdauerFenster, PruefungenInIhrerReihenfolge)
         {[](BahnzerfallEingabe& e) { e.Stepkm = 0.001; }, BahnzerfallBefehl::Berechnen,
          "Mit diesem Tabellenwert hätte die Tabelle mehr als 100.000 Zeilen. Wählen Sie einen größeren Wert.",
          "Stepkm"},
+        // The closing row's mark a "Tabellenwert" below the last lay under
+        // the Earth's centre for 1E12 km ("NaN" speeds); beyond the start
+        // height it lies under the ground.
+        {[](BahnzerfallEingabe& e) { e.Stepkm = 1e12; }, BahnzerfallBefehl::Berechnen,
+         "Der Tabellenwert darf nicht größer als die Starthöhe sein.", "Stepkm"},
+        {[](BahnzerfallEingabe& e) { e.Stepkm = 400.001; }, BahnzerfallBefehl::Berechnen,
+         "Der Tabellenwert darf nicht größer als die Starthöhe sein.", "Stepkm"},
+        {[](BahnzerfallEingabe& e) { e.Stepkm = 400; }, BahnzerfallBefehl::Berechnen, "", ""},
+        {[](BahnzerfallEingabe& e) { e.Stepkm = 1e12; e.Apogaeum = 600; }, BahnzerfallBefehl::Berechnen, "", ""},
         // The time resolution counts only for an elliptic orbit.
         {[](BahnzerfallEingabe& e) { e.dt = 0; }, BahnzerfallBefehl::Berechnen, "", ""},
         {[](BahnzerfallEingabe& e) { e.dt = 0; e.Apogaeum = 600; }, BahnzerfallBefehl::Berechnen,
