@@ -230,7 +230,8 @@ Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e)
             {Zahl(e.Startgewicht, "Startgewicht", "Das Startgewicht"),
              Zahl(e.brennzeit, "brennzeit", e.Schucbwahl ? "Der Schub" : "Die Brennzeit"),
              Zahl(e.start, "start", "Der spezifische Impuls (Meereshöhe)"),
-             Zahl(e.ende, "ende", "Der spezifische Impuls (Vakuum)"), Zahl(e.Leergewicht, "Leergewicht", "Das Leergewicht"),
+             Zahl(e.ende, "ende", "Der spezifische Impuls (Vakuum)"),
+             Zahl(e.Leergewicht, "Leergewicht", "Das Leergewicht"),
              Zahl(e.Winkel, "Winkel", "Der Startwinkel"), Zahl(e.Endwinkel, "Endwinkel", "Der Endwinkel"),
              Zahl(e.Durchmesser, "Durchmesser", "Der Durchmesser"),
              Zahl(e.Maxbeschleunigung, "Maxbeschleunigung", "Die maximale Beschleunigung")}))

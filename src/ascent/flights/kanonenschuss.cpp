@@ -37,7 +37,8 @@ Eingabefehler zu_gross(const KanonenschussEingabe& e)
                          Zahl(e.Neigungswinkel, "Neigungswinkel", "Der Neigungswinkel"),
                          Zahl(e.OrbitHoehe, "OrbitHoehe", "Die Orbithöhe"),
                          Zahl(e.dV, "dV", "Die Differenz zur Orbitgeschwindigkeit"),
-                         Zahl(e.CW_Wert, "CW_Wert", "Der cw-Wert"), Zahl(e.Durchmesser, "Durchmesser", "Der Durchmesser"),
+                         Zahl(e.CW_Wert, "CW_Wert", "Der cw-Wert"),
+                         Zahl(e.Durchmesser, "Durchmesser", "Der Durchmesser"),
                          Zahl(e.Masse, "Masse", "Die Masse"), Zahl(e.Hoehe, "Hoehe", "Die Höhe über dem Erdboden"),
                          Zahl(e.Normdistanz, "Normdistanz", "Die Zieldistanz")});
 }

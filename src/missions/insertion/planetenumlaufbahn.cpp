@@ -247,9 +247,10 @@ std::optional<PlanetenUmlaufWerte> PlanetenTabelleRechnen(const PlanetenUmlaufEi
         throw Rechenfehler(*f);
     const bool annaeherung = t == PlanetenTabelle::Annaeherung;
     // The lowest distance of a distance table lies above the centre, too.
-    if (!annaeherung)
-        FehlerWerfen(abstand_pruefen(e, std::min(start, ende), "",
-                                     t == PlanetenTabelle::Minimaldistanz ? "Die Minimaldistanz" : "Die Maximaldistanz"));
+    if (!annaeherung) {
+        const char* was = t == PlanetenTabelle::Minimaldistanz ? "Die Minimaldistanz" : "Die Maximaldistanz";
+        FehlerWerfen(abstand_pruefen(e, std::min(start, ende), "", was));
+    }
     const char* erste = annaeherung                                ? "Annäherungsgeschwindigkeit\r[m/s]"
                         : t == PlanetenTabelle::Minimaldistanz ? "Minimaldistanz\r[km]"
                                                                    : "Maximaldistanz\r[km]";

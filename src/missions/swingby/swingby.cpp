@@ -136,7 +136,8 @@ Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e)
     const double radius = Planetentabelle[e.Liste].Radius * 1000.0;
     const double r0 = e.Startentfernung * 1e9;
     if (!(r0 > radius))
-        return {zahlen::Format("Die Startentfernung muss größer als der Radius des Zentralkörpers (%.3n Mill. km) sein.",
+        return {zahlen::Format("Die Startentfernung muss größer als der Radius des Zentralkörpers (%.3n Mill. km) "
+                               "sein.",
                                {radius / 1e9}),
                 "Startentfernung"};
     if (e.Zielentfernung >= e.Startentfernung) {

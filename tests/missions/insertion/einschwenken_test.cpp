@@ -143,8 +143,10 @@ TEST(EinschwenkPlanetenumlauf, AbstaendeUeberDemMittelpunkt)
         const char* feld;  // "": accepted
         const char* meldung;
     } faelle[] = {
-        {false, &PlanetenUmlaufEingabe::EnddistPeri, 0, "EnddistPeri", "Die Periastris der Endbahn muss größer als 0 sein."},
-        {false, &PlanetenUmlaufEingabe::EnddistApo, 0, "EnddistApo", "Die Apoastris der Endbahn muss größer als 0 sein."},
+        {false, &PlanetenUmlaufEingabe::EnddistPeri, 0, "EnddistPeri",
+         "Die Periastris der Endbahn muss größer als 0 sein."},
+        {false, &PlanetenUmlaufEingabe::EnddistApo, 0, "EnddistApo",
+         "Die Apoastris der Endbahn muss größer als 0 sein."},
         {false, &PlanetenUmlaufEingabe::nah, -5, "nah", "Die Periastris der Anfangsbahn muss größer als 0 sein."},
         {false, &PlanetenUmlaufEingabe::fern, 0, "fern", "Die Apoastris der Anfangsbahn muss größer als 0 sein."},
         {false, &PlanetenUmlaufEingabe::EnddistPeri, 1, "", ""},
