@@ -15,7 +15,7 @@
 
 namespace {
 
-const double kWerte[] = {0.0, -1.0, -1e12, 1e12};
+const double kWerte[] = {0.0, -1.0, -1e12, 1e12, 1e308};
 
 // Every cell of the table is a number, a text or empty: none shows a value
 // that is no number.
@@ -41,7 +41,7 @@ int alle_felder(const std::vector<std::pair<const char*, double E::*>>& felder,
         for (double w : kWerte) {
             E e = basis;
             e.*feld = w;
-            SCOPED_TRACE(std::string(name) + " = " + std::to_string(w));
+            SCOPED_TRACE(testing::Message() << name << " = " << w);
             try {
                 rechnung(e);
                 ++gerechnet;

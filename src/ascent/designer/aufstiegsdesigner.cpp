@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
+#include "core/pruefung.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
@@ -230,6 +232,39 @@ double BahnInV(const TAufstiegsmodell& m)
     return dv + aus.vrealp1 +
            SinGrad(std::fabs(90.0 - m.VorgabeInklination)) * CosGrad(m.VorgabeInklination) *
                m.VorgabeRotationsgeschwindigkeit;
+}
+
+Eingabefehler TAufstiegsdesigner::Button1Click()
+{
+    using eingabepruefung::Zahl;
+    if (Eingabefehler f = ErsterFehler({Zahl(Felder.Perigaeum, "Perigaeum", "Das Perigäum"),
+                                        Zahl(Felder.Geschw, "Geschw", "Die Zielgeschwindigkeit")}))
+        return f;
+    FelderLesen();
+    Felder.c3input = InC3(Modell);
+    return {};
+}
+
+Eingabefehler TAufstiegsdesigner::C3inVClick()
+{
+    using eingabepruefung::Zahl;
+    if (Eingabefehler f = ErsterFehler(
+            {Zahl(Felder.Perigaeum, "Perigaeum", "Das Perigäum"), Zahl(Felder.c3input, "c3input", "C3")}))
+        return f;
+    FelderLesen();
+    Felder.Geschw = InGeschw(Modell);
+    return {};
+}
+
+Eingabefehler TAufstiegsdesigner::BahninVClick()
+{
+    using eingabepruefung::Zahl;
+    if (Eingabefehler f = ErsterFehler(
+            {Zahl(Felder.Perigaeum, "Perigaeum", "Das Perigäum"), Zahl(Felder.Apogaeum, "Apogaeum", "Das Apogäum")}))
+        return f;
+    FelderLesen();
+    Felder.Geschw = BahnInV(Modell);
+    return {};
 }
 
 // ---------------------------------------------------------------------------

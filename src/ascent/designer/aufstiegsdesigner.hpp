@@ -288,22 +288,11 @@ public:
     bool C3Modus() const { return Modell.OptModus == TC3; }
     // The conversions read the fields first: they work on the targets the
     // fields hold now and on the current start conditions and body, and only
-    // the converted field changes.
-    void Button1Click()
-    {
-        FelderLesen();
-        Felder.c3input = InC3(Modell);
-    }
-    void C3inVClick()
-    {
-        FelderLesen();
-        Felder.Geschw = InGeschw(Modell);
-    }
-    void BahninVClick()
-    {
-        FelderLesen();
-        Felder.Geschw = BahnInV(Modell);
-    }
+    // the converted field changes. A value they use beyond
+    // kGroessterEingabewert is refused (its square overflowed to "INF").
+    Eingabefehler Button1Click();
+    Eingabefehler C3inVClick();
+    Eingabefehler BahninVClick();
     void EingabefelderLoeschenClick() { EingabefelderLoeschen(Felder); }
     // Writes programme points 2 .. L-2 into the pitch fields 1.. and clears
     // the fields L-2 .. 9, so a shorter programme leaves no stale point

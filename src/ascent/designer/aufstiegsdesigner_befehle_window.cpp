@@ -212,13 +212,12 @@ void TAufstiegsbahnEingabeForm::EingabefelderLoeschenClick()
     FelderAnzeigen();
 }
 
-void TAufstiegsbahnEingabeForm::Umrechnen(const std::function<void()>& knopf)
+void TAufstiegsbahnEingabeForm::Umrechnen(const std::function<Eingabefehler()>& knopf)
 {
     // The conversions work on what the fields show now; only the converted
     // field changes.
-    if (!FelderLesen())
+    if (!FelderLesen() || Meldung(knopf()))
         return;
-    knopf();
     FelderAnzeigen();
 }
 

@@ -273,9 +273,10 @@ void TAufstiegsbahnEingabeForm::felder_verbinden()
     });
     connect(Zorbelnliste, &QListWidget::itemDoubleClicked, this, [this] { NeuberechnenClick(); });
     BeiRadioKlick(Rechenmodus, [this](int i) { RechenmodusClick(i); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Umrechnen([this] { Designer.Button1Click(); }); });
-    connect(C3inV, &QPushButton::clicked, this, [this] { Umrechnen([this] { Designer.C3inVClick(); }); });
-    connect(BahnInVButton, &QPushButton::clicked, this, [this] { Umrechnen([this] { Designer.BahninVClick(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Umrechnen([this] { return Designer.Button1Click(); }); });
+    connect(C3inV, &QPushButton::clicked, this, [this] { Umrechnen([this] { return Designer.C3inVClick(); }); });
+    connect(BahnInVButton, &QPushButton::clicked, this,
+            [this] { Umrechnen([this] { return Designer.BahninVClick(); }); });
 }
 
 QAction* TAufstiegsbahnEingabeForm::befehl(QMenu* menue, const char* name, const QString& text,

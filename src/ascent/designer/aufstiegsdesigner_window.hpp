@@ -112,7 +112,7 @@ public:
     void DelpointClick(int k);
     void InsertPointClick(int k);
     // A target conversion button: "in C3", "in Geschw", "Bahn in v".
-    void Umrechnen(const std::function<void()>& knopf);
+    void Umrechnen(const std::function<Eingabefehler()>& knopf);
 
     // The task dialog "InputDialog": a title, a question, an expanded text
     // and one edit line (start text "0"); the text when closed with "Ok".

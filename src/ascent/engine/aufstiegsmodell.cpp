@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "core/eingabepruefung.hpp"
 #include "core/zahlenformat.hpp"
 
 void AufstiegslaufZuruecksetzen() { Aufstiegslauf = TAufstiegslauf{}; }
@@ -45,9 +47,15 @@ Eingabefehler AufstiegsmodellPruefen(const TAufstiegsmodell& m) {
         {&m.SpezImpuls, "Der spezifische Impuls der Stufe", "Impuls"},
     };
     for (int i = 1; i <= m.Stufenzahl; ++i)
-        for (const auto& s : stufen)
+        for (const auto& s : stufen) {
+            const std::string name = std::string(s.name) + " " + std::to_string(i);
             if (!std::isfinite((*s.werte)[i]))
-                return keine_zahl(std::string(s.name) + " " + std::to_string(i), s.feld + std::to_string(i));
+                return keine_zahl(name, s.feld + std::to_string(i));
+            // Beyond the common input limit the run overflows (a thrust of
+            // 1E308 gave NaN losses and speeds).
+            if (Eingabefehler f = eingabepruefung::Zahl((*s.werte)[i], s.feld + std::to_string(i), name))
+                return f;
+        }
     for (int i = 1; i <= 9; ++i) {
         if (!std::isfinite(m.Winkel[i]))
             return keine_zahl("Der Winkel des Wegepunkts " + std::to_string(i), "Winkel" + std::to_string(i));
@@ -82,6 +90,13 @@ Eingabefehler AufstiegsmodellPruefen(const TAufstiegsmodell& m) {
     };
     for (const auto& w : werte)
         if (!std::isfinite(w.wert)) return keine_zahl(w.name, w.feld);
+    // The same limit for what the user enters (the body's values, which come
+    // from its table, go beyond it); C3 is entered in km²/s².
+    for (const auto& w : werte) {
+        if (!*w.feld) continue;
+        const double eingabe = std::string_view(w.feld) == "c3input" ? w.wert / 1000000.0 : w.wert;
+        if (Eingabefehler f = eingabepruefung::Zahl(eingabe, w.feld, w.name)) return f;
+    }
 
     if (m.VorgabeKoerperradius <= 0) return {"Der Radius des Zentralkörpers muss größer als 0 sein.", ""};
     if (m.VorgabeKoerpermasse <= 0) return {"Die Masse des Zentralkörpers muss größer als 0 sein.", ""};

@@ -192,7 +192,9 @@ inline TAufstiegslauf Aufstiegslauf;
 void AufstiegslaufZuruecksetzen();
 
 // Checks the model before a run: stage number 1..6, every value a finite
-// number, a central body with radius and mass above 0, a known stop mode.
+// number and every entered value (stage values, payload, targets, start
+// conditions) no larger than kGroessterEingabewert, a central body with
+// radius and mass above 0, a known stop mode.
 // Empty when the model can run; else the German text and the field.
 Eingabefehler AufstiegsmodellPruefen(const TAufstiegsmodell& m);
 

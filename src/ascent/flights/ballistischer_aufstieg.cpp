@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "ascent/flights/flugbahn_hilfen.hpp"
 #include "charts/xygrafik.hpp"
@@ -222,6 +223,19 @@ Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e)
     if (!AlleEndlich({e.Startgewicht, e.brennzeit, e.start, e.ende, e.Leergewicht, e.Winkel, e.Endwinkel,
                       e.Durchmesser, e.Maxbeschleunigung}))
         return {flug::KeineZahl, ""};
+    // Beyond the common input limit the flight overflows (a vacuum impulse
+    // or a diameter of 1E308 gave "INF" and "NaN" rows).
+    using eingabepruefung::Zahl;
+    if (Eingabefehler f = ErsterFehler(
+            {Zahl(e.Startgewicht, "Startgewicht", "Das Startgewicht"),
+             Zahl(e.brennzeit, "brennzeit", e.Schucbwahl ? "Der Schub" : "Die Brennzeit"),
+             Zahl(e.start, "start", "Der spezifische Impuls (Meereshöhe)"),
+             Zahl(e.ende, "ende", "Der spezifische Impuls (Vakuum)"),
+             Zahl(e.Leergewicht, "Leergewicht", "Das Leergewicht"),
+             Zahl(e.Winkel, "Winkel", "Der Startwinkel"), Zahl(e.Endwinkel, "Endwinkel", "Der Endwinkel"),
+             Zahl(e.Durchmesser, "Durchmesser", "Der Durchmesser"),
+             Zahl(e.Maxbeschleunigung, "Maxbeschleunigung", "Die maximale Beschleunigung")}))
+        return f;
     if (!(e.Leergewicht > 0))
         return {"Das Leergewicht muss größer als 0 sein!", "Leergewicht"};
     if (!(e.Startgewicht > e.Leergewicht))

@@ -83,10 +83,10 @@ struct GipfelhoehenEingabe {
     int Yopt = 0;
 };
 
-// Checks the inputs of all three buttons: positive masses, burn time or
-// thrust and exhaust speeds, start mass above dry mass, a start angle
-// between 0.01 and 180 degrees, and a start acceleration that lifts the
-// rocket at the start angle.
+// Checks the inputs of all three buttons: numbers no larger than
+// kGroessterEingabewert, positive masses, burn time or thrust and exhaust
+// speeds, start mass above dry mass, a start angle between 0.01 and 180
+// degrees, and a start acceleration that lifts the rocket at the start angle.
 Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e);
 
 // The flight's parameters from the form (thrust or burn time derived).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "charts/farbtabelle.hpp"
 #include "charts/xygrafik.hpp"
@@ -24,6 +25,22 @@ bool endlich(const KanonenschussEingabe& e)
 {
     return AlleEndlich(
         {e.MuendungsV, e.Neigungswinkel, e.OrbitHoehe, e.dV, e.CW_Wert, e.Durchmesser, e.Masse, e.Hoehe, e.Normdistanz});
+}
+
+// Beyond the common input limit the shot through the air overflows (a mass
+// of 1E308 gave "INF J" rows). The shot without air refuses the results
+// that overflow instead, naming the largest input.
+Eingabefehler zu_gross(const KanonenschussEingabe& e)
+{
+    using eingabepruefung::Zahl;
+    return ErsterFehler({Zahl(e.MuendungsV, "MuendungsV", "Die Mündungsgeschwindigkeit"),
+                         Zahl(e.Neigungswinkel, "Neigungswinkel", "Der Neigungswinkel"),
+                         Zahl(e.OrbitHoehe, "OrbitHoehe", "Die Orbithöhe"),
+                         Zahl(e.dV, "dV", "Die Differenz zur Orbitgeschwindigkeit"),
+                         Zahl(e.CW_Wert, "CW_Wert", "Der cw-Wert"),
+                         Zahl(e.Durchmesser, "Durchmesser", "Der Durchmesser"),
+                         Zahl(e.Masse, "Masse", "Die Masse"), Zahl(e.Hoehe, "Hoehe", "Die Höhe über dem Erdboden"),
+                         Zahl(e.Normdistanz, "Normdistanz", "Die Zieldistanz")});
 }
 
 }  // namespace
@@ -203,6 +220,8 @@ Eingabefehler KanonenschussPruefenMitLuft(const KanonenschussEingabe& e)
 {
     if (!endlich(e))
         return {flug::KeineZahl, ""};
+    if (Eingabefehler f = zu_gross(e))
+        return f;
     if (!(e.Masse > 0))
         return {"Die Masse des Geschosses muss größer als 0 sein!", "Masse"};
     if (!(e.Durchmesser > 0))

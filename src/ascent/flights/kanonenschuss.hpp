@@ -61,7 +61,7 @@ void SchussOhneLuftwiderstand(double& winkel, double& h, double& vkreis, double&
 
 // Checks of the no-drag questions (items 0 to 2: no negative orbit height or
 // muzzle speed, an elevation of 0 to 180 degrees, a shell with some speed)
-// and of the drag runs.
+// and of the drag runs (besides, no value beyond kGroessterEingabewert).
 Eingabefehler KanonenschussPruefenOhneLuft(const KanonenschussEingabe& e);
 Eingabefehler KanonenschussPruefenMitLuft(const KanonenschussEingabe& e);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "core/sincos_hoehe.hpp"
 
@@ -248,6 +249,23 @@ Eingabefehler LandungAtmosphaerePruefen(const LandungAtmosphaereEingabe& e, Land
     if (!AlleEndlich({e.Durchmesser, e.MasseEdit, e.cwValue, e.SchubKn, e.ImpulsEdit, e.Treibstoffmasse,
                             e.Startheight, e.Startv}))
         return {flug::KeineZahl, ""};
+    // Beyond the common input limit the descent overflows (a cw value, a
+    // diameter, an impulse or a start speed of 1E308 gave "NaN" and "INF"
+    // rows). The start height has a limit of its own.
+    // The glider hides the three fields of the other modes.
+    using eingabepruefung::Zahl;
+    const bool triebwerk = modus == Landemodus::Triebwerk;
+    if (Eingabefehler f = ErsterFehler(
+            {Zahl(e.Durchmesser, "Durchmesser", modus == Landemodus::Gleiter ? "Die Fläche" : "Der Durchmesser"),
+             Zahl(e.MasseEdit, "MasseEdit", "Die Masse"), Zahl(e.cwValue, "cwValue", "Der cw-Wert"),
+             Zahl(e.Startv, "Startv", "Die Startgeschwindigkeit")}))
+        return f;
+    if (modus != Landemodus::Gleiter)
+        if (Eingabefehler f = ErsterFehler(
+                {Zahl(e.SchubKn, "SchubKn", triebwerk ? "Der Schub" : "Die Auslösehöhe"),
+                 Zahl(e.ImpulsEdit, "ImpulsEdit", triebwerk ? "Der spezifische Impuls" : "Der Durchmesser der Kapsel"),
+                 Zahl(e.Treibstoffmasse, "Treibstoffmasse", triebwerk ? "Die Treibstoffmasse" : "Die Abwurfhöhe")}))
+            return f;
     if (e.Startheight > kMaxStarthoehe)
         return {"Die Starthöhe darf höchstens 1000 km betragen!", "Startheight"};
     if (!(e.MasseEdit > 0))

@@ -39,6 +39,11 @@ struct LandungAtmosphaereEingabe {
     double Startv = 0;              // downward, m/s
 };
 
+// Refuses a body not chosen, values that are no numbers or (the start
+// height aside, which has its own limit) beyond kGroessterEingabewert, a
+// start height above 1000 km, a mass not above 0 and, with the engine, a
+// thrust, impulse or propellant not above 0 or a thrust that burns the dry
+// mass in one step; the message names the field.
 Eingabefehler LandungAtmosphaerePruefen(const LandungAtmosphaereEingabe& e, Landemodus modus);
 
 // The recorded points of the last descent (about one per metre of height).

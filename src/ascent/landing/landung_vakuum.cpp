@@ -204,6 +204,12 @@ LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e)
             h = alt * (std::fabs(z.v) / e.Geschwindigkeit + 1);
         else
             h = alt - z.h;
+        // The factor |v| / approach speed of a pass that reaches the ground
+        // grows without bound for an approach speed near 0 (1E-10 m/s wrote
+        // "-INF" into the height field): no height can be found then.
+        if (!std::isfinite(h))
+            throw Rechenfehler("Mit dieser Annäherungsgeschwindigkeit findet die Höhensuche keine Zündhöhe.",
+                               "Geschwindigkeit");
         ++s.Durchgaenge;
         KeepAlive();
     } while (!(std::fabs(alt - h) < 200 || s.Durchgaenge > 100));

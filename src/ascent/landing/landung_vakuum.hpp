@@ -69,7 +69,9 @@ LandungVakuumErgebnis LandungVakuumBerechnen(const LandungVakuumEingabe& e, erg:
 
 // "Höhe": the ignition height at which the burn ends at the ground (at
 // most 101 passes; the approach speed must be above 0). A pass that does not
-// reach the ground within the time limit ends the search.
+// reach the ground within the time limit ends the search; a height that
+// grows beyond any number (an approach speed near 0) is refused at the
+// approach speed.
 struct LandungHoehensuche {
     double Hoehe = 0;
     int Durchgaenge = 0;

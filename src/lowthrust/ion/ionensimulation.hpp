@@ -52,8 +52,9 @@ struct IonenProtokoll {
 };
 
 // A step that is not above 0, a negative duration or start distance (the
-// start would lie inside the body) or a field that is no finite number is
-// refused (the message names the field).
+// start would lie inside the body) or a field that is no finite number or,
+// except the duration, beyond kGroessterEingabewert is refused (the message
+// names the field).
 Eingabefehler IonenSimPruefen(const IonenSimEingabe& e);
 
 // The state of one window's runs: the probe and the run record of the last

@@ -9,6 +9,7 @@
 #include "charts/xygrafik.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
@@ -130,9 +131,19 @@ Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const Niedrigsch
                   {e.EndBetriebsdistanz, "EndBetriebsdistanz", "Abstand zum Apo"}};
     // The number of orbits is hidden and unused outside the n-orbits modes.
     const bool umlaeufe = IstUmlaufModus(e.ModusOp);
-    for (const auto& f : felder)
-        if (!std::isfinite(f.wert) && (umlaeufe || std::string_view(f.feld) != "Umlaeufe"))
+    for (const auto& f : felder) {
+        const std::string_view feld = f.feld;
+        if (!umlaeufe && feld == "Umlaeufe")
+            continue;
+        if (!std::isfinite(f.wert))
             return {std::string("Der Wert „") + f.name + "“ muss eine gültige Zahl sein.", f.feld};
+        // Beyond the common limit of inputs the comparison overflows (a target
+        // apogee of 1E308 km gave a speed difference of NaN). The counts and
+        // the duration have limits of their own.
+        if (feld != "Anzahl" && feld != "Umlaeufe" && feld != "simdauer")
+            if (Eingabefehler z = eingabepruefung::Zahl(f.wert, f.feld, std::string("Der Wert „") + f.name + "“"))
+                return z;
+    }
     if (!(e.simstep > 0))
         return {"Die Schrittweite muss größer als 0 s sein.", "simstep"};
     if (Eingabefehler f = eingabepruefung::NichtNegativ(e.simdauer, "simdauer", "Die Simulationsdauer"))
@@ -141,10 +152,26 @@ Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const Niedrigsch
         return {"Der spezifische Impuls muss größer als 0 m/s sein.", "spezifischertImpuls"};
     if (!(e.Startmasse > 0))
         return {"Die Startmasse muss größer als 0 kg sein.", "Startmasse"};
+    // The run burns from the start mass down to the end mass: without
+    // propellant between them, or with an end mass of nothing, the velocity
+    // change I ln(m0 / m) has no meaning (it came out as NaN).
+    if (!(e.Leermasse > 0))
+        return {"Die Endmasse muss größer als 0 kg sein.", "Leermasse"};
+    if (!(e.Startmasse > e.Leermasse))
+        return {"Die Startmasse muss größer als die Endmasse sein.", "Startmasse"};
     if (e.Anzahl < 0 || !(e.Anzahl < 1e6))
         return {"Die Anzahl der Triebwerke muss zwischen 0 und 1.000.000 liegen.", "Anzahl"};
     if (umlaeufe && (e.Umlaeufe < 0 || !(e.Umlaeufe < 1e9)))
         return {"Die Zahl der Zwischenbahnen muss zwischen 0 und 1.000.000.000 liegen.", "Umlaeufe"};
+    // The run ends after the step in which the mass falls below the end mass.
+    // A step that burns the whole propellant, or as much as the end mass,
+    // leaves no flight to speak of and can take the mass below 0 (the
+    // velocity change came out as NaN).
+    const double verbrauch = std::fabs(std::round(e.Anzahl) * e.Schub / e.spezifischertImpuls * e.simstep);
+    if (!(verbrauch < std::min(e.Leermasse, e.Startmasse - e.Leermasse)))
+        return {"Die Triebwerke verbrauchen in einem Rechenschritt so viel wie der ganze Treibstoff oder die "
+                "Endmasse: Schub, spezifischer Impuls und Schrittweite passen nicht zusammen.",
+                "simstep"};
     if (!(k.Masse > 0) || !std::isfinite(k.Masse) || !(k.Radius >= 0) || !std::isfinite(k.Radius))
         return {"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn mit „Körper“.", ""};
     if (!std::isfinite(startgeschwindigkeit(e, k)))

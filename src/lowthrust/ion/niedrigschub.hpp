@@ -73,12 +73,16 @@ inline bool IstUmlaufModus(int ModusOp) { return ModusOp == 2 || ModusOp == 3; }
 inline constexpr int kNiedrigschubMaxLaeufe = 20;
 
 // Refuses what no run can use (the message names the field): fields that
-// are no finite numbers, a step or an exhaust velocity not above 0, a start
-// mass not above 0, a negative duration, an engine count or number of
-// orbits that is negative or beyond any use (10^6, 10^9; the orbits only in
-// the n-orbits modes, the only ones that show and use them), a central body
-// without mass, and a start farther from the centre than twice the start
-// orbit's semi-major axis (no speed of the start orbit there).
+// are no finite numbers or beyond kGroessterEingabewert (the engine count,
+// the number of orbits and the duration have their own limits), a step or an
+// exhaust velocity not above 0, a start mass not above 0, an end mass not
+// above 0 or not below the start mass, a negative duration, an engine count
+// or number of orbits that is negative or beyond any use (10^6, 10^9; the
+// orbits only in the n-orbits modes, the only ones that show and use them),
+// engines that burn in one step as much as the whole propellant or the end
+// mass, a central body without mass, and a start farther from the centre
+// than twice the start orbit's semi-major axis (no speed of the start orbit
+// there).
 Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const NiedrigschubKoerper& k);
 
 // The question before "Berechnen" when |Startentfernung| lies outside the

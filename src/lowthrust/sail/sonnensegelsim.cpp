@@ -1,6 +1,7 @@
 #include "lowthrust/sail/sonnensegelsim.hpp"
 
 #include <cmath>
+#include <string_view>
 
 #include "charts/bahnplots.hpp"
 #include "charts/grafikauswahl.hpp"
@@ -86,9 +87,16 @@ Eingabefehler SegelSimPruefen(const SegelSimEingabe& e)
                   {e.Startgewicht, "Startgewicht", "Startgewicht"},
                   {e.setpvalue, "setpvalue", "Schrittweite"},
                   {e.Reflexion, "Reflexion", "Reflexion"}};
-    for (const auto& f : felder)
+    for (const auto& f : felder) {
         if (!std::isfinite(f.wert))
             return {std::string("Der Wert „") + f.name + "“ muss eine gültige Zahl sein.", f.feld};
+        // Beyond the common limit of inputs the run overflows (a sail of
+        // 1E308 m² ends "INF Mill. km" away). The duration has its own limit.
+        if (std::string_view(f.feld) != "Simdauer")
+            if (Eingabefehler z =
+                    eingabepruefung::Zahl(f.wert, f.feld, std::string("Der Wert „") + f.name + "“"))
+                return z;
+    }
     if (!(e.setpvalue > 0))
         return {"Die Schrittweite muss größer als 0 s sein.", "setpvalue"};
     if (!(e.Startgewicht > 0))

@@ -79,7 +79,8 @@ struct SegelTabellenwerte {
 SegelTabellenwerte& Segeltabelle();
 
 // A step not above 0, a craft mass not above 0, a negative duration or a
-// field that is no number is refused (the message names the field).
+// field that is no number or, except the duration, beyond
+// kGroessterEingabewert is refused (the message names the field).
 Eingabefehler SegelSimPruefen(const SegelSimEingabe& e);
 // A central body without a positive mass is refused, and so is any body
 // but the Sun and the Earth ("Erde"): the sail's light pressure falls with

@@ -1,5 +1,6 @@
 #include "missions/decay/bahnzerfall.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -25,6 +26,11 @@ constexpr Diagrammart kDiagrammarten[] = {
     {"Höhe [km]", "Aufenthaltsdauer %s abhängig von der Startbahnhöhe"},
 };
 constexpr int kStarthoehe = 5;
+// A mass so small for its area that the circular model's orbit would lose its
+// whole period within one step above the end height (the step follows).
+constexpr const char* kZuLeicht =
+    "Die Masse ist für diese Oberfläche zu klein: die Bahn zerfiele oberhalb der Endhöhe in einem einzigen "
+    "Rechenschritt von ";
 // The least range of a sweep, as a share of its end value: its 40 steps then
 // stay far above the rounding of the values they are added to.
 constexpr double kKleinsterBereich = 1e-9;
@@ -62,6 +68,13 @@ Eingabefehler BahnzerfallPruefen(const BahnzerfallEingabe& e, BahnzerfallBefehl 
                                         NichtNegativ(e.apflux, "apflux", "Der Ap-Index"),
                                         Zahl(e.Stopkm, "Stopkm", "Die Endhöhe")}))
         return f;
+    if (befehl == BahnzerfallBefehl::Umlaeufe) {
+        // Steps of 1 s from the start height; below "Stop bei" they go on down
+        // to 70 km.
+        if (ZerfaelltInEinemSchritt(std::min(e.Stopkm, 70.0), e.SFU, e.Oberflaeche, e.Masse, e.apflux, 1.0))
+            return {kZuLeicht + std::string("1 s."), "Masse"};
+        return {};
+    }
     if (befehl != BahnzerfallBefehl::Berechnen)
         return {};
     if (Eingabefehler f = ErsterFehler({Zahl(e.Apogaeum, "Apogaeum", "Das Apogäum"),
@@ -76,6 +89,15 @@ Eingabefehler BahnzerfallPruefen(const BahnzerfallEingabe& e, BahnzerfallBefehl 
                 "Stepkm"};
     if (elliptisch(e))
         return Positiv(e.dt, "dt", "Die Zeitauflösung");
+    // The day table's closing row compares the circular speed with that at
+    // the next mark, a "Tabellenwert" below the last: beyond the start height
+    // that mark lies under the ground, beyond the Earth's radius more under
+    // its centre, where the speed is no number (it showed "NaN").
+    if (e.Stepkm > e.Starthoehe)
+        return {"Der Tabellenwert darf nicht größer als die Starthöhe sein.", "Stepkm"};
+    // Steps of 0.01 day from the start height down to "Stop bei".
+    if (ZerfaelltInEinemSchritt(std::min(e.Starthoehe, e.Stopkm), e.SFU, e.Oberflaeche, e.Masse, e.apflux, 864.0))
+        return {kZuLeicht + std::string("0,01 Tagen."), "Masse"};
     return {};
 }
 

@@ -36,7 +36,12 @@ enum class BahnzerfallBefehl {
 // "Anziege Umläufe"); then what the loops need: finite numbers, SFU and Ap
 // not negative, and for "Beechnen" a "Tabellenwert alle" above 0 that gives
 // at most kDecayMaxZeilen rows and, for an elliptic orbit, a time resolution
-// above 0.
+// above 0, for a circular one a "Tabellenwert alle" no larger than the start
+// height. The circular tables ("Beechnen" of a circular orbit, "Anziege
+// Umläufe") also refuse a mass so small for its area that the orbit would
+// lose its whole period within one of their steps (0.01 day, 1 s) above the
+// lowest height they step from (ZerfaelltInEinemSchritt): the model cannot
+// follow that, and its table would end in a height of -inf.
 Eingabefehler BahnzerfallPruefen(const BahnzerfallEingabe& e, BahnzerfallBefehl befehl);
 
 // Exchanges Starthoehe and Apogaeum when the apogee is the lower; true when

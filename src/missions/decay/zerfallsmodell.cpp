@@ -171,6 +171,13 @@ double TageProKmAbstieg(double h, double F, double A, double m, double Ap)
     }
 }
 
+bool ZerfaelltInEinemSchritt(double h, double F, double A, double m, double Ap, double dt)
+{
+    const Kreisbahn b(h);
+    const double dT = 3.0 * kPi * (A / m) * dt * b.r * ThermosphaerenDichte(b.h, F, Ap);
+    return !(dT < b.T);
+}
+
 ZerfallsErgebnis AbstiegUeberTage(erg::TErgebnisTabelle* tab, double h0, double F, double A, double m, double Ap,
                                  double Stepkm, double Stopkm)
 {

@@ -62,6 +62,13 @@ double TageProKmAbstieg(double h, double F, double A, double m, double Ap);
 ZerfallsErgebnis AbstiegUeberTage(erg::TErgebnisTabelle* tab, double h0, double F, double A, double m, double Ap,
                                  double Stepkm, double Stopkm);
 
+// True when one step of dt seconds of the circular routines, taken at height
+// h (km), would use up the whole period: the orbit would be gone within that
+// step, which the model cannot follow (the height would come out as -inf).
+// The loss per step grows as the orbit sinks, so the lowest height a run
+// steps from decides.
+bool ZerfaelltInEinemSchritt(double h, double F, double A, double m, double Ap, double dt);
+
 // The row of the day table: "%4.1f" of t, "%.2f" of t/365, "%.1f" of h,
 // "%.5f" of the sink rate (revolutions per day, per day), the circular-speed
 // change dv from h_prev to h of the Earth object of the central-body classes

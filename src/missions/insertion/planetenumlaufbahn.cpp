@@ -1,5 +1,6 @@
 #include "missions/insertion/planetenumlaufbahn.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -58,6 +59,19 @@ TOrbitalelements diagrammbahn(double peri, double apo)
     return bahn_aus_tabelle(a, 1 - peri / a);
 }
 
+// A distance of an orbit must lie above the planet's centre: at the centre
+// the speeds are infinite (a final periapsis of 0 km gave "INF m/s").
+Eingabefehler abstand_pruefen(const PlanetenUmlaufEingabe& e, double km, const char* feld, const std::string& was)
+{
+    if (!e.MitRadius)
+        return eingabepruefung::Positiv(km, feld, was);
+    const double radius = zeile(e.Planet).Radius;
+    if (!(km + radius > 0))
+        return {Format("%s muss größer als %.0n km sein: dort liegt der Mittelpunkt des Planeten.", {was, -radius}),
+                feld};
+    return {};
+}
+
 }  // namespace
 
 Eingabefehler PlanetenUmlaufPruefen(const PlanetenUmlaufEingabe& e)
@@ -65,11 +79,16 @@ Eingabefehler PlanetenUmlaufPruefen(const PlanetenUmlaufEingabe& e)
     using namespace eingabepruefung;
     if (e.Planet < 0 || e.Planet >= kPlanetenumlaufPlaneten)
         return {"Bitte einen Planeten wählen.", "liste"};
-    return ErsterFehler({Zahl(e.annaeherung, "annaeherung", "Die Annäherung"),
-                         Zahl(e.nah, "nah", "Die Periastris der Anfangsbahn"),
-                         Zahl(e.fern, "fern", "Die Apoastris der Anfangsbahn"),
-                         Zahl(e.EnddistPeri, "EnddistPeri", "Die Periastris der Endbahn"),
-                         Zahl(e.EnddistApo, "EnddistApo", "Die Apoastris der Endbahn")});
+    if (Eingabefehler f = ErsterFehler({Zahl(e.annaeherung, "annaeherung", "Die Annäherung"),
+                                        Zahl(e.nah, "nah", "Die Periastris der Anfangsbahn"),
+                                        Zahl(e.fern, "fern", "Die Apoastris der Anfangsbahn"),
+                                        Zahl(e.EnddistPeri, "EnddistPeri", "Die Periastris der Endbahn"),
+                                        Zahl(e.EnddistApo, "EnddistApo", "Die Apoastris der Endbahn")}))
+        return f;
+    return ErsterFehler({abstand_pruefen(e, e.nah, "nah", "Die Periastris der Anfangsbahn"),
+                         abstand_pruefen(e, e.fern, "fern", "Die Apoastris der Anfangsbahn"),
+                         abstand_pruefen(e, e.EnddistPeri, "EnddistPeri", "Die Periastris der Endbahn"),
+                         abstand_pruefen(e, e.EnddistApo, "EnddistApo", "Die Apoastris der Endbahn")});
 }
 
 bool EingabenOrdnen(PlanetenUmlaufEingabe& e)
@@ -227,6 +246,11 @@ std::optional<PlanetenUmlaufWerte> PlanetenTabelleRechnen(const PlanetenUmlaufEi
     if (const auto f = eingabe::BereichFehler(start, ende, intervall))
         throw Rechenfehler(*f);
     const bool annaeherung = t == PlanetenTabelle::Annaeherung;
+    // The lowest distance of a distance table lies above the centre, too.
+    if (!annaeherung) {
+        const char* was = t == PlanetenTabelle::Minimaldistanz ? "Die Minimaldistanz" : "Die Maximaldistanz";
+        FehlerWerfen(abstand_pruefen(e, std::min(start, ende), "", was));
+    }
     const char* erste = annaeherung                                ? "Annäherungsgeschwindigkeit\r[m/s]"
                         : t == PlanetenTabelle::Minimaldistanz ? "Minimaldistanz\r[km]"
                                                                    : "Maximaldistanz\r[km]";

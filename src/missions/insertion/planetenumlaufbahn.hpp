@@ -43,7 +43,9 @@ struct PlanetenUmlaufEingabe {
 // The number of planets of the list (Sonne to Pluto).
 inline constexpr int kPlanetenumlaufPlaneten = 10;
 
-// Refuses a planet outside the list and values that are no finite numbers.
+// Refuses a planet outside the list, values that are no finite numbers and
+// orbit distances at or below the planet's centre (a centre distance not
+// above 0, or with MitRadius a height not above minus the radius).
 Eingabefehler PlanetenUmlaufPruefen(const PlanetenUmlaufEingabe& e);
 
 // Swaps nah and fern when fern < nah, EnddistPeri and EnddistApo when
@@ -100,8 +102,9 @@ PlanetenTabellenVorgabe PlanetenTabellenvorgabe(const PlanetenUmlaufEingabe& e, 
 // The rows of x = start, start + intervall, … ≤ ende (`annaeherung` taken
 // as v∞ whatever its kind) and the chart's series; with `grafik` the chart
 // is set up (titles, series) for the caller to draw. Refuses a range the
-// loop cannot run. Returns the values of the last row, which become the
-// window's values of the orbit computed last (none when no row was made).
+// loop cannot run and distances at or below the planet's centre. Returns
+// the values of the last row, which become the window's values of the orbit
+// computed last (none when no row was made).
 std::optional<PlanetenUmlaufWerte> PlanetenTabelleRechnen(const PlanetenUmlaufEingabe& e, PlanetenTabelle t,
                                                           double start, double ende, double intervall, bool grafik,
                                                           erg::TErgebnisTabelle& tab);

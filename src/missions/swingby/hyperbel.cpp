@@ -8,6 +8,7 @@
 #include "core/ganzzahl.hpp"
 #include "core/keepalive.hpp"
 #include "core/konstanten.hpp"
+#include "core/planetentabelle.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
@@ -76,9 +77,20 @@ Eingabefehler HyperbelEingabePruefen(const HyperbelEingabe& e)
         return f;
     if (e.Systemtyp != 0 && e.Systemtyp != 1)
         return {"Bitte wählen Sie das System (\"Erde\" oder \"Sonne\").", "Systemtyp"};
-    // Around the Sun the distances count from the centre.
+    // Around the Sun the distances count from the centre: a target at the
+    // centre has an infinite circular speed (the report showed "INF m/s").
     if (!erde(e) && !(e.Startentfernung > 0))
         return {"Die Startentfernung muss größer als 0 sein.", "Startentfernung"};
+    if (!erde(e) && !(e.Zielentfernung > 0))
+        return {"Die Zielentfernung muss größer als 0 sein.", "Zielentfernung"};
+    // The run knows no impact on the Sun, whose mass it takes as a point: a
+    // start inside it passes the centre and leaves faster than light (a start
+    // 1E-10 Mill. km out ended 10^19 Mill. km away, with NaN elements).
+    const double sonnenradius = Planetentabelle[0].Radius / 1e6;
+    if (!erde(e) && !(e.Startentfernung > sonnenradius))
+        return {zahlen::Format("Die Startentfernung muss größer als der Radius der Sonne (%.3n Mill. km) sein.",
+                               {sonnenradius}),
+                "Startentfernung"};
     return {};
 }
 

@@ -33,7 +33,8 @@ struct HyperbelEingabe {
     bool HohmannTypIIBahn = false;        // coast out and back (FreiflugBisZieldistanz)
 };
 
-// Numbers, a positive step and time, start and target above the centre.
+// Numbers, a positive step and time, start and target above the centre;
+// around the Sun a start above its surface.
 Eingabefehler HyperbelEingabePruefen(const HyperbelEingabe& e);
 
 // The shared probe and settings.

@@ -13,6 +13,7 @@
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/simulation/simulation_bericht.hpp"
+#include "core/zahlenformat.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/ausgabe/ausgabe_bloecke.hpp"
 
@@ -128,6 +129,29 @@ Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e)
                 "Mondliste"};
     if (e.Abbruchkriterium < 0 || e.Abbruchkriterium > 3)
         return {"Bitte wählen Sie ein Abbruchkriterium.", "Abbruchkriterium"};
+    // The run knows no impact on the central body: a probe that starts
+    // inside it, or falls into it before it can reach the fly-by body's
+    // orbit, passes its centre and leaves faster than light (a start speed
+    // of 1E-10 m/s gave "-INF m/s" at the perihelion).
+    const double radius = Planetentabelle[e.Liste].Radius * 1000.0;
+    const double r0 = e.Startentfernung * 1e9;
+    if (!(r0 > radius))
+        return {zahlen::Format("Die Startentfernung muss größer als der Radius des Zentralkörpers (%.3n Mill. km) "
+                               "sein.",
+                               {radius / 1e9}),
+                "Startentfernung"};
+    if (e.Zielentfernung >= e.Startentfernung) {
+        // Across the radius the start is an apsis; below the circular speed
+        // (q < 1) the perihelion lies at r0 q / (2 - q).
+        const double q = e.startgeschwindigkeit * e.startgeschwindigkeit * r0 / (SimG * zentralmasse_bahn(e.Liste));
+        const double perihel = q < 1 ? r0 * q / (2 - q) : r0;
+        if (!(perihel > radius))
+            return {zahlen::Format("Mit dieser Startgeschwindigkeit stürzt die Raumsonde in den Zentralkörper, bevor "
+                                   "sie die Bahn des Vorbeiflugkörpers erreicht (Perihel %.3n Mill. km vom "
+                                   "Mittelpunkt).",
+                                   {perihel / 1e9}),
+                    "startgeschwindigkeit"};
+    }
     return {};
 }
 

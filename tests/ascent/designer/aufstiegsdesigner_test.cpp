@@ -318,6 +318,24 @@ TEST_F(DesignerTest, UmrechnungenNehmenDieAktuellenFelderUndStartwerte)
     }
 }
 
+// A value beyond the common input limit is refused at its field and leaves
+// the converted field as it was ("in C3" of 1E308 m/s showed "INF").
+TEST_F(DesignerTest, UmrechnungenWeisenZuGrosseWerteAb)
+{
+    TAufstiegsdesigner d;
+    d.Felder.Geschw = 1e308;
+    d.Felder.c3input = 5;
+    const Eingabefehler f = d.Button1Click();
+    EXPECT_EQ(f.Feld, "Geschw");
+    EXPECT_EQ(f.Meldung, "Die Zielgeschwindigkeit darf höchstens 1.000.000.000.000 betragen.");
+    EXPECT_EQ(d.Felder.c3input, 5);
+    d.Felder.c3input = 1e308;
+    EXPECT_EQ(d.C3inVClick().Feld, "c3input");
+    d.Felder.Apogaeum = 1e13;
+    EXPECT_EQ(d.BahninVClick().Feld, "Apogaeum");
+    EXPECT_EQ(d.Felder.Geschw, 1e308);
+}
+
 TEST_F(DesignerTest, FeldNachkommastellenNachGroesse)
 {
     EXPECT_EQ(FeldNachkommastellen(10000.5), 0);

@@ -228,6 +228,39 @@ TEST_F(Vorbereitung, UngueltigeEingabenWerdenAbgelehnt) {
     EXPECT_FALSE(SimulationVorbereiten(beispiel(), leer, {}, TNoSelection));
 }
 
+// Entered values beyond the common input limit overflowed the run (a
+// thrust of 1E308 gave NaN losses and speeds) and are refused at their
+// field; the body's values from its table lie beyond it and pass.
+TEST_F(Vorbereitung, WerteUeberDerEingabegrenzeWerdenAbgewiesen) {
+    const struct {
+        void (*aendern)(TAufstiegsmodell&);
+        const char* feld;
+        const char* meldung;
+    } faelle[] = {
+        {[](TAufstiegsmodell& m) { m.Schub[1] = 1e308; }, "Schubboden1",
+         "Der Schub der Stufe 1 darf höchstens 1.000.000.000.000 betragen."},
+        {[](TAufstiegsmodell& m) { m.LeerM[2] = 1e308; }, "Leermasse2",
+         "Die Leermasse der Stufe 2 darf höchstens 1.000.000.000.000 betragen."},
+        {[](TAufstiegsmodell& m) { m.FlaecheNutzlast = 1e308; }, "FlaecheNutzlast",
+         "Die Kopffläche darf höchstens 1.000.000.000.000 betragen."},
+        {[](TAufstiegsmodell& m) { m.PerigaeumWert = -1e308; }, "Perigaeum",
+         "Das Perigäum darf höchstens 1.000.000.000.000 betragen."},
+        {[](TAufstiegsmodell& m) { m.SattelWert = 1e308; }, "Sattel",
+         "Die Sattelhöhe darf höchstens 1.000.000.000.000 betragen."},
+        // C3 is entered in km²/s²: 10^12 of them pass, twice that does not.
+        {[](TAufstiegsmodell& m) { m.C3Wert = 1e18; }, "", ""},
+        {[](TAufstiegsmodell& m) { m.C3Wert = 2e18; }, "c3input", "C3 darf höchstens 1.000.000.000.000 betragen."},
+        {[](TAufstiegsmodell& m) { m.VorgabeKoerpermasse = 1.9e27; }, "", ""},
+    };
+    for (const auto& f : faelle) {
+        auto m = beispiel();
+        f.aendern(m);
+        const Eingabefehler fehler = AufstiegsmodellPruefen(m);
+        EXPECT_EQ(fehler.Feld, f.feld) << fehler.Meldung;
+        EXPECT_EQ(fehler.Meldung, f.meldung);
+    }
+}
+
 TEST_F(Vorbereitung, ZeilengrenzeNenntDieBenoetigtenZeilen) {
     // Stage 1 alone (150 s at 1800 kN on 101000 kg) throttled from the first
     // row by a factor f = MaxG / a0: its burn would take 150 / f s, here

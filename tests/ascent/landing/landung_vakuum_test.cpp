@@ -138,6 +138,18 @@ TEST_F(Vakuum, UnbrauchbareEingabenWerdenAbgewiesen)
     LandungVakuumBerechnen(kurz, tab);
     EXPECT_TRUE(std::isfinite(Wert(tab, "Geschwindigkeitsänderung [m/s]")));
 
+    // Near 0 the search's factor |v| / approach speed drives the height
+    // beyond any number: refused at the approach speed instead of "-INF".
+    LandungVakuumEingabe langsam = e;
+    langsam.Geschwindigkeit = 1e-10;
+    try {
+        LandungVakuumHoehensuche(langsam);
+        ADD_FAILURE() << "Höhensuche mit 1E-10 m/s nicht abgewiesen";
+    } catch (const Rechenfehler& f) {
+        EXPECT_STREQ(f.what(), "Mit dieser Annäherungsgeschwindigkeit findet die Höhensuche keine Zündhöhe.");
+        EXPECT_EQ(f.Feld(), "Geschwindigkeit");
+    }
+
     e.Geschwindigkeit = 0;
     EXPECT_FALSE(LandungVakuumPruefen(e));
     EXPECT_THROW(LandungVakuumHoehensuche(e), Rechenfehler);

@@ -194,6 +194,64 @@ TEST_F(Gravitationsverlust, PruefungUndStartfrage)
                                          "35786,00).\rTrotzdem fortfahren");
 }
 
+// Inputs that gave NaN or INF rows are refused at their field: masses that
+// leave no propellant, engines that burn it all (or the end mass) in one
+// step, and values beyond the common input limit.
+TEST_F(Gravitationsverlust, MassenVerbrauchUndGrenzen)
+{
+    // The default engine burns 420 N / 3150 m/s = 0,1333 kg/s: with 2000 kg
+    // of propellant above an end mass of 2500 kg a step of 15 000 s burns it
+    // all; above an end mass of 100 kg, a step of 750 s burns 100 kg.
+    const std::string ohne_treibstoff = "Die Startmasse muss größer als die Endmasse sein.";
+    const std::string verbrauch = "Die Triebwerke verbrauchen in einem Rechenschritt so viel wie der ganze "
+                                  "Treibstoff oder die Endmasse: Schub, spezifischer Impuls und Schrittweite passen "
+                                  "nicht zusammen.";
+    const struct {
+        void (*aendern)(NiedrigschubEingabe&);
+        const char* feld;  // "": accepted
+        std::string meldung;
+    } faelle[] = {
+        {[](NiedrigschubEingabe& e) { e.Startmasse = 1e-10; }, "Startmasse", ohne_treibstoff},
+        {[](NiedrigschubEingabe& e) { e.Startmasse = 2500; }, "Startmasse", ohne_treibstoff},
+        {[](NiedrigschubEingabe& e) { e.Leermasse = 0; }, "Leermasse", "Die Endmasse muss größer als 0 kg sein."},
+        {[](NiedrigschubEingabe& e) { e.spezifischertImpuls = 1e-10; }, "simstep", verbrauch},
+        {[](NiedrigschubEingabe& e) { e.simstep = 15000; }, "simstep", verbrauch},
+        {[](NiedrigschubEingabe& e) { e.simstep = 14000; }, "", ""},
+        {[](NiedrigschubEingabe& e) { e.Leermasse = 100; e.simstep = 800; }, "simstep", verbrauch},
+        {[](NiedrigschubEingabe& e) { e.Leermasse = 100; e.simstep = 700; }, "", ""},
+        {[](NiedrigschubEingabe& e) { e.Abbremsen = true; e.Schub = -420; e.simstep = 15000; }, "simstep", verbrauch},
+        {[](NiedrigschubEingabe& e) { e.Anzahl = 0; e.simstep = 15000; }, "", ""},
+        {[](NiedrigschubEingabe& e) { e.Schub = 1e308; }, "Schub",
+         "Der Wert „Schub“ darf höchstens 1.000.000.000.000 betragen."},
+        {[](NiedrigschubEingabe& e) { e.ZielApo = 1e308; }, "ZielApo",
+         "Der Wert „Zielbahn Apogäum“ darf höchstens 1.000.000.000.000 betragen."},
+        {[](NiedrigschubEingabe& e) { e.ZielPeri = -1e13; }, "ZielPeri",
+         "Der Wert „Zielbahn Perigäum“ darf höchstens 1.000.000.000.000 betragen."},
+        {[](NiedrigschubEingabe& e) { e.simstep = 1e308; }, "simstep",
+         "Der Wert „Schrittweite“ darf höchstens 1.000.000.000.000 betragen."},
+    };
+    for (const auto& f : faelle) {
+        NiedrigschubEingabe e;
+        f.aendern(e);
+        const Eingabefehler fehler = NiedrigschubPruefen(e, erde());
+        EXPECT_EQ(fehler.Feld, f.feld) << fehler.Meldung;
+        EXPECT_EQ(fehler.Meldung, f.meldung);
+    }
+
+    // Just inside the border the last step leaves 100 - 93,3 kg at least:
+    // the velocity change stays a number, at most I ln(4500 / 6,7).
+    NiedrigschubEingabe e = niedrig();
+    e.Leermasse = 100;
+    e.simstep = 700;
+    e.simdauer = 100;
+    e.ZielPeri = e.ZielApo = 400000;
+    erg::TErgebnisTabelle t;
+    NiedrigschubBerechnen(e, erde(), t);
+    const double dv = zahl(t, "Geschwindigkeitsänderung:");
+    EXPECT_GT(dv, 0);
+    EXPECT_LE(dv, 3150 * std::log(4500 / 6.6));
+}
+
 TEST_F(Gravitationsverlust, HohmannvergleichImApogaeum)
 {
     // 200 x 35786 km -> 35786 km circular around the Earth, apogee burns.

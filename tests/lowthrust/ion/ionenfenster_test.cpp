@@ -204,6 +204,12 @@ TEST_F(Ionenfenster, StartDesLaufs)
     EXPECT_EQ(IonenSimPruefen({.Startentfernung = -1}).Feld, "Startentfernung");
     EXPECT_FALSE(IonenSimPruefen({.Startentfernung = 0}));
     EXPECT_FALSE(IonenSimPruefen({}));
+    // Beyond the common input limit the run ended "INF Mill. km" away.
+    EXPECT_EQ(IonenSimPruefen({.startgeschwindigkeit = 1e308}).Meldung,
+              "Die Startgeschwindigkeit darf höchstens 1.000.000.000.000 betragen.");
+    EXPECT_EQ(IonenSimPruefen({.startgeschwindigkeit = 1e308}).Feld, "startgeschwindigkeit");
+    EXPECT_EQ(IonenSimPruefen({.setpvalue = 1e308}).Feld, "setpvalue");
+    EXPECT_FALSE(IonenSimPruefen({.startgeschwindigkeit = 1e12, .setpvalue = 1e12}));
 }
 
 TEST_F(Ionenfenster, KreisgeschwindigkeitUndEinflussphaere)

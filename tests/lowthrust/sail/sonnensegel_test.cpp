@@ -240,13 +240,22 @@ TEST_F(SegelLaeufe, FehlerhafteEingabenAendernNichts)
                   {&SegelSimEingabe::Startgewicht, -10, "Startgewicht"},
                   {&SegelSimEingabe::setpvalue, 0, "setpvalue"},
                   {&SegelSimEingabe::Simdauer, -1, "Simdauer"},
-                  {&SegelSimEingabe::Reflexion, NAN, "Reflexion"}};
+                  {&SegelSimEingabe::Reflexion, NAN, "Reflexion"},
+                  // Beyond the common input limit the run ended "INF Mill. km"
+                  // away.
+                  {&SegelSimEingabe::Reflexion, 1e308, "Reflexion"},
+                  {&SegelSimEingabe::Segelflaeche, 1e308, "Segelflaeche"},
+                  {&SegelSimEingabe::startgeschwindigkeit, 1e308, "startgeschwindigkeit"},
+                  {&SegelSimEingabe::setpvalue, 1e308, "setpvalue"}};
     for (const auto& f : faelle) {
         SegelSimEingabe falsch = e;
         falsch.*f.feld = f.wert;
         EXPECT_EQ(SegelSimPruefen(falsch).Feld, f.name);
         EXPECT_THROW(SegelLauf(z, SegelStart::Basis, falsch, u, settings, tab), Rechenfehler);
     }
+    SegelSimEingabe gross = e;
+    gross.Segelflaeche = 1.0001e12;
+    EXPECT_EQ(SegelSimPruefen(gross).Meldung, "Der Wert „Fläche“ darf höchstens 1.000.000.000.000 betragen.");
     SegelUmgebung ohne_masse = u;
     ohne_masse.Masse = 0;
     EXPECT_THROW(SegelLauf(z, SegelStart::Basis, e, ohne_masse, settings, tab), Rechenfehler);

@@ -61,6 +61,15 @@ TEST_F(LebensdauerFenster, PruefungenInIhrerReihenfolge)
         {[](BahnzerfallEingabe& e) { e.Stepkm = 0.001; }, BahnzerfallBefehl::Berechnen,
          "Mit diesem Tabellenwert hätte die Tabelle mehr als 100.000 Zeilen. Wählen Sie einen größeren Wert.",
          "Stepkm"},
+        // The closing row's mark a "Tabellenwert" below the last lay under
+        // the Earth's centre for 1E12 km ("NaN" speeds); beyond the start
+        // height it lies under the ground.
+        {[](BahnzerfallEingabe& e) { e.Stepkm = 1e12; }, BahnzerfallBefehl::Berechnen,
+         "Der Tabellenwert darf nicht größer als die Starthöhe sein.", "Stepkm"},
+        {[](BahnzerfallEingabe& e) { e.Stepkm = 400.001; }, BahnzerfallBefehl::Berechnen,
+         "Der Tabellenwert darf nicht größer als die Starthöhe sein.", "Stepkm"},
+        {[](BahnzerfallEingabe& e) { e.Stepkm = 400; }, BahnzerfallBefehl::Berechnen, "", ""},
+        {[](BahnzerfallEingabe& e) { e.Stepkm = 1e12; e.Apogaeum = 600; }, BahnzerfallBefehl::Berechnen, "", ""},
         // The time resolution counts only for an elliptic orbit.
         {[](BahnzerfallEingabe& e) { e.dt = 0; }, BahnzerfallBefehl::Berechnen, "", ""},
         {[](BahnzerfallEingabe& e) { e.dt = 0; e.Apogaeum = 600; }, BahnzerfallBefehl::Berechnen,
@@ -73,6 +82,79 @@ TEST_F(LebensdauerFenster, PruefungenInIhrerReihenfolge)
         EXPECT_EQ(fehler.Meldung, f.meldung);
         EXPECT_EQ(fehler.Feld, f.feld);
     }
+}
+
+// A mass so small for its area that the circular model would lose the whole
+// period in one step is refused at "Masse" instead of giving a table that
+// ends in a height of -INF. The border is the A/m at which one step at the
+// lowest height a table steps from takes the period T = 2 pi sqrt(r^3 / GM):
+// dT = 3 pi (A/m) r rho(h) dt = T.
+TEST_F(LebensdauerFenster, ZuLeichtFuerDieOberflaecheWirdAbgewiesen)
+{
+    const auto grenze = [](double h, double dt) {
+        const double r = 6378000.0 + h * 1000.0;
+        const double T = 2 * M_PI * std::sqrt(r * r * r / (5.9722e24 * 6.67408e-11));
+        return T / (3 * M_PI * r * decay_test::rho(h, 150, 15) * dt);
+    };
+    // Worked by hand: at 120 km the day table's border is A/m = 41,7 m²/kg,
+    // at 70 km the 1-s steps' border is about 9770 m²/kg.
+    const double tage = grenze(120, 864), sekunden = grenze(70, 1);
+    ASSERT_NEAR(tage, 41.7, 0.1);
+    ASSERT_NEAR(sekunden, 9770, 10);
+    const std::string tage_text =
+        "Die Masse ist für diese Oberfläche zu klein: die Bahn zerfiele oberhalb der Endhöhe in einem einzigen "
+        "Rechenschritt von 0,01 Tagen.";
+    const std::string sekunden_text =
+        "Die Masse ist für diese Oberfläche zu klein: die Bahn zerfiele oberhalb der Endhöhe in einem einzigen "
+        "Rechenschritt von 1 s.";
+    const struct {
+        double masse, oberflaeche, starthoehe, apogaeum, stopkm;
+        BahnzerfallBefehl befehl;
+        const std::string* meldung;  // null: accepted
+    } faelle[] = {
+        {1e-10, 1, 400, 400, 120, BahnzerfallBefehl::Berechnen, &tage_text},  // the window's 1E-10 kg
+        {1e-10, 1, 400, 400, 120, BahnzerfallBefehl::Umlaeufe, &sekunden_text},
+        {1, 1.03 * tage, 400, 400, 120, BahnzerfallBefehl::Berechnen, &tage_text},
+        {1, 0.97 * tage, 400, 400, 120, BahnzerfallBefehl::Berechnen, nullptr},
+        // The start height counts when it lies below "Stop bei".
+        {1, 1.03 * tage, 120, 120, 300, BahnzerfallBefehl::Berechnen, &tage_text},
+        // The elliptic run and the chart do not take these steps.
+        {1e-10, 1, 400, 600, 120, BahnzerfallBefehl::Berechnen, nullptr},
+        {1e-10, 1, 400, 400, 120, BahnzerfallBefehl::Diagramm, nullptr},
+        // "Anziege Umläufe" steps on down to 70 km whatever "Stop bei" says.
+        {1, 1.03 * sekunden, 400, 400, 120, BahnzerfallBefehl::Umlaeufe, &sekunden_text},
+        {1, 0.97 * sekunden, 400, 400, 120, BahnzerfallBefehl::Umlaeufe, nullptr},
+        {1, 1.03 * grenze(20, 1), 400, 400, 20, BahnzerfallBefehl::Umlaeufe, &sekunden_text},
+    };
+    for (const auto& f : faelle) {
+        BahnzerfallEingabe e;
+        e.Masse = f.masse;
+        e.Oberflaeche = f.oberflaeche;
+        e.Starthoehe = f.starthoehe;
+        e.Apogaeum = f.apogaeum;
+        e.Stopkm = f.stopkm;
+        const Eingabefehler fehler = BahnzerfallPruefen(e, f.befehl);
+        SCOPED_TRACE(testing::Message() << "A/m " << f.oberflaeche / f.masse << ", Stop " << f.stopkm);
+        EXPECT_EQ(fehler.Meldung, f.meldung ? *f.meldung : "");
+        EXPECT_EQ(fehler.Feld, f.meldung ? "Masse" : "");
+    }
+
+    // Just below the border both tables end in finite heights.
+    erg::TErgebnisTabelle tab;
+    BahnzerfallEingabe e;
+    e.Masse = 1;
+    e.Oberflaeche = 0.97 * tage;
+    BahnzerfallBerechnen(e, tab);
+    ASSERT_GT(tab.RowCount(), 2);
+    for (int r = 1; r < tab.RowCount(); ++r)
+        EXPECT_TRUE(std::isfinite(zahl(tab.Cell(2, r)))) << tab.Cell(2, r);
+    e.Starthoehe = e.Apogaeum = 200;
+    e.Oberflaeche = 0.97 * sekunden;
+    BahnzerfallUmlaeufe(e, tab);
+    ASSERT_GT(tab.RowCount(), 1);
+    for (int r = 1; r < tab.RowCount(); ++r)
+        for (int c : {2, 3})
+            EXPECT_TRUE(std::isfinite(zahl(tab.Cell(c, r)))) << tab.Cell(c, r);
 }
 
 TEST_F(LebensdauerFenster, ApsidenWerdenGeordnet)

@@ -131,6 +131,61 @@ TEST(EinschwenkPlanetenumlauf, OrdnenUndPruefen)
     EXPECT_EQ(PlanetenUmlaufPruefen(e).Feld, "liste");
 }
 
+// An orbit distance at the planet's centre gave infinite speeds ("INF m/s")
+// and is refused at its field; with heights the centre lies a radius
+// (Mars: 3397 km) below the surface, which itself is allowed.
+TEST(EinschwenkPlanetenumlauf, AbstaendeUeberDemMittelpunkt)
+{
+    const struct {
+        bool mitradius;
+        double PlanetenUmlaufEingabe::*wert;
+        double km;
+        const char* feld;  // "": accepted
+        const char* meldung;
+    } faelle[] = {
+        {false, &PlanetenUmlaufEingabe::EnddistPeri, 0, "EnddistPeri",
+         "Die Periastris der Endbahn muss größer als 0 sein."},
+        {false, &PlanetenUmlaufEingabe::EnddistApo, 0, "EnddistApo",
+         "Die Apoastris der Endbahn muss größer als 0 sein."},
+        {false, &PlanetenUmlaufEingabe::nah, -5, "nah", "Die Periastris der Anfangsbahn muss größer als 0 sein."},
+        {false, &PlanetenUmlaufEingabe::fern, 0, "fern", "Die Apoastris der Anfangsbahn muss größer als 0 sein."},
+        {false, &PlanetenUmlaufEingabe::EnddistPeri, 1, "", ""},
+        {true, &PlanetenUmlaufEingabe::EnddistPeri, 0, "", ""},
+        {true, &PlanetenUmlaufEingabe::nah, -3396, "", ""},
+        {true, &PlanetenUmlaufEingabe::nah, -3397, "nah",
+         "Die Periastris der Anfangsbahn muss größer als -3.397 km sein: dort liegt der Mittelpunkt des Planeten."},
+    };
+    for (const auto& f : faelle) {
+        PlanetenUmlaufEingabe e = mars_300();
+        e.MitRadius = f.mitradius;
+        e.*f.wert = f.km;
+        const Eingabefehler fehler = PlanetenUmlaufPruefen(e);
+        EXPECT_EQ(fehler.Feld, f.feld) << f.km;
+        EXPECT_EQ(fehler.Meldung, f.meldung);
+    }
+
+    // The distance tables start above the centre as well.
+    PlanetenUmlaufEingabe e = mars_300();
+    e.MitRadius = false;
+    e.nah = e.fern = 4000;
+    e.EnddistPeri = e.EnddistApo = 10000;
+    erg::TErgebnisTabelle tab;
+    const auto meldung = [&](PlanetenTabelle t, double start, double ende) {
+        try {
+            PlanetenTabelleRechnen(e, t, start, ende, 1000, false, tab);
+        } catch (const Rechenfehler& f) {
+            return std::string(f.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(meldung(PlanetenTabelle::Minimaldistanz, 0, 4000), "Die Minimaldistanz muss größer als 0 sein.");
+    EXPECT_EQ(meldung(PlanetenTabelle::Maximaldistanz, -1000, 8000), "Die Maximaldistanz muss größer als 0 sein.");
+    PlanetenTabelleRechnen(e, PlanetenTabelle::Minimaldistanz, 1000, 4000, 1000, false, tab);
+    EXPECT_EQ(tabtest::Zeilen(tab), 4);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_TRUE(std::isfinite(tabtest::Zahl(tab.Cell(1, r)))) << tab.Cell(1, r);
+}
+
 TEST(EinschwenkPlanetenumlauf, Tabellen)
 {
     PlanetenUmlaufEingabe e = mars_300();

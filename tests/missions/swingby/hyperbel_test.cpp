@@ -80,6 +80,40 @@ TEST_F(SwingbyHyperbel, MindestgeschwindigkeitUndFluchtgeschwindigkeit)
     EXPECT_EQ(inhalt.str().find("<html"), std::string::npos);
 }
 
+// Around the Sun both distances count from the centre, where the circular
+// speed of the report is infinite ("INF m/s" for a target of 0): they must
+// lie above it, the start above the Sun's surface. Around the Earth they are
+// heights, and 0 is the surface.
+TEST_F(SwingbyHyperbel, DistanzenUeberDemMittelpunkt)
+{
+    const struct {
+        int system;  // 0 "Erde", 1 "Sonne"
+        double start, ziel;
+        const char* feld;  // "": accepted
+        const char* meldung;
+    } faelle[] = {
+        {1, 150, 0, "Zielentfernung", "Die Zielentfernung muss größer als 0 sein."},
+        {1, 0, 3400, "Startentfernung", "Die Startentfernung muss größer als 0 sein."},
+        {1, 150, 1e-3, "", ""},
+        // A start inside the Sun (radius 696 265 km) passed its centre and
+        // left faster than light.
+        {1, 0.696, 3400, "Startentfernung",
+         "Die Startentfernung muss größer als der Radius der Sonne (0,696 Mill. km) sein."},
+        {1, 0.697, 3400, "", ""},
+        {0, 0, 0, "", ""},
+        {0, 200, -1, "Zielentfernung", "Die Zielentfernung darf nicht negativ sein."},
+    };
+    for (const auto& f : faelle) {
+        HyperbelEingabe e;
+        e.Systemtyp = f.system;
+        e.Startentfernung = f.start;
+        e.Zielentfernung = f.ziel;
+        const Eingabefehler fehler = HyperbelEingabePruefen(e);
+        EXPECT_EQ(fehler.Feld, f.feld) << f.system << ": " << f.start << " -> " << f.ziel;
+        EXPECT_EQ(fehler.Meldung, f.meldung);
+    }
+}
+
 TEST_F(SwingbyHyperbel, GeschwindigkeitssucheUndIhreGrenzen)
 {
     THyperbel h;

@@ -199,6 +199,48 @@ TEST_F(Swingby, EingabenWerdenGeprueft)
     EXPECT_FALSE(SwingbyEingabePruefen(SwingbyEingabe{}));
 }
 
+// The run knows no impact on the central body: a start inside the Sun
+// (radius 696 265 km) or a start so slow that the probe falls into it before
+// it can reach Jupiter's orbit gave speeds beyond light speed and "-INF" in
+// the report, and is refused. Worked by hand: from 150 Mill. km across the
+// radius, the perihelion r0 q / (2 - q), q = v² r0 / mu (mu = G 1.98892e30),
+// reaches the Sun's radius at v = 2859,6 m/s.
+TEST_F(Swingby, StartUndStartbahnUeberDemZentralkoerper)
+{
+    const struct {
+        double start, ziel, v;
+        const char* feld;  // "": accepted
+    } faelle[] = {
+        {1e-10, 778.34, 42000, "Startentfernung"},
+        {0.69, 778.34, 500000, "Startentfernung"},
+        {0.70, 778.34, 500000, ""},
+        {150, 778.34, 1e-10, "startgeschwindigkeit"},
+        {150, 778.34, 0, "startgeschwindigkeit"},
+        {150, 778.34, -2850, "startgeschwindigkeit"},
+        {150, 778.34, 2850, "startgeschwindigkeit"},
+        {150, 778.34, 2870, ""},
+        // Inward the probe meets the fly-by body's orbit on its way down.
+        {150, 108.2, 1e-10, ""},
+    };
+    for (const auto& f : faelle) {
+        SwingbyEingabe e;
+        e.Startentfernung = f.start;
+        e.Zielentfernung = f.ziel;
+        e.startgeschwindigkeit = f.v;
+        const Eingabefehler fehler = SwingbyEingabePruefen(e);
+        EXPECT_EQ(fehler.Feld, f.feld) << f.start << " Mill. km, " << f.v << " m/s: " << fehler.Meldung;
+    }
+    SwingbyEingabe e;
+    e.Startentfernung = 0.5;
+    EXPECT_EQ(SwingbyEingabePruefen(e).Meldung,
+              "Die Startentfernung muss größer als der Radius des Zentralkörpers (0,696 Mill. km) sein.");
+    e.Startentfernung = 150;
+    e.startgeschwindigkeit = 0;
+    EXPECT_EQ(SwingbyEingabePruefen(e).Meldung,
+              "Mit dieser Startgeschwindigkeit stürzt die Raumsonde in den Zentralkörper, bevor sie die Bahn des "
+              "Vorbeiflugkörpers erreicht (Perihel 0,000 Mill. km vom Mittelpunkt).");
+}
+
 TEST_F(Swingby, VergleichZeigtZuendungNurMitZuendung)
 {
     auto zeilen_mit = [](const erg::TErgebnisTabelle& t, const std::string& label) {
