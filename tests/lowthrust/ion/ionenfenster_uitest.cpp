@@ -30,6 +30,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
+#include "common/pruefabschnitt_entfernen.hpp"
 #include "common/zeile_nach_titel.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/ion/einschwenken_dialog.hpp"
@@ -701,15 +702,7 @@ TEST_F(IonenfensterFenster, BeschaedigteEingabedateiUndOrdner)
     TIonentriebwerkSimform& d = oeffnen();
     d.Simdauer->SetValue(123);
     ASSERT_TRUE(d.EingabenSpeichernClick());
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray text = f.readAll();
-    f.close();
-    ASSERT_GT(text.indexOf("[Check]"), 0);
-    text.truncate(text.indexOf("[Check]"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-    f.close();
+    ASSERT_TRUE(PruefabschnittEntfernen(datei));
     ASSERT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("ionen.bak"))));
 
     d.Simdauer->SetValue(1);

@@ -21,6 +21,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
+#include "common/pruefabschnitt_entfernen.hpp"
 #include "core/dvwerte.hpp"
 #include "core/keepalive.hpp"
 #include "core/planetentabelle.hpp"
@@ -208,15 +209,7 @@ TEST_F(EinschwenkManoeverFenster, BeschaedigteEingabedateiEinmalGemeldet)
     TEinschwenkenForm& d = *OffeneFenster<TEinschwenkenForm>().first();
     d.simdauer->SetValue(777);
     ASSERT_TRUE(d.Speichern1Click());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray text = f.readAll();
-    f.close();
-    ASSERT_GT(text.indexOf("[Check]"), 0);
-    text.truncate(text.indexOf("[Check]"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-    f.close();
+    ASSERT_TRUE(PruefabschnittEntfernen(pfad));
 
     d.simdauer->SetValue(1);
     MeldungsFaenger m;
