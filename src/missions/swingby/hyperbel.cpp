@@ -8,6 +8,7 @@
 #include "core/ganzzahl.hpp"
 #include "core/keepalive.hpp"
 #include "core/konstanten.hpp"
+#include "core/planetentabelle.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
@@ -79,6 +80,11 @@ Eingabefehler HyperbelEingabePruefen(const HyperbelEingabe& e)
     // Around the Sun the distances count from the centre.
     if (!erde(e) && !(e.Startentfernung > 0))
         return {"Die Startentfernung muss größer als 0 sein.", "Startentfernung"};
+    // A start inside the Sun would end on its surface before it began.
+    if (!erde(e) && !(e.Startentfernung * 1e9 > THyperbel::Oberflaeche(1)))
+        return {Format("Die Startentfernung muss größer als der Sonnenradius (%.3n Mill. km) sein.",
+                       {THyperbel::Oberflaeche(1) / 1e9}),
+                "Startentfernung"};
     return {};
 }
 
@@ -98,6 +104,10 @@ THyperbel::THyperbel()
 double THyperbel::Masse(int system) { return system == 0 ? konst::Erdmasse : konst::Sonnenmasse; }
 double THyperbel::Faktor(int system) { return system == 0 ? 1000.0 : 1e9; }
 double THyperbel::Radius(int system) { return system == 0 ? Terde::Erdradius : 0.0; }
+double THyperbel::Oberflaeche(int system)
+{
+    return system == 0 ? Terde::Erdradius : Planetentabelle[Planetnamen::TheSonne].Radius * 1000.0;
+}
 
 Tsonne& THyperbel::bahnobjekt(const HyperbelEingabe& e, double ziel, bool ziel_zentrum)
 {
@@ -148,8 +158,15 @@ void THyperbel::Vorbereiten(const HyperbelEingabe& e, const TDVRecord& dv)
 
 bool THyperbel::kueste(const HyperbelEingabe& e)
 {
+    // The coast ends on the central body's surface instead of flying on
+    // through it (the report then says so).
     HyperbelDaten& d = daten();
-    return e.HohmannTypIIBahn ? FreiflugBisZieldistanz(d.Sonde, d.SimDaten) : FreiflugSimulation(d.Sonde, d.SimDaten);
+    const double R = Oberflaeche(e.Systemtyp);
+    constexpr Oberflaechenstopp art = Oberflaechenstopp::AufDerOberflaeche;
+    const bool r = e.HohmannTypIIBahn ? FreiflugBisZieldistanz(d.Sonde, d.SimDaten, R, art)
+                                      : FreiflugSimulation(d.Sonde, d.SimDaten, R, art);
+    Aufschlag = LetzterLauf().Grund == Laufende::Aufschlag;
+    return r;
 }
 
 std::string THyperbel::Rechnen(const HyperbelEingabe& e)
@@ -157,6 +174,7 @@ std::string THyperbel::Rechnen(const HyperbelEingabe& e)
     HyperbelDaten& d = daten();
     TSimType& s = d.SimDaten;
     s.Clearwegepunkte = true;
+    Aufschlag = false;
     Himmelskoerper zentral;
     HimmelskoerperLeeren(zentral);
     zentral.Masse = Masse(e.Systemtyp);
@@ -216,8 +234,8 @@ std::string THyperbel::Bericht(const HyperbelEingabe& e, TextListe& text, TextLi
     BerichtLeer(html, s.Startbahn, d.Sonde.Radius, 0);
     html.push_back("<h2>Simulationseinstellungen</h2>");
     text.push_back("Simulationseinstellungen");
-    VorbeiflugBerichtHTML(html, s);
-    VorbeiflugBerichtText(text, s);
+    VorbeiflugBerichtHTML(html, s, Aufschlag);
+    VorbeiflugBerichtText(text, s, Aufschlag);
     if (!erde(e))
         text.push_back(Format("Fluchtgeschwindigkeit Erde:  %.1f m/s", {Fluchtgeschwindigkeit}));
     text.push_back(Format("Mindeststartgeschwindigkeit: %.1f m/s", {Mindestv}));
@@ -318,11 +336,14 @@ HyperbelErgebnis THyperbel::BerechneV(const HyperbelEingabe& e, const TDVRecord&
             s.Wegepunkte = true;
         r.Hinweis = Rechnen(x);
     };
+    // The target distance reached sooner than wanted; a run that ended on
+    // the surface did not reach it at all.
+    const auto frueher = [&] { return !Aufschlag && s.Abbruchzeit / kTag < e.Simdauer; };
     s.Wegepunkte = false;
     lauf(false);
     // A first run cut short by "Abbrechen" says nothing of the speed.
     if (SimulationAbgebrochen()) {
-    } else if (s.Abbruchzeit / kTag < e.Simdauer) {
+    } else if (frueher()) {
         r.Fehler = "Startgeschwindigkeit zu hoch!";
     } else {
         double delta = 1000;
@@ -345,7 +366,7 @@ HyperbelErgebnis THyperbel::BerechneV(const HyperbelEingabe& e, const TDVRecord&
             lauf(false);
             if (SimulationAbgebrochen())
                 break;
-            if (s.Abbruchzeit / kTag >= e.Simdauer)
+            if (!frueher())
                 continue;
             x.startgeschwindigkeit -= delta;
             delta /= 10;
@@ -385,6 +406,7 @@ std::string THyperbel::DVTabelle(const HyperbelEingabe& e, const TDVRecord& dv, 
     s.Maxentfernung = dv.AenderungsDistanz * F + R;
     s.NachInnen = s.Maxentfernung < Laenge2D(d.Sonde.Px, d.Sonde.Py);
     const bool erreicht = kueste(e);
+    const bool aufschlag = Aufschlag;
 
     erg::TErgebnisTabelle& t = tab.erg;
     erg::ClearGrid(t);
@@ -435,6 +457,9 @@ std::string THyperbel::DVTabelle(const HyperbelEingabe& e, const TDVRecord& dv, 
     }
     d.Sonde.vx = vx;
     d.Sonde.vy = vy;
+    if (aufschlag)
+        return "Die Raumsonde schlägt vor der Zünddistanz auf dem Himmelskörper auf: die Tabelle gilt für den Punkt "
+               "des Aufschlags.";
     return erreicht ? std::string() : "Die Zünddistanz wurde innerhalb der Simulationsdauer nicht erreicht: die "
                                       "Tabelle gilt für den Punkt am Ende der Simulation.";
 }

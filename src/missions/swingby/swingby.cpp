@@ -14,6 +14,7 @@
 #include "core/simulation/simulation.hpp"
 #include "core/simulation/simulation_bericht.hpp"
 #include "platform/ini_datei.hpp"
+#include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ausgabe_bloecke.hpp"
 
 using erg::AddGridRow;
@@ -122,6 +123,13 @@ Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e)
         return f;
     if (!gueltige_zentrale(e.Liste))
         return {"Bitte wählen Sie den Zentralkörper.", "Liste"};
+    // A start inside the central body would end on its surface at once.
+    const double R = Planetentabelle[e.Liste].Radius / 1e6;
+    if (!(e.Startentfernung > R))
+        return {zahlen::Format("Die Startentfernung muss größer als der Radius des Zentralkörpers (%.3n Mill. km) "
+                               "sein.",
+                               {R}),
+                "Startentfernung"};
     const auto liste = SwingbyVorbeiflugliste(e.Liste);
     if (e.Mondliste < 0 || e.Mondliste >= static_cast<int>(liste.size()))
         return {"Bitte wählen Sie den Himmelskörper, an dem der Vorbeiflug stattfindet (\"Vorbeiflug bei:\").",
@@ -150,6 +158,8 @@ TSwingby& SwingbyDaten()
 double TSwingby::ZentralmasseBahn() const { return zentralmasse_bahn(Eingabe.Liste); }
 
 double TSwingby::ZentralmasseGeschw() const { return zentralmasse_geschw(Eingabe.Liste); }
+
+double TSwingby::Zentralradius() const { return Planetentabelle[std::clamp(Eingabe.Liste, 0, 9)].Radius * 1000.0; }
 
 void TSwingby::SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& dv)
 {
@@ -191,6 +201,7 @@ void TSwingby::SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& d
 bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, int wegepunktintervall_h)
 {
     VorbeiflugSimuliert = false;
+    ZentralkoerperErreicht = false;
     // The point series belong to this run alone: a run whose fly-by is
     // skipped must not leave the paths of an earlier one for the charts.
     SondenBahnpunkte.clear();
@@ -215,14 +226,18 @@ bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, i
 
     if (SimulationAbgebrochen())
         return false;
+    // The coast ends on the central body's surface when it falls onto it.
+    const double Rz = Zentralradius();
     if (Eingabe.HohmannTypIIBahn)
-        FreiflugBisZieldistanz(Sonde, SimDaten);
+        FreiflugBisZieldistanz(Sonde, SimDaten, Rz, Oberflaechenstopp::AufDerOberflaeche);
     else
-        FreiflugSimulation(Sonde, SimDaten);
+        FreiflugSimulation(Sonde, SimDaten, Rz, Oberflaechenstopp::AufDerOberflaeche);
 
     // A coast cut short (stop command, computing-time or step cap, refused
-    // input) says nothing of where the body must be: no fly-by then.
+    // input) or ended on the surface says nothing of where the body must
+    // be: no fly-by then.
     const Laufende kueste = LetzterLauf().Grund;
+    ZentralkoerperErreicht = kueste == Laufende::Aufschlag;
     const bool kueste_ganz = kueste == Laufende::Kriterium || kueste == Laufende::Zeitlimit;
     if (kueste_ganz && SondeInKreisbahnSetzen(Planet, Sonde, SimDaten, ZentralmasseGeschw())) {
         SimDaten = sim0;
@@ -232,8 +247,10 @@ bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, i
         Sonde = sonde0;
         Sonde.Radius = Planet.Radius;
         SimDaten.Clearwegepunkte = true;
-        SwingBySimulation(Sonde, Planet, SimDaten);
+        SwingBySimulation(Sonde, Planet, SimDaten, Rz);
         VorbeiflugSimuliert = LetzterLauf().Grund != Laufende::Eingabefehler;
+        // The run's own end on the central body leaves its distance there.
+        ZentralkoerperErreicht = LetzterLauf().Grund == Laufende::Aufschlag && SimDaten.Currentdistance <= Rz;
     }
     if (bericht)
         Bericht(*bericht);
@@ -255,7 +272,7 @@ std::string SwingbyLaufHinweis(const TSwingby& s)
         l.Grund == Laufende::Rechenzeit)
         return l.Meldung;
     if (!s.VorbeiflugSimuliert)
-        return kSwingbyKeinVorbeiflug;
+        return s.ZentralkoerperErreicht ? kSwingbyZentralkoerperAufschlag : kSwingbyKeinVorbeiflug;
     return {};
 }
 
@@ -286,6 +303,8 @@ void TSwingby::Bericht(erg::TErgebnisTabelle& t)
     }
     AddGridRow(t, {"Simulationseinstellungen"});
     AddSimrecordShort(t, s);
+    if (ZentralkoerperErreicht)
+        AddGridRow(t, {"Raumsonde schlägt auf dem Zentralkörper auf!"});
     AddGridRow(t, {"Geschwindigkeitsdifferenz der Bahnen beim Zielpunkt:",
                    GeschwindigkeitsdifferenzZielpunkt(Sonde, s.Masse), "m/s"});
     const double sp = s.Startbahn.Peri / 1000.0, sa = s.Startbahn.apo / 1000.0;
