@@ -184,8 +184,13 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
 // does. With Burnerfolgt the run ends at the burn, and its least distance
 // (Mindist, MindistV, MindVFlucht, Reisedauerplanet) takes in the path of
 // copies of the bodies after the burn up to the closest approach (or the
-// surface, or Maxzeit).
-bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim);
+// surface, or Maxzeit). A probe that comes below the planet's surface ends
+// the run (Laufende::Aufschlag) with that surface as its least distance.
+// With a central radius above 0 (m) a step that takes the probe below it
+// ends the run on the central body's surface, as
+// Oberflaechenstopp::AufDerOberflaeche does (Laufende::Aufschlag,
+// Currentdistance the central radius).
+bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, double zentralradius = 0.0);
 // The same physics for a capture on arrival, without series; always false.
 bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim);
 // The burn of sim.Geschwindigkeitsaenderung, applied once.
@@ -194,17 +199,32 @@ void DeltaVManoeverAnwenden(TSimType& sim, Himmelskoerper& sonde, const Himmelsk
 // ---------------------------------------------------------------------------
 // Coast runs and distance searches (planar, around sim.Masse at the origin)
 
+// Where a coast with a surface radius ends when a step takes the body below
+// that radius (the test is made at the steps' points, as the least distance
+// is).
+enum class Oberflaechenstopp {
+    // After that step: the distance below the surface is then the body's
+    // Currentdistance and the record's, and its Minimum takes it in.
+    NachDemSchritt,
+    // On the surface: the body is put where the step's straight move meets
+    // the surface, Abbruchzeit counts that part of the step only,
+    // Currentdistance and Minimum are the surface radius, and with
+    // Wegepunkte that point ends the path.
+    AufDerOberflaeche,
+};
+
 // True when the stop test ended the run, false when the time limit (or the
 // stop command, or a cap) did. Path into SondenBahnpunkte. With a surface
 // radius above 0 (m from the centre) the coast also ends at the first step
-// that takes the body below it (false, Laufende::Aufschlag); the distance
-// after that step is then the body's Currentdistance and the record's, and
-// its Minimum takes it in.
-bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche = 0.0);
+// that takes the body below it (false, Laufende::Aufschlag), as `art` says.
+bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche = 0.0,
+                        Oberflaechenstopp art = Oberflaechenstopp::NachDemSchritt);
 // Ends after the body has passed Maxentfernung once and come back; true when
 // that happened, false when the time limit, the 5 s computing-time cap, the
-// stop command or the step cap ended it.
-bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim);
+// stop command or the step cap ended it. The surface as in
+// FreiflugSimulation.
+bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim, double oberflaeche = 0.0,
+                            Oberflaechenstopp art = Oberflaechenstopp::NachDemSchritt);
 // Coast until zielentfernung; kopie receives the state when the distance
 // first passes x (outwards, inwards with NachInnen).
 void PropagiereBisDistanz(Himmelskoerper& k, TSimType& sim, Himmelskoerper& kopie, double x);

@@ -250,7 +250,7 @@ void BerichtLeer(TextListe&, const TOrbitalelements&, double, double) {}
 // ---------------------------------------------------------------------------
 // Fly-by reports
 
-void VorbeiflugBerichtText(TextListe& z, const TSimType& sim) {
+void VorbeiflugBerichtText(TextListe& z, const TSimType& sim, bool aufschlag) {
     const char* einheit = einheit_faktor(sim.Faktor);
     z.push_back("Simulationseinstellungen");
     if (sim.Maxzeit > 0) z.push_back(Format("Maximale Simulationsdauer: %s", {dauer(sim.Maxzeit)}));
@@ -281,7 +281,7 @@ void VorbeiflugBerichtText(TextListe& z, const TSimType& sim) {
         z.push_back(Format("Aufenthaltsdauer in der Einflussphäre: %s", {dauer(sim.Einflussphaeredate)}));
         z.push_back(Format("Geschwindigkeitsdifferenz am Rand der Einflußphäre: %.1n", {sim.Einflussphaeredv}));
     }
-    if (sim.Mindist < 0) z.push_back("Raumsonde schlägt auf dem Planeten auf!");
+    if (sim.Mindist < 0 || aufschlag) z.push_back("Raumsonde schlägt auf dem Planeten auf!");
     const auto& dv = sim.Geschwindigkeitsaenderung;
     if (dv.Aernderungerfolgt) {
         z.push_back("Änderung der Geschwindigkeit erfolgte!");
@@ -303,7 +303,7 @@ void tabelle_anfang(TextListe& z) {
 
 }  // namespace
 
-void VorbeiflugBerichtHTML(TextListe& z, const TSimType& sim) {
+void VorbeiflugBerichtHTML(TextListe& z, const TSimType& sim, bool aufschlag) {
     tabelle_anfang(z);
     z.push_back("<tr><th colspan=\"3\">Simulationseinstellungen</th></tr>");
     if (sim.Maxzeit > 0)
@@ -340,7 +340,7 @@ void VorbeiflugBerichtHTML(TextListe& z, const TSimType& sim) {
         z.push_back(Format("<tr><td>GeschwindigkeitsDifferenz am Rand der Einflußphäre:</td><td>%.1n</td><td>m/s</td></tr>",
                            {sim.Einflussphaeredv}));
     }
-    if (sim.Mindist < 0) z.push_back("<tr><td>Raumsonde schlägt auf dem Planeten auf!</td></tr>");
+    if (sim.Mindist < 0 || aufschlag) z.push_back("<tr><td>Raumsonde schlägt auf dem Planeten auf!</td></tr>");
     const auto& dv = sim.Geschwindigkeitsaenderung;
     if (dv.Aernderungerfolgt) {
         z.push_back("<tr><td>Änderung der Geschwindigkeit erfolgte!</td></tr>");

@@ -23,12 +23,14 @@ void BahnBericht(TextListe& labels, TextListe& werte, const TOrbitalelements& e,
 void BahnBerichtKurz(TextListe& labels, TextListe& werte, const TOrbitalelements& e, bool ausrichten,
                      double radius);
 
-// Line reports.
-void VorbeiflugBerichtText(TextListe& zeilen, const TSimType& sim);
+// Line reports. The fly-by reports show "Raumsonde schlägt auf dem Planeten
+// auf!" when Mindist < 0 or when the caller says the run ended on the
+// surface (`aufschlag`).
+void VorbeiflugBerichtText(TextListe& zeilen, const TSimType& sim, bool aufschlag = false);
 void BahnBerichtText(TextListe& zeilen, const TOrbitalelements& e, double radius);
 void EndzustandBerichtText(TextListe& zeilen, const Himmelskoerper& k, double kreisgeschwindigkeit);
 // HTML table lines.
-void VorbeiflugBerichtHTML(TextListe& zeilen, const TSimType& sim);
+void VorbeiflugBerichtHTML(TextListe& zeilen, const TSimType& sim, bool aufschlag = false);
 void EndzustandBerichtHTML(TextListe& zeilen, const Himmelskoerper& k, double kreisgeschwindigkeit);
 // The HTML slot of the orbit block: writes nothing.
 void BerichtLeer(TextListe& zeilen, const TOrbitalelements& e, double a, double b);

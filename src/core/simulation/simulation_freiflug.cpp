@@ -29,6 +29,23 @@ bool pruefe(const Himmelskoerper& k, const TSimType& sim) {
            sim_intern::pruefe_abstand_planar(k, "des Körpers");
 }
 
+// The surface test of Oberflaechenstopp::AufDerOberflaeche after the step
+// from (x0, y0) whose distance before the move was r: true (the coast ends)
+// when the move took the body below the surface; it is then put on it, with
+// its time, distances and last path point.
+bool auf_der_oberflaeche(Himmelskoerper& k, TSimType& sim, double oberflaeche, double x0, double y0, double r,
+                         double h, Aufzeichner& bahn, int farbe) {
+    if (!(Laenge2D(k.Px, k.Py) < oberflaeche)) return false;
+    const double s = sim_intern::auf_oberflaeche(k, x0, y0, oberflaeche);
+    // Below the surface only a body that started there.
+    const double r_ende = std::fmin(r, oberflaeche);
+    sim.Currentdistance = k.Currentdistance = r_ende;
+    if (r_ende < k.Minimum) k.Minimum = r_ende;
+    if (sim.Wegepunkte) bahn.add(k.Px, k.Py, farbe);
+    sim.Abbruchzeit += s * h;
+    return true;
+}
+
 // Computing-time cap of FreiflugBisZieldistanz.
 constexpr auto standard_rechenzeit = std::chrono::milliseconds(5000);
 std::chrono::milliseconds rechenzeit_grenze = standard_rechenzeit;
@@ -39,7 +56,7 @@ void SetzeFreiflugRechenzeit(long long millisekunden) {
     rechenzeit_grenze = millisekunden > 0 ? std::chrono::milliseconds(millisekunden) : standard_rechenzeit;
 }
 
-bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche) {
+bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche, Oberflaechenstopp art) {
     if (!pruefe(k, sim)) return false;
     sim.Abbruchzeit = 0.0;
     BahnelementeAusHimmelskoerper(k, sim.Startbahn, sim.Masse);
@@ -52,13 +69,19 @@ bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche) {
     Laufwaechter waechter;
     bool ergebnis = false;
     Laufende grund = Laufende::Zeitlimit;
+    const bool auf_oberflaeche = oberflaeche > 0 && art == Oberflaechenstopp::AufDerOberflaeche;
     for (;;) {
+        const double x0 = k.Px, y0 = k.Py;
         const double r = freiflug_schritt(k, GM, h);  // the distance before the move
         sim.Currentdistance = r;
         sim.CurrentVelocity = Laenge2D(k.vx, k.vy);
         k.Currentdistance = r;
         if (r > k.Maximum) k.Maximum = r;
         if (r < k.Minimum) k.Minimum = r;
+        if (auf_oberflaeche && auf_der_oberflaeche(k, sim, oberflaeche, x0, y0, r, h, bahn, 255)) {
+            grund = Laufende::Aufschlag;
+            break;
+        }
         if (sim.Abbruchzeit > naechster_punkt) {
             if (sim.Wegepunkte) bahn.add(k.Px, k.Py, 255);
             naechster_punkt += sim.Wegepunkteintervall;
@@ -67,7 +90,7 @@ bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche) {
 
         // The surface: the coast ends where it hits the body instead of
         // flying on through it.
-        if (oberflaeche > 0) {
+        if (oberflaeche > 0 && !auf_oberflaeche) {
             const double r_neu = Laenge2D(k.Px, k.Py);
             if (r_neu < oberflaeche) {
                 sim.Currentdistance = k.Currentdistance = r_neu;
@@ -95,7 +118,7 @@ bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche) {
     return ergebnis;
 }
 
-bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim) {
+bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim, double oberflaeche, Oberflaechenstopp art) {
     if (!pruefe(k, sim)) return false;
     sim.Abbruchzeit = 0.0;
     BahnelementeAusHimmelskoerper(k, sim.Startbahn, sim.Masse);
@@ -114,13 +137,19 @@ bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim) {
     Laufwaechter waechter;
     bool ergebnis = false;
     Laufende grund = Laufende::Zeitlimit;
+    const bool auf_oberflaeche = oberflaeche > 0 && art == Oberflaechenstopp::AufDerOberflaeche;
     for (;;) {
+        const double x0 = k.Px, y0 = k.Py;
         const double r = freiflug_schritt(k, GM, h);  // the distance before the move
         sim.Currentdistance = r;
         k.Currentdistance = r;
         sim.CurrentVelocity = Laenge2D(k.vx, k.vy);
         if (r > k.Maximum) k.Maximum = r;
         if (r < k.Minimum) k.Minimum = r;
+        if (auf_oberflaeche && auf_der_oberflaeche(k, sim, oberflaeche, x0, y0, r, h, bahn, 0)) {
+            grund = Laufende::Aufschlag;
+            break;
+        }
         if (sim.Abbruchzeit > naechster_punkt) {
             if (sim.Wegepunkte) bahn.add(k.Px, k.Py, 0);
             naechster_punkt += sim.Wegepunkteintervall;
@@ -133,6 +162,13 @@ bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim) {
             }
         }
         sim.Abbruchzeit += h;
+        if (oberflaeche > 0 && !auf_oberflaeche && Laenge2D(k.Px, k.Py) < oberflaeche) {
+            const double r_neu = Laenge2D(k.Px, k.Py);
+            sim.Currentdistance = k.Currentdistance = r_neu;
+            if (r_neu < k.Minimum) k.Minimum = r_neu;
+            grund = Laufende::Aufschlag;
+            break;
+        }
         if (!sim.hohmanntyp2flag && (sim.Maxentfernung - r) * vz < 0) sim.hohmanntyp2flag = true;
 
         bool test = false;

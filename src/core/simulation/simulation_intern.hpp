@@ -56,6 +56,27 @@ inline void euler_raeumlich(Himmelskoerper& k, double ax, double ay, double az, 
     k.Pz += k.vz * h;
 }
 
+// After a step that moved the body in a straight line from (x0, y0) to a
+// point below the surface radius R: puts it where that move first meets the
+// surface and returns the part of the step that took (0 to 1). A body that
+// started on or below the surface stays at (x0, y0) with 0.
+inline double auf_oberflaeche(Himmelskoerper& k, double x0, double y0, double R) {
+    const double dx = k.Px - x0, dy = k.Py - y0;
+    // |P0 + s d|^2 = R^2: a s^2 + b s + c = 0 with c > 0 above the surface;
+    // the move ends below it, so b < 0 and the smaller root is c / q.
+    const double a = dx * dx + dy * dy;
+    const double b = 2.0 * (x0 * dx + y0 * dy);
+    const double c = x0 * x0 + y0 * y0 - R * R;
+    double s = 0.0;
+    if (c > 0.0 && a > 0.0) {
+        const double q = 0.5 * (-b + std::sqrt(std::fmax(b * b - 4.0 * a * c, 0.0)));
+        s = q > 0.0 ? std::fmin(std::fmax(c / q, 0.0), 1.0) : 0.0;
+    }
+    k.Px = x0 + s * dx;
+    k.Py = y0 + s * dy;
+    return s;
+}
+
 // Keeps a bounded number of the entries a run appends to a list: every call
 // is a candidate; a candidate is kept when the call count is a multiple of
 // the stride. When the run has appended the cap (MaxBahnpunkte()), every

@@ -456,7 +456,20 @@ void IonenSpiralSimulation(Himmelskoerper& k, TSimType& sim) {
         const double a = v > 0 ? SpiralSchub(k, sim) : 0.0;
         const double tx = a != 0.0 ? -k.vx * a / v : 0.0;
         const double ty = a != 0.0 ? -k.vy * a / v : 0.0;
+        const double x0 = k.Px, y0 = k.Py;
         const double r_neu = schritt(k, GM, r, tx, ty, h);
+        // The surface (sim.Radius): the probe stops where its move meets it
+        // instead of spiralling on through the body.
+        if (sim.Radius > 0 && r_neu < sim.Radius) {
+            const double s = sim_intern::auf_oberflaeche(k, x0, y0, sim.Radius);
+            const double r_ende = std::fmin(r, sim.Radius);
+            k.Currentdistance = sim.Currentdistance = r_ende;
+            if (r_ende < k.Minimum) k.Minimum = r_ende;
+            if (sim.Wegepunkte) bahn.add(k.Px, k.Py, 0);
+            sim.Abbruchzeit += s * h;
+            grund = Laufende::Aufschlag;
+            break;
+        }
         k.Currentdistance = r_neu;
         if (r_neu > k.Maximum) k.Maximum = r_neu;
         if (r_neu < k.Minimum) k.Minimum = r_neu;

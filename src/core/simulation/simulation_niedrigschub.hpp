@@ -104,8 +104,10 @@ struct TNiedrigschubBetrieb {
 // Braking spiral: SpiralSchub against the direction of flight. Continues
 // the caller's Abbruchzeit. Goes on while the propellant is not negative,
 // the probe's distance is below Maxentfernung and Abbruchzeit <= Maxzeit.
-// At the end the probe's Currentdistance, Minimum and Maximum are heights
-// in km above the probe's Radius (m).
+// A step that takes the probe below sim.Radius (when above 0) ends the run
+// on the surface, as Oberflaechenstopp::AufDerOberflaeche does
+// (Laufende::Aufschlag). At the end the probe's Currentdistance, Minimum
+// and Maximum are heights in km above the probe's Radius (m).
 void IonenSpiralSimulation(Himmelskoerper& sonde, TSimType& sim);
 
 // Ion flight with IonenschubSchatten (BetriebBeiBerErde), IonenschubSolar,

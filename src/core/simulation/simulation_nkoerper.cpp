@@ -364,13 +364,16 @@ void annaeherung_nach_zuendung(const Himmelskoerper& sonde0, const Himmelskoerpe
         if (t > sim.Maxzeit || waechter.schritt()) return;
         double r;
         const double d_neu = planar_schritt(sonde, planet, -SimG * sim.Masse, h, r);
-        if (d_neu < sim.Mindist) annaeherung_merken(sim, sonde, planet, d_neu, t);
+        // Below the surface the pass ends on it: its least distance is the
+        // surface's.
+        const double d_pass = d_neu < planet.Radius ? planet.Radius : d_neu;
+        if (d_pass < sim.Mindist) annaeherung_merken(sim, sonde, planet, d_pass, t);
         if (d_neu < planet.Radius || !(d_neu <= d)) return;  // also ends on a NaN
         d = d_neu;
     }
 }
 
-bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby) {
+bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby, double zentralradius) {
     if (!sim_intern::pruefe_sim(sim, true)) return false;
     if (!sim_intern::pruefe_koerper(sonde, "der Raumsonde") || !sim_intern::pruefe_koerper(planet, "des Planeten"))
         return false;
@@ -419,6 +422,7 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
     for (;;) {
         // 1. and 2. The planet, then the probe.
         double r;
+        const double x0 = sonde.Px, y0 = sonde.Py;
         const double d = planar_schritt(sonde, planet, GMs, weite.h, r);
         sim.Currentdistance = r;
         sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
@@ -436,6 +440,19 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
                     break;
                 }
             }
+        }
+
+        // The central body's surface: the probe stops where its move meets
+        // it instead of flying on through the body.
+        if (zentralradius > 0 && Laenge2D(sonde.Px, sonde.Py) < zentralradius) {
+            const double s_teil = sim_intern::auf_oberflaeche(sonde, x0, y0, zentralradius);
+            const double r_ende = std::fmin(r, zentralradius);
+            sim.Currentdistance = r_ende;
+            if (r_ende < sonde.Minimum) sonde.Minimum = r_ende;
+            if (swingby && sim.Wegepunkte) sonden_bahn.add(sonde.Px, sonde.Py, 0x606000);
+            sim.Abbruchzeit += s_teil * weite.h;
+            grund = Laufende::Aufschlag;
+            break;
         }
 
         // 4. Path and waypoints.
@@ -506,6 +523,10 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
         if (waechter.schritt(grund)) break;
     }
 
+    // A step below the planet's surface ends the run: the probe's least
+    // distance is the surface's, not that point's.
+    if (sim.Mindist < planet.Radius) annaeherung_merken(sim, sonde, planet, planet.Radius, sim.Reisedauerplanet);
+
     // A run that ends with the probe inside the sphere of influence: its
     // row takes the least distance of the pass, and the entry time and
     // relative speed become the time spent inside and the change of that
@@ -531,10 +552,10 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
 
 }  // namespace
 
-bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim) {
-    return planar_lauf(sonde, planet, sim, true);
+bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, double zentralradius) {
+    return planar_lauf(sonde, planet, sim, true, zentralradius);
 }
 
 bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim) {
-    return planar_lauf(sonde, planet, sim, false);
+    return planar_lauf(sonde, planet, sim, false, 0.0);
 }

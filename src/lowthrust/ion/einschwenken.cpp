@@ -38,6 +38,10 @@ Eingabefehler EinschwenkenPruefen(const EinschwenkEingabe& ein, const IonenKoerp
         return {"Die Minimaldistanz muss eine gültige Zahl sein.", "MinimalAbstand"};
     if (!std::isfinite(ein.V_Unendlich))
         return {"Die Überschussgeschwindigkeit muss eine gültige Zahl sein.", "V_Unendlich"};
+    // The closest approach counts from the surface: below 0 the probe would
+    // start inside the body.
+    if (ein.MinimalAbstand < 0)
+        return {kMinimaldistanzNegativ, "MinimalAbstand"};
     const double vc = Tsonne::KreisbahnGeschw(k.Masse, ein.MinimalAbstand * k.F + k.R);
     if (ein.V_Unendlich < -std::sqrt(2.0) * vc)
         return {"Eine negative Überschussgeschwindigkeit darf dem Betrag nach nicht größer sein als die "
@@ -105,6 +109,9 @@ void EinschwenkBericht(const IonenLaufZustand& z, erg::TErgebnisTabelle& tab)
     erg::AddGridRow(tab, {"Enddistanz:", k.Currentdistance, "km"});
     erg::AddGridRow(tab, {"Minimaldistanz:", k.Minimum, "km"});
     erg::AddGridRow(tab, {"Maximaldistanz:", k.Maximum, "km"});
+    // The spiral ends on the surface, at height 0, only when it hit the body.
+    if (s.Radius > 0 && k.Currentdistance <= 0)
+        erg::AddGridRow(tab, {"Raumsonde schlägt auf dem Planeten auf!"});
     erg::AddGridRow(tab, {"Verbrauchter Treibstoff:", treibstoff(s), "kg"});
     erg::AddGridRow(tab, {"dV Änderung:", dv(s), "m/s"});
     erg::AdjustTableWidth(tab);
@@ -129,6 +136,8 @@ void Einschwenken(TEinschwenkcalcMode mode, IonenLaufZustand& z, const SpiralVor
         throw Rechenfehler(*f);
     if (mode == tdv && start < -std::sqrt(2.0) * vc)
         throw Rechenfehler(EinschwenkenPruefen({ein.Startdistanz, ein.MinimalAbstand, start}, v.k).Meldung);
+    if (mode == tmindist && start < 0)
+        throw Rechenfehler(kMinimaldistanzNegativ);
     const char* erste = mode == tmaxdist ? "Enddistanz" : mode == tmindist ? "Startdistanz" : "Geschw.";
     erg::SetGridHeader(tab, {erste, "Peri", "Apo", "dv", "Treibstoff", "Betriebszeit"});
     const IonenLaufZustand vorher = z;

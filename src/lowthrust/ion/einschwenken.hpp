@@ -28,9 +28,12 @@ struct EinschwenkEingabe {
 // negative excess speed (an elliptic approach).
 double EinschwenkStartgeschwindigkeit(double vc, double vinf);
 
-// Refuses fields that are no numbers and an excess speed below -sqrt(2) v_c
-// at the closest approach (no approach speed at all).
+// Refuses fields that are no numbers, a negative minimum distance (inside
+// the body) and an excess speed below -sqrt(2) v_c at the closest approach
+// (no approach speed at all).
 Eingabefehler EinschwenkenPruefen(const EinschwenkEingabe& ein, const IonenKoerper& k);
+inline constexpr const char* kMinimaldistanzNegativ =
+    "Die Minimaldistanz darf nicht negativ sein (sie zählt von der Oberfläche).";
 
 // What the spiral reads besides the insertion fields.
 struct SpiralVorgaben {
@@ -50,7 +53,8 @@ void SpiralVorbereiten(TSimType& sim, const SpiralVorgaben& v, double geschwindi
 // SpiralVorbereiten, the probe at x = -d with (0, v), the spiral run.
 void SpiralEinschwenken(IonenLaufZustand& z, const SpiralVorgaben& v, double geschwindigkeit, double d, double S);
 
-// The report of a single insertion: "Parameter", "Wert", "Einheit".
+// The report of a single insertion: "Parameter", "Wert", "Einheit"; a
+// spiral that ended on the surface says so.
 void EinschwenkBericht(const IonenLaufZustand& z, erg::TErgebnisTabelle& tab);
 
 // The single insertion (tnormal) with its report, or a table over the

@@ -275,7 +275,7 @@ bool TEinschwenken::Einschwenkrechnung(bool mit_vorbereitung, const ManoeverEing
     s.Maxzeit += GesicherteSonde.Zeit;
     for (TVobeiflugsdaten& z : s.Vobeiflugsdaten)
         z.zeitpunkt += GesicherteSonde.Zeit;
-    return s.Mindist < 0;
+    return s.Mindist <= 0;
 }
 
 TOrbitalelements TEinschwenken::PlanetozentrischeBahnBerechnen()

@@ -83,10 +83,9 @@ Eingabefehler HyperbelEingabePruefen(const HyperbelEingabe& e)
         return {"Die Startentfernung muss größer als 0 sein.", "Startentfernung"};
     if (!erde(e) && !(e.Zielentfernung > 0))
         return {"Die Zielentfernung muss größer als 0 sein.", "Zielentfernung"};
-    // The run knows no impact on the Sun, whose mass it takes as a point: a
-    // start inside it passes the centre and leaves faster than light (a start
-    // 1E-10 Mill. km out ended 10^19 Mill. km away, with NaN elements).
-    const double sonnenradius = Planetentabelle[0].Radius / 1e6;
+    // The coast ends on the Sun's surface: a start inside it would end there
+    // before it began.
+    const double sonnenradius = THyperbel::Oberflaeche(1) / 1e9;
     if (!erde(e) && !(e.Startentfernung > sonnenradius))
         return {zahlen::Format("Die Startentfernung muss größer als der Radius der Sonne (%.3n Mill. km) sein.",
                                {sonnenradius}),
@@ -110,6 +109,10 @@ THyperbel::THyperbel()
 double THyperbel::Masse(int system) { return system == 0 ? konst::Erdmasse : konst::Sonnenmasse; }
 double THyperbel::Faktor(int system) { return system == 0 ? 1000.0 : 1e9; }
 double THyperbel::Radius(int system) { return system == 0 ? Terde::Erdradius : 0.0; }
+double THyperbel::Oberflaeche(int system)
+{
+    return system == 0 ? Terde::Erdradius : Planetentabelle[Planetnamen::TheSonne].Radius * 1000.0;
+}
 
 Tsonne& THyperbel::bahnobjekt(const HyperbelEingabe& e, double ziel, bool ziel_zentrum)
 {
@@ -160,8 +163,15 @@ void THyperbel::Vorbereiten(const HyperbelEingabe& e, const TDVRecord& dv)
 
 bool THyperbel::kueste(const HyperbelEingabe& e)
 {
+    // The coast ends on the central body's surface instead of flying on
+    // through it (the report then says so).
     HyperbelDaten& d = daten();
-    return e.HohmannTypIIBahn ? FreiflugBisZieldistanz(d.Sonde, d.SimDaten) : FreiflugSimulation(d.Sonde, d.SimDaten);
+    const double R = Oberflaeche(e.Systemtyp);
+    constexpr Oberflaechenstopp art = Oberflaechenstopp::AufDerOberflaeche;
+    const bool r = e.HohmannTypIIBahn ? FreiflugBisZieldistanz(d.Sonde, d.SimDaten, R, art)
+                                      : FreiflugSimulation(d.Sonde, d.SimDaten, R, art);
+    Aufschlag = LetzterLauf().Grund == Laufende::Aufschlag;
+    return r;
 }
 
 std::string THyperbel::Rechnen(const HyperbelEingabe& e)
@@ -169,6 +179,7 @@ std::string THyperbel::Rechnen(const HyperbelEingabe& e)
     HyperbelDaten& d = daten();
     TSimType& s = d.SimDaten;
     s.Clearwegepunkte = true;
+    Aufschlag = false;
     Himmelskoerper zentral;
     HimmelskoerperLeeren(zentral);
     zentral.Masse = Masse(e.Systemtyp);
@@ -228,8 +239,8 @@ std::string THyperbel::Bericht(const HyperbelEingabe& e, TextListe& text, TextLi
     BerichtLeer(html, s.Startbahn, d.Sonde.Radius, 0);
     html.push_back("<h2>Simulationseinstellungen</h2>");
     text.push_back("Simulationseinstellungen");
-    VorbeiflugBerichtHTML(html, s);
-    VorbeiflugBerichtText(text, s);
+    VorbeiflugBerichtHTML(html, s, Aufschlag);
+    VorbeiflugBerichtText(text, s, Aufschlag);
     if (!erde(e))
         text.push_back(Format("Fluchtgeschwindigkeit Erde:  %.1f m/s", {Fluchtgeschwindigkeit}));
     text.push_back(Format("Mindeststartgeschwindigkeit: %.1f m/s", {Mindestv}));
@@ -330,11 +341,14 @@ HyperbelErgebnis THyperbel::BerechneV(const HyperbelEingabe& e, const TDVRecord&
             s.Wegepunkte = true;
         r.Hinweis = Rechnen(x);
     };
+    // The target distance reached sooner than wanted; a run that ended on
+    // the surface did not reach it at all.
+    const auto frueher = [&] { return !Aufschlag && s.Abbruchzeit / kTag < e.Simdauer; };
     s.Wegepunkte = false;
     lauf(false);
     // A first run cut short by "Abbrechen" says nothing of the speed.
     if (SimulationAbgebrochen()) {
-    } else if (s.Abbruchzeit / kTag < e.Simdauer) {
+    } else if (frueher()) {
         r.Fehler = "Startgeschwindigkeit zu hoch!";
     } else {
         double delta = 1000;
@@ -357,7 +371,7 @@ HyperbelErgebnis THyperbel::BerechneV(const HyperbelEingabe& e, const TDVRecord&
             lauf(false);
             if (SimulationAbgebrochen())
                 break;
-            if (s.Abbruchzeit / kTag >= e.Simdauer)
+            if (!frueher())
                 continue;
             x.startgeschwindigkeit -= delta;
             delta /= 10;
@@ -397,6 +411,7 @@ std::string THyperbel::DVTabelle(const HyperbelEingabe& e, const TDVRecord& dv, 
     s.Maxentfernung = dv.AenderungsDistanz * F + R;
     s.NachInnen = s.Maxentfernung < Laenge2D(d.Sonde.Px, d.Sonde.Py);
     const bool erreicht = kueste(e);
+    const bool aufschlag = Aufschlag;
 
     erg::TErgebnisTabelle& t = tab.erg;
     erg::ClearGrid(t);
@@ -447,6 +462,9 @@ std::string THyperbel::DVTabelle(const HyperbelEingabe& e, const TDVRecord& dv, 
     }
     d.Sonde.vx = vx;
     d.Sonde.vy = vy;
+    if (aufschlag)
+        return "Die Raumsonde schlägt vor der Zünddistanz auf dem Himmelskörper auf: die Tabelle gilt für den Punkt "
+               "des Aufschlags.";
     return erreicht ? std::string() : "Die Zünddistanz wurde innerhalb der Simulationsdauer nicht erreicht: die "
                                       "Tabelle gilt für den Punkt am Ende der Simulation.";
 }

@@ -76,16 +76,23 @@ public:
     // True: a run starts from the inputs; false ("&Bahn laden"): from the end
     // of the previous run.
     bool vorgabeflag = true;
+    // True when the last run ended on the central body's surface.
+    bool Aufschlag = false;
 
-    // Central mass, metres per display unit and central radius of a system.
+    // Central mass, metres per display unit and central radius of a system
+    // (the radius the distances count from: 0 around the Sun).
     static double Masse(int system);
     static double Faktor(int system);
     static double Radius(int system);
+    // The radius of the central body's surface (m), where every coast ends:
+    // the Earth's, or the Sun's of the planet table.
+    static double Oberflaeche(int system);
 
     // Prepares probe and settings (the burn `dv` = dVWerte).
     void Vorbereiten(const HyperbelEingabe& e, const TDVRecord& dv);
     // One run: a coast, or two legs around the burn (the first ending at the
     // burn distance). Returns a note when the burn distance was not reached.
+    // A coast that reaches the surface ends there (Aufschlag).
     std::string Rechnen(const HyperbelEingabe& e);
     // The report; writes "temp.html" (its failure is returned as the text).
     std::string Bericht(const HyperbelEingabe& e, TextListe& text, TextListe& html);
@@ -101,7 +108,8 @@ public:
     HyperbelErgebnis BerechneDist(const HyperbelEingabe& e, const TDVRecord& dv);
     // "Gegeben Dist, T, berechnet V": the search; `feld` shows each speed
     // tried. Ends on the stop flag or before a speed above kHyperbelMaxStartv
-    // (the result then holds the last speed run).
+    // (the result then holds the last speed run). A run that ends on the
+    // surface has not reached the target distance.
     HyperbelErgebnis BerechneV(const HyperbelEingabe& e, const TDVRecord& dv,
                                const std::function<void(double)>& feld = {});
     // "dV Änderungstabelle": 184 rows into `tab` (title row, angles -1 to 181).

@@ -15,6 +15,7 @@
 #include "core/simulation/simulation_bericht.hpp"
 #include "core/zahlenformat.hpp"
 #include "platform/ini_datei.hpp"
+#include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ausgabe_bloecke.hpp"
 
 using erg::AddGridRow;
@@ -129,10 +130,9 @@ Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e)
                 "Mondliste"};
     if (e.Abbruchkriterium < 0 || e.Abbruchkriterium > 3)
         return {"Bitte wählen Sie ein Abbruchkriterium.", "Abbruchkriterium"};
-    // The run knows no impact on the central body: a probe that starts
+    // The coast ends on the central body's surface: a probe that starts
     // inside it, or falls into it before it can reach the fly-by body's
-    // orbit, passes its centre and leaves faster than light (a start speed
-    // of 1E-10 m/s gave "-INF m/s" at the perihelion).
+    // orbit, would never get to the fly-by.
     const double radius = Planetentabelle[e.Liste].Radius * 1000.0;
     const double r0 = e.Startentfernung * 1e9;
     if (!(r0 > radius))
@@ -175,6 +175,8 @@ double TSwingby::ZentralmasseBahn() const { return zentralmasse_bahn(Eingabe.Lis
 
 double TSwingby::ZentralmasseGeschw() const { return zentralmasse_geschw(Eingabe.Liste); }
 
+double TSwingby::Zentralradius() const { return Planetentabelle[std::clamp(Eingabe.Liste, 0, 9)].Radius * 1000.0; }
+
 void TSwingby::SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& dv)
 {
     Eingabe = e;
@@ -215,6 +217,7 @@ void TSwingby::SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& d
 bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, int wegepunktintervall_h)
 {
     VorbeiflugSimuliert = false;
+    ZentralkoerperErreicht = false;
     // The point series belong to this run alone: a run whose fly-by is
     // skipped must not leave the paths of an earlier one for the charts.
     SondenBahnpunkte.clear();
@@ -239,14 +242,18 @@ bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, i
 
     if (SimulationAbgebrochen())
         return false;
+    // The coast ends on the central body's surface when it falls onto it.
+    const double Rz = Zentralradius();
     if (Eingabe.HohmannTypIIBahn)
-        FreiflugBisZieldistanz(Sonde, SimDaten);
+        FreiflugBisZieldistanz(Sonde, SimDaten, Rz, Oberflaechenstopp::AufDerOberflaeche);
     else
-        FreiflugSimulation(Sonde, SimDaten);
+        FreiflugSimulation(Sonde, SimDaten, Rz, Oberflaechenstopp::AufDerOberflaeche);
 
     // A coast cut short (stop command, computing-time or step cap, refused
-    // input) says nothing of where the body must be: no fly-by then.
+    // input) or ended on the surface says nothing of where the body must
+    // be: no fly-by then.
     const Laufende kueste = LetzterLauf().Grund;
+    ZentralkoerperErreicht = kueste == Laufende::Aufschlag;
     const bool kueste_ganz = kueste == Laufende::Kriterium || kueste == Laufende::Zeitlimit;
     if (kueste_ganz && SondeInKreisbahnSetzen(Planet, Sonde, SimDaten, ZentralmasseGeschw())) {
         SimDaten = sim0;
@@ -256,8 +263,10 @@ bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, i
         Sonde = sonde0;
         Sonde.Radius = Planet.Radius;
         SimDaten.Clearwegepunkte = true;
-        SwingBySimulation(Sonde, Planet, SimDaten);
+        SwingBySimulation(Sonde, Planet, SimDaten, Rz);
         VorbeiflugSimuliert = LetzterLauf().Grund != Laufende::Eingabefehler;
+        // The run's own end on the central body leaves its distance there.
+        ZentralkoerperErreicht = LetzterLauf().Grund == Laufende::Aufschlag && SimDaten.Currentdistance <= Rz;
     }
     if (bericht)
         Bericht(*bericht);
@@ -279,7 +288,7 @@ std::string SwingbyLaufHinweis(const TSwingby& s)
         l.Grund == Laufende::Rechenzeit)
         return l.Meldung;
     if (!s.VorbeiflugSimuliert)
-        return kSwingbyKeinVorbeiflug;
+        return s.ZentralkoerperErreicht ? kSwingbyZentralkoerperAufschlag : kSwingbyKeinVorbeiflug;
     return {};
 }
 
@@ -310,6 +319,8 @@ void TSwingby::Bericht(erg::TErgebnisTabelle& t)
     }
     AddGridRow(t, {"Simulationseinstellungen"});
     AddSimrecordShort(t, s);
+    if (ZentralkoerperErreicht)
+        AddGridRow(t, {"Raumsonde schlägt auf dem Zentralkörper auf!"});
     AddGridRow(t, {"Geschwindigkeitsdifferenz der Bahnen beim Zielpunkt:",
                    GeschwindigkeitsdifferenzZielpunkt(Sonde, s.Masse), "m/s"});
     const double sp = s.Startbahn.Peri / 1000.0, sa = s.Startbahn.apo / 1000.0;

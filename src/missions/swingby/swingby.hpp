@@ -79,6 +79,8 @@ Eingabefehler SwingbyDistanzenPruefen(const SwingbyEingabe& e);
 inline constexpr const char* kSwingbyKeinVorbeiflug =
     "Die Raumsonde erreicht die Bahn des Vorbeiflugkörpers nicht innerhalb der Simulationsdauer (und 30 Tagen): "
     "der Vorbeiflug wurde nicht simuliert.";
+inline constexpr const char* kSwingbyZentralkoerperAufschlag =
+    "Die Raumsonde schlägt auf dem Zentralkörper auf: der Vorbeiflug wurde nicht simuliert.";
 inline constexpr const char* kSwingbyKeineBahn = "Es ist keine Bahn gespeichert.";
 inline constexpr const char* kSwingbyKeinAphel = "Die gespeicherte Bahn ist offen und hat kein Aphel.";
 inline constexpr const char* kSwingbyKeinVergleich =
@@ -119,6 +121,9 @@ public:
     SwingbyKoerper Vorbeiflugkoerper;
     // True when the last run placed the fly-by body and simulated the fly-by.
     bool VorbeiflugSimuliert = false;
+    // True when the last run ended on the central body's surface: its coast
+    // (no fly-by then) or the fly-by run.
+    bool ZentralkoerperErreicht = false;
 
     // The run kept for comparison.
     Himmelskoerper SaveRaumsonde;
@@ -130,6 +135,8 @@ public:
     // Sun) and for speeds (the Sun object's 1.9891e30 kg).
     double ZentralmasseBahn() const;
     double ZentralmasseGeschw() const;
+    // Radius of the central body (m, planet table), where the runs end.
+    double Zentralradius() const;
 
     // Fills Planet, SimDaten and Sonde from the inputs and the burn `dv`
     // (dVWerte; its distance in km above the body). The inputs must have
@@ -137,6 +144,8 @@ public:
     void SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& dv);
     // One run from the prepared state: the coast to the fly-by body's
     // orbit, its placement and the swing-by; with `bericht` the report.
+    // The coast and the swing-by end on the central body's surface when they
+    // reach it (ZentralkoerperErreicht; after the coast no fly-by follows).
     // `wegepunktintervall_h`: hours between path points (plot options).
     // False only when the stop flag was set at its start.
     bool SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, int wegepunktintervall_h = 10);

@@ -275,11 +275,14 @@ TEST_F(SwingBy, BrennmanoeverUndAbbruchkriterien) {
         EXPECT_LT(g.sim.Mindist * 1000, dv.AenderungsDistanz - 1e5);
     }
 
-    // An impact ends the run: the least height is negative.
+    // An impact ends the run on the surface: the least height is 0, in the
+    // run and in its fly-by row, not that of the step below the surface.
     Vorbeiflug t = vorbeiflug(0, 8000, 1e9, 4e5);
     SwingBySimulation(t.sonde, t.planet, t.sim);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Aufschlag);
-    EXPECT_LT(t.sim.Mindist, 0.0);
+    EXPECT_EQ(t.sim.Mindist, 0.0);
+    ASSERT_EQ(t.sim.Vobeiflugsdaten.size(), 1u);
+    EXPECT_EQ(t.sim.Vobeiflugsdaten[0].Abstand, 0.0);
 }
 
 TEST_F(SwingBy, BrennrichtungOhneLaengeBleibtDefiniert) {

@@ -633,6 +633,74 @@ TEST_F(IonenfensterFenster, EinschwenkenUeberZweiDialoge)
     EXPECT_NEAR(d.Zustand().Simrecord.Startgeschwindigkeit, 11188.7, 0.05);
 }
 
+TEST_F(IonenfensterFenster, EinschwenkenEndetAufDerOberflaeche)
+{
+    // An elliptic approach, excess -10 000 m/s at 200 km above the Earth:
+    // the start speed sqrt(2 v_c^2 - v^2) = 4602,9 m/s lies below the
+    // circular 7784,2 m/s, so the closest approach is the apogee of an
+    // ellipse with a = 1 / (2 / r0 - v0^2 / mu) = 3985,9 km and e = r0 / a - 1
+    // = 0,6503 whose perigee lies inside the Earth. Kepler from the apogee
+    // (E = pi) to the surface (cos E = (1 - R / a) / e): 257,44 s; NSTAR's
+    // braking changes that by far less than a second. The spiral stops on
+    // the surface there, its least and end distance 0, and says so.
+    const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, r0 = R + 200e3;
+    const double v0 = std::sqrt(2 * mu / r0 - 1e8);
+    const double a = 1 / (2 / r0 - v0 * v0 / mu), e = r0 / a - 1;
+    const double E = std::acos((1 - R / a) / e);
+    const double t = (M_PI - (E - e * std::sin(E))) * std::sqrt(a * a * a / mu);
+    ASSERT_NEAR(v0, 4602.9, 0.05);
+    ASSERT_NEAR(t, 257.44, 0.01);
+    const auto zahl = [](QString z) { return z.remove('.').replace(',', '.').toDouble(); };
+
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.Simdauer->SetValue(10);
+    const auto einschwenken = [&](double minimalabstand) {
+        BeimNaechstenModalen<THimmelskoerperEingabeForm>([=](THimmelskoerperEingabeForm* k) {
+            k->SetAuswahl(AErde);
+            k->SetValues();
+            k->accept();
+            BeimNaechstenModalen<TEinschwenkenFormEingabe>([=](TEinschwenkenFormEingabe* ein) {
+                ein->Startdistanz->SetValue(100000);
+                ein->MinimalAbstand->SetValue(minimalabstand);
+                ein->V_Unendlich->SetValue(-10000);
+                ein->Button1->click();
+            });
+        });
+        return d.EinschwenkenbuttonClick();
+    };
+    {
+        MeldungsFaenger m;
+        ASSERT_TRUE(einschwenken(200));
+        EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    }
+    EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Raumsonde schlägt auf dem Planeten auf!", 0, "fehlt"),
+              "Raumsonde schlägt auf dem Planeten auf!");
+    EXPECT_EQ(zahl(zelle("Minimaldistanz:")), 0);
+    EXPECT_EQ(zahl(zelle("Enddistanz:")), 0);
+    EXPECT_NEAR(zahl(zelle("Betriebszeit")), t, 1.5);
+
+    // Above the circular speed the closest approach is the perigee: no
+    // impact row.
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* k) {
+        k->accept();
+        BeimNaechstenModalen<TEinschwenkenFormEingabe>([](TEinschwenkenFormEingabe* ein) {
+            ein->V_Unendlich->SetValue(2000);
+            ein->Button1->click();
+        });
+    });
+    ASSERT_TRUE(d.EinschwenkenbuttonClick());
+    EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Raumsonde schlägt auf dem Planeten auf!", 0, "fehlt"), "fehlt");
+    EXPECT_NEAR(zahl(zelle("Minimaldistanz:")), 200, 0.5);
+
+    // A minimum distance below the surface is refused; nothing is computed.
+    erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+    MeldungsFaenger m;
+    EXPECT_FALSE(einschwenken(-100));
+    EXPECT_EQ(m.texte, QStringList{"Die Minimaldistanz darf nicht negativ sein (sie zählt von der Oberfläche)."});
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+}
+
 TEST_F(IonenfensterFenster, EingabedateiMitFuenfDialogen)
 {
     QTemporaryDir ordner;

@@ -202,9 +202,10 @@ TEST_F(EinschwenkRechnung, Aufschlag)
     EXPECT_GT(zeile(t, kEinschwenkAufschlag, zeile(t, kEinschwenkAufschlag) + 1), 0);
     EXPECT_LT(zeile(t, "Bahn planetozentrisch"), 0);
 
+    // The braked passage ends on the surface: its least height is 0.
     brennen(10, -5000);
     ASSERT_TRUE(d.EinschwenkenBerichten(e, t));
-    EXPECT_LT(d.Einschwenksim.Mindist, 0);
+    EXPECT_EQ(d.Einschwenksim.Mindist, 0);
     const int erste = zeile(t, kEinschwenkAufschlag);
     ASSERT_GT(erste, 0);
     EXPECT_GT(zeile(t, kEinschwenkAufschlag, erste + 1), erste);

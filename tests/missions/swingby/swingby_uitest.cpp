@@ -27,6 +27,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
 #include "common/offene_fenster.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/dvwerte.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/zahlenformat.hpp"
@@ -376,6 +377,163 @@ TEST_F(SwingbyFenster, HyperbelMinimumIstDieKleinsteEntfernungDesLaufs)
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
 }
 
+namespace {
+
+// A short duration text ("65 d 35 m", "4 m 30 s") in seconds.
+double sekunden(const QString& text)
+{
+    const QStringList teile = text.split(' ', Qt::SkipEmptyParts);
+    double summe = 0;
+    for (int i = 0; i + 1 < teile.size(); i += 2) {
+        const QString& e = teile[i + 1];
+        summe += teile[i].toDouble() * (e == "d" ? 86400.0 : e == "h" ? 3600.0 : e == "m" ? 60.0 : 1.0);
+    }
+    return summe;
+}
+
+// The text after `anfang` on the first line of `text` that starts with it.
+QString zeile_nach(const QString& text, const QString& anfang)
+{
+    for (const QString& z : text.split('\n'))
+        if (z.startsWith(anfang))
+            return z.mid(anfang.size());
+    return {};
+}
+
+// Kepler's time from the apoapsis r0 (speed v0, below the circular speed)
+// down to the distance r: a = 1 / (2 / r0 - v0^2 / mu), e = r0 / a - 1,
+// cos E = (1 - r / a) / e, t = (pi - (E - e sin E)) sqrt(a^3 / mu).
+double fallzeit(double mu, double r0, double v0, double r)
+{
+    const double a = 1 / (2 / r0 - v0 * v0 / mu), e = r0 / a - 1;
+    const double E = std::acos((1 - r / a) / e);
+    return (M_PI - (E - e * std::sin(E))) * std::sqrt(a * a * a / mu);
+}
+
+}  // namespace
+
+TEST_F(SwingbyFenster, HyperbelEndetAufDerOberflaeche)
+{
+    // Below the circular speed the start is the apoapsis, and with the
+    // periapsis of vis-viva inside the body the coast ends on its surface:
+    // the report says so, its least distance is the surface (0 km above the
+    // Earth, the Sun's radius from its centre), never below, and its time is
+    // Kepler's from the apoapsis down to the surface.
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Hyperbel1Click", &haupt));
+    Thyperbelformular* h = OffeneFenster<Thyperbelformular>().first();
+    MeldungsFaenger m;
+    const QString aufschlag = QStringLiteral("Raumsonde schlägt auf dem Planeten auf!");
+
+    // Around the Earth from 200 km at 5000 m/s in 1-s steps: a = 4143,9 km,
+    // e = 0,5874, perigee 4668 km below the surface; 271,0 s to the surface,
+    // where vis-viva gives 5366,6 m/s. The same with "Hohmann Typ-II Bahn".
+    const double mu_erde = 6.67408e-11 * 5.9722e24, R = 6378.1e3;
+    const double t_erde = fallzeit(mu_erde, R + 200e3, 5000, R);
+    ASSERT_NEAR(t_erde, 271.0, 0.05);
+    RadioSetzen(h->Systemtyp, 0);
+    h->Startentfernung->SetValue(200);
+    h->Zielentfernung->SetValue(2000);
+    h->startgeschwindigkeit->SetValue(5000);
+    h->Simdauer->SetValue(1);
+    h->Schrittweite->SetValue(1);
+    for (const bool typ2 : {false, true}) {
+        h->HohmannTypIIBahn->setChecked(typ2);
+        h->Aktion("BerechneDist")->trigger();
+        const QString text = h->Erg->toPlainText();
+        EXPECT_EQ(text.count(aufschlag), 1) << typ2 << text.toStdString();
+        EXPECT_EQ(text.count("Minimalentfernung bei Simulationsende: 0,000 km"), 2) << text.toStdString();
+        EXPECT_EQ(text.count("Entfernung bei Simulationsende: 0,000 km"), 2) << text.toStdString();
+        EXPECT_NEAR(sekunden(zeile_nach(text, "Simulationsdauer ")), t_erde, 2) << typ2;
+        EXPECT_NEAR(zeile_nach(text, "Geschwindigkeit bei Simulationsende: ").remove(" m/s").replace(',', '.').toDouble(),
+                    5366.6, 2);
+        const std::string html = datei_lesen(HyperbelHtmlPfad());
+        EXPECT_NE(html.find("<tr><td>Raumsonde schlägt auf dem Planeten auf!</td></tr>"), std::string::npos);
+        EXPECT_NE(html.find("<tr><td>Minimalentfernung bei Simulationsende:</td><td>0,000</td><td>km</td></tr>"),
+                  std::string::npos);
+    }
+    h->HohmannTypIIBahn->setChecked(false);
+
+    // A burn planned at 1000 km: the probe falls before it gets there. The
+    // burn table and the run say why, and the run's report shows the impact.
+    TDVEingabe dv;
+    dv.dvaktiv = true;
+    dv.distanz = 1000;
+    dv.aederung = 100;
+    DVWerteSetzen(dv);
+    ASSERT_TRUE(h->dVnderungstabelle1Click());
+    h->Aktion("BerechneDist")->trigger();
+    EXPECT_EQ(m.texte, (QStringList{"Die Raumsonde schlägt vor der Zünddistanz auf dem Himmelskörper auf: die Tabelle "
+                                    "gilt für den Punkt des Aufschlags.",
+                                    "Die Zünddistanz wurde nicht erreicht: die Zündung erfolgte nicht."}));
+    EXPECT_EQ(h->Erg->toPlainText().count(aufschlag), 1);
+    m.texte.clear();
+    DVWerteZuruecksetzen();
+
+    // Around the Sun from 150 Mill. km at 2000 m/s in 1000-s steps: the
+    // perihelion 0,340 Mill. km lies inside the Sun (radius 0,696 Mill. km);
+    // Kepler: 65,03 days to its surface.
+    const double mu_sonne = 6.67408e-11 * 1.98892e30, R_sonne = 696265e3;
+    const double t_sonne = fallzeit(mu_sonne, 150e9, 2000, R_sonne);
+    ASSERT_NEAR(t_sonne / 86400, 65.03, 0.005);
+    RadioSetzen(h->Systemtyp, 1);
+    h->Startentfernung->SetValue(150);
+    h->Zielentfernung->SetValue(3400);
+    h->startgeschwindigkeit->SetValue(2000);
+    h->Simdauer->SetValue(100);
+    h->Schrittweite->SetValue(1000);
+    h->Aktion("BerechneDist")->trigger();
+    const QString text = h->Erg->toPlainText();
+    EXPECT_EQ(text.count(aufschlag), 1) << text.toStdString();
+    EXPECT_EQ(text.count("Minimalentfernung bei Simulationsende: 0,696 Mill. km"), 2) << text.toStdString();
+    EXPECT_NEAR(sekunden(zeile_nach(text, "Simulationsdauer ")), t_sonne, 1000);
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+
+    // A start inside the Sun is refused, naming the field.
+    h->Startentfernung->SetValue(0.5);
+    h->Erg->setPlainText("vorher");
+    h->Aktion("BerechneDist")->trigger();
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_EQ(m.texte[0], "Die Startentfernung muss größer als der Radius der Sonne (0,696 Mill. km) sein.");
+    EXPECT_EQ(h->Erg->toPlainText(), "vorher");
+}
+
+TEST_F(SwingbyFenster, HyperbelSucheUeberEinenAufschlagHinweg)
+{
+    // "Gegeben Dist, T, berechnet V" from a start speed that falls onto the
+    // Earth: a run that ends on the surface has not reached the target, so
+    // the search goes on upwards (no "Startgeschwindigkeit zu hoch!") to the
+    // speed of Kepler's transfer: from the perigee at 200 km to 2000 km in
+    // 0,02 days (1728 s) takes 8529,3 m/s (bisection of Kepler's equation).
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Hyperbel1Click", &haupt));
+    Thyperbelformular* h = OffeneFenster<Thyperbelformular>().first();
+    const double mu = 6.67408e-11 * 5.9722e24, rp = 6578.1e3, r = 8378.1e3;
+    const auto flugzeit = [&](double v) {  // perigee to r on the ellipse of perigee speed v
+        const double a = 1 / (2 / rp - v * v / mu), e = rp * v * v / mu - 1;
+        const double E = std::acos((1 - r / a) / e);
+        return (E - e * std::sin(E)) * std::sqrt(a * a * a / mu);
+    };
+    double unten = 7800, oben = 10000;  // circular speed 7784 m/s; escape 11007 m/s
+    for (int i = 0; i < 60; ++i)
+        (flugzeit((unten + oben) / 2) > 1728 ? unten : oben) = (unten + oben) / 2;
+    ASSERT_NEAR(unten, 8529.3, 0.05);
+
+    RadioSetzen(h->Systemtyp, 0);
+    h->Startentfernung->SetValue(200);
+    h->Zielentfernung->SetValue(2000);
+    h->startgeschwindigkeit->SetValue(5000);
+    h->Simdauer->SetValue(0.02);
+    h->Schrittweite->SetValue(1);
+    MeldungsFaenger m;
+    h->Aktion("BerechneV")->trigger();
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    EXPECT_NEAR(h->startgeschwindigkeit->Value(), unten, 5);
+    EXPECT_FALSE(h->Erg->toPlainText().contains("schlägt")) << h->Erg->toPlainText().toStdString();
+}
+
 TEST_F(SwingbyFenster, BahndiagrammeBleibtUndSpeichertAmEnde)
 {
     RegistriereSwingby();
@@ -654,6 +812,81 @@ TEST_F(SwingbyFenster, OptimierenTrifftDieMinimaldistanz)
         ASSERT_LE(scan[i - 1].X, scan[i].X) << i;
     EXPECT_GE(scan.front().X, 2500000);
     EXPECT_LE(scan.back().X, 3500000);
+}
+
+// A report value of the result table as a number ("5.617.890 s" -> 5617890).
+double tabellenwert(const std::string& titel, int spalte = 1)
+{
+    QString t = QString::fromStdString(ZelleNachTitel(erg::ErgTab(), titel, spalte));
+    return t.remove(" s").remove(" km").remove('.').replace(',', '.').toDouble();
+}
+
+TEST_F(SwingbyFenster, SwingbyEndetAufDemZentralkoerper)
+{
+    // The first-start window: the Sun, Jupiter, 150 Mill. km.
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Swingby1Click", &haupt));
+    TSwingByForm* f = OffeneFenster<TSwingByForm>().first();
+    f->Genauigkeit->SetValue(1000);
+    const std::string aufschlag = "Raumsonde schlägt auf dem Zentralkörper auf!";
+    const double R_sonne = 696265e3;  // m, planet table (IAU nominal 695 700 km)
+
+    // 2000 m/s, below the circular 29 744 m/s: the start is the aphelion of
+    // an ellipse whose perihelion (vis-viva, 0,340 Mill. km) lies inside the
+    // Sun. The coast towards Jupiter's orbit falls onto the Sun after
+    // Kepler's 65,03 days (the coast's central mass is the planet table's
+    // 1,9891e30 kg): no fly-by, a note that says why, the report's end on
+    // the Sun's surface.
+    {
+        const double mu = 6.67408e-11 * 1.9891e30, r0 = 150e9, v0 = 2000;
+        const double a = 1 / (2 / r0 - v0 * v0 / mu), e = r0 / a - 1;
+        ASSERT_NEAR(a * (1 - e) / 1e9, 0.340, 0.0005);
+        const double E = std::acos((1 - R_sonne / a) / e);
+        const double t = (M_PI - (E - e * std::sin(E))) * std::sqrt(a * a * a / mu);
+        ASSERT_NEAR(t / 86400, 65.03, 0.005);
+        f->startgeschwindigkeit->SetValue(v0);
+        f->Simdauer->SetValue(100);
+        MeldungsFaenger m;
+        ASSERT_TRUE(f->BerechnenButton());
+        EXPECT_EQ(m.texte, QStringList{QString::fromUtf8(kSwingbyZentralkoerperAufschlag)});
+        EXPECT_GE(zeile(aufschlag), 0);
+        EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Aktuelle Entfernung"), "0,696");
+        EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Minimale Entfernung"), "0,696");
+        EXPECT_NEAR(tabellenwert("Simulationszeit", 2), t, 1000);  // within one step
+    }
+
+    // At 42 000 m/s with Jupiter 1,8 Mill. km along the track the fly-by
+    // turns the probe onto a path into the Sun; the run follows it down to
+    // the surface and ends there, not inside the Sun or beyond it.
+    {
+        f->startgeschwindigkeit->SetValue(42000);
+        f->winkelkorrektur->SetValue(1800000);
+        f->Simdauer->SetValue(3000);
+        MeldungsFaenger m;
+        ASSERT_TRUE(f->BerechnenButton());
+        EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+        EXPECT_GT(tabellenwert("Distanz:"), 0);  // the fly-by row
+        EXPECT_GE(zeile(aufschlag), 0);
+        EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Aktuelle Entfernung"), "0,696");
+        EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Minimale Entfernung"), "0,696");
+        EXPECT_LT(tabellenwert("Simulationszeit", 2), 3000 * 86400.0);
+    }
+
+    // A start inside the central body (Jupiter, 71 400 km) is refused,
+    // naming the field.
+    f->Liste->setCurrentIndex(5);
+    f->Listechange();
+    f->Mondliste->setCurrentIndex(f->Mondliste->findText("Io"));
+    f->MondlisteChange();
+    f->Startentfernung->SetValue(0.05);
+    f->Zielentfernung->SetValue(0.4216);
+    erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+    MeldungsFaenger m;
+    EXPECT_FALSE(f->BerechnenButton());
+    EXPECT_EQ(m.texte, QStringList{"Die Startentfernung muss größer als der Radius des Zentralkörpers (0,071 Mill. "
+                                   "km) sein."});
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
 }
 
 }  // namespace
