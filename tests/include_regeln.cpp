@@ -15,6 +15,9 @@
 //     The program would hold two layouts under one name, and the linker
 //     keeps only one of their inline member functions. Types in an
 //     anonymous namespace or inside a class or function are not affected.
+//  5. A file includes a header once: a second #include of the same header
+//     (the same <...> name, or a quoted one that finds the same file) is a
+//     leftover.
 //
 // Usage: include_regeln <source folder>
 #include <algorithm>
@@ -39,6 +42,7 @@ struct Datei {
     std::vector<std::string> projekt;    // project headers it includes (resolved)
     std::vector<std::string> system;     // <...> headers it includes
     std::vector<std::string> typen;      // types it defines at namespace scope ("ns::Name", "Name")
+    std::vector<std::string> doppelt;    // headers included a second time, as written
 };
 
 std::string stamm(const std::string& pfad)
@@ -244,20 +248,26 @@ std::vector<Datei> einlesen(const fs::path& wurzel)
         ganz.seekg(0);
         std::string zeile;
         std::smatch m;
+        std::set<std::string> gesehen;
         while (std::getline(ganz, zeile)) {
             if (!std::regex_search(zeile, m, include_zeile))
                 continue;
             const std::string ziel = m[2].str();
+            const std::string geschrieben = m[1].str() == "<" ? "<" + ziel + ">" : "\"" + ziel + "\"";
+            std::string schluessel = geschrieben;
             if (m[1].str() == "<") {
                 d.system.push_back(ziel);
-                continue;
-            }
-            // Quoted includes: from the source folder, else beside the file.
-            if (fs::exists(wurzel / ziel))
+            } else if (fs::exists(wurzel / ziel)) {
+                // Quoted includes: from the source folder, else beside the file.
                 d.projekt.push_back(fs::path(ziel).lexically_normal().generic_string());
-            else if (fs::exists(e.path().parent_path() / ziel))
+                schluessel = d.projekt.back();
+            } else if (fs::exists(e.path().parent_path() / ziel)) {
                 d.projekt.push_back(
                     fs::relative(e.path().parent_path() / ziel, wurzel).lexically_normal().generic_string());
+                schluessel = d.projekt.back();
+            }
+            if (!gesehen.insert(schluessel).second)
+                d.doppelt.push_back(geschrieben);
         }
         dateien.push_back(std::move(d));
     }
@@ -428,8 +438,15 @@ int main(int argc, char** argv)
             std::cout << "\n";
         }
 
+    for (const Datei& d : dateien)
+        for (const std::string& h : d.doppelt) {
+            ++verstoesse;
+            std::cout << "header included twice: " << d.pfad << " includes " << h << "\n";
+        }
+
     if (verstoesse == 0)
         std::cout << dateien.size() << " files: no include cycle, no Qt include in a Qt-free file, "
-                  << "no other wing's dialog or menu file included, no type name defined twice\n";
+                  << "no other wing's dialog or menu file included, no type name defined twice, "
+                  << "no header included twice\n";
     return verstoesse == 0 ? 0 : 1;
 }

@@ -9,7 +9,6 @@
 #include "charts/xygrafik.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
-#include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"

@@ -138,8 +138,9 @@ TleSatz TleDekodieren(const std::string& name, const std::string& z1, const std:
     s.Name = name;
     const std::string startjahr = TleFeld(z1, 10, 11);
     s.Jahr = (TleJahr(startjahr) >= 2000 || TleJahr(startjahr) < 0 ? "20" : "19") + startjahr;
-    s.Startnummer = ohne_raender(TleFeld(z1, 12, 14));
-    // The piece as it stands, blanks included ("A  "), as the columns hold it.
+    // The text fields as the columns hold them, blanks included ("A  ",
+    // " 292"): the table shows the set's own columns.
+    s.Startnummer = TleFeld(z1, 12, 14);
     s.Teil = TleFeld(z1, 15, 17);
     const int epochenjahr = TleJahr(TleFeld(z1, 19, 20));
     double tag = 0;
@@ -152,16 +153,17 @@ TleSatz TleDekodieren(const std::string& name, const std::string& z1, const std:
     s.Widerstand = w.empty() ? std::string() : ohne_raender(w.substr(0, 1) + "0" + TleFeld(w, 2, 10));
     s.Nebenwiderstand = TleExponentText(TleFeld(z1, 45, 52));
     s.BSTAR = TleExponentText(TleFeld(z1, 54, 61));
-    s.Empheride = ohne_raender(TleFeld(z1, 63, 63));
-    s.Datensatznummer = ohne_raender(TleFeld(z1, 65, 68));
+    s.Empheride = TleFeld(z1, 63, 63);
+    s.Datensatznummer = TleFeld(z1, 65, 68);
 
-    s.Inklination = ohne_raender(TleFeld(z2, 9, 16)) + " Grad";
-    s.Rektaszension = ohne_raender(TleFeld(z2, 18, 25)) + " Grad";
+    s.Inklination = TleFeld(z2, 9, 16) + " Grad";
+    s.Rektaszension = TleFeld(z2, 18, 25) + " Grad";
     s.Ezentrizitaet = "0." + ohne_raender(TleFeld(z2, 27, 33));
-    s.ArgumentPeri = ohne_raender(TleFeld(z2, 35, 42));
-    s.MittlereAnomalie = ohne_raender(TleFeld(z2, 44, 51));
-    s.UmlaeufeProTag = ohne_raender(TleFeld(z2, 53, 63));
-    s.Umlaeufe = ohne_raender(TleFeld(z2, 64, 68));
+    s.ArgumentPeri = TleFeld(z2, 35, 42);
+    s.MittlereAnomalie = TleFeld(z2, 44, 51);
+    // The number is read without the blanks around it.
+    s.UmlaeufeProTag = TleFeld(z2, 53, 63);
+    s.Umlaeufe = TleFeld(z2, 64, 68);
     if (!zahl(s.Ezentrizitaet, s.Exzentrizitaet) || s.Exzentrizitaet >= 1)
         throw Rechenfehler(wer + ": die Exzentrizität (Spalten 27-33) ist keine gültige Zahl.");
     if (!zahl(s.UmlaeufeProTag, s.Mittlere_Bewegung))

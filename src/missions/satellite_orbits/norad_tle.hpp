@@ -6,8 +6,9 @@
 //
 // Column positions are 1-based character positions of the standard format;
 // a field is the text at those positions (shorter when the line is). The
-// texts of the fields go into the table as they stand (decimal points
-// included); the period and heights are computed with the Earth's
+// texts of the fields go into the table as they stand, blanks and decimal
+// points included (the eccentricity and the drag terms with the "0." the
+// format leaves out); the period and heights are computed with the Earth's
 // gravitational parameter 398600.4418 km^3/s^2 and radius 6378.137 km,
 // a TLE day of 86400 s.
 

@@ -122,9 +122,12 @@ SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const
             s.SimDaten.Startgeschwindigkeit = x;
         }
         KeepAlive();
-        if (lauf) {
+        // A start speed the input check refuses is not run and cannot
+        // become the best.
+        const bool moeglich = o.XAchse == 0 || SwingbyStartMoeglich(e, x, notizen);
+        if (moeglich && lauf) {
             lauf(s);
-        } else {
+        } else if (moeglich) {
             s.SwingbyRechnen(false, nullptr);
             SwingbyLaufVermerken(notizen);
         }
@@ -132,7 +135,7 @@ SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const
         // A run the stop command cut short is not judged.
         if (SimulationAbgebrochen())
             break;
-        if (s.Erfolgreich())
+        if (moeglich && s.Erfolgreich())
             aufnehmen(s, z, x);
         x += schritt;
         if (schritt > 0 && x <= ende)
@@ -156,6 +159,7 @@ SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const
         if (!satz.empty())
             r.Hinweis += (r.Hinweis.empty() ? "" : "\n") + satz;
     };
+    anhaengen(SwingbyUebersprungenHinweis(notizen));
     anhaengen(SwingbyGekuerztHinweis(notizen));
     if (grenze)
         anhaengen(Format("Die Optimierung wurde nach %d Läufen beendet; es gilt der beste Wert bis dahin.",

@@ -113,8 +113,11 @@ std::string schleifen_hinweis(const SwingbySchleife& l)
     std::string h;
     if (SimulationAbgebrochen())
         h = "Die Berechnung wurde abgebrochen; die Ergebnisse bis dahin bleiben erhalten.";
+    else if (l.Erfolgreich == 0 && l.Laeufe == 0)
+        h = "Kein Wert des Bereichs ließ sich rechnen: es gibt keine Ergebnisse.";
     else if (l.Erfolgreich == 0)
         h = "Kein Lauf kam dem Vorbeiflugkörper nahe: es gibt keine Ergebnisse.";
+    anhaengen(h, SwingbyUebersprungenHinweis(l));
     anhaengen(h, SwingbyGekuerztHinweis(l));
     if (l.Suchgrenze)
         anhaengen(h, Format("Die Offset-Suche wurde nach %d Läufen beendet; es gilt der beste Offset bis dahin.",
@@ -210,6 +213,29 @@ std::string SwingbyGekuerztHinweis(const SwingbySchleife& l)
     return Format("Vorzeitig beendete Läufe: %d. ", {l.Gekuerzt}) + l.Laufmeldung;
 }
 
+bool SwingbyStartMoeglich(const SwingbyEingabe& e, double v, SwingbySchleife& l)
+{
+    SwingbyEingabe mit_v = e;
+    mit_v.startgeschwindigkeit = v;
+    const Eingabefehler f = SwingbyEingabePruefen(mit_v);
+    if (!f)
+        return true;
+    if (l.Uebersprungen++ == 0) {
+        l.ErsteUebersprungen = v;
+        l.Startmeldung = f.Meldung;
+    }
+    return false;
+}
+
+std::string SwingbyUebersprungenHinweis(const SwingbySchleife& l)
+{
+    if (l.Uebersprungen == 0)
+        return {};
+    return Format("Nicht gerechnete Werte der Startgeschwindigkeit: %d (der erste: %.1n m/s). ",
+                  {l.Uebersprungen, l.ErsteUebersprungen}) +
+           l.Startmeldung;
+}
+
 double MinimaldistanzSuchen(TSwingby& s, const Himmelskoerper& sonde0, const TSimType& sim0, double v, double ziel,
                             double oben, double unten, SwingbySchleife& l)
 {
@@ -287,6 +313,10 @@ SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRe
     int r = 0;
     for (int i = 0; i < n && !SimulationAbgebrochen(); ++i) {
         const double x = wert_bei(p.start, p.intervall, i);
+        // Checked before the restore: the chart's start orbit stays that of
+        // the last run made.
+        if (px == 1 && !SwingbyStartMoeglich(e, x, l))
+            continue;
         a.wiederherstellen(s);
         if (titel)
             titel(Format("Rechne mit %.0n", {x}));
@@ -371,6 +401,8 @@ SwingbySchleife SwingbyGrafikenBerechnen(TSwingby& s, const SwingbyEingabe& e, c
             offset = x;
         } else if (px == 1) {
             v = x;
+            if (!SwingbyStartMoeglich(e, v, l))
+                continue;
             if (p.mindistCheck)
                 offset = minimaldistanz_anpassen(s, a, v, p, titel, l);
         }

@@ -10,7 +10,10 @@
 // Every loop prepares once, restores the prepared probe and settings before
 // each run, calls KeepAlive, ends after the run under way when the stop flag
 // is set, and is bounded (kSwingbyMaxWerte values, kSwingbyMaxSuchlaeufe
-// runs of an offset search).
+// runs of an offset search). A varied start speed that the window's input
+// check refuses (its start orbit falls into the central body) is not run:
+// like a run without a fly-by it gives no row and no values, and the note
+// after the loop names it.
 
 #include <array>
 #include <functional>
@@ -64,6 +67,11 @@ struct SwingbySchleife {
     std::string Laufmeldung;
     // An offset search ended at kSwingbyMaxSuchlaeufe passes.
     bool Suchgrenze = false;
+    // Start speeds not run because the input check refuses them, the first
+    // of them and its message.
+    int Uebersprungen = 0;
+    double ErsteUebersprungen = 0;
+    std::string Startmeldung;
     std::string Hinweis;  // one note for the user after the loop ("" when none)
 };
 
@@ -72,6 +80,14 @@ struct SwingbySchleife {
 void SwingbyLaufVermerken(SwingbySchleife& l);
 // The note on the runs `l` counted as cut short ("" when none).
 std::string SwingbyGekuerztHinweis(const SwingbySchleife& l);
+
+// Whether the start speed `v` with the other inputs of `e` passes the
+// window's input check (SwingbyEingabePruefen). One that does not is
+// counted in `l` and must not be run: the run knows no impact on the
+// central body and would report a path through its centre.
+bool SwingbyStartMoeglich(const SwingbyEingabe& e, double v, SwingbySchleife& l);
+// The note on the start speeds `l` counted as not run ("" when none).
+std::string SwingbyUebersprungenHinweis(const SwingbySchleife& l);
 
 // "&Tabelle": rows into `t`, the paths and the start orbit on the chart
 // (drawn; the caller shows it). `dv` is the burn (dVWerte).

@@ -738,7 +738,14 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     EXPECT_GE(v1, 2512.9 - max_q * 152.0);
     EXPECT_GT(v2, v1);
     EXPECT_LE(v2, 12766.7);
-    EXPECT_TRUE(std::isnan(wert(mit_stufe_4, "Stufe 3 Maximalgeschwindigkeit")));  // the empty stage
+    // The empty stage 3 flies no run of its own: it has no rows, and no
+    // cell of the report is not a number.
+    for (const std::string& b : beschriftungen(mit_stufe_4))
+        EXPECT_NE(b.rfind("Stufe 3 ", 0), 0u) << b;
+    for (int r = 0; r < mit_stufe_4.RowCount(); ++r)
+        for (int c = 0; c < mit_stufe_4.ColCount(); ++c)
+            EXPECT_EQ(mit_stufe_4.Cell(c, r).find("NaN"), std::string::npos)
+                << mit_stufe_4.Cell(0, r) << ": " << mit_stufe_4.Cell(c, r);
     const double h1 = wert(mit_stufe_4, "Stufe 1 Maximalhöhe/Weite");
     EXPECT_GT(h1, 0.0);
     EXPECT_LT(h1, 2501.0);

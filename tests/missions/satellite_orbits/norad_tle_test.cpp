@@ -38,15 +38,17 @@ TEST(SatellitNoradTle, IssBeispiel)
     EXPECT_EQ(zelle("Körper"), kName);
     EXPECT_EQ(zelle("Jahr"), "1998");
     EXPECT_EQ(zelle("Startnummer"), "067");
-    // Columns 15-17 as they stand.
+    // The text fields as their columns stand, blanks included: 15-17 of
+    // line 1, 65-68 of line 1 and 9-16 of line 2.
     EXPECT_EQ(zelle("Teil des Starts"), "A  ");
     // Day 264 of 2008 and 0,51782528 of a day.
     EXPECT_EQ(zelle("Datum"), "20.09.2008 12:25:40");
     EXPECT_EQ(zelle("Widerstand"), "-0.00002182");
     EXPECT_EQ(zelle("Nebenwiderstand"), "0.00000E-0");
     EXPECT_EQ(zelle("BSTAR Drag Term"), "-0.11606E-4");
-    EXPECT_EQ(zelle("Datensatznummer"), "292");
-    EXPECT_EQ(zelle("Inklination"), "51.6416 Grad");
+    EXPECT_EQ(zelle("Empheride"), "0");
+    EXPECT_EQ(zelle("Datensatznummer"), " 292");
+    EXPECT_EQ(zelle("Inklination"), " 51.6416 Grad");
     EXPECT_EQ(zelle("Rektaszension"), "247.4627 Grad");
     EXPECT_EQ(zelle("Ezentrizität"), "0.0006703");
     EXPECT_EQ(zelle("Argument Peri"), "130.5360");
@@ -97,6 +99,9 @@ TEST(SatellitNoradTle, FelderEinesSatzes)
     EXPECT_EQ(s.Nebenwiderstand, "0.12345E-5");
     EXPECT_EQ(s.BSTAR, "-0.54321E-3");
     EXPECT_EQ(s.MittlereAnomalie, "123.4567");
+    // Columns 53-63 as they stand; the number read without the blank.
+    EXPECT_EQ(s.UmlaeufeProTag, " 1.00000000");
+    EXPECT_DOUBLE_EQ(s.Mittlere_Bewegung, 1.0);
     EXPECT_EQ(s.Umlaeufe, "12345");
     EXPECT_DOUBLE_EQ(s.Exzentrizitaet, 0.1234567);
     // One revolution per day: T = 86400 s and a = 42241,1 km.

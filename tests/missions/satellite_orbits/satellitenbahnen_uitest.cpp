@@ -106,9 +106,9 @@ TEST_F(SatellitDialoge, NoradEditorVerarbeiten)
     d.close();
 }
 
-// The window as its menu command opens it: the piece of the launch as the
-// columns hold it, the checksum note with the digits, a long name line cut
-// in the error.
+// The window as its menu command opens it: the piece of the launch and the
+// element set number as the columns hold them, the checksum note with the
+// digits, a long name line cut in the error.
 TEST_F(SatellitDialoge, NoradUeberDasMenue)
 {
     RegistriereSatellitenbahnen();
@@ -127,6 +127,8 @@ TEST_F(SatellitDialoge, NoradUeberDasMenue)
     d.Verarbeiten1->trigger();
     EXPECT_EQ(erg::ErgTab().Cell(3, 0), "Teil des Starts");
     EXPECT_EQ(erg::ErgTab().Cell(3, 1), "A  ");
+    EXPECT_EQ(erg::ErgTab().Cell(9, 0), "Datensatznummer");
+    EXPECT_EQ(erg::ErgTab().Cell(9, 1), " 292");
     ASSERT_EQ(faenger.texte.size(), 1);
     EXPECT_TRUE(faenger.texte[0].contains(QStringLiteral("Datensatz 1 (ISS (ZARYA)): Zeile 2 (Spalte 69: 0, erwartet 7)")))
         << faenger.texte[0].toStdString();

@@ -37,6 +37,7 @@
 #include "missions/swingby/swingby.hpp"
 #include "missions/swingby/swingby_dialog.hpp"
 #include "missions/swingby/swingby_menu_qt.hpp"
+#include "missions/swingby/swingby_optimierung.hpp"
 #include "missions/swingby/swingby_optimierung_dialog.hpp"
 #include "missions/swingby/swingby_tabellen_dialog.hpp"
 #include "missions/tabellen_test_hilfe.hpp"
@@ -762,6 +763,77 @@ TEST_F(SwingbyFenster, GrafikenBerechnenMitMinimaldistanz)
     EXPECT_EQ(h.serien[0][0].X, e[15][0]);
     EXPECT_EQ(h.serien[0][0].Y, e[0][0]);
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+}
+
+// A varied start speed whose start orbit falls into the Sun before it
+// reaches Jupiter's orbit is not run by "&Tabelle", "&Grafiken berechnen"
+// and "&Optimieren", as "&Berechnen" refuses it in its field: no row, no
+// value, one note naming it. From r0 = 150 Mill. km at a speed v below the
+// circular speed the start is the aphelion and the perihelion lies at
+// r0 q / (2 - q) with q = v² r0 / μ; it clears the Sun's radius R =
+// 696 265 km only for v² > 2 μ R / (r0 (r0 + R)), with μ = 6,67408e-11 ×
+// 1,98892e30 m³/s²: v > 2859,6 m/s. So 0, 1000 and 2000 m/s are refused
+// (perihelion 0, 84 800 and 339 800 km from the centre); 42 000 m/s
+// reaches Jupiter.
+TEST_F(SwingbyFenster, VariierteStartgeschwindigkeitStuerztNichtInDieSonne)
+{
+    QWidget haupt;
+    TSwingByForm* f = jupiter_fenster(&haupt, 5000);
+    ASSERT_NE(f, nullptr);
+    MeldungsFaenger m;
+    // The notes of one command, taken out of the catcher.
+    auto hinweise = [&m] {
+        const std::string t = m.texte.join('|').toStdString();
+        m.texte.clear();
+        return t;
+    };
+    const std::string sturz = "stürzt die Raumsonde in den Zentralkörper";
+
+    // "&Tabelle" over 0 ... 2000 m/s: every value refused, the header alone.
+    parameter_waehlen(1, 0, 2000, 1000, {0, 1, 7});
+    f->Aktion("Tabelle")->trigger();
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Startgeschwindigkeit\r[m/s]");
+    EXPECT_TRUE(tabellenzeilen().empty());
+    std::string h = hinweise();
+    EXPECT_NE(h.find("Startgeschwindigkeit: 3 (der erste: 0,0 m/s)"), std::string::npos) << h;
+    EXPECT_NE(h.find(sturz), std::string::npos) << h;
+
+    // From 2000 to 42 000 m/s: 2000 m/s refused, the fly-by of 42 000 m/s
+    // one row.
+    parameter_waehlen(1, 2000, 42000, 40000, {0, 1, 7});
+    f->Aktion("Tabelle")->trigger();
+    const auto zeilen = tabellenzeilen();
+    EXPECT_EQ(zeilen.size(), 1u);
+    if (!zeilen.empty()) {
+        EXPECT_EQ(zeilen.back()[0], 42000);
+        EXPECT_GT(zeilen.back()[1], 0);
+    }
+    h = hinweise();
+    EXPECT_NE(h.find("Startgeschwindigkeit: 1 (der erste: 2.000,0 m/s)"), std::string::npos) << h;
+
+    // "&Grafiken berechnen" over the same range: the fly-by alone recorded.
+    parameter_waehlen(1, 2000, 42000, 40000, {0}, 16);
+    f->Aktion("Grafiken")->trigger();
+    EXPECT_EQ(SwingbyDaten().Ergebnisse[16], std::vector<double>{42000});
+    h = hinweise();
+    EXPECT_NE(h.find(sturz), std::string::npos) << h;
+
+    // "&Optimieren" of the start speed within 0 ... 2000 m/s: nothing run,
+    // nothing found, the field keeps its 42 000 m/s.
+    BeimNaechstenModalen<TSwingByOptEingabeForm>([](TSwingByOptEingabeForm* o) {
+        RadioSetzen(o->XAchse, 1);
+        RadioSetzen(o->Art, 1);
+        RadioSetzen(o->Auswahl, 7);
+        o->start->SetValue(0);
+        o->ende->SetValue(2000);
+        o->Button1->click();
+    });
+    f->Aktion("Optimieren")->trigger();
+    EXPECT_EQ(f->startgeschwindigkeit->Value(), 42000);
+    EXPECT_TRUE(SwingbyDaten().Ergebnisse[16].empty());
+    h = hinweise();
+    EXPECT_NE(h.find(kSwingbyOptNichts), std::string::npos) << h;
+    EXPECT_NE(h.find("Startgeschwindigkeit: 11 (der erste: 0,0 m/s)"), std::string::npos) << h;
 }
 
 // "&Optimieren": the offset between 2 500 000 and 3 500 000 km that brings

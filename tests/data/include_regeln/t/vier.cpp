@@ -1,4 +1,5 @@
 #include "t/drei.hpp"
+#include "drei.hpp"
 
 namespace {
 template <class T>
