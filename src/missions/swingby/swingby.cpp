@@ -130,15 +130,28 @@ Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e)
                 "Mondliste"};
     if (e.Abbruchkriterium < 0 || e.Abbruchkriterium > 3)
         return {"Bitte wählen Sie ein Abbruchkriterium.", "Abbruchkriterium"};
-    // The coast ends on the central body's surface: a start inside it would
-    // end there before it began. (A start speed whose orbit falls into the
-    // body runs, and its report says that the probe hit the body.)
+    // The coast ends on the central body's surface: a probe that starts
+    // inside it, or falls into it before it can reach the fly-by body's
+    // orbit, would never get to the fly-by.
     const double radius = Planetentabelle[e.Liste].Radius * 1000.0;
-    if (!(e.Startentfernung * 1e9 > radius))
+    const double r0 = e.Startentfernung * 1e9;
+    if (!(r0 > radius))
         return {zahlen::Format("Die Startentfernung muss größer als der Radius des Zentralkörpers (%.3n Mill. km) "
                                "sein.",
                                {radius / 1e9}),
                 "Startentfernung"};
+    if (e.Zielentfernung >= e.Startentfernung) {
+        // Across the radius the start is an apsis; below the circular speed
+        // (q < 1) the perihelion lies at r0 q / (2 - q).
+        const double q = e.startgeschwindigkeit * e.startgeschwindigkeit * r0 / (SimG * zentralmasse_bahn(e.Liste));
+        const double perihel = q < 1 ? r0 * q / (2 - q) : r0;
+        if (!(perihel > radius))
+            return {zahlen::Format("Mit dieser Startgeschwindigkeit stürzt die Raumsonde in den Zentralkörper, bevor "
+                                   "sie die Bahn des Vorbeiflugkörpers erreicht (Perihel %.3n Mill. km vom "
+                                   "Mittelpunkt).",
+                                   {perihel / 1e9}),
+                    "startgeschwindigkeit"};
+    }
     return {};
 }
 

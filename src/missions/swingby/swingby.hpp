@@ -67,8 +67,9 @@ std::vector<SwingbyKoerper> SwingbyVorbeiflugliste(int zentral);
 std::vector<std::string> SwingbyZentralkoerperliste();
 
 // Checks the inputs (numbers, positive distances, a fly-by body chosen, a
-// step of at least 1 s, a start above the central body's surface) and names
-// the field concerned.
+// step of at least 1 s, a start above the central body's surface and, for a
+// fly-by body at or beyond the start distance, a start speed whose orbit does
+// not fall into the central body first) and names the field concerned.
 Eingabefehler SwingbyEingabePruefen(const SwingbyEingabe& e);
 // Checks only what "Errechne Startgeschwindigekit" uses: the two distances
 // and the central body.

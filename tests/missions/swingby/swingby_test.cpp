@@ -214,11 +214,12 @@ TEST_F(Swingby, StartUndStartbahnUeberDemZentralkoerper)
         {1e-10, 778.34, 42000, "Startentfernung"},
         {0.69, 778.34, 500000, "Startentfernung"},
         {0.70, 778.34, 500000, ""},
-        // Speeds whose orbit falls into the Sun run: the run ends on its
-        // surface and says so.
-        {150, 778.34, 1e-10, ""},
-        {150, 778.34, 0, ""},
-        {150, 778.34, -2850, ""},
+        {150, 778.34, 1e-10, "startgeschwindigkeit"},
+        {150, 778.34, 0, "startgeschwindigkeit"},
+        {150, 778.34, -2850, "startgeschwindigkeit"},
+        {150, 778.34, 2850, "startgeschwindigkeit"},
+        {150, 778.34, 2870, ""},
+        // Inward the probe meets the fly-by body's orbit on its way down.
         {150, 108.2, 1e-10, ""},
     };
     for (const auto& f : faelle) {
@@ -233,6 +234,11 @@ TEST_F(Swingby, StartUndStartbahnUeberDemZentralkoerper)
     e.Startentfernung = 0.5;
     EXPECT_EQ(SwingbyEingabePruefen(e).Meldung,
               "Die Startentfernung muss größer als der Radius des Zentralkörpers (0,696 Mill. km) sein.");
+    e.Startentfernung = 150;
+    e.startgeschwindigkeit = 0;
+    EXPECT_EQ(SwingbyEingabePruefen(e).Meldung,
+              "Mit dieser Startgeschwindigkeit stürzt die Raumsonde in den Zentralkörper, bevor sie die Bahn des "
+              "Vorbeiflugkörpers erreicht (Perihel 0,000 Mill. km vom Mittelpunkt).");
 }
 
 TEST_F(Swingby, VergleichZeigtZuendungNurMitZuendung)
