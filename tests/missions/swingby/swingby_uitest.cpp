@@ -906,26 +906,22 @@ TEST_F(SwingbyFenster, SwingbyEndetAufDemZentralkoerper)
 
     // 2000 m/s, below the circular 29 744 m/s: the start is the aphelion of
     // an ellipse whose perihelion (vis-viva, 0,340 Mill. km) lies inside the
-    // Sun. The coast towards Jupiter's orbit falls onto the Sun after
-    // Kepler's 65,03 days (the coast's central mass is the planet table's
-    // 1,9891e30 kg): no fly-by, a note that says why, the report's end on
-    // the Sun's surface.
+    // Sun, so the probe would fall onto the Sun long before Jupiter's orbit:
+    // refused at the field, nothing is run.
     {
         const double mu = 6.67408e-11 * 1.9891e30, r0 = 150e9, v0 = 2000;
         const double a = 1 / (2 / r0 - v0 * v0 / mu), e = r0 / a - 1;
         ASSERT_NEAR(a * (1 - e) / 1e9, 0.340, 0.0005);
-        const double E = std::acos((1 - R_sonne / a) / e);
-        const double t = (M_PI - (E - e * std::sin(E))) * std::sqrt(a * a * a / mu);
-        ASSERT_NEAR(t / 86400, 65.03, 0.005);
+        ASSERT_LT(a * (1 - e), R_sonne);
         f->startgeschwindigkeit->SetValue(v0);
         f->Simdauer->SetValue(100);
+        erg::SetGridHeader(erg::ErgTab(), {"vorher"});
         MeldungsFaenger m;
-        ASSERT_TRUE(f->BerechnenButton());
-        EXPECT_EQ(m.texte, QStringList{QString::fromUtf8(kSwingbyZentralkoerperAufschlag)});
-        EXPECT_GE(zeile(aufschlag), 0);
-        EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Aktuelle Entfernung"), "0,696");
-        EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Minimale Entfernung"), "0,696");
-        EXPECT_NEAR(tabellenwert("Simulationszeit", 2), t, 1000);  // within one step
+        EXPECT_FALSE(f->BerechnenButton());
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_TRUE(m.texte[0].startsWith("Mit dieser Startgeschwindigkeit stürzt die Raumsonde in den Zentralkörper"))
+            << m.texte[0].toStdString();
+        EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
     }
 
     // At 42 000 m/s with Jupiter 1,8 Mill. km along the track the fly-by
