@@ -15,7 +15,6 @@
 #include "core/simulation/simulation_bericht.hpp"
 #include "core/zahlenformat.hpp"
 #include "platform/ini_datei.hpp"
-#include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ausgabe_bloecke.hpp"
 
 using erg::AddGridRow;
