@@ -28,6 +28,11 @@ std::string distanz(const TSimType& sim, double wert) {
     return Format("%.1n %s", {(wert - sim.Radius) / sim.Faktor, einheit_faktor(sim.Faktor)});
 }
 
+// The impact row of the run reports: the least distance reached the surface.
+bool aufschlag_zeigen(const TSimType& sim) {
+    return sim.Mindist < 5e10 && zahl(sim.MindistV) && OberflaecheErreicht(sim);
+}
+
 std::string abbruch_text(TIonentriebwerkAbbruch a) {
     switch (a) {
     case ZielPeriunter: return "Betrieb bis Bahn das Zielperihel/-perigäum unterschreitet";
@@ -148,7 +153,7 @@ void SimulationsBericht(TextListe& l, TextListe& w, const TSimType& sim) {
     if (sim.Mindist < 5e10) {
         if (zahl(sim.MindVFlucht))
             zeile(l, w, "Maximale Differenz zur Fluchtgeschwindigkeit:", Format("%.1n m/s", {sim.MindVFlucht}));
-        if (zahl(sim.MindistV) && sim.Mindist < sim.Radius) zeile(l, w, "Raumsonde schlägt auf dem Planeten auf!", "");
+        if (aufschlag_zeigen(sim)) zeile(l, w, "Raumsonde schlägt auf dem Planeten auf!", "");
         if (zahl(sim.MindistV))
             zeile(l, w, "Solare Maximalgeschwindigkeit bei der Annäherung:", Format("%.1n m/s", {sim.MindistV}));
         if (zahl(sim.Reisedauerplanet)) zeile(l, w, "Flugzeit is zum Ziel:", dauer(sim.Reisedauerplanet));
@@ -179,8 +184,7 @@ void SimulationsBerichtKurz(TextListe& l, TextListe& w, const TSimType& sim) {
     zeile(l, w, "Geschwindigkeit bei Sim-Ende:", Format("%.1n m/s", {sim.CurrentVelocity}));
     if (sim.Startgeschwindigkeit > 0)
         zeile(l, w, "Startgeschwindigkeit:", Format("%.1n m/s", {sim.Startgeschwindigkeit}));
-    if (sim.Mindist < 5e10 && zahl(sim.MindistV) && sim.Mindist < sim.Radius)
-        zeile(l, w, "Raumsonde schlägt auf dem Planeten auf!", "");
+    if (aufschlag_zeigen(sim)) zeile(l, w, "Raumsonde schlägt auf dem Planeten auf!", "");
 }
 
 // ---------------------------------------------------------------------------

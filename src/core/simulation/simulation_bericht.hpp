@@ -16,6 +16,9 @@ using TextListe = std::vector<std::string>;
 // Label-value reports: one entry in each list per row; a heading has an empty value.
 void IonenantriebBericht(TextListe& labels, TextListe& werte, const TSimType& sim);
 void DVAenderungBericht(TextListe& labels, TextListe& werte, const TDVRecord& dv, double bezugsradius);
+// The two run reports show "Raumsonde schlägt auf dem Planeten auf!" when
+// the least distance reached the surface (OberflaecheErreicht: a run that
+// ended on it leaves exactly the radius there).
 void SimulationsBericht(TextListe& labels, TextListe& werte, const TSimType& sim);
 void SimulationsBerichtKurz(TextListe& labels, TextListe& werte, const TSimType& sim);
 // ausrichten: a row left out (NaN element, no period) becomes an empty pair.

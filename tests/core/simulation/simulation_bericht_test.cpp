@@ -133,6 +133,39 @@ TEST_F(Bericht, Simulationsbericht) {
     EXPECT_TRUE(enthaelt(h, "<tr><td>Schrittweite:</td><td>1000,0</td><td>Sekunden</td></tr>"));
 }
 
+TEST_F(Bericht, AufschlagNurWennDieOberflaecheErreichtWurde) {
+    // A run that ends on the surface leaves exactly the radius as its least
+    // distance: that is an impact, as is a least distance below it; one
+    // metre above it is none, and a body without a radius has no surface.
+    const struct {
+        double radius, mindist;
+        bool aufschlag;
+    } faelle[] = {
+        {6378100, 6378100, true},
+        {6378100, 6378099, true},
+        {6378100, 6378101, false},
+        {0, 0, false},
+    };
+    for (const auto& f : faelle) {
+        TSimType s;
+        s.Faktor = 1000;
+        s.Radius = f.radius;
+        s.Mindist = f.mindist;
+        s.MindistV = 7000;
+        s.Currentdistance = f.mindist;
+        EXPECT_EQ(OberflaecheErreicht(s), f.aufschlag) << f.mindist;
+        for (int kurz = 0; kurz < 2; ++kurz) {
+            TextListe l, w;
+            if (kurz)
+                SimulationsBerichtKurz(l, w, s);
+            else
+                SimulationsBericht(l, w, s);
+            EXPECT_EQ(wert(l, w, "Raumsonde schlägt auf dem Planeten auf!") != "<fehlt>", f.aufschlag)
+                << f.mindist << " " << kurz;
+        }
+    }
+}
+
 TEST_F(Bericht, Endzustand) {
     Himmelskoerper k = koerper(7e6, 0, 0, -7500);
     k.Currentdistance = 7e6;
