@@ -240,6 +240,9 @@ TEST_F(SegelLaeufe, FehlerhafteEingabenAendernNichts)
                   {&SegelSimEingabe::Startgewicht, -10, "Startgewicht"},
                   {&SegelSimEingabe::setpvalue, 0, "setpvalue"},
                   {&SegelSimEingabe::Simdauer, -1, "Simdauer"},
+                  // The start distance counts from the surface: below 0 the
+                  // probe would start inside the body.
+                  {&SegelSimEingabe::Startentfernung, -1, "Startentfernung"},
                   {&SegelSimEingabe::Reflexion, NAN, "Reflexion"},
                   // Beyond the common input limit the run ended "INF Mill. km"
                   // away.
