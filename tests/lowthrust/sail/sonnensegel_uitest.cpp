@@ -286,6 +286,19 @@ TEST_F(SegelFenster, BerichtZeigtDieEntfernungenDesFlugs)
     EXPECT_GT(max, min);
     EXPECT_LE(max, (std::sqrt(r0 * r0 + weg * weg) - R) / 1e9);
     EXPECT_EQ(zelle(d, "Raumsonde schlägt auf dem Planeten auf!", 0), "<fehlt>");
+
+    // The same around the Sun in AE from 1 AE: the distances are shown in
+    // AE (they read "1,0 km"); in two days the probe moves 0,05 AE at most.
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
+        h->SetAuswahl(ASonneInAE);
+        h->SetValues();
+        h->accept();
+    });
+    d.Himmelskoerper1->trigger();
+    d.Startentfernung->SetValue(1);
+    d.Basisberechnung1->trigger();
+    EXPECT_EQ(zelle(d, "Minimaldistanz:"), "1,0 AE");
+    EXPECT_EQ(zelle(d, "Entfernung bei Sim-Ende:"), "1,0 AE");
 }
 
 TEST_F(SegelFenster, UmDieErdeMitAnnaeherungswerten)
