@@ -410,8 +410,10 @@ TEST_F(IonenfensterFenster, AufschlagBeendetFlugUndFreiflug)
         bool freiflug; // coast to the target distance afterwards
         const char* dauer;  // the row with the time of the impact
     } faelle[] = {
-        {0.05, false, "Simulationsdauer"},               // hits under thrust
-        {0.005, true, "Missionszeit mit Freiflugphase"},  // 432 s powered, hits while coasting
+        // The powered phase hits; the whole fall lies in the Earth's shadow
+        // (x < 0, |y| < R), so the engine gets no power on the way.
+        {0.05, false, "Simulationsdauer"},
+        {0.005, true, "Missionszeit mit Freiflugphase"},  // 432 s powered phase, hits while coasting
     };
     for (const auto& f : faelle) {
         d.Simdauer->SetValue(f.tage);
