@@ -134,6 +134,8 @@ void SimTypeVorbelegen(TSimType& sim) {
     sim.Wegepunkteintervall = 3600;
 }
 
+bool OberflaecheErreicht(const TSimType& sim) { return sim.Radius > 0 && sim.Mindist <= sim.Radius; }
+
 void HimmelskoerperLeeren(Himmelskoerper& k) {
     k = Himmelskoerper{};
     k.Minimum = 1e20;

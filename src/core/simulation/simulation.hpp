@@ -213,6 +213,11 @@ enum class Oberflaechenstopp {
     AufDerOberflaeche,
 };
 
+// True when the record's least distance (Mindist, m from the centre) reached
+// the surface of its central body (Radius, when above 0): a run that ends on
+// the surface leaves exactly the radius there, one that went below it less.
+bool OberflaecheErreicht(const TSimType& sim);
+
 // True when the stop test ended the run, false when the time limit (or the
 // stop command, or a cap) did. Path into SondenBahnpunkte. With a surface
 // radius above 0 (m from the centre) the coast also ends at the first step

@@ -21,11 +21,14 @@ void zeile(TextListe& l, TextListe& w, std::string label, std::string wert) {
     w.push_back(std::move(wert));
 }
 
-const char* einheit_faktor(double faktor) { return faktor == 1e9 ? "Mill. km" : "km"; }
-
 // "%.1n %s" of (value - Radius)/Faktor.
 std::string distanz(const TSimType& sim, double wert) {
-    return Format("%.1n %s", {(wert - sim.Radius) / sim.Faktor, einheit_faktor(sim.Faktor)});
+    return Format("%.1n %s", {(wert - sim.Radius) / sim.Faktor, FaktorEinheit(sim.Faktor)});
+}
+
+// The impact row of the run reports: the least distance reached the surface.
+bool aufschlag_zeigen(const TSimType& sim) {
+    return sim.Mindist < 5e10 && zahl(sim.MindistV) && OberflaecheErreicht(sim);
 }
 
 std::string abbruch_text(TIonentriebwerkAbbruch a) {
@@ -48,6 +51,15 @@ std::string abbruch_text(TIonentriebwerkAbbruch a) {
 
 }  // namespace
 
+std::string FaktorEinheit(double faktor) {
+    if (faktor == 1e9) return "Mill. km";
+    // The central-body choice gives 1,495E11 or 1,495976E11 m for one AE.
+    if (std::fabs(faktor / konst::AE - 1.0) < 0.01) return "AE";
+    if (faktor == 1000.0) return "km";
+    // No calculator shows a run in another unit; name the metres it counts.
+    return Format("× %.0n m", {faktor});
+}
+
 // ---------------------------------------------------------------------------
 // Label-value reports
 
@@ -56,7 +68,9 @@ void IonenantriebBericht(TextListe& l, TextListe& w, const TSimType& sim) {
     const auto& m = it.Modul;
     const auto& t = it.Triebwerk;
     const auto& s = it.Settings;
-    const std::string einheit = it.BetriebBeiBerErde ? "km" : "Mill. km";
+    // The unit of the divisor Faktor ("km" near the Earth, "Mill. km" or "AE"
+    // around the Sun).
+    const std::string einheit = FaktorEinheit(sim.Faktor);
 
     zeile(l, w, "<th><b>Simulationsvorgaben</b></th>", "");
     zeile(l, w, "Schubrichtung: ", Format("Winkel zur Bewegungsrichtung %.1f Grad", {s.Winkel}));
@@ -148,7 +162,7 @@ void SimulationsBericht(TextListe& l, TextListe& w, const TSimType& sim) {
     if (sim.Mindist < 5e10) {
         if (zahl(sim.MindVFlucht))
             zeile(l, w, "Maximale Differenz zur Fluchtgeschwindigkeit:", Format("%.1n m/s", {sim.MindVFlucht}));
-        if (zahl(sim.MindistV) && sim.Mindist < sim.Radius) zeile(l, w, "Raumsonde schlägt auf dem Planeten auf!", "");
+        if (aufschlag_zeigen(sim)) zeile(l, w, "Raumsonde schlägt auf dem Planeten auf!", "");
         if (zahl(sim.MindistV))
             zeile(l, w, "Solare Maximalgeschwindigkeit bei der Annäherung:", Format("%.1n m/s", {sim.MindistV}));
         if (zahl(sim.Reisedauerplanet)) zeile(l, w, "Flugzeit is zum Ziel:", dauer(sim.Reisedauerplanet));
@@ -179,8 +193,7 @@ void SimulationsBerichtKurz(TextListe& l, TextListe& w, const TSimType& sim) {
     zeile(l, w, "Geschwindigkeit bei Sim-Ende:", Format("%.1n m/s", {sim.CurrentVelocity}));
     if (sim.Startgeschwindigkeit > 0)
         zeile(l, w, "Startgeschwindigkeit:", Format("%.1n m/s", {sim.Startgeschwindigkeit}));
-    if (sim.Mindist < 5e10 && zahl(sim.MindistV) && sim.Mindist < sim.Radius)
-        zeile(l, w, "Raumsonde schlägt auf dem Planeten auf!", "");
+    if (aufschlag_zeigen(sim)) zeile(l, w, "Raumsonde schlägt auf dem Planeten auf!", "");
 }
 
 // ---------------------------------------------------------------------------
@@ -251,7 +264,7 @@ void BerichtLeer(TextListe&, const TOrbitalelements&, double, double) {}
 // Fly-by reports
 
 void VorbeiflugBerichtText(TextListe& z, const TSimType& sim, bool aufschlag) {
-    const char* einheit = einheit_faktor(sim.Faktor);
+    const std::string einheit = FaktorEinheit(sim.Faktor);
     z.push_back("Simulationseinstellungen");
     if (sim.Maxzeit > 0) z.push_back(Format("Maximale Simulationsdauer: %s", {dauer(sim.Maxzeit)}));
     if (sim.Startgeschwindigkeit > 0)
@@ -269,7 +282,8 @@ void VorbeiflugBerichtText(TextListe& z, const TSimType& sim, bool aufschlag) {
         z.push_back(Format("Winkel zwischen den Bahnen bei Verlassen der Einflussphäre: %.2f °", {sim.AusgabeWinkel}));
     if (sim.Mindist < 1e12) {
         if (sim.Mindist != 0)
-            z.push_back(Format("Minimaldistanz Annäherung: %.1n km", {(sim.Mindist - sim.Radius) / sim.Faktor}));
+            z.push_back(
+                Format("Minimaldistanz Annäherung: %.1n %s", {(sim.Mindist - sim.Radius) / sim.Faktor, einheit}));
         if (zahl(sim.MindVFlucht) && sim.MindVFlucht != 0)
             z.push_back(Format("Differenz zur Fluchtgeschwindigkeit: %.1n m/s", {sim.MindVFlucht}));
         if (zahl(sim.MindistV) && sim.MindistV != 0)
@@ -315,7 +329,7 @@ void VorbeiflugBerichtHTML(TextListe& z, const TSimType& sim, bool aufschlag) {
                            {sim.Startgeschwindigkeit}));
     if (sim.Maxentfernung > 0)
         z.push_back(Format("<tr><td>Vorgabe Maximalentfernung:</td><td>%.1f</td><td>%s</td></tr>",
-                           {sim.Maxentfernung / sim.Faktor, einheit_faktor(sim.Faktor)}));
+                           {sim.Maxentfernung / sim.Faktor, FaktorEinheit(sim.Faktor)}));
     if (sim.Winkel > 0)
         z.push_back(Format("<tr><td>Winkel zwischen den Bahnen bei Erreichen der Einflussphäre:</td><td>%.2f</td><td>Grad</td></tr>",
                            {sim.Winkel}));

@@ -13,9 +13,19 @@
 
 using TextListe = std::vector<std::string>;
 
+// The unit text of a distance shown divided by `faktor` metres (a run
+// record's Faktor): "Mill. km" for 1e9, "AE" for an astronomical unit (the
+// central-body choice "Sonne (AE)"), "km" for 1000. Every distance row of
+// the reports below that divides by Faktor takes its unit from here, so
+// value and unit agree whatever the central body.
+std::string FaktorEinheit(double faktor);
+
 // Label-value reports: one entry in each list per row; a heading has an empty value.
 void IonenantriebBericht(TextListe& labels, TextListe& werte, const TSimType& sim);
 void DVAenderungBericht(TextListe& labels, TextListe& werte, const TDVRecord& dv, double bezugsradius);
+// The two run reports show "Raumsonde schlägt auf dem Planeten auf!" when
+// the least distance reached the surface (OberflaecheErreicht: a run that
+// ended on it leaves exactly the radius there).
 void SimulationsBericht(TextListe& labels, TextListe& werte, const TSimType& sim);
 void SimulationsBerichtKurz(TextListe& labels, TextListe& werte, const TSimType& sim);
 // ausrichten: a row left out (NaN element, no period) becomes an empty pair.

@@ -132,13 +132,6 @@ constexpr const char* kApsidenUnbestimmt =
 // condition reads "go on while it holds", so a NaN ends the run.
 bool flug_weiter(const Himmelskoerper& k, const TSimType& sim, bool segel, Laufende& grund,
                  const char*& meldung) {
-    // A flight that reaches the surface of the central body (sim.Radius)
-    // ends there: the path would go on through the body (and for the sail
-    // the thermosphere's density grows without bound below it).
-    if (sim.Radius > 0 && sim.Currentdistance < sim.Radius) {
-        grund = Laufende::Aufschlag;
-        return false;
-    }
     grund = Laufende::Kriterium;
     if (!(sim.Abbruchzeit < sim.Maxzeit)) {
         grund = Laufende::Zeitlimit;
@@ -208,7 +201,17 @@ double schritt(Himmelskoerper& k, double GM, double r, double tx, double ty, dou
 // the thrust along the turned velocity, the extremes, the waypoints and the
 // orbit log, the stop test and the end. `beschleunigung_von(k, sim, r, v)`
 // gives the acceleration of the step (0 when unpowered); `nach_dem_schritt(r
-// before, r after)` sets the thrust switch of the next step.
+// before, r after, time of the step)` sets the thrust switch of the next
+// step.
+//
+// A step that takes the probe below the central body's surface (sim.Radius,
+// when above 0) ends the flight on it, as Oberflaechenstopp::AufDerOberflaeche
+// ends a coast: the probe is put where the step's straight move meets the
+// surface, the step counts that part of its time only, the distance after it
+// is the surface (the extremes and the report's least distance with it), and
+// with path points that point ends the path. The flight would otherwise go
+// on through the body (and the sail's thermosphere grows without bound
+// below the surface).
 template <class Schub, class Weiterschalten>
 void flug(Himmelskoerper& k, TSimType& sim, bool segel, bool extreme_kopieren, Schub&& beschleunigung_von,
           Weiterschalten&& nach_dem_schritt) {
@@ -238,7 +241,15 @@ void flug(Himmelskoerper& k, TSimType& sim, bool segel, bool extreme_kopieren, S
         const double a = v > 0 ? beschleunigung_von(k, sim, r) : 0.0;
         double tx = 0.0, ty = 0.0;
         if (a != 0.0) SchubRichtungGedreht(k, sim, tx, ty, a);
-        const double r_neu = schritt(k, GM, r, tx, ty, h);
+        const double x0 = k.Px, y0 = k.Py;
+        double r_neu = schritt(k, GM, r, tx, ty, h);
+        double dt = h;
+        const bool aufschlag = sim.Radius > 0 && r_neu < sim.Radius;
+        if (aufschlag) {
+            dt = sim_intern::auf_oberflaeche(k, x0, y0, sim.Radius) * h;
+            // Below the surface only a probe that started there.
+            r_neu = std::fmin(r, sim.Radius);
+        }
         sim.Currentdistance = r_neu;
         if (r_neu > k.Maximum) k.Maximum = r_neu;
         if (r_neu < k.Minimum) k.Minimum = r_neu;
@@ -246,8 +257,9 @@ void flug(Himmelskoerper& k, TSimType& sim, bool segel, bool extreme_kopieren, S
             sim.Maxentfernung = k.Maximum;
             sim.Mindist = k.Minimum;
         }
-        nach_dem_schritt(r, r_neu);
-        if (wegpunkt.faellig(sim.Abbruchzeit)) {
+        nach_dem_schritt(r, r_neu, dt);
+        const bool punkt = wegpunkt.faellig(sim.Abbruchzeit);
+        if (punkt || aufschlag) {
             if (sim.Wegepunkte) bahn.add(k.Px, k.Py, a != 0.0 ? kFarbeSchub : kFarbeFrei);
             BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
         }
@@ -256,7 +268,11 @@ void flug(Himmelskoerper& k, TSimType& sim, bool segel, bool extreme_kopieren, S
             BahnelementeAusHimmelskoerper(k, e, sim.Masse);
             protokoll.add(e);
         }
-        sim.Abbruchzeit += h;
+        sim.Abbruchzeit += dt;
+        if (aufschlag) {
+            grund = Laufende::Aufschlag;
+            break;
+        }
         if (!flug_weiter(k, sim, segel, grund, meldung)) break;
         if (waechter.schritt(grund)) break;
     }
@@ -511,7 +527,7 @@ void IonenantriebFlugSimulation(Himmelskoerper& k, TSimType& sim) {
     TSchubFunktion aktiv = gewaehlt;
     flug(
         k, sim, false, true, [&aktiv](Himmelskoerper& sonde, TSimType& s, double) { return aktiv(sonde, s); },
-        [&](double r_vorher, double r) {
+        [&](double r_vorher, double r, double) {
             aktiv = schub_erlaubt(it.Settings, r_vorher, r) ? gewaehlt : IonenschubAus;
         });
 }
@@ -547,9 +563,9 @@ void SonnensegelFlugSimulation(Himmelskoerper& k, TSimType& sim) {
     flug(
         k, sim, true, false,
         [&an](Himmelskoerper&, TSimType& sim_, double r) { return an ? SonnensegelBeschleunigung(sim_, r) : 0.0; },
-        [&](double r_vorher, double r) {
+        [&](double r_vorher, double r, double dt) {
             an = schub_erlaubt(sim.Ionentriebwerk.Settings, r_vorher, r);
-            if (r < sim.Mindist) annaeherung(r, Laenge2D(k.vx, k.vy), sim.Abbruchzeit + sim.Step);
+            if (r < sim.Mindist) annaeherung(r, Laenge2D(k.vx, k.vy), sim.Abbruchzeit + dt);
             if (r > sim.Maxentfernung) sim.Maxentfernung = r;
         });
 }

@@ -117,8 +117,10 @@ void IonenSpiralSimulation(Himmelskoerper& sonde, TSimType& sim);
 // is no longer positive, or the stop condition of
 // sim.Ionentriebwerk.Settings.Abbruchbedingung (apsides of Endbahn, which
 // is refreshed at the waypoints). Mindist and Maxentfernung follow the
-// probe's Minimum and Maximum. A flight that comes below sim.Radius (when
-// above 0) ends there (Laufende::Aufschlag).
+// probe's Minimum and Maximum. A step that takes the probe below sim.Radius
+// (when above 0) ends the flight on the surface, as
+// Oberflaechenstopp::AufDerOberflaeche ends a coast (Laufende::Aufschlag;
+// Currentdistance and Mindist are then sim.Radius).
 void IonenantriebFlugSimulation(Himmelskoerper& sonde, TSimType& sim);
 
 // Solar-sail flight with SonnensegelBeschleunigung, along the velocity
@@ -128,7 +130,8 @@ void IonenantriebFlugSimulation(Himmelskoerper& sonde, TSimType& sim);
 // receive the least and greatest distance of the flight, the start
 // included; MindistV, Reisedauerplanet and MindVFlucht the speed, the time
 // and the escape speed less that speed at the least distance. A flight
-// that comes below sim.Radius (when above 0) ends there (Laufende::Aufschlag).
+// that comes below sim.Radius (when above 0) ends on the surface, as the ion
+// flight does (Laufende::Aufschlag).
 void SonnensegelFlugSimulation(Himmelskoerper& sonde, TSimType& sim);
 
 // Low-thrust orbit change around sim.Masse (sim.Radius in m, sim.Faktor m

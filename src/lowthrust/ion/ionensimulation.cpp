@@ -152,7 +152,7 @@ void IonenFreiflug(IonenLaufZustand& z, double ziel)
     const TOrbitalelements startbahn = sim.Startbahn;
     const double t0 = sim.Abbruchzeit;
     // A powered flight that ended on the surface has nothing to coast.
-    if (sim.Radius > 0 && Laenge2D(z.Raumsonde.Px, z.Raumsonde.Py) < sim.Radius) {
+    if (OberflaecheErreicht(sim)) {
         SondenBahnpunkte.clear();
         sim.Gesamtzeit = std::trunc(t0);
         return;
@@ -160,9 +160,10 @@ void IonenFreiflug(IonenLaufZustand& z, double ziel)
     sim.Wegepunkte = true;
     sim.Abbruchkriterium = DistanzErreicht;
     sim.Maxentfernung = ziel;
-    // The coast ends on the surface too, and the flight's least distance
-    // (the report's impact test) takes it in.
-    FreiflugSimulation(z.Raumsonde, sim, sim.Radius);
+    // The coast ends on the surface too (the probe put on it, the end
+    // distance the radius), and the flight's least distance (the report's
+    // impact test) takes it in.
+    FreiflugSimulation(z.Raumsonde, sim, sim.Radius, Oberflaechenstopp::AufDerOberflaeche);
     sim.Mindist = std::min(sim.Mindist, z.Raumsonde.Minimum);
     sim.Gesamtzeit = std::trunc(t0 + sim.Abbruchzeit);
     sim.Abbruchzeit = t0;

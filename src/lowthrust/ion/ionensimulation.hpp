@@ -79,9 +79,10 @@ Eingabefehler IonenKoerperPruefen(const IonenKoerper& k);
 // (m; the window's Zielentfernung * F + R, the target counted from the
 // surface as in the powered phase), path points into SondenBahnpunkte;
 // Gesamtzeit becomes the whole time, Abbruchzeit and Startbahn stay those
-// of the powered run. The coast ends on the body's surface (sim.Radius),
-// and Mindist takes in its least distance; after a powered flight that
-// ended on the surface there is no coast.
+// of the powered run. The coast ends on the body's surface (sim.Radius:
+// the probe is put on it, Currentdistance is the radius), and Mindist takes
+// in its least distance; after a powered flight that ended on the surface
+// (OberflaecheErreicht) there is no coast.
 void IonenFreiflug(IonenLaufZustand& z, double ziel);
 // The centre distance of the target field.
 inline double Zielabstand(const IonenSimEingabe& e, const IonenKoerper& k) { return e.Zielentfernung * k.F + k.R; }

@@ -103,6 +103,10 @@ Eingabefehler SegelSimPruefen(const SegelSimEingabe& e)
         return {"Das Startgewicht muss größer als 0 kg sein.", "Startgewicht"};
     if (Eingabefehler f = eingabepruefung::NichtNegativ(e.Simdauer, "Simdauer", "Die Simulationsdauer"))
         return f;
+    // The start distance counts from the surface: below 0 the probe would
+    // start inside the body.
+    if (e.Startentfernung < 0)
+        return {"Die Startentfernung darf nicht negativ sein (sie zählt von der Oberfläche).", "Startentfernung"};
     return {};
 }
 
@@ -162,15 +166,24 @@ void SegelStartzustand(Himmelskoerper& sonde, const TSimType& sim, double Px, do
     sonde.Maximum = std::sqrt(Px * Px + Py * Py);
 }
 
-double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel)
+double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel, bool& aufschlag)
 {
-    // The record then holds the coast's start and end orbit (the chart's
-    // "Startbahn" and "Endbahn", the sweep's orbit columns).
     const double T = sim.Abbruchzeit;
+    // A sail flight that ended on the surface has nothing to coast: no
+    // coast path, the whole time is the sail's.
+    aufschlag = false;
+    if (OberflaecheErreicht(sim)) {
+        SondenBahnpunkte.clear();
+        return std::trunc(T);
+    }
+    // The record then holds the coast's start and end orbit (the chart's
+    // "Startbahn" and "Endbahn", the sweep's orbit columns). The coast ends
+    // on the body's surface instead of flying on through it.
     sim.Wegepunkte = true;
     sim.Abbruchkriterium = DistanzErreicht;
     sim.Maxentfernung = ziel;
-    FreiflugSimulation(sonde, sim);
+    FreiflugSimulation(sonde, sim, sim.Radius, Oberflaechenstopp::AufDerOberflaeche);
+    aufschlag = LetzterLauf().Grund == Laufende::Aufschlag;
     return std::trunc(T + sim.Abbruchzeit);
 }
 
@@ -232,10 +245,18 @@ void SegelLauf(SegelZustand& z, SegelStart start, const SegelSimEingabe& e, cons
     SimulationsBericht(l, w, sim);
     z.AngetriebenerWeg = SondenBahnpunkte;
 
+    bool aufschlag_im_freiflug = false;
     if (sim.Ionentriebwerk.Settings.ffreiflug)
-        sim.Gesamtzeit = SegelFreiflug(sonde, sim, e.Zielentfernung * u.F + u.R);
+        sim.Gesamtzeit = SegelFreiflug(sonde, sim, e.Zielentfernung * u.F + u.R, aufschlag_im_freiflug);
     l.push_back("Missionszeit mit Freiflugphase");
     w.push_back(Tsonne::Sectostr(sim.Gesamtzeit, true));
+    // The run report above tells the sail phase; a coast that ended on the
+    // surface says so here, or its mission time would read as the time to
+    // the target distance.
+    if (aufschlag_im_freiflug) {
+        l.push_back("Raumsonde schlägt auf dem Planeten auf!");
+        w.push_back("");
+    }
     double kx, ky, dx, dy;
     l.push_back(Format("Differenz zur Kreisgeschwindigkeit bei %.1n %s:", {sim.Currentdistance / sim.Faktor, ""}));
     w.push_back(Format("%.1n m/s",
@@ -326,7 +347,8 @@ bool SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, cons
             const double T = sim.Abbruchzeit;
             // The coast ends at the field's target, also when the target is
             // the swept input.
-            sim.Gesamtzeit = SegelFreiflug(sonde, sim, e.Zielentfernung * F + R);
+            bool aufschlag = false;
+            sim.Gesamtzeit = SegelFreiflug(sonde, sim, e.Zielentfernung * F + R, aufschlag);
             sim.Abbruchzeit = T;
         }
         z.Gelaufen = true;

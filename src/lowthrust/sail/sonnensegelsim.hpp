@@ -78,9 +78,10 @@ struct SegelTabellenwerte {
 };
 SegelTabellenwerte& Segeltabelle();
 
-// A step not above 0, a craft mass not above 0, a negative duration or a
-// field that is no number or, except the duration, beyond
-// kGroessterEingabewert is refused (the message names the field).
+// A step not above 0, a craft mass not above 0, a negative duration or
+// start distance (the start would lie inside the body) or a field that is
+// no number or, except the duration, beyond kGroessterEingabewert is
+// refused (the message names the field).
 Eingabefehler SegelSimPruefen(const SegelSimEingabe& e);
 // A central body without a positive mass is refused, and so is any body
 // but the Sun and the Earth ("Erde"): the sail's light pressure falls with
@@ -103,8 +104,12 @@ enum class SegelStart { Basis = 0, Weiter = 1, Gesichert = 2 };
 // The coast after the sail phase to the centre distance `ziel` (m): path
 // into SondenBahnpunkte; returns the whole time trunc(sail time + coast
 // time); Abbruchzeit, Startbahn and Endbahn then hold the coast's time and
-// orbits.
-double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel);
+// orbits. The coast ends on the body's surface (sim.Radius; the probe put
+// on it, Currentdistance the radius), and `aufschlag` tells whether it did.
+// After a sail flight that ended on the surface (OberflaecheErreicht) there
+// is no coast: the path is emptied, the time is the sail's and the record
+// stays as the sail flight left it.
+double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel, bool& aufschlag);
 
 // The circular speed at the run's current distance around the Earth (when
 // the run is near the Earth) or the Sun, for the speed difference rows.

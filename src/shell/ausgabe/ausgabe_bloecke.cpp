@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "charts/xygrafik.hpp"
+#include "core/simulation/simulation_bericht.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
 
@@ -71,7 +72,9 @@ void AddSimrecordShort(erg::TErgebnisTabelle& grid, const TSimType& s)
     if (s.Gesamtzeit > 0)
         dauer(grid, "Davon angetrieben", s.Gesamtzeit);
     AddGridRow(grid, {"Schrittweite", s.Step, "sec"});
-    AddGridRow(grid, {"Entfernung bei Sim-Ende:", (s.Currentdistance - s.Radius) / s.Faktor, e.text});
+    // Divided by Faktor, so in Faktor's unit (the rows above use the unit of
+    // Maxentfernung with their own divisor).
+    AddGridRow(grid, {"Entfernung bei Sim-Ende:", (s.Currentdistance - s.Radius) / s.Faktor, FaktorEinheit(s.Faktor)});
     AddGridRow(grid, {"Geschwindigkeit bei Sim-Ende:", s.CurrentVelocity, "m/s"});
     if (s.Startgeschwindigkeit > 0)
         AddGridRow(grid, {"Startgeschwindigkeit:", s.Startgeschwindigkeit, "m/s"});

@@ -133,6 +133,84 @@ TEST_F(Bericht, Simulationsbericht) {
     EXPECT_TRUE(enthaelt(h, "<tr><td>Schrittweite:</td><td>1000,0</td><td>Sekunden</td></tr>"));
 }
 
+TEST_F(Bericht, EinheitenFolgenDemFaktor) {
+    // Every distance row divides by Faktor and names Faktor's unit: 150
+    // Mill. km above the Sun's surface are 150 000 000 km, 150 Mill. km,
+    // or 150e9 / 1,495976e11 = 1,003 AE (1,003 with the dialog's 1,495e11
+    // too). Around the Sun in AE the unit was "km" (or "Mill. km" in the
+    // ion-drive block).
+    const struct {
+        double faktor;
+        const char* ende;     // 150 Mill. km above the surface
+        const char* zwischen; // the drive's band of 150 and 300 Mill. km from the centre
+    } faelle[] = {
+        {1000, "150.000.000,0 km", "150.000.000,0 und 300.000.000,0 km"},
+        {1e9, "150,0 Mill. km", "150,0 und 300,0 Mill. km"},
+        {149597600000.0, "1,0 AE", "1,0 und 2,0 AE"},
+        {1.495e11, "1,0 AE", "1,0 und 2,0 AE"},
+    };
+    for (const auto& f : faelle) {
+        TSimType s;
+        SimTypeVorbelegen(s);
+        s.Faktor = f.faktor;
+        s.Radius = 696265e3;
+        s.Currentdistance = 150e9 + s.Radius;
+        s.Mindist = s.Currentdistance;
+        s.Maxentfernung = s.Currentdistance;
+        s.Ionentriebwerk.BetriebBeiBerErde = f.faktor == 1000;
+        s.Ionentriebwerk.Settings.EntfernungStart = 150e9;
+        s.Ionentriebwerk.Settings.EntfernungEnde = 300e9;
+        TextListe l, w;
+        SimulationsBericht(l, w, s);
+        EXPECT_EQ(wert(l, w, "Entfernung bei Sim-Ende:"), f.ende) << f.faktor;
+        EXPECT_EQ(wert(l, w, "Minimaldistanz:"), f.ende) << f.faktor;
+        EXPECT_EQ(wert(l, w, "Maximaldistanz:"), f.ende) << f.faktor;
+        TextListe lk, wk;
+        SimulationsBerichtKurz(lk, wk, s);
+        EXPECT_EQ(wert(lk, wk, "Entfernung bei Sim-Ende:"), f.ende) << f.faktor;
+        TextListe li, wi;
+        IonenantriebBericht(li, wi, s);
+        EXPECT_EQ(wert(li, wi, "Betrieb des Antriebs nur zwischen:"), f.zwischen) << f.faktor;
+        TextListe z;
+        VorbeiflugBerichtText(z, s);
+        EXPECT_TRUE(enthaelt(z, std::string("Entfernung bei Sim-Ende ") + f.ende)) << f.faktor;
+        EXPECT_TRUE(enthaelt(z, std::string("Minimaldistanz Annäherung: ") + f.ende)) << f.faktor;
+    }
+}
+
+TEST_F(Bericht, AufschlagNurWennDieOberflaecheErreichtWurde) {
+    // A run that ends on the surface leaves exactly the radius as its least
+    // distance: that is an impact, as is a least distance below it; one
+    // metre above it is none, and a body without a radius has no surface.
+    const struct {
+        double radius, mindist;
+        bool aufschlag;
+    } faelle[] = {
+        {6378100, 6378100, true},
+        {6378100, 6378099, true},
+        {6378100, 6378101, false},
+        {0, 0, false},
+    };
+    for (const auto& f : faelle) {
+        TSimType s;
+        s.Faktor = 1000;
+        s.Radius = f.radius;
+        s.Mindist = f.mindist;
+        s.MindistV = 7000;
+        s.Currentdistance = f.mindist;
+        EXPECT_EQ(OberflaecheErreicht(s), f.aufschlag) << f.mindist;
+        for (int kurz = 0; kurz < 2; ++kurz) {
+            TextListe l, w;
+            if (kurz)
+                SimulationsBerichtKurz(l, w, s);
+            else
+                SimulationsBericht(l, w, s);
+            EXPECT_EQ(wert(l, w, "Raumsonde schlägt auf dem Planeten auf!") != "<fehlt>", f.aufschlag)
+                << f.mindist << " " << kurz;
+        }
+    }
+}
+
 TEST_F(Bericht, Endzustand) {
     Himmelskoerper k = koerper(7e6, 0, 0, -7500);
     k.Currentdistance = 7e6;

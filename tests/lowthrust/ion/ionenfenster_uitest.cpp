@@ -376,8 +376,12 @@ TEST_F(IonenfensterFenster, AufschlagBeendetFlugUndFreiflug)
     // below the surface. Kepler's equation from the apogee (E = pi) to the
     // surface (cos E = (1 - R / a) / e) gives 704,05 s, at 6476,1 m/s
     // (vis-viva). NSTAR's 0,28 N on 2000 kg change this by less than
-    // 0,1 m/s. The flight ends at the 10-s step that takes the probe below
-    // the surface, whether the engine still runs or the probe coasts.
+    // 0,1 m/s. The flight ends on the surface, whether the engine still runs
+    // or the probe coasts: the end distance is the surface itself, never a
+    // point inside the Earth. With 1-s steps the scheme's velocity, a step
+    // ahead of the position, starts the fall about half a step early: the
+    // end lies within 2 s of Kepler's time, its speed within one step's pull
+    // at the surface (9,8 m/s) and a few m/s of the scheme.
     const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, r0 = R + 1000e3, v0 = 5000;
     const double a = 1 / (2 / r0 - v0 * v0 / mu), e = r0 / a - 1;
     const double E = std::acos((1 - R / a) / e);
@@ -389,11 +393,13 @@ TEST_F(IonenfensterFenster, AufschlagBeendetFlugUndFreiflug)
         return ZelleNachTitel(erg::ErgTab(), "Raumsonde schlägt auf dem Planeten auf!", 0) ==
                "Raumsonde schlägt auf dem Planeten auf!";
     };
+    const auto zahl = [](QString t) { return t.split(' ')[0].remove('.').replace(',', '.').toDouble(); };
 
     TIonentriebwerkSimform& d = oeffnen();
     nstar_waehlen();
     d.ErdButton->click();
     ASSERT_EQ(d.setpvalue->Value(), 10);
+    d.setpvalue->SetValue(1);
     d.Startentfernung->SetValue(1000);
     d.startgeschwindigkeit->SetValue(v0);
     d.Zielentfernung->SetValue(20000);
@@ -404,8 +410,10 @@ TEST_F(IonenfensterFenster, AufschlagBeendetFlugUndFreiflug)
         bool freiflug; // coast to the target distance afterwards
         const char* dauer;  // the row with the time of the impact
     } faelle[] = {
-        {0.05, false, "Simulationsdauer"},               // hits under thrust
-        {0.005, true, "Missionszeit mit Freiflugphase"},  // 432 s powered, hits while coasting
+        // The powered phase hits; the whole fall lies in the Earth's shadow
+        // (x < 0, |y| < R), so the engine gets no power on the way.
+        {0.05, false, "Simulationsdauer"},
+        {0.005, true, "Missionszeit mit Freiflugphase"},  // 432 s powered phase, hits while coasting
     };
     for (const auto& f : faelle) {
         d.Simdauer->SetValue(f.tage);
@@ -415,19 +423,17 @@ TEST_F(IonenfensterFenster, AufschlagBeendetFlugUndFreiflug)
         EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
         EXPECT_TRUE(aufschlag()) << f.dauer;
         const double t = sekunden(zelle(f.dauer));
-        EXPECT_GE(t, t_aufschlag - 10) << f.dauer;
-        EXPECT_LE(t, t_aufschlag + 10) << f.dauer;
-        // The end lies within one step below the surface.
-        const double ende = zelle("Entfernung bei Sim-Ende:").split(' ')[0].remove('.').replace(',', '.').toDouble();
-        EXPECT_LT(ende, 0) << f.dauer;
-        EXPECT_GT(ende, -v_aufschlag * 10 / 1000) << f.dauer;
+        EXPECT_GE(t, t_aufschlag - 2) << f.dauer;
+        EXPECT_LE(t, t_aufschlag + 2) << f.dauer;
+        EXPECT_EQ(zelle("Entfernung bei Sim-Ende:"), "0,0 km") << f.dauer;
+        EXPECT_NEAR(zahl(zelle("Geschwindigkeit bei Sim-Ende:")), v_aufschlag, 15) << f.dauer;
     }
 
     // Above the circular speed the start is the perigee: no impact.
     d.startgeschwindigkeit->SetValue(7500);
     ASSERT_TRUE(d.NeueBeechnung());
     EXPECT_FALSE(aufschlag());
-    EXPECT_GT(zelle("Entfernung bei Sim-Ende:").split(' ')[0].remove('.').replace(',', '.').toDouble(), 900);
+    EXPECT_GT(zahl(zelle("Entfernung bei Sim-Ende:")), 900);
 }
 
 TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)

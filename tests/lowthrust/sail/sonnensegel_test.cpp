@@ -240,6 +240,9 @@ TEST_F(SegelLaeufe, FehlerhafteEingabenAendernNichts)
                   {&SegelSimEingabe::Startgewicht, -10, "Startgewicht"},
                   {&SegelSimEingabe::setpvalue, 0, "setpvalue"},
                   {&SegelSimEingabe::Simdauer, -1, "Simdauer"},
+                  // The start distance counts from the surface: below 0 the
+                  // probe would start inside the body.
+                  {&SegelSimEingabe::Startentfernung, -1, "Startentfernung"},
                   {&SegelSimEingabe::Reflexion, NAN, "Reflexion"},
                   // Beyond the common input limit the run ended "INF Mill. km"
                   // away.
@@ -479,9 +482,9 @@ TEST_F(SegelLaeufe, AufschlagNurWennDieOberflaecheErreichtWird)
     // Around the Earth from 200 km at 7000 m/s, below the circular 7784
     // m/s: the start is the apogee of an ellipse whose perigee
     // r_p = 2a - r0 = 4465 km, a = 1 / (2 / r0 - v^2 / mu) = 5522 km, lies
-    // 1913 km below the surface. The run ends where the probe reaches the surface,
-    // before its 1000 s; the report says so and its least distance lies
-    // below the surface by no more than one step of 10 s at the speed there.
+    // 1913 km below the surface. The run ends where the probe reaches the
+    // surface, before its 1000 s; the report says so, and its least and end
+    // distance are the surface itself, where the probe lies.
     u.F = 1000;
     u.R = 6378100;
     u.Masse = 5.9722e24;
@@ -495,10 +498,11 @@ TEST_F(SegelLaeufe, AufschlagNurWennDieOberflaecheErreichtWird)
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Aufschlag);
     EXPECT_LT(z.Segelsim.Abbruchzeit, 1000);
     EXPECT_EQ(wert(tab, "Raumsonde schlägt auf dem Planeten auf!", 0), "Raumsonde schlägt auf dem Planeten auf!");
-    const double tiefe = (u.R - z.Segelsim.Mindist) / 1000;
-    EXPECT_GT(tiefe, 0);
-    EXPECT_LT(tiefe, z.Segelsim.MindistV * e.setpvalue / 1000);
-    EXPECT_EQ(z.Segelsim.Mindist, z.Segelsim.Currentdistance);
+    EXPECT_EQ(z.Segelsim.Mindist, u.R);
+    EXPECT_EQ(z.Segelsim.Currentdistance, u.R);
+    EXPECT_NEAR(std::hypot(z.Segelsonde.Px, z.Segelsonde.Py), u.R, 1e-3);
+    EXPECT_EQ(wert(tab, "Entfernung bei Sim-Ende:"), "0,0 km");
+    EXPECT_EQ(wert(tab, "Minimaldistanz:"), "0,0 km");
 
     // The same start at 8500 m/s, above the circular speed: the start is
     // the perigee, 200 km up (the 10-s steps dip below it by some 600 m);

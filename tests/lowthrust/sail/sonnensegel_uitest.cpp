@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -285,6 +286,19 @@ TEST_F(SegelFenster, BerichtZeigtDieEntfernungenDesFlugs)
     EXPECT_GT(max, min);
     EXPECT_LE(max, (std::sqrt(r0 * r0 + weg * weg) - R) / 1e9);
     EXPECT_EQ(zelle(d, "Raumsonde schlägt auf dem Planeten auf!", 0), "<fehlt>");
+
+    // The same around the Sun in AE from 1 AE: the distances are shown in
+    // AE (they read "1,0 km"); in two days the probe moves 0,05 AE at most.
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
+        h->SetAuswahl(ASonneInAE);
+        h->SetValues();
+        h->accept();
+    });
+    d.Himmelskoerper1->trigger();
+    d.Startentfernung->SetValue(1);
+    d.Basisberechnung1->trigger();
+    EXPECT_EQ(zelle(d, "Minimaldistanz:"), "1,0 AE");
+    EXPECT_EQ(zelle(d, "Entfernung bei Sim-Ende:"), "1,0 AE");
 }
 
 TEST_F(SegelFenster, UmDieErdeMitAnnaeherungswerten)
@@ -315,6 +329,79 @@ TEST_F(SegelFenster, UmDieErdeMitAnnaeherungswerten)
     EXPECT_NEAR(zahl(zelle(d, "Maximale Differenz zur Fluchtgeschwindigkeit:")), std::sqrt(2 * mu / r0) - 8000, 1);
     EXPECT_NEAR(zahl(zelle(d, "Solare Maximalgeschwindigkeit bei der Annäherung:")), 8000, 1);
     EXPECT_EQ(zelle(d, "Raumsonde schlägt auf dem Planeten auf!", 0), "<fehlt>");
+}
+
+TEST_F(SegelFenster, FlugUndFreiflugEndenAufDerOberflaeche)
+{
+    // Around the Earth (km) from 1000 km at 5000 m/s, below the circular
+    // speed: the start is the apogee of an ellipse with a = 1 / (2 / r0 -
+    // v^2 / mu) = 4799,6 km and e = r0 / a - 1 = 0,5372, whose perigee lies
+    // inside the Earth. Kepler's equation from the apogee (E = pi) to the
+    // surface (cos E = (1 - R / a) / e) gives the fall time 704,05 s; the
+    // sail's push of 1,6e-4 m/s^2 changes it by far less than a second.
+    // With 1-s steps the scheme starts the fall about half a step early: the
+    // run ends within 2 s of Kepler's time, on the surface itself.
+    const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, r0 = R + 1000e3, v0 = 5000;
+    const double a = 1 / (2 / r0 - v0 * v0 / mu), e = r0 / a - 1;
+    const double E = std::acos((1 - R / a) / e);
+    const double t_aufschlag = (M_PI - (E - e * std::sin(E))) * std::sqrt(a * a * a / mu);
+    ASSERT_NEAR(t_aufschlag, 704.05, 0.01);
+    const auto sekunden = [](const std::string& text) {
+        // A short duration text ("11 m 43 s").
+        const QStringList teile = QString::fromStdString(text).split(' ', Qt::SkipEmptyParts);
+        double summe = 0;
+        for (int i = 0; i + 1 < teile.size(); i += 2)
+            summe += teile[i].toDouble() * (teile[i + 1] == "h" ? 3600.0 : teile[i + 1] == "m" ? 60.0 : 1.0);
+        return summe;
+    };
+    const std::string aufschlag = "Raumsonde schlägt auf dem Planeten auf!";
+
+    TSonnensegelSimForm& d = oeffnen();
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
+        h->SetAuswahl(AErde);
+        h->SetValues();
+        h->accept();
+    });
+    d.Himmelskoerper1->trigger();
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    IonentriebwerkSimSettingsForm()->FreiflugCheck->setChecked(true);
+    d.setpvalue->SetValue(1);
+    d.Startentfernung->SetValue(1000);
+    d.startgeschwindigkeit->SetValue(v0);
+    d.Zielentfernung->SetValue(20000);
+    const auto zeilen_mit = [&d](const std::string& label) {
+        int n = 0;
+        for (int r = 0; r < d.Tabelle().RowCount(); ++r)
+            n += d.Tabelle().Cell(0, r) == label;
+        return n;
+    };
+
+    // The sail flies 432 s, the coast towards 20 000 km falls onto the
+    // Earth. The run report tells the sail phase (still 1000 km up or
+    // less, above the surface), the coast's impact is said beside the
+    // mission time, and the probe lies on the surface.
+    d.Simdauer->SetValue(0.005);
+    d.Basisberechnung1->trigger();
+    EXPECT_EQ(zelle(d, "Simulationsdauer"), "7 m 12 s");
+    EXPECT_EQ(zelle(d, aufschlag, 0), aufschlag);
+    EXPECT_EQ(zeilen_mit(aufschlag), 1);
+    EXPECT_NEAR(sekunden(zelle(d, "Missionszeit mit Freiflugphase")), t_aufschlag, 2);
+    EXPECT_NEAR(std::hypot(SegelZustandGlobal().Segelsonde.Px, SegelZustandGlobal().Segelsonde.Py), R, 1);
+    EXPECT_GT(zahl(zelle(d, "Minimaldistanz:")), 0);
+
+    // The sail itself reaches the surface within its 4320 s: its report
+    // ends there (0 km, the least distance too, the impact said once), and
+    // no coast follows: the mission time is the sail's, no coast path.
+    d.Simdauer->SetValue(0.05);
+    d.Basisberechnung1->trigger();
+    EXPECT_EQ(zelle(d, "Entfernung bei Sim-Ende:"), "0,0 km");
+    EXPECT_EQ(zelle(d, "Minimaldistanz:"), "0,0 km");
+    EXPECT_EQ(zeilen_mit(aufschlag), 1);
+    const double t_segel = sekunden(zelle(d, "Simulationsdauer"));
+    EXPECT_NEAR(t_segel, t_aufschlag, 2);
+    EXPECT_EQ(sekunden(zelle(d, "Missionszeit mit Freiflugphase")), t_segel);
+    EXPECT_TRUE(SondenBahnpunkte.empty());
+    EXPECT_NEAR(std::hypot(SegelZustandGlobal().Segelsonde.Px, SegelZustandGlobal().Segelsonde.Py), R, 1);
 }
 
 TEST_F(SegelFenster, AndererZentralkoerperWirdAbgelehnt)

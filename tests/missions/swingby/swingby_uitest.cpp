@@ -893,6 +893,40 @@ double tabellenwert(const std::string& titel, int spalte = 1)
     return t.remove(" s").remove(" km").remove('.').replace(',', '.').toDouble();
 }
 
+TEST_F(SwingbyFenster, EntfernungBeiSimEndeInDerEinheitIhresWerts)
+{
+    // Jupiter as central body, Io as the fly-by body, a start 1 Mill. km out
+    // at 2000 m/s, far below the circular 11 km/s: vis-viva puts the
+    // perijove (2a - r0, a = 1 / (2 / r0 - v^2 / mu) = 508 000 km) 16 000 km
+    // from the centre, inside Jupiter, so the coast ends on its surface. The
+    // run divides "Entfernung bei Sim-Ende:" by its Faktor of 1e9 m; the
+    // unit was taken from the coast's target (the perijove, below 1e9 m)
+    // and read "0,071 km". Value and unit now agree, and both end rows name
+    // the same point, the surface, in their own units.
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Swingby1Click", &haupt));
+    TSwingByForm* f = OffeneFenster<TSwingByForm>().first();
+    f->Liste->setCurrentIndex(5);
+    f->Listechange();
+    f->Mondliste->setCurrentIndex(f->Mondliste->findText("Io"));
+    f->MondlisteChange();
+    f->Startentfernung->SetValue(1);
+    f->Zielentfernung->SetValue(0.4216);
+    f->startgeschwindigkeit->SetValue(2000);
+    f->Simdauer->SetValue(10);
+    f->Genauigkeit->SetValue(100);
+    MeldungsFaenger m;
+    ASSERT_TRUE(f->BerechnenButton());
+    EXPECT_EQ(m.texte, QStringList{QString::fromUtf8(kSwingbyZentralkoerperAufschlag)});
+    EXPECT_GE(zeile("Raumsonde schlägt auf dem Zentralkörper auf!"), 0);
+    const double R_jupiter = Planetentabelle[Planetnamen::Jupiter].Radius;  // km
+    EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Entfernung bei Sim-Ende:", 2), "Mill. km");
+    EXPECT_NEAR(tabellenwert("Entfernung bei Sim-Ende:") * 1e6, R_jupiter, 500);  // "0,071": 3 decimals
+    EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Aktuelle Entfernung", 2), "km");
+    EXPECT_NEAR(tabellenwert("Aktuelle Entfernung"), R_jupiter, 0.05);
+}
+
 TEST_F(SwingbyFenster, SwingbyEndetAufDemZentralkoerper)
 {
     // The first-start window: the Sun, Jupiter, 150 Mill. km.
