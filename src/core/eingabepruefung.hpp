@@ -61,6 +61,18 @@ inline Eingabefehler Schrittweite(double s, const std::string& feld)
     return {};
 }
 
+// A start distance counted from the surface of the central body: below 0
+// the probe would start inside it. For the field and for the sweeps that
+// vary it.
+inline constexpr const char* kStartentfernungNegativ =
+    "Die Startentfernung darf nicht negativ sein (sie zählt von der Oberfläche).";
+inline Eingabefehler StartUeberDerOberflaeche(double d, const std::string& feld)
+{
+    if (d < 0)
+        return {kStartentfernungNegativ, feld};
+    return {};
+}
+
 // The field name of a numbered control, e.g. Nummeriert("impuls", 2) = "impuls2".
 inline std::string Nummeriert(const char* name, int i) { return name + std::to_string(i); }
 

@@ -75,8 +75,8 @@ Eingabefehler IonenSimPruefen(const IonenSimEingabe& e)
         return f;
     // The start distance counts from the surface: below 0 the probe would
     // start inside the body.
-    if (e.Startentfernung < 0)
-        return {"Die Startentfernung darf nicht negativ sein (sie zählt von der Oberfläche).", "Startentfernung"};
+    if (Eingabefehler f = eingabepruefung::StartUeberDerOberflaeche(e.Startentfernung, "Startentfernung"))
+        return f;
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/simulation/simulation_niedrigschub.hpp"
@@ -100,6 +101,10 @@ void IonenEinzellauf(IonenLaufZustand& z, const IonenSimEingabe& e, const IonenK
 {
     FehlerWerfen(IonenSimPruefen(e));
     FehlerWerfen(IonenKoerperPruefen(k));
+    // A varied start distance is checked as the field is: below 0 the probe
+    // would start inside the body.
+    if (item == 3 && x < 0)
+        throw Rechenfehler(eingabepruefung::kStartentfernungNegativ);
     TSimType& sim = z.Simrecord;
     SimdatenSetzen(e, k, triebwerk, modul, settings, protokoll, z.NoUpdate, sim);
     SondeSetzen(e, sim, z.Raumsonde);

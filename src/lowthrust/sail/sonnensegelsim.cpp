@@ -105,8 +105,8 @@ Eingabefehler SegelSimPruefen(const SegelSimEingabe& e)
         return f;
     // The start distance counts from the surface: below 0 the probe would
     // start inside the body.
-    if (e.Startentfernung < 0)
-        return {"Die Startentfernung darf nicht negativ sein (sie zählt von der Oberfläche).", "Startentfernung"};
+    if (Eingabefehler f = eingabepruefung::StartUeberDerOberflaeche(e.Startentfernung, "Startentfernung"))
+        return f;
     return {};
 }
 
@@ -308,9 +308,15 @@ bool SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, cons
 {
     FehlerWerfen(SegelSimPruefen(e));
     FehlerWerfen(SegelUmgebungPruefen(u));
+    const std::vector<double> werte = SegelSweepWerte(a, b, c);
+    // A varied start distance is checked as the field is, before anything
+    // runs: below 0 the probe would start inside the body.
+    if (item == 2)
+        for (const double v : werte)
+            FehlerWerfen(eingabepruefung::StartUeberDerOberflaeche(v, "Startentfernung"));
     t.Leeren();
     const double F = u.F, R = u.R;
-    for (const double v : SegelSweepWerte(a, b, c)) {
+    for (const double v : werte) {
         if (fortschritt)
             fortschritt(v, b);
         KeepAlive();

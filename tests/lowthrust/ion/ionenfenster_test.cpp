@@ -210,6 +210,15 @@ TEST_F(Ionenfenster, StartDesLaufs)
     EXPECT_EQ(IonenSimPruefen({.startgeschwindigkeit = 1e308}).Feld, "startgeschwindigkeit");
     EXPECT_EQ(IonenSimPruefen({.setpvalue = 1e308}).Feld, "setpvalue");
     EXPECT_FALSE(IonenSimPruefen({.startgeschwindigkeit = 1e12, .setpvalue = 1e12}));
+    // A sweep of the start distance (parameter 3) is checked as the field:
+    // below 0 it refuses the run instead of reporting an impact at the start.
+    IonenLaufZustand z;
+    TIonentriebwerk t = nstar();
+    EXPECT_THROW(IonenEinzellauf(z, {150, 30000, 3400, 20, 1000}, sonne(), t, modul_konstant(), {}, {false, 0, 10}, 3, -1),
+                 Rechenfehler);
+    EXPECT_EQ(z.Simrecord.Abbruchzeit, 0);
+    IonenEinzellauf(z, {150, 30000, 3400, 1, 86400}, sonne(), t, modul_konstant(), {}, {false, 0, 10}, 3, 0);
+    EXPECT_GT(z.Simrecord.Abbruchzeit, 0);
 }
 
 TEST_F(Ionenfenster, KreisgeschwindigkeitUndEinflussphaere)

@@ -262,6 +262,17 @@ TEST_F(SegelLaeufe, FehlerhafteEingabenAendernNichts)
     SegelUmgebung ohne_masse = u;
     ohne_masse.Masse = 0;
     EXPECT_THROW(SegelLauf(z, SegelStart::Basis, e, ohne_masse, settings, tab), Rechenfehler);
+    // A sweep of the start distance is checked as the field: a range from
+    // below the surface is refused before anything runs (it reported an
+    // impact at the start).
+    SegelTabellenwerte t;
+    try {
+        SegelTabellenwerteBerechnen(z, e, u, settings, 2, -100, 100, 100, t);
+        ADD_FAILURE() << "a start below the surface was swept";
+    } catch (const Rechenfehler& f) {
+        EXPECT_STREQ(f.what(), "Die Startentfernung darf nicht negativ sein (sie zählt von der Oberfläche).");
+    }
+    EXPECT_TRUE(t.Spalten[0].empty());
     EXPECT_EQ(tab.RowCount(), zeilen);
     EXPECT_EQ(z.Segelsonde.Px, px);
 }
