@@ -236,8 +236,7 @@ bool TObitDecayForm::ausfuehren(const std::function<BahnzerfallLauf()>& befehl, 
     if (ziel)
         ziel_ = *ziel;
     BahnzerfallLauf l;
-    // The window takes no input while it runs (it did not answer at all
-    // while the decay ran in the event loop's stead).
+    // The window takes no input while it runs.
     const bool ok = Lauf({.sperren = {BerechnenHoehenabnahme, Button2, Button1, diagrambut, resetbut},
                           .halt = {Anhaltenbut},
                           .felder = true,
