@@ -84,8 +84,12 @@ TAufstiegsbahnEingabeForm::TAufstiegsbahnEingabeForm(QWidget* parent)
     Rechenmodus->setEnabled(true);
     Feld(QStringLiteral("c3input"))->setEnabled(false);
     connect(this, &QDialog::finished, this, [this] { einstellungen_speichern(); });
-    if (g_beschaeftigt)
-        beschaeftigt_zeigen(true);
+    // Opened while a designer's run lasts: locked with the others.
+    if (TLaufrahmen* lauf = TLaufrahmen::Laufender(); g_beschaeftigt && lauf) {
+        Laufvorgaben v;
+        sperre_dazu(v);
+        lauf->Dazu(v);
+    }
 }
 
 TAufstiegsbahnEingabeForm::~TAufstiegsbahnEingabeForm()
@@ -559,28 +563,27 @@ void TAufstiegsbahnEingabeForm::ZorbelnlisteAktualisieren()
 
 bool TAufstiegsbahnEingabeForm::DesignerBeschaeftigt() { return g_beschaeftigt; }
 
-void TAufstiegsbahnEingabeForm::beschaeftigt_zeigen(bool beschaeftigt)
+void TAufstiegsbahnEingabeForm::sperre_dazu(Laufvorgaben& v)
 {
-    g_beschaeftigt = beschaeftigt;
-    for (TAufstiegsbahnEingabeForm* d : alle_designer()) {
-        for (QAction* a : d->MainMenu1->findChildren<QAction*>()) {
-            if (a == d->anhalten_ || a->objectName() == QLatin1String("Schliessen") || a->menu())
-                continue;
-            a->setEnabled(!beschaeftigt);
-        }
-        d->anhalten_->setEnabled(beschaeftigt);
-        for (QWidget* w : std::initializer_list<QWidget*>{d->Zorbelnliste, d->Rechenmodus, d->Button1, d->C3inV,
-                                                          d->BahnInVButton})
-            w->setEnabled(!beschaeftigt);
-    }
+    // Every command but the menus, "Schließen" and "Anhalten", and the
+    // vehicle list, the mode and the conversions.
+    v.sperren << Zorbelnliste << Rechenmodus << Button1 << C3inV << BahnInVButton;
+    v.leisten << MainMenu1;
+    v.menues_offen = true;
+    v.offen << findChild<QAction*>(QStringLiteral("Schliessen"));
+    v.halt << anhalten_;
 }
 
 bool TAufstiegsbahnEingabeForm::Schleife(const std::function<void()>& schleife)
 {
-    return Lauf(nullptr, [&] {
-        beschaeftigt_zeigen(true);
+    // The designer windows share their data: a run locks them all.
+    Laufvorgaben v;
+    for (TAufstiegsbahnEingabeForm* d : alle_designer())
+        d->sperre_dazu(v);
+    return Lauf(v, [&] {
+        g_beschaeftigt = true;
         struct Ende {
-            ~Ende() { beschaeftigt_zeigen(false); }
+            ~Ende() { g_beschaeftigt = false; }
         } ende;
         schleife();
     });

@@ -11,8 +11,9 @@
 //    RegistriereDesignerErweiterung adds menus and commands to every new
 //    designer window;
 //  - Schleife(...) runs a loop under the designers' busy guard: one run at a
-//    time (LaufSperre), the commands of every designer window disabled,
-//    "Anhalten" (Esc) sets the stop flag, closing the window stops the loop
+//    time (the kit's run scope), the commands of every designer window
+//    disabled (of one opened meanwhile too) and put back as they were
+//    afterwards, "Anhalten" (Esc) sets the stop flag, closing the window stops the loop
 //    and closes once it has ended, the windows repaint through KeepAlive;
 //  - FelderLesen() / FelderAnzeigen() copy between the fields and
 //    Designer.Felder; SimulationDurchfuehren runs as "Neuberechnen" does;
@@ -80,7 +81,7 @@ public:
 
     // --- busy guard -------------------------------------------------------
     // Runs `schleife` as the one run of the program with every designer
-    // window's commands disabled; false when another run is active (its
+    // window's commands locked; false when another run is active (its
     // message shown) or a message of the run was shown.
     bool Schleife(const std::function<void()>& schleife);
     // True while a designer window runs a loop.
@@ -155,7 +156,8 @@ private:
     void einstellungen_speichern();
     void zeige(const TDurchfuehrung& d);
     void neuberechnen(bool ereignisse);
-    static void beschaeftigt_zeigen(bool beschaeftigt);
+    // Adds what a run of any designer locks in this window to `v`.
+    void sperre_dazu(Laufvorgaben& v);
 
     std::vector<TZahlenEdit*> felder_;
     QAction* anhalten_ = nullptr;

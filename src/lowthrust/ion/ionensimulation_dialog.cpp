@@ -32,6 +32,7 @@
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
+#include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -88,9 +89,20 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     koerper->addStretch();
     koerper->addWidget(ErdButton);
     koerper->addWidget(SonneButton);
+    // The run's simulated time against its duration (the coast after it
+    // counts anew from 0).
+    Laufanzeige = new TLaufanzeige(
+        this,
+        [this] {
+            const double tag = zustand_.Simrecord.Abbruchzeit / 86400.0;
+            const double tage = zustand_.Simrecord.Maxzeit / 86400.0;
+            return TLaufanzeige::Stand{tag / tage, QText(zahlen::Format("Tag %.0n von %.0n", {tag, tage}))};
+        },
+        false);
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(felder);
     haupt->addLayout(koerper);
+    haupt->addWidget(Laufanzeige);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     MainMenu1 = Menueleiste(this);
@@ -221,27 +233,24 @@ bool TIonentriebwerkSimform::lesen(IonenSimEingabe& e)
     return !Meldung(IonenSimPruefen(e));
 }
 
-bool TIonentriebwerkSimform::ausfuehren(const std::function<void()>& befehl)
+bool TIonentriebwerkSimform::ausfuehren(const std::function<void()>& befehl, TLaufanzeige* anzeige)
 {
     // Every command of the menus, their shortcuts included, except the stop.
-    const TBefehlssperre sperre(MainMenu1, Abbruch1,
-                                {IonentriebwerksSelectForm(), IonenantriebaufteilungForm(),
-                                 IonentriebwerkSimSettingsForm(), GrafikeinstellungenIonenForm, EinflussButton,
-                                 V_Kreisbutton, ErdButton, SonneButton});
-    setCursor(Qt::BusyCursor);
-    const bool ok = Lauf(nullptr, befehl);
-    unsetCursor();
-    return ok;
+    return Lauf({.sperren = {IonentriebwerksSelectForm(), IonenantriebaufteilungForm(),
+                             IonentriebwerkSimSettingsForm(), GrafikeinstellungenIonenForm, EinflussButton,
+                             V_Kreisbutton, ErdButton, SonneButton},
+                 .leisten = {MainMenu1},
+                 .halt = {Abbruch1},
+                 .anzeige = anzeige},
+                befehl);
 }
 
 bool TIonentriebwerkSimform::vorbereiten(IonenSimEingabe& e)
 {
     if (!lesen(e))
         return false;
-    if (LaufSperre::LaufAktiv()) {
-        Meldung(LaufSperre::Meldung);
+    if (!KeinLaufAktiv())
         return false;
-    }
     SaveFormValues(this, IniDateiPfadQt(), kSektion);
     IonentriebwerksSelectForm()->SetzeIonentriebwerksWerte();
     if (!zustand_.NoUpdate && !IonenantriebaufteilungForm()->SetzeModulWerte())
@@ -256,10 +265,12 @@ bool TIonentriebwerkSimform::NeueBeechnung()
         return false;
     BildfensterAlleFreigeben();
     const IonenKoerper k = IonenKoerper::Aktuell();
-    const bool ok = ausfuehren([&] {
-        IonenLauf(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
-                  IonenProtokoll::Aktuell(), erg::ErgTab());
-    });
+    const bool ok = ausfuehren(
+        [&] {
+            IonenLauf(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
+                      IonenProtokoll::Aktuell(), erg::ErgTab());
+        },
+        Laufanzeige);
     if (ok && ZeigeGrafik1->isChecked())
         grafik_zeigen(e);
     return ok;

@@ -24,6 +24,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class TGrafikeinstellungenIonenForm;
+class TLaufanzeige;
 
 class TIonentriebwerkSimform : public TRechnerDialog {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
     QPushButton* V_Kreisbutton = nullptr;
     QPushButton* ErdButton = nullptr;
     QPushButton* SonneButton = nullptr;
+    // The progress of "Simulation": the simulated days against the duration.
+    TLaufanzeige* Laufanzeige = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QAction* Beenden1 = nullptr;
     QAction* NeueBerechnung1 = nullptr;
@@ -128,8 +131,8 @@ protected:
 private:
     bool lesen(IonenSimEingabe& e);
     // Runs a command under Lauf with the window's commands and the dialogs
-    // it reads disabled.
-    bool ausfuehren(const std::function<void()>& befehl);
+    // it reads disabled (and with the progress row `anzeige`).
+    bool ausfuehren(const std::function<void()>& befehl, TLaufanzeige* anzeige = nullptr);
     // The unit labels and the orbit type after the chosen central body.
     void koerper_anzeigen();
     void grafik_zeigen(const IonenSimEingabe& e);

@@ -229,27 +229,12 @@ void TNiedrigschubForm::zurueckschreiben(const NiedrigschubEingabe& e)
     }
 }
 
-bool TNiedrigschubForm::ausfuehren(QPushButton* knopf, const std::function<void()>& befehl)
+bool TNiedrigschubForm::ausfuehren(const std::function<void()>& befehl)
 {
     // The inputs are locked too: the run writes its values back into the
     // fields afterwards, which would silently replace anything typed meanwhile.
-    QList<QWidget*> kandidaten{Berechnenbut, Tabellenbut, Koerper, Modus, ModusOp, Abbremsen, ShowGrafik};
-    for (TZahlenEdit* f : findChildren<TZahlenEdit*>())
-        kandidaten << f;
-    QList<QWidget*> gesperrt;
-    for (QWidget* w : kandidaten)
-        if (w != knopf && w->isEnabled()) {
-            w->setEnabled(false);
-            gesperrt << w;
-        }
-    Abbruchbut->setEnabled(true);
-    setCursor(Qt::BusyCursor);
-    const bool ok = Lauf(knopf, befehl);
-    unsetCursor();
-    Abbruchbut->setEnabled(false);
-    for (QWidget* w : gesperrt)
-        w->setEnabled(true);
-    return ok;
+    return Lauf({.sperren = {Berechnenbut, Tabellenbut, Koerper}, .halt = {Abbruchbut}, .felder = true},
+                befehl);
 }
 
 bool TNiedrigschubForm::BerechnenbutClick()
@@ -257,10 +242,8 @@ bool TNiedrigschubForm::BerechnenbutClick()
     NiedrigschubEingabe e;
     if (!lesen(e))
         return false;
-    if (LaufSperre::LaufAktiv()) {
-        Meldung(LaufSperre::Meldung);
+    if (!KeinLaufAktiv())
         return false;
-    }
     const std::string frage = NiedrigschubStartFrage(e);
     if (!frage.empty() && FrageBox(this, windowTitle(), QText(frage), false) != FrageAntwort::Ja)
         return false;
@@ -275,8 +258,7 @@ bool TNiedrigschubForm::BerechnenbutClick()
                 feld->SetValue(wert);
         }
     };
-    const bool ok =
-        ausfuehren(Berechnenbut, [&] { NiedrigschubBerechnen(e, k, erg::ErgTab(), fenster_zeigen); });
+    const bool ok = ausfuehren([&] { NiedrigschubBerechnen(e, k, erg::ErgTab(), fenster_zeigen); });
     zurueckschreiben(e);
     if (ok && e.ShowGrafik) {
         BildfensterAlleSchliessen();
@@ -292,10 +274,8 @@ bool TNiedrigschubForm::TabellenbutClick()
     NiedrigschubEingabe e;
     if (!lesen(e))
         return false;
-    if (LaufSperre::LaufAktiv()) {
-        Meldung(LaufSperre::Meldung);
+    if (!KeinLaufAktiv())
         return false;
-    }
     erg::ClearGrid(erg::ErgTab());
     SaveFormValuesIni(this);
     int item = -1;
@@ -322,7 +302,7 @@ bool TNiedrigschubForm::TabellenbutClick()
         return false;
     const NiedrigschubKoerper k = NiedrigschubKoerper::Aktuell();
     NiedrigschubTabellenSerien serien;
-    const bool ok = ausfuehren(Tabellenbut, [&] {
+    const bool ok = ausfuehren([&] {
         serien = NiedrigschubTabelle(e, k, item, ausgaben, x0, x1, dx, erg::ErgTab());
     });
     zurueckschreiben(e);

@@ -71,5 +71,7 @@ private:
     void zurueckschreiben(const NiedrigschubEingabe& e);
     // Shows and names the fields as the chosen "Modus" item asks.
     void modus_anzeigen();
-    bool ausfuehren(QPushButton* knopf, const std::function<void()>& befehl);
+    // Runs a command through Lauf with the commands and inputs locked and
+    // "&Abbruch" armed.
+    bool ausfuehren(const std::function<void()>& befehl);
 };

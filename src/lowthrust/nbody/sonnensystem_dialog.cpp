@@ -239,10 +239,8 @@ bool TSolarsystemSimulatorForm::Button2Click()
     SonnensystemEingabe e;
     if (!lesen(e))
         return false;
-    if (LaufSperre::LaufAktiv()) {
-        Meldung(LaufSperre::Meldung);
+    if (!KeinLaufAktiv())
         return false;
-    }
     Koerperarray koerper;
     std::string fehler;
     if (!KoerperlisteAufbauen(e, koerper, fehler)) {
@@ -256,17 +254,11 @@ bool TSolarsystemSimulatorForm::Button2Click()
     if (programmtabelle)
         programmtabelle->hide();
     tabelle_->hide();
-    setCursor(Qt::WaitCursor);
-    Button1->setEnabled(false);
-    Button4->setEnabled(false);
     double sekunden = 0;
     // The caption follows the run; the core's keep-alive lets it paint.
-    const bool ok = Lauf(Button2, [&] {
+    const bool ok = Lauf({.sperren = {Button2, Button1, Button4}, .halt = {Button3}, .zeiger = Qt::WaitCursor}, [&] {
         SonnensystemLauf(koerper, e, [this](const std::string& t) { setWindowTitle(QText(t)); }, sekunden);
     });
-    Button1->setEnabled(true);
-    Button4->setEnabled(true);
-    unsetCursor();
     // Closed during the run: the window goes once the run has ended.
     if (!ok || schliesst_)
         return false;

@@ -190,10 +190,8 @@ bool TSonnensegelSimForm::lesen(SegelSimEingabe& e)
         return false;
     if (Meldung(SegelUmgebungPruefen(SegelUmgebung::Aktuell())))
         return false;
-    if (LaufSperre::LaufAktiv()) {
-        Meldung(LaufSperre::Meldung);
+    if (!KeinLaufAktiv())
         return false;
-    }
     // The run settings as the dialog shows them now.
     return IonentriebwerkSimSettingsForm()->SimWerteSetzen();
 }
@@ -210,12 +208,11 @@ SegelUmgebung TSonnensegelSimForm::umgebung() const
 bool TSonnensegelSimForm::ausfuehren(const std::function<void()>& befehl, Qt::CursorShape zeiger)
 {
     // Every command of the menus, their shortcuts included, except the stop.
-    const TBefehlssperre sperre(MainMenu1, Abbruch1,
-                                {IonentriebwerkSimSettingsForm(), SegelGrafikeinstellungen, Button1});
-    setCursor(zeiger);
-    const bool ok = Lauf(nullptr, befehl);
-    unsetCursor();
-    return ok;
+    return Lauf({.sperren = {IonentriebwerkSimSettingsForm(), SegelGrafikeinstellungen, Button1},
+                 .leisten = {MainMenu1},
+                 .halt = {Abbruch1},
+                 .zeiger = zeiger},
+                befehl);
 }
 
 bool TSonnensegelSimForm::Berechnen(SegelStart start)

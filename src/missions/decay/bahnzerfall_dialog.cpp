@@ -8,6 +8,7 @@
 #include "missions/decay/hoehenaequivalent_dialog.hpp"
 #include "missions/decay/zerfallsmodell.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store_qt.hpp"
 
@@ -92,10 +93,17 @@ TObitDecayForm::TObitDecayForm(QWidget* parent)
     Closebut = Knopf(this, "Closebut", QStringLiteral("&Schließen"), false);
     Anhaltenbut = Knopf(this, "Anhaltenbut", QStringLiteral("&Anhalten"), false);
     Anhaltenbut->setEnabled(false);
-    // The stop button is clicked while the window shows it is busy.
-    Anhaltenbut->setCursor(Qt::ArrowCursor);
     Hoehelabel = new QLabel(this);
     Hoehelabel->setObjectName(QStringLiteral("Hoehelabel"));
+    // The tables' progress: the simulated days, the height fallen towards
+    // the end of the run.
+    Laufanzeige = new TLaufanzeige(
+        this,
+        [this] {
+            const double anteil = (ziel_.start - AbstiegHoeheJetzt()) / (ziel_.start - ziel_.ende);
+            return TLaufanzeige::Stand{anteil, QText(zahlen::Format("%.0n Tage", {AbstiegTageJetzt()}))};
+        },
+        false);
 
     Diagramm = new QGroupBox(QStringLiteral("Diagramm"), this);
     Diagramm->setObjectName(QStringLiteral("Diagramm"));
@@ -147,6 +155,7 @@ TObitDecayForm::TObitDecayForm(QWidget* parent)
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben);
     haupt->addLayout(knoepfe);
+    haupt->addWidget(Laufanzeige);
 
     connect(BerechnenHoehenabnahme, &QPushButton::clicked, this, [this] { BerechnenHoehenabnahmeClick(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -218,25 +227,24 @@ void TObitDecayForm::hoehe_zeigen()
     Hoehelabel->setText(std::isfinite(h) ? QText(zahlen::Format("Höhe: %.1n km", {h})) : QString());
 }
 
-bool TObitDecayForm::ausfuehren(QPushButton* knopf, const std::function<BahnzerfallLauf()>& befehl, bool grafik)
+bool TObitDecayForm::ausfuehren(const std::function<BahnzerfallLauf()>& befehl, bool grafik,
+                                std::optional<Hoehenziel> ziel)
 {
-    QPushButton* befehle[] = {BerechnenHoehenabnahme, Button2, Button1, diagrambut, resetbut};
-    for (QPushButton* b : befehle)
-        b->setEnabled(false);
-    Anhaltenbut->setEnabled(true);
     setWindowTitle(QStringLiteral("Rechne ...."));
-    setCursor(Qt::BusyCursor);
     Hoehelabel->clear();
     anzeige_->start();
+    if (ziel)
+        ziel_ = *ziel;
     BahnzerfallLauf l;
-    const bool ok = Lauf(knopf, [&] { l = befehl(); });
+    // The window takes no input while it runs.
+    const bool ok = Lauf({.sperren = {BerechnenHoehenabnahme, Button2, Button1, diagrambut, resetbut},
+                          .halt = {Anhaltenbut},
+                          .felder = true,
+                          .anzeige = ziel ? Laufanzeige : nullptr},
+                         [&] { l = befehl(); });
     anzeige_->stop();
     Hoehelabel->clear();
-    unsetCursor();
     setWindowTitle(QStringLiteral("Orbit Decay"));
-    Anhaltenbut->setEnabled(false);
-    for (QPushButton* b : befehle)
-        b->setEnabled(true);
     if (!ok)
         return false;
     if (grafik)
@@ -254,8 +262,8 @@ bool TObitDecayForm::BerechnenHoehenabnahmeClick()
         Starthoehe->SetValue(e.Starthoehe);
         Apogaeum->SetValue(e.Apogaeum);
     }
-    return ausfuehren(
-        BerechnenHoehenabnahme, [&] { return BahnzerfallBerechnen(e, erg::ErgTab()); }, e.Grafikzeigen);
+    return ausfuehren([&] { return BahnzerfallBerechnen(e, erg::ErgTab()); }, e.Grafikzeigen,
+                      Hoehenziel{e.Starthoehe, e.Stopkm});
 }
 
 bool TObitDecayForm::Button2Click()
@@ -263,7 +271,8 @@ bool TObitDecayForm::Button2Click()
     BahnzerfallEingabe e;
     if (!Lesen(e) || Meldung(BahnzerfallPruefen(e, BahnzerfallBefehl::Umlaeufe), Meldungsart::Fehler))
         return false;
-    return ausfuehren(Button2, [&] { return BahnzerfallUmlaeufe(e, erg::ErgTab()); }, e.Grafikzeigen);
+    return ausfuehren([&] { return BahnzerfallUmlaeufe(e, erg::ErgTab()); }, e.Grafikzeigen,
+                      Hoehenziel{e.Starthoehe, kDecayUmlaufEnde});
 }
 
 bool TObitDecayForm::Button1Click()
@@ -294,7 +303,7 @@ bool TObitDecayForm::diagrambutClick()
         Meldung(DiagrammPruefen(e, auswahl, bis), Meldungsart::Fehler))
         return false;
     // The sweep always shows its chart.
-    return ausfuehren(diagrambut, [&] { return BahnzerfallDiagramm(e, auswahl, bis); }, true);
+    return ausfuehren([&] { return BahnzerfallDiagramm(e, auswahl, bis); }, true);
 }
 
 void TObitDecayForm::resetbutClick()

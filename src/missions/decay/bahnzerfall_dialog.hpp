@@ -21,6 +21,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class TLaufanzeige;
 
 // How a menu command shows the window.
 enum class ObitDecayModus {
@@ -50,9 +51,11 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Closebut = nullptr;
-    // Stops the run under way; beside it the height the run has reached.
+    // Stops the run under way; beside it the height the run has reached,
+    // below them the progress of the tables.
     QPushButton* Anhaltenbut = nullptr;
     QLabel* Hoehelabel = nullptr;
+    TLaufanzeige* Laufanzeige = nullptr;
     QGroupBox* Diagramm = nullptr;
     QListWidget* liste = nullptr;
     TZahlenEdit* JvValidateEdit1 = nullptr;
@@ -77,14 +80,22 @@ public:
     void done(int r) override;
 
 private:
-    // Runs a command through Lauf (the other commands disabled, the stop
-    // button and the height reached shown), then shows its chart (when
-    // `grafik`) and its note.
-    bool ausfuehren(QPushButton* knopf, const std::function<BahnzerfallLauf()>& befehl, bool grafik);
+    // Where the height of a table's run goes: from `start` down to `ende`
+    // (km), which the progress row shows.
+    struct Hoehenziel {
+        double start = 0;
+        double ende = 0;
+    };
+    // Runs a command through Lauf (the commands and fields locked, the stop
+    // button armed, the height reached shown and, with a `ziel`, the
+    // progress), then shows its chart (when `grafik`) and its note.
+    bool ausfuehren(const std::function<BahnzerfallLauf()>& befehl, bool grafik,
+                    std::optional<Hoehenziel> ziel = std::nullopt);
     void hoehe_zeigen();
     void werte_speichern();
 
     QTimer* anzeige_ = nullptr;
+    Hoehenziel ziel_;
 };
 
 // The program's orbit-decay window, created at the first call as a child of

@@ -105,11 +105,11 @@ void THoehenAquidistanzForm::UpdateCaption()
     RefLabel->setText(QText(HoehenaequivalentReferenztext(e)));
 }
 
-bool THoehenAquidistanzForm::Button1Click() { return tabelle(false, Button1); }
+bool THoehenAquidistanzForm::Button1Click() { return tabelle(false); }
 
-bool THoehenAquidistanzForm::Button2Click() { return tabelle(true, Button2); }
+bool THoehenAquidistanzForm::Button2Click() { return tabelle(true); }
 
-bool THoehenAquidistanzForm::tabelle(bool hoehe, QPushButton* knopf)
+bool THoehenAquidistanzForm::tabelle(bool hoehe)
 {
     HoehenaequivalentEingabe e;
     e.ReferenzHeight = ReferenzHeight;
@@ -129,13 +129,8 @@ bool THoehenAquidistanzForm::tabelle(bool hoehe, QPushButton* knopf)
     // The cells carry their texts as they are to be shown ("348", "> 1200").
     daten->ZahlenFormat.clear();
     std::string hinweis;
-    Button1->setEnabled(false);
-    Button2->setEnabled(false);
-    Anhaltenbut->setEnabled(true);
-    const bool ok = Lauf(knopf, [&] { hinweis = HoehenaequivalentBerechnen(e, hoehe, daten->erg); });
-    Anhaltenbut->setEnabled(false);
-    Button1->setEnabled(true);
-    Button2->setEnabled(true);
+    const bool ok = Lauf({.sperren = {Button1, Button2}, .halt = {Anhaltenbut}},
+                         [&] { hinweis = HoehenaequivalentBerechnen(e, hoehe, daten->erg); });
     if (!ok)
         return false;
     auto* fenster = new erg::TTabellenform(this, daten.get());

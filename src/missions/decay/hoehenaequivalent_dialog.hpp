@@ -51,5 +51,5 @@ public:
     void done(int r) override;
 
 private:
-    bool tabelle(bool hoehe, QPushButton* knopf);
+    bool tabelle(bool hoehe);
 };

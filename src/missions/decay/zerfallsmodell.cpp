@@ -33,6 +33,7 @@ constexpr double kGMViertelPiQuadrat = kGM / 4.0 / kPi / kPi;
 constexpr double kTagesschritt = 864.0;
 
 double g_hoehe_jetzt = std::numeric_limits<double>::quiet_NaN();
+double g_tage_jetzt = 0.0;
 bool g_ellipse_laeuft = false;
 
 // A circular orbit whose period shrinks step by step; the radius follows the
@@ -151,6 +152,13 @@ double AbstiegHoeheJetzt()
     return g_hoehe_jetzt;
 }
 
+double AbstiegTageJetzt()
+{
+    if (g_ellipse_laeuft && !Zerfallsliste.empty())
+        return Zerfallsliste.back().Farbe / 86400.0;
+    return g_tage_jetzt;
+}
+
 double TageProKmAbstieg(double h, double F, double A, double m, double Ap)
 {
     pruefe_kreis(h, F, A, m, Ap);
@@ -197,6 +205,7 @@ ZerfallsErgebnis AbstiegUeberTage(erg::TErgebnisTabelle* tab, double h0, double 
     Waechter w;
     long long n = 0;
     g_hoehe_jetzt = h0;
+    g_tage_jetzt = 0.0;
     do {
         const double dT = k * b.r * ThermosphaerenDichte(b.h, F, Ap);
         if (tab && b.h <= marke) {
@@ -214,6 +223,7 @@ ZerfallsErgebnis AbstiegUeberTage(erg::TErgebnisTabelle* tab, double h0, double 
         b.periode_verkuerzen(dT);
         ++n;
         g_hoehe_jetzt = b.h;
+        g_tage_jetzt = static_cast<double>(n) * 0.01;
         if (!w.weiter(n)) {
             hinweis = w.hinweis(b.h);
             break;
@@ -250,6 +260,7 @@ ZerfallsErgebnis AbstiegProUmlauf(erg::TErgebnisTabelle& tab, double h0, double 
     Abstiegswerte.clear();
     Waechter w;
     g_hoehe_jetzt = h0;
+    g_tage_jetzt = 0.0;
     do {
         double n = 0.0;
         const double h_start = b.h;
@@ -257,6 +268,7 @@ ZerfallsErgebnis AbstiegProUmlauf(erg::TErgebnisTabelle& tab, double h0, double 
             b.periode_verkuerzen(k * b.r * ThermosphaerenDichte(b.h, F, Ap));
             n += 1.0;
             g_hoehe_jetzt = b.h;
+            g_tage_jetzt = static_cast<double>(schritte + 1) / 86400.0;
             if (!w.weiter(++schritte))
                 break;
         } while (n <= T0 && b.h >= Stopkm);
@@ -273,7 +285,7 @@ ZerfallsErgebnis AbstiegProUmlauf(erg::TErgebnisTabelle& tab, double h0, double 
             hinweis = zeilen_hinweis();
             break;
         }
-    } while (b.h >= 70.0);
+    } while (b.h >= kDecayUmlaufEnde);
     return {summe, std::move(hinweis)};
 }
 
@@ -302,6 +314,7 @@ std::string AbstiegEllipse(erg::TErgebnisTabelle& tab, double h1, double h2, dou
     k.vy = Tsonne::Ellipsengeschwindigkeit(kErdmasse, rp, ra, rp);
 
     g_hoehe_jetzt = h1;
+    g_tage_jetzt = 0.0;
     Zerfallsliste.clear();
     {
         // While the run is under way its log says how far it has come.
@@ -333,8 +346,10 @@ std::string AbstiegEllipse(erg::TErgebnisTabelle& tab, double h1, double h2, dou
     for (std::size_t i = 0; i < Zerfallsliste.size(); ++i)
         Abstiegswerte[i] = {Zerfallsliste[i].Farbe / 86400.0, Zerfallsliste[i].Y, 0};
     GrafikAddSerie(Abstiegswerte, 0x800000, "Apogäum");
-    if (!Zerfallsliste.empty())
+    if (!Zerfallsliste.empty()) {
         g_hoehe_jetzt = Zerfallsliste.back().X;
+        g_tage_jetzt = Zerfallsliste.back().Farbe / 86400.0;
+    }
     return hinweis;
 }
 

@@ -29,6 +29,8 @@
 inline constexpr double kDecayHoechsteHoehe = 1200.0;
 // Most rows a decay table gets; a longer table ends there with a note.
 inline constexpr int kDecayMaxZeilen = 100000;
+// Height at which the table per revolution ends, km.
+inline constexpr double kDecayUmlaufEnde = 70.0;
 
 // Point series of the last decay computation (what X and Y hold is said per
 // routine); the routines that write rows clear and refill it.
@@ -48,6 +50,9 @@ struct ZerfallsErgebnis {
 // Height (km) the decay loop under way has reached; NaN before the first run.
 // A window reads it while the loop lets it process its events.
 double AbstiegHoeheJetzt();
+// The simulated days of the day table, the table per revolution or the
+// elliptic run under way (or of the last one), 0 before the first.
+double AbstiegTageJetzt();
 
 // Days a circular orbit at h needs to sink by 1 km: steps of 0.01 day until
 // the height is more than 1 km below h; a multiple of 0.01, at least 0.01.
@@ -79,7 +84,7 @@ void AbstiegZeileAusgeben(erg::TErgebnisTabelle& tab, double t_prev, double h_pr
 // Decay revolution by revolution in steps of 1 s: one row per revolution of
 // the start period ("Umläufe": elapsed time / start period, "Tage", "Höhe
 // [km]", "Sinkrate km/Umlauf": the height lost in it) and the point (height,
-// height lost); below Stopkm one row per second, down to 70 km. Clears
+// height lost); below Stopkm one row per second, down to kDecayUmlaufEnde. Clears
 // Abstiegswerte first. Value: the elapsed seconds.
 ZerfallsErgebnis AbstiegProUmlauf(erg::TErgebnisTabelle& tab, double h0, double F, double A, double m, double Ap,
                                  double Stopkm);

@@ -49,8 +49,6 @@ TErdeMondForm::TErdeMondForm(QWidget* parent)
     Zieldistanzbutton = Knopf(this, "Zieldistanzbutton", QStringLiteral("Zieldistanz"), false);
     Abbrechenbut = Knopf(this, "Abbrechenbut", QStringLiteral("Abbrechen"), false);
     Abbrechenbut->setEnabled(false);
-    // The stop button is clicked while the window shows it is busy.
-    Abbrechenbut->setCursor(Qt::ArrowCursor);
 
     auto* felder = new QGridLayout;
     Feldzeile(felder, QStringLiteral("Startgeschwindigkeit:"), StartV, QStringLiteral("m/s"));
@@ -105,21 +103,14 @@ void TErdeMondForm::werte_speichern()
     SaveFormValues(this, IniDateiPfadQt(), kSektion);
 }
 
-bool TErdeMondForm::ausfuehren(QPushButton* knopf, const std::function<void()>& befehl)
+bool TErdeMondForm::ausfuehren(const std::function<void()>& befehl)
 {
-    QPushButton* befehle[] = {Berechnenbut, Button1, Zieldistanzbutton, Tabellenbut};
-    bool frei[std::size(befehle)];
-    for (std::size_t i = 0; i < std::size(befehle); ++i) {
-        frei[i] = befehle[i]->isEnabled();
-        befehle[i]->setEnabled(false);
-    }
-    Abbrechenbut->setEnabled(true);
-    setCursor(Qt::BusyCursor);
-    const bool ok = Lauf(knopf, befehl);
-    unsetCursor();
-    Abbrechenbut->setEnabled(false);
-    for (std::size_t i = 0; i < std::size(befehle); ++i)
-        befehle[i]->setEnabled(frei[i]);
+    // The window takes no input while it runs: "Zieldistanz" writes the
+    // offset it found into its field afterwards.
+    const bool ok = Lauf({.sperren = {Berechnenbut, Button1, Zieldistanzbutton, Tabellenbut},
+                          .halt = {Abbrechenbut},
+                          .felder = true},
+                         befehl);
     // A run was made when the command got past its checks.
     if (ok)
         Button1->setEnabled(true);
@@ -150,7 +141,7 @@ bool TErdeMondForm::BerechnenbutClick()
         StartV->SetValue(e.StartV);
     }
     std::string hinweis;
-    if (!ausfuehren(Berechnenbut, [&] { hinweis = ErdeMondBerechnen(e, zustand_, erg::ErgTab()); }))
+    if (!ausfuehren([&] { hinweis = ErdeMondBerechnen(e, zustand_, erg::ErgTab()); }))
         return false;
     if (e.Grafiken)
         grafiken_zeigen();
@@ -164,7 +155,7 @@ bool TErdeMondForm::Button1Click()
     if (!lesen(e))
         return false;
     std::string hinweis;
-    if (!ausfuehren(Button1, [&] { hinweis = ErdeMondBerichten(e, zustand_, erg::ErgTab()); }))
+    if (!ausfuehren([&] { hinweis = ErdeMondBerichten(e, zustand_, erg::ErgTab()); }))
         return false;
     if (e.Grafiken)
         grafiken_zeigen();
@@ -178,8 +169,7 @@ bool TErdeMondForm::ZieldistanzbuttonClick()
     if (!lesen(e) || Meldung(ZieldistanzPruefen(e), Meldungsart::Fehler))
         return false;
     OffsetErgebnis r;
-    if (!ausfuehren(Zieldistanzbutton,
-                    [&] { r = OffsetIteration(e, zustand_, e.Monddistanz, e.Zieldistanz); }))
+    if (!ausfuehren([&] { r = OffsetIteration(e, zustand_, e.Monddistanz, e.Zieldistanz); }))
         return false;
     Monddistanz->SetValue(r.Offset);
     setWindowTitle(QText(zahlen::Format("%d Iterationen", {r.Durchgaenge})));
@@ -209,7 +199,7 @@ bool TErdeMondForm::TabellenbutClick()
     if (!ok || w.Parameter < 0)
         return false;
     std::string hinweis;
-    const bool lief = ausfuehren(Tabellenbut, [&] {
+    const bool lief = ausfuehren([&] {
         hinweis = ErdeMondTabelle(e, zustand_, w, erg::ErgTab(),
                                   [this](const std::string& titel) { setWindowTitle(QText(titel)); });
     });

@@ -50,9 +50,9 @@ public:
 private:
     bool lesen(ErdeMondEingabe& e);
     void werte_speichern();
-    // Runs a command through Lauf with the other commands disabled and
-    // "Abbrechen" enabled; "Weiter Rechnen" is enabled once a run was made.
-    bool ausfuehren(QPushButton* knopf, const std::function<void()>& befehl);
+    // Runs a command through Lauf with the commands and fields locked and
+    // "Abbrechen" armed; "Weiter Rechnen" is enabled once a run was made.
+    bool ausfuehren(const std::function<void()>& befehl);
     void grafiken_zeigen();
 
     ErdeMondZustand zustand_;

@@ -179,24 +179,12 @@ void TEinschwenkenForm::menues_bauen()
 
 QAction* TEinschwenkenForm::Aktion(const QString& name) const { return findChild<QAction*>(name); }
 
-void TEinschwenkenForm::beschaeftigt(bool an) { setCursor(an ? Qt::BusyCursor : Qt::ArrowCursor); }
-
 bool TEinschwenkenForm::lauf(const std::function<void()>& schleife)
 {
-    return LaufMitSperre(this, [this](bool an) { beschaeftigt(an); }, [&] {
-        // Every command but the stop, the menus and "Beenden", and the list.
-        const TBefehlssperre sperre(MainMenu1, Abbrechen1, {Liste}, true);
-        schleife();
-    });
+    return Lauf(MenueLauf(MainMenu1, Abbrechen1, {Liste}), schleife);
 }
 
-bool TEinschwenkenForm::burn_frei()
-{
-    if (!LaufSperre::LaufAktiv())
-        return true;
-    Meldung(LaufSperre::Meldung);
-    return false;
-}
+bool TEinschwenkenForm::burn_frei() { return KeinLaufAktiv(); }
 
 void TEinschwenkenForm::keyPressEvent(QKeyEvent* e)
 {

@@ -89,10 +89,10 @@ protected:
 
 private:
     void menues_bauen();
-    // Runs `schleife` as the program's one run with the menus disabled but
-    // for "Abbrechen"; false when it did not run through.
+    // Runs `schleife` as the program's one run with the commands and the
+    // planet list locked but for the menus, "Beenden" and "Abbrechen";
+    // false when it did not run through.
     bool lauf(const std::function<void()>& schleife);
-    void beschaeftigt(bool an);
     // False with the busy message while any run of the program is going:
     // a table or search of another insertion window changes the shared burn
     // record row by row, so this window's commands must not write it then.

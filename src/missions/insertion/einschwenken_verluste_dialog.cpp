@@ -4,7 +4,6 @@
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
-#include "shell/rechner/befehlslauf_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
 
@@ -103,14 +102,16 @@ bool TEinschwenkenUmlaufbahnForm::BerechnenbutClick(VerlusteSuche* ergebnis)
     // The caption shows the best total burn time before each evaluation
     // and keeps the last one after the search.
     VerlusteSuche r = VerlusteSuche::Angehalten;
-    Abbrechen->setEnabled(true);
-    const bool gelaufen = Lauf(Berechnenbut, [&] {
-        const Wartecursor sanduhr(Qt::WaitCursor);
-        r = BrenndauerSuchen(e, erg::ErgTab(), [this](double B) {
-            setWindowTitle(QText(zahlen::Format("%.1f s Brennzeit", {B})));
-        });
-    });
-    Abbrechen->setEnabled(false);
+    // The hourglass over the program while it searches.
+    const bool gelaufen = Lauf({.sperren = {Berechnenbut},
+                                .halt = {Abbrechen},
+                                .zeiger = Qt::WaitCursor,
+                                .zeiger_programmweit = true},
+                               [&] {
+                                   r = BrenndauerSuchen(e, erg::ErgTab(), [this](double B) {
+                                       setWindowTitle(QText(zahlen::Format("%.1f s Brennzeit", {B})));
+                                   });
+                               });
     if (!gelaufen)
         return false;
     if (ergebnis)

@@ -5,7 +5,6 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 
-#include <QPointer>
 #include <QPushButton>
 
 TNeoDialog::TNeoDialog(QWidget* parent, const QString& name, const QString& sektion, const QString& titel)
@@ -41,35 +40,24 @@ bool TNeoDialog::Geladen()
 
 bool TNeoDialog::NeoLauf(QPushButton* knopf, const std::function<void()>& lauf)
 {
-    // The button that started the run is disabled during it, which moves the
-    // focus on; it comes back afterwards.
-    const QPointer<QWidget> fokus = focusWidget();
-    QList<QPointer<QPushButton>> gesperrt;
+    // The window takes no input while a run lasts.
+    Laufvorgaben v{.felder = true, .anzeige = Laufanzeige};
+    v.sperren << knopf;
     for (QPushButton* k : knoepfe_)
-        if (k != knopf && k->isEnabled()) {
-            k->setEnabled(false);
-            gesperrt.push_back(k);
-        }
+        v.sperren << k;
     Fortschritt = NeoFortschritt{};
-    Laufanzeige->Beginn();
-    const bool ok = Lauf(knopf, [&] {
+    const bool ok = Lauf(v, [&] {
         // The run record the progress points to ends with the computation,
-        // also when it throws (its message box lets the timer fire).
+        // also when it throws.
         struct Loesen {
             NeoFortschritt& f;
             ~Loesen() { f.lauf = nullptr; }
         } loesen{Fortschritt};
         lauf();
     });
-    Laufanzeige->Ende();
     // A caption the run set stays after it.
     TitelUebernehmen();
     Fortschritt = NeoFortschritt{};
-    for (const QPointer<QPushButton>& k : gesperrt)
-        if (k)
-            k->setEnabled(true);
-    if (fokus && fokus->isEnabled())
-        fokus->setFocus(Qt::OtherFocusReason);
     return ok;
 }
 

@@ -33,10 +33,11 @@ public:
     // True when an object is loaded; else the error box "Erst eine
     // CSV-Datei von New Horizons einladen!".
     bool Geladen();
-    // Runs a command as the window's one run: every command button disabled,
-    // the progress row active, Esc and "Anhalten" stop it; the focus goes
-    // back where it was. False when it did not run through (its message
-    // shown). The caller shows the results, then the run's notes (Hinweis).
+    // Runs a command as the window's one run: every command button and
+    // input locked, the progress row active, Esc and "Anhalten" stop it; the
+    // focus goes back where it was. False when it did not run through (its
+    // message shown). The caller shows the results, then the run's notes
+    // (Hinweis).
     bool NeoLauf(QPushButton* knopf, const std::function<void()>& lauf);
     // The chart display: the prepared chart drawn into a new plot window that
     // lives as long as this window.

@@ -160,28 +160,12 @@ void Thyperbelformular::keyPressEvent(QKeyEvent* e)
     TRechnerDialog::keyPressEvent(e);
 }
 
-void Thyperbelformular::beschaeftigt(bool an)
-{
-    for (QAction* a : MainMenu1->findChildren<QAction*>()) {
-        const QString n = a->objectName();
-        if (a == Abbrechen || a->menu() || n == QLatin1String("Beenden1") || n == QLatin1String("Bahnsichern1") ||
-            n == QLatin1String("Startbahnsichern1"))
-            continue;
-        a->setEnabled(!an);
-    }
-    setCursor(an ? Qt::WaitCursor : Qt::ArrowCursor);
-}
-
 bool Thyperbelformular::lauf(const std::function<void()>& f)
 {
-    return Lauf(nullptr, [&] {
-        beschaeftigt(true);
-        struct Ende {
-            Thyperbelformular* w;
-            ~Ende() { w->beschaeftigt(false); }
-        } ende{this};
-        f();
-    });
+    // The hourglass while it runs.
+    Laufvorgaben v = MenueLauf(MainMenu1, Abbrechen);
+    v.zeiger = Qt::WaitCursor;
+    return Lauf(v, f);
 }
 
 bool Thyperbelformular::Lesen(HyperbelEingabe& e)

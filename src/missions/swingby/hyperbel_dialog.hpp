@@ -66,8 +66,9 @@ protected:
 private:
     void menues_bauen();
     QAction* befehl(QMenu* menue, const char* name, const QString& text, std::function<void()> f);
+    // Runs `f` as the program's one run with the commands locked but for
+    // the menus, "&Beenden" and "&Abbrechen", and the hourglass.
     bool lauf(const std::function<void()>& f);
-    void beschaeftigt(bool an);
     // Shows the command's refusal, report, chart and note.
     bool zeigen(const HyperbelEingabe& e, const HyperbelErgebnis& r);
 };

@@ -181,15 +181,9 @@ void TSwingByForm::menues_bauen()
 
 QAction* TSwingByForm::Aktion(const QString& name) const { return findChild<QAction*>(name); }
 
-void TSwingByForm::beschaeftigt(bool an) { setCursor(an ? Qt::BusyCursor : Qt::ArrowCursor); }
-
 bool TSwingByForm::lauf(const std::function<void()>& schleife)
 {
-    return LaufMitSperre(this, [this](bool an) { beschaeftigt(an); }, [&] {
-        // Every command but the stop, the menus and "Beenden", and the lists.
-        const TBefehlssperre sperre(MainMenu1, Abbrechen2, {Liste, Mondliste}, true);
-        schleife();
-    });
+    return Lauf(MenueLauf(MainMenu1, Abbrechen2, {Liste, Mondliste}), schleife);
 }
 
 void TSwingByForm::keyPressEvent(QKeyEvent* e)

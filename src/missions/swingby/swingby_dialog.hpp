@@ -96,10 +96,10 @@ protected:
 
 private:
     void menues_bauen();
-    // Runs `schleife` as the program's one run with the menus disabled but
-    // for "Abbrechen"; false when it did not run through.
+    // Runs `schleife` as the program's one run with the commands and the
+    // planet lists locked but for the menus, "Beenden" and "Abbrechen";
+    // false when it did not run through.
     bool lauf(const std::function<void()>& schleife);
-    void beschaeftigt(bool an);
     // The charts after a run (as the check marks say), the window focused.
     void grafiken(const TMesswerte& weg1, const TMesswerte& weg2);
     void masse_zeigen(double kg);

@@ -16,7 +16,8 @@ namespace {
 constexpr int stufen = 1000;
 }
 
-TLaufanzeige::TLaufanzeige(QWidget* eltern, std::function<Stand()> stand) : QWidget(eltern), stand_(std::move(stand))
+TLaufanzeige::TLaufanzeige(QWidget* eltern, std::function<Stand()> stand, bool mit_anhalten)
+    : QWidget(eltern), stand_(std::move(stand))
 {
     setObjectName(QStringLiteral("Laufanzeige"));
     Balken = new QProgressBar(this);
@@ -24,14 +25,16 @@ TLaufanzeige::TLaufanzeige(QWidget* eltern, std::function<Stand()> stand) : QWid
     Balken->setRange(0, stufen);
     Balken->setValue(0);
     Balken->setTextVisible(false);
-    Anhalten = Knopf(this, "Anhalten", QStringLiteral("Anhalten"), false);
-    Anhalten->setEnabled(false);
-    Anhalten->setToolTip(QStringLiteral("Hält die laufende Berechnung an (Esc)"));
-    connect(Anhalten, &QPushButton::clicked, this, [] { SimulationAnhalten(); });
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(Balken, 1);
-    l->addWidget(Anhalten);
+    if (mit_anhalten) {
+        Anhalten = Knopf(this, "Anhalten", QStringLiteral("Anhalten"), false);
+        Anhalten->setEnabled(false);
+        Anhalten->setToolTip(QStringLiteral("Hält die laufende Berechnung an (Esc)"));
+        connect(Anhalten, &QPushButton::clicked, this, [] { SimulationAnhalten(); });
+        l->addWidget(Anhalten);
+    }
     uhr_ = new QTimer(this);
     uhr_->setInterval(100);
     connect(uhr_, &QTimer::timeout, this, &TLaufanzeige::Auffrischen);
@@ -42,14 +45,12 @@ void TLaufanzeige::Beginn()
     Balken->setValue(0);
     Balken->setTextVisible(true);
     Balken->setFormat(QStringLiteral("%p %"));
-    Anhalten->setEnabled(true);
     uhr_->start();
 }
 
 void TLaufanzeige::Ende()
 {
     uhr_->stop();
-    Anhalten->setEnabled(false);
     Balken->setValue(0);
     Balken->setTextVisible(false);
 }

@@ -111,43 +111,12 @@ QAction* Leistenbefehl(QMenuBar* leiste, const char* name, const QString& text, 
     return befehl(leiste, name, text, std::move(aktion));
 }
 
-TBefehlssperre::TBefehlssperre(QMenuBar* leiste, const QAction* halt, std::initializer_list<QWidget*> widgets,
-                               bool menues_offen)
+Laufvorgaben MenueLauf(QMenuBar* leiste, QAction* halt, const QList<QObject*>& sperren)
 {
-    for (QWidget* w : widgets)
-        if (w->isEnabled()) {
-            w->setEnabled(false);
-            widgets_ << w;
-        }
-    for (QAction* a : leiste->findChildren<QAction*>()) {
-        if (a == halt || !a->isEnabled())
-            continue;
-        if (menues_offen && (a->menu() || a->objectName() == QLatin1String("Beenden1")))
-            continue;
-        a->setEnabled(false);
-        befehle_ << a;
-    }
-}
-
-TBefehlssperre::~TBefehlssperre()
-{
-    for (QAction* a : befehle_)
-        a->setEnabled(true);
-    for (QWidget* w : widgets_)
-        w->setEnabled(true);
-}
-
-bool LaufMitSperre(TRechnerDialog* dialog, const std::function<void(bool an)>& beschaeftigt,
-                   const std::function<void()>& schleife)
-{
-    return dialog->Lauf(nullptr, [&] {
-        beschaeftigt(true);
-        struct Ende {
-            const std::function<void(bool)>& f;
-            ~Ende() { f(false); }
-        } ende{beschaeftigt};
-        schleife();
-    });
+    Laufvorgaben v{.sperren = sperren, .leisten = {leiste}, .menues_offen = true, .halt = {halt}};
+    if (QAction* beenden = leiste->findChild<QAction*>(QStringLiteral("Beenden1")))
+        v.offen << beenden;
+    return v;
 }
 
 bool EscHaeltEigenenLaufAn(const TRechnerDialog& dialog, QKeyEvent* e)

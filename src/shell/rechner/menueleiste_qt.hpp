@@ -2,15 +2,17 @@
 // The menu bar of a calculator window with menus and a stop command
 // (the insertion, swing-by, hyperbola, ion and sail windows, the designer):
 // the bar, its menus and commands by object name, the keys of its shortcuts
-// wherever the focus is in the window, the lock of the commands while a run
-// is under way, and Esc as the stop key of the window's own run.
+// wherever the focus is in the window, and Esc as the stop key of the
+// window's own run (which locks the bar's commands through its
+// Laufvorgaben, befehlslauf_qt.hpp).
 
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
+
+#include "shell/rechner/befehlslauf_qt.hpp"
 
 class QAction;
 class QKeyEvent;
@@ -41,30 +43,11 @@ QAction* Menueoption(QMenu* menue, const char* name, const QString& text);
 // A command right on the bar (the stop command "Abbrechen").
 QAction* Leistenbefehl(QMenuBar* leiste, const char* name, const QString& text, std::function<void()> aktion);
 
-// The lock of the commands while a run is under way: while it lives, the
-// enabled `widgets` and every enabled command of the bar `leiste` (their
-// shortcuts with them) except `halt` are disabled -- with `menues_offen` the
-// menus themselves and "Beenden1" stay enabled too; then it enables again
-// what it disabled: the commands first, then the widgets. Commands that were
-// disabled before (those without an action) stay disabled.
-class TBefehlssperre {
-public:
-    TBefehlssperre(QMenuBar* leiste, const QAction* halt, std::initializer_list<QWidget*> widgets,
-                   bool menues_offen = false);
-    ~TBefehlssperre();
-    TBefehlssperre(const TBefehlssperre&) = delete;
-    TBefehlssperre& operator=(const TBefehlssperre&) = delete;
-
-private:
-    QList<QWidget*> widgets_;
-    QList<QAction*> befehle_;
-};
-
-// Runs `schleife` as `dialog`'s Lauf (no start button) with
-// `beschaeftigt(true)` before it and `beschaeftigt(false)` after it on every
-// path; false when it did not run through.
-bool LaufMitSperre(TRechnerDialog* dialog, const std::function<void(bool an)>& beschaeftigt,
-                   const std::function<void()>& schleife);
+// What the run of a window with a menu bar locks: every command of `leiste`
+// (their shortcuts with them) but the menus themselves, which still open,
+// the close command "Beenden1" and the stop `halt`, which is armed; and the
+// widgets `sperren` (lists whose choice the run reads).
+Laufvorgaben MenueLauf(QMenuBar* leiste, QAction* halt, const QList<QObject*>& sperren = {});
 
 // For a window whose runs Esc stops: Esc sets the stop flag while a run of
 // `dialog` is under way and never closes the window. True when the key was

@@ -170,24 +170,48 @@ bool TRechnerDialog::Rechnen(const std::function<void()>& rechnung)
     return RechnungAbfangen(rechnung, [this](const std::string& text, const std::string& feld) { Meldung(text, feld); });
 }
 
-bool TRechnerDialog::Lauf(QAbstractButton* knopf, const std::function<void()>& lauf)
+bool TRechnerDialog::Lauf(const Laufvorgaben& vorgaben, const std::function<void()>& lauf)
 {
-    LaufSperre sperre;
-    if (!sperre) {
+    TLaufrahmen rahmen(this, vorgaben);
+    if (!rahmen) {
         Meldung(LaufSperre::Meldung);
         return false;
     }
-    QPointer<QAbstractButton> k(knopf);
-    if (k)
-        k->setEnabled(false);
-    ++laeuft_;
-    KeepAliveSofortPruefen();
-    const bool ok = Rechnen(lauf);
-    --laeuft_;
-    if (k)
-        k->setEnabled(true);
+    std::string text, feld;
+    bool ok = false;
+    {
+        ++laeuft_;
+        struct Zaehler {
+            int& n;
+            ~Zaehler() { --n; }
+        } zaehler{laeuft_};
+        ok = RechnungAbfangen(lauf, [&](const std::string& t, const std::string& f) {
+            text = t;
+            feld = f;
+        });
+        rahmen.Ende();
+        // Closing the dialog while the message shows still waits for it.
+        if (!ok)
+            Meldung(text, feld);
+    }
     lauf_beendet();
     return ok;
+}
+
+bool TRechnerDialog::Lauf(QAbstractButton* knopf, const std::function<void()>& lauf)
+{
+    Laufvorgaben v;
+    if (knopf)
+        v.sperren << knopf;
+    return Lauf(v, lauf);
+}
+
+bool TRechnerDialog::KeinLaufAktiv()
+{
+    if (!LaufSperre::LaufAktiv())
+        return true;
+    Meldung(LaufSperre::Meldung);
+    return false;
 }
 
 bool TRechnerDialog::nach_dem_lauf_schliessen(int r)

@@ -10,10 +10,12 @@
 //   2. calls the check and shows its message with Meldung(fehler), which puts
 //      the focus on the field the check names,
 //   3. runs the computation inside Rechnen() (short) or Lauf() (long: one run
-//      at a time under LaufSperre, the start button disabled, the window kept
-//      alive by KeepAlive(); a sweep or search takes one Lauf() around its
-//      whole loop and the runs inside take none), which show a Rechenfehler
-//      the computation throws,
+//      at a time in the run scope TLaufrahmen -- the start button and what
+//      else the dialog names locked, the stop armed, the busy cursor, the
+//      progress row, all put back afterwards -- the window kept alive by
+//      KeepAlive(); a sweep or search takes one Lauf() around its whole loop
+//      and the runs inside take none), which show a Rechenfehler the
+//      computation throws,
 //   4. restores its field values and position from the settings store when it
 //      is first shown and saves them when it is closed (Einstellungen::...),
 //   5. registers its menu command with RegistriereRechner<TDialog>("MenuId").
@@ -41,6 +43,7 @@
 
 #include "core/rechenfehler.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/rechner/befehlslauf_qt.hpp"
 #include "shell/rechner/formular_qt.hpp"
 
 class QAbstractButton;
@@ -100,13 +103,21 @@ public:
     // throws is shown as a message. True when it ran through.
     bool Rechnen(const std::function<void()>& rechnung);
 
-    // Runs a long computation: refuses with LaufSperre::Meldung while another
-    // run is active; otherwise takes the lock (which clears the stop flag),
-    // disables `knopf` (may be null) and runs `lauf` like Rechnen(). While it
-    // runs, closing the dialog stops it and closes afterwards.
+    // Runs a long computation in the dialog's run scope (TLaufrahmen):
+    // refuses with LaufSperre::Meldung while another run is active;
+    // otherwise takes the lock (which clears the stop flag), locks and arms
+    // what `vorgaben` names (Esc stops the run, the busy cursor shows) and
+    // runs `lauf` like Rechnen(), whose message comes once the dialog is
+    // back as it was. While it runs, closing the dialog stops it and closes
+    // afterwards.
+    bool Lauf(const Laufvorgaben& vorgaben, const std::function<void()>& lauf);
+    // The same with only the start button `knopf` (may be null) locked.
     bool Lauf(QAbstractButton* knopf, const std::function<void()>& lauf);
     // True while a Lauf() of this dialog is under way.
     bool LaeuftGerade() const { return laeuft_ > 0; }
+    // True when no run is under way; else shows LaufSperre::Meldung (for a
+    // command that asks or saves something before its run).
+    bool KeinLaufAktiv();
 
     // For a window with menus whose runs Esc stops: Esc sets the stop flag
     // while a run is active and never closes the window. True when the key

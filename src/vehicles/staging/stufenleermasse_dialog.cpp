@@ -115,9 +115,7 @@ bool TStufenleermasseForm::BerechnenClick()
     ChartDaten chart = Diagramm->Chart;
     StufenleermasseErgebnis r;
     // "Übernehmen" would write the previous proposal while the search runs.
-    Uebernehmen->setEnabled(false);
-    const bool ok = Lauf(Berechnen, [&] { r = StufenleermasseBerechnen(e, chart); });
-    Uebernehmen->setEnabled(true);
+    const bool ok = Lauf({.sperren = {Berechnen, Uebernehmen}}, [&] { r = StufenleermasseBerechnen(e, chart); });
     if (!ok)
         return false;
     ergebnis_ = r;

@@ -1,6 +1,5 @@
 #include "vehicles/staging/zorbelnkonstruktion_genau_dialog.hpp"
 
-#include "shell/rechner/befehlslauf_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/staging/zorbelnkonstruktion_genau.hpp"
 #include "shell/rechner/formular_qt.hpp"
@@ -56,11 +55,10 @@ bool TZorbelnberechnungModern::BerechnungsbuttonClick()
     if (Meldung(fehler))
         return false;
     StufungErgebnis r;
-    // The cursor is restored before any message or the save dialog shows.
-    if (!Lauf(Berechnungsbutton, [&] {
-            Wartecursor sanduhr(Qt::WaitCursor);
-            r = ZorbelnkonstruktionGenauBerechnen(e);
-        }))
+    // The hourglass over the program while it computes; it is back to the
+    // arrow before any message or the save dialog shows.
+    if (!Lauf({.sperren = {Berechnungsbutton}, .zeiger = Qt::WaitCursor, .zeiger_programmweit = true},
+              [&] { r = ZorbelnkonstruktionGenauBerechnen(e); }))
         return false;
     ErgebnisAusgeben(r);
     accept();

@@ -4,6 +4,8 @@
 // closing during the loop), settings, and the sub-dialogs' rules.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -552,6 +554,25 @@ TEST_F(DesignerFenster, ErweiterungBekommtMenuesUndWirdGesperrt)
     d.Schleife([&] { gesperrt = !fremd->isEnabled(); });
     EXPECT_TRUE(gesperrt);
     EXPECT_TRUE(fremd->isEnabled());
+}
+
+TEST_F(DesignerFenster, FensterDasWaehrendDerSchleifeAufgehtIstGesperrt)
+{
+    // The designers share their data: one opened during another's loop is
+    // locked with it and free again afterwards, its "Anhalten" armed.
+    TAufstiegsbahnEingabeForm a;
+    std::unique_ptr<TAufstiegsbahnEingabeForm> b;
+    bool gesperrt = false;
+    ASSERT_TRUE(a.Schleife([&] {
+        b = std::make_unique<TAufstiegsbahnEingabeForm>();
+        gesperrt = !b->Aktion(QStringLiteral("Neuberechnen"))->isEnabled() && !b->Zorbelnliste->isEnabled() &&
+                   b->Aktion(QStringLiteral("Anhalten"))->isEnabled() &&
+                   b->Aktion(QStringLiteral("Schliessen"))->isEnabled();
+    }));
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(b->Aktion(QStringLiteral("Neuberechnen"))->isEnabled());
+    EXPECT_TRUE(b->Zorbelnliste->isEnabled());
+    EXPECT_FALSE(b->Aktion(QStringLiteral("Anhalten"))->isEnabled());
 }
 
 // ---------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
+#include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
 #include "shell/rechner_dialog_test.hpp"
@@ -324,13 +326,19 @@ TEST_F(IonenfensterFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
 
     // 2000 days in 1-s steps: "&Abbruch" ends it at once; meanwhile no
-    // start command and none of the dialogs it reads can be used.
+    // start command and none of the dialogs it reads can be used, and the
+    // progress row shows the simulated day against the 2000.
     bool gesperrt = false;
     QElapsedTimer uhr;
     qint64 nachlauf = -1;
+    int anteil = -1;
+    QString fortschritt;
     QTimer::singleShot(300, [&] {
         gesperrt = !d.Simulation1->isEnabled() && !d.ErdButton->isEnabled() &&
                    !IonenantriebaufteilungForm()->isEnabled() && d.Abbruch1->isEnabled();
+        d.Laufanzeige->Auffrischen();
+        anteil = d.Laufanzeige->Balken->isTextVisible() ? d.Laufanzeige->Balken->value() : -1;
+        fortschritt = d.Laufanzeige->Balken->text();
         uhr.start();
         d.Abbruch1->trigger();
     });
@@ -341,6 +349,12 @@ TEST_F(IonenfensterFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
     EXPECT_TRUE(d.Simulation1->isEnabled());
     EXPECT_TRUE(IonenantriebaufteilungForm()->isEnabled());
+    EXPECT_TRUE(fortschritt.startsWith(QStringLiteral("Tag ")) &&
+                fortschritt.contains(QStringLiteral(" von 2.000 – ")))
+        << fortschritt.toStdString();
+    EXPECT_GT(anteil, 0);
+    EXPECT_LT(anteil, 1000);
+    EXPECT_FALSE(d.Laufanzeige->Balken->isTextVisible());
     EXPECT_FALSE(zelle("Simulationsdauer").isEmpty());
 
     // Closing the window during a run stops it and closes it afterwards.

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -29,6 +30,7 @@
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/modal_faenger.hpp"
+#include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/tabellenform_window.hpp"
@@ -101,6 +103,62 @@ TEST_F(LebensdauerUi, MenuBefehleZeigenDasEineFenster)
     EXPECT_EQ(ini.ReadString("Hoehendiagramm", "Masse", ""), "250");
     EXPECT_EQ(ini.ReadString("ObitDecayForm", "Masse", ""), "250");
     EXPECT_TRUE(ini.ReadString("ObitDecayForm", "Width", "").size() > 0);
+}
+
+// "Beechnen" in the window the menu opens, seen from the keep-alive: the
+// inputs are locked with the commands, "&Anhalten" and "&Schließen" stay on,
+// and the progress row shows the simulated days and the share of the height
+// fallen from 600 km towards the 120 km where the table ends; afterwards all
+// is as before.
+TEST_F(LebensdauerUi, BeechnenSperrtDieEingabenUndZeigtDenFortschritt)
+{
+    RegistriereBahnzerfall();
+    QWidget haupt;
+    (*menu::MenuBefehl("LebensdauerimOrbit1Click"))(&haupt);
+    TObitDecayForm& d = *haupt.findChildren<TObitDecayForm*>().first();
+    d.Starthoehe->SetValue(600);
+    d.Apogaeum->SetValue(600);
+    d.Grafikzeigen->setChecked(false);
+    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    int blicke = 0, anteil = -1;
+    bool gesperrt = true, laeuft = true;
+    QString text;
+    SetzeKeepAlive([&] {
+        ++blicke;
+        gesperrt = gesperrt && !d.Masse->isEnabled() && !d.Satellitenname->isEnabled() &&
+                   !d.Grafikzeigen->isEnabled() && !d.Button2->isEnabled() && d.Anhaltenbut->isEnabled() &&
+                   d.Closebut->isEnabled();
+        laeuft = laeuft && d.Laufanzeige->Balken->isTextVisible();
+        d.Laufanzeige->Auffrischen();
+        if (d.Laufanzeige->Balken->value() > anteil) {
+            anteil = d.Laufanzeige->Balken->value();
+            text = d.Laufanzeige->Balken->text();
+        }
+        QCoreApplication::processEvents();
+    });
+    MeldungsFaenger f;
+    ASSERT_TRUE(d.BerechnenHoehenabnahmeClick());
+    ASSERT_GT(blicke, 1);
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(laeuft);
+    EXPECT_GT(anteil, 0);
+    EXPECT_LE(anteil, 1000);
+    // "<days> Tage – <share> %": no more days than the orbit lasts.
+    const QStringList teile = text.split(QStringLiteral(" Tage – "));
+    ASSERT_EQ(teile.size(), 2) << text.toStdString();
+    double tage = 0, lebensdauer = 0;
+    ASSERT_TRUE(zahlen::TextZuZahl(QString(teile[0]).remove(QLatin1Char('.')).toStdString(), tage))
+        << text.toStdString();
+    const erg::TErgebnisTabelle& tab = erg::ErgTab();
+    ASSERT_TRUE(zahlen::TextZuZahl(tab.Cell(0, tab.RowCount() - 1), lebensdauer));
+    EXPECT_GT(tage, 0);
+    EXPECT_LE(tage, lebensdauer + 0.5);
+    EXPECT_TRUE(d.Masse->isEnabled());
+    EXPECT_TRUE(d.Grafikzeigen->isEnabled());
+    EXPECT_TRUE(d.Button2->isEnabled());
+    EXPECT_FALSE(d.Anhaltenbut->isEnabled());
+    EXPECT_FALSE(d.Laufanzeige->Balken->isTextVisible());
+    d.close();
 }
 
 TEST_F(LebensdauerUi, WerteKommenAusHoehendiagramm)

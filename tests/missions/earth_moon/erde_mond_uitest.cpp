@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
@@ -26,6 +28,7 @@
 #include "missions/earth_moon/erde_mond_dialog.hpp"
 #include "missions/tabellen_test_hilfe.hpp"
 #include "shell/meldung_faenger.hpp"
+#include "shell/menu_registry.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -114,6 +117,44 @@ TEST_F(ErdeMondFenster, MenuBefehlUndErsterLauf)
     EXPECT_TRUE(d.Button1->isEnabled());
     EXPECT_FALSE(d.Abbrechenbut->isEnabled());
     EXPECT_TRUE(d.Berechnenbut->isEnabled());
+    d.close();
+}
+
+// A run of the window the menu opens, seen from the keep-alive: the commands
+// and the inputs are locked and "Abbrechen" is armed under the busy cursor;
+// afterwards each is as it was and "Weiter Rechnen" is on.
+TEST_F(ErdeMondFenster, LaufSperrtBefehleUndEingaben)
+{
+    RegistriereErdeMond();
+    QWidget haupt;
+    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
+    const auto fenster = OffeneFenster<TErdeMondForm>();
+    ASSERT_EQ(fenster.size(), 1);
+    TErdeMondForm& d = *fenster[0];
+    RadioSetzen(d.Simtyp, 1);  // one day in 1-s steps
+    d.Simdauer->SetValue(1);
+    const auto zustand = [&] {
+        return std::vector<bool>{d.Berechnenbut->isEnabled(), d.Tabellenbut->isEnabled(),
+                                 d.Zieldistanzbutton->isEnabled(), d.StartV->isEnabled(),
+                                 d.Grafiken->isEnabled(),     d.Simtyp->isEnabled(),
+                                 d.Abbrechenbut->isEnabled()};
+    };
+    std::vector<bool> innen;
+    Qt::CursorShape zeiger = Qt::ArrowCursor;
+    SetzeKeepAlive([&] {
+        if (innen.empty()) {
+            innen = zustand();
+            zeiger = d.cursor().shape();
+        }
+        QCoreApplication::processEvents();
+    });
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.BerechnenbutClick());
+    EXPECT_EQ(innen, (std::vector<bool>{false, false, false, false, false, false, true}));
+    EXPECT_EQ(zeiger, Qt::BusyCursor);
+    EXPECT_EQ(zustand(), (std::vector<bool>{true, true, true, true, true, true, false}));
+    EXPECT_TRUE(d.Button1->isEnabled());
+    EXPECT_EQ(d.cursor().shape(), Qt::ArrowCursor);
     d.close();
 }
 

@@ -1,6 +1,7 @@
 // The menu bar of the calculator windows with menus: object names, the
 // commands' shortcuts against the keys of a field, the lock of the commands
-// during a run and Esc as the stop key of the window's run.
+// during a run (MenueLauf, and the run scope over a whole bar) and Esc as the
+// stop key of the window's run.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -48,13 +49,7 @@ public:
         option = Menueoption(datei, "Option1", QStringLiteral("Option"));
         halt = Leistenbefehl(leiste, "Abbrechen1", QStringLiteral("Abbrechen"), [this] { ++gestoppt; });
     }
-    bool lauf(const std::function<void()>& schleife)
-    {
-        return LaufMitSperre(this, [](bool) {}, [&] {
-            const TBefehlssperre sperre(leiste, halt, {}, true);
-            schleife();
-        });
-    }
+    bool lauf(const std::function<void()>& schleife) { return Lauf(MenueLauf(leiste, halt), schleife); }
     TZahlenEdit* feld;
     QMenuBar* leiste;
     QAction *rechnen, *leer, *beenden, *option, *halt;
@@ -165,7 +160,7 @@ TEST_F(MenueleisteKit, GanzeSperreSchliesstMenuesBeendenUndWidgetsEin)
     aus.setEnabled(false);
     QAction* datei = f.leiste->actions().front();
     {
-        const TBefehlssperre sperre(f.leiste, f.halt, {&an, &aus});
+        const TLaufrahmen sperre(&f, {.sperren = {&an, &aus}, .leisten = {f.leiste}, .halt = {f.halt}});
         EXPECT_FALSE(datei->isEnabled());
         EXPECT_FALSE(f.beenden->isEnabled());
         EXPECT_FALSE(f.rechnen->isEnabled());
