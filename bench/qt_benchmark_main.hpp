@@ -1,7 +1,8 @@
 #pragma once
 // The main of a Qt benchmark program: HOME and the XDG folders at a
 // temporary folder (as the tests do), the offscreen platform unless another
-// one is set, one QApplication; `vorher` runs before the benchmarks.
+// one is set, one QApplication; `vorher` runs before the benchmarks,
+// `nachher` after them while the application still exists.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,8 @@
 
 #include "common/test_env.hpp"
 
-inline int QtBenchmarkMain(int argc, char** argv, const std::function<void()>& vorher = {})
+inline int QtBenchmarkMain(int argc, char** argv, const std::function<void()>& vorher = {},
+                           const std::function<void()>& nachher = {})
 {
     testenv::isolate_home();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -24,5 +26,7 @@ inline int QtBenchmarkMain(int argc, char** argv, const std::function<void()>& v
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (nachher)
+        nachher();
     return 0;
 }
