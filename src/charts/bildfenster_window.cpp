@@ -8,10 +8,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
+#include <QShowEvent>
 
 #include "charts/grafik_render_qt.hpp"
 #include "charts/grenzen_dialog.hpp"
@@ -22,8 +21,6 @@ QPointer<Tshowimageform> ShowImageForm;
 namespace {
 // Offset of a plot window from the one shown before it, pixels.
 constexpr int kVersatz = 30;
-// How long a new plot window waits for its frame, ms.
-constexpr int kRahmenWarten = 300;
 }  // namespace
 
 Tshowimageform::Tshowimageform(QWidget* parent) : QMainWindow(parent)
@@ -89,18 +86,50 @@ void Tshowimageform::BildSetzen(const QImage& bild)
     anzeigen(true);
 }
 
+QSize Tshowimageform::bildrand() const
+{
+    const int rahmen = 2 * scroll_->frameWidth();
+    return QSize(rahmen, rahmen + menuBar()->sizeHint().height());
+}
+
 void Tshowimageform::anzeigen(bool groesse_anpassen)
 {
     image1_->setPixmap(QPixmap::fromImage(bild_));
     image1_->resize(bild_.size());
     if (!groesse_anpassen) return;
-    // client area = picture size, kept on the screen
-    QSize s = bild_.size() + QSize(2 * scroll_->frameWidth(), 2 * scroll_->frameWidth());
-    if (const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QSize frei = sc->availableSize() - QSize(40, 80 + menuBar()->sizeHint().height());
-        s = s.boundedTo(frei);
+    // client area = picture size; a picture that does not fit the screen's
+    // free area, frame included, is drawn for the window that does: as
+    // large as the picture where it fits, as the free area where not
+    const QSize rand = bildrand();
+    const QSize frei = FreieClientgroesse(this);
+    QSize s = bild_.size() + rand;
+    if (hat_grafik_ && (s.width() > frei.width() || s.height() > frei.height())) {
+        zeichnen_fuer(s.boundedTo(frei) - rand);
+        s = bild_.size() + rand;
     }
-    resize(s.width(), s.height() + menuBar()->sizeHint().height());
+    resize(s.boundedTo(frei));
+}
+
+void Tshowimageform::zeichnen_fuer(const QSize& flaeche)
+{
+    xygrafik::neu_zeichnen(grafik_, flaeche.width(), flaeche.height());
+    bild_ = GrafikBildRendern(grafik_.bild);
+    anzeigen(false);
+}
+
+void Tshowimageform::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!e->spontaneous())
+        BeimOeffnenAufDenBildschirm(this, [this] { einpassen(); });
+}
+
+void Tshowimageform::einpassen()
+{
+    if (!hat_grafik_) return;
+    const QSize flaeche = scroll_->contentsRect().size();
+    if (bild_.width() <= flaeche.width() && bild_.height() <= flaeche.height()) return;
+    zeichnen_fuer(flaeche);
 }
 
 bool Tshowimageform::BildSpeichern(const QString& pfad, QString* fehler) const
@@ -208,9 +237,8 @@ Tshowimageform* BildfensterGezeichnetNeu(QWidget* besitzer)
     // before while that one is open.
     if (vorher && vorher->isVisible())
         f->move(vorher->pos() + QPoint(kVersatz, kVersatz));
+    // Once framed, the window is kept on the screen's free area (showEvent).
     f->show();
-    // Once framed, the window is kept on the screen's free area.
-    QTimer::singleShot(kRahmenWarten, f, [f] { AufDenBildschirm(f); });
     return f;
 }
 

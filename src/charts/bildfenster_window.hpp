@@ -20,7 +20,11 @@ public:
     explicit Tshowimageform(QWidget* parent = nullptr);
 
     // Takes a copy of the chart (drawn already) and shows its picture; the
-    // client area takes the picture's size (at most the screen's).
+    // client area takes the picture's size. A picture larger than the
+    // screen's free area is drawn anew for the largest window that fits
+    // there (as "Neu zeichnen" does), and again once the window is framed
+    // and kept on the screen if it still does not fit: the window opens
+    // without scroll bars, its legend whole.
     void BildSetzen(const XYGrafik& grafik);
     // Shows a ready picture that has no chart behind it (redraw commands
     // then do nothing).
@@ -59,8 +63,18 @@ public slots:
     // The limits command without its dialog.
     void GrenzenSetzen(double xmin, double xmax, double ymin, double ymax);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void anzeigen(bool groesse_anpassen);
+    // What the window needs around the picture: menu bar and scroll frame.
+    QSize bildrand() const;
+    // Draws the chart for a picture area of `flaeche` and shows it.
+    void zeichnen_fuer(const QSize& flaeche);
+    // After the window went onto the screen: a picture larger than the
+    // scroll area is drawn for it.
+    void einpassen();
 
     XYGrafik grafik_;
     bool hat_grafik_ = false;

@@ -333,19 +333,6 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
     lw.schrift_.fett = false;
     lw.schrift_.hoehe = h;
 
-    // axis titles
-    lw.schrift_.kursiv = true;
-    lw.schrift_farbe_ = 0x800000;
-    {
-        const GrafikTextmass m = lw.mass(g.x_titel);
-        lw.text(pixel_x(g, g.xmax) - m.breite, pixel_y(g, g.ymin) - m.hoehe, g.x_titel);
-        lw.drehung_ = 90;
-        lw.text(0, pixel_y(g, g.ymin), g.y_titel);
-        lw.drehung_ = 0;
-    }
-    lw.schrift_.kursiv = false;
-    lw.schrift_farbe_ = 0;
-
     // grid
     if (g.gitter) {
         g.stift_breite = 1;
@@ -380,6 +367,24 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
             xygrafik::linie(g, pts[k].Farbe, StiftDurchgezogen, pts[k].X, pts[k].Y, pts[k + 1].X,
                             pts[k + 1].Y);
     }
+
+    // Axis titles, in their places but over the grid and the curves: the
+    // X-axis title stands inside the plot area, where a curve may run, on a
+    // patch of the background two pixels wider than its text.
+    lw.schrift_.kursiv = true;
+    lw.schrift_farbe_ = 0x800000;
+    if (!g.x_titel.empty()) {
+        const GrafikTextmass m = lw.mass(g.x_titel);
+        const int x = pixel_x(g, g.xmax) - m.breite;
+        const int y = pixel_y(g, g.ymin) - m.hoehe;
+        befehl_fuellen(g, x - 2, y - 2, x + m.breite + 1, y + m.hoehe - 1, g.hintergrund);
+        lw.text(x, y, g.x_titel);
+    }
+    lw.drehung_ = 90;
+    lw.text(0, pixel_y(g, g.ymin), g.y_titel);
+    lw.drehung_ = 0;
+    lw.schrift_.kursiv = false;
+    lw.schrift_farbe_ = 0;
 }
 
 void legende_rechts(XYGrafik& g, Leinwand& lw)
@@ -396,6 +401,15 @@ void legende_rechts(XYGrafik& g, Leinwand& lw)
     const int alt = g.bild.breite;
     befehl_groesse(g, alt + L, g.bild.hoehe);
     befehl_fuellen(g, alt, 0, alt + L - 1, g.bild.hoehe - 1, g.hintergrund);
+    // A legend longer than the picture is high (many series on a flat
+    // chart) makes the picture taller: no entry is cut off.
+    const auto eintraege = std::count_if(g.legenden.begin(), g.legenden.end(), [](const std::string& t) { return !t.empty(); });
+    const int hoehe = 10 + static_cast<int>(eintraege) * P;
+    if (hoehe > g.bild.hoehe) {
+        const int alt_h = g.bild.hoehe;
+        befehl_groesse(g, g.bild.breite, hoehe);
+        befehl_fuellen(g, 0, alt_h, g.bild.breite - 1, hoehe - 1, g.hintergrund);
+    }
     const int spalte = g.bild.breite - L - 10;
     int zeile = 10;
     for (std::size_t s = 0; s < g.legenden.size(); ++s) {
@@ -447,25 +461,41 @@ void legende_unten(XYGrafik& g, Leinwand& lw)
     lw.schrift_.fett = false;
 }
 
-// Legend below the plot in one row (drawings with the aspect mode).
+// Legend below the plot in one row (drawings with the aspect mode). An
+// entry that would run past the picture's right edge starts a further row
+// 25 pixels lower, so no entry is cut off.
 void legende_unten_einzeilig(XYGrafik& g, Leinwand& lw)
 {
-    const int alt = g.bild.hoehe;
-    befehl_groesse(g, g.bild.breite, alt + 50);
-    befehl_fuellen(g, 0, alt, g.bild.breite - 1, alt + 49, g.hintergrund);
     lw.schrift_.fett = true;
-    g.stift_breite = 3;
-    int spalte = 10;
-    const int zeile = g.bild.hoehe - 40;
+    // the column and row of each entry
+    struct Platz {
+        std::size_t serie;
+        int spalte, zeile;
+    };
+    std::vector<Platz> plaetze;
+    int spalte = 10, zeile = 0;
     for (std::size_t s = 0; s < g.legenden.size(); ++s) {
         if (g.legenden[s].empty()) continue;
-        g.stift_farbe = g.farben[s];
+        const int breite = lw.mass(g.legenden[s]).breite;
+        if (spalte > 10 && spalte + 20 + breite > g.bild.breite - 10) {
+            spalte = 10;
+            ++zeile;
+        }
+        plaetze.push_back({s, spalte, zeile});
+        spalte += 20 + breite + 20;
+    }
+    const int alt = g.bild.hoehe;
+    const int neu = alt + 50 + 25 * zeile;
+    befehl_groesse(g, g.bild.breite, neu);
+    befehl_fuellen(g, 0, alt, g.bild.breite - 1, neu - 1, g.hintergrund);
+    g.stift_breite = 3;
+    for (const Platz& p : plaetze) {
+        const int y = alt + 10 + 25 * p.zeile;
+        g.stift_farbe = g.farben[p.serie];
         g.stift_breite = 5;
         g.stift_stil = StiftDurchgezogen;
-        lw.linie_px(spalte, zeile + 10, spalte + 30, zeile + 10);
-        spalte += 20;
-        lw.text(spalte, zeile, g.legenden[s]);
-        spalte += lw.mass(g.legenden[s]).breite + 20;
+        lw.linie_px(p.spalte, y + 10, p.spalte + 30, y + 10);
+        lw.text(p.spalte + 20, y, g.legenden[p.serie]);
     }
     lw.schrift_.fett = false;
 }
@@ -539,6 +569,7 @@ void reset(XYGrafik& g)
     g.farben.clear();
     g.legenden.clear();
     g.kreise.clear();
+    g.striche.clear();
     g.bild.befehle.clear();
     g.bild.texte.clear();
     g.bild.breite = std::clamp(g.W, 0, 32767);
@@ -594,10 +625,15 @@ void linie(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, do
     befehl_linie(g, pixel_x(g, x1), pixel_y(g, y1), pixel_x(g, x2), pixel_y(g, y2));
 }
 
-void zeichnen(XYGrafik& g)
+namespace {
+void zeichnen_aspekt_bild(XYGrafik& g);
+
+// A drawing of the chart's content (the segments drawn onto an earlier
+// drawing are not part of it).
+void zeichnen_bild(XYGrafik& g)
 {
     if (g.aspekt != 0) {
-        zeichnen_aspekt(g);
+        zeichnen_aspekt_bild(g);
         return;
     }
     if (!vorbereiten(g)) return;
@@ -617,10 +653,10 @@ void zeichnen(XYGrafik& g)
         legende_rechts(g, lw);
 }
 
-void zeichnen_aspekt(XYGrafik& g)
+void zeichnen_aspekt_bild(XYGrafik& g)
 {
     if (g.aspekt == 0) {
-        zeichnen(g);
+        zeichnen_bild(g);
         return;
     }
     if (!vorbereiten(g)) return;
@@ -650,6 +686,25 @@ void zeichnen_aspekt(XYGrafik& g)
     else
         legende_rechts(g, lw);
 }
+}  // namespace
+
+void strich(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, double y2)
+{
+    linie(g, farbe, stil, x1, y1, x2, y2);
+    g.striche.push_back({g.stift_farbe, g.stift_breite, stil, x1, y1, x2, y2});
+}
+
+void zeichnen(XYGrafik& g)
+{
+    g.striche.clear();
+    zeichnen_bild(g);
+}
+
+void zeichnen_aspekt(XYGrafik& g)
+{
+    g.striche.clear();
+    zeichnen_aspekt_bild(g);
+}
 
 int legende_rechts_breite(const XYGrafik& g)
 {
@@ -664,27 +719,37 @@ int legende_rechts_breite(const XYGrafik& g)
 
 void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe)
 {
+    int w, h;
     if (g.legende_unten) {
-        g.W = std::max(0, clientbreite);
-        g.H = std::max(0, clienthoehe - 50);
+        w = std::max(0, clientbreite);
+        h = std::max(0, clienthoehe - 50);
     } else {
-        g.W = std::max(0, clientbreite - legende_rechts_breite(g));
-        g.H = std::max(0, clienthoehe);
+        w = std::max(0, clientbreite - legende_rechts_breite(g));
+        h = std::max(0, clienthoehe);
     }
-    befehl_groesse(g, g.W, g.H);
-    if (g.feste_grenzen) set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
-    const int w0 = g.W, h0 = g.H;
-    zeichnen_aspekt(g);
-    // The last X label (and the legend column) reach beyond W: narrow the
-    // chart by that much and draw it once more, so the picture fits the
-    // window instead of hiding the legend behind a scroll bar.
-    const int zuviel = g.bild.breite - clientbreite;
-    if (zuviel > 0 && w0 - zuviel > 50) {
-        g.W = w0 - zuviel;
-        g.H = h0;
+    // The last X label, the legend column and rows of a legend below reach
+    // beyond W x H: the chart is narrowed and flattened by what they add
+    // and drawn once more, so the picture fits the window instead of hiding
+    // the legend behind a scroll bar.
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        g.W = w;
+        g.H = h;
         befehl_groesse(g, g.W, g.H);
-        set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
-        zeichnen_aspekt(g);
+        if (g.feste_grenzen) set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
+        zeichnen_aspekt_bild(g);
+        const int zu_breit = g.bild.breite - clientbreite;
+        const int zu_hoch = g.bild.hoehe - clienthoehe;
+        if (zu_breit <= 0 && zu_hoch <= 0) break;
+        const int w_neu = w - std::max(0, zu_breit);
+        const int h_neu = h - std::max(0, zu_hoch);
+        if (w_neu - g.links - 25 <= 50 || h_neu - 50 <= 50) break;
+        w = w_neu;
+        h = h_neu;
+    }
+    for (const GrafikStrich& s : g.striche) {
+        g.stift_farbe = s.farbe;
+        g.stift_breite = s.breite;
+        linie(g, s.farbe, s.stil, s.x1, s.y1, s.x2, s.y2);
     }
 }
 
@@ -797,7 +862,7 @@ int GrafikAnzahlSerien() { return static_cast<int>(GrafikAktuell().serien.size()
 
 void GrafikLinie(int farbe, int stil, double x1, double y1, double x2, double y2)
 {
-    xygrafik::linie(GrafikAktuell(), farbe, stil, x1, y1, x2, y2);
+    xygrafik::strich(GrafikAktuell(), farbe, stil, x1, y1, x2, y2);
 }
 
 void GrafikZeichnen() { xygrafik::zeichnen(GrafikAktuell()); }

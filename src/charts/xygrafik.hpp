@@ -81,6 +81,16 @@ struct GrafikBild {
     std::vector<GrafikText> texte;
 };
 
+// A segment drawn onto a finished drawing (GrafikLinie after the drawing:
+// the disc of a planet), in data coordinates with the pen it was drawn
+// with, so that a redraw for another window size draws it again.
+struct GrafikStrich {
+    int farbe = 0;
+    int breite = 1;
+    int stil = StiftDurchgezogen;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // One chart with its options and its picture.
 struct XYGrafik {
     // content (cleared by GrafikReset)
@@ -88,6 +98,9 @@ struct XYGrafik {
     std::vector<int> farben;
     std::vector<std::string> legenden;
     std::vector<Kreisrecord> kreise;
+    // what GrafikLinie drew onto the last drawing (a new drawing starts
+    // without; a redraw for a window size draws it again)
+    std::vector<GrafikStrich> striche;
 
     // size and ranges
     int W = 0, H = 0;
@@ -168,7 +181,8 @@ void GrafikGetGrenzen(double& xmin, double& xmax, double& ymin, double& ymax);
 void GrafikAutoGrenzen();
 int GrafikAnzahlSerien();
 // One segment in data coordinates on the drawn picture; nothing when an end
-// lies outside the ranges. Colour 0 keeps the pen's colour.
+// lies outside the ranges. Colour 0 keeps the pen's colour. The segment
+// belongs to this drawing: GrafikNeuZeichnen draws it again.
 void GrafikLinie(int farbe, int stil, double x1, double y1, double x2, double y2);
 void GrafikZeichnen();
 void GrafikZeichnenAspekt();
@@ -199,8 +213,14 @@ void reset(XYGrafik& g);
 void set_groesse(XYGrafik& g, int breite, int hoehe, int serienbreite, int achsenbreite, bool gitter);
 void set_grenzen(XYGrafik& g, double xmin, double xmax, double ymin, double ymax);
 void linie(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, double y2);
+// GrafikLinie on a chart value: the segment, kept with the drawing.
+void strich(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, double y2);
 void zeichnen(XYGrafik& g);
 void zeichnen_aspekt(XYGrafik& g);
+// Draws the chart for a client area of clientbreite x clienthoehe with its
+// ranges and again the segments drawn onto it: the picture, legend and last
+// X label included, fits that area (as far as a plot area of 50 pixels is
+// left).
 void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe);
 // Width of the legend column to the right: longest legend text + 20.
 int legende_rechts_breite(const XYGrafik& g);

@@ -319,7 +319,10 @@ bool SaveFormPosition(QWidget* form, QString* fehler)
     const QString name = FormName(form);
     if (name.isEmpty())
         return false;
-    const FormPosition p{form->x(), form->y(), form->width(), form->height()};
+    // The frame's corner (the window's own frame once framed) and the
+    // client area's size.
+    const QPoint ecke = form->frameGeometry().topLeft();
+    const FormPosition p{ecke.x(), ecke.y(), form->width(), form->height()};
     const platform::SaveResult r = PositionSpeichern(IniDateiPfad(), s(name), p);
     if (!r.ok && fehler)
         *fehler = QText(r.error);
@@ -346,11 +349,13 @@ bool LoadFormPosition(QWidget* form)
         GespeichertePosition(ini, sektion, {form->x(), form->y(), design.width(), design.height()});
     const QSize bild = screen->geometry().size();
     const FormPosition p = PositionBegrenzen(gespeichert, design.width(), design.height(), bild.width(), bild.height());
-    form->resize(p.Width, p.Height);
+    // Left and Top are the frame's corner, as SaveFormPosition stores them.
     // Without a stored place the window manager places the window.
     const bool platz = ini.ValueExists(sektion, "Left") || ini.ValueExists(sektion, "Top");
     if (platz)
-        form->move(p.Left, p.Top);
+        RahmenPlatzieren(form, QPoint(p.Left, p.Top), QSize(p.Width, p.Height));
+    else
+        form->resize(p.Width, p.Height);
     return platz || ini.ValueExists(sektion, "Width") || ini.ValueExists(sektion, "Height");
 }
 

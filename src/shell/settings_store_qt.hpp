@@ -60,7 +60,9 @@ QString IniDateiPfadQt();
 // Top: frame) into the section of its full name in the settings file. A failed
 // write returns false with the German error text in `fehler`.
 bool SaveFormPosition(QWidget* form, QString* fehler = nullptr);
-// Restores size and position from the settings file, kept on the screen.
+// Restores size and position from the settings file, kept on the screen:
+// the frame's corner goes back where it was stored (RahmenPlatzieren), so a
+// window reopened again and again stays in its place.
 // False when the file holds no size or position of the window (a first
 // start): it then keeps its design size.
 bool LoadFormPosition(QWidget* form);

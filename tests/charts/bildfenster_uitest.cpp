@@ -5,6 +5,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QSpinBox>
 
 #include "charts/bildfenster_window.hpp"
@@ -218,4 +222,39 @@ TEST(Grafikeinstellungen, JederSchluesselSeinSchalter)
     GrafikauswahlZuruecksetzen();
 }
 
+}  // namespace
+
+namespace {
+// A chart larger than the screen's free area (the offscreen screen is
+// 800 x 600) opens in a window that fits the area, frame included, with the
+// picture drawn for it: no scroll bars, the legend column inside.
+TEST_F(BildfensterTest, GrosseGrafikPasstAufDenBildschirm)
+{
+    diagramm("Gross", 0x0000FF);
+    GrafikSetGroesse(1000, 700, 2, 1, true);
+    Tshowimageform* f = BildfensterNeu(false);
+    ASSERT_TRUE(f->isVisible());
+    QTest::qWait(400);
+    const QRect frei = f->screen()->availableGeometry();
+    EXPECT_TRUE(frei.contains(f->frameGeometry())) << f->frameGeometry().width() << "x" << f->frameGeometry().height();
+    auto* scroll = f->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    const QSize flaeche = scroll->viewport()->size();
+    EXPECT_LE(f->Bild().width(), flaeche.width());
+    EXPECT_LE(f->Bild().height(), flaeche.height());
+    // drawn for the window, not merely cut: the legend lies in the picture
+    const XYGrafik& g = f->Grafik();
+    EXPECT_LT(g.W, 1000);
+    EXPECT_EQ(g.bild.breite, f->Bild().width());
+    bool legende = false;
+    for (const auto& b : g.bild.befehle)
+        if (b.art == GrafikBefehl::Art::Text && g.bild.texte[b.text].text == "Parabel") {
+            legende = true;
+            EXPECT_LT(b.x1, g.bild.breite);
+            EXPECT_GT(b.x1, g.W);
+        }
+    EXPECT_TRUE(legende);
+}
 }  // namespace

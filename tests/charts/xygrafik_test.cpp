@@ -2,6 +2,7 @@
 // aspect, skipped non-finite points, legends and the picture's commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -633,3 +634,119 @@ TEST_F(XYGrafikTest, FlacheGrafikBeschriftetNurJedeNteEbene)
 }
 
 }  // namespace
+
+namespace {
+
+// The text commands of the current picture whose text starts with `anfang`.
+std::vector<GrafikBefehl> texte_mit(const std::string& anfang)
+{
+    std::vector<GrafikBefehl> r;
+    const auto& g = GrafikAktuell();
+    for (const auto& b : g.bild.befehle)
+        if (b.art == GrafikBefehl::Art::Text && g.bild.texte[b.text].text.rfind(anfang, 0) == 0) r.push_back(b);
+    return r;
+}
+
+// Every legend text lies whole inside the picture (10 px per character,
+// 20 px high with the fixed metrics).
+void legende_ganz_im_bild(int anzahl)
+{
+    const auto& g = GrafikAktuell();
+    const auto legenden = texte_mit("Legende");
+    ASSERT_EQ(legenden.size(), static_cast<std::size_t>(anzahl));
+    for (const auto& b : legenden) {
+        const int breite = static_cast<int>(g.bild.texte[b.text].text.size()) * 10;
+        EXPECT_GE(b.x1, 0);
+        EXPECT_LE(b.x1 + breite, g.bild.breite) << g.bild.texte[b.text].text;
+        EXPECT_LE(b.y1 + 20, g.bild.hoehe) << g.bild.texte[b.text].text;
+    }
+}
+
+}  // namespace
+
+// A curve that runs through the X-axis title's place (lower right of the
+// plot area) does not hide it: the title keeps its place and is drawn after
+// the curves, on a background patch that covers its text.
+TEST_F(XYGrafikTest, AchsentitelUeberDerKurveAufHintergrund)
+{
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetTitel("T", "Umläufe [n]", "y");
+    GrafikSetGrenzen(0, 100, 0, 100);
+    GrafikAddSerie(serie({{0, 100}, {100, 0}}), 0xFF, "Bahn");
+    GrafikZeichnen();
+    const auto& g = GrafikAktuell();
+    const auto& bf = g.bild.befehle;
+    std::size_t titel = bf.size(), letzte_linie = 0;
+    for (std::size_t i = 0; i < bf.size(); ++i) {
+        // the diagonal curve, not the legend's level sample line
+        if (bf[i].art == GrafikBefehl::Art::Linie && bf[i].farbe == 0xFF && bf[i].y1 != bf[i].y2) letzte_linie = i;
+        if (bf[i].art == GrafikBefehl::Art::Text && g.bild.texte[bf[i].text].text == "Umläufe [n]") titel = i;
+    }
+    ASSERT_LT(titel, bf.size());
+    EXPECT_GT(titel, letzte_linie);
+    // Place as before: right-aligned at the plot area's right edge (x 775),
+    // one text height above its bottom (y 575).
+    const GrafikBefehl& t = bf[titel];
+    const int breite = static_cast<int>(g.bild.texte[t.text].text.size()) * 10;
+    EXPECT_EQ(t.x1, 775 - breite);
+    EXPECT_EQ(t.y1, 575 - 20);
+    bool flecken = false;
+    for (std::size_t i = letzte_linie; i < titel; ++i)
+        if (bf[i].art == GrafikBefehl::Art::Fuellen && bf[i].farbe == g.hintergrund && bf[i].x1 <= t.x1 &&
+            bf[i].y1 <= t.y1 && bf[i].x2 >= t.x1 + breite - 1 && bf[i].y2 >= t.y1 + 20 - 1)
+            flecken = true;
+    EXPECT_TRUE(flecken);
+}
+
+// Legends are never cut: a right legend longer than a flat chart is high
+// makes the picture taller; the one-row legend of the aspect mode starts a
+// further row where an entry would run past the right edge.
+TEST_F(XYGrafikTest, LegendenWerdenNichtAbgeschnitten)
+{
+    GrafikSetGroesse(400, 100, 1, 1, false);
+    GrafikSetGrenzen(0, 100, 0, 100);
+    for (int i = 0; i < 8; ++i) GrafikAddSerie(serie({{0, double(i)}, {100, double(i)}}), 0x10 + i, "Legende " + std::to_string(i));
+    GrafikZeichnen();
+    legende_ganz_im_bild(8);
+    // 8 entries of 24 px from row 10: the picture is 10 + 8 * 24 = 202 high
+    EXPECT_EQ(GrafikAktuell().bild.hoehe, 202);
+
+    GrafikReset();
+    GrafikSetGroesse(400, 400, 1, 1, false);
+    GrafikSetAspekt(1);
+    GrafikSetLegendeUnten(true);
+    GrafikSetGrenzen(0, 100, 0, 100);
+    for (int i = 0; i < 5; ++i)
+        GrafikAddSerie(serie({{0, double(i)}, {100, double(i)}}), 0x10 + i, "Legende mit langem Text " + std::to_string(i));
+    GrafikZeichnenAspekt();
+    legende_ganz_im_bild(5);
+}
+
+// A redraw for a window size fits the picture into it, also where the
+// legend below needs more rows in a narrower window, and draws again the
+// segments drawn onto the chart after it was drawn (a planet's disc).
+TEST_F(XYGrafikTest, NeuZeichnenMitMehrzeiligerLegendeUndNachgezeichnetenLinien)
+{
+    GrafikSetGroesse(800, 600, 1, 1, false);
+    GrafikSetAspekt(1);
+    GrafikSetLegendeUnten(true);
+    GrafikSetGrenzen(0, 100, 0, 100);
+    for (int i = 0; i < 4; ++i)
+        GrafikAddSerie(serie({{0, double(i)}, {100, double(i)}}), 0x10 + i, "Legende Nummer " + std::to_string(i));
+    GrafikZeichnenAspekt();
+    GrafikLinie(0xABCDEF, StiftDurchgezogen, 10, 10, 90, 90);
+    GrafikNeuZeichnen(400, 350);
+    const auto& g = GrafikAktuell();
+    EXPECT_LE(g.bild.breite, 400);
+    EXPECT_LE(g.bild.hoehe, 350);
+    legende_ganz_im_bild(4);
+    EXPECT_EQ(std::count_if(g.bild.befehle.begin(), g.bild.befehle.end(),
+                            [](const GrafikBefehl& b) { return b.art == GrafikBefehl::Art::Linie && b.farbe == 0xABCDEF; }),
+              1);
+    // a new drawing starts without them
+    GrafikZeichnenAspekt();
+    GrafikNeuZeichnen(400, 350);
+    EXPECT_EQ(std::count_if(g.bild.befehle.begin(), g.bild.befehle.end(),
+                            [](const GrafikBefehl& b) { return b.art == GrafikBefehl::Art::Linie && b.farbe == 0xABCDEF; }),
+              0);
+}

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
@@ -384,6 +385,37 @@ TEST_F(SettingsStoreUi, FormPositionKeptOnScreen)
     EXPECT_FALSE(SaveFormPosition(&w, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     fs::remove(pfad);
+}
+
+// Left and Top are the frame's corner, stored and restored as such. A
+// window restores its place once it exists on the screen but before the
+// window manager has framed it (a dialog in its show event); it still goes
+// back where its frame stood, however often it is opened again.
+TEST_F(SettingsStoreUi, FormPositionIsTheFrameCorner)
+{
+    QWidget haupt;
+    haupt.show();
+    const QPoint platz(100, 80);
+    for (int i = 0; i <= 5; ++i) {
+        QWidget w;
+        w.setObjectName(QStringLiteral("Positionsfenster"));
+        w.resize(300, 200);
+        if (i == 0) {
+            w.move(platz);
+        } else {
+            w.winId();  // created, not shown, not framed
+            ASSERT_TRUE(LoadFormPosition(&w));
+        }
+        w.show();
+        QTest::qWait(50);
+        EXPECT_EQ(w.frameGeometry().topLeft(), platz) << i;
+        EXPECT_EQ(w.size(), QSize(300, 200)) << i;
+        ASSERT_TRUE(SaveFormPosition(&w));
+        TIniDatei ini(pfad);
+        EXPECT_EQ(ini.ReadInteger("Positionsfenster", "Left", -1), platz.x()) << i;
+        EXPECT_EQ(ini.ReadInteger("Positionsfenster", "Top", -1), platz.y()) << i;
+        EXPECT_EQ(ini.ReadInteger("Positionsfenster", "Width", -1), 300) << i;
+    }
 }
 
 namespace zorbel_test {

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -24,6 +25,9 @@
 #include <QSpacerItem>
 #include <QTimer>
 #include <QEvent>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -309,20 +313,127 @@ QMargins rahmen_schaetzen(const QWidget* fenster)
     const QMargins eigen = rahmen_von(fenster);
     if (!eigen.isNull())
         return eigen;
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w != fenster && w->isVisible()) {
-            const QMargins m = rahmen_von(w);
-            if (!m.isNull())
-                return m;
-        }
-    return {};
+    // Window managers frame windows of one kind alike: a framed window of
+    // the same kind first (the main window for a calculator), else any.
+    QMargins anderer;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == fenster || !w->isVisible())
+            continue;
+        const QMargins m = rahmen_von(w);
+        if (m.isNull())
+            continue;
+        if (w->windowType() == fenster->windowType())
+            return m;
+        if (anderer.isNull())
+            anderer = m;
+    }
+    return anderer;
 }
-}  // namespace
 
-namespace {
-// The window manager frames a shown window after a short while; the frame
-// is needed to keep its edges on the screen.
+// The frame corner RahmenPlatzieren wants for a window not framed yet, and
+// the client corner it set for it: the frame goes to the corner once it is
+// known, while the client area is still where it was put.
+constexpr const char* kRahmenecke = "zorbelRahmenecke";
+constexpr const char* kInnenecke = "zorbelInnenecke";
+
+void ecke_vergessen(QWidget* fenster)
+{
+    fenster->setProperty(kRahmenecke, QVariant());
+    fenster->setProperty(kInnenecke, QVariant());
+}
+
+// Within this time after a window was shown, the window manager frames and
+// places it; a frame not known after kRahmenWartenMs is estimated.
 constexpr int kRahmenWartenMs = 300;
+constexpr int kOeffnenMs = 2000;
+constexpr int kTaktMs = 50;
+
+// Watches a window being opened (see BeimOeffnenAufDenBildschirm); removes
+// itself after kOeffnenMs.
+class Oeffnungswache : public QObject
+{
+public:
+    explicit Oeffnungswache(QWidget* fenster) : QObject(fenster), fenster_(fenster)
+    {
+        uhr_.start();
+        fenster->installEventFilter(this);
+        auto* takt = new QTimer(this);
+        takt->setInterval(kTaktMs);
+        connect(takt, &QTimer::timeout, this, [this] { takt_(); });
+        takt->start();
+    }
+    void danach(std::function<void()> d)
+    {
+        if (d)
+            danach_.push_back(std::move(d));
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The window manager placed or resized the window (late, or after
+        // the program had put it somewhere): once more onto the screen,
+        // after this event has been handled.
+        if (o == fenster_ && angewandt_ && e->spontaneous() &&
+            (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+            QTimer::singleShot(0, this, [this] { anwenden(); });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void takt_()
+    {
+        const bool gerahmt = !rahmen_von(fenster_).isNull();
+        if (!angewandt_ ? gerahmt || uhr_.elapsed() >= kRahmenWartenMs : gerahmt && !gerahmt_angewandt_)
+            anwenden();
+        if (uhr_.elapsed() >= kOeffnenMs) {
+            ecke_vergessen(fenster_);
+            deleteLater();
+        }
+    }
+
+    void anwenden()
+    {
+        if (!fenster_->isVisible() || fenster_->isMaximized() || fenster_->isMinimized() || fenster_->isFullScreen())
+            return;
+        angewandt_ = true;
+        if (!rahmen_von(fenster_).isNull()) {
+            gerahmt_angewandt_ = true;
+            const QVariant ecke = fenster_->property(kRahmenecke);
+            const QVariant innen = fenster_->property(kInnenecke);
+            ecke_vergessen(fenster_);
+            // The frame is known now: where it was estimated wrongly, the
+            // window goes where its frame was to be.
+            if (ecke.isValid() && innen.isValid() && fenster_->geometry().topLeft() == innen.toPoint() &&
+                fenster_->frameGeometry().topLeft() != ecke.toPoint())
+                fenster_->move(ecke.toPoint());
+        }
+        AufDenBildschirm(fenster_);
+        const std::vector<std::function<void()>> schritte = danach_;
+        for (const auto& d : schritte)
+            d();
+    }
+
+    QWidget* fenster_;
+    QElapsedTimer uhr_;
+    bool angewandt_ = false;
+    bool gerahmt_angewandt_ = false;
+    std::vector<std::function<void()>> danach_;
+};
+
+// A window that is hidden and shown again (a kept calculator, the chart
+// window) comes back where it was closed: Qt hands a window's place to the
+// window manager only once the program has set one, else the window
+// manager places it anew, and a dialog without a place of its own is
+// centred again each time it is shown.
+void platz_behalten(QWidget* w)
+{
+    if (w->isMinimized() || w->isMaximized() || w->isFullScreen())
+        return;
+    if (QWindow* h = w->windowHandle())
+        h->setGeometry(h->geometry());
+    w->setAttribute(Qt::WA_Moved);
+}
 
 class Bildschirmwaechter : public QObject
 {
@@ -332,16 +443,15 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && o->isWidgetType()) {
+        const bool zeigen = e->type() == QEvent::Show, verbergen = e->type() == QEvent::Hide;
+        if ((zeigen || verbergen) && !e->spontaneous() && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
             const Qt::WindowType art = w->windowType();
-            if (w->isWindow() && (art == Qt::Window || art == Qt::Dialog)) {
-                QPointer<QWidget> fenster(w);
-                QTimer::singleShot(kRahmenWartenMs, w, [fenster] {
-                    if (fenster && fenster->isVisible() && !fenster->isMaximized() && !fenster->isMinimized() &&
-                        !fenster->isFullScreen())
-                        AufDenBildschirm(fenster);
-                });
+            if (w->isWindow() && (art == Qt::Window || art == Qt::Dialog || art == Qt::Tool)) {
+                if (zeigen)
+                    BeimOeffnenAufDenBildschirm(w);
+                else
+                    platz_behalten(w);
             }
         }
         return QObject::eventFilter(o, e);
@@ -356,6 +466,56 @@ void AlleFensterAufDemBildschirm()
         return;
     waechter = new Bildschirmwaechter(qApp);
     qApp->installEventFilter(waechter);
+}
+
+QMargins Fensterrahmen(const QWidget* fenster) { return fenster ? rahmen_schaetzen(fenster) : QMargins(); }
+
+QSize FreieClientgroesse(const QWidget* fenster)
+{
+    const QScreen* bildschirm = fenster && fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QMargins m = Fensterrahmen(fenster);
+    const QSize frei = bildschirm->availableGeometry().size();
+    return QSize(std::max(1, frei.width() - m.left() - m.right()), std::max(1, frei.height() - m.top() - m.bottom()));
+}
+
+void RahmenPlatzieren(QWidget* fenster, const QPoint& ecke, const QSize& groesse)
+{
+    if (!fenster)
+        return;
+    ecke_vergessen(fenster);
+    const QMargins eigen = rahmen_von(fenster);
+    if (!eigen.isNull() || !fenster->isWindow()) {
+        fenster->setGeometry(QRect(ecke + QPoint(eigen.left(), eigen.top()), groesse));
+        return;
+    }
+    const QMargins m = rahmen_schaetzen(fenster);
+    if (m.isNull() && !fenster->testAttribute(Qt::WA_WState_Created)) {
+        // No window is framed yet (the program's first window): Qt hands
+        // the position of a window it has not created on as the frame's
+        // place, as long as nothing resizes the window before it is shown.
+        fenster->resize(groesse);
+        fenster->move(ecke);
+    } else {
+        // The client area inside the frame the window is expected to get.
+        fenster->setGeometry(QRect(ecke + QPoint(m.left(), m.top()), groesse));
+    }
+    fenster->setProperty(kRahmenecke, ecke);
+    fenster->setProperty(kInnenecke, fenster->geometry().topLeft());
+}
+
+void BeimOeffnenAufDenBildschirm(QWidget* fenster, std::function<void()> danach)
+{
+    if (!fenster || !fenster->isWindow())
+        return;
+    for (QObject* k : fenster->children())
+        if (auto* wache = dynamic_cast<Oeffnungswache*>(k)) {
+            wache->danach(std::move(danach));
+            return;
+        }
+    auto* wache = new Oeffnungswache(fenster);
+    wache->danach(std::move(danach));
 }
 
 namespace {

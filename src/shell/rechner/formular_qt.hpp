@@ -6,6 +6,8 @@
 // another such helper adds it here, so each is written once.
 
 #include <QList>
+#include <QMargins>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,7 @@ class QComboBox;
 class QDialog;
 class QGroupBox;
 class QListWidget;
+class QPoint;
 class QPushButton;
 class QWidget;
 
@@ -122,12 +125,39 @@ void BreitGenugFuerDenTitel(QWidget* fenster);
 // from being widened): reserves the caption's width in its main layout.
 void PlatzFuerDenTitel(QBoxLayout* haupt, QWidget* fenster);
 
-// Keeps every window of the program on the screen's free area: once the
-// window manager has framed a window that is being shown (editors, table
-// and chart windows, the style-sheet window alike), it goes through
-// `AufDenBildschirm`. Installed once on the application; later calls do
-// nothing.
+// Keeps every window of the program on the screen's free area: each
+// window that is being shown (calculators, editors, table, plot and chart
+// windows, small tool windows alike) goes through
+// `BeimOeffnenAufDenBildschirm`; a window that is hidden and shown again
+// comes back where it was closed. Installed once on the application; later
+// calls do nothing.
 void AlleFensterAufDemBildschirm();
+
+// The frame the window manager puts around the top-level window `fenster`:
+// its own once it is framed, else that of another framed window of the
+// program (its main window first); none when no window is framed.
+QMargins Fensterrahmen(const QWidget* fenster);
+// The largest client area with which `fenster`, frame included, fits on
+// the available area of its screen.
+QSize FreieClientgroesse(const QWidget* fenster);
+
+// Places the top-level window `fenster` with the top left corner of its
+// frame at `ecke` and a client area of `groesse` (a stored window place:
+// Left and Top are the frame's corner). Qt positions a window that exists
+// on the screen by its client area, and before the window manager has
+// framed it Qt knows no frame: the frame is then estimated (Fensterrahmen),
+// and BeimOeffnenAufDenBildschirm puts the frame exactly at `ecke` once it
+// is known, unless the window has been moved meanwhile.
+void RahmenPlatzieren(QWidget* fenster, const QPoint& ecke, const QSize& groesse);
+
+// Keeps a window that is being opened on the screen's free area: as soon as
+// the window manager has framed it (with an estimated frame after 300 ms at
+// the latest, and again once it is framed), and each time the window system
+// moves or resizes it within the first two seconds, it goes to the corner
+// RahmenPlatzieren noted and then through AufDenBildschirm; `danach` is
+// called after each of these steps (a plot window fits its picture). A
+// second call for a window being opened only adds its `danach`.
+void BeimOeffnenAufDenBildschirm(QWidget* fenster, std::function<void()> danach = {});
 
 // Asks for a file to open (it must exist) or a file to save under, starting
 // in the data folder; `filter` lists the file types in Qt's form

@@ -58,10 +58,6 @@ private:
     bool fertig_ = false;
 };
 
-// How long a shown window waits for its frame before it is kept on the
-// screen, ms.
-constexpr int kRahmenWarten = 300;
-
 // Counts up for its lifetime.
 struct Zaehlt {
     explicit Zaehlt(int& n) : n_(n) { ++n_; }
@@ -400,12 +396,10 @@ void TRechnerDialog::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // Once the window manager has framed the window (a restored position,
     // the frame of a window type unlike the main window's), the frame is
-    // kept on the screen's free area.
-    if (erstes_mal && isWindow())
-        QTimer::singleShot(kRahmenWarten, this, [this] {
-            if (isVisible() && !isMaximized() && !isMinimized())
-                AufDenBildschirm(this);
-        });
+    // kept on the screen's free area; also when the dialog loaded its
+    // settings before it was shown.
+    if (isWindow())
+        BeimOeffnenAufDenBildschirm(this);
 }
 
 void TRechnerDialog::breitGenugFuerDenTitel() { BreitGenugFuerDenTitel(this); }
@@ -458,4 +452,3 @@ void Oeffnen(TRechnerDialog* d, Anzeige anzeige)
 void FehltMeldungZeigen(QWidget* parent, const std::string& meldung) { ZeigeWarnung(parent, QText(meldung)); }
 
 }  // namespace rechner_detail
-

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 
 #include "common/offene_fenster.hpp"
@@ -344,4 +345,34 @@ TEST_F(TransferFenster, EinBahnpunktFenster)
     EXPECT_EQ(ini.ReadString("EinImpulsAerndungForm", "periende", ""), "5000");
 }
 
+}  // namespace
+
+namespace {
+// "Hohmann Bahnberechnungen" keeps its place: closed at a place and opened
+// again five times through its menu command, its frame stands where it was
+// closed and the settings file keeps that corner.
+TEST_F(TransferFenster, FensterBleibtBeimWiederoeffnenAnSeinemPlatz)
+{
+    RegistriereTransfers();
+    QWidget haupt;
+    haupt.show();
+    const menu::Fabrik* f = menu::MenuBefehl("Bahnberechnungen1Click");
+    ASSERT_NE(f, nullptr);
+    const QPoint platz(200, 150);
+    for (int i = 0; i <= 5; ++i) {
+        (*f)(&haupt);
+        const auto v = OffeneFenster<TOrbitAenderungenForm>();
+        ASSERT_EQ(v.size(), 1u);
+        QTest::qWait(400);
+        if (i == 0)
+            v[0]->move(platz);
+        else
+            EXPECT_EQ(v[0]->frameGeometry().topLeft(), platz) << i;
+        v[0]->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TIniDatei ini(IniDateiPfad());
+        EXPECT_EQ(ini.ReadInteger("OrbitAenderungenForm", "Left", -1), platz.x()) << i;
+        EXPECT_EQ(ini.ReadInteger("OrbitAenderungenForm", "Top", -1), platz.y()) << i;
+    }
+}
 }  // namespace
