@@ -425,7 +425,9 @@ TEST_F(XYGrafikTest, SpaltenAusduennenBehaeltSpitzenUndEnden)
         spitze |= t[k].X == 5003 && t[k].Y == 100;
         senke |= t[k].X == 7777 && t[k].Y == -100;
         ohne_zahl |= std::isnan(t[k].Y);
-        if (k > 0) EXPECT_LT(t[k - 1].X, t[k].X);  // order kept
+        if (k > 0) {
+            EXPECT_LT(t[k - 1].X, t[k].X);  // order kept
+        }
     }
     EXPECT_TRUE(spitze);
     EXPECT_TRUE(senke);
@@ -601,7 +603,9 @@ TEST_F(XYGrafikTest, BeschriftungenUeberdeckenSichNicht)
     EXPECT_EQ(titel, std::make_pair(0, 90));
     // the curve stays inside the plot area
     for (const auto& b : befehle(GrafikBefehl::Art::Linie))
-        if (b.farbe == 0xFF) EXPECT_GE(std::min(b.x1, b.x2), 75);
+        if (b.farbe == 0xFF) {
+            EXPECT_GE(std::min(b.x1, b.x2), 75);
+        }
 }
 
 // A flat chart (its levels closer than a label is high) labels only every

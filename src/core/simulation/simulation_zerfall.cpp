@@ -241,7 +241,36 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
             ax += fm * dx / d;
             ay += fm * dy / d;
         }
+        const double x0 = sonde.Px, y0 = sonde.Py;
         sim_intern::euler_planar(sonde, ax, ay, h);
+
+        // A move that takes the probe below the Moon's or the Earth's
+        // surface ends where it meets the surface: the run stops there, so
+        // no report shows a distance below the surface.
+        if (Laenge2D(sonde.Px - mond.Px, sonde.Py - mond.Py) < mond.Radius) {
+            sonde.Px -= mond.Px;
+            sonde.Py -= mond.Py;
+            const double s = sim_intern::auf_oberflaeche(sonde, x0 - mond.Px, y0 - mond.Py, mond.Radius);
+            sonde.Px += mond.Px;
+            sonde.Py += mond.Py;
+            sim.Abbruchzeit += s * h;
+            sim.Currentdistance = Laenge2D(sonde.Px, sonde.Py);
+            sonde.Currentdistance = mond.Radius;
+            sonde.Minimum = std::fmin(sonde.Minimum, mond.Radius);
+            sim.Mindist = mond.Radius;
+            sim.MindVFlucht =
+                Laenge2D(mond.vx - sonde.vx, mond.vy - sonde.vy) - Fluchtgeschwindigkeit(mond.Radius, SimMondmasse);
+            sim.MindistV = Laenge2D(sonde.vx, sonde.vy);
+            sim.Reisedauerplanet = sim.Abbruchzeit;
+            grund = Laufende::Aufschlag;
+            break;
+        }
+        if (sim.Radius > 0 && Laenge2D(sonde.Px, sonde.Py) < sim.Radius) {
+            sim.Abbruchzeit += sim_intern::auf_oberflaeche(sonde, x0, y0, sim.Radius) * h;
+            sim.Currentdistance = sim.Radius;
+            grund = Laufende::Aufschlag;
+            break;
+        }
         sim.Abbruchzeit += h;
 
         if (d < sim.Mindist) {

@@ -136,7 +136,8 @@ std::string lauf_hinweis(const TSimType& s)
             return "Die Simulationsdauer ist abgelaufen, bevor die Raumsonde die Simulationsdistanz erreicht hat.";
         return {};
     case Laufende::Aufschlag:
-        if (s.Currentdistance < s.Radius)
+        // The run puts a probe that hits the Earth on its surface.
+        if (s.Currentdistance <= s.Radius)
             return "Die Raumsonde schlägt auf der Erde auf.";
         return {};
     default:

@@ -181,6 +181,31 @@ TEST_F(ErdeMondRechnung, BerechnenBerichtetVorbeiflug)
     EXPECT_GT(Wert(tab, "Minimaldistanz Mond:"), 100000);
 }
 
+TEST_F(ErdeMondRechnung, AufschlagEndetAufDerOberflaeche)
+{
+    // The window's start values (no simulation kind chosen, 1-s steps): the
+    // Moon is placed for the passage and the probe meets it. The run ends
+    // on the surface, so the least distance is 0 and never below it.
+    e.Schrittweite = 1;
+    ASSERT_EQ(ErdeMondBerechnen(e, z, tab), "");
+    EXPECT_EQ(LetzterLauf().Grund, Laufende::Aufschlag);
+    EXPECT_EQ(zeile("Minimaldistanz Mond:"), "0,0 km");
+    EXPECT_EQ(zeile("Minimaldistanz:"), "0,0 km");
+    EXPECT_EQ(zeile("Raumsonde schlägt auf dem Planeten auf!"), "");
+    const Himmelskoerper& s = z.MondSonde;
+    const Himmelskoerper& m = z.Mondkoerper;
+    EXPECT_NEAR(std::hypot(s.Px - m.Px, s.Py - m.Py), 1738e3, 1);
+
+    // 7000 m/s from 250 km: an ellipse with its apogee far below the Moon's
+    // orbit (vis-viva: about 4 800 km high) falls back onto the Earth.
+    e.StartV = 7000;
+    e.Simtyp = 1;
+    e.Simdauer = 1;
+    e.Schrittweite = 10;
+    EXPECT_EQ(ErdeMondBerechnen(e, z, tab), "Die Raumsonde schlägt auf der Erde auf.");
+    EXPECT_NEAR(std::hypot(z.MondSonde.Px, z.MondSonde.Py), kR, 1);
+}
+
 TEST_F(ErdeMondRechnung, GebundeneBahnUndWeiterRechnen)
 {
     // 10800 m/s: a bound ellipse; after half a day the probe has not met
@@ -227,11 +252,13 @@ TEST_F(ErdeMondRechnung, OffsetIteration)
     ErdeMondBerechnen(w, z, tab);
     EXPECT_NEAR((z.MondSim.Mindist - 1738e3) / 1000, 120, 0.1);
 
-    // An approach no offset gives (inside the Moon): the iteration stops
-    // after 11 passes with a finite offset.
+    // An approach no offset gives (inside the Moon): the trials that aim
+    // there end on the surface, both with the same approach, so the
+    // iteration stops with a finite offset and says why.
     const OffsetErgebnis innen = OffsetIteration(e, z, e.Monddistanz, -3000);
-    EXPECT_EQ(innen.Durchgaenge, 11);
+    EXPECT_LT(innen.Durchgaenge, 11);
     EXPECT_TRUE(std::isfinite(innen.Offset));
+    EXPECT_NE(innen.Hinweis.find("keine Steigung"), std::string::npos);
 
     // The coast outlasts the duration: both trials give the same approach,
     // no slope; the offset stays and a note says why.
