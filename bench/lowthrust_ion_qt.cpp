@@ -24,6 +24,10 @@
 //   and 20000 days, with the chart.
 // BM_IonenSpezialtabelle/10 and /100: "Spezialtabellen" → "Nutzlast",
 //   100 ... 1000 kg in steps of 100 and 10 kg.
+// BM_IonenEinschwenken/20000 and /200000: "Einschwenken in Umlaufbahn",
+//   the Earth in the central-body dialog, then the insertion dialog from
+//   20000 and 200000 km towards 200 km with 2000 m/s excess speed, 10-s
+//   steps (the step "Erde" sets).
 // BM_FreiflugSchritt is measured in the same run as the machine's reference.
 
 #include <benchmark/benchmark.h>
@@ -42,6 +46,7 @@
 #include "freiflug_referenz.hpp"
 #include "hauptfenster.hpp"
 #include "herzschlag.hpp"
+#include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
 #include "qt_benchmark_main.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
@@ -51,6 +56,7 @@
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
+#include "shell/rechner/zentralkoerper_dialog.hpp"
 
 namespace {
 
@@ -215,6 +221,32 @@ void BM_IonenSpezialtabelle(benchmark::State& state)
     d->close();
 }
 BENCHMARK(BM_IonenSpezialtabelle)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_IonenEinschwenken(benchmark::State& state)
+{
+    Hauptfenster haupt;
+    TIonentriebwerkSimform* d = oeffnen(haupt);
+    nur_simulationsdauer();
+    d->ErdButton->click();
+    const double start = static_cast<double>(state.range(0));
+    const auto dialoge = [start] {
+        beim_naechsten_modalen<THimmelskoerperEingabeForm>([start](THimmelskoerperEingabeForm* k) {
+            k->SetAuswahl(AErde);
+            k->SetValues();
+            k->accept();
+            beim_naechsten_modalen<TEinschwenkenFormEingabe>([start](TEinschwenkenFormEingabe* e) {
+                e->Startdistanz->SetValue(start);
+                e->MinimalAbstand->SetValue(200);
+                e->V_Unendlich->SetValue(2000);
+                e->Button1->click();
+            });
+        });
+    };
+    messen(state, d, dialoge, d->Einschwenken1);
+    state.counters["Zeilen"] = erg::ErgTab().RowCount();
+    d->close();
+}
+BENCHMARK(BM_IonenEinschwenken)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program's start-up may report (a missing vehicle file in the fresh
 // home folder): its message boxes are answered as they open.
