@@ -25,9 +25,10 @@
 //   dauer" 2000 and 20000 days, with the chart.
 // BM_SonnensegelTabelle/10 and /100: "Tabelle berechnen", "Fläche" 10000 ...
 //   30000 m² in steps of 2000 and 200 m² (11 and 101 runs).
-// Sizing ("Ionentriebwerke" → the three finders, the inputs of the tests;
-// exhaust velocities 10000 ... 80000 m/s and ten times that range,
-// 10000 ... 710000 m/s):
+// Sizing ("Ionentriebwerke" → the three finders with "Grafik", the inputs
+// of the window tests; the last exhaust velocity of the sweep 80000 m/s and
+// 710000 m/s, ten times the range from the first one, 10000 m/s, which the
+// operating-time finder starts at 5000 m/s):
 // BM_ImpulsfinderBerechnen, BM_ImpulsfinderZeitStrom ("dV über Zeit /
 //   Strom", 16 × 16 searches), BM_NutzlastanteilBerechnen,
 //   BM_NutzlastanteilDauerMasse ("Tabelle dV / Dauer -> Masse"),
