@@ -15,6 +15,8 @@
 // BM_GravitationsverlustBerechnen/420 and /42: "Berechnen" with "Schub" 420
 //   and 42 N: the run ends when the propellant is spent, after about 4 and
 //   40 hours of thrust.
+// BM_GravitationsverlustUmlaeufe/420 and /42: the same in the mode "n
+//   Umläufe" (5 orbits: up to 20 runs that narrow the thrust windows).
 // BM_GravitationsverlustTabelle/2 and /20: "Tabelle", "Schub" 420 ... 840 N
 //   in steps of 210 and 21 N (3 and 21 runs), 24 h each.
 // Solar sail ("Ionentriebwerke" → "Sonnensegelsimulation", the Sun in
@@ -198,6 +200,22 @@ void BM_GravitationsverlustTabelle(benchmark::State& state)
     d->close();
 }
 BENCHMARK(BM_GravitationsverlustTabelle)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GravitationsverlustUmlaeufe(benchmark::State& state)
+{
+    Hauptfenster haupt;
+    TNiedrigschubForm* d = gravitationsverlust(haupt);
+    RadioSetzen(d->ModusOp, 2);
+    d->Schub->SetValue(static_cast<double>(state.range(0)));
+    messen(state, {}, [d] {
+        d->Startbetrisbdistanz->SetValue(35000);
+        d->EndBetriebsdistanz->SetValue(35786);
+        d->Berechnenbut->click();
+    });
+    state.counters["Zeilen"] = erg::ErgTab().RowCount() - 1;
+    d->close();
+}
+BENCHMARK(BM_GravitationsverlustUmlaeufe)->Arg(420)->Arg(42)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- Solar sail
 

@@ -22,6 +22,10 @@
 // BM_IonenOptimieren/2000 and /20000: "Optimieren", "Spezifischer Impuls"
 //   20000 ... 40000 m/s towards the end mass 1995 kg, "Simulationsdauer" 2000
 //   and 20000 days, with the chart.
+// BM_IonenZweistufenOptimierung/2000 and /20000: "Sichere Daten für
+//   zweistufige optimierung", then "Zweistufen Optimierung" of the second
+//   stage's "Startgeschwindigkeit" 30000 ... 40000 m/s towards 40000 m/s at
+//   the end of the run, "Simulationsdauer" 2000 and 20000 days.
 // BM_IonenSpezialtabelle/10 and /100: "Spezialtabellen" → "Nutzlast",
 //   100 ... 1000 kg in steps of 100 and 10 kg.
 // BM_IonenEinschwenken/20000 and /200000: "Einschwenken in Umlaufbahn",
@@ -192,6 +196,29 @@ void BM_IonenOptimieren(benchmark::State& state)
     d->close();
 }
 BENCHMARK(BM_IonenOptimieren)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_IonenZweistufenOptimierung(benchmark::State& state)
+{
+    Hauptfenster haupt;
+    TIonentriebwerkSimform* d = oeffnen(haupt);
+    nur_simulationsdauer();
+    d->Simdauer->SetValue(static_cast<double>(state.range(0)));
+    d->ZeigeGrafik1->setChecked(false);
+    d->SichereDaten1->trigger();
+    const auto waehlen = [] {
+        beim_naechsten_modalen<TIonentriebwerkeOptForm>([](TIonentriebwerkeOptForm* o) {
+            o->Selektionsliste->setCurrentRow(2);
+            o->Optimierenliste->setCurrentRow(5);
+            o->Startwert->SetValue(30000);
+            o->Endwert->SetValue(40000);
+            o->stepwert->SetValue(40000);
+            o->OkbutClick();
+        });
+    };
+    messen(state, d, waehlen, d->ZweistufenOptimierung1);
+    d->close();
+}
+BENCHMARK(BM_IonenZweistufenOptimierung)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_IonenSpezialtabelle(benchmark::State& state)
 {
