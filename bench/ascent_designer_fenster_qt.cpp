@@ -22,8 +22,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -228,6 +230,30 @@ void BM_DesignerBahnneigungAzimut(benchmark::State& state)
     });
 }
 BENCHMARK(BM_DesignerBahnneigungAzimut)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// "Zünddistanz bei Apo optimieren": the vehicle run in the first mode (stop
+// once the apogee passes 400 km, perigee target 150 km) so that its last
+// stage keeps propellant; the dialog "Apozünddistanz" confirmed with its
+// start values (the last height to the apogee in 20 steps; /10: a tenth of
+// the step).
+void BM_DesignerZuenddistanzApo(benchmark::State& state)
+{
+    Designerfenster f;
+    f.d->Rechenmodus->findChildren<QRadioButton*>()[0]->click();
+    f.d->Feld(QStringLiteral("Apogaeum"))->SetValue(400);
+    f.d->Feld(QStringLiteral("Perigaeum"))->SetValue(150);
+    f.d->Aktion(QStringLiteral("NeuberechnenohneTabelle"))->trigger();
+    const bool lang = state.range(0) == 10;
+    f.messen(state, "DistanzApoOpt", [&] {
+        f.antworten.dann(QStringLiteral("TApozuenddistanz"), [=](QWidget* w) {
+            auto* p = qobject_cast<TApozuenddistanz*>(w);
+            if (lang)
+                p->Schrittweite->SetValue(p->Schrittweite->Value() / 10);
+            p->OkClick();
+        });
+    });
+}
+BENCHMARK(BM_DesignerZuenddistanzApo)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program starts in a fresh data folder: its start-up notes (no vehicle
 // file yet) are confirmed as they come.

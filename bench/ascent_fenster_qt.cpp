@@ -101,10 +101,11 @@ void messen(benchmark::State& state, F befehl)
 
 // ---------------------------------------------------------------------------
 // "Gipfelhöhenberechnung" ("ZorbelSuborbitalClick"). Start values: 31250 kg,
-// 40 s, 2500/2600 m/s, 1000 kg empty, 45 to 45 degrees, 2 m. /10: the pitch
-// from 89 down to 60 degrees and the empty mass 2000 kg (a steeper, higher
-// flight of ten times the simulated span; with differing angles the chart
-// is drawn too).
+// 40 s, 2500/2600 m/s, 1000 kg empty, 45 to 45 degrees, 2 m: that flight
+// already runs to the calculator's limit of 3000 s (3 million steps), so no
+// input makes it longer. /10 instead pitches from 89 down to 60 degrees with
+// 2000 kg empty mass (a 2255 s flight; with differing angles the chart of
+// its 22 550 points is drawn too).
 
 Tgipfehoehenberechnung* gipfelhoehe(const Hauptfenster& haupt, const benchmark::State& state)
 {
@@ -186,7 +187,7 @@ void kanonenschuss(benchmark::State& state, F befehl)
 }
 
 // "Berechnen" with "Simulation" chosen, with the chart ("Grafik ausgeben").
-// /10: 8000 m/s at 60 degrees (ten times the flight time).
+// /10: 8000 m/s at 60 degrees (a longer flight; the drag caps its length).
 void BM_KanonenschussSimulation(benchmark::State& state)
 {
     kanonenschuss(state, [&](TSchraegerSchussForm* d, Antworten&) {
@@ -201,7 +202,7 @@ void BM_KanonenschussSimulation(benchmark::State& state)
 BENCHMARK(BM_KanonenschussSimulation)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // "Winkel für Distanz": eight runs for a reference distance of 1000 m (/10:
-// 8000 m/s at a reference distance of 100 km, runs ten times longer).
+// 8000 m/s at a reference distance of 100 km, longer runs).
 void BM_KanonenschussWinkelFuerDistanz(benchmark::State& state)
 {
     kanonenschuss(state, [&](TSchraegerSchussForm* d, Antworten&) {
@@ -303,7 +304,8 @@ BENCHMARK(BM_LandungVakuumTabelle)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecon
 // ---------------------------------------------------------------------------
 // "Landung in Atmosphäre" ("LandingAthmosphreClick_0" parachute, "_1" engine
 // with the ignition search, "_2" glider), the Earth chosen, start values
-// (100 km from rest); /10: ten times the start height.
+// (100 km from rest); /10: ten times the start height (1000 km, the
+// highest the window takes).
 
 TLandungAtmosphereForm* atmosphaere(const Hauptfenster& haupt, const benchmark::State& state, int modus)
 {
