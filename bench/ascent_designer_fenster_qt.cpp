@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -254,6 +255,22 @@ void BM_DesignerZuenddistanzApo(benchmark::State& state)
     });
 }
 BENCHMARK(BM_DesignerZuenddistanzApo)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// "Vergleichsgrafik" -> "Nutzlasten": ten runs from the vehicle's 5000 kg
+// payload down towards 1000 kg and the chart of their heights. The command
+// always makes ten runs: no longer variant.
+void BM_DesignerNutzlasten(benchmark::State& state)
+{
+    Designerfenster f;
+    f.messen(state, "Nutzlasten1", [&] {
+        f.antworten.dann(QStringLiteral("QInputDialog"), [](QWidget* w) {
+            auto* p = qobject_cast<QInputDialog*>(w);
+            p->setTextValue(QStringLiteral("1000"));
+            p->accept();
+        });
+    });
+}
+BENCHMARK(BM_DesignerNutzlasten)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The program starts in a fresh data folder: its start-up notes (no vehicle
 // file yet) are confirmed as they come.
