@@ -16,6 +16,7 @@
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafik_render_qt.hpp"
+#include "core/keepalive.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/datei_anzeigen_qt.hpp"
 #include "shell/rechner/frage_box_dialog.hpp"
@@ -172,11 +173,18 @@ TSchleifenmelder TAufstiegsanalyse::melder()
 TGrafikZeigen TAufstiegsanalyse::anzeige()
 {
     auto erste = std::make_shared<bool>(true);
-    return [erste](bool aspekt) {
+    return [this, erste](bool aspekt) {
         if (*erste)
             BildfensterAlleFreigeben();
         *erste = false;
         BildfensterNeu(aspekt);
+        // A sweep shows up to four charts in a row after its last run: the
+        // windows react between them (its loop's lock still holds), not only
+        // after the last one.
+        if (in_schleife_) {
+            KeepAliveSofortPruefen();
+            KeepAlive();
+        }
     };
 }
 

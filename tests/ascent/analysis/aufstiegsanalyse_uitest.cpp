@@ -343,6 +343,27 @@ TEST_F(AnalyseFenster, SweepUeberDieDialogeAbbrechenUndUebernehmen)
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
 }
 
+TEST_F(AnalyseFenster, FensterReagierenZwischenDenGrafikenEinesSweeps)
+{
+    // The charts of a sweep are drawn after its last run, one after the
+    // other: the windows react with the first one shown, before the second
+    // one is drawn, not only once all are done.
+    TAufstiegsbahnEingabeForm d;
+    gerechnet(d, kEinstufer);
+    std::vector<std::size_t> fenster_je_aufruf;
+    SetzeKeepAlive([&] {
+        fenster_je_aufruf.push_back(bildfenster().size());
+        QCoreApplication::processEvents();
+    });
+    Antworten a;
+    a.dann(QStringLiteral("FreiflugphaseForm"), suchbereich(80, 100, 10, 1, {3, 4}));
+    a.dann(QStringLiteral("InputDialog"), antwort_eingeben(QString(), false));
+    d.Aktion(QStringLiteral("Azimutverndern1"))->trigger();
+    ASSERT_TRUE(a.alle_beantwortet());
+    ASSERT_EQ(bildfenster().size(), 2u);
+    EXPECT_NE(std::find(fenster_je_aufruf.begin(), fenster_je_aufruf.end(), 1u), fenster_je_aufruf.end());
+}
+
 TEST_F(AnalyseFenster, SchliessenWaehrendDesSweepsSchliesstDanachOhneFrage)
 {
     auto* d = new TAufstiegsbahnEingabeForm;
