@@ -374,6 +374,9 @@ SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRe
         for (std::size_t c = 0; c < spalten.size(); ++c)
             t.SetCell(static_cast<int>(c) + 1, r, Format(text(63 + spalten[c]), {s.ErgebnisWert(spalten[c])}));
     }
+    // The window breathes once more before the rows are fitted and the
+    // paths drawn: it then waits for that work alone.
+    KeepAliveJetzt();
     t.SetRowCount(r + 1);
     erg::AdjustTableWidth(t);
     if (titel)
@@ -433,6 +436,8 @@ SwingbySchleife SwingbyGrafikenBerechnen(TSwingby& s, const SwingbyEingabe& e, c
             s.Ergebnisse[j].push_back(s.ErgebnisWert(j));
         s.Ergebnisse[16].push_back(x);
     }
+    // The charts follow without keep-alive calls: the window breathes first.
+    KeepAliveJetzt();
     l.Hinweis = schleifen_hinweis(l);
     return l;
 }
