@@ -23,6 +23,25 @@ long long aufrufe = 0;
 
 std::atomic<bool> lauf_aktiv{false};
 
+// Calls the callback (unless there is none or it is running) and starts the
+// next interval.
+void rufe_zurueck(Uhr::time_point jetzt) {
+    letzter_aufruf = jetzt;
+    if (!rueckruf || im_rueckruf) return;
+    im_rueckruf = true;
+    ++aufrufe;
+    try {
+        rueckruf();
+    } catch (...) {
+        im_rueckruf = false;
+        throw;
+    }
+    im_rueckruf = false;
+    // The callback may have taken long (a dialog, event processing): start
+    // the next interval and measurement from now.
+    letzter_aufruf = letzte_pruefung = Uhr::now();
+}
+
 }  // namespace
 
 void SetzeKeepAlive(std::function<void()> callback) {
@@ -68,21 +87,10 @@ void keepalive_detail::pruefe_uhr() {
     countdown = schritte;
 
     if (jetzt - letzter_aufruf < intervall) return;
-    letzter_aufruf = jetzt;
-    if (!rueckruf || im_rueckruf) return;
-    im_rueckruf = true;
-    ++aufrufe;
-    try {
-        rueckruf();
-    } catch (...) {
-        im_rueckruf = false;
-        throw;
-    }
-    im_rueckruf = false;
-    // The callback may have taken long (a dialog, event processing): start
-    // the next interval and measurement from now.
-    letzter_aufruf = letzte_pruefung = Uhr::now();
+    rufe_zurueck(jetzt);
 }
+
+void KeepAliveJetzt() { rufe_zurueck(Uhr::now()); }
 
 LaufSperre::LaufSperre() {
     bool erwartet = false;

@@ -51,6 +51,13 @@ inline void KeepAlive() {
     if (--keepalive_detail::countdown <= 0) keepalive_detail::pruefe_uhr();
 }
 
+// Calls the callback now, however short the time since its last call (not
+// when it is running). For the end of a run's loop, before the work that
+// follows it without keep-alive calls (fitting the table, drawing a chart):
+// the window then waits for that work alone, not for the rest of an
+// interval as well.
+void KeepAliveJetzt();
+
 // For the start of a run: the next KeepAlive() looks at the clock, and the
 // number of calls between two clock readings is measured anew for this run's
 // steps (a run with slow steps after one with fast steps must not inherit the

@@ -50,6 +50,29 @@ TEST_F(KeepAliveTest, RueckrufWirdNichtVerschachtelt) {
     EXPECT_EQ(max_tiefe, 1);
 }
 
+TEST_F(KeepAliveTest, JetztRuftSofortUndBeginntDasIntervallNeu) {
+    // Right after a call the interval holds the next KeepAlive() back;
+    // KeepAliveJetzt() calls at once, and the interval starts anew from it.
+    SetzeKeepAliveIntervall(std::chrono::milliseconds(1000));
+    int aufrufe = 0;
+    SetzeKeepAlive([&] {
+        ++aufrufe;
+        KeepAliveJetzt();  // inside the callback: not entered again
+    });
+    KeepAliveSofortPruefen();
+    for (int i = 0; i < 1000; ++i) KeepAlive();
+    EXPECT_EQ(aufrufe, 0);  // the interval since the reset has not passed
+    KeepAliveJetzt();
+    EXPECT_EQ(aufrufe, 1);
+    KeepAliveJetzt();
+    EXPECT_EQ(aufrufe, 2);
+    for (int i = 0; i < 1000; ++i) KeepAlive();
+    EXPECT_EQ(aufrufe, 2);
+    SetzeKeepAlive({});
+    KeepAliveJetzt();  // no callback: nothing happens
+    EXPECT_EQ(KeepAliveAufrufe(), 2);
+}
+
 TEST_F(KeepAliveTest, NurEinLaufZurZeit) {
     SimulationAnhalten();
     {

@@ -163,6 +163,22 @@ double minimaldistanz_anpassen(TSwingby& s, const Ausgangslage& a, double v, con
     return offset;
 }
 
+// The points GrafikAusduennen(kopie, anzahl) leaves of a copy of `punkte`,
+// taken without copying the whole list first: a path holds some 190000
+// points, and the full copy cost the window tens of milliseconds per row
+// without a keep-alive call.
+TMesswerte ausgeduennt(const TMesswerte& punkte, int anzahl)
+{
+    const std::size_t n = anzahl > 0 ? punkte.size() / static_cast<std::size_t>(anzahl) : 0;
+    if (n == 0)
+        return punkte;
+    TMesswerte d;
+    d.reserve(punkte.size() / n + 1);
+    for (std::size_t i = 0; i < punkte.size(); i += n)
+        d.push_back(punkte[i]);
+    return d;
+}
+
 }  // namespace
 
 Eingabefehler SwingbyParameterPruefen(const SwingbyParameter& p)
@@ -347,8 +363,7 @@ SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRe
             continue;
         ++r;
         ++l.Erfolgreich;
-        TMesswerte weg = SondenBahnpunkte;
-        GrafikAusduennen(weg, 1000);
+        TMesswerte weg = ausgeduennt(SondenBahnpunkte, 1000);
         const int farbe = s.SimDaten.Distoffset < 0 ? 0xFF : 0x8000;
         for (TMessrecord& m : weg)
             m = {m.X / 1e9, m.Y / 1e9, farbe};
@@ -359,6 +374,9 @@ SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRe
         for (std::size_t c = 0; c < spalten.size(); ++c)
             t.SetCell(static_cast<int>(c) + 1, r, Format(text(63 + spalten[c]), {s.ErgebnisWert(spalten[c])}));
     }
+    // The window breathes once more before the rows are fitted and the
+    // paths drawn: it then waits for that work alone.
+    KeepAliveJetzt();
     t.SetRowCount(r + 1);
     erg::AdjustTableWidth(t);
     if (titel)
@@ -418,6 +436,8 @@ SwingbySchleife SwingbyGrafikenBerechnen(TSwingby& s, const SwingbyEingabe& e, c
             s.Ergebnisse[j].push_back(s.ErgebnisWert(j));
         s.Ergebnisse[16].push_back(x);
     }
+    // The charts follow without keep-alive calls: the window breathes first.
+    KeepAliveJetzt();
     l.Hinweis = schleifen_hinweis(l);
     return l;
 }
