@@ -181,10 +181,8 @@ TGrafikZeigen TAufstiegsanalyse::anzeige()
         // A sweep shows up to four charts in a row after its last run: the
         // windows react between them (its loop's lock still holds), not only
         // after the last one.
-        if (in_schleife_) {
-            KeepAliveSofortPruefen();
-            KeepAlive();
-        }
+        if (in_schleife_)
+            KeepAliveJetzt();
     };
 }
 
