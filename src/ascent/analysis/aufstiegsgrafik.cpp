@@ -288,6 +288,161 @@ Grafikanzeige bahn(const TAufstiegsdesigner& d)
     return Grafikanzeige::Normal;
 }
 
+const char* const kGeschwindigkeitstitel = "Geschwindigkeitsdiagramm";
+const char* const kBeschleunigungstitel = "Beschleunigungsdiagramm";
+// The acceleration and drag axes in the unit of their values.
+const char* const kBeschleunigungsachse = "Beschleunigung [m/s²]";
+const char* const kLuftwiderstandsachse = "Luftwiderstand [m/s²]";
+
+// The velocity components over time.
+void geschwindigkeiten(Laufgrafik art, const TAufstiegslauf& l)
+{
+    switch (art) {
+    case Laufgrafik::AlleKomponenten:
+        serie(spaltenreihe(l, &Zeile::vx), kFarbe800000, "V horiz");
+        serie(spaltenreihe(l, &Zeile::vy), kFarbe808000, "V vert");
+        serie(spaltenreihe(l, &Zeile::v), kFarbeFF0000, "V ges");
+        serie(spaltenreihe(l, &Zeile::vz), kFarbe8B3D48, "Vz");
+        break;
+    case Laufgrafik::Horizontal:
+        serie(spaltenreihe(l, &Zeile::vx), kFarbe800000, "V horiz");
+        break;
+    case Laufgrafik::Vertikal:
+        serie(spaltenreihe(l, &Zeile::vy), kFarbe800000, "V vertikal");
+        break;
+    case Laufgrafik::RelativZumAequator:
+        serie(spaltenreihe(l, &Zeile::vz), kFarbe800000, "V horiz");
+        break;
+    default:  // Gesamt
+        serie(spaltenreihe(l, &Zeile::v), kFarbe800000, "V Gesamt");
+        break;
+    }
+    GrafikSetTitel(kGeschwindigkeitstitel, "Zeit [s]", "V [m/s]");
+}
+
+// The acceleration components over time; all of them with the line of 1 g.
+void beschleunigungen(Laufgrafik art, const TAufstiegslauf& l)
+{
+    switch (art) {
+    case Laufgrafik::AlleBeschleunigungen: {
+        serie(spaltenreihe(l, &Zeile::ay), kFarbe808000, "A vert");
+        TMesswerte a = spaltenreihe(l, &Zeile::a);
+        serie(a, kFarbeFF0000, "A");
+        serie(spaltenreihe(l, &Zeile::az), kFarbe8B3D48, "Az");
+        serie(spaltenreihe(l, &Zeile::ax), kFarbe800000, "A horiz");
+        linie_aus_reihe(a, 0, 9.81, l.Aufstiegsergebnis.Gesamtzeit, 9.81, kFarbe008000, "1 g");
+        break;
+    }
+    case Laufgrafik::NurGesamtbeschleunigung:
+        serie(spaltenreihe(l, &Zeile::a), kFarbeFF0000, "A");
+        break;
+    default:  // NurVertikalbeschleunigung
+        serie(spaltenreihe(l, &Zeile::ay), kFarbe808000, "A vert");
+        break;
+    }
+    GrafikSetTitel(kBeschleunigungstitel, "Zeit [s]", kBeschleunigungsachse);
+}
+
+void hoehe_geschwindigkeit(const TAufstiegsdesigner& d)
+{
+    const TAufstiegslauf& l = *d.Lauf;
+    TMesswerte h = zeilenreihe(l, [](const Zeile& z, std::size_t) { return z.Hoehe / 1000.0; });
+    for (std::size_t i = 0; i < h.size(); ++i)
+        h[i].X = l.Aufstiegsdaten[i].v;
+    serie(h, kurvenfarbe(std::clamp(d.Modell.Stufenzahl, 1, 6)), "Höhe");
+    linie_aus_reihe(h, 0, d.Modell.SattelWert, l.Aufstiegsergebnis.Geschwindigkeit, d.Modell.SattelWert,
+                    kFarbe0000FF, "Sattelhöhe");
+    GrafikSetTitel(mit_name("Höhen %s", d), "Geschwindigkeit [m/s]", "Höhe [km]");
+}
+
+// Mass, its loss from row to row, or the thrust over time.
+void masse_und_schub(Laufgrafik art, const TAufstiegsdesigner& d)
+{
+    const TAufstiegslauf& l = *d.Lauf;
+    switch (art) {
+    case Laufgrafik::Masse:
+        serie(spaltenreihe(l, &Zeile::Masse), kFarbe800000, "Masse");
+        GrafikSetTitel(mit_name("Massendiagramm %s", d), "Zeit [s]", "Masse [kg]");
+        break;
+    case Laufgrafik::Massenabnahme:
+        serie(zeilenreihe(l, [&l](const Zeile& z, std::size_t i) {
+                  return i == 0 ? 0.0 : l.Aufstiegsdaten[i - 1].Masse - z.Masse;
+              }),
+              kFarbe800000, "Massenabnahme");
+        GrafikSetTitel(mit_name("Massendiagramm %s", d), "Zeit [s]", "Abnahme [kg]");
+        break;
+    default:  // Schub
+        serie(zeilenreihe(l, [](const Zeile& z, std::size_t) { return z.Schubreal / 1000.0; }), kFarbe800000, "Schub");
+        GrafikSetTitel(mit_name("Schub %s", d), "Zeit [s]", "Schub [kN]");
+        break;
+    }
+}
+
+// Perigee and apogee heights over time; the apogee of each row is that of
+// the row after it.
+void bahnhoehen(Laufgrafik art, const TAufstiegsdesigner& d)
+{
+    const TAufstiegslauf& l = *d.Lauf;
+    const double R = l.Aufstiegsergebnis.RadiusKoerper;
+    auto apo_folgezeile = [&l, R](const Zeile&, std::size_t i) {
+        return (l.Aufstiegsdaten[folgezeile(l, i)].apo - R) / 1000.0;
+    };
+    auto peri_folgezeile = [&l, R](const Zeile&, std::size_t i) {
+        return (l.Aufstiegsdaten[folgezeile(l, i)].Peri - R) / 1000.0;
+    };
+    switch (art) {
+    case Laufgrafik::Perigaeum:
+        serie(zeilenreihe(l, [R](const Zeile& z, std::size_t) { return (z.Peri - R) / 1000.0; }), kFarbe0000FF,
+              "Perigäum");
+        GrafikSetTitel(mit_name("Perigäum %s", d), "Zeit [s]", "Distanz [km]");
+        break;
+    case Laufgrafik::Apogaeum:
+        serie(zeilenreihe(l, apo_folgezeile), kFarbe0000FF, "Apogäum");
+        GrafikSetTitel(mit_name("Apogäum %s", d), "Zeit [s]", "Distanz [km]");
+        break;
+    default:  // ApoPerigaeum
+        serie(zeilenreihe(l, apo_folgezeile), kFarbe0000FF, "Apogäum");
+        serie(zeilenreihe(l, peri_folgezeile), kFarbe800000, "Perigäum");
+        GrafikSetTitel(mit_name("Peri-/Apogäum %s", d), "Zeit [s]", "Distanz [km]");
+        break;
+    }
+}
+
+// The drag over time, height or speed, up to the first row beyond the
+// range where it matters.
+void luftwiderstand(Laufgrafik art, const TAufstiegsdesigner& d)
+{
+    const TAufstiegslauf& l = *d.Lauf;
+    TMesswerte r = spaltenreihe(l, &Zeile::Luftwiderstand);
+    switch (art) {
+    case Laufgrafik::LuftwiderstandZeit:
+        serie(bis_erste_ueber(r, l, 199.0, [](const Zeile& z) { return z.t; }), kFarbe800000, "Luftwiderstand");
+        GrafikSetTitel(mit_name("Luftwiderstand %s", d), "Zeit [s]", kLuftwiderstandsachse);
+        break;
+    case Laufgrafik::LuftwiderstandHoehe:
+        for (std::size_t i = 0; i < r.size(); ++i)
+            r[i].X = l.Aufstiegsdaten[i].Hoehe / 1000.0;
+        serie(bis_erste_ueber(r, l, 89000.0, [](const Zeile& z) { return z.Hoehe; }), kFarbe800000, "Luftwiderstand");
+        GrafikSetTitel(mit_name("Luftwiderstand %s", d), "Höhe [km]", kLuftwiderstandsachse);
+        break;
+    default:  // LuftwiderstandGeschwindigkeit
+        for (std::size_t i = 0; i < r.size(); ++i)
+            r[i].X = l.Aufstiegsdaten[i].v;
+        serie(bis_erste_ueber(r, l, 2999.0, [](const Zeile& z) { return z.v; }), kFarbe800000, "Luftwiderstand");
+        GrafikSetTitel(mit_name("Luftwiderstand %s", d), "Geschwindigkeit [m/s]", kLuftwiderstandsachse);
+        break;
+    }
+}
+
+void geo_breite(const TAufstiegsdesigner& d)
+{
+    const TAufstiegslauf& l = *d.Lauf;
+    const double R = l.Aufstiegsergebnis.RadiusKoerper;
+    serie(zeilenreihe(l, [R](const Zeile& z, std::size_t) { return GeoBreiteGrad(z.sz, R); }), kFarbe800000,
+          "Breite");
+    GrafikSetTitel(mit_name("Streckendiagramm %s", d), "Zeit [s]", "Breitengrad [°]");
+}
+
 }  // namespace
 
 Grafikanzeige LaufgrafikErstellen(Laufgrafik art, const TAufstiegsdesigner& d)
@@ -297,65 +452,19 @@ Grafikanzeige LaufgrafikErstellen(Laufgrafik art, const TAufstiegsdesigner& d)
     const TAufstiegslauf& l = *d.Lauf;
     if (l.Aufstiegsdaten.size() < 3)
         return Grafikanzeige::Keine;
-    const TErgebnisRecord& e = l.Aufstiegsergebnis;
-    const double R = e.RadiusKoerper;
-    auto reihe = [&l](auto y) { return zeilenreihe(l, y); };
-    const char* const v_titel = "Geschwindigkeitsdiagramm";
-    const char* const a_titel = "Beschleunigungsdiagramm";
-    // The acceleration and drag axes in the unit of their values.
-    const char* const a_achse = "Beschleunigung [m/s²]";
-    const char* const luft_achse = "Luftwiderstand [m/s²]";
-    // Apogee and perigee heights of the row after each row, km.
-    auto apo_folgezeile = [&l, R](const Zeile&, std::size_t i) {
-        return (l.Aufstiegsdaten[folgezeile(l, i)].apo - R) / 1000.0;
-    };
-    auto peri_folgezeile = [&l, R](const Zeile&, std::size_t i) {
-        return (l.Aufstiegsdaten[folgezeile(l, i)].Peri - R) / 1000.0;
-    };
-
     GrafikReset();
-    Grafikanzeige anzeige = Grafikanzeige::Normal;
     switch (art) {
     case Laufgrafik::AlleKomponenten:
-        serie(spaltenreihe(l, &Zeile::vx), kFarbe800000, "V horiz");
-        serie(spaltenreihe(l, &Zeile::vy), kFarbe808000, "V vert");
-        serie(spaltenreihe(l, &Zeile::v), kFarbeFF0000, "V ges");
-        serie(spaltenreihe(l, &Zeile::vz), kFarbe8B3D48, "Vz");
-        GrafikSetTitel(v_titel, "Zeit [s]", "V [m/s]");
-        break;
     case Laufgrafik::Horizontal:
-        serie(spaltenreihe(l, &Zeile::vx), kFarbe800000, "V horiz");
-        GrafikSetTitel(v_titel, "Zeit [s]", "V [m/s]");
-        break;
     case Laufgrafik::Vertikal:
-        serie(spaltenreihe(l, &Zeile::vy), kFarbe800000, "V vertikal");
-        GrafikSetTitel(v_titel, "Zeit [s]", "V [m/s]");
-        break;
     case Laufgrafik::RelativZumAequator:
-        serie(spaltenreihe(l, &Zeile::vz), kFarbe800000, "V horiz");
-        GrafikSetTitel(v_titel, "Zeit [s]", "V [m/s]");
-        break;
     case Laufgrafik::Gesamt:
-        serie(spaltenreihe(l, &Zeile::v), kFarbe800000, "V Gesamt");
-        GrafikSetTitel(v_titel, "Zeit [s]", "V [m/s]");
+        geschwindigkeiten(art, l);
         break;
-    case Laufgrafik::AlleBeschleunigungen: {
-        serie(spaltenreihe(l, &Zeile::ay), kFarbe808000, "A vert");
-        TMesswerte a = spaltenreihe(l, &Zeile::a);
-        serie(a, kFarbeFF0000, "A");
-        serie(spaltenreihe(l, &Zeile::az), kFarbe8B3D48, "Az");
-        serie(spaltenreihe(l, &Zeile::ax), kFarbe800000, "A horiz");
-        linie_aus_reihe(a, 0, 9.81, e.Gesamtzeit, 9.81, kFarbe008000, "1 g");
-        GrafikSetTitel(a_titel, "Zeit [s]", a_achse);
-        break;
-    }
+    case Laufgrafik::AlleBeschleunigungen:
     case Laufgrafik::NurGesamtbeschleunigung:
-        serie(spaltenreihe(l, &Zeile::a), kFarbeFF0000, "A");
-        GrafikSetTitel(a_titel, "Zeit [s]", a_achse);
-        break;
     case Laufgrafik::NurVertikalbeschleunigung:
-        serie(spaltenreihe(l, &Zeile::ay), kFarbe808000, "A vert");
-        GrafikSetTitel(a_titel, "Zeit [s]", a_achse);
+        beschleunigungen(art, l);
         break;
     case Laufgrafik::HoeheZeit:
     case Laufgrafik::HoeheZeitNurZorbel:
@@ -363,18 +472,10 @@ Grafikanzeige LaufgrafikErstellen(Laufgrafik art, const TAufstiegsdesigner& d)
         break;
     case Laufgrafik::HoeheDistanz:
         hoehe_distanz(d);
-        anzeige = Grafikanzeige::Aspekt;
+        return Grafikanzeige::Aspekt;
+    case Laufgrafik::HoeheGeschwindigkeit:
+        hoehe_geschwindigkeit(d);
         break;
-    case Laufgrafik::HoeheGeschwindigkeit: {
-        TMesswerte h = reihe([](const Zeile& z, std::size_t) { return z.Hoehe / 1000.0; });
-        for (std::size_t i = 0; i < h.size(); ++i)
-            h[i].X = l.Aufstiegsdaten[i].v;
-        serie(h, kurvenfarbe(std::clamp(d.Modell.Stufenzahl, 1, 6)), "Höhe");
-        linie_aus_reihe(h, 0, d.Modell.SattelWert, e.Geschwindigkeit, d.Modell.SattelWert, kFarbe0000FF,
-                        "Sattelhöhe");
-        GrafikSetTitel(mit_name("Höhen %s", d), "Geschwindigkeit [m/s]", "Höhe [km]");
-        break;
-    }
     case Laufgrafik::Distanz:
         distanz(d);
         break;
@@ -383,63 +484,27 @@ Grafikanzeige LaufgrafikErstellen(Laufgrafik art, const TAufstiegsdesigner& d)
         GrafikSetTitel("Winkeldiagramm", "Zeit [s]", "Winkel [Grad]");
         break;
     case Laufgrafik::Masse:
-        serie(spaltenreihe(l, &Zeile::Masse), kFarbe800000, "Masse");
-        GrafikSetTitel(mit_name("Massendiagramm %s", d), "Zeit [s]", "Masse [kg]");
-        break;
     case Laufgrafik::Massenabnahme:
-        serie(reihe([&l](const Zeile& z, std::size_t i) { return i == 0 ? 0.0 : l.Aufstiegsdaten[i - 1].Masse - z.Masse; }),
-              kFarbe800000, "Massenabnahme");
-        GrafikSetTitel(mit_name("Massendiagramm %s", d), "Zeit [s]", "Abnahme [kg]");
-        break;
     case Laufgrafik::Schub:
-        serie(reihe([](const Zeile& z, std::size_t) { return z.Schubreal / 1000.0; }), kFarbe800000, "Schub");
-        GrafikSetTitel(mit_name("Schub %s", d), "Zeit [s]", "Schub [kN]");
+        masse_und_schub(art, d);
         break;
     case Laufgrafik::Perigaeum:
-        serie(reihe([R](const Zeile& z, std::size_t) { return (z.Peri - R) / 1000.0; }), kFarbe0000FF, "Perigäum");
-        GrafikSetTitel(mit_name("Perigäum %s", d), "Zeit [s]", "Distanz [km]");
-        break;
     case Laufgrafik::Apogaeum:
-        serie(reihe(apo_folgezeile), kFarbe0000FF, "Apogäum");
-        GrafikSetTitel(mit_name("Apogäum %s", d), "Zeit [s]", "Distanz [km]");
-        break;
     case Laufgrafik::ApoPerigaeum:
-        serie(reihe(apo_folgezeile), kFarbe0000FF, "Apogäum");
-        serie(reihe(peri_folgezeile), kFarbe800000, "Perigäum");
-        GrafikSetTitel(mit_name("Peri-/Apogäum %s", d), "Zeit [s]", "Distanz [km]");
+        bahnhoehen(art, d);
         break;
     case Laufgrafik::LuftwiderstandZeit:
-        serie(bis_erste_ueber(spaltenreihe(l, &Zeile::Luftwiderstand), l, 199.0, [](const Zeile& z) { return z.t; }),
-              kFarbe800000, "Luftwiderstand");
-        GrafikSetTitel(mit_name("Luftwiderstand %s", d), "Zeit [s]", luft_achse);
-        anzeige = Grafikanzeige::Fein;
-        break;
-    case Laufgrafik::LuftwiderstandHoehe: {
-        TMesswerte r = spaltenreihe(l, &Zeile::Luftwiderstand);
-        for (std::size_t i = 0; i < r.size(); ++i)
-            r[i].X = l.Aufstiegsdaten[i].Hoehe / 1000.0;
-        serie(bis_erste_ueber(r, l, 89000.0, [](const Zeile& z) { return z.Hoehe; }), kFarbe800000, "Luftwiderstand");
-        GrafikSetTitel(mit_name("Luftwiderstand %s", d), "Höhe [km]", luft_achse);
-        anzeige = Grafikanzeige::Fein;
-        break;
-    }
-    case Laufgrafik::LuftwiderstandGeschwindigkeit: {
-        TMesswerte r = spaltenreihe(l, &Zeile::Luftwiderstand);
-        for (std::size_t i = 0; i < r.size(); ++i)
-            r[i].X = l.Aufstiegsdaten[i].v;
-        serie(bis_erste_ueber(r, l, 2999.0, [](const Zeile& z) { return z.v; }), kFarbe800000, "Luftwiderstand");
-        GrafikSetTitel(mit_name("Luftwiderstand %s", d), "Geschwindigkeit [m/s]", luft_achse);
-        anzeige = Grafikanzeige::Fein;
-        break;
-    }
+    case Laufgrafik::LuftwiderstandHoehe:
+    case Laufgrafik::LuftwiderstandGeschwindigkeit:
+        luftwiderstand(art, d);
+        return Grafikanzeige::Fein;
     case Laufgrafik::GeoBreite:
-        serie(reihe([R](const Zeile& z, std::size_t) { return GeoBreiteGrad(z.sz, R); }), kFarbe800000, "Breite");
-        GrafikSetTitel(mit_name("Streckendiagramm %s", d), "Zeit [s]", "Breitengrad [°]");
+        geo_breite(d);
         break;
     case Laufgrafik::Bahn:
         break;
     }
-    return anzeige;
+    return Grafikanzeige::Normal;
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ascent/engine/aufstiegskriterien.hpp"
 #include "ascent/engine/aufstiegssim.hpp"
@@ -48,23 +49,38 @@ namespace {
 
 // One stage as the row fill needs it.
 struct Stufe {
-    double voll = 0;      // full mass of all units, kg
-    double flaeche = 0;   // side area of all units, m^2
-    double schub = 0;     // sea-level thrust of all units, N
-    double schubv = 0;    // vacuum thrust of all units, N
+    int nummer = 0;        // stage number in the model, 1 = the lowest
+    double voll = 0;       // full mass of all units, kg
+    double flaeche = 0;    // side area of all units, m^2
+    double schub = 0;      // sea-level thrust of all units, N
+    double schubv = 0;     // vacuum thrust of all units, N
     double treibstoff = 0; // propellant of all units, kg
-    double verbrauch = 0; // propellant per row at full thrust, kg
-    double Z = 0, D = 0;  // entered ignition and burn time
-    bool brennt = false;  // burn time above 0
-    unsigned vorher = 0;  // stages whose nominal burnout is not after this ignition
+    double verbrauch = 0;  // propellant per row at full thrust, kg
+    double Z = 0, D = 0;   // entered ignition and burn time
+    bool brennt = false;   // burn time above 0
+    // Positions (in the schedule) of the stages whose nominal burnout is not
+    // after this ignition.
+    std::vector<std::size_t> vorgaenger;
     // Running state.
     double verschiebung = 0; // later ignition: the latest delay of a stage before
     double dehnung = 0;      // longer burn by the acceleration limit
     bool gezuendet = false;
+    bool brennt_in_zeile = false;  // thrusts in the row being filled
     double d = 0;            // propellant used so far, kg
     double zuendung() const { return Z + verschiebung; }
     double brennschluss() const { return zuendung() + D + dehnung; }
     double verspaetung() const { return verschiebung + dehnung; }  // of the burnout
+};
+
+// The stage schedule of one fill: the stages of the model with their times
+// as the rows follow them, the time of row 0 and the step.
+struct Stufenplan {
+    std::vector<Stufe> stufen;               // stage 1 first
+    std::vector<std::size_t> nach_zuendung;  // positions by ignition time: a stage's predecessors come before it
+    std::size_t hoechste = 0;                // position of the highest stage that burns
+    double t0 = 0;                           // time of row 0: the earliest ignition
+    double dt = 0;
+    bool gedrosselt = false;                 // some row's thrust was limited
 };
 
 // Rows of a table that lasts `dauer` seconds from its first row: one per
@@ -82,10 +98,245 @@ void zeilen_begrenzen(double zeilen) {
 }
 
 // Rows of the table: they follow the highest stage that burns.
-int zeilenzahl(const Stufe& s, double dt) {
-    const double x = zeilen_fuer(std::fabs(s.zuendung()) + s.D + s.dehnung, dt);
+int zeilenzahl(const Stufenplan& plan) {
+    const Stufe& s = plan.stufen[plan.hoechste];
+    const double x = zeilen_fuer(std::fabs(s.zuendung()) + s.D + s.dehnung, plan.dt);
     zeilen_begrenzen(x);
     return TruncInt(x);
+}
+
+// The fairing stays on the vehicle: the engine drops it at 115 km.
+bool huelle_bleibt(const TAufstiegsmodell& m) { return m.DynamicHuel && m.Einfach; }
+
+// The stack at time t before any propellant is used: the stages up to
+// their burnout, the fairing up to its jettison, the payload; its mass,
+// and its side area added to `flaeche` where given.
+double stapelmasse(const TAufstiegsmodell& m, const Stufenplan& plan, double t, double* flaeche) {
+    double masse = 0;
+    for (const Stufe& s : plan.stufen)
+        if (t <= s.brennschluss()) {
+            masse += s.voll;
+            if (flaeche) *flaeche += s.flaeche;
+        }
+    if (huelle_bleibt(m) || t <= m.Abwurfzeitpunkt) {
+        masse += m.Verkleidung;
+        if (flaeche) *flaeche += m.SeitenflaecheVerkleidung;
+    }
+    return masse + m.NutzlastWert;
+}
+
+// Phase 1, the stages: masses, areas, thrusts and consumption of all units
+// of each stage, its entered times, the stages burning out before its
+// ignition, the order of ignition and the time of row 0.
+Stufenplan stufen_aufstellen(const TAufstiegsmodell& m, double dt) {
+    Stufenplan plan;
+    plan.dt = dt;
+    plan.stufen.reserve(static_cast<std::size_t>(m.Stufenzahl));
+    bool eine_brennt = false;
+    double t0 = 2147483647.0;
+    for (int nr = 1; nr <= m.Stufenzahl; ++nr) {
+        const auto i = static_cast<std::size_t>(nr);
+        Stufe& s = plan.stufen.emplace_back();
+        s.nummer = nr;
+        s.voll = m.Anzahl[i] * m.VollM[i];
+        s.flaeche = m.Anzahl[i] * m.Flaeche[i];
+        s.schub = m.Anzahl[i] * m.Schub[i] * 1000.0;
+        s.schubv = m.Anzahl[i] * m.SchubV[i] * 1000.0;
+        s.Z = m.Zuendzeiten[i];
+        s.D = m.Dauer[i];
+        s.brennt = s.D > 0;
+        if (s.brennt) {
+            s.treibstoff = (m.VollM[i] - m.LeerM[i]) * m.Anzahl[i];
+            s.verbrauch = s.treibstoff / s.D * dt;
+            plan.hoechste = plan.stufen.size() - 1;
+            eine_brennt = true;
+        }
+        t0 = std::min(t0, s.Z);
+    }
+    if (!eine_brennt)
+        throw Rechenfehler("Keine Stufe hat eine Brenndauer größer als 0: es gibt keinen Aufstieg zu simulieren.",
+                           "Dauer1");
+    plan.t0 = t0;
+    auto& stufen = plan.stufen;
+    for (std::size_t i = 0; i < stufen.size(); ++i)
+        for (std::size_t j = 0; j < stufen.size(); ++j)
+            if (j != i && stufen[j].brennt && stufen[j].Z + stufen[j].D <= stufen[i].Z)
+                stufen[i].vorgaenger.push_back(j);
+    for (std::size_t i = 0; i < stufen.size(); ++i) plan.nach_zuendung.push_back(i);
+    std::stable_sort(plan.nach_zuendung.begin(), plan.nach_zuendung.end(),
+                     [&stufen](std::size_t a, std::size_t b) { return stufen[a].Z < stufen[b].Z; });
+    return plan;
+}
+
+// A row throttled by `faktor` at time t: the burning stages lose
+// (1 - factor) * dt of their burn; a stage not yet lit keeps its distance
+// to the latest burnout before it.
+void drosselung_nachfuehren(Stufenplan& plan, double faktor, double t) {
+    const double dt = plan.dt;
+    plan.gedrosselt = true;
+    for (Stufe& s : plan.stufen) {
+        if (!s.brennt_in_zeile) continue;
+        s.dehnung += (1.0 - faktor) * dt;
+        // Burning on at this factor the stage needs this long; a table
+        // that long is refused now rather than filled row by row up to
+        // the limit (the factor only falls while the stage burns alone).
+        const double rest = (s.treibstoff - s.d) / (s.verbrauch * faktor) * dt;
+        zeilen_begrenzen(zeilen_fuer(t + rest - plan.t0, dt));
+    }
+    for (const std::size_t k : plan.nach_zuendung) {
+        Stufe& s = plan.stufen[k];
+        if (s.gezuendet) continue;
+        double v = 0;
+        for (const std::size_t p : s.vorgaenger) v = std::max(v, plan.stufen[p].verspaetung());
+        s.verschiebung = v;
+    }
+}
+
+// Phase 2, the rows in time order. With an acceleration limit a row's
+// factor lowers thrust and propellant flow of every stage burning in it;
+// the next row's consumption follows that factor, the burning stages burn
+// longer by the time lost and the stages lit after them move on.
+void zeilen_fuellen(const TAufstiegsmodell& m, Stufenplan& plan, std::vector<TAufstiegssimRecord>& zeilen) {
+    const bool begrenzt = m.MaxG > 0;
+    double faktor_vorher = 1.0;
+    int anzahl = zeilenzahl(plan);
+    zeilen.reserve(static_cast<std::size_t>(anzahl));
+    for (int r = 0; r < anzahl; ++r) {
+        const double t = plan.t0 + r * plan.dt;
+        for (Stufe& s : plan.stufen)
+            if (s.zuendung() <= t) s.gezuendet = true;  // its time no longer moves
+        double flaeche = 0;
+        double masse = stapelmasse(m, plan, t, &flaeche);
+        double schub = 0, schubv = 0;
+        int farbe = 0;
+        for (Stufe& s : plan.stufen) {
+            s.brennt_in_zeile = false;
+            if (!s.brennt) continue;
+            const double z = s.zuendung(), b = s.brennschluss();
+            if (z <= t && t <= b) {
+                schub += s.schub;
+                schubv += s.schubv;
+                farbe = Stufenfarben[static_cast<std::size_t>(s.nummer)];
+                s.brennt_in_zeile = true;
+            }
+            if (z < t && t <= b) {
+                s.d += s.verbrauch * faktor_vorher;
+                if (begrenzt) s.d = std::min(s.d, s.treibstoff);  // a stretched burn ends with its propellant
+                masse -= s.d;
+            }
+        }
+        double faktor = 1.0;
+        if (begrenzt && schubv > 0 && masse > 0 && schubv / masse > m.MaxG) faktor = m.MaxG / (schubv / masse);
+        auto& z = zeilen.emplace_back();
+        z.t = t;
+        z.Masse = masse;
+        z.Schub = schub * faktor;
+        z.SchubVakuum = schubv * faktor;
+        z.Farbe = farbe;
+        z.Flaecheseite = flaeche;
+        z.FlaecheTop = m.FlaecheNutzlast;
+        if (faktor < 1.0) {
+            drosselung_nachfuehren(plan, faktor, t);
+            anzahl = zeilenzahl(plan);
+        }
+        faktor_vorher = faktor;
+    }
+    anzahl = zeilenzahl(plan);
+    if (static_cast<int>(zeilen.size()) > anzahl) zeilen.resize(static_cast<std::size_t>(anzahl));
+    if (zeilen.empty())
+        throw Rechenfehler("Keine Stufe brennt länger als einen Zeitschritt: die Zeilentabelle des Aufstiegs ist leer.",
+                           "Dauer1");
+}
+
+// The stage times the rows followed.
+TStufenzeitplan zeitplan(const Stufenplan& plan) {
+    TStufenzeitplan z;
+    for (const Stufe& s : plan.stufen) {
+        z.Zuendung[static_cast<std::size_t>(s.nummer)] = s.zuendung();
+        z.Brennschluss[static_cast<std::size_t>(s.nummer)] = s.brennschluss();
+    }
+    z.Gedrosselt = plan.gedrosselt;
+    return z;
+}
+
+// The partial stacks of a run in which only the stages 1..n thrust: after
+// their last burnout (`ab`) the rows carry no thrust and no consumption;
+// after the burnout of each of the next two stages the rows carry the dry
+// mass and area of the stage below it, which flies on alone. Stages
+// without full mass are no stages here (one between two filled stages
+// would put a dry mass of 0 into the rows): "next" and "below" skip them.
+// A stage that is gone by the last burnout of the stages 1..n (one without
+// a burn, or one burning beside them) ends nothing: while the stages 1..n
+// burn, the rows carry the whole stack as in the full run, never the dry
+// mass of a single stage (which would push that mass with the thrust of
+// the whole stack). So all of this touches only the rows after that
+// burnout, at the end of the table.
+struct Teilstapel {
+    struct Ende {
+        double brennschluss;  // this burnout ends the stack above
+        int darunter;         // the stage whose dry mass and area fly on
+    };
+    double ab = 0;
+    std::vector<Ende> enden;  // in stage order
+
+    // The stage whose dry mass a row at time t carries; 0 for the whole stack.
+    int getragen(double t) const {
+        int stufe = 0;
+        if (t > ab)
+            for (const Ende& e : enden)
+                if (t >= e.brennschluss) stufe = e.darunter;
+        return stufe;
+    }
+};
+
+Teilstapel teilstapel_bestimmen(const TAufstiegsmodell& m, const Stufenplan& plan, int n, double t_ende) {
+    Teilstapel teile;
+    teile.ab = t_ende;
+    int naechste = 0;  // of the next two stages above n with full mass
+    int darunter = 0;
+    for (const Stufe& s : plan.stufen) {
+        if (!(m.VollM[static_cast<std::size_t>(s.nummer)] > 0)) continue;
+        if (s.nummer > n && naechste < 2 && darunter > 0) {
+            ++naechste;  // a stage gone by then is one of the next two all the same
+            if (s.brennschluss() > t_ende) teile.enden.push_back({s.brennschluss(), darunter});
+        }
+        darunter = s.nummer;
+    }
+    return teile;
+}
+
+// Phase 3, the rows after the last burnout of the stages 1..n.
+void teilstapel_eintragen(const TAufstiegsmodell& m, const Stufenplan& plan, const Teilstapel& teile,
+                          std::vector<TAufstiegssimRecord>& zeilen) {
+    std::size_t ab = zeilen.size();
+    while (ab > 0 && zeilen[ab - 1].t > teile.ab) --ab;
+    for (std::size_t j = ab; j < zeilen.size(); ++j) {
+        auto& z = zeilen[j];
+        z.Masse = stapelmasse(m, plan, z.t, nullptr);
+        z.Schub = 0;
+        z.SchubVakuum = 0;
+        z.Farbe = 0;
+        if (const int getragen = teile.getragen(z.t); getragen > 0) {
+            z.Masse = m.LeerM[static_cast<std::size_t>(getragen)];
+            z.Flaecheseite = m.Flaeche[static_cast<std::size_t>(getragen)];
+        }
+    }
+}
+
+// Refuses rows whose mass is not above 0: it would divide by zero in the
+// engines (with the fairing dropped in flight, also after the drop). The
+// field is the dry mass a partial stack carries, else the first full mass.
+void masse_pruefen(const TAufstiegsmodell& m, const Teilstapel& teile, int n,
+                   const std::vector<TAufstiegssimRecord>& zeilen) {
+    const double ohne_huelle = huelle_bleibt(m) && n == m.Stufenzahl ? m.Verkleidung : 0.0;
+    for (const auto& z : zeilen) {
+        if (z.Masse - ohne_huelle > 0) continue;
+        const int getragen = teile.getragen(z.t);
+        throw Rechenfehler(zahlen::Format("Die Masse des Fahrzeugs ist %.2n s nach dem Start nicht größer als 0. "
+                                          "Prüfen Sie Voll- und Leermassen, Nutzlast und Verkleidung.",
+                                          {z.t}),
+                           getragen > 0 ? "Leermasse" + std::to_string(getragen) : std::string("Vollmasse1"));
+    }
 }
 
 }  // namespace
@@ -104,198 +355,16 @@ void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int 
     lauf.difft = dt;
     lauf.Zeitplan = TStufenzeitplan{};
 
-    Stufe st[7];
-    int letzte = 0;  // highest stage that burns
-    double t0 = 2147483647.0;
-    for (int i = 1; i <= S; ++i) {
-        auto& s = st[i];
-        s.voll = m.Anzahl[i] * m.VollM[i];
-        s.flaeche = m.Anzahl[i] * m.Flaeche[i];
-        s.schub = m.Anzahl[i] * m.Schub[i] * 1000.0;
-        s.schubv = m.Anzahl[i] * m.SchubV[i] * 1000.0;
-        s.Z = m.Zuendzeiten[i];
-        s.D = m.Dauer[i];
-        s.brennt = s.D > 0;
-        if (s.brennt) {
-            s.treibstoff = (m.VollM[i] - m.LeerM[i]) * m.Anzahl[i];
-            s.verbrauch = s.treibstoff / s.D * dt;
-            letzte = i;
-        }
-        t0 = std::min(t0, s.Z);
-    }
-    if (letzte == 0)
-        throw Rechenfehler("Keine Stufe hat eine Brenndauer größer als 0: es gibt keinen Aufstieg zu simulieren.",
-                           "Dauer1");
-    for (int i = 1; i <= S; ++i)
-        for (int j = 1; j <= S; ++j)
-            if (j != i && st[j].brennt && st[j].Z + st[j].D <= st[i].Z) st[i].vorher |= 1u << j;
-    // Stages by ignition time: a stage's predecessors come before it.
-    int reihe[6];
-    for (int i = 0; i < S; ++i) {
-        int k = i;
-        for (; k > 0 && st[reihe[k - 1]].Z > st[i + 1].Z; --k) reihe[k] = reihe[k - 1];
-        reihe[k] = i + 1;
-    }
-
-    // The rows in time order. With an acceleration limit a row's factor
-    // lowers thrust and propellant flow of every stage burning in it; the
-    // next row's consumption follows that factor, the burning stages burn
-    // longer by the time lost and the stages lit after them move on.
-    const bool huelle_bleibt = m.DynamicHuel && m.Einfach;  // the engine drops it at 115 km
-    const bool begrenzt = m.MaxG > 0;
-    // A mass of 0 or less would divide by zero in the engines (with the
-    // fairing dropped in flight, also after the drop).
-    const double ohne_huelle = huelle_bleibt && n == S ? m.Verkleidung : 0.0;
-    // The stack at time t before any propellant is used: the stages up to
-    // their burnout, the fairing up to its jettison, the payload; its mass,
-    // and its side area added to `flaeche` where given.
-    auto stapelmasse = [&](double t, double* flaeche) {
-        double masse = 0;
-        for (int i = 1; i <= S; ++i)
-            if (t <= st[i].brennschluss()) {
-                masse += st[i].voll;
-                if (flaeche) *flaeche += st[i].flaeche;
-            }
-        if (huelle_bleibt || t <= m.Abwurfzeitpunkt) {
-            masse += m.Verkleidung;
-            if (flaeche) *flaeche += m.SeitenflaecheVerkleidung;
-        }
-        return masse + m.NutzlastWert;
-    };
-    int erste_ohne_masse = -1;
-    double faktor_vorher = 1.0;
-    int anzahl = zeilenzahl(st[letzte], dt);
-    zeilen.reserve(static_cast<std::size_t>(anzahl));
-    for (int r = 0; r < anzahl; ++r) {
-        const double t = t0 + r * dt;
-        for (int i = 1; i <= S; ++i)
-            if (st[i].zuendung() <= t) st[i].gezuendet = true;  // its time no longer moves
-        double flaeche = 0;
-        double masse = stapelmasse(t, &flaeche);
-        double schub = 0, schubv = 0;
-        int farbe = 0;
-        unsigned brennend = 0;
-        for (int i = 1; i <= S; ++i) {
-            auto& s = st[i];
-            if (!s.brennt) continue;
-            const double z = s.zuendung(), b = s.brennschluss();
-            if (z <= t && t <= b) {
-                schub += s.schub;
-                schubv += s.schubv;
-                farbe = Stufenfarben[static_cast<std::size_t>(i)];
-                brennend |= 1u << i;
-            }
-            if (z < t && t <= b) {
-                s.d += s.verbrauch * faktor_vorher;
-                if (begrenzt) s.d = std::min(s.d, s.treibstoff);  // a stretched burn ends with its propellant
-                masse -= s.d;
-            }
-        }
-        double faktor = 1.0;
-        if (begrenzt && schubv > 0 && masse > 0 && schubv / masse > m.MaxG) faktor = m.MaxG / (schubv / masse);
-        auto& z = zeilen.emplace_back();
-        z.t = t;
-        z.Masse = masse;
-        z.Schub = schub * faktor;
-        z.SchubVakuum = schubv * faktor;
-        z.Farbe = farbe;
-        z.Flaecheseite = flaeche;
-        z.FlaecheTop = m.FlaecheNutzlast;
-        if (erste_ohne_masse < 0 && !(masse - ohne_huelle > 0)) erste_ohne_masse = r;
-        if (faktor < 1.0) {
-            // The burning stages lose (1 - factor) * dt of their burn; a stage
-            // not yet lit keeps its distance to the latest burnout before it.
-            lauf.Zeitplan.Gedrosselt = true;
-            for (int i = 1; i <= S; ++i) {
-                if (!(brennend & (1u << i))) continue;
-                st[i].dehnung += (1.0 - faktor) * dt;
-                // Burning on at this factor the stage needs this long; a table
-                // that long is refused now rather than filled row by row up to
-                // the limit (the factor only falls while the stage burns alone).
-                const double rest = (st[i].treibstoff - st[i].d) / (st[i].verbrauch * faktor) * dt;
-                zeilen_begrenzen(zeilen_fuer(t + rest - t0, dt));
-            }
-            for (int k = 0; k < S; ++k) {
-                auto& s = st[reihe[k]];
-                if (s.gezuendet) continue;
-                double v = 0;
-                for (int i = 1; i <= S; ++i)
-                    if (s.vorher & (1u << i)) v = std::max(v, st[i].verspaetung());
-                s.verschiebung = v;
-            }
-            anzahl = zeilenzahl(st[letzte], dt);
-        }
-        faktor_vorher = faktor;
-    }
-    anzahl = zeilenzahl(st[letzte], dt);
-    if (static_cast<int>(zeilen.size()) > anzahl) zeilen.resize(static_cast<std::size_t>(anzahl));
-    if (erste_ohne_masse >= anzahl) erste_ohne_masse = -1;
-    if (zeilen.empty())
-        throw Rechenfehler("Keine Stufe brennt länger als einen Zeitschritt: die Zeilentabelle des Aufstiegs ist leer.",
-                           "Dauer1");
-    for (int i = 1; i <= S; ++i) {
-        lauf.Zeitplan.Zuendung[static_cast<std::size_t>(i)] = st[i].zuendung();
-        lauf.Zeitplan.Brennschluss[static_cast<std::size_t>(i)] = st[i].brennschluss();
-    }
-
-    // Only the stages 1..n thrust: after their last burnout the rows carry
-    // no thrust and no consumption. Partial stacks: after the burnout of
-    // each of the next two stages the rows carry the dry mass and area of
-    // the stage below it, which flies on alone. Stages without full mass
-    // are no stages here (one between two filled stages would put a dry
-    // mass of 0 into the rows): "next" and "below" skip them. A stage that
-    // is gone by the last burnout of the stages 1..n (one without a burn, or
-    // one burning beside them) ends nothing: while the stages 1..n burn, the
-    // rows carry the whole stack as in the full run, never the dry mass of a
-    // single stage (which would push that mass with the thrust of the whole
-    // stack). So all of this touches only the rows after that burnout, at
-    // the end of the table.
-    const double t_ende = LetzterBrennschluss(m, lauf.Zeitplan, n);
-    struct Teilstapel {
-        int stufe;     // its burnout ends the stack above
-        int darunter;  // the stage whose dry mass and area fly on
-    };
-    Teilstapel teile[2];
-    int anzahl_teile = 0;
-    int darunter = 0;
-    for (int i = 1; i <= S; ++i) {
-        if (!(m.VollM[static_cast<std::size_t>(i)] > 0)) continue;
-        // A stage gone by then is one of the next two all the same (stufe 0).
-        if (i > n && anzahl_teile < 2 && darunter > 0)
-            teile[anzahl_teile++] = {st[i].brennschluss() > t_ende ? i : 0, darunter};
-        darunter = i;
-    }
-    std::size_t ab = zeilen.size();
-    while (ab > 0 && zeilen[ab - 1].t > t_ende) --ab;
-    if (erste_ohne_masse >= static_cast<int>(ab)) erste_ohne_masse = -1;  // looked at again below
-    std::string feld_ohne_masse = "Vollmasse1";
-    for (std::size_t j = ab; j < zeilen.size(); ++j) {
-        auto& z = zeilen[j];
-        z.Masse = stapelmasse(z.t, nullptr);
-        z.Schub = 0;
-        z.SchubVakuum = 0;
-        z.Farbe = 0;
-        int getragen = 0;  // the stage whose dry mass the row carries
-        for (int k = 0; k < anzahl_teile; ++k)
-            if (teile[k].stufe > 0 && z.t >= st[teile[k].stufe].brennschluss()) {
-                getragen = teile[k].darunter;
-                z.Masse = m.LeerM[static_cast<std::size_t>(getragen)];
-                z.Flaecheseite = m.Flaeche[static_cast<std::size_t>(getragen)];
-            }
-        if (erste_ohne_masse < 0 && !(z.Masse - ohne_huelle > 0)) {
-            erste_ohne_masse = static_cast<int>(j);
-            if (getragen > 0) feld_ohne_masse = "Leermasse" + std::to_string(getragen);
-        }
-    }
-    if (erste_ohne_masse >= 0)
-        throw Rechenfehler(zahlen::Format("Die Masse des Fahrzeugs ist %.2n s nach dem Start nicht größer als 0. "
-                                          "Prüfen Sie Voll- und Leermassen, Nutzlast und Verkleidung.",
-                                          {zeilen[static_cast<std::size_t>(erste_ohne_masse)].t}),
-                           feld_ohne_masse);
+    Stufenplan plan = stufen_aufstellen(m, dt);
+    zeilen_fuellen(m, plan, zeilen);
+    lauf.Zeitplan = zeitplan(plan);
+    const Teilstapel teile = teilstapel_bestimmen(m, plan, n, LetzterBrennschluss(m, lauf.Zeitplan, n));
+    teilstapel_eintragen(m, plan, teile, zeilen);
+    masse_pruefen(m, teile, n, zeilen);
 
     e.Freiflugstart = m.FreiflugStartVorgabe;
     e.FreiflugEnde = m.FreiflugEndeVorgabe;
-    e.DynamicHuel = huelle_bleibt;
+    e.DynamicHuel = huelle_bleibt(m);
     e.Huelmasse = m.Verkleidung;
     e.Huelflaeche = m.SeitenflaecheVerkleidung;
     e.Lastimpuls = m.SpezImpuls[static_cast<std::size_t>(S)];

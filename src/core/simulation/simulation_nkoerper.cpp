@@ -1,6 +1,7 @@
 // N-body, swing-by and capture runs.
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -373,23 +374,26 @@ void annaeherung_nach_zuendung(const Himmelskoerper& sonde0, const Himmelskoerpe
     }
 }
 
-bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby, double zentralradius) {
+// The inputs of a planar run: the run's limits, both bodies finite and
+// away from the centre.
+bool planar_eingaben_gueltig(const Himmelskoerper& sonde, const Himmelskoerper& planet, const TSimType& sim) {
     if (!sim_intern::pruefe_sim(sim, true)) return false;
     if (!sim_intern::pruefe_koerper(sonde, "der Raumsonde") || !sim_intern::pruefe_koerper(planet, "des Planeten"))
         return false;
-    if (!sim_intern::pruefe_abstand_planar(sonde, "der Raumsonde") ||
-        !sim_intern::pruefe_abstand_planar(planet, "des Planeten"))
-        return false;
+    return sim_intern::pruefe_abstand_planar(sonde, "der Raumsonde") &&
+           sim_intern::pruefe_abstand_planar(planet, "des Planeten");
+}
 
+// The start of a planar run: time, pull of the planet, least distance and
+// start orbit; a swing-by run empties its paths, waypoints and flyby list.
+// Returns the step rule with the planet's sphere of influence.
+Schrittweite planar_beginnen(const Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby) {
     sim.Abbruchzeit = 0.0;
     planet.GM = -SimG * planet.Masse;
-    const double GMs = -SimG * sim.Masse;
     const double rsoi = Einflussradius(planet.Masse, sim.Masse, Laenge2D(planet.Px, planet.Py));
-    const double step = sim.Step;
-    Schrittweite weite{step, rsoi, step};
+    const Schrittweite weite{sim.Step, rsoi, sim.Step};
     sim.Mindist = 1e20;
     BahnelementeAusHimmelskoerper(sonde, sim.Startbahn, sim.Masse);
-
     if (swingby) {
         if (sim.Clearwegepunkte) SondenBahnpunkte.clear();
         PlanetenBahnpunkte.clear();
@@ -397,156 +401,212 @@ bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, b
         PlanetenWegpunkte.clear();
         sim.Vobeiflugsdaten.clear();
     }
-    Aufzeichner sonden_bahn(SondenBahnpunkte), planeten_bahn(PlanetenBahnpunkte);
-    Aufzeichner sonden_weg(SondenWegpunkte), planeten_weg(PlanetenWegpunkte);
-    double naechster_wegpunkt = 0.0;
-    TDVRecord& dv = sim.Geschwindigkeitsaenderung;
+    return weite;
+}
+
+// A swing-by or capture run after its start, step by step: the planet
+// moves around the central body, then the probe under both; the numbered
+// steps of each loop are the named steps below.
+class PlanarLauf {
+public:
+    PlanarLauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby, double zentralradius,
+               Schrittweite weite)
+        : sonde_(sonde), planet_(planet), sim_(sim), swingby_(swingby), zentralradius_(zentralradius),
+          GMs_(-SimG * sim.Masse), weite_(weite), sonden_bahn_(SondenBahnpunkte), planeten_bahn_(PlanetenBahnpunkte),
+          sonden_weg_(SondenWegpunkte), planeten_weg_(PlanetenWegpunkte) {}
+
+    // Flies until a stop criterion, an impact, the time limit, the step
+    // limit or the user ends the run; returns why it ended.
+    Laufende fliegen() {
+        for (;;) {
+            const Schritt s = schritt();
+            if (zuendung_beendet_lauf(s.d)) return Laufende::Kriterium;
+            if (zentralkoerper_getroffen(s)) return Laufende::Aufschlag;
+            wege_aufzeichnen(s.d);
+            const bool innen_vorher = sim_.Einflussphaereerreicht;
+            if (einflussphaere_verlassen(s.d)) return Laufende::Kriterium;
+            einflussphaere_betreten(s.d);
+            // 5. to 8. The next step: finer near the planet (kept until the
+            // probe leaves), fixed 10 s once captured.
+            weite_.naechste(s.d, innen_vorher, sim_.eingefangen);
+            // 9.
+            sim_.Abbruchzeit += weite_.h;
+            if (const auto grund = abbruch(s.d)) return *grund;
+        }
+    }
+
+    // The end of the run: the least distance above the planet's surface,
+    // the pass the run ends in, the end orbit and the flyby distances.
+    void abschliessen(Laufende grund) {
+        // A step below the planet's surface ends the run: the probe's least
+        // distance is the surface's, not that point's.
+        if (sim_.Mindist < planet_.Radius)
+            annaeherung_merken(sim_, sonde_, planet_, planet_.Radius, sim_.Reisedauerplanet);
+
+        // A run that ends with the probe inside the sphere of influence: its
+        // row takes the least distance of the pass, and the entry time and
+        // relative speed become the time spent inside and the change of that
+        // speed up to the end, as on leaving (the reports print them as such).
+        if (sim_.Einflussphaereerreicht && !austritt_umgerechnet_) {
+            vorbeiflug_auffrischen();
+            austritt_umrechnen();
+        }
+
+        BahnelementeAusHimmelskoerper(sonde_, sim_.Endbahn, sim_.Masse);
+        sim_.Mindist = (sim_.Mindist - planet_.Radius) / 1000.0;
+        if (swingby_) {
+            for (auto& z : sim_.Vobeiflugsdaten) {
+                z.Abstand = (z.Abstand - planet_.Radius) / 1000.0;
+                if (z.Abstand < sim_.Mindist) sim_.Mindist = z.Abstand;
+            }
+        }
+        setze_ende(grund, waechter_.gemacht());
+    }
+
+private:
+    struct Schritt {
+        double x0, y0;  // the probe before its move
+        double r;       // its distance from the central body after it
+        double d;       // its distance from the planet
+    };
+
+    // 1. and 2. The planet, then the probe.
+    Schritt schritt() {
+        Schritt s{sonde_.Px, sonde_.Py, 0.0, 0.0};
+        s.d = planar_schritt(sonde_, planet_, GMs_, weite_.h, s.r);
+        sim_.Currentdistance = s.r;
+        sim_.CurrentVelocity = Laenge2D(sonde_.vx, sonde_.vy);
+        return s;
+    }
+
+    // 3. Least distance, and the burn at a new least distance; true when
+    // the burn ends the run.
+    bool zuendung_beendet_lauf(double d) {
+        if (!(d < sim_.Mindist)) return false;
+        annaeherung_merken(sim_, sonde_, planet_, d, sim_.Abbruchzeit);
+        TDVRecord& dv = sim_.Geschwindigkeitsaenderung;
+        if (!(dv.AenderungDV && sim_.Mindist < dv.AenderungsDistanz)) return false;
+        DeltaVManoeverAnwenden(sim_, sonde_, planet_);
+        sim_.eingefangen = std::sqrt(-2.0 * planet_.GM / d) > Laenge2D(sonde_.vx - planet_.vx, sonde_.vy - planet_.vy);
+        if (sim_.Abbruchkriterium != Burnerfolgt) return false;
+        annaeherung_nach_zuendung(sonde_, planet_, sim_, weite_, d);
+        return true;
+    }
+
+    // The central body's surface: the probe stops where its move meets it
+    // instead of flying on through the body.
+    bool zentralkoerper_getroffen(const Schritt& s) {
+        if (!(zentralradius_ > 0 && Laenge2D(sonde_.Px, sonde_.Py) < zentralradius_)) return false;
+        const double s_teil = sim_intern::auf_oberflaeche(sonde_, s.x0, s.y0, zentralradius_);
+        const double r_ende = std::fmin(s.r, zentralradius_);
+        sim_.Currentdistance = r_ende;
+        if (r_ende < sonde_.Minimum) sonde_.Minimum = r_ende;
+        if (swingby_ && sim_.Wegepunkte) sonden_bahn_.add(sonde_.Px, sonde_.Py, 0x606000);
+        sim_.Abbruchzeit += s_teil * weite_.h;
+        return true;
+    }
+
+    // 4. Path and waypoints.
+    void wege_aufzeichnen(double d) {
+        if (!(swingby_ && sim_.Wegepunkte)) return;
+        sonden_bahn_.add(sonde_.Px, sonde_.Py, 0x606000);
+        planeten_bahn_.add(planet_.Px, planet_.Py, 0x8020);
+        if (d < sim_.Fenster && sim_.Abbruchzeit > naechster_wegpunkt_) {
+            sonden_weg_.add(sonde_.Px, sonde_.Py, 0x0000FF);
+            planeten_weg_.add(planet_.Px, planet_.Py, 0x0DF000);
+            naechster_wegpunkt_ = sim_.Abbruchzeit + sim_.SwingbyWegepunkteintervall;
+        }
+    }
+
+    // 5. Outside the sphere of influence; true when leaving it ends the run.
+    bool einflussphaere_verlassen(double d) {
+        if (!(d > weite_.rsoi) || !sim_.Einflussphaereerreicht) return false;
+        vorbeiflug_auffrischen();
+        austritt_umrechnen();
+        sim_.AusgabeWinkel = WinkelZwischenBahnen(sonde_, planet_);
+        if (sim_.Abbruchkriterium == VerlasseEinflussphaere) {
+            austritt_umgerechnet_ = true;
+            return true;
+        }
+        sim_.Einflussphaereerreicht = false;
+        return false;
+    }
+
+    // 6. Inside: on entering a new row of the flyby list, entry time and
+    // relative speed; then the row's daily refresh.
+    void einflussphaere_betreten(double d) {
+        if (!(d < weite_.rsoi)) return;
+        if (!sim_.Einflussphaereerreicht) {
+            if (swingby_)
+                sim_.Vobeiflugsdaten.push_back(TVobeiflugsdaten{sim_.Mindist, sim_.Abbruchzeit, sim_.MindVFlucht});
+            sim_.Einflussphaeredate = sim_.Abbruchzeit;
+            sim_.Einflussphaeredv = Laenge2D(sonde_.vx - planet_.vx, sonde_.vy - planet_.vy);
+            sim_.Einflussphaereerreicht = true;
+            sim_.Winkel = WinkelZwischenBahnen(sonde_, planet_);
+        } else if (swingby_ && !sim_.Vobeiflugsdaten.empty()) {
+            if (sim_.Vobeiflugsdaten.back().zeitpunkt + 86400.0 < sim_.Abbruchzeit) vorbeiflug_auffrischen();
+        }
+    }
+
+    // 10. Stop test: the distance criterion, an impact on the planet, the
+    // time limit, the step limit or the user's stop.
+    std::optional<Laufende> abbruch(double d) {
+        if (sim_.Abbruchkriterium == DistanzErreicht) {
+            bool erreicht;
+            if (sim_.NachInnen && sim_.Maxentfernung < sim_.zielentfernung)
+                erreicht = sim_.Currentdistance < sim_.Maxentfernung;
+            else
+                erreicht = sim_.Currentdistance > sim_.Maxentfernung;
+            if (erreicht) return Laufende::Kriterium;
+        }
+        if (d < planet_.Radius) return Laufende::Aufschlag;
+        if (sim_.Abbruchzeit > sim_.Maxzeit) return Laufende::Zeitlimit;
+        if (waechter_.schritt()) return waechter_.grund();
+        return std::nullopt;
+    }
+
     // The row of the current pass takes the least distance so far. Besides
     // the daily refresh it is refreshed when the probe leaves the sphere of
     // influence and when the run ends inside it: a pass shorter than a day,
     // or one whose closest approach falls in its last day, would otherwise
     // keep a distance from before the closest approach.
-    const auto vorbeiflug_auffrischen = [&sim, swingby] {
-        if (!swingby || sim.Vobeiflugsdaten.empty()) return;
-        TVobeiflugsdaten& z = sim.Vobeiflugsdaten.back();
-        z.Abstand = sim.Mindist;
-        z.Geschwindigkeit = sim.MindVFlucht;
-        z.zeitpunkt = sim.Abbruchzeit;
-    };
+    void vorbeiflug_auffrischen() {
+        if (!swingby_ || sim_.Vobeiflugsdaten.empty()) return;
+        TVobeiflugsdaten& z = sim_.Vobeiflugsdaten.back();
+        z.Abstand = sim_.Mindist;
+        z.Geschwindigkeit = sim_.MindVFlucht;
+        z.zeitpunkt = sim_.Abbruchzeit;
+    }
+
     // The entry time and relative speed become the time spent inside and
-    // the change of that speed when the probe leaves; false until then.
-    bool austritt_umgerechnet = false;
-
-    Laufwaechter waechter;
-    Laufende grund = Laufende::Kriterium;
-    for (;;) {
-        // 1. and 2. The planet, then the probe.
-        double r;
-        const double x0 = sonde.Px, y0 = sonde.Py;
-        const double d = planar_schritt(sonde, planet, GMs, weite.h, r);
-        sim.Currentdistance = r;
-        sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
-
-        // 3. Least distance, and the burn at a new least distance.
-        if (d < sim.Mindist) {
-            annaeherung_merken(sim, sonde, planet, d, sim.Abbruchzeit);
-            if (dv.AenderungDV && sim.Mindist < dv.AenderungsDistanz) {
-                DeltaVManoeverAnwenden(sim, sonde, planet);
-                sim.eingefangen =
-                    std::sqrt(-2.0 * planet.GM / d) > Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy);
-                if (sim.Abbruchkriterium == Burnerfolgt) {
-                    annaeherung_nach_zuendung(sonde, planet, sim, weite, d);
-                    grund = Laufende::Kriterium;
-                    break;
-                }
-            }
-        }
-
-        // The central body's surface: the probe stops where its move meets
-        // it instead of flying on through the body.
-        if (zentralradius > 0 && Laenge2D(sonde.Px, sonde.Py) < zentralradius) {
-            const double s_teil = sim_intern::auf_oberflaeche(sonde, x0, y0, zentralradius);
-            const double r_ende = std::fmin(r, zentralradius);
-            sim.Currentdistance = r_ende;
-            if (r_ende < sonde.Minimum) sonde.Minimum = r_ende;
-            if (swingby && sim.Wegepunkte) sonden_bahn.add(sonde.Px, sonde.Py, 0x606000);
-            sim.Abbruchzeit += s_teil * weite.h;
-            grund = Laufende::Aufschlag;
-            break;
-        }
-
-        // 4. Path and waypoints.
-        if (swingby && sim.Wegepunkte) {
-            sonden_bahn.add(sonde.Px, sonde.Py, 0x606000);
-            planeten_bahn.add(planet.Px, planet.Py, 0x8020);
-            if (d < sim.Fenster && sim.Abbruchzeit > naechster_wegpunkt) {
-                sonden_weg.add(sonde.Px, sonde.Py, 0x0000FF);
-                planeten_weg.add(planet.Px, planet.Py, 0x0DF000);
-                naechster_wegpunkt = sim.Abbruchzeit + sim.SwingbyWegepunkteintervall;
-            }
-        }
-
-        // 5. Outside the sphere of influence.
-        const bool innen_vorher = sim.Einflussphaereerreicht;
-        if (d > rsoi) {
-            if (sim.Einflussphaereerreicht) {
-                vorbeiflug_auffrischen();
-                sim.Einflussphaeredate = sim.Abbruchzeit - sim.Einflussphaeredate;
-                sim.Einflussphaeredv = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy) - sim.Einflussphaeredv;
-                sim.AusgabeWinkel = WinkelZwischenBahnen(sonde, planet);
-                if (sim.Abbruchkriterium == VerlasseEinflussphaere) {
-                    austritt_umgerechnet = true;
-                    grund = Laufende::Kriterium;
-                    break;
-                }
-                sim.Einflussphaereerreicht = false;
-            }
-        }
-        // 6. Inside.
-        if (d < rsoi) {
-            if (!sim.Einflussphaereerreicht) {
-                if (swingby) sim.Vobeiflugsdaten.push_back(TVobeiflugsdaten{sim.Mindist, sim.Abbruchzeit, sim.MindVFlucht});
-                sim.Einflussphaeredate = sim.Abbruchzeit;
-                sim.Einflussphaeredv = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy);
-                sim.Einflussphaereerreicht = true;
-                sim.Winkel = WinkelZwischenBahnen(sonde, planet);
-            } else if (swingby && !sim.Vobeiflugsdaten.empty()) {
-                if (sim.Vobeiflugsdaten.back().zeitpunkt + 86400.0 < sim.Abbruchzeit) vorbeiflug_auffrischen();
-            }
-        }
-        // 5. to 8. The next step: finer near the planet (kept until the
-        // probe leaves), fixed 10 s once captured.
-        weite.naechste(d, innen_vorher, sim.eingefangen);
-        // 9.
-        sim.Abbruchzeit += weite.h;
-
-        // 10. Stop test.
-        if (sim.Abbruchkriterium == DistanzErreicht) {
-            bool erreicht;
-            if (sim.NachInnen && sim.Maxentfernung < sim.zielentfernung)
-                erreicht = sim.Currentdistance < sim.Maxentfernung;
-            else
-                erreicht = sim.Currentdistance > sim.Maxentfernung;
-            if (erreicht) {
-                grund = Laufende::Kriterium;
-                break;
-            }
-        }
-        if (d < planet.Radius) {
-            grund = Laufende::Aufschlag;
-            break;
-        }
-        if (sim.Abbruchzeit > sim.Maxzeit) {
-            grund = Laufende::Zeitlimit;
-            break;
-        }
-        if (waechter.schritt(grund)) break;
+    // the change of that speed.
+    void austritt_umrechnen() {
+        sim_.Einflussphaeredate = sim_.Abbruchzeit - sim_.Einflussphaeredate;
+        sim_.Einflussphaeredv = Laenge2D(sonde_.vx - planet_.vx, sonde_.vy - planet_.vy) - sim_.Einflussphaeredv;
     }
 
-    // A step below the planet's surface ends the run: the probe's least
-    // distance is the surface's, not that point's.
-    if (sim.Mindist < planet.Radius) annaeherung_merken(sim, sonde, planet, planet.Radius, sim.Reisedauerplanet);
+    Himmelskoerper& sonde_;
+    Himmelskoerper& planet_;
+    TSimType& sim_;
+    const bool swingby_;
+    const double zentralradius_;
+    const double GMs_;  // pull parameter of the central body
+    Schrittweite weite_;
+    Aufzeichner sonden_bahn_, planeten_bahn_;
+    Aufzeichner sonden_weg_, planeten_weg_;
+    double naechster_wegpunkt_ = 0.0;
+    // The run ended on leaving the sphere of influence, where entry time
+    // and relative speed were already turned into the time inside and the
+    // change of speed.
+    bool austritt_umgerechnet_ = false;
+    Laufwaechter waechter_;
+};
 
-    // A run that ends with the probe inside the sphere of influence: its
-    // row takes the least distance of the pass, and the entry time and
-    // relative speed become the time spent inside and the change of that
-    // speed up to the end, as on leaving (the reports print them as such).
-    if (sim.Einflussphaereerreicht && !austritt_umgerechnet) {
-        vorbeiflug_auffrischen();
-        sim.Einflussphaeredate = sim.Abbruchzeit - sim.Einflussphaeredate;
-        sim.Einflussphaeredv = Laenge2D(sonde.vx - planet.vx, sonde.vy - planet.vy) - sim.Einflussphaeredv;
-    }
-
-    // End processing.
-    BahnelementeAusHimmelskoerper(sonde, sim.Endbahn, sim.Masse);
-    sim.Mindist = (sim.Mindist - planet.Radius) / 1000.0;
-    if (swingby) {
-        for (auto& z : sim.Vobeiflugsdaten) {
-            z.Abstand = (z.Abstand - planet.Radius) / 1000.0;
-            if (z.Abstand < sim.Mindist) sim.Mindist = z.Abstand;
-        }
-    }
-    setze_ende(grund, waechter.gemacht());
+bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby, double zentralradius) {
+    if (!planar_eingaben_gueltig(sonde, planet, sim)) return false;
+    const Schrittweite weite = planar_beginnen(sonde, planet, sim, swingby);
+    PlanarLauf lauf(sonde, planet, sim, swingby, zentralradius, weite);
+    lauf.abschliessen(lauf.fliegen());
     return false;
 }
 
