@@ -5,9 +5,11 @@
 //
 // Every value must be a finite number no larger in magnitude than
 // kGroessterEingabewert: far beyond any vehicle, yet small enough that sums
-// and products of the computations stay finite.
+// and products of the computations stay finite. A value with a limit of its
+// own passes it as `grenze`; kOhneGrenze asks for a finite number only.
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "core/rechenfehler.hpp"
@@ -17,31 +19,64 @@ inline constexpr double kGroessterEingabewert = 1e12;
 
 namespace eingabepruefung {
 
-inline Eingabefehler Zahl(double x, const std::string& feld, const std::string& was)
+// A value with no limit but finiteness, such as the mass of a body, which
+// comes from its table far beyond kGroessterEingabewert.
+inline constexpr double kOhneGrenze = HUGE_VAL;
+
+// A finite number no larger in magnitude than `grenze`.
+inline Eingabefehler Zahl(double x, const std::string& feld, const std::string& was,
+                          double grenze = kGroessterEingabewert)
 {
     if (!std::isfinite(x))
         return {was + " ist keine gültige Zahl.", feld};
-    if (std::fabs(x) > kGroessterEingabewert)
-        return {zahlen::Format("%s darf höchstens %.0n betragen.", {was, kGroessterEingabewert}), feld};
+    if (std::fabs(x) > grenze)
+        return {zahlen::Format("%s darf höchstens %.0n betragen.", {was, grenze}), feld};
     return {};
 }
 
-inline Eingabefehler Positiv(double x, const std::string& feld, const std::string& was)
+// A finite number, of any size.
+inline Eingabefehler Endlich(double x, const std::string& feld, const std::string& was)
 {
-    if (Eingabefehler f = Zahl(x, feld, was))
+    return Zahl(x, feld, was, kOhneGrenze);
+}
+
+inline Eingabefehler Positiv(double x, const std::string& feld, const std::string& was,
+                             double grenze = kGroessterEingabewert)
+{
+    if (Eingabefehler f = Zahl(x, feld, was, grenze))
         return f;
     if (!(x > 0))
         return {was + " muss größer als 0 sein.", feld};
     return {};
 }
 
-inline Eingabefehler NichtNegativ(double x, const std::string& feld, const std::string& was)
+inline Eingabefehler NichtNegativ(double x, const std::string& feld, const std::string& was,
+                                  double grenze = kGroessterEingabewert)
 {
-    if (Eingabefehler f = Zahl(x, feld, was))
+    if (Eingabefehler f = Zahl(x, feld, was, grenze))
         return f;
     if (x < 0)
         return {was + " darf nicht negativ sein.", feld};
     return {};
+}
+
+// Values one message names together: each a finite number, of any size.
+inline Eingabefehler Zahlen(std::initializer_list<double> werte, const std::string& meldung,
+                            const std::string& feld = {})
+{
+    for (double x : werte)
+        if (!std::isfinite(x))
+            return {meldung, feld};
+    return {};
+}
+
+// Start, end and step of a table's range, each a finite number; the message
+// names the step as its field is labelled ("Schrittweite", "Intervall").
+inline Eingabefehler Bereichszahlen(double start, double ende, double schritt, const std::string& schrittname,
+                                    const std::string& feld = {})
+{
+    return Zahlen({start, ende, schritt}, "Ungültiger Wert: Start, Ende und " + schrittname + " müssen Zahlen sein!",
+                  feld);
 }
 
 // The mass of a body a probe flies by or swings in at: a number above 0

@@ -1,11 +1,9 @@
 #include "ascent/engine/aufstiegsmodell.hpp"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "core/eingabepruefung.hpp"
-#include "core/zahlenformat.hpp"
 
 void AufstiegslaufZuruecksetzen() { Aufstiegslauf = TAufstiegslauf{}; }
 
@@ -18,10 +16,6 @@ struct Pruefwert {
     const char* name;
     const char* feld;
 };
-
-Eingabefehler keine_zahl(const std::string& name, const std::string& feld) {
-    return {zahlen::Format("%s ist keine gültige Zahl.", {name}), feld};
-}
 
 }  // namespace
 
@@ -49,18 +43,18 @@ Eingabefehler AufstiegsmodellPruefen(const TAufstiegsmodell& m) {
     for (int i = 1; i <= m.Stufenzahl; ++i)
         for (const auto& s : stufen) {
             const std::string name = std::string(s.name) + " " + std::to_string(i);
-            if (!std::isfinite((*s.werte)[i]))
-                return keine_zahl(name, s.feld + std::to_string(i));
             // Beyond the common input limit the run overflows (a thrust of
             // 1E308 gave NaN losses and speeds).
             if (Eingabefehler f = eingabepruefung::Zahl((*s.werte)[i], s.feld + std::to_string(i), name))
                 return f;
         }
     for (int i = 1; i <= 9; ++i) {
-        if (!std::isfinite(m.Winkel[i]))
-            return keine_zahl("Der Winkel des Wegepunkts " + std::to_string(i), "Winkel" + std::to_string(i));
-        if (!std::isfinite(m.Umlenkzeit[i]))
-            return keine_zahl("Der Zeitpunkt des Wegepunkts " + std::to_string(i), "Umlenkzeit" + std::to_string(i));
+        const std::string nr = std::to_string(i);
+        if (Eingabefehler f = eingabepruefung::Endlich(m.Winkel[i], "Winkel" + nr, "Der Winkel des Wegepunkts " + nr))
+            return f;
+        if (Eingabefehler f =
+                eingabepruefung::Endlich(m.Umlenkzeit[i], "Umlenkzeit" + nr, "Der Zeitpunkt des Wegepunkts " + nr))
+            return f;
     }
 
     const Pruefwert werte[] = {
@@ -89,7 +83,7 @@ Eingabefehler AufstiegsmodellPruefen(const TAufstiegsmodell& m) {
         {m.FreiflugEndeVorgabe.Wert, "Das Ende der Freiflugphase", "WertEnde"},
     };
     for (const auto& w : werte)
-        if (!std::isfinite(w.wert)) return keine_zahl(w.name, w.feld);
+        if (Eingabefehler f = eingabepruefung::Endlich(w.wert, w.feld, w.name)) return f;
     // The same limit for what the user enters (the body's values, which come
     // from its table, go beyond it); C3 is entered in km²/s².
     for (const auto& w : werte) {

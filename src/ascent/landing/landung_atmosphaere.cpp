@@ -331,8 +331,7 @@ LandungAtmosphaereErgebnis LandungAtmosphaereBerechnen(const LandungAtmosphaereE
 void LandungAtmosphaereHoehentabelle(const LandungAtmosphaereZustand& z, double start, double ende,
                                      double intervall, erg::TErgebnisTabelle& tab)
 {
-    if (!std::isfinite(start) || !std::isfinite(ende) || !std::isfinite(intervall))
-        throw Rechenfehler("Ungültiger Wert: Start, Ende und Intervall müssen Zahlen sein!");
+    FehlerWerfen(eingabepruefung::Bereichszahlen(start, ende, intervall, "Intervall"));
     if (!(intervall > 0))
         throw Rechenfehler("Das Intervall muss größer als 0 sein!", "intervall");
     erg::SetGridHeader(tab, {"Höhe [m]", "Geschwindigkeit [m/s]", "Zeitpunkt [s]"});

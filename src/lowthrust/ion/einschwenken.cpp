@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
@@ -32,12 +33,11 @@ double EinschwenkStartgeschwindigkeit(double vc, double vinf)
 
 Eingabefehler EinschwenkenPruefen(const EinschwenkEingabe& ein, const IonenKoerper& k)
 {
-    if (!std::isfinite(ein.Startdistanz))
-        return {"Die Startdistanz muss eine gültige Zahl sein.", "Startdistanz"};
-    if (!std::isfinite(ein.MinimalAbstand))
-        return {"Die Minimaldistanz muss eine gültige Zahl sein.", "MinimalAbstand"};
-    if (!std::isfinite(ein.V_Unendlich))
-        return {"Die Überschussgeschwindigkeit muss eine gültige Zahl sein.", "V_Unendlich"};
+    namespace p = eingabepruefung;
+    if (Eingabefehler f = ErsterFehler({p::Endlich(ein.Startdistanz, "Startdistanz", "Die Startdistanz"),
+                                        p::Endlich(ein.MinimalAbstand, "MinimalAbstand", "Die Minimaldistanz"),
+                                        p::Endlich(ein.V_Unendlich, "V_Unendlich", "Die Überschussgeschwindigkeit")}))
+        return f;
     // The closest approach counts from the surface: below 0 the probe would
     // start inside the body.
     if (ein.MinimalAbstand < 0)

@@ -61,13 +61,12 @@ Eingabefehler IonenSimPruefen(const IonenSimEingabe& e)
                   {e.Simdauer, "Simdauer", "Simulationsdauer"},
                   {e.setpvalue, "setpvalue", "Schrittweite"}};
     for (const auto& f : felder) {
-        if (!std::isfinite(f.wert))
-            return {std::string("Die ") + f.name + " muss eine gültige Zahl sein.", f.feld};
         // Beyond the common limit of inputs the run overflows (a speed or step
         // of 1E308 ends "INF Mill. km" away). The duration has its own limit.
-        if (std::string_view(f.feld) != "Simdauer")
-            if (Eingabefehler z = eingabepruefung::Zahl(f.wert, f.feld, std::string("Die ") + f.name))
-                return z;
+        const double grenze =
+            std::string_view(f.feld) != "Simdauer" ? kGroessterEingabewert : eingabepruefung::kOhneGrenze;
+        if (Eingabefehler z = eingabepruefung::Zahl(f.wert, f.feld, std::string("Die ") + f.name, grenze))
+            return z;
     }
     if (!(e.setpvalue > 0))
         return {"Die Schrittweite muss größer als 0 s sein.", "setpvalue"};

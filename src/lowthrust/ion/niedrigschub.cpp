@@ -134,14 +134,13 @@ Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const Niedrigsch
         const std::string_view feld = f.feld;
         if (!umlaeufe && feld == "Umlaeufe")
             continue;
-        if (!std::isfinite(f.wert))
-            return {std::string("Der Wert „") + f.name + "“ muss eine gültige Zahl sein.", f.feld};
         // Beyond the common limit of inputs the comparison overflows (a target
         // apogee of 1E308 km gave a speed difference of NaN). The counts and
         // the duration have limits of their own.
-        if (feld != "Anzahl" && feld != "Umlaeufe" && feld != "simdauer")
-            if (Eingabefehler z = eingabepruefung::Zahl(f.wert, f.feld, std::string("Der Wert „") + f.name + "“"))
-                return z;
+        const bool eigene_grenze = feld == "Anzahl" || feld == "Umlaeufe" || feld == "simdauer";
+        if (Eingabefehler z = eingabepruefung::Zahl(f.wert, f.feld, std::string("Der Wert „") + f.name + "“",
+                                                    eigene_grenze ? eingabepruefung::kOhneGrenze : kGroessterEingabewert))
+            return z;
     }
     if (!(e.simstep > 0))
         return {"Die Schrittweite muss größer als 0 s sein.", "simstep"};

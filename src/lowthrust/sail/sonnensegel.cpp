@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation_niedrigschub.hpp"
 #include "core/zahlenformat.hpp"
@@ -10,9 +11,10 @@ using zahlen::Format;
 
 Eingabefehler SegelGroessePruefen(const SegelGroesseEingabe& e)
 {
-    for (const double v : {e.flaechengewicht, e.stangengewicht, e.masse, e.SFU, e.AP, e.Startv, e.Starthoehe})
-        if (!std::isfinite(v))
-            return {"Alle Eingaben müssen gültige Zahlen sein.", {}};
+    if (Eingabefehler f = eingabepruefung::Zahlen(
+            {e.flaechengewicht, e.stangengewicht, e.masse, e.SFU, e.AP, e.Startv, e.Starthoehe},
+            "Alle Eingaben müssen gültige Zahlen sein."))
+        return f;
     if (!(e.flaechengewicht > 0))
         return {"Die Masse des Sonnensegels pro m² muss größer als 0 sein.", "flaechengewicht"};
     if (!(e.stangengewicht > 0))

@@ -88,14 +88,12 @@ Eingabefehler SegelSimPruefen(const SegelSimEingabe& e)
                   {e.setpvalue, "setpvalue", "Schrittweite"},
                   {e.Reflexion, "Reflexion", "Reflexion"}};
     for (const auto& f : felder) {
-        if (!std::isfinite(f.wert))
-            return {std::string("Der Wert „") + f.name + "“ muss eine gültige Zahl sein.", f.feld};
         // Beyond the common limit of inputs the run overflows (a sail of
         // 1E308 m² ends "INF Mill. km" away). The duration has its own limit.
-        if (std::string_view(f.feld) != "Simdauer")
-            if (Eingabefehler z =
-                    eingabepruefung::Zahl(f.wert, f.feld, std::string("Der Wert „") + f.name + "“"))
-                return z;
+        const double grenze =
+            std::string_view(f.feld) != "Simdauer" ? kGroessterEingabewert : eingabepruefung::kOhneGrenze;
+        if (Eingabefehler z = eingabepruefung::Zahl(f.wert, f.feld, std::string("Der Wert „") + f.name + "“", grenze))
+            return z;
     }
     if (!(e.setpvalue > 0))
         return {"Die Schrittweite muss größer als 0 s sein.", "setpvalue"};

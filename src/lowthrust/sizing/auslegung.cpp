@@ -90,8 +90,9 @@ bool Vielfaches(double x, std::int64_t n) { return n != 0 && Trunc(x) % n == 0; 
 Eingabefehler SchrittzahlPruefen(double start, double ende, double schritt, const std::string& feld,
                                  const std::string& was)
 {
-    if (!std::isfinite(start) || !std::isfinite(ende))
-        return {was + " ist keine gültige Zahl.", feld};
+    if (Eingabefehler f =
+            ErsterFehler({eingabepruefung::Endlich(start, feld, was), eingabepruefung::Endlich(ende, feld, was)}))
+        return f;
     if ((ende - start) / schritt > static_cast<double>(kMaxSchritte))
         return {zahlen::Format("%s umfasst zu viele Werte: höchstens %.0n Schritte zu je %g sind möglich.",
                                {was, static_cast<double>(kMaxSchritte), schritt}),
@@ -118,8 +119,8 @@ Eingabefehler AntriebPruefen(double w_pro_kg, double wirkungsgrad, double start,
 
 Eingabefehler TabellenbereichPruefen(const eingabe::Bereich& b)
 {
-    if (!std::isfinite(b.start) || !std::isfinite(b.ende) || !std::isfinite(b.intervall))
-        return {"Ungültiger Wert: Start, Ende und Intervall müssen Zahlen sein!", {}};
+    if (Eingabefehler f = eingabepruefung::Bereichszahlen(b.start, b.ende, b.intervall, "Intervall"))
+        return f;
     if (b.intervall > 0 && (b.ende - b.start) / b.intervall >= static_cast<double>(kMaxSchritte))
         return {zahlen::Format("Zu viele Werte: höchstens %d Schritte sind möglich!", {kMaxSchritte}), {}};
     return {};

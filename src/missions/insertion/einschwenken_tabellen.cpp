@@ -5,6 +5,7 @@
 
 #include "charts/xygrafik.hpp"
 #include "core/dvwerte.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/konstanten.hpp"
 #include "core/simulation/simulation.hpp"
@@ -189,8 +190,8 @@ int EinschwenkOffsetTabelle(TEinschwenken& d, const ManoeverEingabe& e, erg::TEr
 
 Eingabefehler EinschwenkZuenddistanzBereichPruefen(double start, double ende, double intervall)
 {
-    if (!std::isfinite(start) || !std::isfinite(ende) || !std::isfinite(intervall))
-        return {"Start, Ende und Intervall müssen gültige Zahlen sein.", "start"};
+    if (Eingabefehler f = eingabepruefung::Bereichszahlen(start, ende, intervall, "Intervall", "start"))
+        return f;
     if (!(intervall > 0))
         return {"Das Intervall muss größer als 0 sein.", "intervall"};
     if ((ende - start) / intervall > kMaxTabellenzeilen)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/ephemeris.hpp"
 #include "core/konstanten.hpp"
 #include "core/simulation/simulation.hpp"
@@ -157,8 +158,8 @@ void NeoGrafikVorgaben(bool keepaspekt)
 Eingabefehler NeoZahlenPruefen(std::initializer_list<NeoFeldwert> felder)
 {
     for (const NeoFeldwert& f : felder)
-        if (!std::isfinite(f.wert))
-            return {std::string(f.was) + " ist keine gültige Zahl.", f.name};
+        if (Eingabefehler e = eingabepruefung::Endlich(f.wert, f.name, f.was))
+            return e;
     return {};
 }
 

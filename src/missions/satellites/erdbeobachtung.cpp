@@ -23,11 +23,9 @@ double umlaufszeit(const ErdbeobachtungEingabe& e, double hoehe)
 Eingabefehler koerper_pruefen(const ErdbeobachtungEingabe& e)
 {
     namespace p = eingabepruefung;
-    if (!std::isfinite(e.Masse))
-        return {"Die Masse ist keine gültige Zahl.", "Masse"};
-    if (!(e.Masse > 0))
-        return {"Die Masse muss größer als 0 sein.", "Masse"};
-    return p::Positiv(e.Durchmesser, "Durchmesser", "Der Durchmesser");
+    // The mass of a planet lies far beyond the common input limit.
+    return ErsterFehler({p::Positiv(e.Masse, "Masse", "Die Masse", p::kOhneGrenze),
+                         p::Positiv(e.Durchmesser, "Durchmesser", "Der Durchmesser")});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/eingabepruefung.hpp"
 #include "core/zahlenformat.hpp"
 
 namespace eingabe {
@@ -33,8 +34,8 @@ bool Berechnen(Bereich& b)
 
 std::optional<std::string> BereichFehler(double start, double ende, double schritt)
 {
-    if (!std::isfinite(start) || !std::isfinite(ende) || !std::isfinite(schritt))
-        return std::string("Ungültiger Wert: Start, Ende und Schrittweite müssen Zahlen sein!");
+    if (Eingabefehler f = eingabepruefung::Bereichszahlen(start, ende, schritt, "Schrittweite"))
+        return f.Meldung;
     if (!(schritt > 0))
         return std::string("Die Schrittweite muss größer als 0 sein!");
     if (ende < start)

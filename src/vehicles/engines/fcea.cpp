@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/eingabepruefung.hpp"
 #include "core/zahlenformat.hpp"
 #include "platform/atomic_save.hpp"
 #include "platform/ordner.hpp"
@@ -77,9 +78,10 @@ Eingabefehler CEAPunktPruefen(const CEABetriebspunkt& p, const CEAFelder& felder
 {
     if (p.Oxidator < 0 || p.Oxidator >= kOxidatorAnzahl || p.Brennstoff < 0 || p.Brennstoff >= kBrennstoffAnzahl)
         return {kMeldungTreibstoffWaehlen, {}};
-    if (!std::isfinite(p.OF) || !std::isfinite(p.Brennkammerdruck) || !std::isfinite(p.Flaechenverhaeltnis))
-        return {"Ungültiger Wert: Mischungsverhältnis, Brennkammerdruck und Expansionsverhältnis müssen Zahlen sein!",
-                {}};
+    if (Eingabefehler f = eingabepruefung::Zahlen(
+            {p.OF, p.Brennkammerdruck, p.Flaechenverhaeltnis},
+            "Ungültiger Wert: Mischungsverhältnis, Brennkammerdruck und Expansionsverhältnis müssen Zahlen sein!"))
+        return f;
     // Each number first against its limit, then in the form the program
     // gets, which may fall onto the limit.
     struct Grenze {

@@ -1,5 +1,6 @@
 #include "vehicles/payload/start_von_der_erde.hpp"
 
+#include "core/eingabepruefung.hpp"
 #include "core/zahlenformat.hpp"
 #include "vehicles/model/raketengleichung.hpp"
 #include "vehicles/model/startplaetze.hpp"
@@ -26,11 +27,12 @@ Eingabefehler StartVonDerErdePruefen(const StartVonDerErdeEingabe& e)
         double wert;
         const char* feld;
     } hoehen[] = {{e.Startorbit, "startorbit"}, {e.Peri, "peri"}, {e.Apo, "apo"}};
+    const char* const ungueltig = "Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!";
     for (const auto& h : hoehen)
-        if (!std::isfinite(h.wert))
-            return {"Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!", h.feld};
-    if (!std::isfinite(e.Inklination))
-        return {"Ungültiger Wert\rVerwenden Sie das Komma als Dezimaltrennzeichen!", "inklinat"};
+        if (Eingabefehler f = eingabepruefung::Zahlen({h.wert}, ungueltig, h.feld))
+            return f;
+    if (Eingabefehler f = eingabepruefung::Zahlen({e.Inklination}, ungueltig, "inklinat"))
+        return f;
     // The inclination lies between 0 and 180 degrees.
     if (e.Inklination > 180)
         return {"Die Inklination darf höchstens 180 Grad betragen.", "inklinat"};

@@ -769,6 +769,9 @@ TEST_F(Ionenfenster, EinschwenkenMitSpirale)
     EXPECT_NEAR(EinschwenkStartgeschwindigkeit(vc, -2000), std::sqrt(2 * vc * vc - 4e6), 1e-9);
     EXPECT_EQ(EinschwenkenPruefen({100000, 200, -1.5 * vc}, erde()).Feld, "V_Unendlich");
     EXPECT_FALSE(EinschwenkenPruefen({100000, 200, -1.4 * vc}, erde()));
+    const Eingabefehler keine_zahl = EinschwenkenPruefen({100000, NAN, 2000}, erde());
+    EXPECT_EQ(keine_zahl.Meldung, "Die Minimaldistanz ist keine gültige Zahl.");
+    EXPECT_EQ(keine_zahl.Feld, "MinimalAbstand");
 
     SpiralVorgaben v;
     v.k = erde();

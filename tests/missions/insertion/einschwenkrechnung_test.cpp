@@ -376,6 +376,8 @@ TEST_F(EinschwenkRechnung, ZuenddistanzTabelle)
     EXPECT_TRUE(EinschwenkZuenddistanzBereichPruefen(1000, 1000, 0));
     EXPECT_TRUE(EinschwenkZuenddistanzBereichPruefen(0, 1e9, 1));
     EXPECT_FALSE(EinschwenkZuenddistanzBereichPruefen(150000, 300000, 30000));
+    EXPECT_EQ(EinschwenkZuenddistanzBereichPruefen(150000, NAN, 30000).Meldung,
+              "Ungültiger Wert: Start, Ende und Intervall müssen Zahlen sein!");
     EXPECT_EQ(EinschwenkZuenddistanzTabelle(d, jupiter(), 150000, 300000, 30000, t, {}), 6);
     EXPECT_EQ(t.Cell(0, 0), "Zündungabstand:\rkm");
     EXPECT_EQ(tabtest::Zahl(t.Cell(0, 6)), 300000);

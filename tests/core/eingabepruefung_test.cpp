@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/eingabepruefung.hpp"
+
+namespace p = eingabepruefung;
+
+namespace {
+
+struct Fall {
+    const char* name;
+    Eingabefehler fehler;
+    std::string meldung;  // empty: the value passes
+};
+
+void pruefen(const Fall& f)
+{
+    EXPECT_EQ(f.fehler.Meldung, f.meldung) << f.name;
+    EXPECT_EQ(f.fehler.Feld, f.meldung.empty() ? "" : "feld") << f.name;
+}
+
+}  // namespace
+
+// One value against the common limit, a limit of its own, or none.
+TEST(Eingabepruefung, SingleValuesAndTheirLimits)
+{
+    const Fall faelle[] = {
+        {"NaN", p::Zahl(NAN, "feld", "Der Wert"), "Der Wert ist keine gültige Zahl."},
+        {"Unendlich", p::Zahl(-INFINITY, "feld", "Der Wert"), "Der Wert ist keine gültige Zahl."},
+        {"an der Grenze", p::Zahl(-1e12, "feld", "Der Wert"), ""},
+        {"über der Grenze", p::Zahl(2e12, "feld", "Der Wert"), "Der Wert darf höchstens 1.000.000.000.000 betragen."},
+        {"eigene Grenze", p::Zahl(1500, "feld", "Der Wert", 1000), "Der Wert darf höchstens 1.000 betragen."},
+        {"ohne Grenze", p::Endlich(6e24, "feld", "Die Masse"), ""},
+        {"ohne Grenze NaN", p::Endlich(NAN, "feld", "Die Masse"), "Die Masse ist keine gültige Zahl."},
+        {"positiv ohne Grenze", p::Positiv(6e24, "feld", "Die Masse", p::kOhneGrenze), ""},
+        {"positiv 0", p::Positiv(0, "feld", "Die Masse", p::kOhneGrenze), "Die Masse muss größer als 0 sein."},
+        {"positiv NaN", p::Positiv(NAN, "feld", "Die Masse", p::kOhneGrenze), "Die Masse ist keine gültige Zahl."},
+        {"nicht negativ 0", p::NichtNegativ(0, "feld", "Die Dauer"), ""},
+        {"nicht negativ", p::NichtNegativ(-1, "feld", "Die Dauer"), "Die Dauer darf nicht negativ sein."},
+        {"nicht negativ eigene Grenze", p::NichtNegativ(11, "feld", "Die Dauer", 10),
+         "Die Dauer darf höchstens 10 betragen."},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f);
+}
+
+// Values one message names together, such as a table's range.
+TEST(Eingabepruefung, ValuesNamedTogether)
+{
+    const Fall faelle[] = {
+        {"alle Zahlen", p::Zahlen({1, -1e300, 0}, "Alle müssen Zahlen sein.", "feld"), ""},
+        {"eine NaN", p::Zahlen({1, NAN, 0}, "Alle müssen Zahlen sein.", "feld"), "Alle müssen Zahlen sein."},
+        {"Bereich", p::Bereichszahlen(0, 100, 1e300, "Intervall", "feld"), ""},
+        {"Bereich Ende unendlich", p::Bereichszahlen(0, INFINITY, 1, "Intervall", "feld"),
+         "Ungültiger Wert: Start, Ende und Intervall müssen Zahlen sein!"},
+        {"Bereich Schritt NaN", p::Bereichszahlen(0, 1, NAN, "Schrittweite", "feld"),
+         "Ungültiger Wert: Start, Ende und Schrittweite müssen Zahlen sein!"},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f);
+}
