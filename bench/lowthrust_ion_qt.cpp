@@ -51,6 +51,7 @@
 #include "hauptfenster.hpp"
 #include "herzschlag.hpp"
 #include "lowthrust/ion/einschwenken_dialog.hpp"
+#include "lowthrust/ion/ionenberechnen_window.hpp"
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
 #include "qt_benchmark_main.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
@@ -97,6 +98,9 @@ TIonentriebwerkSimform* oeffnen(const Hauptfenster& haupt)
     d->setpvalue->SetValue(1000);
     return d;
 }
+
+// The studies of its "Berechnen" menu.
+TIonenBerechnen& studien(TIonentriebwerkSimform* d) { return *TIonenBerechnen::Von(*d); }
 
 void nur_simulationsdauer()
 {
@@ -159,7 +163,7 @@ void BM_IonenTabelle(benchmark::State& state)
     Hauptfenster haupt;
     TIonentriebwerkSimform* d = oeffnen(haupt);
     nur_simulationsdauer();
-    messen(state, d, sweep_waehlen(static_cast<int>(state.range(0))), d->Tabelle1);
+    messen(state, d, sweep_waehlen(static_cast<int>(state.range(0))), studien(d).Tabelle1);
     state.counters["Zeilen"] = erg::Tabellenform().erg.RowCount() - 1;
     d->close();
 }
@@ -170,7 +174,7 @@ void BM_IonenGrafiken(benchmark::State& state)
     Hauptfenster haupt;
     TIonentriebwerkSimform* d = oeffnen(haupt);
     nur_simulationsdauer();
-    messen(state, d, sweep_waehlen(static_cast<int>(state.range(0))), d->Grafikenberechnen1);
+    messen(state, d, sweep_waehlen(static_cast<int>(state.range(0))), studien(d).Grafikenberechnen1);
     d->close();
 }
 BENCHMARK(BM_IonenGrafiken)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -192,7 +196,7 @@ void BM_IonenOptimieren(benchmark::State& state)
             o->OkbutClick();
         });
     };
-    messen(state, d, waehlen, d->Optimieren1);
+    messen(state, d, waehlen, studien(d).Optimieren1);
     d->close();
 }
 BENCHMARK(BM_IonenOptimieren)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -204,7 +208,7 @@ void BM_IonenZweistufenOptimierung(benchmark::State& state)
     nur_simulationsdauer();
     d->Simdauer->SetValue(static_cast<double>(state.range(0)));
     d->ZeigeGrafik1->setChecked(false);
-    d->SichereDaten1->trigger();
+    studien(d).SichereDaten1->trigger();
     const auto waehlen = [] {
         beim_naechsten_modalen<TIonentriebwerkeOptForm>([](TIonentriebwerkeOptForm* o) {
             o->Selektionsliste->setCurrentRow(2);
@@ -215,7 +219,7 @@ void BM_IonenZweistufenOptimierung(benchmark::State& state)
             o->OkbutClick();
         });
     };
-    messen(state, d, waehlen, d->ZweistufenOptimierung1);
+    messen(state, d, waehlen, studien(d).ZweistufenOptimierung1);
     d->close();
 }
 BENCHMARK(BM_IonenZweistufenOptimierung)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -234,9 +238,9 @@ void BM_IonenSpezialtabelle(benchmark::State& state)
             b->OkClick();
         });
     };
-    QAction* nutzlast = d->Spezialtabellen1->findChild<QAction*>(QStringLiteral("Nutzlast1"));
+    QAction* nutzlast = studien(d).Spezialtabellen1->findChild<QAction*>(QStringLiteral("Nutzlast1"));
     if (!nutzlast)
-        for (QAction* a : d->Spezialtabellen1->actions())
+        for (QAction* a : studien(d).Spezialtabellen1->actions())
             if (a->text() == QStringLiteral("Nutzlast"))
                 nutzlast = a;
     if (!nutzlast) {
@@ -269,7 +273,7 @@ void BM_IonenEinschwenken(benchmark::State& state)
             });
         });
     };
-    messen(state, d, dialoge, d->Einschwenken1);
+    messen(state, d, dialoge, studien(d).Einschwenken1);
     state.counters["Zeilen"] = erg::ErgTab().RowCount();
     d->close();
 }

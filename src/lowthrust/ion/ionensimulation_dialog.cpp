@@ -1,9 +1,7 @@
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,12 +14,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <map>
+#include <utility>
+
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
-#include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ionengrafik.hpp"
 #include "lowthrust/ion/modulwahl_dialog.hpp"
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
@@ -29,9 +29,7 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/simeinstellungen.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
-#include "shell/ausgabe/zentralkoerper.hpp"
-#include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
-#include "shell/rechner/kleine_dialoge_dialog.hpp"
+#include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/simeinstellungen_dialog.hpp"
@@ -40,13 +38,42 @@
 #include "shell/settings_store_qt.hpp"
 
 namespace {
+
 const QString kSektion = QStringLiteral("Ionentriebwerkssimulation");
+
+std::map<std::string, TIonenfensterErweiterung>& erweiterungen()
+{
+    static std::map<std::string, TIonenfensterErweiterung> m;
+    return m;
+}
+
+}  // namespace
+
+void RegistriereIonenfensterErweiterung(const std::string& name, TIonenfensterErweiterung erweiterung)
+{
+    erweiterungen()[name] = std::move(erweiterung);
 }
 
 TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("IonentriebwerkSimform"), QStringLiteral("IonentriebwerkSimform"))
 {
     SetWerteSektion(kSektion);
+    felder_bauen();
+    menues_bauen();
+    for (const auto& [name, erweiterung] : erweiterungen())
+        erweiterung(*this);
+    EinstellungenLaden();
+    GrafikeinstellungenIonenForm = new TGrafikeinstellungenIonenForm(this);
+    // The program's engine, module and settings dialogs: creating them
+    // takes their fields over into the records the runs read.
+    IonentriebwerksSelectForm();
+    IonenantriebaufteilungForm();
+    IonentriebwerkSimSettingsForm();
+    KoerperAnzeigen();
+}
+
+void TIonentriebwerkSimform::felder_bauen()
+{
     const IonenSimEingabe start;
     const auto feld = [this](const char* name, double wert) {
         TZahlenEdit* f = Zahlfeld(name, wert);
@@ -105,8 +132,36 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     haupt->addWidget(Laufanzeige);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
+    connect(ErdButton, &QPushButton::clicked, this, [this] { ErdButtonClick(); });
+    connect(SonneButton, &QPushButton::clicked, this, [this] { SonneButtonClick(); });
+    connect(V_Kreisbutton, &QPushButton::clicked, this, [this] { V_KreisbuttonClick(); });
+    connect(EinflussButton, &QPushButton::clicked, this, [this] { EinflussButtonClick(); });
+}
+
+void TIonentriebwerkSimform::menues_bauen()
+{
     MainMenu1 = Menueleiste(this);
-    QMenu* datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    datei_menue();
+    bearbeiten_menue();
+    berechnen_menue();
+    bahnen_menue();
+    vorgaben_menue();
+    Abbruch1 = MainMenu1->addAction(QStringLiteral("&Abbruch"));
+    Abbruch1->setObjectName(QStringLiteral("Abbruch1"));
+    connect(Abbruch1, &QAction::triggered, this, [this] {
+        SimulationAnhalten();
+        unsetCursor();
+    });
+}
+
+QMenu* TIonentriebwerkSimform::Menuepunkt(const QString& name) const
+{
+    return MainMenu1->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TIonentriebwerkSimform::datei_menue()
+{
+    QMenu* datei = Menue(MainMenu1, QStringLiteral("&Datei"));
     HTMLSpeichern1 =
         Menuebefehl(datei, "HTMLSpeichern1", QStringLiteral("&HTML Speichern"), [this] { HTMLSpeichernClick(); });
     TextSpeichern1 =
@@ -116,7 +171,11 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     EingabenSpeichern1 = Menuebefehl(datei, "EingabenSpeichern1", QStringLiteral("Eingaben speichern"),
                                      [this] { EingabenSpeichernClick(); });
     Beenden1 = Menuebefehl(datei, "Beenden1", QStringLiteral("&Beenden"), [this] { close(); });
-    QMenu* bearbeiten = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+}
+
+void TIonentriebwerkSimform::bearbeiten_menue()
+{
+    QMenu* bearbeiten = Menue(MainMenu1, QStringLiteral("&Bearbeiten"));
     NeueBerechnung1 = Menuebefehl(bearbeiten, "NeueBerechnung1", QStringLiteral("&Neue Berechnung"),
                                   [this] { zustand_.NoUpdate = false; });
     Allesmarkieren1 = Menuebefehl(bearbeiten, "Allesmarkieren1", QStringLiteral("&Alles markieren"), [] {
@@ -129,60 +188,34 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
                                [this] { NeueVorgabeClick(); });
     SichereErgebnis1 = Menuebefehl(bearbeiten, "SichereErgebnis1", QStringLiteral("Sichere Ergebnis für Vergleich"),
                                    [this] { SichereErgebnisClick(); });
-    SichereDaten1 =
-        Menuebefehl(bearbeiten, "SichereDaten1", QStringLiteral("Sichere Daten für zweistufige optimierung"),
-                    [this] { SichereDaten1Click(); });
-    QMenu* berechnen = MainMenu1->addMenu(QStringLiteral("&Berechnen"));
+}
+
+void TIonentriebwerkSimform::berechnen_menue()
+{
+    // The studies follow it (ionenberechnen_window.hpp).
+    QMenu* berechnen = Menue(MainMenu1, QStringLiteral("&Berechnen"));
     Simulation1 = Menuebefehl(
         berechnen, "Simulation1", QStringLiteral("Simulation"), [this] { NeueBeechnung(); },
         QKeySequence(Qt::CTRL | Qt::Key_B));
-    Einschwenken1 = Menuebefehl(
-        berechnen, "Einschwenken1", QStringLiteral("Einschwenken in Umlaufbahn"), [this] { EinschwenkenbuttonClick(); },
-        QKeySequence(Qt::CTRL | Qt::Key_E));
-    // Items without a command stay disabled, as in the main window.
-    const auto ohneBefehl = [](QMenu* m, const char* name, const QString& text) {
-        QAction* a = m->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setEnabled(false);
-    };
-    ohneBefehl(berechnen, "ApoPerianpassung1", QStringLiteral("Apo- und Perianpassung"));
-    Tabelle1 = Menuebefehl(
-        berechnen, "Tabelle1", QStringLiteral("Tabelle berechnen"), [this] { TabelleClick(); },
-        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
-    Spezialtabellen1 = berechnen->addMenu(QStringLiteral("Spezialtabellen"));
-    Spezialtabellen1->setObjectName(QStringLiteral("Spezialtabellen1"));
-    const struct {
-        const char* name;
-        const char* text;
-        Spezialtabelle art;
-    } spezial[] = {{"Ionentriebwerke1", "Ionentriebwerke", Spezialtabelle::Ionentriebwerke},
-                   {"IonentriebwerkeDauer1", "Ionentriebwerke, Dauer konstant", Spezialtabelle::IonentriebwerkeDauer},
-                   {"Nutzlast1", "Nutzlast", Spezialtabelle::Nutzlast},
-                   {"Stromversorgung1", "Stromversorgung", Spezialtabelle::Stromversorgung},
-                   {"WKg1", "W/kg", Spezialtabelle::WKg},
-                   {"SpezImpuls1", "Spez. impuls", Spezialtabelle::SpezImpuls},
-                   {"Dauer1", "Dauer", Spezialtabelle::Dauer},
-                   {"Triebwerksanzahl1", "Triebwerksanzahl", Spezialtabelle::Triebwerksanzahl}};
-    for (const auto& t : spezial)
-        Menuebefehl(Spezialtabellen1, t.name, QString::fromUtf8(t.text),
-                    [this, art = t.art] { SpezialtabelleClick(art); });
-    Tabelleanzeigen1 = Menuebefehl(berechnen, "Tabelleanzeigen1", QStringLiteral("Tabelle anzeigen"),
-                                   [this] { TabelleAnzeigenClick(); });
-    Grafikenberechnen1 = Menuebefehl(berechnen, "Grafikenberechnen1", QStringLiteral("Grafiken berechnen"),
-                                     [this] { Grafiken1Click(); });
-    Grafikenanzeigen1 = Menuebefehl(berechnen, "Grafikenanzeigen1", QStringLiteral("Grafiken anzeigen"),
-                                    [this] { GrafikenAnzeigenClick(); });
-    Optimieren1 = Menuebefehl(berechnen, "Optimieren1", QStringLiteral("Optimieren"), [this] { Optimieren1Click(); });
-    ZweistufenOptimierung1 = Menuebefehl(berechnen, "ZweistufenOptimierung1", QStringLiteral("Zweistufen Optimierung"),
-                                         [this] { ZweistufenOptimierung1Click(); });
-    QMenu* bahnen = MainMenu1->addMenu(QStringLiteral("&Bahnen"));
+}
+
+void TIonentriebwerkSimform::bahnen_menue()
+{
+    QMenu* bahnen = Menue(MainMenu1, QStringLiteral("&Bahnen"));
     SpeichereBahn1 =
         Menuebefehl(bahnen, "SpeichereBahn1", QStringLiteral("&Speichere Bahn"), [this] { SpeichereBahnClick(); });
     LadeBahn1 = Menuebefehl(bahnen, "LadeBahn1", QStringLiteral("Lade Bahn"), [this] { LadeBahnClick(); });
     Vergleiche1 = Menuebefehl(bahnen, "Vergleiche1", QStringLiteral("Vergleiche mit aktueller Bahn"),
                               [this] { VergleicheClick(); });
-    ohneBefehl(bahnen, "BenutzeEingaben1", QStringLiteral("Benutze Eingaben"));
-    QMenu* vorgaben = MainMenu1->addMenu(QStringLiteral("&Vorgaben"));
+    // Without a command it stays disabled, as in the main window.
+    QAction* eingaben = bahnen->addAction(QStringLiteral("Benutze Eingaben"));
+    eingaben->setObjectName(QStringLiteral("BenutzeEingaben1"));
+    eingaben->setEnabled(false);
+}
+
+void TIonentriebwerkSimform::vorgaben_menue()
+{
+    QMenu* vorgaben = Menue(MainMenu1, QStringLiteral("&Vorgaben"));
     Simulationsvorgaben1 = Menuebefehl(
         vorgaben, "Simulationsvorgaben1", QStringLiteral("Simulationsvorgaben"), [this] { SimulationsvorgabenClick(); },
         QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -200,29 +233,9 @@ TIonentriebwerkSimform::TIonentriebwerkSimform(QWidget* parent)
     ZeigeGrafik1 = Menuebefehl(vorgaben, "ZeigeGrafik1", QStringLiteral("Zeige Grafik"), [] {});
     ZeigeGrafik1->setCheckable(true);
     ZeigeGrafik1->setChecked(true);
-    Abbruch1 = MainMenu1->addAction(QStringLiteral("&Abbruch"));
-    Abbruch1->setObjectName(QStringLiteral("Abbruch1"));
-    connect(Abbruch1, &QAction::triggered, this, [this] {
-        SimulationAnhalten();
-        unsetCursor();
-    });
-
-    connect(ErdButton, &QPushButton::clicked, this, [this] { ErdButtonClick(); });
-    connect(SonneButton, &QPushButton::clicked, this, [this] { SonneButtonClick(); });
-    connect(V_Kreisbutton, &QPushButton::clicked, this, [this] { V_KreisbuttonClick(); });
-    connect(EinflussButton, &QPushButton::clicked, this, [this] { EinflussButtonClick(); });
-
-    EinstellungenLaden();
-    GrafikeinstellungenIonenForm = new TGrafikeinstellungenIonenForm(this);
-    // The program's engine, module and settings dialogs: creating them
-    // takes their fields over into the records the runs read.
-    IonentriebwerksSelectForm();
-    IonenantriebaufteilungForm();
-    IonentriebwerkSimSettingsForm();
-    koerper_anzeigen();
 }
 
-bool TIonentriebwerkSimform::lesen(IonenSimEingabe& e)
+bool TIonentriebwerkSimform::Lesen(IonenSimEingabe& e)
 {
     if (!FelderLesen({{Startentfernung, &e.Startentfernung},
                       {startgeschwindigkeit, &e.startgeschwindigkeit},
@@ -233,7 +246,7 @@ bool TIonentriebwerkSimform::lesen(IonenSimEingabe& e)
     return !Meldung(IonenSimPruefen(e));
 }
 
-bool TIonentriebwerkSimform::ausfuehren(const std::function<void()>& befehl, TLaufanzeige* anzeige)
+bool TIonentriebwerkSimform::Ausfuehren(const std::function<void()>& befehl, TLaufanzeige* anzeige)
 {
     // Every command of the menus, their shortcuts included, except the stop.
     return Lauf({.sperren = {IonentriebwerksSelectForm(), IonenantriebaufteilungForm(),
@@ -245,9 +258,9 @@ bool TIonentriebwerkSimform::ausfuehren(const std::function<void()>& befehl, TLa
                 befehl);
 }
 
-bool TIonentriebwerkSimform::vorbereiten(IonenSimEingabe& e)
+bool TIonentriebwerkSimform::Vorbereiten(IonenSimEingabe& e)
 {
-    if (!lesen(e))
+    if (!Lesen(e))
         return false;
     if (!KeinLaufAktiv())
         return false;
@@ -261,11 +274,11 @@ bool TIonentriebwerkSimform::vorbereiten(IonenSimEingabe& e)
 bool TIonentriebwerkSimform::NeueBeechnung()
 {
     IonenSimEingabe e;
-    if (!vorbereiten(e))
+    if (!Vorbereiten(e))
         return false;
     BildfensterAlleFreigeben();
     const IonenKoerper k = IonenKoerper::Aktuell();
-    const bool ok = ausfuehren(
+    const bool ok = Ausfuehren(
         [&] {
             IonenLauf(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
                       IonenProtokoll::Aktuell(), erg::ErgTab());
@@ -283,7 +296,7 @@ void TIonentriebwerkSimform::grafik_zeigen(const IonenSimEingabe& e)
     activateWindow();
 }
 
-void TIonentriebwerkSimform::koerper_anzeigen()
+void TIonentriebwerkSimform::KoerperAnzeigen()
 {
     const IonenKoerper k = IonenKoerper::Aktuell();
     const QString einheit = QText(SimMasseinheit(k.F, k.Art));
@@ -302,7 +315,7 @@ void TIonentriebwerkSimform::ErdButtonClick()
     THimmelskoerperEingabeForm* d = HimmelskoerperEingabeForm();
     d->SetAuswahl(AErde);
     d->SetValues();
-    koerper_anzeigen();
+    KoerperAnzeigen();
     setpvalue->SetValue(10);
 }
 
@@ -311,14 +324,14 @@ void TIonentriebwerkSimform::SonneButtonClick()
     THimmelskoerperEingabeForm* d = HimmelskoerperEingabeForm();
     d->SetAuswahl(ASonneInKM);
     d->SetValues();
-    koerper_anzeigen();
+    KoerperAnzeigen();
     setpvalue->SetValue(1000);
 }
 
 void TIonentriebwerkSimform::HimmelskoerperClick()
 {
     HimmelskoerperEingabeForm()->exec();
-    koerper_anzeigen();
+    KoerperAnzeigen();
     setpvalue->SetValue(IonenKoerper::Aktuell().IstSonne() ? 1000 : 10);
 }
 
@@ -358,250 +371,11 @@ void TIonentriebwerkSimform::IonentriebwerkswahlClick()
     IonentriebwerksSelectForm()->exec();
 }
 
-void TIonentriebwerkSimform::GrafikenAnzeigenClick()
-{
-    if (ShowImageForm) {
-        ShowImageForm->show();
-        ShowImageForm->raise();
-    }
-}
-
 void TIonentriebwerkSimform::keyPressEvent(QKeyEvent* e)
 {
     // Esc stops a run; it never closes the window.
     if (!EscHaeltLaufAn(e))
         TRechnerDialog::keyPressEvent(e);
-}
-
-bool TIonentriebwerkSimform::sweep(int& parameter, std::vector<bool>& ausgaben)
-{
-    IonenSimEingabe e;
-    if (!lesen(e))
-        return false;
-    TIonentriebwerkeOptForm opt(this);
-    opt.Optimierung(false);
-    // A step not above 0 or an end below the start: one run at the start value.
-    opt.EinzellaufErlauben(true);
-    if (opt.exec() != QDialog::Accepted)
-        return false;
-    parameter = opt.Parameter();
-    ausgaben = opt.Ausgaben();
-    const double x0 = opt.Startwert->Value(), x1 = opt.Endwert->Value(), dx = opt.stepwert->Value();
-    if (!vorbereiten(e))
-        return false;
-    const IonenKoerper k = IonenKoerper::Aktuell();
-    const bool ok = ausfuehren([&] {
-        TabellenwerteBerechnen(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
-                               IonenProtokoll::Aktuell(), parameter, x0, x1, dx, tabellenwerte_,
-                               [this](double x, double bis) { setWindowTitle(QText(SweepTitel(x, bis))); });
-    });
-    setWindowTitle(QStringLiteral("Ionentriebwerksimulation"));
-    return ok;
-}
-
-bool TIonentriebwerkSimform::TabelleClick()
-{
-    int parameter = -1;
-    std::vector<bool> ausgaben;
-    if (!sweep(parameter, ausgaben))
-        return false;
-    erg::TTabellenformDaten& t = erg::Tabellenform();
-    IonenTabelleSchreiben(tabellenwerte_, parameter, ausgaben, t.erg);
-    TabelleAnzeigenClick();
-    activateWindow();
-    return true;
-}
-
-void TIonentriebwerkSimform::TabelleAnzeigenClick()
-{
-    if (erg::Tabellenform().Zeigen)
-        erg::Tabellenform().Zeigen();
-}
-
-bool TIonentriebwerkSimform::Grafiken1Click()
-{
-    int parameter = -1;
-    std::vector<bool> ausgaben;
-    if (!sweep(parameter, ausgaben))
-        return false;
-    IonenSweepGrafik(tabellenwerte_, parameter, ausgaben);
-    BildfensterNeu(false);
-    return true;
-}
-
-bool TIonentriebwerkSimform::Optimieren1Click() { return optimieren(false); }
-
-bool TIonentriebwerkSimform::ZweistufenOptimierung1Click() { return optimieren(true); }
-
-bool TIonentriebwerkSimform::SichereDaten1Click()
-{
-    IonenSimEingabe e;
-    if (!vorbereiten(e))
-        return false;
-    return Rechnen([&] {
-        Stufe1Sichern(zustand_, e, IonenKoerper::Aktuell(), Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
-                      IonenProtokoll::Aktuell());
-    });
-}
-
-bool TIonentriebwerkSimform::optimieren(bool zweistufig)
-{
-    if (zweistufig && !zustand_.zweitestufe) {
-        Meldung(kStufe1Fehlt, {}, Meldungsart::Fehler);
-        return false;
-    }
-    IonenSimEingabe e;
-    if (!lesen(e))
-        return false;
-    TIonentriebwerkeOptForm opt(this);
-    opt.Optimierung(true);
-    if (opt.exec() != QDialog::Accepted)
-        return false;
-    const int item = opt.Parameter();
-    const int ausgabe = opt.Optimierungsziel();
-    const double x0 = opt.Startwert->Value(), x1 = opt.Endwert->Value(), ziel = opt.stepwert->Value();
-    if (!vorbereiten(e))
-        return false;
-    const IonenKoerper k = IonenKoerper::Aktuell();
-    TSimType stufe2;
-    if (zweistufig)
-        SimdatenSetzen(e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen, IonenProtokoll::Aktuell(),
-                       zustand_.NoUpdate, stufe2);
-    IonenSuchergebnis r;
-    const bool ok = ausfuehren([&] {
-        r = IonenSuche(
-            x0, x1, ziel,
-            [&](double x) {
-                if (zweistufig)
-                    ZweistufenAuswertung(zustand_, stufe2, e, k, Ionentriebwerk, item, x);
-                else
-                    IonenEinzellauf(zustand_, e, k, Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
-                                    IonenProtokoll::Aktuell(), item, x, true);
-                return Ausgabewert(ausgabe + 1, zustand_);
-            },
-            [this](double x, double dx) { setWindowTitle(QText(SuchTitel(x, dx))); });
-    });
-    setWindowTitle(QStringLiteral("Ionentriebwerksimulation"));
-    if (!ok || r.Angehalten)
-        return false;
-    zurueckschreiben(item, r.Bester, zweistufig);
-    IonentriebwerkSimSettingsForm()->SimWerteSetzen();
-    if (ZeigeGrafik1->isChecked()) {
-        IonenSuchGrafik(r.Punkte, item, ausgabe);
-        BildfensterNeu(false);
-        activateWindow();
-    }
-    return true;
-}
-
-void TIonentriebwerkSimform::zurueckschreiben(int item, double x, bool zweistufig)
-{
-    TIonentriebwerkSimSettingsForm* s = IonentriebwerkSimSettingsForm();
-    switch (item) {
-        case 0: {
-            SetzeSpezifischerImpuls(x);
-            // The engine dialog takes the re-rated engine too (thrust and flow
-            // for the new exhaust velocity at its power and efficiency), as
-            // every run reads the engine from it.
-            TIonentriebwerksSelectForm* t = IonentriebwerksSelectForm();
-            t->spezimpulsval->SetValue(x);
-            if (t->Ableiten(Ableitung::Schub) && t->Ableiten(Ableitung::Treibstoff))
-                t->SetzeIonentriebwerksWerte();
-            if (zweistufig)
-                zustand_.Simrecord.Ionentriebwerk.Triebwerk = Ionentriebwerk;
-            break;
-        }
-        case 1:
-            zustand_.Simrecord.Ionentriebwerk.Modul.Stromversorgung = x;
-            break;
-        case 2:
-            startgeschwindigkeit->SetValue(x);
-            break;
-        case 3:
-            Startentfernung->SetValue(x);
-            break;
-        case 4:
-            Zielentfernung->SetValue(x);
-            break;
-        case 5:
-        case 6:
-            (item == 5 ? s->Minimaldistanz : s->Maximaldistanz)->SetValue(x);
-            if (!zweistufig)
-                s->DistanzChecked->setChecked(false);
-            break;
-        case 7:
-            s->Perihel->SetValue(x);
-            break;
-        case 8:
-            s->Aphel->SetValue(x);
-            break;
-        default:  // duration, target speed and angle are not written back
-            break;
-    }
-}
-
-bool TIonentriebwerkSimform::SpezialtabelleClick(Spezialtabelle art)
-{
-    IonenSimEingabe e;
-    if (!lesen(e))
-        return false;
-    std::vector<double> werte;
-    double dauer = 0;
-    if (art == Spezialtabelle::IonentriebwerkeDauer) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(this, QStringLiteral("Dauer eingeben"),
-                                                   QStringLiteral("Gewünschte Dauer in Tagen:"), QLineEdit::Normal,
-                                                   QString(), &ok);
-        if (!ok || !zahlen::TextZuZahl(text.trimmed().toStdString(), dauer))
-            return false;
-        if (Meldung(SpezialDauerPruefen(dauer)))
-            return false;
-    } else if (art != Spezialtabelle::Ionentriebwerke) {
-        anwendung::TDateneingabeFormular bereich(this);
-        bereich.Option->hide();
-        if (bereich.exec() != QDialog::Accepted)
-            return false;
-        const double start = bereich.Start->Value(), ende = bereich.Ende->Value(), schritt = bereich.Schrittweite->Value();
-        if (Meldung(SpezialBereichPruefen(start, ende, schritt)))
-            return false;
-        werte = SweepWerte(start, ende, schritt);
-    }
-    if (!vorbereiten(e))
-        return false;
-    const SpezialVorgaben v{e, IonenKoerper::Aktuell(), Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
-                            IonenProtokoll::Aktuell()};
-    const bool ok = ausfuehren([&] {
-        SpezialtabelleBerechnen(art, zustand_, v, Ionentriebwerk, werte, dauer, erg::Tabellenform(),
-                                [this](const std::string& titel) { setWindowTitle(QText(titel)); });
-    });
-    setWindowTitle(QText(SpezialtabelleEndtitel(art)));
-    if (!ok)
-        return false;
-    TabelleAnzeigenClick();
-    activateWindow();
-    return true;
-}
-
-bool TIonentriebwerkSimform::EinschwenkenbuttonClick()
-{
-    IonenSimEingabe e;
-    if (!lesen(e))
-        return false;
-    TEinschwenkenFormEingabe eingabe(this);
-    HimmelskoerperEingabeForm()->exec();
-    koerper_anzeigen();
-    // At a moon the solar power refers to its planet's distance from the Sun.
-    if (ZentralkoerperArt == AMond)
-        ZentralkoerperAbstandMeter = PlanetAbstandSonneMeter;
-    eingabe.exec();
-    EinschwenkEingabe ein;
-    if (!eingabe.Eingabe(ein) || !vorbereiten(e))
-        return false;
-    const SpiralVorgaben v{IonenKoerper::Aktuell(), Ionentriebwerk, Ionentriebwerksmodul, Simeinstellungen,
-                           IonenProtokoll::Aktuell(), e.Simdauer};
-    return ausfuehren([&] {
-        Einschwenken(eingabe.Mode, zustand_, v, ein, eingabe.start, eingabe.ende, eingabe.step, erg::ErgTab());
-    });
 }
 
 namespace {
@@ -633,7 +407,7 @@ bool TIonentriebwerkSimform::EingabenLadenClick()
     LoadFormValuesFile(this, pfad);
     LoadFormValuesFile(HimmelskoerperEingabeForm(), pfad);
     HimmelskoerperEingabeForm()->SetValues();
-    koerper_anzeigen();
+    KoerperAnzeigen();
     LoadFormValuesFile(IonentriebwerksSelectForm(), pfad);
     IonentriebwerksSelectForm()->SetzeIonentriebwerksWerte();
     LoadFormValuesFile(IonenantriebaufteilungForm(), pfad);

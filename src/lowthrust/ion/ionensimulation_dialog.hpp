@@ -8,14 +8,23 @@
 // at a time: its start commands are disabled meanwhile, "&Abbruch" or Esc
 // stops it. The computations are ionensimulation.hpp and ionengrafik.hpp;
 // the fields live in the settings section "Ionentriebwerkssimulation".
+//
+// The window holds the run ("Simulation"), the files of its five dialogs
+// ("Datei"), the copies and the kept result ("Bearbeiten"), the orbit
+// commands ("Bahnen") and the dialogs ("Vorgaben"). The studies of
+// "Berechnen" are an extension (ionenberechnen_window.hpp); for such:
+//  - RegistriereIonenfensterErweiterung adds menus and commands to every
+//    new window; Menuepunkt(name) gives a menu of the bar by its name;
+//  - Lesen / Vorbereiten read the fields and the dialogs as a run does,
+//    Ausfuehren runs a command under the window's run scope;
+//  - Zustand() is the window's run state, KoerperAnzeigen shows the chosen
+//    central body.
 
 #include <functional>
+#include <string>
 
 #include "lowthrust/ion/ionensimulation.hpp"
-#include "lowthrust/ion/ionenoptimierung.hpp"
 #include "lowthrust/ion/ionenbahnen.hpp"
-#include "lowthrust/ion/ionentabelle.hpp"
-#include "lowthrust/ion/spezialtabellen.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
 class QAction;
@@ -49,15 +58,6 @@ public:
     QAction* Beenden1 = nullptr;
     QAction* NeueBerechnung1 = nullptr;
     QAction* Simulation1 = nullptr;
-    QAction* Grafikenanzeigen1 = nullptr;
-    QAction* Tabelle1 = nullptr;           // "Tabelle berechnen"
-    QAction* Tabelleanzeigen1 = nullptr;   // "Tabelle anzeigen"
-    QAction* Grafikenberechnen1 = nullptr; // "Grafiken berechnen"
-    QAction* Optimieren1 = nullptr;
-    QAction* ZweistufenOptimierung1 = nullptr;
-    QAction* SichereDaten1 = nullptr;      // "Sichere Daten für zweistufige optimierung"
-    QMenu* Spezialtabellen1 = nullptr;
-    QAction* Einschwenken1 = nullptr;      // "Einschwenken in Umlaufbahn"
     QAction* HTMLSpeichern1 = nullptr;
     QAction* TextSpeichern1 = nullptr;
     QAction* EingabenLaden1 = nullptr;
@@ -90,23 +90,6 @@ public:
     void SimulationsvorgabenClick();
     void ModulwahlClick();
     void IonentriebwerkswahlClick();
-    void GrafikenAnzeigenClick();
-    // The sweep through the option dialog into the table window, or as a
-    // chart; false when cancelled or refused.
-    bool TabelleClick();
-    bool Grafiken1Click();
-    void TabelleAnzeigenClick();
-    // The search through the option dialog, the best value written back;
-    // false when cancelled, stopped or refused.
-    bool Optimieren1Click();
-    bool ZweistufenOptimierung1Click();
-    bool SichereDaten1Click();
-    // One of the eight special tables into the table window; false when
-    // cancelled or refused.
-    bool SpezialtabelleClick(Spezialtabelle art);
-    // The insertion by ion-drive spiral: central body, then the insertion
-    // dialog; a report or a table in the result table.
-    bool EinschwenkenbuttonClick();
     // The five dialogs into one input file and back; false when cancelled
     // or the file could not be written or read.
     bool EingabenSpeichernClick();
@@ -120,33 +103,42 @@ public:
     void SpeichereBahnClick();
     bool LadeBahnClick();
 
-    // The columns of the last sweep.
-    const IonenTabellenwerte& Tabellenwerte() const { return tabellenwerte_; }
-
     const IonenLaufZustand& Zustand() const { return zustand_; }
+    IonenLaufZustand& Zustand() { return zustand_; }
+
+    // For the extensions of the window.
+    QMenu* Menuepunkt(const QString& name) const;
+    // Reads the fields into `e`; false when refused (the message shown).
+    bool Lesen(IonenSimEingabe& e);
+    // Reads the fields and the dialogs as a run does; false when refused.
+    bool Vorbereiten(IonenSimEingabe& e);
+    // Runs a command under Lauf with the window's commands and the dialogs
+    // it reads disabled (and with the progress row `anzeige`).
+    bool Ausfuehren(const std::function<void()>& befehl, TLaufanzeige* anzeige = nullptr);
+    // The unit labels and the orbit type after the chosen central body.
+    void KoerperAnzeigen();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    bool lesen(IonenSimEingabe& e);
-    // Runs a command under Lauf with the window's commands and the dialogs
-    // it reads disabled (and with the progress row `anzeige`).
-    bool ausfuehren(const std::function<void()>& befehl, TLaufanzeige* anzeige = nullptr);
-    // The unit labels and the orbit type after the chosen central body.
-    void koerper_anzeigen();
+    // The fields, the body row and the progress row.
+    void felder_bauen();
+    // The menus of the bar, one after the other.
+    void menues_bauen();
+    void datei_menue();
+    void bearbeiten_menue();
+    void berechnen_menue();
+    void bahnen_menue();
+    void vorgaben_menue();
     void grafik_zeigen(const IonenSimEingabe& e);
-    // Reads the fields and the dialogs as a run does; false when refused.
-    bool vorbereiten(IonenSimEingabe& e);
-    // The option dialog of a sweep and the sweep; false when cancelled or
-    // refused.
-    bool sweep(int& parameter, std::vector<bool>& ausgaben);
-    bool optimieren(bool zweistufig);
-    // The best value of a search into the field, dialog or record its input
-    // comes from.
-    void zurueckschreiben(int item, double x, bool zweistufig);
 
     IonenLaufZustand zustand_;
     IonenLaufZustand gesichert_;  // "Sichere Ergebnis für Vergleich"
-    IonenTabellenwerte tabellenwerte_;
 };
+
+// Extensions of every new window (the studies of "Berechnen").
+using TIonenfensterErweiterung = std::function<void(TIonentriebwerkSimform&)>;
+// Registers `erweiterung` under `name`; a second registration under the
+// same name replaces the first.
+void RegistriereIonenfensterErweiterung(const std::string& name, TIonenfensterErweiterung erweiterung);

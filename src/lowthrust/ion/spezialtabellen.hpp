@@ -3,10 +3,11 @@
 // is one heliocentric run after the propulsion module was re-sized for one
 // value of a design variable (duration, payload, specific impulse, power,
 // engine count, specific power of the supply) or for each engine of the
-// engine table. They share one table head (12 columns) and differ in how
-// they size the module and which columns they keep. The rows go into the
-// table window's data (shell/ausgabe/tabellenform.hpp). The stop command
-// ends a table after the row in progress; the rows so far stay.
+// engine table. Each table is one entry of {kind, head of its first column,
+// the columns after it, the row}: the head and the rows come from the same
+// columns. The rows go into the table window's data
+// (shell/ausgabe/tabellenform.hpp). The stop command ends a table after the
+// row in progress; the rows so far stay.
 
 #include <functional>
 #include <string>
@@ -37,7 +38,7 @@ struct SpezialVorgaben {
     IonenProtokoll Protokoll;
 };
 
-// The table head of `art` (SpezialtabelleKopf with the table's changes).
+// The table head of `art`: its first column and the columns of its rows.
 void SpezialtabelleKopf(Spezialtabelle art, erg::TTabellenformDaten& t);
 
 // Refuses a range a table cannot run (a step not above 0, a value that is

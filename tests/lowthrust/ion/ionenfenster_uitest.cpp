@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
@@ -36,6 +38,7 @@
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ion_menu_qt.hpp"
+#include "lowthrust/ion/ionenberechnen_window.hpp"
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
 #include "lowthrust/ion/modulwahl_dialog.hpp"
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
@@ -85,6 +88,16 @@ struct IonenfensterFenster : RechnerDialogTest {
         const auto fenster = OffeneFenster<TIonentriebwerkSimform>();
         EXPECT_EQ(fenster.size(), 1);
         return *fenster.back();
+    }
+    // The studies of its "Berechnen" menu, as the menu registration adds them.
+    static TIonenBerechnen& berechnen(TIonentriebwerkSimform& d)
+    {
+        TIonenBerechnen* b = TIonenBerechnen::Von(d);
+        if (!b) {
+            ADD_FAILURE() << "no studies in the window";
+            std::abort();
+        }
+        return *b;
     }
     // NSTAR chosen in the engine dialog.
     static void nstar_waehlen()
@@ -471,7 +484,7 @@ TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
         });
     };
     waehlen(2, 30000, 32000, 1000);
-    ASSERT_TRUE(d.TabelleClick());
+    ASSERT_TRUE(berechnen(d).TabelleClick());
     const erg::TErgebnisTabelle& t = erg::Tabellenform().erg;
     ASSERT_EQ(t.RowCount(), 4);
     EXPECT_EQ(t.Cell(0, 0), "Startgeschwindigkeit");
@@ -481,13 +494,13 @@ TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
 
     // Cancelling the option dialog runs nothing.
     BeimNaechstenModalen<TIonentriebwerkeOptForm>([](TIonentriebwerkeOptForm* o) { o->reject(); });
-    EXPECT_FALSE(d.Grafiken1Click());
+    EXPECT_FALSE(berechnen(d).Grafiken1Click());
 
     waehlen(9, 10, 30, 10);
-    ASSERT_TRUE(d.Grafiken1Click());
+    ASSERT_TRUE(berechnen(d).Grafiken1Click());
     ASSERT_FALSE(ShowImageForm.isNull());
     EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Simdauer");
-    EXPECT_EQ(d.Tabellenwerte().Anzahl(), 3u);
+    EXPECT_EQ(berechnen(d).Tabellenwerte().Anzahl(), 3u);
 
     // A step not above 0 or an end below the start: the option dialog takes
     // the range and the table holds the one run at the start value.
@@ -506,7 +519,7 @@ TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
                 o->reject();
             }
         });
-        ASSERT_TRUE(d.TabelleClick()) << schritt;
+        ASSERT_TRUE(berechnen(d).TabelleClick()) << schritt;
         ASSERT_EQ(t.RowCount(), 2) << schritt;
         EXPECT_EQ(t.Cell(0, 1), "31.000,0");
     }
@@ -525,7 +538,7 @@ TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
     // Before stage 1 was saved the two-stage command only says so.
     {
         MeldungsFaenger meldungen;
-        EXPECT_FALSE(d.ZweistufenOptimierung1Click());
+        EXPECT_FALSE(berechnen(d).ZweistufenOptimierung1Click());
         ASSERT_EQ(meldungen.texte.size(), 1);
         EXPECT_EQ(meldungen.texte[0], "Sichern sie zuerst die Simulationswerte der ersten Stufe\nDann setzen sie die "
                                       "Werte für die zweite Stufe und rufen die Optimierung auf!");
@@ -545,7 +558,7 @@ TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
         o->stepwert->SetValue(1995);
         o->OkbutClick();
     });
-    ASSERT_TRUE(d.Optimieren1Click());
+    ASSERT_TRUE(berechnen(d).Optimieren1Click());
     EXPECT_TRUE(optionen_gesehen);
     EXPECT_EQ(d.windowTitle(), "Ionentriebwerksimulation");
     // 1995 kg is out of reach: the best is the fastest exhaust velocity of
@@ -566,11 +579,11 @@ TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
         o->stepwert->SetValue(0);
         o->OkbutClick();
     });
-    ASSERT_TRUE(d.Optimieren1Click());
+    ASSERT_TRUE(berechnen(d).Optimieren1Click());
     EXPECT_EQ(d.startgeschwindigkeit->Value(), 30000);
 
     // Saved stage 1, then the two-stage search runs.
-    ASSERT_TRUE(d.SichereDaten1Click());
+    ASSERT_TRUE(berechnen(d).SichereDaten1Click());
     BeimNaechstenModalen<TIonentriebwerkeOptForm>([&](TIonentriebwerkeOptForm* o) {
         o->Selektionsliste->setCurrentRow(9);
         o->Optimierenliste->setCurrentRow(1);
@@ -578,7 +591,7 @@ TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
         o->Endwert->SetValue(5);
         o->OkbutClick();
     });
-    ASSERT_TRUE(d.ZweistufenOptimierung1Click());
+    ASSERT_TRUE(berechnen(d).ZweistufenOptimierung1Click());
 }
 
 TEST_F(IonenfensterFenster, SpezialtabellenImTabellenfenster)
@@ -598,7 +611,7 @@ TEST_F(IonenfensterFenster, SpezialtabellenImTabellenfenster)
         });
     };
     bereich(100, 300, 100);
-    ASSERT_TRUE(d.SpezialtabelleClick(Spezialtabelle::Nutzlast));
+    ASSERT_TRUE(berechnen(d).SpezialtabelleClick(Spezialtabelle::Nutzlast));
     const erg::TErgebnisTabelle& t = erg::Tabellenform().erg;
     EXPECT_EQ(t.Cell(0, 0), "Nutzlast [kg]");
     EXPECT_EQ(t.RowCount(), 5);
@@ -612,16 +625,16 @@ TEST_F(IonenfensterFenster, SpezialtabellenImTabellenfenster)
     bereich(100, 2000, 100);
     QElapsedTimer uhr;
     QTimer::singleShot(400, [&] {
-        EXPECT_FALSE(d.Spezialtabellen1->menuAction()->isEnabled());
+        EXPECT_FALSE(berechnen(d).Spezialtabellen1->menuAction()->isEnabled());
         uhr.start();
         d.Abbruch1->trigger();
     });
-    d.SpezialtabelleClick(Spezialtabelle::Dauer);
+    berechnen(d).SpezialtabelleClick(Spezialtabelle::Dauer);
     EXPECT_LT(uhr.elapsed(), 1000);
     EXPECT_EQ(t.Cell(0, 0), "Dauer [Tage]");
     EXPECT_GE(t.RowCount(), 3);
     EXPECT_LT(t.RowCount(), 21);
-    EXPECT_TRUE(d.Spezialtabellen1->menuAction()->isEnabled());
+    EXPECT_TRUE(berechnen(d).Spezialtabellen1->menuAction()->isEnabled());
 }
 
 TEST_F(IonenfensterFenster, EinschwenkenUeberZweiDialoge)
@@ -645,7 +658,7 @@ TEST_F(IonenfensterFenster, EinschwenkenUeberZweiDialoge)
             e->Button1->click();
         });
     });
-    ASSERT_TRUE(d.EinschwenkenbuttonClick());
+    ASSERT_TRUE(berechnen(d).EinschwenkenbuttonClick());
     EXPECT_EQ(d.Koerperlabel->text(), "Erdumlaufbahn");
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Parameter");
     EXPECT_FALSE(zelle("dV Änderung:").isEmpty());
@@ -687,7 +700,7 @@ TEST_F(IonenfensterFenster, EinschwenkenEndetAufDerOberflaeche)
                 ein->Button1->click();
             });
         });
-        return d.EinschwenkenbuttonClick();
+        return berechnen(d).EinschwenkenbuttonClick();
     };
     {
         MeldungsFaenger m;
@@ -709,7 +722,7 @@ TEST_F(IonenfensterFenster, EinschwenkenEndetAufDerOberflaeche)
             ein->Button1->click();
         });
     });
-    ASSERT_TRUE(d.EinschwenkenbuttonClick());
+    ASSERT_TRUE(berechnen(d).EinschwenkenbuttonClick());
     EXPECT_EQ(ZelleNachTitel(erg::ErgTab(), "Raumsonde schlägt auf dem Planeten auf!", 0, "fehlt"), "fehlt");
     EXPECT_NEAR(zahl(zelle("Minimaldistanz:")), 200, 0.5);
 
