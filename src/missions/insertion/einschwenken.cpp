@@ -16,7 +16,7 @@
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
-#include "missions/swingby/swingby.hpp"
+#include "missions/model/swingby_eingabe.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/ausgabe/ausgabe_bloecke.hpp"
 

@@ -171,21 +171,22 @@ void SwingbyOptimierungGrafik(TSwingby& s, const SwingbyOptVorgabe& o)
 {
     const int p = std::clamp(o.XAchse, 0, 4);
     const int q = std::clamp(o.Auswahl, 0, 15);
-    auto text = [](int i) { return std::string(SwingbyParameterTexte[i]); };
+    const SwingbyVariation& variiert = SwingbyVariationen()[p];
+    const SwingbyErgebnisGroesse& ergebnis = SwingbyErgebnisGroessen()[q];
     ErgebnisseSortieren(s.Ergebnisse);
     GrafikSetAspekt(0);
     GrafikSetGroesse(700, 700, 2, 2, true);
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(false, false);
     GrafikReset();
-    GrafikSetFormat(text(61 + p), "%.1n");
+    GrafikSetFormat(variiert.Zahlformat, "%.1n");
     TMesswerte serie;
     const auto& xs = s.Ergebnisse[16];
     const auto& ys = s.Ergebnisse[q];
     for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i)
         serie.push_back({xs[i], ys[i], 0x800000});
     GrafikAusduennen(serie, 1000);
-    GrafikAddSerie(std::move(serie), 0x800000, text(22 + q));
-    GrafikSetTitel(text(22 + q), text(39 + p), text(44 + q));
+    GrafikAddSerie(std::move(serie), 0x800000, ergebnis.Beschriftung);
+    GrafikSetTitel(ergebnis.Beschriftung, variiert.Einheit, ergebnis.Einheit);
     GrafikZeichnenAspekt();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "charts/bahnplots.hpp"
 #include "charts/xygrafik.hpp"
@@ -14,7 +15,14 @@
 
 using zahlen::Format;
 
-const std::array<std::string_view, 97> SwingbyParameterTexte = {
+namespace {
+
+// The window's parameter table, 97 texts: 0-16 result names, 17-21 names of
+// the varied inputs, 22-38 axis and column captions of the results, 39-43
+// units of the varied inputs, 44-60 units of the results, 61-79 number
+// formats (varied input p: 61 + p, result q: 63 + q; the two ranges
+// overlap), 80-96 series colours of the results ($BBGGRR).
+constexpr std::array<std::string_view, 97> kParameterTexte = {
     // 0-16 result names
     "Planetennächster Punkt", "Perihel", "Aphel", "Halbachse", "Aphel-Perihel", "Entfenrung bei Sim-Ende", "Simdauer",
     "Endgeschwindigkeit (Zielentfernung konstant)", "Maximalgeschwindigkeit bei Annäherung",
@@ -39,15 +47,36 @@ const std::array<std::string_view, 97> SwingbyParameterTexte = {
     "$FF", "$FF0000", "$32CD9A", "$800000", "$8000", "$800080", "$808000", "$8080", "$D7FF", "$B48246", "$2A2AA5",
     "$8B3D48", "$32CD9A", "$E16941", "$808080", "$FFFF", "$0"};
 
-int SwingbyParameterFarbe(int q)
+std::string text(int i) { return std::string(kParameterTexte[i]); }
+
+// A colour text "$BBGGRR" as a colour value.
+int farbwert(int i) { return static_cast<int>(std::strtol(text(i).substr(1).c_str(), nullptr, 16)); }
+
+}  // namespace
+
+const std::array<SwingbyVariation, 5>& SwingbyVariationen()
 {
-    const std::string_view t = SwingbyParameterTexte[80 + std::clamp(q, 0, 16)];
-    return static_cast<int>(std::strtol(std::string(t.substr(1)).c_str(), nullptr, 16));
+    static const std::array<SwingbyVariation, 5> v = [] {
+        std::array<SwingbyVariation, 5> a;
+        for (int p = 0; p < 5; ++p)
+            a[p] = {text(17 + p), text(39 + p), text(61 + p)};
+        return a;
+    }();
+    return v;
+}
+
+const std::array<SwingbyErgebnisGroesse, kSwingbyErgebnisse>& SwingbyErgebnisGroessen()
+{
+    static const std::array<SwingbyErgebnisGroesse, kSwingbyErgebnisse> g = [] {
+        std::array<SwingbyErgebnisGroesse, kSwingbyErgebnisse> a;
+        for (int q = 0; q < kSwingbyErgebnisse; ++q)
+            a[q] = {text(q), text(22 + q), text(44 + q), text(63 + q), farbwert(80 + q)};
+        return a;
+    }();
+    return g;
 }
 
 namespace {
-
-std::string text(int i) { return std::string(SwingbyParameterTexte[i]); }
 
 // The values of a range: start, start + step, ... while <= end; exactly one
 // when the end is not above the start.
@@ -305,6 +334,7 @@ SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRe
 {
     SwingbySchleife l;
     const int px = p.XAchse;
+    const SwingbyVariation& variiert = SwingbyVariationen()[px];
     std::vector<int> spalten;
     for (int q = 0; q < 16; ++q)
         if (p.Liste[q])
@@ -317,9 +347,11 @@ SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRe
     t.SetColCount(1 + static_cast<int>(spalten.size()));
     t.SetRowCount(n + 1);
     t.SetHeaderRowHeight(2 * 22);
-    t.SetCell(0, 0, text(17 + px) + "\r[" + text(39 + px) + "]");
-    for (std::size_t i = 0; i < spalten.size(); ++i)
-        t.SetCell(static_cast<int>(i) + 1, 0, text(22 + spalten[i]) + "\r[" + text(44 + spalten[i]) + "]");
+    t.SetCell(0, 0, variiert.Name + "\r[" + variiert.Einheit + "]");
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        const SwingbyErgebnisGroesse& g = SwingbyErgebnisGroessen()[spalten[i]];
+        t.SetCell(static_cast<int>(i) + 1, 0, g.Beschriftung + "\r[" + g.Einheit + "]");
+    }
 
     const Ausgangslage a = vorbereiten(s, e, dv);
     GrafikReset();
@@ -370,9 +402,10 @@ SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRe
         GrafikAddSerie(std::move(weg), farbe, "");
         if (r >= t.RowCount())
             t.SetRowCount(r + 1);
-        t.SetCell(0, r, Format(text(61 + px), {x}));
+        t.SetCell(0, r, Format(variiert.Zahlformat, {x}));
         for (std::size_t c = 0; c < spalten.size(); ++c)
-            t.SetCell(static_cast<int>(c) + 1, r, Format(text(63 + spalten[c]), {s.ErgebnisWert(spalten[c])}));
+            t.SetCell(static_cast<int>(c) + 1, r,
+                      Format(SwingbyErgebnisGroessen()[spalten[c]].Zahlformat, {s.ErgebnisWert(spalten[c])}));
     }
     // The window breathes once more before the rows are fitted and the
     // paths drawn: it then waits for that work alone.
@@ -403,6 +436,7 @@ SwingbySchleife SwingbyGrafikenBerechnen(TSwingby& s, const SwingbyEingabe& e, c
 {
     SwingbySchleife l;
     const int px = p.XAchse;
+    const SwingbyVariation& variiert = SwingbyVariationen()[px];
     for (auto& a : s.Ergebnisse)
         a.clear();
     const Ausgangslage a = vorbereiten(s, e, dv);
@@ -412,7 +446,7 @@ SwingbySchleife SwingbyGrafikenBerechnen(TSwingby& s, const SwingbyEingabe& e, c
         const double x = wert_bei(p.start, p.intervall, i);
         a.wiederherstellen(s);
         if (titel)
-            titel(Format("Berechne mit %s =  %.0n ", {text(17 + px), x}) + text(39 + px));
+            titel(Format("Berechne mit %s =  %.0n ", {variiert.Name, x}) + variiert.Einheit);
         KeepAlive();
         double offset = a.sim.Distoffset, v = v0;
         if (px == 0) {
@@ -473,14 +507,14 @@ bool SwingbyGrafikenDarstellen(TSwingby& s, const SwingbyParameter& p)
         if (!p.Liste[j])
             continue;
         const std::vector<double>& ys = s.Ergebnisse[j];
+        const SwingbyErgebnisGroesse& g = SwingbyErgebnisGroessen()[j];
         TMesswerte serie;
-        const int farbe = SwingbyParameterFarbe(j);
         for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i)
-            serie.push_back({xs[i], ys[i], farbe});
+            serie.push_back({xs[i], ys[i], g.Farbe});
         GrafikAusduennen(serie, 1000);
-        GrafikAddSerie(std::move(serie), farbe, text(22 + j));
+        GrafikAddSerie(std::move(serie), g.Farbe, g.Beschriftung);
     }
-    GrafikSetTitel("Swing-By Auswertung", text(22 + k), "");
+    GrafikSetTitel("Swing-By Auswertung", SwingbyErgebnisGroessen()[k].Beschriftung, "");
     GrafikZeichnenAspekt();
     return true;
 }

@@ -4,8 +4,8 @@
 // "&Grafiken berechnen" (the 17 result parameters per value into
 // TSwingby::Ergebnisse) and "Grafiken darstellen" (chosen parameters over a
 // chosen one). The texts of the parameters (names, captions, units, number
-// formats, colours) are SwingbyParameterTexte, which the optimisation uses
-// too.
+// formats, colours) are the records SwingbyVariationen and
+// SwingbyErgebnisGroessen, which the optimisation uses too.
 //
 // Every loop prepares once, restores the prepared probe and settings before
 // each run, calls KeepAlive, ends after the run under way when the stop flag
@@ -18,20 +18,31 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "core/rechenfehler.hpp"
 #include "missions/swingby/swingby.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 
-// The 97 texts: 0-16 result names, 17-21 names of the varied inputs, 22-38
-// axis and column captions of the results ("\r" a line break), 39-43 units
-// of the varied inputs, 44-60 units of the results, 61-79 number formats
-// (varied input p: 61 + p, result q: 63 + q), 80-96 series colours of the
-// results ($BBGGRR).
-extern const std::array<std::string_view, 97> SwingbyParameterTexte;
-// The colour text 80 + q as a colour value.
-int SwingbyParameterFarbe(int q);
+// An input a table varies (SwingbyParameter::XAchse 0 to 4).
+struct SwingbyVariation {
+    std::string Name;        // in window titles and column captions
+    std::string Einheit;     // of the caption and the axis
+    std::string Zahlformat;  // of its table cells and chart axis
+};
+
+// A result parameter of a run (0 to 16; 16 is the varied input itself).
+struct SwingbyErgebnisGroesse {
+    std::string Name;          // entry of the parameter dialog's lists
+    std::string Beschriftung;  // axis, series and column caption ("\r" a line break)
+    std::string Einheit;
+    std::string Zahlformat;    // of its table cells
+    int Farbe = 0;             // of its chart series ($BBGGRR)
+};
+
+// The records of the five varied inputs and the 17 result parameters, built
+// once from the window's parameter table.
+const std::array<SwingbyVariation, 5>& SwingbyVariationen();
+const std::array<SwingbyErgebnisGroesse, kSwingbyErgebnisse>& SwingbyErgebnisGroessen();
 
 // Bounds of the loops.
 inline constexpr int kSwingbyMaxWerte = 10000;
@@ -90,7 +101,8 @@ bool SwingbyStartMoeglich(const SwingbyEingabe& e, double v, SwingbySchleife& l)
 std::string SwingbyUebersprungenHinweis(const SwingbySchleife& l);
 
 // "&Tabelle": rows into `t`, the paths and the start orbit on the chart
-// (drawn; the caller shows it). `dv` is the burn (dVWerte).
+// (drawn; the caller shows it). `dv` is the burn (dVWerte). `p` has passed
+// SwingbyParameterPruefen (here and in SwingbyGrafikenBerechnen).
 SwingbySchleife SwingbyTabelle(TSwingby& s, const SwingbyEingabe& e, const TDVRecord& dv, const SwingbyParameter& p,
                                erg::TErgebnisTabelle& t, const SwingbyTitel& titel, int wegepunktintervall_h = 10);
 

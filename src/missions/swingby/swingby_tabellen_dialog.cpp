@@ -15,11 +15,12 @@
 namespace {
 const QString kSektion = QStringLiteral("SwingbyGrafikParameterForm");
 
-QStringList texte(int von, int anzahl)
+// The names of the first `anzahl` result parameters.
+QStringList namen(int anzahl)
 {
     QStringList l;
-    for (int i = von; i < von + anzahl; ++i)
-        l << QString::fromUtf8(SwingbyParameterTexte[i].data(), static_cast<int>(SwingbyParameterTexte[i].size()));
+    for (int q = 0; q < anzahl; ++q)
+        l << QText(SwingbyErgebnisGroessen()[q].Name);
     return l;
 }
 }  // namespace
@@ -43,14 +44,14 @@ TSwingbyGrafikParameterForm::TSwingbyGrafikParameterForm(QWidget* parent)
 
     Liste = new QListWidget(this);
     Liste->setObjectName(QStringLiteral("Liste"));
-    for (const QString& t : texte(0, 16)) {
+    for (const QString& t : namen(16)) {
         auto* eintrag = new QListWidgetItem(t, Liste);
         eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
         eintrag->setCheckState(Qt::Unchecked);
     }
     auto* yachsen = new QLabel(QStringLiteral("Y-Achse(n):"), this);
     yachsen->setBuddy(Liste);
-    xliste = Radiogruppe(this, "xliste", QStringLiteral("X-Achse"), texte(0, 17), -1, 2);
+    xliste = Radiogruppe(this, "xliste", QStringLiteral("X-Achse"), namen(17), -1, 2);
 
     SortWerte = new QCheckBox(QStringLiteral("Werte sortieren"), this);
     SortWerte->setObjectName(QStringLiteral("SortWerte"));
