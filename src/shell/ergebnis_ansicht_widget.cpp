@@ -129,6 +129,12 @@ void ErgebnisAnsicht::anwenden(int ab_zeile)
         else if (rowHeight(m) != verticalHeader()->defaultSectionSize())
             setRowHeight(m, verticalHeader()->defaultSectionSize());
     }
+    // The width bounds of the changed rows for the column fit, worked out
+    // now, while a run writing them keeps the window alive, not all at once
+    // when it fits the columns at its end.
+    Textbreiten& m = messer();
+    m.Geaendert(ab_zeile == 0 ? 0 : ab_zeile + kopf);
+    m.Vorausschaetzen(t);
 }
 
 }  // namespace erg

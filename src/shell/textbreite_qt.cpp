@@ -121,6 +121,7 @@ void Textbreiten::SetzeSchrift(const QFont& schrift)
     schrift_ = schrift;
     normal_.reset();
     fett_.reset();
+    gueltig_ = 0;
 }
 
 Textbreiten::Schnitt& Textbreiten::schnitt(bool fett)
@@ -139,53 +140,74 @@ int Textbreiten::Breite(const std::string& text, bool fett)
     return schnitt(fett).exakt(text);
 }
 
+void Textbreiten::Vorausschaetzen(const TErgebnisTabelle& t)
+{
+    const int spalten = t.ColCount();
+    const int zeilen = t.RowCount();
+    if (spalten != spalten_) {
+        spalten_ = spalten;
+        gueltig_ = 0;
+    }
+    gueltig_ = std::min(gueltig_, zeilen);
+    schranken_.resize(static_cast<size_t>(zeilen) * static_cast<size_t>(spalten));
+    Schnitt* schnitte[2] = {&schnitt(false), &schnitt(true)};
+    for (int r = gueltig_; r < zeilen; ++r) {
+        int32_t* zeile = schranken_.data() + static_cast<size_t>(r) * static_cast<size_t>(spalten);
+        const Zelle* zellen = t.Zeile(r);
+        for (int c = 0; c < spalten; ++c) {
+            const Zelle& z = zellen[c];
+            if (z.text.empty() || !TErgebnisTabelle::ZaehltFuerBreite(z)) {
+                zeile[c] = kOhne;
+                continue;
+            }
+            const int64_t b = schnitte[t.Fett(c, r, z)]->schranke(z.text);
+            zeile[c] = b < 0 || b > std::numeric_limits<int32_t>::max() ? kExakt : static_cast<int32_t>(b);
+        }
+    }
+    gueltig_ = zeilen;
+}
+
 std::vector<int> Textbreiten::Spalten(const TErgebnisTabelle& t)
 {
+    // Changes the view has not taken yet.
+    const TErgebnisTabelle::Aenderungen offen = t.AenderungenSehen();
+    Geaendert(offen.alles ? 0 : offen.ab_zeile);
+    Vorausschaetzen(t);
     const int spalten = t.ColCount();
     const int zeilen = t.RowCount();
     std::vector<int> breitest(static_cast<size_t>(spalten), 0);
     Schnitt* schnitte[2] = {&schnitt(false), &schnitt(true)};
     // Texts that are measured, each distinct one once per weight.
     std::unordered_map<std::string_view, int> gemessen[2];
-    auto messen = [&](int c, const std::string& text, bool fett) {
-        auto [it, neu] = gemessen[fett].try_emplace(std::string_view(text), 0);
+    auto messen = [&](int c, int r) {
+        const Zelle& z = t.Zeile(r)[c];
+        const bool fett = t.Fett(c, r, z);
+        auto [it, neu] = gemessen[fett].try_emplace(std::string_view(z.text), 0);
         if (neu)
-            it->second = schnitte[fett]->exakt(text);
+            it->second = schnitte[fett]->exakt(z.text);
         breitest[static_cast<size_t>(c)] = std::max(breitest[static_cast<size_t>(c)], it->second);
     };
-    // Row by row (the cells of a row lie together): each cell's bound, or
-    // the cell measured at once when it has none; per column the cell with
-    // the largest bound.
-    constexpr int32_t kGemessen = -1;
-    schranken_.assign(static_cast<size_t>(zeilen) * static_cast<size_t>(spalten), kGemessen);
-    std::vector<int32_t> groesste(static_cast<size_t>(spalten), kGemessen);
-    std::vector<int> groesste_zeile(static_cast<size_t>(spalten), -1);
     std::vector<char> versteckt(static_cast<size_t>(spalten));
     for (int c = 0; c < spalten; ++c)
         versteckt[static_cast<size_t>(c)] = t.IsColumnHidden(c);
+    // The cells without a bound measured; per column the cell with the
+    // largest bound measured.
+    std::vector<int32_t> groesste(static_cast<size_t>(spalten), -1);
+    std::vector<int> groesste_zeile(static_cast<size_t>(spalten), -1);
     for (int r = 0; r < zeilen; ++r) {
-        int32_t* zeile = schranken_.data() + static_cast<size_t>(r) * static_cast<size_t>(spalten);
-        const Zelle* zellen = t.Zeile(r);
+        const int32_t* zeile = schranken_.data() + static_cast<size_t>(r) * static_cast<size_t>(spalten);
         for (int c = 0; c < spalten; ++c) {
-            const Zelle& z = zellen[c];
-            if (z.text.empty() || !TErgebnisTabelle::ZaehltFuerBreite(z) || versteckt[static_cast<size_t>(c)])
-                continue;
-            const bool fett = t.Fett(c, r, z);
-            const int64_t b = schnitte[fett]->schranke(z.text);
-            if (b < 0 || b > std::numeric_limits<int32_t>::max()) {
-                messen(c, z.text, fett);
-                continue;
-            }
-            zeile[c] = static_cast<int32_t>(b);
-            if (zeile[c] > groesste[static_cast<size_t>(c)]) {
+            if (zeile[c] == kExakt && !versteckt[static_cast<size_t>(c)])
+                messen(c, r);
+            else if (zeile[c] > groesste[static_cast<size_t>(c)]) {
                 groesste[static_cast<size_t>(c)] = zeile[c];
                 groesste_zeile[static_cast<size_t>(c)] = r;
             }
         }
     }
     for (int c = 0; c < spalten; ++c)
-        if (const int r = groesste_zeile[static_cast<size_t>(c)]; r >= 0)
-            messen(c, t.Cell(c, r), t.Fett(c, r, *t.ZelleAt(c, r)));
+        if (groesste_zeile[static_cast<size_t>(c)] >= 0 && !versteckt[static_cast<size_t>(c)])
+            messen(c, groesste_zeile[static_cast<size_t>(c)]);
     // Only a cell whose bound exceeds its column's widest width so far can be
     // wider; the largest bounds first, until none can.
     struct Kandidat {
@@ -196,14 +218,15 @@ std::vector<int> Textbreiten::Spalten(const TErgebnisTabelle& t)
     for (int r = 0; r < zeilen; ++r) {
         const int32_t* zeile = schranken_.data() + static_cast<size_t>(r) * static_cast<size_t>(spalten);
         for (int c = 0; c < spalten; ++c)
-            if (zeile[c] >= 0 && gerundet(zeile[c]) > breitest[static_cast<size_t>(c)])
+            if (zeile[c] >= 0 && !versteckt[static_cast<size_t>(c)] &&
+                gerundet(zeile[c]) > breitest[static_cast<size_t>(c)])
                 kandidaten.push_back({zeile[c], c, r});
     }
     std::sort(kandidaten.begin(), kandidaten.end(),
               [](const Kandidat& a, const Kandidat& b) { return a.schranke > b.schranke; });
     for (const Kandidat& k : kandidaten)
         if (gerundet(k.schranke) > breitest[static_cast<size_t>(k.spalte)])
-            messen(k.spalte, t.Cell(k.spalte, k.zeile), t.Fett(k.spalte, k.zeile, *t.ZelleAt(k.spalte, k.zeile)));
+            messen(k.spalte, k.zeile);
     return breitest;
 }
 

@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -44,7 +45,15 @@ public:
     // For each column of the table the width of its widest text, what the
     // largest Breite over the cells that count for it gives (0 for a hidden
     // column and for none); see TErgebnisTabelle::MissSpalten.
+    // Always for the same table: the bounds of its cells are kept between
+    // calls, so a run that writes its rows one by one can have them worked
+    // out as the rows come (Vorausschaetzen at each refresh) and the fit at
+    // its end costs little more than a look at them.
     std::vector<int> Spalten(const TErgebnisTabelle& tabelle);
+    // The table's rows from `zeile` on changed: their bounds are redone.
+    void Geaendert(int zeile) { gueltig_ = std::min(gueltig_, std::max(zeile, 0)); }
+    // Works out the bounds of the rows that have none yet.
+    void Vorausschaetzen(const TErgebnisTabelle& tabelle);
 
 private:
     // One weight of the font, with its tables.
@@ -75,8 +84,14 @@ private:
 
     QFont schrift_;
     std::unique_ptr<Schnitt> normal_, fett_;
-    // Spalten's bounds, cell by cell (kept, so a long table allocates once).
+    // The bounds of the cells of rows below gueltig_, row by row with
+    // spalten_ cells each: a bound in 1/64 pixel, kExakt for a cell measured
+    // exactly, kOhne for one that does not count (empty or merged).
+    static constexpr int32_t kExakt = -1;
+    static constexpr int32_t kOhne = -2;
     std::vector<int32_t> schranken_;
+    int gueltig_ = 0;
+    int spalten_ = 0;
 };
 
 }  // namespace erg

@@ -266,6 +266,13 @@ TEST(Spaltenbreiten, ViewRefreshedRowByRowShowsWhatAFreshViewShows)
         s.tun();
         ereignisse();
         EXPECT_EQ(bild(v), frisch(t));
+        // The fit after the change, and once more before the view took it.
+        erg::AdjustTableWidth(t);
+        EXPECT_EQ(breiten(t), alle_gemessen(t, v.font()));
+        s.tun();
+        erg::AdjustTableWidth(t);
+        EXPECT_EQ(breiten(t), alle_gemessen(t, v.font()));
+        ereignisse();
     }
 }
 

@@ -122,7 +122,7 @@ public:
     // cheap; the view coalesces them.
     void SetAenderungsMelder(std::function<void()> f) { melder_.f = std::move(f); }
     // Announces a change the table cannot see itself (cells changed through
-    // ZelleAt): the view refreshes everything.
+    // ZelleAt), before the columns are fitted: the view refreshes everything.
     void Geaendert() const
     {
         offen_.alles = true;
@@ -140,6 +140,8 @@ public:
         int ab_zeile = std::numeric_limits<int>::max();
         bool alles = false;
     };
+    // The changes not yet taken.
+    Aenderungen AenderungenSehen() const { return offen_; }
     // Returns the changes and forgets them.
     Aenderungen AenderungenNehmen() const
     {
