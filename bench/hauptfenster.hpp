@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -24,6 +26,25 @@ inline bool& programm_gestartet()
     return gestartet;
 }
 
+// Closes the message boxes that open while it lives: the start-up and
+// shut-down work reports to the user, and a benchmark's fresh home folder
+// (no stage lists yet) would leave it waiting for a click.
+class MeldungenSchliessen {
+public:
+    MeldungenSchliessen()
+    {
+        takt_.setInterval(5);
+        QObject::connect(&takt_, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(0);
+        });
+        takt_.start();
+    }
+
+private:
+    QTimer takt_;
+};
+
 // Registration and start-up work, as the program's main does them.
 inline void ProgrammStarten()
 {
@@ -31,13 +52,16 @@ inline void ProgrammStarten()
         return;
     programm_gestartet() = true;
     SubsystemeRegistrieren();
+    MeldungenSchliessen schliessen;
     anwendung::InitialisierungenAusfuehren();
 }
 
 inline void ProgrammBeenden()
 {
-    if (programm_gestartet())
+    if (programm_gestartet()) {
+        MeldungenSchliessen schliessen;
         anwendung::FinalisierungenAusfuehren();
+    }
 }
 
 // The main window, shown; freed at the end of the benchmark.

@@ -1,64 +1,77 @@
-// The aerobraking run of the dialog as the program does it: 107289 passes
-// (200 x 35786 km Earth orbit to 500 km at 200 J/kg) written into the main
-// result table while a table view shows it, the window kept alive between
-// passes, the columns fitted with the view's font metrics. Counters:
-// "Zeilen", and "LueckeMax" / "LueckeMittel", the longest and mean time
-// (ms) between two keep-alive calls, in which the window cannot react.
+// Long runs of the satellite windows as a user starts them: the program's
+// main window, the window opened through its menu, "Berechnen" clicked, the
+// rows written into the main window's result table, which shows them and
+// fits its columns at the end.
+//
+// Counters: "Freeze_ms", the longest time the windows could not react during
+// a command (herzschlag.hpp: from the click to the end, the stretch after the
+// last keep-alive included; target at most 100 ms), and "Zeilen", the rows
+// written.
+//
+// BM_AerobrakingFenster/200 and /50: "&Bahnberechnung" → "&Aerobraking", a
+// 200 × 35786 km Earth orbit down to 500 km at "Energie pro kg" 200 J/kg
+// (107 289 passes) and 50 J/kg (429 000 passes).
+// BM_ObitDecayUmlaeufe: "Lebensdauer im Orbit" → "Anziege Umläufe" at the
+// window's start values, with its chart.
 // BM_FreiflugSchritt is measured in the same run as the machine's reference.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
-#include <algorithm>
-
-#include "core/keepalive.hpp"
+#include "charts/bildfenster_window.hpp"
 #include "freiflug_referenz.hpp"
-#include "qt_benchmark_main.hpp"
+#include "hauptfenster.hpp"
+#include "herzschlag.hpp"
+#include "missions/decay/bahnzerfall_dialog.hpp"
 #include "missions/satellite_orbits/aerobraking_dialog.hpp"
+#include "qt_benchmark_main.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
-#include "shell/ergebnis_ansicht_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace {
 
 BENCHMARK(BM_FreiflugSchritt);
 
-void BM_AerobrakingImFenster(benchmark::State& state)
+void BM_AerobrakingFenster(benchmark::State& state)
 {
-    erg::ErgebnisAnsicht ansicht(erg::ErgTab());
-    ansicht.resize(900, 500);
-    ansicht.show();
-    Taerobrakingform d;
-    d.show();
-    d.Apostart->SetValue(35786);
-    d.Kreisbahn->SetValue(500);
-    d.Energie->SetValue(200);
-    QElapsedTimer uhr;
-    double max_luecke = 0, summe = 0;
-    long luecken = 0;
-    SetzeKeepAlive([&] {
-        const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-        max_luecke = std::max(max_luecke, ms);
-        summe += ms;
-        ++luecken;
-        QCoreApplication::processEvents();
-        uhr.restart();
-    });
+    Hauptfenster haupt;
+    Taerobrakingform* d = haupt.Oeffnen<Taerobrakingform>("Aerobraking1Click");
+    d->Apostart->SetValue(35786);
+    d->Kreisbahn->SetValue(500);
+    d->Energie->SetValue(static_cast<double>(state.range(0)));
+    Herzschlag herz;
     for (auto _ : state) {
-        uhr.start();
-        d.BerechnenButtonClick();
-        QCoreApplication::processEvents();
+        herz.Start();
+        d->BerechnenButton->click();
+        herz.Stopp();
     }
-    SetzeKeepAlive({});
+    herz.Melden(state);
     state.counters["Zeilen"] = erg::ErgTab().RowCount() - 1;
-    state.counters["LueckeMax"] = max_luecke;
-    state.counters["LueckeMittel"] = luecken ? summe / static_cast<double>(luecken) : 0;
-    d.close();
+    d->close();
 }
-BENCHMARK(BM_AerobrakingImFenster)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AerobrakingFenster)->Arg(200)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_ObitDecayUmlaeufe(benchmark::State& state)
+{
+    Hauptfenster haupt;
+    TObitDecayForm* d = haupt.Oeffnen<TObitDecayForm>("LebensdauerimOrbit1Click");
+    Herzschlag herz;
+    for (auto _ : state) {
+        herz.Start();
+        d->Button2->click();
+        herz.Stopp();
+    }
+    herz.Melden(state);
+    state.counters["Zeilen"] = erg::ErgTab().RowCount() - 1;
+    BildfensterAlleFreigeben();
+    d->close();
+}
+BENCHMARK(BM_ObitDecayUmlaeufe)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv); }
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, ProgrammStarten, ProgrammBeenden); }

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTextDocument>
 
 namespace erg {
 
@@ -25,7 +24,8 @@ ErgebnisAnsicht::ErgebnisAnsicht(TErgebnisTabelle& tabelle, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(false);
-    tabelle.SetTextBreite([this](const std::string& t, bool fett) { return textbreite(t, fett); });
+    tabelle.SetTextBreite([this](const std::string& t, bool fett) { return messer().Breite(t, fett); },
+                          [this](const TErgebnisTabelle& t) { return messer().Spalten(t); });
     connect(modell_, &ErgebnisModell::neuAufgebaut, this, &ErgebnisAnsicht::anwenden);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (kopfKlick)
@@ -36,7 +36,7 @@ ErgebnisAnsicht::ErgebnisAnsicht(TErgebnisTabelle& tabelle, QWidget* parent)
         if (kopfKlick && modell_->Kopfzeilen() == 0 && i.row() < modell_->Tabelle().FixedRows())
             kopfKlick(i.column());
     });
-    anwenden();
+    anwenden(0);
 }
 
 ErgebnisAnsicht::~ErgebnisAnsicht()
@@ -50,7 +50,7 @@ void ErgebnisAnsicht::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) {
         horizontalHeader()->setFont(font());  // the titles use the table's font
         verticalHeader()->setDefaultSectionSize(Zeilenhoehe());
-        anwenden();
+        anwenden(0);
     }
 }
 
@@ -79,49 +79,62 @@ int ErgebnisAnsicht::HoeheFuerZeilen(int zeilen) const
            2 * frameWidth();
 }
 
-int ErgebnisAnsicht::textbreite(const std::string& text, bool fett) const
+Textbreiten& ErgebnisAnsicht::messer()
 {
-    QFont f = font();
-    f.setBold(fett);
-    if (HatMarkup(text)) {
-        QTextDocument doc;
-        doc.setDefaultFont(f);
-        doc.setDocumentMargin(0);
-        doc.setHtml(MarkupAlsHtml(text));
-        return static_cast<int>(doc.idealWidth()) + 1;
-    }
-    const QFontMetrics fm(f);
-    int w = 0;
-    for (const QString& zeile : QString::fromStdString(text).split(QLatin1Char('\n')))
-        w = std::max(w, fm.horizontalAdvance(zeile));
-    return w;
+    messer_.SetzeSchrift(font());
+    return messer_;
 }
 
-void ErgebnisAnsicht::anwenden()
+void ErgebnisAnsicht::anwenden(int ab_zeile)
 {
     const TErgebnisTabelle& t = modell_->Tabelle();
     const int kopf = modell_->Kopfzeilen();
     horizontalHeader()->setVisible(kopf > 0);
     if (kopf > 0)
         horizontalHeader()->setFixedHeight(kopfhoehe(t.HeaderRowHeight()));
-    clearSpans();
     for (int c = 0; c < t.ColCount(); ++c) {
         setColumnHidden(c, t.IsColumnHidden(c));
         setColumnWidth(c, t.ColWidth(c));
     }
-    for (int r = kopf; r < t.RowCount(); ++r) {
+    // Only the rows that changed: a run writing its rows one by one costs
+    // the same for each refresh however long the table grew.
+    const int zeilen = modell_->rowCount();
+    ab_zeile = std::max(ab_zeile, 0);
+    if (ab_zeile == 0) {
+        clearSpans();
+        spannen_.clear();
+    } else {
+        // Spans of the changed rows go (those of removed rows went with them).
+        for (auto it = spannen_.lower_bound({ab_zeile, 0}); it != spannen_.end(); it = spannen_.erase(it))
+            if (it->first < zeilen)
+                setSpan(it->first, it->second, 1, 1);
+    }
+    for (int m = ab_zeile; m < zeilen; ++m) {
+        const int r = m + kopf;
         bool mehrzeilig = false;
         for (int c = 0; c < t.ColCount(); ++c) {
             const Zelle* z = t.ZelleAt(c, r);
-            if (z->spanne > 1)
-                setSpan(r - kopf, c, 1, z->spanne);
+            if (!z)
+                continue;
+            if (z->spanne > 1) {
+                setSpan(m, c, 1, z->spanne);
+                spannen_.emplace(m, c);
+            }
             if (!z->text.empty() && (z->text.find("<br") != std::string::npos ||
                                      z->text.find_first_of("\r\n") != std::string::npos))
                 mehrzeilig = true;
         }
         if (mehrzeilig)
-            resizeRowToContents(r - kopf);
+            resizeRowToContents(m);
+        else if (rowHeight(m) != verticalHeader()->defaultSectionSize())
+            setRowHeight(m, verticalHeader()->defaultSectionSize());
     }
+    // The width bounds of the changed rows for the column fit, worked out
+    // now, while a run writing them keeps the window alive, not all at once
+    // when it fits the columns at its end.
+    Textbreiten& m = messer();
+    m.Geaendert(ab_zeile == 0 ? 0 : ab_zeile + kopf);
+    m.Vorausschaetzen(t);
 }
 
 }  // namespace erg

@@ -7,8 +7,11 @@
 
 #include <QTableView>
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "shell/ergebnis_modell_qt.hpp"
+#include "shell/textbreite_qt.hpp"
 
 namespace erg {
 
@@ -36,12 +39,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void anwenden();
+    // Applies the table's columns, and spans and row heights of the model
+    // rows from `ab_zeile` on (all of them from 0).
+    void anwenden(int ab_zeile);
     int kopfhoehe(int vorgabe) const;
-    int textbreite(const std::string& text, bool fett) const;
+    Textbreiten& messer();
 
     ErgebnisModell* modell_;
     int zeilenhoehe_ = 22;
+    Textbreiten messer_;
+    // The cells (model row, column) that start a span in the view.
+    std::set<std::pair<int, int>> spannen_;
 };
 
 }  // namespace erg

@@ -90,18 +90,43 @@ ErgebnisModell::~ErgebnisModell()
 void ErgebnisModell::Aktualisieren()
 {
     ausstehend_ = false;
-    beginResetModel();
+    const TErgebnisTabelle::Aenderungen a = tabelle_.AenderungenNehmen();
     // A header section cannot span columns: a table whose row 0 holds a
     // merged cell (a title across the columns) shows that row as cells too.
     bool verbunden = false;
     for (int c = 0; c < tabelle_.ColCount() && !verbunden; ++c)
         if (const Zelle* z = tabelle_.ZelleAt(c, 0); z && z->spanne > 1)
             verbunden = true;
-    kopf_ = tabelle_.FixedRows() > 0 && !verbunden ? 1 : 0;
-    rows_ = std::max(0, tabelle_.RowCount() - kopf_);
-    cols_ = tabelle_.ColCount();
-    endResetModel();
-    emit neuAufgebaut();
+    const int kopf = tabelle_.FixedRows() > 0 && !verbunden ? 1 : 0;
+    const int rows = std::max(0, tabelle_.RowCount() - kopf);
+    const int cols = tabelle_.ColCount();
+    if (!aufgebaut_ || a.alles || kopf != kopf_ || cols != cols_ || a.ab_zeile < kopf) {
+        beginResetModel();
+        kopf_ = kopf;
+        rows_ = rows;
+        cols_ = cols;
+        aufgebaut_ = true;
+        endResetModel();
+        emit neuAufgebaut(0);
+        return;
+    }
+    // Only rows from ab_zeile on changed: rows added or removed at the end,
+    // the others' contents changed.
+    const int alt = rows_;
+    if (rows > alt) {
+        beginInsertRows({}, alt, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < alt) {
+        beginRemoveRows({}, rows, alt - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    const int ab = std::min(a.ab_zeile - kopf, rows);
+    const int bis = std::min(alt, rows);
+    if (ab < bis && cols_ > 0)
+        emit dataChanged(index(ab, 0), index(bis - 1, cols_ - 1));
+    emit neuAufgebaut(ab);
 }
 
 int ErgebnisModell::rowCount(const QModelIndex& parent) const

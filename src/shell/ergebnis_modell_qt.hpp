@@ -43,12 +43,16 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // Rebuilds at once (normally it happens shortly after the table changed).
+    // Takes the table's changes at once (normally it happens shortly after
+    // the table changed): rows written, added or removed at the end are
+    // passed on as such; other changes rebuild the model.
     void Aktualisieren();
 
 signals:
-    // After every rebuild: the view applies spans, widths and hidden columns.
-    void neuAufgebaut();
+    // After every refresh: the model rows from `ab_zeile` on are new or
+    // changed (0 after a rebuild); the view applies spans and row heights to
+    // them, and widths and hidden columns.
+    void neuAufgebaut(int ab_zeile);
 
 private:
     TErgebnisTabelle& tabelle_;
@@ -57,6 +61,7 @@ private:
     int cols_ = 0;
     int kopf_ = 0;
     bool ausstehend_ = false;
+    bool aufgebaut_ = false;
 };
 
 // The column titles, drawn with the same markup as the cells.

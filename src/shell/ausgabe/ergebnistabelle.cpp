@@ -63,8 +63,12 @@ void TErgebnisTabelle::SetColCount(int n)
 void TErgebnisTabelle::SetRowCount(int n)
 {
     n = std::max(n, 0);
+    const int alt = RowCount();
+    if (n == alt)
+        return;
     zellen_.resize(static_cast<size_t>(n), leere_zeile(cols_));
-    Geaendert();
+    // Rows added or removed at the end: the rows above stay as they are.
+    zeilen_geaendert(std::min(alt, n));
 }
 
 void TErgebnisTabelle::SetFixedRows(int n)
@@ -77,6 +81,12 @@ void TErgebnisTabelle::SetFixedCols(int n)
 {
     fixed_cols_ = std::max(n, 0);
     Geaendert();
+}
+
+void TErgebnisTabelle::zeilen_geaendert(int zeile) const
+{
+    offen_.ab_zeile = std::min(offen_.ab_zeile, std::max(zeile, 0));
+    melden();
 }
 
 const Zelle* TErgebnisTabelle::ZelleAt(int col, int row) const
@@ -103,7 +113,7 @@ void TErgebnisTabelle::SetCell(int col, int row, std::string text)
 {
     if (Zelle* z = ZelleAt(col, row)) {
         z->text = std::move(text);
-        Geaendert();
+        zeilen_geaendert(row);
     }
 }
 
@@ -121,7 +131,7 @@ void TErgebnisTabelle::MergeCells(int col, int row, int anzahl)
 {
     if (Zelle* z = ZelleAt(col, row)) {
         z->spanne = std::max(1, std::min(anzahl, cols_ - col));
-        Geaendert();
+        zeilen_geaendert(row);
     }
 }
 
@@ -137,7 +147,7 @@ void TErgebnisTabelle::SetColumnHidden(int col, bool hidden)
 {
     if (col >= 0 && col < cols_) {
         versteckt_[col] = hidden;
-        Geaendert();
+        spalten_geaendert();
     }
 }
 
@@ -155,7 +165,7 @@ void TErgebnisTabelle::SetColWidth(int col, int width)
 {
     if (col >= 0 && col < cols_) {
         breiten_[col] = std::max(width, 0);
-        Geaendert();
+        spalten_geaendert();
     }
 }
 
@@ -164,7 +174,7 @@ void TErgebnisTabelle::SwapRows(int a, int b)
     if (a == b || a < 0 || b < 0 || a >= RowCount() || b >= RowCount())
         return;
     std::swap(zellen_[a], zellen_[b]);
-    Geaendert();
+    zeilen_geaendert(std::min(a, b));
 }
 
 void TErgebnisTabelle::DeleteRow(int row)
@@ -172,7 +182,7 @@ void TErgebnisTabelle::DeleteRow(int row)
     if (row < 0 || row >= RowCount())
         return;
     zellen_.erase(zellen_.begin() + row);
-    Geaendert();
+    zeilen_geaendert(row);
 }
 
 int TErgebnisTabelle::MissText(const std::string& text, bool fett) const
@@ -191,6 +201,23 @@ int TErgebnisTabelle::MissText(const std::string& text, bool fett) const
         start = end + 1;
     }
     return breitest * (fett ? 8 : 7);
+}
+
+std::vector<int> TErgebnisTabelle::MissSpalten() const
+{
+    if (spaltenmesser_.f)
+        return spaltenmesser_.f(*this);
+    std::vector<int> breitest(static_cast<size_t>(cols_), 0);
+    for (int c = 0; c < cols_; ++c) {
+        if (versteckt_[c])
+            continue;
+        for (int r = 0; r < RowCount(); ++r) {
+            const Zelle& z = zellen_[r][c];
+            if (ZaehltFuerBreite(z))
+                breitest[c] = std::max(breitest[c], MissText(z.text, Fett(c, r, z)));
+        }
+    }
+    return breitest;
 }
 
 TErgebnisTabelle& ErgTab()
@@ -436,18 +463,13 @@ void SortGridByColumn(TErgebnisTabelle& grid, int spalte)
 void AutoSizeGridColumns(TErgebnisTabelle& grid)
 {
     int summe = 0;
+    // The widest text of each column, all columns at once (a view measures
+    // only the texts that can be the widest).
+    const std::vector<int> breitest = grid.MissSpalten();
     for (int c = 0; c < grid.ColCount(); ++c) {
         if (grid.IsColumnHidden(c))
             continue;
-        int breit = 4;
-        for (int r = 0; r < grid.RowCount(); ++r) {
-            const Zelle* z = grid.ZelleAt(c, r);
-            if (z->spanne > 1)  // a merged cell's text lies over several columns
-                continue;
-            // Bold: the fixed cells and the highlighted ones.
-            breit = std::max(breit, grid.MissText(z->text, grid.IstFest(c, r) || z->fett) + 4);
-        }
-        grid.SetColWidth(c, 8 + breit);
+        grid.SetColWidth(c, 8 + std::max(4, breitest[static_cast<size_t>(c)] + 4));
     }
     // A merged cell whose text is wider than its columns widens the last of them.
     for (int r = 0; r < grid.RowCount(); ++r)
@@ -503,10 +525,11 @@ void AddSpanTableEntry(TErgebnisTabelle& grid, const std::vector<zahlen::Wert>& 
 
 void HervorhebenZelle(TErgebnisTabelle& grid, int col)
 {
-    if (Zelle* z = grid.ZelleAt(col, grid.RowCount() - 2)) {
+    const int zeile = grid.RowCount() - 2;
+    if (Zelle* z = grid.ZelleAt(col, zeile)) {
         z->hervorgehoben = true;
         z->fett = true;
-        grid.Geaendert();
+        grid.ZeileGeaendert(zeile);
     }
 }
 
@@ -520,7 +543,7 @@ void HervorhebenZeile(TErgebnisTabelle& grid, int row, bool fett)
         if (fett)
             z->fett = true;
     }
-    grid.Geaendert();
+    grid.ZeileGeaendert(row);
 }
 
 void AdjustTableWidth(TErgebnisTabelle& grid)

@@ -8,6 +8,7 @@
 // (zahlen::VarRecToText).
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     void SetCell(int col, int row, std::string text);
     const Zelle* ZelleAt(int col, int row) const;
     Zelle* ZelleAt(int col, int row);
+    // The ColCount cells of a row, 0 <= row < RowCount (for loops over many
+    // cells).
+    const Zelle* Zeile(int row) const { return zellen_[static_cast<size_t>(row)].data(); }
 
     // A header cell is drawn in the fixed (bold) style.
     bool IstFest(int col, int row) const { return col < fixed_cols_ || row < fixed_rows_; }
@@ -93,18 +97,57 @@ public:
 
     // Measures a cell text in pixels for AutoSizeGridColumns (bold for fixed
     // cells). The view installs one based on its font; without one a plain
-    // estimate from the number of characters is used.
+    // estimate from the number of characters is used. `spalten` gives the
+    // widths of every column's widest text at once (what the largest
+    // MissSpalte over its cells would give), so a view can skip the texts
+    // that cannot be the widest; without it each text is measured.
     using TextBreite = std::function<int(const std::string& text, bool fett)>;
-    void SetTextBreite(TextBreite f) { text_breite_.f = std::move(f); }
+    using Spaltenmesser = std::function<std::vector<int>(const TErgebnisTabelle& tabelle)>;
+    void SetTextBreite(TextBreite f, Spaltenmesser spalten = {})
+    {
+        text_breite_.f = std::move(f);
+        spaltenmesser_.f = std::move(spalten);
+    }
     int MissText(const std::string& text, bool fett) const;
+    // Whether a cell counts for its column's width (a merged cell's text
+    // lies over several columns) and whether it is drawn bold (fixed and
+    // bold cells).
+    static bool ZaehltFuerBreite(const Zelle& z) { return z.spanne <= 1; }
+    bool Fett(int col, int row, const Zelle& z) const { return z.fett || IstFest(col, row); }
+    // For each column the width of its widest text that counts (0 for a
+    // hidden column and for none).
+    std::vector<int> MissSpalten() const;
 
     // Called after every change, so a view can refresh itself. Calls are
     // cheap; the view coalesces them.
     void SetAenderungsMelder(std::function<void()> f) { melder_.f = std::move(f); }
+    // Announces a change the table cannot see itself (cells changed through
+    // ZelleAt), before the columns are fitted: the view refreshes everything.
     void Geaendert() const
     {
-        if (melder_.f)
-            melder_.f();
+        offen_.alles = true;
+        melden();
+    }
+    // The same for changes in one row only.
+    void ZeileGeaendert(int row) const { zeilen_geaendert(row); }
+
+    // What changed since the view last took the changes: the rows from
+    // `ab_zeile` on (texts, formats, merges, rows added or removed; the rows
+    // above are as they were), or anything with `alles` (columns, fixed rows
+    // and columns, changes announced by Geaendert). Column widths and hidden
+    // columns are neither: the view applies them at every refresh.
+    struct Aenderungen {
+        int ab_zeile = std::numeric_limits<int>::max();
+        bool alles = false;
+    };
+    // The changes not yet taken.
+    Aenderungen AenderungenSehen() const { return offen_; }
+    // Returns the changes and forgets them.
+    Aenderungen AenderungenNehmen() const
+    {
+        const Aenderungen a = offen_;
+        offen_ = Aenderungen{};
+        return a;
     }
 
 private:
@@ -119,7 +162,34 @@ private:
     bool auto_num_align_ = false;
     int header_hoehe_ = 22;
     NurEigen<TextBreite> text_breite_;
+    NurEigen<Spaltenmesser> spaltenmesser_;
     NurEigen<std::function<void()>> melder_;
+    // The view's record; a copy starts with everything changed.
+    struct OffeneAenderungen : Aenderungen {
+        OffeneAenderungen() { alles = true; }
+        OffeneAenderungen(const OffeneAenderungen&) : OffeneAenderungen() {}
+        OffeneAenderungen& operator=(const OffeneAenderungen&)
+        {
+            alles = true;
+            return *this;
+        }
+        OffeneAenderungen& operator=(const Aenderungen& a)
+        {
+            Aenderungen::operator=(a);
+            return *this;
+        }
+    };
+    mutable OffeneAenderungen offen_;
+
+    void melden() const
+    {
+        if (melder_.f)
+            melder_.f();
+    }
+    // The rows from `zeile` on changed.
+    void zeilen_geaendert(int zeile) const;
+    // Widths or hidden columns changed.
+    void spalten_geaendert() { melden(); }
 };
 
 // The main window's result table, which every calculator writes into.

@@ -171,8 +171,10 @@ void kurventabelle(const FCEAKurveEingabe& e, const FCEAKurveErgebnis& k, erg::T
         tab.ZelleAt(2, static_cast<int>(groesster(k.ImpulsVak)) + 2)->fett = true;
         tab.ZelleAt(1, static_cast<int>(groesster(k.ImpulsSL)) + 2)->fett = true;
     }
-    erg::AutoSizeGridColumns(tab);
+    // The marks were set through ZelleAt: announced before the fit, which
+    // takes a bold cell's width in the bold font.
     tab.Geaendert();
+    erg::AutoSizeGridColumns(tab);
 }
 
 struct Suchergebnis {
