@@ -23,6 +23,9 @@ long long aufrufe = 0;
 
 std::atomic<bool> lauf_aktiv{false};
 
+// Calls the callback unless there is none or it is under way.
+void rueckruf_aufrufen();
+
 }  // namespace
 
 void SetzeKeepAlive(std::function<void()> callback) {
@@ -69,6 +72,14 @@ void keepalive_detail::pruefe_uhr() {
 
     if (jetzt - letzter_aufruf < intervall) return;
     letzter_aufruf = jetzt;
+    rueckruf_aufrufen();
+}
+
+void KeepAliveJetzt() { rueckruf_aufrufen(); }
+
+namespace {
+
+void rueckruf_aufrufen() {
     if (!rueckruf || im_rueckruf) return;
     im_rueckruf = true;
     ++aufrufe;
@@ -83,6 +94,8 @@ void keepalive_detail::pruefe_uhr() {
     // the next interval and measurement from now.
     letzter_aufruf = letzte_pruefung = Uhr::now();
 }
+
+}  // namespace
 
 LaufSperre::LaufSperre() {
     bool erwartet = false;

@@ -57,8 +57,14 @@ inline void KeepAlive() {
 // long stride of the fast one).
 inline void KeepAliveSofortPruefen() { keepalive_detail::neu_einmessen(); }
 
+// Calls the callback now, whatever the interval (not from inside the
+// callback): the end of a run gives the windows a turn before the work that
+// follows it, so that work does not add up with the stretch since the last
+// KeepAlive().
+void KeepAliveJetzt();
+
 // Number of callback calls since the start of the program or the last reset
-// (for tests).
+// (for tests and for a run that asks whether it has handed over control).
 long long KeepAliveAufrufe();
 
 // Removes the callback and resets interval and counters (for tests).
