@@ -65,7 +65,7 @@ void KeepAliveJetzt();
 inline void KeepAliveSofortPruefen() { keepalive_detail::neu_einmessen(); }
 
 // Number of callback calls since the start of the program or the last reset
-// (for tests).
+// (for tests and for a run that asks whether it has handed over control).
 long long KeepAliveAufrufe();
 
 // Removes the callback and resets interval and counters (for tests).

@@ -113,3 +113,18 @@ TEST_F(KeepAliveTest, LangsameSchritteNachSchnellemLaufBleibenAnsprechbar) {
     // cheap run would give at most 1.
     EXPECT_GE(aufrufe, 4);
 }
+
+// The turn at the end of a run: at once, within the interval, never from
+// inside the callback.
+TEST_F(KeepAliveTest, JetztRuftSofortAberNichtVerschachtelt) {
+    SetzeKeepAliveIntervall(std::chrono::hours(1));
+    int aufrufe = 0;
+    SetzeKeepAlive([&] {
+        ++aufrufe;
+        KeepAliveJetzt();
+    });
+    KeepAliveJetzt();
+    KeepAliveJetzt();
+    EXPECT_EQ(aufrufe, 2);
+    EXPECT_EQ(KeepAliveAufrufe(), 2);
+}

@@ -138,6 +138,7 @@ struct TLaufrahmen::Zustand {
     std::unique_ptr<Wartecursor> wartecursor;
     EscHaelt esc;
     QPointer<TLaufanzeige> anzeige;
+    long long keepalive_vorher = KeepAliveAufrufe();
 
     bool bekannt(const QObject* o) const
     {
@@ -224,6 +225,17 @@ void TLaufrahmen::Ende()
 {
     if (!z_)
         return;
+    // A run that has let the windows breathe gives them one more turn at its
+    // end, still locked: the stretch since its last keep-alive does not add
+    // up with what follows the run (its chart drawn, its report shown). A
+    // short run that never handed over control gets none, so its window is
+    // not repainted locked for an instant; nor does a run that ends by a
+    // throw passing through here.
+    if (KeepAliveAufrufe() > z_->keepalive_vorher && std::uncaught_exceptions() == 0) {
+        KeepAliveJetzt();
+        if (!z_)
+            return;
+    }
     if (g_laufender == this)
         g_laufender = nullptr;
     const std::unique_ptr<Zustand> z = std::move(z_);

@@ -67,7 +67,10 @@ struct Laufvorgaben {
 //    flag; the key is not passed on, so it closes nothing,
 //  - shows the busy cursor and starts the progress row,
 //  - and lets the next KeepAlive() look at the clock at once.
-// Ende() puts back exactly what was there before: each widget's and
+// Ende() first gives the windows one more turn of events, still locked, when
+// the run has handed control to them at all (so the stretch since its last
+// keep-alive does not add up with the work after the run), then puts back
+// exactly what was there before: each widget's and
 // command's own enabled state (what was disabled before stays so), the
 // window's cursor, the focus (when its widget can take it again); it stops
 // the progress row. The destructor ends it on any path (a throw, a stop) and

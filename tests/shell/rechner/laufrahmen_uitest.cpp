@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 #include "core/keepalive.hpp"
 #include "core/rechenfehler.hpp"
@@ -335,4 +336,32 @@ TEST_F(Laufrahmen, FensterDasWaehrendDesLaufsAufgehtWirdMitGesperrt)
     EXPECT_FALSE(neu->halt->isEnabled());
     delete neu;
     f.close();
+}
+
+// A run that has handed control to the windows gives them one more turn at
+// its end, still locked, so the stretch since its last keep-alive does not add
+// up with what follows it; a short run that never handed over gets none.
+TEST_F(Laufrahmen, LangerLaufGibtAmEndeNochEinenGesperrtenZug)
+{
+    TLaufFenster f;
+    f.show();
+    std::vector<bool> gesperrt;  // the start button locked, at each turn
+    SetzeKeepAlive([&] { gesperrt.push_back(!f.start->isEnabled()); });
+
+    ASSERT_TRUE(f.Lauf(f.start, [] {}));
+    EXPECT_TRUE(gesperrt.empty());
+
+    ASSERT_TRUE(f.Lauf(f.start, [] { KeepAliveJetzt(); }));
+    EXPECT_EQ(gesperrt, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(f.start->isEnabled());
+
+    // Also when the run throws; its message comes after that.
+    gesperrt.clear();
+    MeldungsFaenger faenger;
+    EXPECT_FALSE(f.Lauf(f.start, [] {
+        KeepAliveJetzt();
+        throw Rechenfehler("kaputt");
+    }));
+    EXPECT_EQ(gesperrt.size(), 2u);
+    EXPECT_EQ(faenger.texte, QStringList{QStringLiteral("kaputt")});
 }
