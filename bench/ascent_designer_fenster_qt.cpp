@@ -272,14 +272,6 @@ void BM_DesignerNutzlasten(benchmark::State& state)
 }
 BENCHMARK(BM_DesignerNutzlasten)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The program starts in a fresh data folder: its start-up notes (no vehicle
-// file yet) are confirmed as they come.
-void Starten()
-{
-    Antworten antworten;
-    ProgrammStarten();
-}
-
 }  // namespace
 
-int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, Starten, ProgrammBeenden); }
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, ProgrammStarten, ProgrammBeenden); }

@@ -350,14 +350,6 @@ void BM_LandungAtmosphaereHoehentabelle(benchmark::State& state)
 }
 BENCHMARK(BM_LandungAtmosphaereHoehentabelle)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The program starts in a fresh data folder: its start-up notes (no vehicle
-// file yet) are confirmed as they come.
-void Starten()
-{
-    Antworten antworten;
-    ProgrammStarten();
-}
-
 }  // namespace
 
-int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, Starten, ProgrammBeenden); }
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, ProgrammStarten, ProgrammBeenden); }

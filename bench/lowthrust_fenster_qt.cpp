@@ -465,20 +465,6 @@ void BM_SonnensystemOk(benchmark::State& state)
 }
 BENCHMARK(BM_SonnensystemOk)->Arg(3652)->Arg(36525)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The program's start-up may report (a missing vehicle file in the fresh
-// home folder): its message boxes are answered as they open.
-void StartenOhneMeldungen()
-{
-    QTimer antworten;
-    antworten.setInterval(2);
-    QObject::connect(&antworten, &QTimer::timeout, [] {
-        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            m->accept();
-    });
-    antworten.start();
-    ProgrammStarten();
-}
-
 }  // namespace
 
-int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, StartenOhneMeldungen, ProgrammBeenden); }
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, ProgrammStarten, ProgrammBeenden); }

@@ -279,20 +279,6 @@ void BM_IonenEinschwenken(benchmark::State& state)
 }
 BENCHMARK(BM_IonenEinschwenken)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The program's start-up may report (a missing vehicle file in the fresh
-// home folder): its message boxes are answered as they open.
-void StartenOhneMeldungen()
-{
-    QTimer antworten;
-    antworten.setInterval(2);
-    QObject::connect(&antworten, &QTimer::timeout, [] {
-        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            m->accept();
-    });
-    antworten.start();
-    ProgrammStarten();
-}
-
 }  // namespace
 
-int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, StartenOhneMeldungen, ProgrammBeenden); }
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, ProgrammStarten, ProgrammBeenden); }

@@ -62,23 +62,6 @@ namespace {
 
 BENCHMARK(BM_FreiflugSchritt);
 
-// Closes every message box that opens during a command (a search may report
-// what it found or did not find).
-class MeldungenSchliessen {
-public:
-    MeldungenSchliessen()
-    {
-        takt_.setInterval(5);
-        QObject::connect(&takt_, &QTimer::timeout, [] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                m->accept();
-        });
-        takt_.start();
-    }
-
-private:
-    QTimer takt_;
-};
 
 // The window's start values (a search writes its result into the fields and
 // the burn dialog, and the checked inputs are stored: each benchmark starts
@@ -245,18 +228,4 @@ BENCHMARK(BM_PlanetenTabelle)
 
 }  // namespace
 
-// The start-up work reports the vehicle files missing from the temporary
-// home folder: those notes are closed as they open.
-int main(int argc, char** argv)
-{
-    return QtBenchmarkMain(
-        argc, argv,
-        [] {
-            MeldungenSchliessen m;
-            ProgrammStarten();
-        },
-        [] {
-            MeldungenSchliessen m;
-            ProgrammBeenden();
-        });
-}
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, ProgrammStarten, ProgrammBeenden); }

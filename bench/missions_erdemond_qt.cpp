@@ -47,22 +47,6 @@ namespace {
 
 BENCHMARK(BM_FreiflugSchritt);
 
-// Closes the note a command may end with.
-class MeldungenSchliessen {
-public:
-    MeldungenSchliessen()
-    {
-        takt_.setInterval(5);
-        QObject::connect(&takt_, &QTimer::timeout, [] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                m->accept();
-        });
-        takt_.start();
-    }
-
-private:
-    QTimer takt_;
-};
 
 constexpr int kAbbruchZieldistanz = 0;
 
@@ -148,18 +132,4 @@ BENCHMARK(BM_ErdeMondTabelle)->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-// The start-up work reports the vehicle files missing from the temporary
-// home folder: those notes are closed as they open.
-int main(int argc, char** argv)
-{
-    return QtBenchmarkMain(
-        argc, argv,
-        [] {
-            MeldungenSchliessen m;
-            ProgrammStarten();
-        },
-        [] {
-            MeldungenSchliessen m;
-            ProgrammBeenden();
-        });
-}
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, ProgrammStarten, ProgrammBeenden); }

@@ -208,18 +208,4 @@ BENCHMARK(BM_NeoReflexion)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-// The start-up work reports the stage lists and the vehicle file missing
-// from the fresh home folder in message boxes: they are closed.
-int main(int argc, char** argv)
-{
-    return QtBenchmarkMain(
-        argc, argv,
-        [] {
-            MeldungsFaenger meldungen;
-            ProgrammStarten();
-        },
-        [] {
-            MeldungsFaenger meldungen;
-            ProgrammBeenden();
-        });
-}
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, ProgrammStarten, ProgrammBeenden); }

@@ -161,18 +161,4 @@ BENCHMARK(BM_GtoHoch)->ArgsProduct({{0, 1, 2, 3}, {1, 10}})->Unit(benchmark::kMi
 
 }  // namespace
 
-// The start-up work reports the stage lists and the vehicle file missing
-// from the fresh home folder in message boxes: they are closed.
-int main(int argc, char** argv)
-{
-    return QtBenchmarkMain(
-        argc, argv,
-        [] {
-            MeldungsFaenger meldungen;
-            ProgrammStarten();
-        },
-        [] {
-            MeldungsFaenger meldungen;
-            ProgrammBeenden();
-        });
-}
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, ProgrammStarten, ProgrammBeenden); }

@@ -53,22 +53,6 @@ namespace {
 
 BENCHMARK(BM_FreiflugSchritt);
 
-// Closes the note every command ends with (runs cut short, nothing found).
-class MeldungenSchliessen {
-public:
-    MeldungenSchliessen()
-    {
-        takt_.setInterval(5);
-        QObject::connect(&takt_, &QTimer::timeout, [] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                m->accept();
-        });
-        takt_.start();
-    }
-
-private:
-    QTimer takt_;
-};
 
 constexpr int kVerlasseEinflussphaere = 1;
 
@@ -162,18 +146,4 @@ BENCHMARK(BM_SwingbyOptimieren)->Arg(1000)->Arg(100)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-// The start-up work reports the vehicle files missing from the temporary
-// home folder: those notes are closed as they open.
-int main(int argc, char** argv)
-{
-    return QtBenchmarkMain(
-        argc, argv,
-        [] {
-            MeldungenSchliessen m;
-            ProgrammStarten();
-        },
-        [] {
-            MeldungenSchliessen m;
-            ProgrammBeenden();
-        });
-}
+int main(int argc, char** argv) { return QtBenchmarkMain(argc, argv, ProgrammStarten, ProgrammBeenden); }
