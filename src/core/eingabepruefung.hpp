@@ -79,6 +79,33 @@ inline Eingabefehler Bereichszahlen(double start, double ende, double schritt, c
                   feld);
 }
 
+// Checks whose one message of their own covers every failure, a value that
+// is no number as well as one out of range: a message that names a unit
+// ("größer als 0 Sekunden") or says where to choose a body first. They know
+// no common limit; `feld` may be empty.
+struct Meldung {
+    std::string text;
+    std::string feld = {};
+};
+
+// A finite number for which the condition of its own holds, e.g.
+// Zahl(w, w > 0 && w < 90, …).
+inline Eingabefehler Zahl(double x, bool passt, const Meldung& m)
+{
+    if (!std::isfinite(x) || !passt)
+        return {m.text, m.feld};
+    return {};
+}
+
+inline Eingabefehler Zahl(double x, const Meldung& m) { return Zahl(x, true, m); }
+
+// A finite number above 0, for a caller that has no message to give.
+inline bool IstPositiv(double x) { return std::isfinite(x) && x > 0; }
+
+inline Eingabefehler Positiv(double x, const Meldung& m) { return Zahl(x, IstPositiv(x), m); }
+
+inline Eingabefehler NichtNegativ(double x, const Meldung& m) { return Zahl(x, x >= 0, m); }
+
 // The mass of a body a probe flies by or swings in at: a number above 0
 // and at most 1E32 kg.
 inline Eingabefehler Koerpermasse(double kg, const std::string& feld)

@@ -46,6 +46,33 @@ TEST(Eingabepruefung, SingleValuesAndTheirLimits)
         pruefen(f);
 }
 
+// One message of the check's own for every failure; no common limit.
+TEST(Eingabepruefung, MessagesOfTheirOwn)
+{
+    const p::Meldung sekunden{"Die Schrittweite muss größer als 0 Sekunden sein.", "feld"};
+    const p::Meldung winkel{"Der Winkel muss größer als 0 und kleiner als 90 Grad sein.", "feld"};
+    const Fall faelle[] = {
+        {"positiv", p::Positiv(0.5, sekunden), ""},
+        {"positiv ohne gemeinsame Grenze", p::Positiv(2e12, sekunden), ""},
+        {"positiv 0", p::Positiv(0, sekunden), sekunden.text},
+        {"positiv NaN", p::Positiv(NAN, sekunden), sekunden.text},
+        {"positiv unendlich", p::Positiv(INFINITY, sekunden), sekunden.text},
+        {"nicht negativ 0", p::NichtNegativ(0, sekunden), ""},
+        {"nicht negativ", p::NichtNegativ(-1e-9, sekunden), sekunden.text},
+        {"nicht negativ NaN", p::NichtNegativ(NAN, sekunden), sekunden.text},
+        {"eigene Bedingung", p::Zahl(89.9, true, winkel), ""},
+        {"eigene Bedingung verfehlt", p::Zahl(90, false, winkel), winkel.text},
+        {"eigene Bedingung unendlich", p::Zahl(-INFINITY, true, winkel), winkel.text},
+        {"Zahl", p::Zahl(-1e300, winkel), ""},
+        {"keine Zahl", p::Zahl(NAN, winkel), winkel.text},
+    };
+    for (const Fall& f : faelle)
+        pruefen(f);
+    EXPECT_TRUE(p::IstPositiv(1e-300));
+    EXPECT_FALSE(p::IstPositiv(INFINITY));
+    EXPECT_FALSE(p::IstPositiv(-0.0));
+}
+
 // Values one message names together, such as a table's range.
 TEST(Eingabepruefung, ValuesNamedTogether)
 {

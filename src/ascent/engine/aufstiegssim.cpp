@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ascent/engine/aufstiegssim_intern.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "core/umlaufbahnen.hpp"
@@ -44,10 +45,12 @@ void Bahnschreiber::ausduennen() {
 void LaufPruefen(const TAufstiegslauf& lauf) {
     const auto& e = lauf.Aufstiegsergebnis;
     if (lauf.Aufstiegsdaten.empty()) throw Rechenfehler("Die Zeilentabelle des Aufstiegs ist leer.");
-    if (!std::isfinite(e.dt) || e.dt <= 0)
-        throw Rechenfehler("Der Zeitschritt des Aufstiegs muss eine Zahl größer als 0 sein.");
-    if (!std::isfinite(e.RadiusKoerper) || !std::isfinite(e.MasseKoerper))
-        throw Rechenfehler("Radius und Masse des Zentralkörpers müssen gültige Zahlen sein.");
+    namespace p = eingabepruefung;
+    if (auto f = p::Positiv(e.dt, {"Der Zeitschritt des Aufstiegs muss eine Zahl größer als 0 sein."}))
+        throw Rechenfehler(f);
+    if (auto f = p::Zahlen({e.RadiusKoerper, e.MasseKoerper},
+                           "Radius und Masse des Zentralkörpers müssen gültige Zahlen sein."))
+        throw Rechenfehler(f);
 }
 
 void LaufBeginnen(TAufstiegslauf& lauf) {

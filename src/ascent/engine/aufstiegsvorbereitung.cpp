@@ -7,6 +7,7 @@
 
 #include "ascent/engine/aufstiegskriterien.hpp"
 #include "ascent/engine/aufstiegssim.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/konstanten.hpp"
 #include "core/sincos_hoehe.hpp"
@@ -343,7 +344,8 @@ void masse_pruefen(const TAufstiegsmodell& m, const Teilstapel& teile, int n,
 
 void AufstiegsdatenFuellen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, int n, double dt) {
     if (const auto fehler = AufstiegsmodellPruefen(m)) throw Rechenfehler(fehler);
-    if (!std::isfinite(dt) || dt <= 0) throw Rechenfehler("Der Zeitschritt muss eine Zahl größer als 0 sein.");
+    if (auto f = eingabepruefung::Positiv(dt, {"Der Zeitschritt muss eine Zahl größer als 0 sein."}))
+        throw Rechenfehler(f);
     const int S = m.Stufenzahl;
     if (n < 1 || n > S)
         throw Rechenfehler(zahlen::Format("Die Zahl der brennenden Stufen muss zwischen 1 und %d liegen.", {S}));
@@ -459,8 +461,9 @@ bool SimulationVorbereiten(const TAufstiegsmodell& m, TAufstiegslauf& lauf, cons
     auto& zeilen = lauf.Aufstiegsdaten;
     if (zeilen.empty()) return false;
     for (const auto& p : programm)
-        if (!std::isfinite(p.Winkel) || !std::isfinite(p.zeitpunkt))
-            throw Rechenfehler("Ein Punkt des Winkelprogramms ist keine gültige Zahl.", "Winkel1");
+        if (auto f = eingabepruefung::Zahlen({p.Winkel, p.zeitpunkt},
+                                             "Ein Punkt des Winkelprogramms ist keine gültige Zahl.", "Winkel1"))
+            throw Rechenfehler(f);
     Atmosphaerenwahl = m.Atmosphaere;
     auto& e = lauf.Aufstiegsergebnis;
     const double dt = lauf.difft;

@@ -248,10 +248,13 @@ Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e)
     if (!(e.ende > 0))
         return {"Der spezifische Impuls (Vakuum) muss größer als 0 sein!", "ende"};
     const BallistikParameter p = GipfelhoehenParameter(e);
-    if (!(std::isfinite(p.BodenSchub) && p.BodenSchub > 0 && std::isfinite(p.BrennDauer) && p.BrennDauer > 0))
-        return {e.Schucbwahl ? "Der Schub ist zu groß oder zu klein für diese Massen!"
-                             : "Die Brennzeit ist zu groß oder zu klein für diese Massen!",
-                "brennzeit"};
+    const eingabepruefung::Meldung zu_gross_oder_klein{
+        e.Schucbwahl ? "Der Schub ist zu groß oder zu klein für diese Massen!"
+                     : "Die Brennzeit ist zu groß oder zu klein für diese Massen!",
+        "brennzeit"};
+    if (Eingabefehler f = ErsterFehler({eingabepruefung::Positiv(p.BodenSchub, zu_gross_oder_klein),
+                                        eingabepruefung::Positiv(p.BrennDauer, zu_gross_oder_klein)}))
+        return f;
     // At 0 degrees or below (and from 180 on) no thrust lifts the rocket:
     // the minimum acceleration would read infinite or negative. Below 0.01
     // degrees the sine table gives 0.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
 
@@ -79,9 +80,12 @@ Eingabefehler LandungVakuumPruefen(const LandungVakuumEingabe& e)
     if (!(e.Startmasse > e.Endmasse))
         return {"Die Startmasse muss größer als die Trockenmasse sein!", "Startmasse"};
     const LandungAntrieb a = LandungVakuumAntrieb(e);
-    if (!(std::isfinite(a.Brenndauer) && a.Brenndauer > 0 && std::isfinite(a.SpezImpuls) && a.SpezImpuls > 0 &&
-          std::isfinite(a.dm)))
-        return {"Brenndauer und spezifischer Impuls sind für diese Werte nicht berechenbar!", "Dauer"};
+    namespace p = eingabepruefung;
+    const p::Meldung nicht_berechenbar{"Brenndauer und spezifischer Impuls sind für diese Werte nicht berechenbar!",
+                                       "Dauer"};
+    if (Eingabefehler f = ErsterFehler({p::Positiv(a.Brenndauer, nicht_berechenbar),
+                                        p::Positiv(a.SpezImpuls, nicht_berechenbar), p::Zahl(a.dm, nicht_berechenbar)}))
+        return f;
     // The last step of the burn may take up to one step's mass below the dry
     // mass; a burn so short that one step takes the dry mass would leave no
     // mass at all (the speed and the delta-v would be infinite or no number).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
@@ -24,8 +25,8 @@ double Ausgabewert(int k, const IonenLaufZustand& z)
 IonenSuchergebnis IonenSuche(double x0, double x1, double ziel, const std::function<double(double)>& wert,
                              const std::function<void(double, double)>& fortschritt)
 {
-    if (!std::isfinite(x0) || !std::isfinite(x1))
-        throw Rechenfehler("Start- und Endwert der Optimierung müssen gültige Zahlen sein.");
+    FehlerWerfen(
+        eingabepruefung::Zahlen({x0, x1}, "Start- und Endwert der Optimierung müssen gültige Zahlen sein."));
     IonenSuchergebnis r;
     r.Bester = x0;
     double x = x0, ende = x1, dx = (x1 - x0) / 10;

@@ -136,10 +136,10 @@ double EinflussphaereZiel(const IonenKoerper& k)
 
 Eingabefehler IonenKoerperPruefen(const IonenKoerper& k)
 {
-    if (!(k.Masse > 0) || !std::isfinite(k.Masse) || !(k.F > 0) || !std::isfinite(k.F) || !std::isfinite(k.R))
-        return {"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn unter „Vorgaben“ → "
-                "„Himmelskörper“ oder mit „Erde“ oder „Sonne“."};
-    return {};
+    namespace p = eingabepruefung;
+    const p::Meldung kein_koerper{"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn unter „Vorgaben“ "
+                                  "→ „Himmelskörper“ oder mit „Erde“ oder „Sonne“."};
+    return ErsterFehler({p::Positiv(k.Masse, kein_koerper), p::Positiv(k.F, kein_koerper), p::Zahl(k.R, kein_koerper)});
 }
 
 void IonenFreiflug(IonenLaufZustand& z, double ziel)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 
 namespace {
@@ -23,20 +24,16 @@ Eingabefehler keine_loesung(const std::string& grund, const std::string& feld = 
 // the engine record is empty, so the message says where to choose one.
 Eingabefehler impuls_pruefen(const TIonentriebwerk& tw)
 {
-    if (!(tw.SpezifischerImpuls > 0) || !std::isfinite(tw.SpezifischerImpuls))
-        return {"Der spezifische Impuls des Ionentriebwerks muss größer als 0 sein: wählen Sie zuerst ein Triebwerk "
-                "(Ionentriebwerkswahl).",
-                ""};
-    return {};
+    return eingabepruefung::Positiv(tw.SpezifischerImpuls,
+                                    {"Der spezifische Impuls des Ionentriebwerks muss größer als 0 sein: wählen Sie "
+                                     "zuerst ein Triebwerk (Ionentriebwerkswahl)."});
 }
 
 Eingabefehler strom_pruefen(const TIonentriebwerk& tw)
 {
-    if (tw.StromTriebwerk == 0 || !std::isfinite(tw.StromTriebwerk))
-        return {"Der Strombedarf des Ionentriebwerks darf nicht 0 sein: wählen Sie zuerst ein Triebwerk "
-                "(Ionentriebwerkswahl).",
-                ""};
-    return {};
+    return eingabepruefung::Zahl(tw.StromTriebwerk, tw.StromTriebwerk != 0,
+                                 {"Der Strombedarf des Ionentriebwerks darf nicht 0 sein: wählen Sie zuerst ein "
+                                  "Triebwerk (Ionentriebwerkswahl)."});
 }
 
 Eingabefehler nicht_null(double x, const char* feld, const std::string& was)

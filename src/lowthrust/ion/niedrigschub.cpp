@@ -170,8 +170,11 @@ Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const Niedrigsch
         return {"Die Triebwerke verbrauchen in einem Rechenschritt so viel wie der ganze Treibstoff oder die "
                 "Endmasse: Schub, spezifischer Impuls und Schrittweite passen nicht zusammen.",
                 "simstep"};
-    if (!(k.Masse > 0) || !std::isfinite(k.Masse) || !(k.Radius >= 0) || !std::isfinite(k.Radius))
-        return {"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn mit „Körper“.", ""};
+    const eingabepruefung::Meldung kein_koerper{
+        "Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn mit „Körper“."};
+    if (Eingabefehler f = ErsterFehler(
+            {eingabepruefung::Positiv(k.Masse, kein_koerper), eingabepruefung::NichtNegativ(k.Radius, kein_koerper)}))
+        return f;
     if (!std::isfinite(startgeschwindigkeit(e, k)))
         return {"Die Startentfernung liegt vom Mittelpunkt des Zentralkörpers weiter entfernt als die doppelte "
                 "große Halbachse der Startbahn: dort hat die Startbahn keine Geschwindigkeit, mit der der Flug "

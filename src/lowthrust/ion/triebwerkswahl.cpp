@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
+
 bool SetzeSpezifischerImpuls(TIonentriebwerk& triebwerk, double v)
 {
-    if (!(v > 0) || !std::isfinite(v))
+    if (!eingabepruefung::IstPositiv(v))
         return false;
     triebwerk.SchubTriebwerk = 2.0 * triebwerk.StromTriebwerk / v * triebwerk.Effizienz / 100.0;
     triebwerk.Treibstoffverbrauchtriebwerk = triebwerk.SchubTriebwerk / v;

@@ -5,6 +5,7 @@
 
 #include "charts/farbtabelle.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/ephemeris.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/zahlenformat.hpp"
@@ -27,16 +28,22 @@ std::string index_text(double x) { return zahlen::Format("%d", {static_cast<int>
 
 Eingabefehler SonnensystemPruefen(const SonnensystemEingabe& e)
 {
-    if (!std::isfinite(e.Schrittweite) || e.Schrittweite <= 0)
-        return {"Die Schrittweite muss größer als 0 Sekunden sein.", "Schrittweite"};
-    if (!std::isfinite(e.Simulationszeit) || e.Simulationszeit < 0 || !std::isfinite(e.Simulationszeit * 86400.0))
-        return {"Die Simulationszeit darf nicht negativ sein.", "Simulationszeit"};
+    namespace p = eingabepruefung;
+    if (Eingabefehler f =
+            p::Positiv(e.Schrittweite, {"Die Schrittweite muss größer als 0 Sekunden sein.", "Schrittweite"}))
+        return f;
+    // Checked in seconds, as the run counts it: the days must stay finite there.
+    if (Eingabefehler f = p::NichtNegativ(e.Simulationszeit * 86400.0,
+                                          {"Die Simulationszeit darf nicht negativ sein.", "Simulationszeit"}))
+        return f;
     if (!ganz(e.AnzahlZwischenbahnen) || e.AnzahlZwischenbahnen < 0 || e.AnzahlZwischenbahnen > kMaxZwischenbahnen)
         return {zahlen::Format("Die Zahl der Zwischenbahnen muss eine ganze Zahl von 0 bis %d sein.",
                                {kMaxZwischenbahnen}),
                 "AnzahlZwischenbahnen"};
-    if (e.IsSonne && (!std::isfinite(e.Mzentral) || e.Mzentral <= 0))
-        return {"Die Masse des Zentralkörpers muss größer als 0 kg sein.", "Mzentral"};
+    if (e.IsSonne)
+        if (Eingabefehler f =
+                p::Positiv(e.Mzentral, {"Die Masse des Zentralkörpers muss größer als 0 kg sein.", "Mzentral"}))
+            return f;
     if (!ganz(e.IndexZentralbody) || e.IndexZentralbody < 0)
         return {"Der Index des Zentralkörpers muss eine ganze Zahl ab 0 sein.", "IndexZentralbody"};
     if (!ganz(e.IndexBeobachtungsBody) || e.IndexBeobachtungsBody < 0)

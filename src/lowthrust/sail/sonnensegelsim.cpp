@@ -110,10 +110,12 @@ Eingabefehler SegelSimPruefen(const SegelSimEingabe& e)
 
 Eingabefehler SegelUmgebungPruefen(const SegelUmgebung& u)
 {
-    if (!(u.Masse > 0) || !std::isfinite(u.Masse) || !(u.F > 0) || !std::isfinite(u.F) || !std::isfinite(u.R))
-        return {"Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn unter „Vorgaben“ → "
-                "„Himmelskörper“.",
-                {}};
+    namespace p = eingabepruefung;
+    const p::Meldung kein_koerper{
+        "Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn unter „Vorgaben“ → „Himmelskörper“."};
+    if (Eingabefehler f = ErsterFehler(
+            {p::Positiv(u.Masse, kein_koerper), p::Positiv(u.F, kein_koerper), p::Zahl(u.R, kein_koerper)}))
+        return f;
     // Around a planet, a moon or a freely entered body the sail law would
     // take that body for the Sun: its light pressure grows without bound
     // near the body (72 million km in 1000 s at 4,87E24 kg and 6900 km).

@@ -50,9 +50,10 @@ Eingabefehler VerlustePruefen(const VerlusteEingabe& e)
              Positiv(e.Startmasse, "Startmasse", "Die Startmasse"),
              Positiv(e.Leermasse, "Leermasse", "Die Endmasse")}))
         return f;
-    if (!(e.KoerperMasse > 0) || !std::isfinite(e.KoerperMasse) || !std::isfinite(e.KoerperRadius) ||
-        e.KoerperRadius < 0)
-        return {"Bitte mit \"Körper\" einen Zentralkörper mit Masse wählen.", "KoerperButton"};
+    const Meldung kein_koerper{"Bitte mit \"Körper\" einen Zentralkörper mit Masse wählen.", "KoerperButton"};
+    if (Eingabefehler f =
+            ErsterFehler({Positiv(e.KoerperMasse, kein_koerper), NichtNegativ(e.KoerperRadius, kein_koerper)}))
+        return f;
     if (e.Anzahl < 1 || e.Anzahl != std::floor(e.Anzahl))
         return {"Die Anzahl der Triebwerke muss eine ganze Zahl ab 1 sein.", "Anzahl"};
     if (!(e.Leermasse < e.Startmasse))

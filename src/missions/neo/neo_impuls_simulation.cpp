@@ -4,6 +4,7 @@
 
 #include "charts/farbtabelle.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/konstanten.hpp"
 #include "core/pruefung.hpp"
@@ -24,8 +25,7 @@ std::string dauer(double s) { return Tsonne::Sectostr(s, true); }
 
 void jahre_pruefen(double jahre)
 {
-    if (!std::isfinite(jahre) || !(jahre > 0))
-        throw Rechenfehler("Die Simulationsdauer muss größer als 0 Jahre sein.");
+    FehlerWerfen(eingabepruefung::Positiv(jahre, {"Die Simulationsdauer muss größer als 0 Jahre sein."}));
 }
 
 // A run of a search: its inputs refused end the command; so does the stop

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/messwerte.hpp"
 #include "core/planetenpositionen.hpp"
@@ -166,8 +167,8 @@ AbstandErgebnis AbstandDatumsmodus(AbstandPlanet p, double datum, erg::TErgebnis
     const AbstandParameter& par = AbstandParameterVon(p);
     if (!par.Datumsmodus)
         throw Rechenfehler("Für diesen Planeten gibt es nur die Simulation.");
-    if (!std::isfinite(datum))
-        throw Rechenfehler("Ungültiges Datum.");
+    if (Eingabefehler f = eingabepruefung::Zahl(datum, {"Ungültiges Datum."}))
+        throw Rechenfehler(f);
     const double d0 = Monatserster(datum);
     const double d1 = AbstandEnddatum(d0);
 

@@ -33,10 +33,11 @@ void AerobrakingOrdnen(AerobrakingEingabe& e)
 Eingabefehler AerobrakingPruefen(const AerobrakingEingabe& e)
 {
     namespace p = eingabepruefung;
-    if (!(e.Masse >= 1e10) || !std::isfinite(e.Masse))
-        return {"Bitte zuerst einen Himmelkörper auswählen!", ""};
-    if (!(e.Radius > 0) || !std::isfinite(e.Radius))
-        return {"Der Himmelskörper braucht einen Radius größer als 0. Bitte wählen Sie einen Himmelkörper aus!", ""};
+    if (Eingabefehler f = ErsterFehler(
+            {p::Zahl(e.Masse, e.Masse >= 1e10, {"Bitte zuerst einen Himmelkörper auswählen!"}),
+             p::Positiv(e.Radius, {"Der Himmelskörper braucht einen Radius größer als 0. Bitte wählen Sie einen "
+                                   "Himmelkörper aus!"})}))
+        return f;
     if (Eingabefehler f = ErsterFehler({p::NichtNegativ(e.Peristart, "Peristart", "Die Periapsis"),
                                         p::NichtNegativ(e.Apostart, "Apostart", "Die Apoapsis"),
                                         p::NichtNegativ(e.Kreisbahn, "Kreisbahn", "Die Kreisbahnhöhe")}))

@@ -115,8 +115,9 @@ Eingabefehler AnnaeherungTabellePruefen(const AnnaeherungEingabe& e, const TDate
         return {"Die Funkverbindung ist nicht gültig eingestellt: Frequenz und Gewinnfaktor müssen größer als 0 "
                 "sein (Knopf \"Datenrate\").",
                 ""};
-    if (!std::isfinite(start) || start < 0)
-        return {"Die Startdistanz der Tabelle darf nicht negativ sein.", ""};
+    if (Eingabefehler f =
+            eingabepruefung::NichtNegativ(start, {"Die Startdistanz der Tabelle darf nicht negativ sein."}))
+        return f;
     // The rows: from the start distance (or second 0) to the end by the interval.
     if (auto f = eingabe::BereichFehler(e.Selektion == 1 ? 0.0 : start, ende, intervall))
         return {*f, ""};
@@ -178,14 +179,15 @@ Eingabefehler ZeitGegebenPruefen(const AnnaeherungEingabe& e, double winkel, dou
 {
     if (Eingabefehler f = AnnaeherungPruefen(e))
         return f;
-    if (!std::isfinite(winkel) || !(winkel > 0) || !(winkel / 2 < 45))
-        return {"Der Winkel über Horizont muss größer als 0 und kleiner als 90 Grad sein: der halbe Winkel von 45 "
-                "Grad wird in keiner Entfernung erreicht.",
-                "Winkel"};
-    if (!std::isfinite(zeit) || zeit < 0 || zeit >= static_cast<double>(kMaxAnnaeherungsSchritte))
-        return {Format("Die Zeitdauer muss zwischen 0 und %.0n s liegen.", {static_cast<double>(kMaxAnnaeherungsSchritte)}),
-                "Zeit"};
-    return {};
+    namespace p = eingabepruefung;
+    const double schritte = static_cast<double>(kMaxAnnaeherungsSchritte);
+    return ErsterFehler(
+        {p::Zahl(winkel, winkel > 0 && winkel / 2 < 45,
+                 {"Der Winkel über Horizont muss größer als 0 und kleiner als 90 Grad sein: der halbe Winkel von 45 "
+                  "Grad wird in keiner Entfernung erreicht.",
+                  "Winkel"}),
+         p::Zahl(zeit, zeit >= 0 && zeit < schritte,
+                 {Format("Die Zeitdauer muss zwischen 0 und %.0n s liegen.", {schritte}), "Zeit"})});
 }
 
 double AnnaeherungZeitGegeben(const AnnaeherungEingabe& e, double winkel, double zeit, erg::TErgebnisTabelle& tab)

@@ -137,8 +137,8 @@ Eingabefehler UeberflugPruefen(const UeberflugEingabe& e)
                                         p::Positiv(e.Durchmesser, "Durchmesser", "Der Durchmesser"),
                                         p::Zahl(e.Winkel, "Winkel", "Der Winkel")}))
         return f;
-    if (!std::isfinite(e.Masse) || !(e.Masse > 0))
-        return {"Die Masse muss größer als 0 sein.", "Masse"};
+    if (Eingabefehler f = p::Positiv(e.Masse, {"Die Masse muss größer als 0 sein.", "Masse"}))
+        return f;
     if (!(e.Winkel > 0) || e.Winkel > 180)
         return {"Der Winkel über Horizont muss größer als 0 und höchstens 180 Grad sein.", "Winkel"};
     return {};
@@ -148,10 +148,12 @@ Eingabefehler UeberflugTabellePruefen(const UeberflugEingabe& e)
 {
     if (Eingabefehler f = UeberflugPruefen(e))
         return f;
-    if (!std::isfinite(e.Step) || !(e.Step > 0))
-        return {"Die Schrittweite muss größer als 0 sein.", "Step"};
-    if (!std::isfinite(e.Endwinkel) || e.Endwinkel > 180)
-        return {"Der Endwinkel darf höchstens 180 Grad betragen.", "Endwinkel"};
+    namespace p = eingabepruefung;
+    if (Eingabefehler f = ErsterFehler(
+            {p::Positiv(e.Step, {"Die Schrittweite muss größer als 0 sein.", "Step"}),
+             p::Zahl(e.Endwinkel, e.Endwinkel <= 180,
+                     {"Der Endwinkel darf höchstens 180 Grad betragen.", "Endwinkel"})}))
+        return f;
     if (auto f = eingabe::BereichFehler(e.Winkel, e.Endwinkel, e.Step))
         return {*f, "Endwinkel"};
     return {};

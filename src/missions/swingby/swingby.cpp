@@ -442,8 +442,10 @@ std::string TSwingby::BahnLaden(SwingbyStartpunkt wo, const SwingbyEingabe& e, d
                                 double& startgeschwindigkeit)
 {
     const double p = GespeicherteBahn.Peri, a = GespeicherteBahn.apo;
-    if (!std::isfinite(p) || !(p > 0) || !std::isfinite(a) || a == 0)
-        return kSwingbyKeineBahn;
+    const eingabepruefung::Meldung keine_bahn{kSwingbyKeineBahn};
+    if (Eingabefehler f =
+            ErsterFehler({eingabepruefung::Positiv(p, keine_bahn), eingabepruefung::Zahl(a, a != 0, keine_bahn)}))
+        return f.Meldung;
     if (wo == SwingbyStartpunkt::Aphel && a < 0)
         return kSwingbyKeinAphel;
     Tsonne t(false);

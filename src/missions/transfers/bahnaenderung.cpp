@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/eingabepruefung.hpp"
+#include "core/pruefung.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
@@ -22,13 +23,12 @@ Bahnkoerper AktuellerBahnkoerper()
 Eingabefehler BahnkoerperPruefen(const Bahnkoerper& k)
 {
     using namespace eingabepruefung;
-    if (!std::isfinite(k.Masse) || !(k.Masse > 0))
-        return {"Die Masse des Zentralkörpers muss größer als 0 sein. Wählen Sie einen Körper aus!", "KoerperButton"};
-    if (!std::isfinite(k.Radius) || k.Radius < 0)
-        return {"Der Radius des Zentralkörpers darf nicht negativ sein.", "KoerperButton"};
-    if (!std::isfinite(k.Skalfaktor) || !(k.Skalfaktor > 0))
-        return {"Die Einheit des Zentralkörpers ist ungültig. Wählen Sie einen Körper aus!", "KoerperButton"};
-    return {};
+    return ErsterFehler(
+        {Positiv(k.Masse, {"Die Masse des Zentralkörpers muss größer als 0 sein. Wählen Sie einen Körper aus!",
+                           "KoerperButton"}),
+         NichtNegativ(k.Radius, {"Der Radius des Zentralkörpers darf nicht negativ sein.", "KoerperButton"}),
+         Positiv(k.Skalfaktor,
+                 {"Die Einheit des Zentralkörpers ist ungültig. Wählen Sie einen Körper aus!", "KoerperButton"})});
 }
 
 TPlanet BahnkoerperObjekt(const Bahnkoerper& k) { return TPlanet(k.Radius, k.Masse); }
@@ -109,9 +109,7 @@ Apsiden OrbitMitUmlaufszeit(const Bahnkoerper& k, double peri, double zeit, bool
 
 Eingabefehler UmlaufszeitPruefen(double zeit)
 {
-    if (!std::isfinite(zeit) || !(zeit > 0))
-        return {"Die Umlaufszeit muss größer als 0 sein!", ""};
-    return {};
+    return eingabepruefung::Positiv(zeit, {"Die Umlaufszeit muss größer als 0 sein!"});
 }
 
 TOrbitalelements Diagrammbahn(double peri, double apo, const Bahnkoerper& k)

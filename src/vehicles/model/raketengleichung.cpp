@@ -1,5 +1,6 @@
 #include "vehicles/model/raketengleichung.hpp"
 
+#include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/sincos_hoehe.hpp"
 
@@ -191,8 +192,9 @@ double MaxZusatzleermasse(int n, Stufengeschwindigkeittyp& v, double nutzlast, d
                           double zielgeschwindigkeit)
 {
     v.fill(0);
-    if (!(zielgeschwindigkeit > 0) || !std::isfinite(zielgeschwindigkeit))
-        throw ZorbelRechenfehler("Die Zielgeschwindigkeit muss größer als 0 m/s sein.");
+    if (Eingabefehler f =
+            eingabepruefung::Positiv(zielgeschwindigkeit, {"Die Zielgeschwindigkeit muss größer als 0 m/s sein."}))
+        throw ZorbelRechenfehler(f.Meldung);
     if (n < 1 || n > Zorbelanzahl || !hat_oberstufe(Zorbelliste[n]))
         return 0;
     if (IdealgeschwindigkeitNr(n, v, nutzlast, verkleidung) < zielgeschwindigkeit)
