@@ -26,7 +26,7 @@
 #include "qt_benchmark_main.hpp"
 #include "vehicles/engines/fcea2_programme.hpp"
 #include "vehicles/engines/fcea_kurve_dialog.hpp"
-#include "vehicles/engines/fcea_qt.hpp"
+#include "vehicles/model/fcea_qt.hpp"
 
 namespace fs = std::filesystem;
 

@@ -7,9 +7,13 @@
 //     itself through the includes of its files.
 //  2. A Qt-free file (any whose stem does not end in _dialog, _window,
 //     _widget or _qt) includes no Qt header and no header of the Qt side.
-//  3. A file of a wing (src/<subsystem>/<wing>/...) includes no dialog and no
-//     menu file of another wing. The shell's sub-folders are no wings: the
-//     dialog kit (shell/rechner/) serves every dialog.
+//  3. A file of a wing (src/<subsystem>/<wing>/...) includes no file of the
+//     Qt side of another wing: no dialog, no menu file, no window, widget or
+//     other _qt file. The shell's sub-folders are no wings: the dialog kit
+//     (shell/rechner/) serves every dialog. A subsystem's model/ is the
+//     floor its wings share, so its Qt services (no dialog, no menu file)
+//     serve every wing. A wing that extends another wing's window (its
+//     commands register into that window) includes the window it extends.
 //  4. One type name, one type: no two files define a class, struct, union or
 //     enum of the same name in the same named namespace (or outside any).
 //     The program would hold two layouts under one name, and the linker
@@ -18,6 +22,8 @@
 //  5. A file includes a header once: a second #include of the same header
 //     (the same <...> name, or a quoted one that finds the same file) is a
 //     leftover.
+//  6. The platform stand-ins (platform/) are the lowest floor: their files
+//     include no project file outside platform/.
 //
 // Usage: include_regeln <source folder>
 #include <algorithm>
@@ -79,6 +85,11 @@ bool qt_header(const std::string& h)
 {
     return h.rfind("Q", 0) == 0 || (h.rfind("q", 0) == 0 && endet_mit(h, ".h"));
 }
+
+// Wings whose commands extend another wing's window: {extension, host}.
+const std::set<std::pair<std::string, std::string>> erweitert = {
+    {"ascent/analysis", "ascent/designer"},
+};
 
 // "vehicles/payload/x.hpp" -> "vehicles/payload"; empty outside a wing
 // (files directly in a subsystem folder, or in src/ itself).
@@ -421,6 +432,10 @@ int main(int argc, char** argv)
             if (endet_mit(s, "_dialog") || endet_mit(s, "_menu_qt")) {
                 ++verstoesse;
                 std::cout << "another wing's dialog or menu file: " << d.pfad << " includes " << z << "\n";
+            } else if (qt_seite(z) && !endet_mit(anderer, "/model") &&
+                       !(erweitert.count({eigener, anderer}) && endet_mit(s, "_window"))) {
+                ++verstoesse;
+                std::cout << "another wing's window or Qt file: " << d.pfad << " includes " << z << "\n";
             }
         }
     }
@@ -444,9 +459,19 @@ int main(int argc, char** argv)
             std::cout << "header included twice: " << d.pfad << " includes " << h << "\n";
         }
 
+    for (const Datei& d : dateien) {
+        if (d.pfad.rfind("platform/", 0) != 0)
+            continue;
+        for (const std::string& z : d.projekt)
+            if (z.rfind("platform/", 0) != 0) {
+                ++verstoesse;
+                std::cout << "platform file includes a higher floor: " << d.pfad << " includes " << z << "\n";
+            }
+    }
+
     if (verstoesse == 0)
         std::cout << dateien.size() << " files: no include cycle, no Qt include in a Qt-free file, "
-                  << "no other wing's dialog or menu file included, no type name defined twice, "
-                  << "no header included twice\n";
+                  << "no other wing's dialog, menu, window or Qt file included, no type name defined twice, "
+                  << "no header included twice, no platform file including a higher floor\n";
     return verstoesse == 0 ? 0 : 1;
 }

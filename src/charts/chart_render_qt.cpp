@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "charts/grafik_render_qt.hpp"
-#include "shell/rechner/formular_qt.hpp"
+#include "platform/qtext_qt.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 // The result of an input check: empty when the inputs are usable.
 struct Eingabefehler {
     std::string Meldung;  // German text; "\r" is a line break
-    std::string Feld;     // object name of the field concerned, or empty
+    std::string Feld{};   // object name of the field concerned, or empty
 
     explicit operator bool() const { return !Meldung.empty(); }
 };

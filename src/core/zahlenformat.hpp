@@ -18,6 +18,9 @@
 #include <string_view>
 #include <variant>
 
+// FormatAllgemein, FloatToStr and TextZuZahl, which the INI files share.
+#include "platform/zahltext.hpp"
+
 namespace zahlen {
 
 // One argument of Format() or one value of a result-table row.
@@ -49,27 +52,10 @@ std::string FormatFest(double value, int decimals, bool tausender);
 // Scientific text "d,ddE+ddd" with `digits` significant digits ("%.*e").
 std::string FormatExp(double value, int digits);
 
-// General format: the shorter of fixed and scientific with `precision`
-// significant digits, trailing zeros removed ("%g", FloatToStr uses 15).
-// The form follows the rounded value: fixed from 0,00001 on. A value whose
-// rounding would go past the largest double keeps its shortest exact digits
-// ("1,7976931348623157E308"), so TextZuZahl reads every finite text back.
-std::string FormatAllgemein(double value, int precision = 15);
-
-// Shortest general text of a double, as FloatToStr shows it; the text the
-// INI, vehicle and stage-list writers put into files.
-std::string FloatToStr(double value);
-
 // Cell text of one result-table value: integers as digits, Booleans as
 // "Ja"/"Nein", texts as they are, floating-point numbers by magnitude:
 // below 100 "%.3n", below 1000 "%.2n", else "%.1n" (threshold applied to the
 // unrounded value), NaN as "NaN".
 std::string VarRecToText(const Wert& w);
-
-// Reads a number typed in German notation: optional sign, digits, a decimal
-// comma, an optional exponent ("5,976E24"). With `tausender` true, thousands
-// points are accepted as well ("1.234,6"). Leading and trailing blanks are
-// ignored. Returns false for anything else (empty text included).
-bool TextZuZahl(std::string_view text, double& out, bool tausender = false);
 
 }  // namespace zahlen

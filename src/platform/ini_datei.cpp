@@ -7,8 +7,8 @@
 #include <cstring>
 #include <limits>
 
-#include "core/zahlenformat.hpp"
 #include "platform/cp1252.hpp"
+#include "platform/zahltext.hpp"
 
 namespace {
 

@@ -41,7 +41,7 @@ TEST(Qivtypes, EnumerationOrdinalsFollowTheDeclaredOrder) {
     EXPECT_EQ(static_cast<int>(ZielC3), 9);
     // The apsis run's stop condition 10, one beyond the last, is carried from
     // the settings dialog's fields to the report's line in
-    // tests/lowthrust/ion/ionenfenster_test.cpp.
+    // tests/lowthrust/ion/ionensimulation_test.cpp.
 }
 
 TEST(Qivtypes, FreshRecordsAreZeroFilled) {

@@ -1,5 +1,5 @@
 // Fuzz harness of the FCEA2 result reader CEAErgebnisAuswerten
-// (vehicles/engines/fcea):
+// (vehicles/model/fcea):
 // - any text gives no result or one in the plausible limits (impulses from
 //   kCEAKleinsterImpuls to kCEAGroessterImpuls, the exit pressure from 0 to
 //   kCEAGroessterDruck, also in mbar a finite number);
@@ -12,7 +12,7 @@
 // input (as bits, or scaled into the limits), the layout from the next ones.
 #include "fuzz/fuzz_hilfe.hpp"
 
-#include "vehicles/engines/fcea.hpp"
+#include "vehicles/model/fcea.hpp"
 
 #include <bit>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #pragma once
 // Operating points by formula in place of FCEA2, for the calculators' tests;
 // every call is recorded.
-#include "vehicles/engines/fcea.hpp"
+#include "vehicles/model/fcea.hpp"
 
 #include <functional>
 #include <optional>

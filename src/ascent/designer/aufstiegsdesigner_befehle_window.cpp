@@ -17,8 +17,8 @@
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/tabellenform_window.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/editors/editor_rueckfragen_qt.hpp"
-#include "vehicles/editors/vehicle_commands.hpp"
+#include "vehicles/model/editor_rueckfragen_qt.hpp"
+#include "vehicles/model/vehicle_commands.hpp"
 #include "vehicles/editors/zorbel_editor.hpp"
 #include "vehicles/model/zorbel_liste_qt.hpp"
 

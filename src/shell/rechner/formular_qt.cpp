@@ -131,15 +131,6 @@ QAction* Menueintrag(QPushButton* menuknopf, const char* name, const QString& te
     return a;
 }
 
-std::vector<QString> QTexte(const std::vector<std::string>& texte)
-{
-    std::vector<QString> v;
-    v.reserve(texte.size());
-    for (const std::string& t : texte)
-        v.push_back(QText(t));
-    return v;
-}
-
 QListWidget* Liste(QWidget* eltern, const char* name, const std::vector<QString>& eintraege, int zeilen)
 {
     auto* l = new QListWidget(eltern);

@@ -2,8 +2,9 @@
 // The widget helpers every calculator dialog builds its form with: named
 // buttons and button rows, drop-down lists, radio groups the settings store
 // keeps (with hooks for the user's choice), notes, the save dialog of a
-// report, and the std::string -> QString conversion. A dialog that needs
-// another such helper adds it here, so each is written once.
+// report, and (through platform/qtext_qt.hpp) the std::string -> QString
+// conversion. A dialog that needs another such helper adds it here, so each
+// is written once.
 
 #include <QList>
 #include <QMargins>
@@ -16,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// QText and QTexte, the std::string -> QString conversion.
+#include "platform/qtext_qt.hpp"
+
 class QAction;
 class QBoxLayout;
 class QComboBox;
@@ -25,11 +29,6 @@ class QListWidget;
 class QPoint;
 class QPushButton;
 class QWidget;
-
-// The calculation code's UTF-8 text as a QString.
-inline QString QText(const std::string& s) { return QString::fromStdString(s); }
-// The same for a list of texts.
-std::vector<QString> QTexte(const std::vector<std::string>& texte);
 
 // A push button with object name and caption. In a dialog, an "auto default"
 // button (Qt's default) takes Enter while it has the focus; pass false for a

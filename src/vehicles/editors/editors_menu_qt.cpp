@@ -6,7 +6,7 @@
 #include "shell/ausgabe/ergebnis_export.hpp"
 #include "shell/ausgabe/stylesheet.hpp"
 #include "shell/menu_registry.hpp"
-#include "vehicles/editors/editor_rueckfragen_qt.hpp"
+#include "vehicles/model/editor_rueckfragen_qt.hpp"
 #include "vehicles/editors/stufenverwaltung_dialog.hpp"
 #include "vehicles/editors/zorbel_editor_dialog.hpp"
 #include "vehicles/model/html_rahmen.hpp"

@@ -1,7 +1,7 @@
 #include "vehicles/editors/zorbel_editor_dialog.hpp"
 
 #include "shell/rechner/rechner_dialog.hpp"
-#include "vehicles/editors/editor_rueckfragen_qt.hpp"
+#include "vehicles/model/editor_rueckfragen_qt.hpp"
 
 #include <QCloseEvent>
 #include <QEvent>

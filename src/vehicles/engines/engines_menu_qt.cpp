@@ -1,7 +1,7 @@
 #include "vehicles/engines/engines_menu_qt.hpp"
 
 #include "shell/anwendung_dienste.hpp"
-#include "vehicles/engines/fcea.hpp"
+#include "vehicles/model/fcea.hpp"
 #include "vehicles/engines/fcea_kurve_dialog.hpp"
 #include "vehicles/engines/meereshoehe_dialog.hpp"
 

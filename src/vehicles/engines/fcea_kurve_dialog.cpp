@@ -12,7 +12,7 @@
 #include "charts/xygrafik.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/engines/fcea_qt.hpp"
+#include "vehicles/model/fcea_qt.hpp"
 
 TFCEAFormOneCalc::TFCEAFormOneCalc(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("FCEAFormOneCalc"), QStringLiteral("FCRA Berechnungen Ein Parameter"))

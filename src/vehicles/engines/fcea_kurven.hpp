@@ -19,7 +19,7 @@
 #include "core/messwerte.hpp"
 #include "core/rechenfehler.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
-#include "vehicles/engines/fcea.hpp"
+#include "vehicles/model/fcea.hpp"
 
 // Progress text for the dialog's caption ("Rechne mit 31,6 Bar").
 using FCEAFortschritt = std::function<void(const std::string&)>;

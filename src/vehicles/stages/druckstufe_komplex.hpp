@@ -18,7 +18,7 @@
 
 #include "core/rechenfehler.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
-#include "vehicles/engines/fcea.hpp"
+#include "vehicles/model/fcea.hpp"
 
 // Tank shapes (the radio groups "Oxidatotank" and "Treibstofftank").
 enum DruckTankform : int { Kugeltank = 0, IdealerZylinder = 1, DurchmesserGegeben = 2 };

@@ -15,7 +15,7 @@
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "vehicles/engines/fcea_qt.hpp"
+#include "vehicles/model/fcea_qt.hpp"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/editors/editors_menu_qt.hpp"
 #include "vehicles/editors/stufenverwaltung_dialog.hpp"
-#include "vehicles/editors/vehicle_commands.hpp"
+#include "vehicles/model/vehicle_commands.hpp"
 #include "vehicles/editors/zorbel_editor_dialog.hpp"
 #include "vehicles/model/zorbeldatei.hpp"
 #include "vehicles/model/zorbelnio.hpp"

@@ -1,8 +1,9 @@
 #pragma once
 // The fixtures of the tests of the FCEA2 exchange: a fake program (a shell
 // script) that notes what it gets and answers from "antwort.plt", a fresh
-// folder per test, the stand-in built from the equilibrium core, and a
-// catcher of the modal windows the dialogs show.
+// folder per test, the stand-in built from the equilibrium core, a catcher
+// of the modal windows the dialogs show, and the opening of a dialog by its
+// menu command while FCEA2 is missing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,9 +20,11 @@
 #include "charts/bildfenster_window.hpp"
 #include "common/test_env.hpp"
 #include "core/keepalive.hpp"
+#include "shell/menu_registry.hpp"
+#include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
-#include "vehicles/engines/fcea.hpp"
-#include "vehicles/engines/fcea_qt.hpp"
+#include "vehicles/model/fcea.hpp"
+#include "vehicles/model/fcea_qt.hpp"
 #include "vehicles/engines/fcea2_programme.hpp"
 
 // The exit row of a result file: ivac isp ivacfz ispfz p.
@@ -117,3 +120,18 @@ struct ModalFaenger {
         timer.start();
     }
 };
+
+// Runs the menu command `id` while FCEA2 is missing: the command shows the
+// not-found message while no dialog is open, then opens the dialog, which
+// comes back (nullptr when none opened).
+inline TRechnerDialog* OeffnenOhneProgramm(const char* id)
+{
+    const QString fehlt = MeldungZeilen(QString::fromStdString(FCEA2FehltMeldung()));
+    ModalFaenger faenger;
+    (*menu::MenuBefehl(id))(nullptr);
+    EXPECT_EQ(faenger.modal, QStringList{fehlt}) << id;
+    EXPECT_EQ(faenger.offen, std::vector<std::size_t>{0}) << id;
+    const std::vector<TRechnerDialog*> offen = offene_rechner();
+    EXPECT_EQ(offen.size(), 1u) << id;
+    return offen.empty() ? nullptr : offen.front();
+}

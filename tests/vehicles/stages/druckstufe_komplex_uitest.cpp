@@ -34,20 +34,8 @@ TEST_F(Programm, DruckstufeOhneProgramm)
     SetzeFCEA2Pfad("");
     RegistriereStages();
     erg::SetGridHeader(erg::ErgTab(), {"unverändert"});
-    const QString fehlt = MeldungZeilen(QString::fromStdString(FCEA2FehltMeldung()));
-    // The menu command shows the not-found message while no dialog is open,
-    // then opens the dialog.
-    const auto oeffnen = [&](const char* id) -> TRechnerDialog* {
-        ModalFaenger faenger;
-        (*menu::MenuBefehl(id))(nullptr);
-        EXPECT_EQ(faenger.modal, QStringList{fehlt}) << id;
-        EXPECT_EQ(faenger.offen, std::vector<std::size_t>{0}) << id;
-        const std::vector<TRechnerDialog*> offen = offene_rechner();
-        EXPECT_EQ(offen.size(), 1u) << id;
-        return offen.empty() ? nullptr : offen.front();
-    };
     {
-        auto* d = qobject_cast<TDruckStufeExtendedForm*>(oeffnen("DruckgefrdetrteStufeKomplex1Click"));
+        auto* d = qobject_cast<TDruckStufeExtendedForm*>(OeffnenOhneProgramm("DruckgefrdetrteStufeKomplex1Click"));
         ASSERT_TRUE(d);
         d->Oxlist->setCurrentIndex(0);
         d->Fuellist->setCurrentIndex(0);

@@ -1,4 +1,4 @@
-#include "vehicles/editors/editor_rueckfragen_qt.hpp"
+#include "vehicles/model/editor_rueckfragen_qt.hpp"
 
 #include <QApplication>
 #include <QFileDialog>

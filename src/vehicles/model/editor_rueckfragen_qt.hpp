@@ -2,7 +2,7 @@
 // What the vehicle commands and editors ask the user, answered with the
 // program's dialogs, and the lock of the vehicle table during a run.
 
-#include "vehicles/editors/vehicle_commands.hpp"
+#include "vehicles/model/vehicle_commands.hpp"
 
 #include <functional>
 

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <optional>
 
-#include "vehicles/engines/fcea.hpp"
+#include "vehicles/model/fcea.hpp"
 
 // How a run of FCEA2 ended.
 enum class FCEA2Ende {

@@ -1,6 +1,6 @@
 // The exchange with FCEA2 without the program: input text, result parse,
 // lookup of the program, the exchange files.
-#include "vehicles/engines/fcea.hpp"
+#include "vehicles/model/fcea.hpp"
 
 #include "common/test_env.hpp"
 #include "platform/ordner.hpp"

@@ -9,7 +9,7 @@
 #include "shell/anwendung_dienste.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/zuletzt_liste.hpp"
-#include "vehicles/editors/vehicle_commands.hpp"
+#include "vehicles/model/vehicle_commands.hpp"
 #include "vehicles/model/zorbeldatei.hpp"
 #include "vehicles/model/zorbelordner.hpp"
 

@@ -1,4 +1,4 @@
-#include "vehicles/engines/fcea_qt.hpp"
+#include "vehicles/model/fcea_qt.hpp"
 
 #include <QComboBox>
 #include <QEventLoop>

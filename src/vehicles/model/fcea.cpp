@@ -1,4 +1,4 @@
-#include "vehicles/engines/fcea.hpp"
+#include "vehicles/model/fcea.hpp"
 
 #include <cerrno>
 #include <charconv>

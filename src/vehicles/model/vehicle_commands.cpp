@@ -1,4 +1,4 @@
-#include "vehicles/editors/vehicle_commands.hpp"
+#include "vehicles/model/vehicle_commands.hpp"
 
 #include <algorithm>
 #include <utility>

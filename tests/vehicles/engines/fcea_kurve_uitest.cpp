@@ -3,7 +3,7 @@
 // stand-in built from the equilibrium core gives real engine values. The
 // engine dialogs run against both.
 #include "vehicles/engines/fcea_kurve_dialog.hpp"
-#include "vehicles/engines/fcea_qt.hpp"
+#include "vehicles/model/fcea_qt.hpp"
 #include "vehicles/engines/engines_menu_qt.hpp"
 #include "vehicles/engines/fcea_programm.hpp"
 #include "vehicles/tabellen_zelle.hpp"
@@ -201,20 +201,8 @@ TEST_F(Programm, DialogeOhneProgramm)
     for (const char* id : {"FCEAeineKurve1Click", "SpezifishcerImpulsMeereshheVakuum1Click"})
         EXPECT_TRUE(menu::IstRegistriert(id)) << id;
     erg::SetGridHeader(erg::ErgTab(), {"unverändert"});
-    const QString fehlt = MeldungZeilen(QString::fromStdString(FCEA2FehltMeldung()));
-    // The menu command shows the not-found message while no dialog is open,
-    // then opens the dialog.
-    const auto oeffnen = [&](const char* id) -> TRechnerDialog* {
-        ModalFaenger faenger;
-        (*menu::MenuBefehl(id))(nullptr);
-        EXPECT_EQ(faenger.modal, QStringList{fehlt}) << id;
-        EXPECT_EQ(faenger.offen, std::vector<std::size_t>{0}) << id;
-        const std::vector<TRechnerDialog*> offen = offene_rechner();
-        EXPECT_EQ(offen.size(), 1u) << id;
-        return offen.empty() ? nullptr : offen.front();
-    };
     {
-        auto* d = qobject_cast<TFCEAFormOneCalc*>(oeffnen("FCEAeineKurve1Click"));
+        auto* d = qobject_cast<TFCEAFormOneCalc*>(OeffnenOhneProgramm("FCEAeineKurve1Click"));
         ASSERT_TRUE(d);
         EXPECT_FALSE(d->Allow);
         d->Oxydator->setCurrentIndex(0);

@@ -1,0 +1,2 @@
+#include "platform/dienst.hpp"
+#include "a/y.hpp"
