@@ -443,8 +443,9 @@ TEST_F(DesignerTest, VorhandenerNameWirdBeimAnfuegenUndUmbenennenAbgewiesen)
         EXPECT_EQ(d.Felder.Nutzlast, 4321.0);
         if (!f.abgewiesen)
             continue;
-        if (std::string(f.befehl) == "anfügen")
+        if (std::string(f.befehl) == "anfügen") {
             EXPECT_EQ(e.Meldung, zorbeleditor::kNameVorhanden);
+        }
         EXPECT_EQ(zorbeleditor::NamenPruefen(f.name, n).value_or(""), zorbeleditor::kNameVorhanden);
         // Nothing written: the other vehicle and the bound one are unchanged.
         int i = 0;

@@ -199,8 +199,9 @@ TEST_F(DesignerTest, ZurueckschreibenSpeichertDieInklinationDesEigenenLaufs)
             ASSERT_TRUE(d.NeuberechnenClick(false).gelaufen);
         }
         const double erwartet = lauf == Lauf::Eigener ? Aufstiegslauf.Aufstiegsergebnis.Bahn.Inklpi : 12.5;
-        if (lauf != Lauf::Keiner)
+        if (lauf != Lauf::Keiner) {
             ASSERT_GT(std::fabs(Aufstiegslauf.Aufstiegsergebnis.Bahn.Inklpi - 12.5), 1.0);
+        }
         ASSERT_FALSE(d.SchreibenButonClick());
         EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(d.Zorbelnindex())].Bahninkl, erwartet);
     }
@@ -647,8 +648,9 @@ TEST_F(DesignerTest, EinstuferOhneStufenzeilenUndTransferzeilenOhneBrenndauerFeh
         l = beschriftungen(u);
         EXPECT_EQ(std::count(l.begin(), l.end(), kurz ? "Nutzlast" : "verbleibende Geschwindigkeitsänderung / Brennzeit"),
                   0);
-        if (kurz)
+        if (kurz) {
             EXPECT_EQ(l.size(), 6u);
+        }
     }
     // Nothing at all before a mode was chosen.
     m.OptModus = TNoSelection;
