@@ -18,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,10 +42,28 @@ public:
         takt_.start();
     }
 
-    // Right after the command: the stretch since the last tick counts too.
+    // Right after the command: the stretch since the last tick counts too,
+    // and so does the work the command left queued in the event loop (the
+    // table's refresh on a zero-delay timer, the first paint and fit of a
+    // chart window): the loop runs on until the heartbeat has ticked
+    // undisturbed for kRuheMs.
     void Stopp()
     {
         schlag();
+        QElapsedTimer ruhe, gesamt;
+        ruhe.start();
+        gesamt.start();
+        qint64 letzter = letzter_ns_;
+        while (ruhe.elapsed() < kRuheMs && gesamt.elapsed() < kNachlaufMaxMs) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (letzter_ns_ != letzter) {
+                // A tick got through after a gap longer than two beats: work
+                // ran in between, wait for quiet anew.
+                if (letzter_ns_ - letzter > 2 * takt_.interval() * 1000000LL)
+                    ruhe.restart();
+                letzter = letzter_ns_;
+            }
+        }
         takt_.stop();
     }
 
@@ -53,6 +73,9 @@ public:
     void Melden(benchmark::State& state) const { state.counters["Freeze_ms"] = LaengsteLueckeMs(); }
 
 private:
+    static constexpr qint64 kRuheMs = 50;
+    static constexpr qint64 kNachlaufMaxMs = 3000;
+
     void schlag()
     {
         const qint64 jetzt = uhr_.nsecsElapsed();
