@@ -24,6 +24,10 @@
 //     leftover.
 //  6. The platform stand-ins (platform/) are the lowest floor: their files
 //     include no project file outside platform/.
+//  7. The chart module (charts/) stands below the subsystems: its Qt-free
+//     files, the chart description, include only charts/, core/ and
+//     platform/; its windows and dialogs also the shell's services and
+//     dialog kit (shell/), never a subsystem's file.
 //
 // Usage: include_regeln <source folder>
 #include <algorithm>
@@ -469,9 +473,21 @@ int main(int argc, char** argv)
             }
     }
 
+    for (const Datei& d : dateien) {
+        if (d.pfad.rfind("charts/", 0) != 0)
+            continue;
+        for (const std::string& z : d.projekt) {
+            const std::string boden = z.substr(0, z.find('/'));
+            if (boden == "charts" || boden == "core" || boden == "platform" || (boden == "shell" && qt_seite(d.pfad)))
+                continue;
+            ++verstoesse;
+            std::cout << "chart file includes a higher floor: " << d.pfad << " includes " << z << "\n";
+        }
+    }
+
     if (verstoesse == 0)
         std::cout << dateien.size() << " files: no include cycle, no Qt include in a Qt-free file, "
                   << "no other wing's dialog, menu, window or Qt file included, no type name defined twice, "
-                  << "no header included twice, no platform file including a higher floor\n";
+                  << "no header included twice, no platform or chart file including a higher floor\n";
     return verstoesse == 0 ? 0 : 1;
 }

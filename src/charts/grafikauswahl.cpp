@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ordner.hpp"
-#include "shell/settings_store.hpp"
+#include "platform/werte_datei.hpp"
 
 bool ZeichneAnfangsbahn = false;
 bool ZeichneEndbahn = false;

@@ -1,0 +1,3 @@
+#include "charts/linie.hpp"
+#include "platform/dienst.hpp"
+#include "shell/speicher.hpp"

@@ -1,0 +1,3 @@
+#include "charts/linie.hpp"
+#include "shell/speicher.hpp"
+#include "a/y.hpp"
