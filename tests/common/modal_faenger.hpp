@@ -7,13 +7,13 @@
 #include <utility>
 
 // Runs `aktion` on the modal dialog of class D that opens next (looked for
-// every 5 ms from the next pass of the event loop on).
+// every `takt_ms` from the next pass of the event loop on).
 template <class D>
-void BeimNaechstenModalen(std::function<void(D*)> aktion)
+void BeimNaechstenModalen(std::function<void(D*)> aktion, int takt_ms = 5)
 {
-    QTimer::singleShot(0, [aktion] {
+    QTimer::singleShot(0, [aktion, takt_ms] {
         auto* t = new QTimer;
-        t->setInterval(5);
+        t->setInterval(takt_ms);
         QObject::connect(t, &QTimer::timeout, [t, aktion] {
             if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
                 t->stop();
