@@ -67,6 +67,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/chartform_window.hpp"
+#include "common/modal_faenger.hpp"
 #include "freiflug_referenz.hpp"
 #include "hauptfenster.hpp"
 #include "herzschlag.hpp"
@@ -94,23 +95,11 @@ namespace {
 
 BENCHMARK(BM_FreiflugSchritt);
 
-// Runs `aktion` on the modal window of class D that opens next (looked for
-// every 2 ms from the next pass of the event loop on).
+// Answers the modal dialogs as the tests do, but looking every 2 ms.
 template <class D>
 void beim_naechsten_modalen(std::function<void(D*)> aktion)
 {
-    QTimer::singleShot(0, [aktion] {
-        auto* t = new QTimer;
-        t->setInterval(2);
-        QObject::connect(t, &QTimer::timeout, [t, aktion] {
-            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                t->stop();
-                t->deleteLater();
-                aktion(d);
-            }
-        });
-        t->start();
-    });
+    BeimNaechstenModalen<D>(std::move(aktion), 2);
 }
 
 // `befehl` under the heartbeat, `vorher` (answers to its dialogs) before

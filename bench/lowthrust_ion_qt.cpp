@@ -47,6 +47,7 @@
 #include <functional>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/modal_faenger.hpp"
 #include "freiflug_referenz.hpp"
 #include "hauptfenster.hpp"
 #include "herzschlag.hpp"
@@ -67,23 +68,11 @@ namespace {
 
 BENCHMARK(BM_FreiflugSchritt);
 
-// Runs `aktion` on the modal dialog of class D that opens next (looked for
-// every 2 ms from the next pass of the event loop on).
+// Answers the modal dialogs as the tests do, but looking every 2 ms.
 template <class D>
 void beim_naechsten_modalen(std::function<void(D*)> aktion)
 {
-    QTimer::singleShot(0, [aktion] {
-        auto* t = new QTimer;
-        t->setInterval(2);
-        QObject::connect(t, &QTimer::timeout, [t, aktion] {
-            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                t->stop();
-                t->deleteLater();
-                aktion(d);
-            }
-        });
-        t->start();
-    });
+    BeimNaechstenModalen<D>(std::move(aktion), 2);
 }
 
 // The window as the menu opens it, at its start values.

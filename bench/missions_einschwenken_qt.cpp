@@ -52,7 +52,7 @@
 #include "missions/insertion/planetenumlaufbahn_dialog.hpp"
 #include "qt_benchmark_main.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
-#include "shell/modal_faenger.hpp"
+#include "common/modal_faenger.hpp"
 #include "shell/rechner/dveingabe_dialog.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"

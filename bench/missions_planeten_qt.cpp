@@ -48,7 +48,7 @@
 #include "qt_benchmark_main.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/meldung_faenger.hpp"
-#include "shell/modal_faenger.hpp"
+#include "common/modal_faenger.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 

@@ -45,7 +45,7 @@
 #include "missions/swingby/swingby_tabellen_dialog.hpp"
 #include "qt_benchmark_main.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
-#include "shell/modal_faenger.hpp"
+#include "common/modal_faenger.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 

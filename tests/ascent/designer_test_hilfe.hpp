@@ -22,6 +22,7 @@
 
 #include "ascent/designer/aufstiegsdesigner.hpp"
 #include "common/test_env.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/sincos_hoehe.hpp"
@@ -94,10 +95,8 @@ inline double zahl(const std::string& text)
 // Column `spalte` of the first row labelled `label`; NaN without that row.
 inline double wert(const erg::TErgebnisTabelle& t, const std::string& label, int spalte = 1)
 {
-    for (int r = 1; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == label)
-            return zahl(t.Cell(spalte, r));
-    return std::nan("");
+    const int r = ZeileNachTitel(t, label, 1);
+    return r < 0 ? std::nan("") : zahl(t.Cell(spalte, r));
 }
 
 // The labels of column 0 below the header.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ascent/flights/flugbahn_hilfen.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/keepalive.hpp"
 #include "core/sincos_hoehe.hpp"
 #include "core/zahlenformat.hpp"
@@ -17,10 +18,7 @@ namespace flugtest {
 // The row whose first cell is `label` (the first from `ab`), or -1.
 inline int Zeile(const erg::TErgebnisTabelle& t, const std::string& label, int ab = 1)
 {
-    for (int r = ab; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == label)
-            return r;
-    return -1;
+    return ZeileNachTitel(t, label, ab);
 }
 
 // A cell as a number (German notation, unit text after a blank ignored);

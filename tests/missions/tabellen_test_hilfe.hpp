@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "common/zeile_nach_titel.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 
@@ -22,10 +23,8 @@ inline double Zahl(std::string text)
 // NaN when there is no such row.
 inline double Wert(const erg::TErgebnisTabelle& t, const std::string& label, int spalte = 1, int ab = 1)
 {
-    for (int r = ab; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == label)
-            return Zahl(t.Cell(spalte, r));
-    return std::numeric_limits<double>::quiet_NaN();
+    const int r = ZeileNachTitel(t, label, ab);
+    return r < 0 ? std::numeric_limits<double>::quiet_NaN() : Zahl(t.Cell(spalte, r));
 }
 
 // The number of rows below the header (an empty last row not counted).

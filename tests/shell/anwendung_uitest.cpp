@@ -26,6 +26,7 @@
 #include <atomic>
 #include <thread>
 
+#include "common/modal_faenger.hpp"
 #include "common/test_env.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/anwendung_dienste.hpp"
@@ -60,12 +61,10 @@ void ereignisse()
 // Closes the next message box that opens and returns its text through `text`.
 void naechsteMeldungSchliessen(QString* text)
 {
-    QTimer::singleShot(0, [text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (text)
-                *text = box->text();
-            box->done(0);
-        }
+    BeimNaechstenModalen<QMessageBox>([text](QMessageBox* box) {
+        if (text)
+            *text = box->text();
+        box->done(0);
     });
 }
 

@@ -17,7 +17,7 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/menu_registry.hpp"
-#include "shell/modal_faenger.hpp"
+#include "common/modal_faenger.hpp"
 #include "shell/settings_store.hpp"
 
 struct RechnerDialogTest : ::testing::Test {

@@ -1,5 +1,6 @@
 #pragma once
 // Reads a result table by its row labels (column 0).
+#include "common/zeile_nach_titel.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 
 #include <string>
@@ -8,8 +9,5 @@
 // when no row has that label.
 inline std::string zelle(const erg::TErgebnisTabelle& t, const std::string& text, int spalte = 1)
 {
-    for (int r = 1; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == text)
-            return t.Cell(spalte, r);
-    return "<fehlt>";
+    return ZelleNachTitel(t, text, spalte, "<fehlt>", 1);
 }

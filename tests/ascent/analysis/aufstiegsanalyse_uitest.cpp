@@ -36,6 +36,7 @@
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "ascent/designer_test_hilfe.hpp"
+#include "common/modal_faenger.hpp"
 #include "platform/atomic_save.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/settings_store.hpp"
@@ -62,32 +63,25 @@ namespace {
 // of its object name (or a message box for "QMessageBox").
 class Antworten {
 public:
-    Antworten()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || liste_.empty())
-                return;
-            const bool box = qobject_cast<QMessageBox*>(w) != nullptr;
-            const QString& name = liste_.front().first;
-            const bool passt = name == QLatin1String("QMessageBox")
-                                   ? box
-                                   : w->objectName() == name || QLatin1String(w->metaObject()->className()) == name;
-            if (!passt)
-                return;
-            auto f = liste_.front().second;
-            liste_.pop_front();
-            f(w);
-        });
-        timer_.start();
-    }
     void dann(const QString& name, std::function<void(QWidget*)> f) { liste_.emplace_back(name, std::move(f)); }
     bool alle_beantwortet() const { return liste_.empty(); }
 
 private:
-    QTimer timer_;
     std::deque<std::pair<QString, std::function<void(QWidget*)>>> liste_;
+    ModalBeantworter<QWidget> beantworter_{[this](QWidget* w) {
+        if (liste_.empty())
+            return;
+        const bool box = qobject_cast<QMessageBox*>(w) != nullptr;
+        const QString& name = liste_.front().first;
+        const bool passt = name == QLatin1String("QMessageBox")
+                               ? box
+                               : w->objectName() == name || QLatin1String(w->metaObject()->className()) == name;
+        if (!passt)
+            return;
+        auto f = liste_.front().second;
+        liste_.pop_front();
+        f(w);
+    }};
 };
 
 // Clicks the button of a message box with that text; keeps the box's text.

@@ -34,6 +34,7 @@
 #include "ascent/designer/zuendzeitpunkt_dialog.hpp"
 #include "ascent/designer/designer_menu_qt.hpp"
 #include "ascent/designer_test_hilfe.hpp"
+#include "common/modal_faenger.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
@@ -400,15 +401,10 @@ TEST_F(DesignerFenster, VolleTabelleWirdVorDerNamensfrageAbgewiesen)
     d.show();
     // A name question, if one came, would be answered with Cancel.
     bool gefragt = false;
-    QTimer frage;
-    frage.setInterval(5);
-    QObject::connect(&frage, &QTimer::timeout, [&] {
-        if (auto* w = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-            gefragt = true;
-            w->reject();
-        }
+    ModalBeantworter<QInputDialog> frage([&](QInputDialog* w) {
+        gefragt = true;
+        w->reject();
     });
-    frage.start();
     MeldungsFaenger meldungen;
     d.Aktion(QStringLiteral("ZorbelAnfuegen"))->trigger();
     EXPECT_FALSE(gefragt);

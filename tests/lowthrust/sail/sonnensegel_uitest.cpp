@@ -369,12 +369,7 @@ TEST_F(SegelFenster, FlugUndFreiflugEndenAufDerOberflaeche)
     d.Startentfernung->SetValue(1000);
     d.startgeschwindigkeit->SetValue(v0);
     d.Zielentfernung->SetValue(20000);
-    const auto zeilen_mit = [&d](const std::string& label) {
-        int n = 0;
-        for (int r = 0; r < d.Tabelle().RowCount(); ++r)
-            n += d.Tabelle().Cell(0, r) == label;
-        return n;
-    };
+    const auto zeilen_mit = [&d](const std::string& label) { return ZeilenMitTitel(d.Tabelle(), label); };
 
     // The sail flies 432 s, the coast towards 20 000 km falls onto the
     // Earth. The run report tells the sail phase (still 1000 km up or

@@ -1,5 +1,6 @@
 // The ion-drive sizing dialogs: menu commands, what their buttons and menu
 // items write, their chart windows, refused input, the settings sections.
+#include "common/modal_faenger.hpp"
 #include "lowthrust/lowthrust_menu_qt.hpp"
 #include "lowthrust/sizing/betriebsdauer_dialog.hpp"
 #include "lowthrust/sizing/impulsfinder_dialog.hpp"
@@ -46,23 +47,6 @@ struct IonenauslegungDialoge : ::testing::Test {
         KeepAliveZuruecksetzen();
         menu::MenuRegistryLeeren();
         delete Chartform.data();
-    }
-    // Runs `aktion` on the modal window of class W that opens next.
-    template <class W>
-    static void beim_naechsten_modalen(std::function<void(W*)> aktion)
-    {
-        QTimer::singleShot(0, [aktion] {
-            auto* t = new QTimer;
-            t->setInterval(5);
-            QObject::connect(t, &QTimer::timeout, [t, aktion] {
-                if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-                    t->stop();
-                    t->deleteLater();
-                    aktion(w);
-                }
-            });
-            t->start();
-        });
     }
     static QAction* eintrag(QPushButton* knopf, const char* name)
     {
@@ -131,7 +115,7 @@ TEST_F(IonenauslegungDialoge, NutzlastanteilMitGrafikUndEinstellungen)
 
         // The table over the operating time from its range dialog.
         d.Grafik->setChecked(true);
-        beim_naechsten_modalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) {
+        BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) {
             EXPECT_EQ(t->start->text(), QStringLiteral("150"));
             EXPECT_EQ(t->ende->text(), QStringLiteral("600"));
             EXPECT_EQ(t->intervall->text(), QStringLiteral("30"));
@@ -169,11 +153,11 @@ TEST_F(IonenauslegungDialoge, ImpulsfinderTabellenUndAbbruch)
         d.DauerEdit->SetValue(300);
         d.GewichtSchub->SetValue(25);
         // Cancelling the range dialog ends the table before anything is written.
-        beim_naechsten_modalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) { t->reject(); });
+        BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) { t->reject(); });
         EXPECT_FALSE(d.TabelleClick(ImpulsTabelle::Systemmasse));
         EXPECT_EQ(tab().Cell(0, 0), "vorher");
         // The bar chart of a table comes without "Grafik" too.
-        beim_naechsten_modalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) { t->BerechnenClick(); });
+        BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) { t->BerechnenClick(); });
         eintrag(d.JvArrowButton1, "abelleberSystemmasse1")->trigger();
         EXPECT_EQ(tab().Cell(0, 0), "Antriebssystem\r[kg]");
         ASSERT_TRUE(d.Aufteilungschart);
@@ -187,7 +171,7 @@ TEST_F(IonenauslegungDialoge, ImpulsfinderTabellenUndAbbruch)
         d.GesamtmasseEdit->SetValue(500);
         {
             MeldungsFaenger faenger;
-            beim_naechsten_modalen<anwendung::TTabelleneingabe>(
+            BeimNaechstenModalen<anwendung::TTabelleneingabe>(
                 [](anwendung::TTabelleneingabe* t) { t->BerechnenClick(); });
             EXPECT_TRUE(d.TabelleClick(ImpulsTabelle::Gesamtmasse));
             EXPECT_EQ(faenger.texte.size(), 0);
@@ -227,7 +211,7 @@ TEST_F(IonenauslegungDialoge, BetriebsdauerMeldetFehlerAmFeld)
     // its own.
     {
         MeldungsFaenger faenger;
-        beim_naechsten_modalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) { t->BerechnenClick(); });
+        BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) { t->BerechnenClick(); });
         EXPECT_TRUE(d.TabelleClick(DauerTabelle::Ionenantrieb));
         EXPECT_EQ(tab().Cell(0, 0), "Ionenantrieb\rkg");
         EXPECT_EQ(tab().RowCount(), 4 + 2);
@@ -276,7 +260,7 @@ TEST_F(IonenauslegungDialoge, IonendiagrammModusUndModalesChartfenster)
     d.EndTabelle->SetValue(6);
     bool war_modal = false;
     std::size_t serien = 0;
-    beim_naechsten_modalen<Tchartform>([&](Tchartform* f) {
+    BeimNaechstenModalen<Tchartform>([&](Tchartform* f) {
         war_modal = f->isModal() || f->windowModality() == Qt::ApplicationModal;
         serien = f->Chart.serien.size();
         f->close();

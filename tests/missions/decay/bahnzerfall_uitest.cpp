@@ -29,7 +29,7 @@
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
-#include "shell/modal_faenger.hpp"
+#include "common/modal_faenger.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store.hpp"

@@ -3,6 +3,7 @@
 // table. References by vis-viva and the circle geometry worked by hand
 // (G = 6.67408e-11; the window's Earth 5.9722e24 kg, 6378.1 km; the orbit
 // classes' Earth 5.976e24 kg). Runs use steps of 5 to 20 s.
+#include "common/zeile_nach_titel.hpp"
 #include "missions/earth_moon/erde_mond.hpp"
 
 #include <gtest/gtest.h>
@@ -38,10 +39,7 @@ struct ErdeMondRechnung : ::testing::Test {
     // The text of the row `label`, or "<keine Zeile>".
     std::string zeile(const std::string& label) const
     {
-        for (int r = 0; r < tab.RowCount(); ++r)
-            if (tab.Cell(0, r) == label)
-                return tab.Cell(1, r);
-        return "<keine Zeile>";
+        return ZelleNachTitel(tab, label, 1, "<keine Zeile>");
     }
 };
 

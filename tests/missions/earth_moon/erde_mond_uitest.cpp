@@ -22,6 +22,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
+#include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
 #include "missions/earth_moon/earth_moon_menu_qt.hpp"
@@ -48,24 +49,19 @@ struct ErdeMondFenster : RechnerDialogTest {
     // last question's text) and closes the notes.
     struct Antworten {
         explicit Antworten(const QString& knopf)
+            : beantworter([this, knopf](QMessageBox* box) {
+                  for (QAbstractButton* b : box->buttons())
+                      if (b->text() == knopf) {
+                          frage = box->text();
+                          b->click();
+                          return;
+                      }
+                  box->accept();
+              })
         {
-            timer.setInterval(5);
-            QObject::connect(&timer, &QTimer::timeout, [this, knopf] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box)
-                    return;
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text() == knopf) {
-                        frage = box->text();
-                        b->click();
-                        return;
-                    }
-                box->accept();
-            });
-            timer.start();
         }
         QString frage;
-        QTimer timer;
+        ModalBeantworter<QMessageBox> beantworter;
     };
     // Sets up the sweep dialog that opens next: input `parameter`, the range
     // and only the first output checked; "&Ok".

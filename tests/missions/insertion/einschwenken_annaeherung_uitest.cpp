@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/offene_fenster.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/dvwerte.hpp"
 #include "core/planetentabelle.hpp"
 #include "missions/insertion/einschwenken.hpp"
@@ -120,18 +121,12 @@ double periapsis(const Himmelskoerper& relativ, bool& naehert_sich)
 // The row of `label` at or after row `ab`; -1 when none.
 int zeile(const erg::TErgebnisTabelle& t, const std::string& label, int ab = 1)
 {
-    for (int r = ab; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == label)
-            return r;
-    return -1;
+    return ZeileNachTitel(t, label, ab);
 }
 
 int anzahl(const erg::TErgebnisTabelle& t, const std::string& label)
 {
-    int n = 0;
-    for (int r = 0; r < t.RowCount(); ++r)
-        n += t.Cell(0, r) == label;
-    return n;
+    return ZeilenMitTitel(t, label);
 }
 
 // A short duration text ("31 d 9 h ") in seconds; the text truncates, so

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "charts/xygrafik.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/dvwerte.hpp"
 #include "core/keepalive.hpp"
 #include "core/planetentabelle.hpp"
@@ -71,10 +72,7 @@ struct EinschwenkRechnung : ::testing::Test {
 // The row of `label` at or after row `ab`; -1 when none.
 int zeile(const erg::TErgebnisTabelle& t, const std::string& label, int ab = 1)
 {
-    for (int r = ab; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == label)
-            return r;
-    return -1;
+    return ZeileNachTitel(t, label, ab);
 }
 
 }  // namespace

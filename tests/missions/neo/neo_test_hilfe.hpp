@@ -9,6 +9,7 @@
 #include <string>
 
 #include "charts/xygrafik.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
@@ -52,10 +53,7 @@ struct NeoTest : ::testing::Test {
     // The row (below the header) whose first cell is `titel`; -1 when none.
     int zeile(const std::string& titel, int ab = 1) const
     {
-        for (int r = ab; r < tab.RowCount(); ++r)
-            if (tab.Cell(0, r) == titel)
-                return r;
-        return -1;
+        return ZeileNachTitel(tab, titel, ab);
     }
     std::string zelle(const std::string& titel, int spalte = 1) const
     {

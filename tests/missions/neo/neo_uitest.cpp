@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/modal_faenger.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
@@ -97,14 +98,11 @@ TEST_F(NeoFenster, MenuBefehleOeffnenIhreFensterModal)
         ASSERT_NE(f, nullptr);
         QString klasse, titel;
         bool modal = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w)
-                return;
+        BeimNaechstenModalen<QDialog>([&](QDialog* w) {
             klasse = QString::fromLatin1(w->metaObject()->className());
             titel = w->windowTitle();
             modal = w->isModal();
-            static_cast<QDialog*>(w)->reject();
+            w->reject();
         });
         (*f)(&haupt);
         EXPECT_EQ(klasse, QString::fromLatin1(b.klasse));
@@ -301,10 +299,7 @@ TEST_F(NeoFenster, SimulationsdauerHatEineObergrenze)
         ASSERT_NE(f, nullptr);
         faenger.texte.clear();
         bool gerechnet = true, fokus = false;
-        QTimer::singleShot(0, [&] {
-            QDialog* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!w)
-                return;
+        BeimNaechstenModalen<QDialog>([&](QDialog* w) {
             if (auto* d = qobject_cast<TNeoAenderungSmallForm*>(w)) {
                 oeffnet(datei("horizons_result_objekt_a.txt"));
                 if (d->Button1Click()) {

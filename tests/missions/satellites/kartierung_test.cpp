@@ -1,4 +1,5 @@
 // Camera data and mapping during a fly-by.
+#include "common/zeile_nach_titel.hpp"
 #include "missions/satellites/kartierung.hpp"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,7 @@ struct SatellitKartierung : ::testing::Test {
     bool hat(const std::string& text) const { return !std::isnan(Wert(tab, text, 0)) || zeile(text) >= 0; }
     int zeile(const std::string& text) const
     {
-        for (int r = 1; r < tab.RowCount(); ++r)
-            if (tab.Cell(0, r) == text)
-                return r;
-        return -1;
+        return ZeileNachTitel(tab, text, 1);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "charts/xygrafik.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/dvwerte.hpp"
 #include "core/keepalive.hpp"
 #include "core/planetentabelle.hpp"
@@ -243,12 +244,7 @@ TEST_F(Swingby, StartUndStartbahnUeberDemZentralkoerper)
 
 TEST_F(Swingby, VergleichZeigtZuendungNurMitZuendung)
 {
-    auto zeilen_mit = [](const erg::TErgebnisTabelle& t, const std::string& label) {
-        int n = 0;
-        for (int r = 0; r < t.RowCount(); ++r)
-            n += t.Cell(0, r) == label;
-        return n;
-    };
+    const auto zeilen_mit = ZeilenMitTitel;
     erg::TErgebnisTabelle t;
     EXPECT_FALSE(s.VergleicheBahnen(t));
     SwingbyEingabe e = jupiter();

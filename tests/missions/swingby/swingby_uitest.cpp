@@ -86,11 +86,7 @@ struct SwingbyFenster : RechnerDialogTest {
     }
     static int zeile(const std::string& label)
     {
-        const erg::TErgebnisTabelle& t = erg::ErgTab();
-        for (int r = 0; r < t.RowCount(); ++r)
-            if (t.Cell(0, r) == label)
-                return r;
-        return -1;
+        return ZeileNachTitel(erg::ErgTab(), label);
     }
     decltype(DateiSpeichernWaehlen) speichern = DateiSpeichernWaehlen;
     decltype(DateiOeffnenWaehlen) oeffnen = DateiOeffnenWaehlen;

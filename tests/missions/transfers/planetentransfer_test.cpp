@@ -10,6 +10,7 @@
 #include <string>
 
 #include "charts/xygrafik.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/keepalive.hpp"
 #include "core/qivtypes.hpp"
 #include "core/sincos_hoehe.hpp"
@@ -39,17 +40,11 @@ double flugzeit(double rp, double ra, double r)
 // The value cell of the row with this label (first match).
 std::string wert(const erg::TErgebnisTabelle& t, const std::string& label, int spalte = 1)
 {
-    for (int r = 1; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == label)
-            return t.Cell(spalte, r);
-    return "<keine Zeile>";
+    return ZelleNachTitel(t, label, spalte, "<keine Zeile>", 1);
 }
 int zeile(const erg::TErgebnisTabelle& t, const std::string& label)
 {
-    for (int r = 1; r < t.RowCount(); ++r)
-        if (t.Cell(0, r) == label)
-            return r;
-    return -1;
+    return ZeileNachTitel(t, label, 1);
 }
 // A German number at the start of a text ("2.649,3 m/s").
 double zahl(std::string s)

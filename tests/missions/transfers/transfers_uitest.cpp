@@ -21,6 +21,7 @@
 #include "common/offene_fenster.hpp"
 #include "ascent/flugdialoge_hilfe.hpp"
 #include "common/test_env.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/qivtypes.hpp"
 #include "missions/transfers/einimpulsaenderung_dialog.hpp"
 #include "missions/transfers/orbitaenderungen_dialog.hpp"
@@ -57,11 +58,7 @@ struct TransferFenster : Flugdialoge {
     }
     static std::string wert(const std::string& label)
     {
-        const erg::TErgebnisTabelle& t = erg::ErgTab();
-        for (int r = 1; r < t.RowCount(); ++r)
-            if (t.Cell(0, r) == label)
-                return t.Cell(1, r);
-        return "<keine Zeile>";
+        return ZelleNachTitel(erg::ErgTab(), label, 1, "<keine Zeile>", 1);
     }
     static int plotfenster()
     {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "charts/xygrafik.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "shell/ausgabe/ausgabe_bloecke.hpp"
 
@@ -130,10 +131,7 @@ TEST(AusgabeBloecke, SimrecordAufschlagAnnaeherungVorbeiflugUndManoever)
     auto hat_block = [&] {
         erg::SetGridHeader(t, {"a", "b", "c"});
         AddSimrecordShort(t, s);
-        for (int r = 0; r < t.RowCount(); ++r)
-            if (t.Cell(0, r) == "ΔV-Manöver:")
-                return t.Cell(1, r);
-        return std::string("<kein Block>");
+        return ZelleNachTitel(t, "ΔV-Manöver:", 1, "<kein Block>");
     };
     s.Geschwindigkeitsaenderung.Aernderungerfolgt = true;
     s.Geschwindigkeitsaenderung.Aenderungsbetrag = -750;

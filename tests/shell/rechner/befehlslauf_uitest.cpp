@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/modal_faenger.hpp"
 #include "core/keepalive.hpp"
 #include "core/rechenfehler.hpp"
 #include "shell/meldung_faenger.hpp"
@@ -188,18 +189,13 @@ TEST_F(Laufrahmen, WurfUndAnhaltenStellenAllesWiederHer)
     // the focus on the field it names.
     bool frei_bei_meldung = false;
     QString text;
-    QTimer faenger;
-    faenger.setInterval(5);
-    QObject::connect(&faenger, &QTimer::timeout, [&] {
-        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            frei_bei_meldung = f.start->isEnabled() && f.feld->isEnabled() && !f.halt->isEnabled();
-            text = m->text();
-            m->accept();
-        }
+    ModalBeantworter<QMessageBox> faenger([&](QMessageBox* m) {
+        frei_bei_meldung = f.start->isEnabled() && f.feld->isEnabled() && !f.halt->isEnabled();
+        text = m->text();
+        m->accept();
     });
-    faenger.start();
     EXPECT_FALSE(f.Lauf(f.alles(), [] { throw Rechenfehler("Die Masse muss größer 0 sein.", "Masse"); }));
-    faenger.stop();
+    faenger.Anhalten();
     EXPECT_EQ(text, QStringLiteral("Die Masse muss größer 0 sein."));
     EXPECT_TRUE(frei_bei_meldung);
     EXPECT_EQ(f.focusWidget(), f.feld);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/modal_faenger.hpp"
 #include "core/keepalive.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/meldung_faenger.hpp"
@@ -377,8 +378,8 @@ TEST_F(RechnerDialog, ModalerMenuBefehlBleibtUeberSeinemFenster)
     haupt.show();
     QWidget* eltern = nullptr;
     Qt::WindowType art = Qt::Widget;
-    QTimer::singleShot(0, [&] {
-        if (auto* d = dynamic_cast<TTestRechner*>(QApplication::activeModalWidget())) {
+    BeimNaechstenModalen<QWidget>([&](QWidget* w) {
+        if (auto* d = dynamic_cast<TTestRechner*>(w)) {
             eltern = d->parentWidget();
             art = d->windowType();
             d->close();

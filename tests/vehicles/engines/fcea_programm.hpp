@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/modal_faenger.hpp"
 #include "common/test_env.hpp"
 #include "core/keepalive.hpp"
 #include "shell/menu_registry.hpp"
@@ -102,23 +103,16 @@ inline std::vector<TRechnerDialog*> offene_rechner()
 struct ModalFaenger {
     QStringList modal;
     std::vector<std::size_t> offen;
-    QTimer timer;
-    ModalFaenger()
-    {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (auto* m = qobject_cast<QMessageBox*>(w)) {
-                modal << m->text();
-                offen.push_back(offene_rechner().size());
-                m->accept();
-            } else if (auto* d = qobject_cast<QDialog*>(w)) {
-                modal << QStringLiteral("Bereich");
-                d->reject();
-            }
-        });
-        timer.start();
-    }
+    ModalBeantworter<QDialog> beantworter{[this](QDialog* d) {
+        if (auto* m = qobject_cast<QMessageBox*>(d)) {
+            modal << m->text();
+            offen.push_back(offene_rechner().size());
+            m->accept();
+        } else {
+            modal << QStringLiteral("Bereich");
+            d->reject();
+        }
+    }};
 };
 
 // Runs the menu command `id` while FCEA2 is missing: the command shows the

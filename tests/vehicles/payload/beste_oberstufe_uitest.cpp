@@ -9,7 +9,7 @@
 #include "common/offene_fenster.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/meldung_faenger.hpp"
-#include "shell/modal_faenger.hpp"
+#include "common/modal_faenger.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 

@@ -1,4 +1,5 @@
 // The dialog "Start von der Erde" and the shipped starter data.
+#include "common/modal_faenger.hpp"
 #include "vehicles/model/raketengleichung.hpp"
 #include "vehicles/payload/payload_menu_qt.hpp"
 #include "vehicles/payload/start_von_der_erde_dialog.hpp"
@@ -152,19 +153,14 @@ TEST_F(Dialog, HinweisBeimVerlassenSchlucktKeinenKlick)
     QTest::keyClicks(d.inklinat, QStringLiteral("2"));
     bool losgelassen = false;
     QStringList texte;
-    QTimer faenger;
-    faenger.setInterval(5);
-    QObject::connect(&faenger, &QTimer::timeout, [&] {
-        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (!losgelassen) {
-                losgelassen = true;
-                QTest::mouseRelease(d.Berechnen, Qt::LeftButton);
-            }
-            texte.push_back(m->text());
-            m->accept();
+    ModalBeantworter<QMessageBox> faenger([&](QMessageBox* m) {
+        if (!losgelassen) {
+            losgelassen = true;
+            QTest::mouseRelease(d.Berechnen, Qt::LeftButton);
         }
+        texte.push_back(m->text());
+        m->accept();
     });
-    faenger.start();
     QTest::mousePress(d.Berechnen, Qt::LeftButton);
     if (!losgelassen) {
         losgelassen = true;
