@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 
+#include "core/keepalive.hpp"
 #include "charts/grafik_render_qt.hpp"
 #include "charts/grenzen_dialog.hpp"
 #include "shell/rechner/formular_qt.hpp"
@@ -223,6 +224,10 @@ Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer)
         GrafikZeichnenAspekt();
     else
         GrafikZeichnen();
+    // A large chart costs its layout and then its picture: during a run the
+    // windows get a turn between the two, so they wait for each alone.
+    if (LaufSperre::LaufAktiv())
+        KeepAliveJetzt();
     return BildfensterGezeichnetNeu(besitzer);
 }
 

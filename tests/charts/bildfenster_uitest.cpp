@@ -17,6 +17,7 @@
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "charts/grenzen_dialog.hpp"
 #include "common/test_env.hpp"
+#include "core/keepalive.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
 namespace {
@@ -85,6 +86,25 @@ TEST_F(BildfensterTest, JedesFensterBehaeltSeineGrafik)
 // Two charts of one command ("Stufenabmessungen" shows two) do not lie on
 // each other: the second is 30 pixels lower right of the first; once the
 // first is closed, a new window goes where the window manager puts it.
+// During a run the windows get a turn between a chart's layout and its
+// picture; outside a run the chart opens without handing control away.
+TEST_F(BildfensterTest, ImLaufEineRundeZwischenAufbauUndBild)
+{
+    int runden = 0;
+    SetzeKeepAlive([&] { ++runden; });
+    diagramm("Ohne Lauf", 0xFF);
+    BildfensterNeu(false);
+    EXPECT_EQ(runden, 0);
+    {
+        LaufSperre lauf;
+        ASSERT_TRUE(lauf.aktiv());
+        diagramm("Im Lauf", 0xFF);
+        BildfensterNeu(false);
+    }
+    EXPECT_EQ(runden, 1);
+    KeepAliveZuruecksetzen();
+}
+
 TEST_F(BildfensterTest, ZweitesFensterVersetzt)
 {
     diagramm("Erste", 0x0000FF);
