@@ -78,6 +78,7 @@ inline bool zug_term(Zug& z, double dx, double dy, double dz, double r2, double 
      const double* __restrict pz, const double* __restrict gm, const double* __restrict rad, double xj,     \
      double yj, double zj, double rj)
 
+#if !defined(__SSE2__)
 inline void zug_rest ZUG_SIGNATUR {
     for (int i = 0; i < n; ++i) {
         if (i == j) continue;
@@ -89,6 +90,7 @@ inline void zug_rest ZUG_SIGNATUR {
         if (!zug_term(z, dx, dy, dz, r2, gm[i] / (r2 * r), r - rad[i] - rj)) return;
     }
 }
+#endif
 
 #if defined(__SSE2__)
 template <int B>

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kG = 6.67408e-11;
-
 TPlanet koerper(const VerlusteEingabe& e)
 {
     TPlanet p(e.KoerperRadius, e.KoerperMasse);
