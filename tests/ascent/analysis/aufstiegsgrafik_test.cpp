@@ -407,7 +407,7 @@ TEST_F(DesignerTest, VergleichMitZwanzigKurvenNimmtDieFarbenWiederVonVorn)
     Zorbelanzahl = 20;
     for (int i = 1; i <= 20; ++i) {
         Zorbelliste[static_cast<std::size_t>(i)] = vorlage;
-        Zorbelliste[static_cast<std::size_t>(i)].Name = "E" + std::to_string(i);
+        Zorbelliste[static_cast<std::size_t>(i)].Name = std::string("E").append(std::to_string(i));
         Zorbelliste[static_cast<std::size_t>(i)].Kennung = 0;
     }
     TAufstiegsdesigner d;

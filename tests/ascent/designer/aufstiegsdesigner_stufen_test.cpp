@@ -401,7 +401,7 @@ TEST_F(DesignerTest, ZorbelAnfuegenUmbenennenLoeschen)
     // A full table refuses a 201st vehicle.
     while (Zorbelanzahl < MaxZorbeln) {
         ++Zorbelanzahl;
-        Zorbelliste[static_cast<std::size_t>(Zorbelanzahl)].Name = "Z" + std::to_string(Zorbelanzahl);
+        Zorbelliste[static_cast<std::size_t>(Zorbelanzahl)].Name = std::string("Z").append(std::to_string(Zorbelanzahl));
     }
     EXPECT_EQ(d.ZorbelAnfuegen("Zuviel").Meldung, zorbeleditor::kListeVoll);
     EXPECT_EQ(Zorbelanzahl, MaxZorbeln);

@@ -395,7 +395,7 @@ TEST_F(DesignerFenster, VorhandenerNameWirdMitFehlermeldungAbgewiesen)
 TEST_F(DesignerFenster, VolleTabelleWirdVorDerNamensfrageAbgewiesen)
 {
     for (int i = Zorbelanzahl + 1; i <= MaxZorbeln; ++i)
-        Zorbelliste[static_cast<std::size_t>(i)].Name = "Z" + std::to_string(i);
+        Zorbelliste[static_cast<std::size_t>(i)].Name = std::string("Z").append(std::to_string(i));
     Zorbelanzahl = MaxZorbeln;
     TAufstiegsbahnEingabeForm d;
     d.show();

@@ -276,7 +276,7 @@ TEST(Nutzlastdiagramme, FarbenUndLegende)
     GrafikModulZuruecksetzen();
     std::vector<NutzlastSerie> serien(17);
     for (int k = 0; k < 17; ++k)
-        serien[static_cast<std::size_t>(k)] = {"Z" + std::to_string(k), {{1, 1, 0}, {2, 1.0 + k, 0}}};
+        serien[static_cast<std::size_t>(k)] = {std::string("Z").append(std::to_string(k)), {{1, 1, 0}, {2, 1.0 + k, 0}}};
     NutzlastdiagrammGrafik(NutzlastdiagrammArt::Geschwindigkeit, serien);
     const XYGrafik& g = GrafikAktuell();
     ASSERT_EQ(g.farben.size(), 17u);
