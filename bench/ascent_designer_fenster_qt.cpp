@@ -28,11 +28,8 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 
-#include <deque>
 #include <functional>
-#include <utility>
 
 #include "ascent/analysis/apozuenddistanz_dialog.hpp"
 #include "ascent/analysis/parametersuche_dialog.hpp"
@@ -40,6 +37,7 @@
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "designer_bench.hpp"
+#include "dialog_antworten.hpp"
 #include "freiflug_referenz.hpp"
 #include "hauptfenster.hpp"
 #include "herzschlag.hpp"
@@ -54,49 +52,24 @@ namespace {
 
 BENCHMARK(BM_FreiflugSchritt);
 
-// Answers the modal dialogs of a command: each answer waits for a dialog of
-// its object name or class; message boxes are answered "&Nein" where they
-// ask, else confirmed; the designer's question "InputDialog" is cancelled.
-class Antworten {
-public:
-    Antworten()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w)
+// The answer to a modal widget no queued answer waits for: a message box
+// is answered "&Nein" where it asks, else confirmed; the designer's question
+// "InputDialog" is cancelled.
+void nein_oder_abbrechen(QWidget* w)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("&Nein")) {
+                b->click();
                 return;
-            if (!liste_.empty() && passt(w, liste_.front().first)) {
-                auto f = std::move(liste_.front().second);
-                liste_.pop_front();
-                f(w);
-            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text() == QStringLiteral("&Nein")) {
-                        b->click();
-                        return;
-                    }
-                box->accept();
-            } else if (w->objectName() == QStringLiteral("InputDialog")) {
-                for (QAbstractButton* b : w->findChild<QDialogButtonBox*>()->buttons())
-                    if (b->text() == QStringLiteral("Cancel"))
-                        b->click();
             }
-        });
-        timer_.start();
+        box->accept();
+    } else if (w->objectName() == QStringLiteral("InputDialog")) {
+        for (QAbstractButton* b : w->findChild<QDialogButtonBox*>()->buttons())
+            if (b->text() == QStringLiteral("Cancel"))
+                b->click();
     }
-
-    void dann(const QString& name, std::function<void(QWidget*)> f) { liste_.emplace_back(name, std::move(f)); }
-
-private:
-    static bool passt(QWidget* w, const QString& name)
-    {
-        return w->objectName() == name || QLatin1String(w->metaObject()->className()) == name;
-    }
-
-    QTimer timer_;
-    std::deque<std::pair<QString, std::function<void(QWidget*)>>> liste_;
-};
+}
 
 // The designer window bound to the benchmark vehicle, run once.
 struct Designerfenster {
@@ -139,7 +112,7 @@ struct Designerfenster {
     }
 
     Hauptfenster haupt;
-    Antworten antworten;
+    Antworten antworten{nein_oder_abbrechen};
     TAufstiegsbahnEingabeForm* d = nullptr;
 };
 

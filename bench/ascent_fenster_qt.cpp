@@ -19,20 +19,18 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
-#include <utility>
 
 #include "ascent/flights/ballistischer_aufstieg_dialog.hpp"
 #include "ascent/flights/kanonenschuss_dialog.hpp"
 #include "ascent/landing/landung_atmosphaere_dialog.hpp"
 #include "ascent/landing/landung_vakuum_dialog.hpp"
 #include "charts/bildfenster_window.hpp"
+#include "dialog_antworten.hpp"
 #include "freiflug_referenz.hpp"
 #include "hauptfenster.hpp"
 #include "herzschlag.hpp"
@@ -45,41 +43,6 @@
 namespace {
 
 BENCHMARK(BM_FreiflugSchritt);
-
-// Answers the modal dialogs of a command as a user would: each answer waits
-// for a dialog of its class and acts on it; message boxes (notes of a run)
-// are confirmed.
-class Antworten {
-public:
-    Antworten()
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            if (!liste_.empty() && liste_.front().first(w)) {
-                auto f = std::move(liste_.front().second);
-                liste_.pop_front();
-                f(w);
-            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                box->accept();
-            }
-        });
-        timer_.start();
-    }
-
-    template <class D>
-    void dann(std::function<void(D*)> f)
-    {
-        liste_.emplace_back([](QWidget* w) { return qobject_cast<D*>(w) != nullptr; },
-                            [f = std::move(f)](QWidget* w) { f(qobject_cast<D*>(w)); });
-    }
-
-private:
-    QTimer timer_;
-    std::deque<std::pair<std::function<bool(QWidget*)>, std::function<void(QWidget*)>>> liste_;
-};
 
 int zeilen() { return erg::ErgTab().RowCount() - 1; }
 

@@ -22,40 +22,26 @@
 
 #include "ascent/analysis/aufstiegsanalyse.hpp"
 #include "ascent/analysis/aufstiegsgrafik.hpp"
-#include "ascent/engine/aufstiegsvorbereitung.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/zahlenformat.hpp"
-#include "designer_bench.hpp"
-#include "shell/ausgabe/ergebnistabelle.hpp"
-#include "shell/ausgabe/tabellenform.hpp"
+#include "designer_bindung.hpp"
 
 namespace {
 
 constexpr int kLaeufe = 381;
 
-// A designer bound to the benchmark vehicle after its first run, with its
-// own run context and tables; the options of a search that runs every
-// trial.
-struct Suchlauf {
+// A designer bound to the benchmark vehicle after its first run; the
+// options of a search that runs every trial.
+struct Suchlauf : DesignerBindung {
     explicit Suchlauf(const benchmark::State& state)
     {
-        ZorbeltabellenLeeren();
-        Zorbelanzahl = 1;
-        Zorbelliste[1] = dreistufer(state.range(0) == 0);
-        d.Lauf = &lauf;
-        d.Tabelle = &tabelle;
-        d.Ereignistabelle = &schritte;
-        d.ZorbelAuswaehlen(1);
-        d.Felder.MaxG = 0;
-        d.Felder.Rechenmodus = TGeschwindigkeit - 1;
+        binden(state);
         d.NeuberechnenClick(false);
         d.Modell.NoRolllimit = true;
         d.Optionen.OnlyValidTableValues = false;
         d.Optionen.Winkelchange = true;
         d.FelderLesen();
-        m = d.Modell;
-        WinkelprogrammAufbauen(m, p);
-        EinzelSimulation(m, einzel, p);
+        einzel_vorbereiten();
     }
     // One search from the vehicle's own fields; false unless it made every
     // run.
@@ -67,12 +53,6 @@ struct Suchlauf {
         benchmark::DoNotOptimize(e.Programm.data());
         return e.Laeufe == kLaeufe;
     }
-    TAufstiegsdesigner d;
-    TAufstiegslauf lauf, einzel;
-    erg::TErgebnisTabelle tabelle;
-    erg::TTabellenformDaten schritte;
-    TAufstiegsmodell m;
-    TUmlenkVorgabe p;
 };
 
 
@@ -88,10 +68,7 @@ void BM_Umlenkpunktsuche(benchmark::State& state)
 void BM_SucheEinzelSimulation(benchmark::State& state)
 {
     Suchlauf s(state);
-    for (auto _ : state) {
-        EinzelSimulation(s.m, s.einzel, s.p);
-        benchmark::DoNotOptimize(s.einzel.Aufstiegsergebnis.Restmasse);
-    }
+    EinzelSimulationMessen(state, s);
 }
 
 void BM_SucheVerhaeltnis(benchmark::State& state)

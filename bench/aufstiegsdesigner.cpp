@@ -12,32 +12,18 @@
 #include <benchmark/benchmark.h>
 
 
-#include "ascent/designer/aufstiegsdesigner.hpp"
-#include "ascent/engine/aufstiegsvorbereitung.hpp"
-#include "designer_bench.hpp"
-#include "shell/ausgabe/ergebnistabelle.hpp"
-#include "shell/ausgabe/tabellenform.hpp"
+#include "designer_bindung.hpp"
 
 namespace {
 
-// A designer bound to the benchmark vehicle with its own run context and
-// tables; one Neuberechnen made, so the context has its size.
-struct Designerlauf {
+// A designer bound to the benchmark vehicle; one Neuberechnen made, so the
+// context has its size.
+struct Designerlauf : DesignerBindung {
     explicit Designerlauf(const benchmark::State& state)
     {
-        ZorbeltabellenLeeren();
-        Zorbelanzahl = 1;
-        Zorbelliste[1] = dreistufer(state.range(0) == 0);
-        d.Lauf = &lauf;
-        d.Tabelle = &tabelle;
-        d.Ereignistabelle = &ereignisse;
-        d.ZorbelAuswaehlen(1);
-        d.Felder.MaxG = 0;
-        d.Felder.Rechenmodus = TGeschwindigkeit - 1;
+        binden(state);
         neuberechnen();
-        m = d.Modell;
-        WinkelprogrammAufbauen(m, p);
-        EinzelSimulation(m, einzel, p);
+        einzel_vorbereiten();
     }
     void neuberechnen()
     {
@@ -47,12 +33,6 @@ struct Designerlauf {
         const TDurchfuehrung r = d.NeuberechnenClick(true);
         benchmark::DoNotOptimize(r.ok);
     }
-    TAufstiegsdesigner d;
-    TAufstiegslauf lauf, einzel;
-    erg::TErgebnisTabelle tabelle;
-    erg::TTabellenformDaten ereignisse;
-    TAufstiegsmodell m;
-    TUmlenkVorgabe p;
 };
 
 
@@ -68,10 +48,7 @@ void BM_DesignerNeuberechnen(benchmark::State& state)
 void BM_DesignerEinzelSimulation(benchmark::State& state)
 {
     Designerlauf z(state);
-    for (auto _ : state) {
-        EinzelSimulation(z.m, z.einzel, z.p);
-        benchmark::DoNotOptimize(z.einzel.Aufstiegsergebnis.Restmasse);
-    }
+    EinzelSimulationMessen(state, z);
 }
 
 void BM_DesignerVerhaeltnis(benchmark::State& state)

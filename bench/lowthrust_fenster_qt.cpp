@@ -58,19 +58,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <charconv>
-#include <fstream>
 #include <functional>
 #include <string>
 
-#include "charts/bildfenster_window.hpp"
 #include "charts/chartform_window.hpp"
-#include "common/modal_faenger.hpp"
 #include "freiflug_referenz.hpp"
 #include "hauptfenster.hpp"
-#include "herzschlag.hpp"
 #include "lowthrust/ion/niedrigschub_dialog.hpp"
 #include "lowthrust/nbody/sonnensystem_dialog.hpp"
 #include "lowthrust/sail/sonnensegel_dialog.hpp"
@@ -79,47 +73,20 @@
 #include "lowthrust/sizing/impulsfinder_dialog.hpp"
 #include "lowthrust/sizing/ionendiagramm_dialog.hpp"
 #include "lowthrust/sizing/nutzlastanteil_dialog.hpp"
-#include "nkoerper_referenz.hpp"
+#include "niedrigschub_fenster.hpp"
+#include "nkoerper_dateien.hpp"
 #include "qt_benchmark_main.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
-#include "shell/ausgabe/simeinstellungen.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/rechner/datei_wahl_qt.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
-#include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
 
 namespace {
 
 BENCHMARK(BM_FreiflugSchritt);
-
-// Answers the modal dialogs as the tests do, but looking every 2 ms.
-template <class D>
-void beim_naechsten_modalen(std::function<void(D*)> aktion)
-{
-    BeimNaechstenModalen<D>(std::move(aktion), 2);
-}
-
-// `befehl` under the heartbeat, `vorher` (answers to its dialogs) before
-// each; the chart windows freed between the iterations.
-void messen(benchmark::State& state, const std::function<void()>& vorher, const std::function<void()>& befehl)
-{
-    Herzschlag herz;
-    for (auto _ : state) {
-        if (vorher)
-            vorher();
-        herz.Start();
-        befehl();
-        herz.Stopp();
-        state.PauseTiming();
-        BildfensterAlleFreigeben();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    herz.Melden(state);
-}
 
 // ---- Gravity loss
 
@@ -217,9 +184,7 @@ TSonnensegelSimForm* sonnensegel(const Hauptfenster& haupt)
         h->accept();
     });
     d->Himmelskoerper1->trigger();
-    TIonentriebwerkSimSettingsForm* s = IonentriebwerkSimSettingsForm();
-    RadioSetzen(s->Abbruchmode, ZielSimdauer);
-    s->SimWerteSetzen();
+    nur_simulationsdauer();
     d->Startentfernung->SetValue(150);
     d->Zielentfernung->SetValue(3400);
     d->startgeschwindigkeit->SetValue(42000);
@@ -410,31 +375,11 @@ BENCHMARK(BM_IonendiagrammErstellen)->Arg(1)->Arg(10)->Unit(benchmark::kMillisec
 
 // ---- Solar system
 
-// A number as the ephemeris files write it (point, exponent).
-std::string zahl(double x)
-{
-    char b[64];
-    const auto r = std::to_chars(b, b + sizeof b, x, std::chars_format::scientific, 16);
-    return std::string(b, r.ptr);
-}
-
 void BM_SonnensystemOk(benchmark::State& state)
 {
-    // Bodies 1..9 of the reference set as files, in km and km/s.
+    // Bodies 1..9 of the reference set as files.
     QTemporaryDir ordner;
-    const Koerperarray start = NKoerper10Start();
-    QStringList dateien;
-    for (int i = 1; i < 10; ++i) {
-        const Himmelskoerper& k = start[static_cast<std::size_t>(i)];
-        const QString pfad = ordner.filePath(QStringLiteral("koerper%1.txt").arg(i));
-        std::ofstream f(pfad.toStdString());
-        f << "  Mean radius (km) = 1000   Mass (10^24 kg) = " << i << "\n"
-          << "Target body name: Koerper " << i << " {source: bench}\n$$SOE\n"
-          << "2460000.500000000, A.D. 2023-Feb-25 00:00:00.0000, " << zahl(k.Px / 1000) << ", "
-          << zahl(k.Py / 1000) << ", " << zahl(k.Pz / 1000) << ", " << zahl(k.vx / 1000) << ", "
-          << zahl(k.vy / 1000) << ", " << zahl(k.vz / 1000) << ",\n$$EOE\n";
-        dateien << pfad;
-    }
+    const QStringList dateien = NKoerper10Dateien(ordner);
     Hauptfenster haupt;
     const auto alt = DateienMitVorgabeWaehlen;
     DateienMitVorgabeWaehlen = [dateien](QWidget*, const DateiOeffnenVorgabe&) { return dateien; };

@@ -37,43 +37,29 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
-#include "charts/bildfenster_window.hpp"
-#include "common/modal_faenger.hpp"
 #include "freiflug_referenz.hpp"
 #include "hauptfenster.hpp"
-#include "herzschlag.hpp"
 #include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ionenberechnen_window.hpp"
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
+#include "niedrigschub_fenster.hpp"
 #include "qt_benchmark_main.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
-#include "shell/ausgabe/simeinstellungen.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
-#include "shell/rechner/simeinstellungen_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
 
 namespace {
 
 BENCHMARK(BM_FreiflugSchritt);
-
-// Answers the modal dialogs as the tests do, but looking every 2 ms.
-template <class D>
-void beim_naechsten_modalen(std::function<void(D*)> aktion)
-{
-    BeimNaechstenModalen<D>(std::move(aktion), 2);
-}
 
 // The window as the menu opens it, at its start values.
 TIonentriebwerkSimform* oeffnen(const Hauptfenster& haupt)
@@ -91,30 +77,11 @@ TIonentriebwerkSimform* oeffnen(const Hauptfenster& haupt)
 // The studies of its "Berechnen" menu.
 TIonenBerechnen& studien(TIonentriebwerkSimform* d) { return *TIonenBerechnen::Von(*d); }
 
-void nur_simulationsdauer()
+// Triggers `befehl` under the heartbeat (messen); the counter "Tage" after.
+void befehl_messen(benchmark::State& state, TIonentriebwerkSimform* d, const std::function<void()>& vorher,
+                   QAction* befehl)
 {
-    TIonentriebwerkSimSettingsForm* s = IonentriebwerkSimSettingsForm();
-    RadioSetzen(s->Abbruchmode, ZielSimdauer);
-    s->SimWerteSetzen();
-}
-
-// Triggers `befehl` under the heartbeat `iterations` times.
-void messen(benchmark::State& state, TIonentriebwerkSimform* d, const std::function<void()>& vorher,
-            QAction* befehl)
-{
-    Herzschlag herz;
-    for (auto _ : state) {
-        if (vorher)
-            vorher();
-        herz.Start();
-        befehl->trigger();
-        herz.Stopp();
-        state.PauseTiming();
-        BildfensterAlleFreigeben();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    herz.Melden(state);
+    messen(state, vorher, [befehl] { befehl->trigger(); });
     state.counters["Tage"] = d->Zustand().Simrecord.Abbruchzeit / 86400.0;
 }
 
@@ -125,7 +92,7 @@ void BM_IonenSimulation(benchmark::State& state)
     nur_simulationsdauer();
     d->Simdauer->SetValue(static_cast<double>(state.range(0)));
     d->ZeigeGrafik1->setChecked(true);
-    messen(state, d, {}, d->Simulation1);
+    befehl_messen(state, d, {}, d->Simulation1);
     state.counters["Zeilen"] = erg::ErgTab().RowCount();
     d->close();
 }
@@ -152,7 +119,7 @@ void BM_IonenTabelle(benchmark::State& state)
     Hauptfenster haupt;
     TIonentriebwerkSimform* d = oeffnen(haupt);
     nur_simulationsdauer();
-    messen(state, d, sweep_waehlen(static_cast<int>(state.range(0))), studien(d).Tabelle1);
+    befehl_messen(state, d, sweep_waehlen(static_cast<int>(state.range(0))), studien(d).Tabelle1);
     state.counters["Zeilen"] = erg::Tabellenform().erg.RowCount() - 1;
     d->close();
 }
@@ -163,7 +130,7 @@ void BM_IonenGrafiken(benchmark::State& state)
     Hauptfenster haupt;
     TIonentriebwerkSimform* d = oeffnen(haupt);
     nur_simulationsdauer();
-    messen(state, d, sweep_waehlen(static_cast<int>(state.range(0))), studien(d).Grafikenberechnen1);
+    befehl_messen(state, d, sweep_waehlen(static_cast<int>(state.range(0))), studien(d).Grafikenberechnen1);
     d->close();
 }
 BENCHMARK(BM_IonenGrafiken)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -185,7 +152,7 @@ void BM_IonenOptimieren(benchmark::State& state)
             o->OkbutClick();
         });
     };
-    messen(state, d, waehlen, studien(d).Optimieren1);
+    befehl_messen(state, d, waehlen, studien(d).Optimieren1);
     d->close();
 }
 BENCHMARK(BM_IonenOptimieren)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -208,7 +175,7 @@ void BM_IonenZweistufenOptimierung(benchmark::State& state)
             o->OkbutClick();
         });
     };
-    messen(state, d, waehlen, studien(d).ZweistufenOptimierung1);
+    befehl_messen(state, d, waehlen, studien(d).ZweistufenOptimierung1);
     d->close();
 }
 BENCHMARK(BM_IonenZweistufenOptimierung)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -236,7 +203,7 @@ void BM_IonenSpezialtabelle(benchmark::State& state)
         state.SkipWithError("Kein Menüpunkt Nutzlast");
         return;
     }
-    messen(state, d, bereich, nutzlast);
+    befehl_messen(state, d, bereich, nutzlast);
     state.counters["Zeilen"] = erg::Tabellenform().erg.RowCount() - 1;
     d->close();
 }
@@ -262,7 +229,7 @@ void BM_IonenEinschwenken(benchmark::State& state)
             });
         });
     };
-    messen(state, d, dialoge, studien(d).Einschwenken1);
+    befehl_messen(state, d, dialoge, studien(d).Einschwenken1);
     state.counters["Zeilen"] = erg::ErgTab().RowCount();
     d->close();
 }

@@ -19,16 +19,14 @@
 #include <QCheckBox>
 #include <QTemporaryDir>
 
-#include <charconv>
 #include <chrono>
-#include <fstream>
 #include <string>
 
 #include "charts/bildfenster_window.hpp"
 #include "core/keepalive.hpp"
 #include "lowthrust/nbody/sonnensystem.hpp"
 #include "lowthrust/nbody/sonnensystem_dialog.hpp"
-#include "nkoerper_referenz.hpp"
+#include "nkoerper_dateien.hpp"
 #include "qt_benchmark_main.hpp"
 #include "shell/rechner/datei_wahl_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -84,31 +82,11 @@ void BM_NKoerperfensterSchritt10(benchmark::State& state)
 }
 BENCHMARK(BM_NKoerperfensterSchritt10);
 
-// A number as the ephemeris files write it (point, exponent).
-std::string zahl(double x)
-{
-    char b[64];
-    const auto r = std::to_chars(b, b + sizeof b, x, std::chars_format::scientific, 16);
-    return std::string(b, r.ptr);
-}
-
 void BM_NKoerperfenster10Jahre(benchmark::State& state)
 {
-    // Bodies 1..9 of the reference set as files, in km and km/s.
+    // Bodies 1..9 of the reference set as files.
     QTemporaryDir ordner;
-    const Koerperarray start = NKoerper10Start();
-    QStringList dateien;
-    for (int i = 1; i < 10; ++i) {
-        const Himmelskoerper& k = start[static_cast<std::size_t>(i)];
-        const QString pfad = ordner.filePath(QStringLiteral("koerper%1.txt").arg(i));
-        std::ofstream f(pfad.toStdString());
-        f << "  Mean radius (km) = 1000   Mass (10^24 kg) = " << i << "\n"
-          << "Target body name: Koerper " << i << " {source: bench}\n$$SOE\n"
-          << "2460000.500000000, A.D. 2023-Feb-25 00:00:00.0000, " << zahl(k.Px / 1000) << ", "
-          << zahl(k.Py / 1000) << ", " << zahl(k.Pz / 1000) << ", " << zahl(k.vx / 1000) << ", "
-          << zahl(k.vy / 1000) << ", " << zahl(k.vz / 1000) << ",\n$$EOE\n";
-        dateien << pfad;
-    }
+    const QStringList dateien = NKoerper10Dateien(ordner);
     keepalive_wie_im_programm();
     const auto alt = DateienMitVorgabeWaehlen;
     DateienMitVorgabeWaehlen = [dateien](QWidget*, const DateiOeffnenVorgabe&) { return dateien; };
