@@ -29,8 +29,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
 // Turns Esc into the stop command while it lives: in the windows given to
 // Dazu(), or while there are none in every window of the program.
 class EscHaelt : public QObject {
@@ -74,6 +72,8 @@ private:
 
     QList<QPointer<QWidget>> fenster_;
 };
+
+namespace {
 
 // The inputs of `fenster`'s own widgets (not those of the windows it owns):
 // fields, check boxes and radio buttons with their groups, choice boxes,
