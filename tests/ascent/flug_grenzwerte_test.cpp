@@ -53,12 +53,12 @@ int alle_felder(const std::vector<std::pair<const char*, double E::*>>& felder,
 }
 
 // The test is not about long flights: flights that would last until the
-// time limit stop after 100 s here.
+// time limit stop after 500 s here.
 struct Grenzwerte : flugtest::FlugTest {
     void SetUp() override
     {
         FlugTest::SetUp();
-        flug::SetzeMaxFlugzeit(100);
+        flug::SetzeMaxFlugzeit(500);
     }
     void TearDown() override
     {
