@@ -8,7 +8,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ASAN_BUILD="${ZORBEL_ASAN_BUILD_DIR:-$ROOT/build-asan}"
-need_packages "${ZORBEL_BASIS_PAKETE[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
+need_packages "${ZORBEL_BASIS_PAKETE[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang lld
 # clang brings libFuzzer and the sanitizer runtimes only with libclang-rt of
 # its own version.
 CLANG_VERSION="$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)"

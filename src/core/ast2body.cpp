@@ -1,12 +1,11 @@
 #include "core/ast2body.hpp"
 
 #include <cmath>
-#include <limits>
+
+#include "core/konstanten.hpp"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTol = 1e-8;
 
 enum class Bahntyp { EI, EE, CI, CE };
@@ -20,10 +19,10 @@ double arccos_begrenzt(double x) {
 // VektorWinkel with its "undefined" marker turned into NaN.
 double winkel(const Vektor4& a, const Vektor4& b) {
     const double w = VektorWinkel(a, b);
-    return w == astmath::UndefinierterWinkel ? kNaN : w;
+    return w == astmath::UndefinierterWinkel ? konst::NaN : w;
 }
 
-bool ist_aequatorial(double i) { return i < kTol || std::fabs(i - kPi) < kTol; }
+bool ist_aequatorial(double i) { return i < kTol || std::fabs(i - konst::Pi) < kTol; }
 
 }  // namespace
 
@@ -37,9 +36,9 @@ void ZustandZuBahnelementen(const Vektor4& r_in, const Vektor4& v_in, double mu,
     Kreuzprodukt(r, v, h);
 
     if (h[3] <= kTol) {
-        el.KleineHalbachse = el.Halbachse = el.Exzentrizitaet = kNaN;
-        el.Inklpi = el.omegapi = el.ArgPi = el.TrueAnomalyPi = el.MeananomalyPi = kNaN;
-        el.ArgLat = el.Truelon = el.LonPer = kNaN;
+        el.KleineHalbachse = el.Halbachse = el.Exzentrizitaet = konst::NaN;
+        el.Inklpi = el.omegapi = el.ArgPi = el.TrueAnomalyPi = el.MeananomalyPi = konst::NaN;
+        el.ArgLat = el.Truelon = el.LonPer = konst::NaN;
     } else {
         Vektor4 n{-h[1], h[0], 0.0, 0.0};
         VektorBetrag(n);
@@ -52,7 +51,7 @@ void ZustandZuBahnelementen(const Vektor4& r_in, const Vektor4& v_in, double mu,
         const double e = evec[3];
 
         const double xi = v[3] * v[3] * 0.5 - mu / r[3];
-        el.Halbachse = std::fabs(xi) > kTol ? -mu / (2.0 * xi) : kNaN;
+        el.Halbachse = std::fabs(xi) > kTol ? -mu / (2.0 * xi) : konst::NaN;
         el.Exzentrizitaet = e;
         el.KleineHalbachse = h[3] * h[3] / mu;
 
@@ -67,56 +66,56 @@ void ZustandZuBahnelementen(const Vektor4& r_in, const Vektor4& v_in, double mu,
 
         if (n[3] > kTol) {
             double w = arccos_begrenzt(n[0] / n[3]);
-            if (n[1] < 0.0) w = 2.0 * kPi - w;
+            if (n[1] < 0.0) w = 2.0 * konst::Pi - w;
             el.omegapi = w;
         } else {
-            el.omegapi = kNaN;
+            el.omegapi = konst::NaN;
         }
 
         if (typ == Bahntyp::EI) {
             double w = winkel(n, evec);
-            if (evec[2] < 0.0) w = 2.0 * kPi - w;
+            if (evec[2] < 0.0) w = 2.0 * konst::Pi - w;
             el.ArgPi = w;
         } else {
-            el.ArgPi = kNaN;
+            el.ArgPi = konst::NaN;
         }
 
         if (typ == Bahntyp::EI || typ == Bahntyp::EE) {
             double w = winkel(evec, r);
-            if (rv < 0.0) w = 2.0 * kPi - w;
+            if (rv < 0.0) w = 2.0 * konst::Pi - w;
             el.TrueAnomalyPi = w;
         } else {
-            el.TrueAnomalyPi = kNaN;
+            el.TrueAnomalyPi = konst::NaN;
         }
 
         if (typ == Bahntyp::CI) {
             double w = winkel(n, r);
-            if (r[2] < 0.0) w = 2.0 * kPi - w;
+            if (r[2] < 0.0) w = 2.0 * konst::Pi - w;
             el.ArgLat = w;
         } else {
-            el.ArgLat = kNaN;
+            el.ArgLat = konst::NaN;
         }
 
         if (e > kTol && typ == Bahntyp::EE) {
             double w = arccos_begrenzt(evec[0] / e);
-            if (evec[1] < 0.0) w = 2.0 * kPi - w;
-            if (inkl > kPi / 2.0) w = 2.0 * kPi - w;
+            if (evec[1] < 0.0) w = 2.0 * konst::Pi - w;
+            if (inkl > konst::Pi / 2.0) w = 2.0 * konst::Pi - w;
             el.LonPer = w;
         } else {
-            el.LonPer = kNaN;
+            el.LonPer = konst::NaN;
         }
 
         if (r[3] > kTol && typ == Bahntyp::CE) {
             double w = arccos_begrenzt(r[0] / r[3]);
-            if (r[1] < 0.0) w = 2.0 * kPi - w;
-            if (inkl > kPi / 2.0) w = 2.0 * kPi - w;
+            if (r[1] < 0.0) w = 2.0 * konst::Pi - w;
+            if (inkl > konst::Pi / 2.0) w = 2.0 * konst::Pi - w;
             el.Truelon = w;
         } else {
-            el.Truelon = kNaN;
+            el.Truelon = konst::NaN;
         }
 
-        double E0 = kNaN;
-        double M = kNaN;
+        double E0 = konst::NaN;
+        double M = konst::NaN;
         AnomalieAusWahrer(el.TrueAnomalyPi, e, E0, M);
         el.MeananomalyPi = M;
     }
@@ -127,7 +126,7 @@ void ZustandZuBahnelementen(const Vektor4& r_in, const Vektor4& v_in, double mu,
         el.apo = a + a * e;
         el.Peri = a - a * e;
     }
-    el.Periode = (!std::isnan(a) && e < 1.0) ? 2.0 * kPi * std::sqrt(a * a * a / mu) : kNaN;
+    el.Periode = (!std::isnan(a) && e < 1.0) ? 2.0 * konst::Pi * std::sqrt(a * a * a / mu) : konst::NaN;
 }
 
 void BahnelementeRecordZuZustand(TOrbitalelements& el, double mu, Vektor4& r, Vektor4& v) {
@@ -172,8 +171,8 @@ void BahnelementeRecordZuZustand(TOrbitalelements& el, double mu, Vektor4& r, Ve
 }
 
 void AnomalieAusWahrer(double nu, double e, double& E0, double& M) {
-    E0 = kNaN;
-    M = kNaN;
+    E0 = konst::NaN;
+    M = konst::NaN;
     if (std::fabs(e) < 1e-6) {
         E0 = nu;
         M = nu;
@@ -186,22 +185,22 @@ void AnomalieAusWahrer(double nu, double e, double& E0, double& M) {
     } else if (e <= 1.0001) {
         // Open conics: an approaching branch may come as nu in (pi, 2*pi);
         // it is the same point as nu - 2*pi, before the periapsis.
-        if (nu > kPi) nu -= 2.0 * kPi;
+        if (nu > konst::Pi) nu -= 2.0 * konst::Pi;
         if (std::fabs(nu) < 2.9321531184321079143) {
             E0 = std::tan(nu / 2.0);
             M = E0 + E0 * E0 * E0 / 3.0;
         }
     } else {
-        if (nu > kPi) nu -= 2.0 * kPi;
-        if (std::fabs(nu) + 1e-5 < kPi - std::acos(1.0 / e)) {
+        if (nu > konst::Pi) nu -= 2.0 * konst::Pi;
+        if (std::fabs(nu) + 1e-5 < konst::Pi - std::acos(1.0 / e)) {
             const double sinhE = std::sqrt(e * e - 1.0) * std::sin(nu) / (1.0 + e * std::cos(nu));
             E0 = AreaSinusHyperbolicus(sinhE);
             M = e * std::sinh(E0) - E0;
         }
     }
     if (e < 1.0) {
-        M = ReduziereWinkel(M, 2.0 * kPi);
-        if (M < 0.0) M += 2.0 * kPi;
-        E0 = ReduziereWinkel(E0, 2.0 * kPi);
+        M = ReduziereWinkel(M, 2.0 * konst::Pi);
+        if (M < 0.0) M += 2.0 * konst::Pi;
+        E0 = ReduziereWinkel(E0, 2.0 * konst::Pi);
     }
 }

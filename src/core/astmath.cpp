@@ -28,7 +28,7 @@ void melde(const std::string& zeile) {
     }
 }
 
-double frac(double x) { return x - std::trunc(x); }
+using astmath::frac;
 
 }  // namespace
 

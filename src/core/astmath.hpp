@@ -12,6 +12,7 @@
 // passing a bad argument cannot flood the console.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +29,8 @@ inline constexpr double HalbPi = 1.5707963267948966;
 inline constexpr double DreiHalbePi = 4.71238898038469;
 inline constexpr double GradProRad = 57.29577951308232;
 inline constexpr double RadProGrad = 0.017453292519943295769;
+// Fractional part with the sign of x (x - trunc(x)).
+inline double frac(double x) { return x - std::trunc(x); }
 // Marks an angle that is undefined (VektorWinkel of a zero vector).
 inline constexpr double UndefinierterWinkel = 999999.1;
 

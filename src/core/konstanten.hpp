@@ -1,4 +1,6 @@
 #pragma once
+
+#include <limits>
 // Physical constants most computations use. Routines that use their own,
 // older or rounded values (the central-body classes with 1.9891e30 kg for the
 // Sun and 5.976e24 kg for the Earth, the planet table, vehicle-file defaults,
@@ -7,6 +9,8 @@
 namespace konst {
 
 inline constexpr double Pi = 3.14159265358979323846;
+// Marks a value that could not be computed.
+inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Gravitational constant, m^3/(kg s^2).
 inline constexpr double G = 6.67408e-11;

@@ -1,19 +1,15 @@
 #include "core/planetenpositionen.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "core/ast2body.hpp"
+#include "core/astmath.hpp"
 #include "core/konstanten.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kGradZuRad = 0.017453292519943295;
 
 // Value at J2000.0 and change per Julian century of each element.
 struct Zeile {
@@ -46,7 +42,7 @@ double setze(const Zeile& z, TOrbitalelements& el, double T) {
     return z.L + z.dL * T;
 }
 
-double frac(double x) { return x - std::trunc(x); }
+using astmath::frac;
 
 }  // namespace
 
@@ -58,7 +54,7 @@ double JupiterBahnelemente(TOrbitalelements& el, double T) { return setze(kJupit
 
 double KeplerNewton(double e, double M, int stellen) {
     const double toleranz = std::pow(10.0, -static_cast<double>(stellen));
-    double E = e < 0.8 ? M : kPi;
+    double E = e < 0.8 ? M : konst::Pi;
     double F = E - e * std::sin(M) - M;
     int schritte = 0;
     while (std::fabs(F) > toleranz && schritte < 30) {
@@ -87,7 +83,7 @@ void PlanetBahnelemente(int planet, TOrbitalelements& el, double datum) {
         case 5: L = JupiterBahnelemente(el, T); break;
         default: {
             el = TOrbitalelements{};
-            const double n = kNaN;
+            const double n = konst::NaN;
             el.Exzentrizitaet = el.Halbachse = el.Inklpi = el.omegapi = el.ArgPi = n;
             el.TrueAnomalyPi = el.MeananomalyPi = el.EccentricAnomaly = el.KleineHalbachse = n;
             el.Periode = el.apo = el.Peri = el.LonPer = n;
@@ -95,18 +91,18 @@ void PlanetBahnelemente(int planet, TOrbitalelements& el, double datum) {
         }
     }
     const double lonper_grad = el.LonPer;
-    el.Inklpi *= kGradZuRad;
-    el.omegapi *= kGradZuRad;
-    el.LonPer *= kGradZuRad;
+    el.Inklpi *= astmath::RadProGrad;
+    el.omegapi *= astmath::RadProGrad;
+    el.LonPer *= astmath::RadProGrad;
 
     const double e = el.Exzentrizitaet;
     const double a = el.Halbachse;
-    el.MeananomalyPi = frac((L - lonper_grad) / 360.0) * 2.0 * kPi;
+    el.MeananomalyPi = frac((L - lonper_grad) / 360.0) * 2.0 * konst::Pi;
     el.ArgPi = el.LonPer - el.omegapi;
     el.KleineHalbachse = (1.0 - e * e) * a;
     el.apo = a * (1.0 + e);
     el.Peri = a * (1.0 - e);
-    el.Periode = 2.0 * kPi * a / Tsonne::KreisbahnGeschw(konst::Sonnenmasse, a);
+    el.Periode = 2.0 * konst::Pi * a / Tsonne::KreisbahnGeschw(konst::Sonnenmasse, a);
 
     const double E = KeplerNewton(e, el.MeananomalyPi, 15);
     el.TrueAnomalyPi = WahreAnomalieAusExzentrischer(E, e);
@@ -117,5 +113,5 @@ void PlanetPosition(int planet, Himmelskoerper& k, double datum) {
     PlanetBahnelemente(planet, el, datum);
 
     HimmelskoerperAusBahnelementen(el, k, konst::Sonnenmasse);
-    k.Masse = (planet >= 1 && planet <= 5) ? Planetentabelle[planet].Masse : kNaN;
+    k.Masse = (planet >= 1 && planet <= 5) ? Planetentabelle[planet].Masse : konst::NaN;
 }

@@ -1,13 +1,11 @@
 #include "core/sincos_hoehe.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "core/ganzzahl.hpp"
+#include "core/konstanten.hpp"
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct Atmosphaerenmodell {
     double skalenhoehe;  // m
@@ -26,7 +24,7 @@ constexpr Atmosphaerenmodell kModelle[] = {
 
 double druck_formel(TAthmosphere modell, double hoehe) {
     if (modell >= AnonAthmosphere) return 0.0;
-    if (std::isnan(hoehe)) return kNaN;
+    if (std::isnan(hoehe)) return konst::NaN;
     const auto& m = kModelle[modell];
     if (hoehe < 0.0) return m.bodendruck;
     return m.bodendruck * std::exp(-hoehe / m.skalenhoehe);
@@ -69,7 +67,7 @@ double reduziere(double grad) {
 }
 
 double erd_tabelle(const std::array<double, HoehenTabellenLaenge>& tab, double hoehe) {
-    if (std::isnan(hoehe)) return kNaN;
+    if (std::isnan(hoehe)) return konst::NaN;
     if (hoehe < 0.0) return tab[0];
     if (hoehe > 100000.0) return 0.0;
     return tab[static_cast<std::size_t>(table_index(hoehe, HoehenTabellenLaenge))];
@@ -92,16 +90,16 @@ double SinGrad(double grad) {
     const auto& tab = tabellen().sinus;
     if (a < 0.0) {
         const int i = table_index(-a * 100.0, SinCosTabellenLaenge);
-        return i < 0 ? kNaN : -tab[static_cast<std::size_t>(i)];
+        return i < 0 ? konst::NaN : -tab[static_cast<std::size_t>(i)];
     }
     const int i = table_index(a * 100.0, SinCosTabellenLaenge);
-    return i < 0 ? kNaN : tab[static_cast<std::size_t>(i)];
+    return i < 0 ? konst::NaN : tab[static_cast<std::size_t>(i)];
 }
 
 double CosGrad(double grad) {
     const double a = reduziere(grad);
     const int i = table_index(std::fabs(a) * 100.0, SinCosTabellenLaenge);
-    return i < 0 ? kNaN : tabellen().cosinus[static_cast<std::size_t>(i)];
+    return i < 0 ? konst::NaN : tabellen().cosinus[static_cast<std::size_t>(i)];
 }
 
 double LuftdruckFormel(double hoehe) {

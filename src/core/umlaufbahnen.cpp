@@ -7,20 +7,18 @@
 #include <utility>
 
 #include "core/astmath.hpp"
+#include "core/konstanten.hpp"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kZweiPi = 6.283185307179586;
-constexpr double kGradZuRad = kPi / 180.0;
 // Tolerance for a cosine argument that rounding pushed just past +-1.
 constexpr double kCosRand = 1e-9;
 // Upper bound of the hyperbola search; a converging search needs about a
 // hundred steps.
 constexpr int kMaxSuchschritte = 2000;
 
-double frac(double x) { return x - std::trunc(x); }
+using astmath::frac;
 
 // Whole-number text of a non-negative value (already truncated).
 std::string ganzzahl_text(double x) {
@@ -31,9 +29,9 @@ std::string ganzzahl_text(double x) {
 
 // Arccosine for an argument within rounding of [-1, 1]; NaN beyond.
 double arccos_geklemmt(double x) {
-    if (std::isnan(x) || std::fabs(x) > 1.0 + kCosRand) return kNaN;
+    if (std::isnan(x) || std::fabs(x) > 1.0 + kCosRand) return konst::NaN;
     if (x >= 1.0) return 0.0;
-    if (x <= -1.0) return kPi;
+    if (x <= -1.0) return konst::Pi;
     return std::acos(x);
 }
 
@@ -57,7 +55,7 @@ void Tsonne::bahn_aktualisieren() {
     const double e = Exzent();
     Bahn.Exzentrizitaet = e;
     const double t = 1.0 - e * e;
-    Bahn.KleineHalbachse = t < 0.0 ? kNaN : t * Myhalbachse;
+    Bahn.KleineHalbachse = t < 0.0 ? konst::NaN : t * Myhalbachse;
 }
 
 void Tsonne::Setperigaeum(double km) {
@@ -77,7 +75,7 @@ double Tsonne::Exzent() const { return (Apo() - Peri()) / (Apo() + Peri()); }
 double Tsonne::KleineHalbachseMeter() const {
     const double e = Exzent();
     const double t = 1.0 - e * e;
-    return t <= 0.0 ? kNaN : t * Myhalbachse;
+    return t <= 0.0 ? konst::NaN : t * Myhalbachse;
 }
 
 // ---------------------------------------------------------------------------
@@ -85,7 +83,7 @@ double Tsonne::KleineHalbachseMeter() const {
 
 double Tsonne::KreisbahnGeschw(double Masse, double Abstand) {
     const double q = G * Masse / Abstand;
-    return q < 0.0 ? kNaN : std::sqrt(q);
+    return q < 0.0 ? konst::NaN : std::sqrt(q);
 }
 
 double Tsonne::Getc3(double Masse, double Abstand, double Geschwindigkeit) {
@@ -101,16 +99,16 @@ double Tsonne::GetGeschwindigkeitFromc3(double Masse, double Abstand, double c3)
 double Tsonne::Ellipsengeschwindigkeit(double Masse, double Peri, double Apo, double Abstand) {
     const double a = (Apo + Peri) / 2.0;
     const double q = G * Masse * (2.0 / Abstand - 1.0 / a);
-    return q < 0.0 ? kNaN : std::sqrt(q);
+    return q < 0.0 ? konst::NaN : std::sqrt(q);
 }
 
 double Tsonne::TrueAnomalyFromAbstand(double Abstand, double Halbachse, double Exzentrizitaet) {
     const double a = Halbachse;
     const double e = Exzentrizitaet;
     const double x = (a - a * e * e - Abstand) / (e * Abstand);
-    if (std::isnan(x)) return kNaN;
+    if (std::isnan(x)) return konst::NaN;
     // Exactly at (or rounding just past) the periapsis or the apoapsis.
-    if (std::fabs(x) >= 1.0 && std::fabs(x) <= 1.0 + kCosRand) return x > 0.0 ? 0.0 : kPi;
+    if (std::fabs(x) >= 1.0 && std::fabs(x) <= 1.0 + kCosRand) return x > 0.0 ? 0.0 : konst::Pi;
     if (std::fabs(x) < 1.0) return std::fabs(std::acos(x));
     // Outside the orbit: the fractional part keeps the argument in (-1, 1),
     // so callers still get a defined angle.
@@ -160,8 +158,8 @@ double Tsonne::FlugzeitHyperbel(double Peri, double Apo, double Abstand, double 
         }
     }
     if (!gefunden || std::isnan(Abstand)) {
-        Bahn.MeananomalyPi = kNaN;
-        return kNaN;
+        Bahn.MeananomalyPi = konst::NaN;
+        return konst::NaN;
     }
     // The walk failed at its very first point, the periapsis itself: the
     // distance lies within the search's 1000 m of the periapsis or inside
@@ -440,17 +438,17 @@ void Tsonne::Setexzentrizitaet(double Abstand, double Extzent) {
 
 double Tsonne::Kreisbahngeschwindigkeit(double Abstand) const {
     const double q = G * Mymasse / zentrumsabstand(Abstand);
-    return q < 0.0 ? kNaN : std::sqrt(q);
+    return q < 0.0 ? konst::NaN : std::sqrt(q);
 }
 
 double Tsonne::Ellipsengeschwindigkeit(double Abstand) const {
     const double q = (2.0 / zentrumsabstand(Abstand) - 1.0 / Myhalbachse) * G * Mymasse;
-    return q < 0.0 ? kNaN : std::sqrt(q);
+    return q < 0.0 ? konst::NaN : std::sqrt(q);
 }
 
 double Tsonne::Ellipsengeschwindigkeit(double Peri, double Apo, double Abstand) const {
     const double q = (2.0 / Abstand - 2.0 / (Peri + Apo)) * G * Mymasse * 0.001;
-    return q < 0.0 ? kNaN : std::sqrt(q);
+    return q < 0.0 ? konst::NaN : std::sqrt(q);
 }
 
 double Tsonne::Kreisbahndifferenz(double Abstand) const {
@@ -462,7 +460,7 @@ double Tsonne::Perigeschwindigkeit() const { return Ellipsengeschwindigkeit(peri
 double Tsonne::Apogeschwindigkeit() const { return Ellipsengeschwindigkeit(apo_km()); }
 
 double Tsonne::Umlaufszeit() const {
-    if (!(Apo() > 0.0)) return kNaN;
+    if (!(Apo() > 0.0)) return konst::NaN;
     if (Withradius) {
         return kZweiPi * Myhalbachse / Kreisbahngeschwindigkeit((Myhalbachse - Myradius) / 1000.0);
     }
@@ -480,28 +478,28 @@ double Tsonne::Segmentzeit(double Abstand) {
 
 double Tsonne::SegmentzeitGeprueft(double Abstand) {
     const double r = zentrumsabstand(Abstand);
-    if (std::isnan(r)) return kNaN;
+    if (std::isnan(r)) return konst::NaN;
     const double unten = std::min(Myperi, Myapo > 0.0 ? Myapo : Myperi);
     const double oben = Myapo > 0.0 ? std::max(Myperi, Myapo) : std::numeric_limits<double>::infinity();
     // Rounding of the apsides (a(1 - e), a(1 + e)) may put an apsis a few
     // ulps beside a distance that means it.
     const double toleranz = 1e-9 * std::max(std::fabs(unten), std::fabs(r));
-    if (r < unten - toleranz || r > oben + toleranz) return kNaN;
+    if (r < unten - toleranz || r > oben + toleranz) return konst::NaN;
     return Segmentzeit(Abstand);
 }
 
 double Tsonne::Segment(double Abstand) const {
     const double r = zentrumsabstand(Abstand);
     double E = arccos_geklemmt((Myperi + Myapo - 2.0 * r) / (Myapo - Myperi));
-    if (std::isnan(E)) E = kPi / 2.0;  // circular orbit or a distance outside the orbit
+    if (std::isnan(E)) E = konst::Pi / 2.0;  // circular orbit or a distance outside the orbit
     const double e = Exzent();
-    return (E - e * std::sin(E)) / kPi;
+    return (E - e * std::sin(E)) / konst::Pi;
 }
 
 double Tsonne::Winkelstart(double Abstand) {
     if (!(Myapo > 0.0)) {
         FlugzeitHyperbel(Myperi, Myapo, 1000.0 * Abstand, Mymasse, Bahn);
-        return Bahn.MeananomalyPi * 180.0 / kPi;
+        return Bahn.MeananomalyPi * 180.0 / konst::Pi;
     }
     return Segmentzeit(Abstand) * 360.0 / Umlaufszeit();
 }
@@ -526,7 +524,7 @@ double Tsonne::Berechnetes_Perigaeum(double V) const {
 }
 
 double Tsonne::Inklinationsaenderung(double V, double Inklination) const {
-    return 2.0 * V * std::sin(std::fabs(Inklination) / 2.0 * kGradZuRad);
+    return 2.0 * V * std::sin(std::fabs(Inklination) / 2.0 * astmath::RadProGrad);
 }
 
 double Tsonne::Inklinationssumme(double Vakt, double Vend, double Inklination) const {
@@ -535,9 +533,9 @@ double Tsonne::Inklinationssumme(double Vakt, double Vend, double Inklination) c
     // cancellation of the first form, so that without a turn the result is
     // exactly |v2 - v1| and never a rounded-below-zero radicand.
     const double d = Vakt - Vend;
-    const double h = std::sin(Inklination * kGradZuRad / 2.0);
+    const double h = std::sin(Inklination * astmath::RadProGrad / 2.0);
     const double q = d * d + 4.0 * Vakt * Vend * h * h;
-    return q < 0.0 ? kNaN : std::sqrt(q);
+    return q < 0.0 ? konst::NaN : std::sqrt(q);
 }
 
 double Tsonne::Inklinationsdifferenz(double vstart, double vende, double Inklination) const {

@@ -552,10 +552,6 @@ TEST(Farbwert, BlauGruenRotWirdRgb)
     EXPECT_EQ(grafik_farbe_rgb(0x01010100), 0x000101u);  // carried bit above 24 bits dropped
 }
 
-}  // namespace
-
-namespace {
-
 // Width proportional to the font height: half the height per character.
 GrafikTextmass halbe_hoehe(const std::string& t, const GrafikSchrift& s)
 {
@@ -637,10 +633,6 @@ TEST_F(XYGrafikTest, FlacheGrafikBeschriftetNurJedeNteEbene)
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The text commands of the current picture whose text starts with `anfang`.
 std::vector<GrafikBefehl> texte_mit(const std::string& anfang)
 {
@@ -665,8 +657,6 @@ void legende_ganz_im_bild(int anzahl)
         EXPECT_LE(b.y1 + 20, g.bild.hoehe) << g.bild.texte[b.text].text;
     }
 }
-
-}  // namespace
 
 // A curve that runs through the X-axis title's place (lower right of the
 // plot area) does not hide it: the title keeps its place and is drawn after
@@ -754,3 +744,5 @@ TEST_F(XYGrafikTest, NeuZeichnenMitMehrzeiligerLegendeUndNachgezeichnetenLinien)
                             [](const GrafikBefehl& b) { return b.art == GrafikBefehl::Art::Linie && b.farbe == 0xABCDEF; }),
               0);
 }
+
+}  // namespace

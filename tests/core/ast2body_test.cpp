@@ -1,3 +1,4 @@
+#include "common/sonderwerte.hpp"
 #include "core/ast2body.hpp"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kGrad = M_PI / 180.0;
 
 Vektor4 vek(double x, double y, double z) {

@@ -1,3 +1,4 @@
+#include "common/sonderwerte.hpp"
 #include "core/astmath.hpp"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Collects the diagnostic lines for one test.
 class AstMath : public ::testing::Test {

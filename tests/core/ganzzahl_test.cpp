@@ -1,3 +1,4 @@
+#include "common/sonderwerte.hpp"
 #include "core/ganzzahl.hpp"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(Ganzzahl, TruncAndRoundOfOrdinaryValues) {
     EXPECT_EQ(Trunc(2.9), 2);

@@ -18,8 +18,6 @@ protected:
     void TearDown() override { SetUp(); }
 };
 
-}  // namespace
-
 TEST_F(KeepAliveTest, RuftHoechstensEinmalProIntervall) {
     SetzeKeepAliveIntervall(std::chrono::milliseconds(20));
     int aufrufe = 0;
@@ -128,3 +126,5 @@ TEST_F(KeepAliveTest, JetztRuftSofortAberNichtVerschachtelt) {
     EXPECT_EQ(aufrufe, 2);
     EXPECT_EQ(KeepAliveAufrufe(), 2);
 }
+
+}  // namespace

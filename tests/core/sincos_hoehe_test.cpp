@@ -1,3 +1,4 @@
+#include "common/sonderwerte.hpp"
 #include "core/sincos_hoehe.hpp"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class Atmosphaere : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "common/sonderwerte.hpp"
 #include "core/umlaufbahnen.hpp"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,8 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kG = 6.67408e-11;
-constexpr double kGrad = M_PI / 180.0;
+constexpr double kGradInRad = M_PI / 180.0;
 
 // Earth as the planet table gives it, through TPlanet.
 constexpr double kErdmasse = 5.9722e24;
@@ -399,7 +398,7 @@ struct LeoGeo {
     double v2 = std::sqrt(kMuTab / kGeo);
     // Both burns by the law of cosines, the plane turned by f*delta at the first.
     double kosten(double f, double delta) const {
-        const double d1 = f * delta * kGrad, d2 = (1 - f) * delta * kGrad;
+        const double d1 = f * delta * kGradInRad, d2 = (1 - f) * delta * kGradInRad;
         return std::sqrt(v1 * v1 + vtp * vtp - 2 * v1 * vtp * std::cos(d1)) +
                std::sqrt(vta * vta + v2 * v2 - 2 * vta * v2 * std::cos(d2));
     }
@@ -412,7 +411,7 @@ TEST(Hohmanntransfer, PlaneChangeAtTheSlowerBurn) {
     OutputRec aus;
     const double dv = erde.Hohmanntransfer(ein, aus);
     // The pure plane change at the slower of the two burn points (apoapsis).
-    EXPECT_NEAR(aus.vinkl, 2 * s.vta * std::sin(14.25 * kGrad), 1e-6);
+    EXPECT_NEAR(aus.vinkl, 2 * s.vta * std::sin(14.25 * kGradInRad), 1e-6);
     EXPECT_NEAR(dv, (s.vtp - s.v1) + (s.v2 - s.vta) + aus.vinkl, 1e-6);
     EXPECT_EQ(aus.Inklz, 28.5);
 }
@@ -524,7 +523,7 @@ TEST(EinBahnpunktaendern, OneBurnAtTheRightApsis) {
     // With 10 degrees of plane change in the same burn (law of cosines).
     ein.inkl1 = 10;
     const double dv10 = Tsonne::EinBahnpunktaendern(ein, aus, erde);
-    const double soll = std::sqrt(s.v1 * s.v1 + s.vtp * s.vtp - 2 * s.v1 * s.vtp * std::cos(10 * kGrad));
+    const double soll = std::sqrt(s.v1 * s.v1 + s.vtp * s.vtp - 2 * s.v1 * s.vtp * std::cos(10 * kGradInRad));
     EXPECT_NEAR(dv10, soll, 1e-6);
     EXPECT_NEAR(aus.vinkl, soll - aus.vdiff1, 1e-6);
 
@@ -585,7 +584,7 @@ TEST(Hohmanntransfer, BurnsCompareSpeedsAtTheirOwnPoint) {
     // slower burn of the cheaper order (GEO, 1597.0 m/s on the transfer).
     ein.inkl1 = 10;
     const double v_geo_transfer = vis_viva(geo, p1, geo);
-    EXPECT_NEAR(erde.Hohmanntransfer(ein, aus), a_erst + 2 * v_geo_transfer * std::sin(5 * kGrad), 1e-6);
+    EXPECT_NEAR(erde.Hohmanntransfer(ein, aus), a_erst + 2 * v_geo_transfer * std::sin(5 * kGradInRad), 1e-6);
 }
 
 TEST(EinBahnpunktaendern, BurnAtTheSharedApsisWhenTheOrderFlips) {
@@ -609,7 +608,7 @@ TEST(EinBahnpunktaendern, BurnAtTheSharedApsisWhenTheOrderFlips) {
     ein.inkl1 = 20;
     const double v1 = vis_viva(a, p, a), v2 = vis_viva(a, a, n);
     EXPECT_NEAR(Tsonne::EinBahnpunktaendern(ein, aus, erde),
-                std::sqrt(v1 * v1 + v2 * v2 - 2 * v1 * v2 * std::cos(20 * kGrad)), 1e-6);
+                std::sqrt(v1 * v1 + v2 * v2 - 2 * v1 * v2 * std::cos(20 * kGradInRad)), 1e-6);
 
     // The other way: the new point below the kept periapsis. Start
     // 1000 x 3000 km, new 500 x 1000 km: shared point 1000 km, the start's

@@ -24,7 +24,7 @@
 
 namespace {
 
-void ereignisse()
+void ereignisse_abarbeiten()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
@@ -127,11 +127,11 @@ TEST(Spaltenbreiten, FitEqualsMeasuringEveryCellInEveryFont)
     for (const QFont& f : {normal, serif, kursiv, antiqua, schmal, fest}) {
         SCOPED_TRACE(f.toString().toStdString());
         v.setFont(f);
-        ereignisse();
+        ereignisse_abarbeiten();
         const std::vector<int> erwartet = alle_gemessen(t, v.font());
         erg::AdjustTableWidth(t);
         EXPECT_EQ(breiten(t), erwartet);
-        ereignisse();
+        ereignisse_abarbeiten();
         for (int c = 0; c < t.ColCount(); ++c)
             EXPECT_EQ(v.columnWidth(c), t.ColWidth(c)) << "column " << c;
 
@@ -214,7 +214,7 @@ Bild frisch(const erg::TErgebnisTabelle& t)
     erg::ErgebnisAnsicht v(kopie);
     v.resize(700, 300);
     v.show();
-    ereignisse();
+    ereignisse_abarbeiten();
     return bild(v);
 }
 
@@ -227,7 +227,7 @@ TEST(Spaltenbreiten, ViewRefreshedRowByRowShowsWhatAFreshViewShows)
     v.resize(700, 300);
     v.show();
     erg::SetGridHeader(t, {"n", "Wert", "Text"});
-    ereignisse();
+    ereignisse_abarbeiten();
     const std::vector<std::string> texte = {"kurz", "zwei<br>Zeilen", "drei\nZeilen\nhier", "x<sup>2</sup>"};
     for (int i = 0; i < 24; ++i) {
         if (i % 7 == 3)
@@ -235,9 +235,9 @@ TEST(Spaltenbreiten, ViewRefreshedRowByRowShowsWhatAFreshViewShows)
         else
             erg::AddGridRowStrings(t, {std::to_string(i), std::to_string(24 - i), texte[static_cast<size_t>(i) % 4]});
         if (i % 5 == 0)
-            ereignisse();
+            ereignisse_abarbeiten();
     }
-    ereignisse();
+    ereignisse_abarbeiten();
     EXPECT_EQ(bild(v), frisch(t));
 
     struct Schritt {
@@ -264,7 +264,7 @@ TEST(Spaltenbreiten, ViewRefreshedRowByRowShowsWhatAFreshViewShows)
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.name);
         s.tun();
-        ereignisse();
+        ereignisse_abarbeiten();
         EXPECT_EQ(bild(v), frisch(t));
         // The fit after the change, and once more before the view took it.
         erg::AdjustTableWidth(t);
@@ -272,7 +272,7 @@ TEST(Spaltenbreiten, ViewRefreshedRowByRowShowsWhatAFreshViewShows)
         s.tun();
         erg::AdjustTableWidth(t);
         EXPECT_EQ(breiten(t), alle_gemessen(t, v.font()));
-        ereignisse();
+        ereignisse_abarbeiten();
     }
 }
 

@@ -28,8 +28,6 @@ const std::string kGesund = "[Tanks]\r\nSektionVorhanden=1\r\nDruck=2,5\r\n\r\n[
 const std::string kAlt = "[Tanks]\r\nSektionVorhanden=1\r\nDruck=1,5\r\n\r\n[Check]\r\nWroteSuccesful=1\r\n";
 const std::string kAbgeschnitten = "[Tanks]\r\nSektionVorhanden=1\r\nDru";
 
-}  // namespace
-
 TEST_F(SettingsStore, NamesAndPaths)
 {
     EXPECT_EQ(pfad, EinstellungsOrdner() + ProgrammName() + ".ini");
@@ -202,3 +200,5 @@ TEST_F(SettingsStore, PositionSaveAndDefaults)
     fs::create_directory(testenv::home() + "/p.ini");
     EXPECT_FALSE(PositionSpeichern(testenv::home() + "/p.ini", "A", {}).ok);
 }
+
+}  // namespace

@@ -164,8 +164,6 @@ protected:
     std::string pfad;
 };
 
-}  // namespace
-
 TEST_F(SettingsStoreUi, EveryControlKindRoundTrips)
 {
     {
@@ -463,5 +461,7 @@ TEST(SetDefaultFontUi, WindowsTakeTheApplicationFont)
     EXPECT_EQ(w.font().pointSize(), 14);
     QApplication::setFont(alt);
 }
+
+}  // namespace
 
 #include "settings_store_uitest.moc"

@@ -16,7 +16,6 @@ namespace {
 using flug::ErdGM;
 using flug::ErdRadius;
 
-constexpr double dt = flug::Zeitschritt;
 constexpr double kMaxZeit = 3000.0;        // s
 constexpr double kMaxVx = 7802.0;          // m/s
 constexpr int kPunktabstand = 100;         // steps between stored points
@@ -49,17 +48,17 @@ void BallistischerAufstiegRechnen(const BallistikParameter& p, TMesswerte* kurve
         kurve->clear();
     // At most one point per 100 steps of at most 3000 s: reserved once, so
     // the steps allocate nothing.
-    const std::size_t max_punkte = static_cast<std::size_t>(kMaxZeit / dt) / kPunktabstand + 2;
+    const std::size_t max_punkte = static_cast<std::size_t>(kMaxZeit / flug::Zeitschritt) / kPunktabstand + 2;
     punkte.reserve(max_punkte);
     if (kurve)
         kurve->reserve(max_punkte);
 
     const double mb = p.AnfangsMasse - p.BodenSchub * p.BrennDauer / p.AusstroemBoden;
-    const double dm_nominal = (p.AnfangsMasse - mb) / p.BrennDauer * dt;
+    const double dm_nominal = (p.AnfangsMasse - mb) / p.BrennDauer * flug::Zeitschritt;
     double m = p.AnfangsMasse;
     const double flaeche = M_PI * (p.RumpfDurchmesser / 2) * (p.RumpfDurchmesser / 2);
     const double schub_vak = p.AusstroemVakuum / p.AusstroemBoden * p.BodenSchub;
-    const double dtheta = (p.AnfangsWinkel - p.SchlussWinkel) / p.BrennDauer * dt;
+    const double dtheta = (p.AnfangsWinkel - p.SchlussWinkel) / p.BrennDauer * flug::Zeitschritt;
     double theta = p.AnfangsWinkel;
     double x = 0, y = ErdRadius, r = ErdRadius, h = 0;
     double vx = 0, vy = 0, v = 0;
@@ -102,39 +101,39 @@ void BallistischerAufstiegRechnen(const BallistikParameter& p, TMesswerte* kurve
         const double widerstand =
             std::fabs(flug::LuftwiderstandWurf(brennt ? kCwBrennend : kCwFreiflug, flaeche, dichte, v, m_mittel));
         if (aT == 0 && widerstand < 0.5)
-            e.Freiflugzeit += dt;
+            e.Freiflugzeit += flug::Zeitschritt;
         e.MaxNettoBeschleunigung = std::max(e.MaxNettoBeschleunigung, aT - widerstand);
         if (v < widerstand)
             break;
 
         // The drag is split by the pitch angle, not along the flight path.
         if (vy > 0)
-            vy -= s * widerstand * dt;
+            vy -= s * widerstand * flug::Zeitschritt;
         else
-            vy += s * widerstand * dt;
-        vx -= c * widerstand * dt;
+            vy += s * widerstand * flug::Zeitschritt;
+        vx -= c * widerstand * flug::Zeitschritt;
         if (vx < 0)
             vx = 0;
 
-        vx += (c * aT - g.gx) * dt;
-        vy += (s * aT - g.gy) * dt;
+        vx += (c * aT - g.gx) * flug::Zeitschritt;
+        vy += (s * aT - g.gy) * flug::Zeitschritt;
         v = std::sqrt(vx * vx + vy * vy);
-        x += vx * dt;
-        y += vy * dt;
+        x += vx * flug::Zeitschritt;
+        y += vy * flug::Zeitschritt;
         r = std::sqrt(x * x + y * y);
         h = r - ErdRadius;
         theta = std::max(p.SchlussWinkel, theta - dtheta);
 
         if (aT > 0) {
             m -= dm;
-            e.IdealGeschwindigkeit += aT * dt;
+            e.IdealGeschwindigkeit += aT * flug::Zeitschritt;
             e.BrennschlussHoehe = h;
             e.BrennschlussWeite = x;
             e.MaxHorizontalgeschwindigkeit = std::max(e.MaxHorizontalgeschwindigkeit, vx);
             e.BrennschlussVertikalgeschwindigkeit = vy;
             e.BrennschlussGeschwindigkeit = v;
-            e.Luftwiderstandsverlust += widerstand * dt;
-            e.Gravitationsverlust += g.g * dt;
+            e.Luftwiderstandsverlust += widerstand * flug::Zeitschritt;
+            e.Gravitationsverlust += g.g * flug::Zeitschritt;
             e.Brennschlusszeit = t;
         }
 
@@ -170,7 +169,7 @@ void BallistischerAufstiegRechnen(const BallistikParameter& p, TMesswerte* kurve
         }
 
         e.Gipfelhoehe = std::max(e.Gipfelhoehe, h);
-        t += dt;
+        t += flug::Zeitschritt;
         // A NaN height (no usable number left) ends the flight as well.
         if (!(h > 0) || vx > kMaxVx || t > kMaxZeit)
             break;

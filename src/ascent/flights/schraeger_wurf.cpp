@@ -9,7 +9,6 @@ namespace {
 
 using flug::ErdGM;
 using flug::ErdRadius;
-constexpr double dt = flug::Zeitschritt;
 // Above this height there is no air: a rising shell with the escape energy
 // never comes back.
 constexpr double kLuftgrenze = 100000.0;
@@ -61,14 +60,14 @@ void SchraegerWurfBahn(const WurfEingabe& e, TMesswerte& punkte, WurfErgebnis& r
         if (vx <= 0)
             vx = 0;
         else
-            vx += (-c * b - g.gx) * dt;
-        vy += ay * dt;
+            vx += (-c * b - g.gx) * flug::Zeitschritt;
+        vy += ay * flug::Zeitschritt;
         v = std::sqrt(vx * vx + vy * vy);
-        y += vy * dt;
+        y += vy * flug::Zeitschritt;
         h = y - ErdRadius;
-        x += vx * dt;
+        x += vx * flug::Zeitschritt;
         r.Gipfelhoehe = std::max(r.Gipfelhoehe, h);
-        t += dt;
+        t += flug::Zeitschritt;
         if (h > 0 && e.Diagrammart >= 0) {
             const double px = (e.Diagrammart % 2 == 1) ? t : x / 1000;
             double py = h / 1000;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/eingabepruefung.hpp"
+#include "core/konstanten.hpp"
 #include "core/pruefung.hpp"
 #include "core/sincos_hoehe.hpp"
 
@@ -16,8 +17,6 @@ const std::array<LandeKoerper, 4> LandeKoerperTabelle = {{
 
 namespace {
 
-constexpr double dt = flug::Zeitschritt;
-constexpr double kG = 6.67408e-11;
 constexpr double kMaxStarthoehe = 1000000.0;  // m
 // Below this drag deceleration a rising craft is taken to be above the air.
 constexpr double kKeineLuft = 1e-6;  // m/s^2
@@ -47,7 +46,7 @@ Werte werte(const LandungAtmosphaereEingabe& e, Landemodus modus)
     w.FlaecheCW = e.cwValue * 0.5 * flaeche;
     w.cw = e.cwValue;
     const LandeKoerper& k = LandeKoerperTabelle[static_cast<std::size_t>(e.Koerper)];
-    w.GM = k.Masse * kG;
+    w.GM = k.Masse * konst::G;
     w.Radius = k.Radius;
     w.Schub = e.SchubKn * 1000;
     w.Leermasse = e.MasseEdit;
@@ -118,9 +117,9 @@ LandeabstiegErgebnis abstieg(const Werte& w, Landemodus modus, Hoehenpunkte& p)
             r.DMaxHoehe = h;
             r.DMaxV = v;
         }
-        r.Dauer += dt;
-        v += (g - bremsung(d, m, v)) * dt;
-        h -= v * dt;
+        r.Dauer += flug::Zeitschritt;
+        v += (g - bremsung(d, m, v)) * flug::Zeitschritt;
+        h -= v * flug::Zeitschritt;
         if (h < schwelle && p.Hoehe.size() < p.Hoehe.capacity()) {
             p.Hoehe.push_back(h);
             p.Geschwindigkeit.push_back(v);
@@ -167,19 +166,19 @@ Angetrieben angetrieben(const Werte& w, const Hoehenpunkte& p, double zuendhoehe
     double h = zuendhoehe;
     a.m = w.Leermasse + w.Treibstoff;
     a.v = geschwindigkeit_bei(p, zuendhoehe);
-    const double dm = w.Schub / w.SpezImpuls * dt;
+    const double dm = w.Schub / w.SpezImpuls * flug::Zeitschritt;
     for (long long n = 1;; ++n) {
         const double dichte = LuftdichteBeiHoehe(h);
         const double g = schwere(w, h);
         const double d = w.FlaecheCW * dichte * a.v * a.v;
         if (a.m > w.Leermasse && a.v > 0) {
-            a.v += (g - d / a.m - w.Schub / a.m) * dt;
+            a.v += (g - d / a.m - w.Schub / a.m) * flug::Zeitschritt;
             a.m -= dm;
         } else {
-            a.v += (g - bremsung(d, a.m, a.v)) * dt;
+            a.v += (g - bremsung(d, a.m, a.v)) * flug::Zeitschritt;
         }
-        h -= a.v * dt;
-        a.t += dt;
+        h -= a.v * flug::Zeitschritt;
+        a.t += flug::Zeitschritt;
         if (h < 0)
             break;
         if (!weiter(w, h, a.v, d / a.m, a.t, n, a.Ende))
@@ -280,7 +279,7 @@ Eingabefehler LandungAtmosphaerePruefen(const LandungAtmosphaereEingabe& e, Land
         // The last powered step may take up to one step's propellant below
         // the dry mass; taking the whole dry mass in one step would leave no
         // mass (no number for the speed and the delta-v).
-        if (!(e.SchubKn * 1000 / e.ImpulsEdit * dt < e.MasseEdit))
+        if (!(e.SchubKn * 1000 / e.ImpulsEdit * flug::Zeitschritt < e.MasseEdit))
             return {"Der Schub ist zu groß: in einem Rechenschritt (1 ms) würde mehr als die Leermasse an "
                     "Treibstoff verbraucht!",
                     "SchubKn"};

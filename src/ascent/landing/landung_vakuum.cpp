@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double dt = flug::Zeitschritt;
 // This calculator's gravitational constant.
 constexpr double kG = 6.67e-11;
 
@@ -111,7 +110,7 @@ LandungAntrieb LandungVakuumAntrieb(const LandungVakuumEingabe& e)
         a.Brenndauer = e.Dauer;
         a.SpezImpuls = e.Dauer * e.Schub / treibstoff;
     }
-    a.dm = treibstoff / a.Brenndauer * dt;
+    a.dm = treibstoff / a.Brenndauer * flug::Zeitschritt;
     a.Schub = e.Schub;
     a.Endmasse = e.Endmasse;
     a.GM = kG * e.Koerpermasse;
@@ -122,10 +121,10 @@ LandungAntrieb LandungVakuumAntrieb(const LandungVakuumEingabe& e)
 void LandungAntriebsphase(const LandungAntrieb& a, LandungZustand& z)
 {
     for (long long k = 1;; ++k) {
-        z.v = z.v + schwere(a, z.h) * dt - (a.Schub / z.m) * dt;
+        z.v = z.v + schwere(a, z.h) * flug::Zeitschritt - (a.Schub / z.m) * flug::Zeitschritt;
         z.m -= a.dm;
-        z.t += dt;
-        z.h -= z.v * dt;
+        z.t += flug::Zeitschritt;
+        z.h -= z.v * flug::Zeitschritt;
         if (z.t > a.Brenndauer || z.v < 0 || z.h < 0 || z.m < a.Endmasse)
             return;
         if (!weiter(z, k))
@@ -136,9 +135,9 @@ void LandungAntriebsphase(const LandungAntrieb& a, LandungZustand& z)
 void LandungFreifall(const LandungAntrieb& a, LandungZustand& z)
 {
     for (long long k = 1; z.h >= 0; ++k) {
-        z.v += schwere(a, z.h) * dt;
-        z.t += dt;
-        z.h -= z.v * dt;
+        z.v += schwere(a, z.h) * flug::Zeitschritt;
+        z.t += flug::Zeitschritt;
+        z.h -= z.v * flug::Zeitschritt;
         if (!weiter(z, k))
             return;
     }

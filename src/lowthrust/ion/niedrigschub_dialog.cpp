@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kTitel = QStringLiteral("Gravitationsverluste bei Niedrigschubbahnen");
+const QString kNiedrigschubTitel = QStringLiteral("Gravitationsverluste bei Niedrigschubbahnen");
 
 // A label with an object name, so the window can rename or hide it.
 QLabel* benanntesLabel(QWidget* eltern, const char* name, const QString& text)
@@ -38,7 +38,7 @@ QLabel* benanntesLabel(QWidget* eltern, const char* name, const QString& text)
 }  // namespace
 
 TNiedrigschubForm::TNiedrigschubForm(QWidget* parent)
-    : TRechnerDialog(parent, QStringLiteral("NiedrigschubForm"), kTitel)
+    : TRechnerDialog(parent, QStringLiteral("NiedrigschubForm"), kNiedrigschubTitel)
 {
     const NiedrigschubEingabe s;
     StartPeri = Zahlfeld("StartPeri", s.StartPeri);

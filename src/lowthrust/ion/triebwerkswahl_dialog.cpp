@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kSektion = QStringLiteral("Ionentriebwerksauswahl");
+const QString kTriebwerkswahlSektion = QStringLiteral("Ionentriebwerksauswahl");
 const QString kDateiSektion = QStringLiteral("Triebwerksdaten");
 
 std::vector<QString> tabellennamen()
@@ -30,7 +30,7 @@ std::vector<QString> tabellennamen()
 TIonentriebwerksSelectForm::TIonentriebwerksSelectForm(QWidget* parent)
     : TRechnerDialog(parent, QStringLiteral("IonentriebwerksSelectForm"), QStringLiteral("Ionentriebwerksauswahl"))
 {
-    SetWerteSektion(kSektion);
+    SetWerteSektion(kTriebwerkswahlSektion);
     MittigUeberDemBesitzer();
     Liste = Auswahl(this, "Liste", tabellennamen(), -1);
     Schub = Zahlfeld("Schub", 0);
@@ -170,7 +170,7 @@ bool TIonentriebwerksSelectForm::OkButtonClick()
     if (!felder_lesen(f))
         return false;
     Ionentriebwerk = TriebwerkAusFeldern(f, name());
-    SaveFormValues(this, IniDateiPfadQt(), kSektion);
+    SaveFormValues(this, IniDateiPfadQt(), kTriebwerkswahlSektion);
     return true;
 }
 

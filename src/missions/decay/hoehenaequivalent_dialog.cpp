@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kWerteSektion = QStringLiteral("HöhenCalc");
+const QString kHoehenSektion = QStringLiteral("HöhenCalc");
 
 // Frees a table window's contents with the window: a child made after the
 // window's view, so it goes after the view that shows the contents.
@@ -86,13 +86,13 @@ THoehenAquidistanzForm::THoehenAquidistanzForm(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Anhaltenbut, &QPushButton::clicked, this, [] { SimulationAnhalten(); });
 
-    LoadFormValues(this, IniDateiPfadQt(), kWerteSektion);
+    LoadFormValues(this, IniDateiPfadQt(), kHoehenSektion);
 }
 
 void THoehenAquidistanzForm::done(int r)
 {
     if (!LaeuftGerade() && isVisible())
-        SaveFormValues(this, IniDateiPfadQt(), kWerteSektion);
+        SaveFormValues(this, IniDateiPfadQt(), kHoehenSektion);
     TRechnerDialog::done(r);
 }
 

@@ -21,13 +21,6 @@ const Mondtyp& mond(const MondumlaufEingabe& e) { return Mondtabelle[e.Mond]; }
 
 std::string name(const MondumlaufEingabe& e) { return std::string(mond(e).Bezeich); }
 
-std::string dauer(double s)
-{
-    std::string t;
-    SekundenAlsText(t, s);
-    return t;
-}
-
 // The moon object with the orbit of the input (centre distances).
 TPlanet mondobjekt(const MondumlaufEingabe& e)
 {
@@ -75,7 +68,7 @@ MondbahnWerte MondbahnBerechnenBerichten(const MondumlaufEingabe& e, erg::TErgeb
     erg::HervorhebenZelle(tab, 1);
     erg::AddGridRow(tab, {Format(" Geschwindigkeit Periapsis um %s ", {n}), w.vperi, "m/s"});
     erg::AddGridRow(tab, {Format(" Geschwindigkeit Apoapsis um %s ", {n}), w.vapo, "m/s"});
-    erg::AddGridRow(tab, {Format(" Umlaufszeit von %s ", {n}), dauer(w.Umlaufszeit)});
+    erg::AddGridRow(tab, {Format(" Umlaufszeit von %s ", {n}), SekundenAlsText(w.Umlaufszeit)});
     erg::AdjustTableWidth(tab);
     return w;
 }
@@ -92,7 +85,7 @@ MondbahnWerte MondbahnBerichten(const MondumlaufEingabe& e, double v, erg::TErge
     erg::HervorhebenZelle(tab, 1);
     erg::AddGridRow(tab, {"Geschwindigkeit in der Periapsis um" + n, w.vperi, "m/s"});
     erg::AddGridRow(tab, {"Geschwindigkeit in der Apoapsis  um" + n, w.vapo, "m/s"});
-    erg::AddGridRow(tab, {"Umlaufszeit", n, dauer(w.Umlaufszeit)});
+    erg::AddGridRow(tab, {"Umlaufszeit", n, SekundenAlsText(w.Umlaufszeit)});
     erg::AdjustTableWidth(tab);
     return w;
 }

@@ -21,13 +21,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::string dauer(double s)
-{
-    std::string t;
-    SekundenAlsText(t, s);
-    return t;
-}
-
 const Planettyp& zeile(int planet) { return Planetentabelle[planet]; }
 
 // The escape speed at the periapsis of a circular orbit at `abstand`.
@@ -172,7 +165,7 @@ void AnfangsbahnBerichten(double annaeherung, const PlanetenUmlaufWerte& w, erg:
     erg::AddGridRow(tab, {"c3", w.c3Max, "km²/s²"});
     erg::AddGridRow(tab, {"Abzubremsende Geschwindigkeit", w.Vbrems, "m/s"});
     erg::HervorhebenZelle(tab, 1);
-    erg::AddGridRow(tab, {"Umlaufszeit Anfangsbahn:", dauer(w.Umlaufsdauer)});
+    erg::AddGridRow(tab, {"Umlaufszeit Anfangsbahn:", SekundenAlsText(w.Umlaufsdauer)});
     erg::AdjustTableWidth(tab);
 }
 
@@ -197,9 +190,9 @@ double EndbahnBerichten(const PlanetenUmlaufEingabe& e, const PlanetenUmlaufWert
     const std::string transfer = a.zuerstApoaendern ? Format("%.1n km x %.1n km", {e.nah, e.EnddistApo})
                                                     : Format("%.1n km x %.1n km", {e.EnddistPeri, e.fern});
     erg::AddGridRow(tab, {"Transferbahn:", transfer});
-    erg::AddGridRow(tab, {"Umlaufszeit Transferbahn:", dauer(a.zeitt)});
-    erg::AddGridRow(tab, {"Umlaufszeit Endbahn:", dauer(a.zeit2)});
-    erg::AddGridRow(tab, {"Gesamtdauer Transfer:", dauer(a.Zeit1 + a.zeitt)});
+    erg::AddGridRow(tab, {"Umlaufszeit Transferbahn:", SekundenAlsText(a.zeitt)});
+    erg::AddGridRow(tab, {"Umlaufszeit Endbahn:", SekundenAlsText(a.zeit2)});
+    erg::AddGridRow(tab, {"Gesamtdauer Transfer:", SekundenAlsText(a.Zeit1 + a.zeitt)});
     erg::AddGridRow(tab, {"Geschwindigkeit Endbahn Periastris:", a.vrealp2, "m/s"});
     erg::AddGridRow(tab, {"Geschwindigkeit Endbahn Apoapsis:", a.vreala2, "m/s"});
     erg::AddGridRow(tab, {"Δv Übergang Transferbahn:", a.vdiff1, "m/s"});

@@ -4,6 +4,7 @@
 
 #include "charts/farbtabelle.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/astmath.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/konstanten.hpp"
@@ -11,16 +12,15 @@
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
+#include "missions/neo/neo_objekt.hpp"
 
 using erg::AddGridRow;
 using zahlen::Format;
 
 namespace {
 
-constexpr double grad = 180.0 / M_PI;
 constexpr double jahr = 365.0 * 86400.0;
 
-std::string mio_km(double m) { return Format("%.3g Mill. km", {m / 1e9}); }
 std::string dauer(double s) { return Tsonne::Sectostr(s, true); }
 
 void jahre_pruefen(double jahre)
@@ -190,8 +190,8 @@ NeoVorbeiflug NeoVorbeiflugBerechnen(const NeoObjekt& o, const NeoImpulsEingabe&
     AddGridRow(tab, {"Einflussphäre rechts", Format("%.0f km", {v.Rechts})});
     AddGridRow(tab, {"Geschwindigkeit:", Format("%.0f m/s", {lauf.MindistV})});
     AddGridRow(tab, {"Exzessgeschwindigkeit:", Format("%.0f m/s", {lauf.MindVFlucht})});
-    AddGridRow(tab, {"Perigäum", mio_km(lauf.Startbahn.Peri)});
-    AddGridRow(tab, {"Apogäum", mio_km(lauf.Startbahn.apo)});
+    AddGridRow(tab, {"Perigäum", MioKmText(lauf.Startbahn.Peri)});
+    AddGridRow(tab, {"Apogäum", MioKmText(lauf.Startbahn.apo)});
     AddGridRow(tab, {"Periode", dauer(lauf.Startbahn.Periode)});
 
     struct Seite {
@@ -219,8 +219,8 @@ NeoVorbeiflug NeoVorbeiflugBerechnen(const NeoObjekt& o, const NeoImpulsEingabe&
         AddGridRow(tab, {"Geschwindigkeit:", Format("%.0f m/s", {lauf.MindistV})});
         AddGridRow(tab, {"Exzessgeschwindigkeit:", Format("%.0f m/s", {lauf.MindVFlucht})});
         AddGridRow(tab, {"Distanz:", Format("%.0f km", {lauf.Mindist})});
-        AddGridRow(tab, {s.peri, mio_km(lauf.Endbahn.Peri)});
-        AddGridRow(tab, {s.apo, mio_km(lauf.Endbahn.apo)});
+        AddGridRow(tab, {s.peri, MioKmText(lauf.Endbahn.Peri)});
+        AddGridRow(tab, {s.apo, MioKmText(lauf.Endbahn.apo)});
         AddGridRow(tab, {s.periode, dauer(lauf.Endbahn.Periode)});
     }
     erg::AdjustTableWidth(tab);
@@ -358,7 +358,7 @@ std::string datum(std::chrono::sys_days heute, double sekunden)
 
 void bahnzeile(erg::TErgebnisTabelle& tab, const std::string& name, const TOrbitalelements& b)
 {
-    AddGridRow(tab, {name, b.Peri / 1000, b.apo / 1000, b.Inklpi * grad, dauer(b.Periode)});
+    AddGridRow(tab, {name, b.Peri / 1000, b.apo / 1000, b.Inklpi * astmath::GradProRad, dauer(b.Periode)});
 }
 
 }  // namespace
@@ -415,7 +415,7 @@ std::string NeoGenaueSimulation(Koerperarray koerper, const NeoImpulsEingabe& e,
     }
     bahnzeile(tab, "Ausgangsbahn", sim.Startbahn);
     for (const TOrbitalelements& b : Zwischenbahnenliste)
-        AddGridRow(tab, {jahre * b.Zeit / 10, b.Peri / 1000, b.apo / 1000, b.Inklpi * grad, dauer(b.Periode),
+        AddGridRow(tab, {jahre * b.Zeit / 10, b.Peri / 1000, b.apo / 1000, b.Inklpi * astmath::GradProRad, dauer(b.Periode),
                          b.ArgLat / 1000});
     bahnzeile(tab, "Endbahn", sim.Endbahn);
     AddGridRow(tab, {"Körperbahnen"});

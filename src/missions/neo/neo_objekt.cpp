@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/xygrafik.hpp"
+#include "core/astmath.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/ephemeris.hpp"
 #include "core/konstanten.hpp"
@@ -15,32 +16,26 @@
 using erg::AddGridRow;
 using zahlen::Format;
 
-namespace {
-
-constexpr double grad = 180.0 / M_PI;
-
-std::string mio_km(double m) { return Format("%.3g Mill. km", {m / 1e9}); }
-
-}  // namespace
+std::string MioKmText(double meter) { return Format("%.3g Mill. km", {meter / 1e9}); }
 
 void NeoLadetabelle(const Himmelskoerper& k, erg::TErgebnisTabelle& tab)
 {
     const TOrbitalelements bahn = NeoBahn(k);
     erg::SetGridHeader(tab, {"Parameter", "Wert"});
     AddGridRow(tab, {"Bezeichnung:", k.Name});
-    AddGridRow(tab, {"Position X", mio_km(k.Px)});
-    AddGridRow(tab, {"Position Y", mio_km(k.Py)});
-    AddGridRow(tab, {"Position Z", mio_km(k.Pz)});
+    AddGridRow(tab, {"Position X", MioKmText(k.Px)});
+    AddGridRow(tab, {"Position Y", MioKmText(k.Py)});
+    AddGridRow(tab, {"Position Z", MioKmText(k.Pz)});
     AddGridRow(tab, {"Geschwindigkeit X", Format("%.0f m/s", {k.vx})});
     AddGridRow(tab, {"Geschwindigkeit Y", Format("%.0f m/s", {k.vy})});
     AddGridRow(tab, {"Geschwindigkeit Z", Format("%.0f m/s", {k.vz})});
     AddGridRow(tab, {"Radius:", Format("%.0f m", {k.Radius})});
     AddGridRow(tab, {"Masse:", Format("%.0g kg", {k.Masse})});
-    AddGridRow(tab, {"Perigäum", mio_km(bahn.Peri)});
-    AddGridRow(tab, {"Apogäum", mio_km(bahn.apo)});
-    AddGridRow(tab, {"Inklination", Format("%.3g Grad", {bahn.Inklpi * grad})});
+    AddGridRow(tab, {"Perigäum", MioKmText(bahn.Peri)});
+    AddGridRow(tab, {"Apogäum", MioKmText(bahn.apo)});
+    AddGridRow(tab, {"Inklination", Format("%.3g Grad", {bahn.Inklpi * astmath::GradProRad})});
     AddGridRow(tab, {"Periode", Tsonne::Sectostr(bahn.Periode, true)});
-    AddGridRow(tab, {"Entfernung von der Sonne", mio_km(Laenge3D(k.Px, k.Py, k.Pz))});
+    AddGridRow(tab, {"Entfernung von der Sonne", MioKmText(Laenge3D(k.Px, k.Py, k.Pz))});
     erg::AdjustTableWidth(tab);
 }
 
@@ -111,10 +106,10 @@ void NeoBahnvergleich(erg::TErgebnisTabelle& tab, const TOrbitalelements& vorher
 {
     AddGridRow(tab, {"Perigäum", vorher.Peri / 1000, nachher.Peri / 1000, "km"});
     AddGridRow(tab, {"Apogäum", vorher.apo / 1000, nachher.apo / 1000, "km"});
-    AddGridRow(tab, {"Inklination", vorher.Inklpi * grad, nachher.Inklpi * grad, "Grad"});
+    AddGridRow(tab, {"Inklination", vorher.Inklpi * astmath::GradProRad, nachher.Inklpi * astmath::GradProRad, "Grad"});
     AddGridRow(tab, {"Differenz Perigäum", (vorher.Peri - nachher.Peri) / 1000, "km"});
     AddGridRow(tab, {"Differenz Apogäum", (vorher.apo - nachher.apo) / 1000, "km"});
-    AddGridRow(tab, {"Differenz Inklination", (vorher.Inklpi - nachher.Inklpi) * grad, "Grad"});
+    AddGridRow(tab, {"Differenz Inklination", (vorher.Inklpi - nachher.Inklpi) * astmath::GradProRad, "Grad"});
 }
 
 void NeoPositionsdifferenz(erg::TErgebnisTabelle& tab, const Himmelskoerper& vorher, const Himmelskoerper& nachher)

@@ -19,6 +19,10 @@
 // The message of every computing command while no object is loaded.
 inline constexpr const char* NeoNichtGeladen = "Erst eine CSV-Datei von New Horizons einladen!";
 
+// A distance in metres as the NEO tables show it: "x Mill. km", three
+// significant digits.
+std::string MioKmText(double meter);
+
 // The object of a window: loaded from `Dateiname`, or nothing yet.
 struct NeoObjekt {
     Himmelskoerper Koerper;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/astmath.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/keepalive.hpp"
@@ -17,7 +18,6 @@ using erg::AddGridRow;
 using zahlen::Format;
 
 // Degrees per radian.
-constexpr double kGrad = 180.0 / M_PI;
 // Largest number of distances "Zeit gegeben" tries.
 constexpr long kMaxSuchschritte = 1000000;
 
@@ -209,7 +209,7 @@ double AnnaeherungZeitGegeben(const AnnaeherungEingabe& e, double winkel, double
         for (std::int64_t i = 0; i <= n; ++i)
             f.Schritt();
         const double rT = f.r / 1000;
-        const double w = std::asin(d / std::sqrt(rT * rT + d * d)) * kGrad;
+        const double w = std::asin(d / std::sqrt(rT * rT + d * d)) * astmath::GradProRad;
         if (w > halb) {
             d -= schritt;
             schritt /= 10;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/astmath.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "core/umlaufbahnen.hpp"
@@ -10,7 +11,6 @@
 namespace {
 
 // Degrees per radian.
-constexpr double kGrad = 180.0 / M_PI;
 
 // Period (s) of the circular orbit at the height around the body.
 double umlaufszeit(const ErdbeobachtungEingabe& e, double hoehe)
@@ -60,12 +60,12 @@ std::optional<double> Bodenbogen(double x, double hoehe, double durchmesser)
     const double lambda = std::asin((a * std::cos(x) - f) * std::sin(x) / R);
     if (!std::isfinite(lambda))
         return std::nullopt;
-    return durchmesser * M_PI * (lambda * kGrad) / 360;
+    return durchmesser * M_PI * (lambda * astmath::GradProRad) / 360;
 }
 
 double Kontaktdauer(double elevation_grad, double hoehe, double radius, double T)
 {
-    const double eta = std::asin(radius * std::cos(elevation_grad / kGrad) / (radius + hoehe)) * kGrad;
+    const double eta = std::asin(radius * std::cos(elevation_grad / astmath::GradProRad) / (radius + hoehe)) * astmath::GradProRad;
     const double lambda = 90 - elevation_grad - eta;
     return lambda * 2 / 360 * T;
 }
@@ -108,7 +108,7 @@ void ErdbeobachtungBerechnen(const ErdbeobachtungEingabe& e, erg::TErgebnisTabel
 
     using erg::AddGridRow;
     erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});
-    AddGridRow(tab, {"Winkel", theta * kGrad, "Grad"});
+    AddGridRow(tab, {"Winkel", theta * astmath::GradProRad, "Grad"});
     AddGridRow(tab, {"Strecke", strecke, "km"});
     AddGridRow(tab, {"Strecke unkorrigiert", e.sensor / e.Brennweite * e.Hoehe, "km"});
     AddGridRow(tab, {"Auflösung Pixel Zentral 10%", s10 * 1e4 / e.Pixels, "Meter"});

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <utility>
 
+#include "core/astmath.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
 
 namespace {
 
-constexpr double kPi = M_PI;
 // Degrees per radian.
-constexpr double kGrad = 180.0 / kPi;
 // The searches for the contact ends refine their step by tenths until it is
 // below this (rad): about 1e-6 s on a low orbit.
 constexpr double kFeinsterSchritt = 1e-9;
@@ -60,9 +60,9 @@ struct Station {
 double kontaktende(const Station& s, double nu_h, double grenze, int richtung)
 {
     double nu = nu_h;
-    double schritt = kPi / 180;
+    double schritt = konst::Pi / 180;
     while (schritt >= kFeinsterSchritt) {
-        while (s.winkel(nu) <= grenze && std::fabs(nu) <= 2 * kPi)
+        while (s.winkel(nu) <= grenze && std::fabs(nu) <= 2 * konst::Pi)
             nu += richtung * schritt;
         nu -= richtung * schritt;
         schritt /= 10;
@@ -74,10 +74,10 @@ double kontaktende(const Station& s, double nu_h, double grenze, int richtung)
 // orbits (nu may lie anywhere in -2 pi ... 2 pi).
 double zeit_seit_peri(double nu, double e, double n)
 {
-    const double k = std::round(nu / (2 * kPi));
-    const double v = nu - 2 * kPi * k;
+    const double k = std::round(nu / (2 * konst::Pi));
+    const double v = nu - 2 * konst::Pi * k;
     const double E = 2 * std::atan(std::sqrt((1 - e) / (1 + e)) * std::tan(v / 2));
-    return (E - e * std::sin(E) + 2 * kPi * k) / n;
+    return (E - e * std::sin(E) + 2 * konst::Pi * k) / n;
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void Ueberflugdauer(const TOrbitalelements& bahn, Ueberflugdaten& d)
     s.uy = h.y / h.r;
     s.sx = s.ux * d.Radius;
     s.sy = s.uy * d.Radius;
-    const double grenze = d.Winkel / 2 / kGrad;
+    const double grenze = d.Winkel / 2 / astmath::GradProRad;
 
     const double nu_start = kontaktende(s, nu_h, grenze, -1);
     const double nu_ende = kontaktende(s, nu_h, grenze, +1);

@@ -19,7 +19,6 @@ using zahlen::Format;
 
 namespace {
 
-constexpr double kTag = 86400.0;
 constexpr double kErdradiusKm = 6378.1;
 
 HyperbelDaten& daten()
@@ -151,12 +150,12 @@ void THyperbel::Vorbereiten(const HyperbelEingabe& e, const TDVRecord& dv)
         d.Sonde.Px = -(e.Startentfernung * F + R);
     }
     TSimType& s = d.SimDaten;
-    s.Maxzeit = e.Simdauer * kTag;
+    s.Maxzeit = e.Simdauer * konst::TagSekunden;
     s.Step = e.Schrittweite;
     s.Maxentfernung = e.Zielentfernung * F + R;
     s.Startgeschwindigkeit = Startv;
     s.Geschwindigkeitsaenderung = dv;
-    s.Wegepunkteintervall = TruncInt(e.Simdauer * kTag / 1000.0);
+    s.Wegepunkteintervall = TruncInt(e.Simdauer * konst::TagSekunden / 1000.0);
     if (dv.AenderungDV)
         s.Maxentfernung = dv.AenderungsDistanz * F + R;
 }
@@ -328,8 +327,8 @@ HyperbelErgebnis THyperbel::BerechneV(const HyperbelEingabe& e, const TDVRecord&
 {
     HyperbelErgebnis r;
     const double halbe_periode = bahnobjekt(e, e.Zielentfernung).Umlaufszeit() / 2.0;
-    if (e.Simdauer * kTag > halbe_periode) {
-        r.Fehler = Format("Simulationsdauer zu hoch!\rMaximal: %.2f Tage erlaubt!", {halbe_periode / kTag});
+    if (e.Simdauer * konst::TagSekunden > halbe_periode) {
+        r.Fehler = Format("Simulationsdauer zu hoch!\rMaximal: %.2f Tage erlaubt!", {halbe_periode / konst::TagSekunden});
         return r;
     }
     TSimType& s = daten().SimDaten;
@@ -343,7 +342,7 @@ HyperbelErgebnis THyperbel::BerechneV(const HyperbelEingabe& e, const TDVRecord&
     };
     // The target distance reached sooner than wanted; a run that ended on
     // the surface did not reach it at all.
-    const auto frueher = [&] { return !Aufschlag && s.Abbruchzeit / kTag < e.Simdauer; };
+    const auto frueher = [&] { return !Aufschlag && s.Abbruchzeit / konst::TagSekunden < e.Simdauer; };
     s.Wegepunkte = false;
     lauf(false);
     // A first run cut short by "Abbrechen" says nothing of the speed.

@@ -20,7 +20,6 @@ using erg::AddGridRow;
 
 namespace {
 
-constexpr double kTag = 86400.0;
 // The coast may take this much longer than the time limit (30 days).
 constexpr double kKuestenzugabe = 2592000.0;
 
@@ -170,7 +169,7 @@ void TSwingby::SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& d
     SimTypeVorbelegen(s);
     s.zielentfernung = e.Zielentfernung * 1e9;
     s.Maxentfernung = e.SimMaxEntfernung * 1e9;
-    s.Maxzeit = e.Simdauer * kTag;
+    s.Maxzeit = e.Simdauer * konst::TagSekunden;
     s.Fenster = e.Ausschnitt * 1000.0;
     s.Step = TruncInt(e.Genauigkeit);
     s.Faktor = 1e9;
@@ -431,7 +430,7 @@ SwingbyMinimalwerte TSwingby::Minimalwerte(const SwingbyEingabe& e)
         Sonne.Setapoperi(m.SimMaxEntfernung * 1e6, e.Startentfernung * 1e6);
         zeit = Sonne.Segmentzeit(e.Startentfernung * 1e6);
     }
-    m.Simdauer = std::ceil(zeit / kTag);
+    m.Simdauer = std::ceil(zeit / konst::TagSekunden);
     m.startgeschwindigkeit = Sonne.Ellipsengeschwindigkeit(e.Startentfernung * 1e6);
     return m;
 }
@@ -482,7 +481,7 @@ double TSwingby::ErgebnisWert(int q)
     case 3: return s.Endbahn.Halbachse / 1e9;
     case 4: return s.Endbahn.Peri / 1e9;
     case 5: return Laenge2D(Sonde.Px, Sonde.Py) / 1e9;
-    case 6: return s.Abbruchzeit / kTag;
+    case 6: return s.Abbruchzeit / konst::TagSekunden;
     case 7: return Laenge2D(Sonde.vx, Sonde.vy);
     case 8: return s.MindistV;
     case 9: return s.MindVFlucht;
@@ -492,7 +491,7 @@ double TSwingby::ErgebnisWert(int q)
     case 12: return s.Winkel;
     case 13: return s.AusgabeWinkel;
     case 14: return s.Distoffset;
-    case 15: return s.Reisedauerplanet / kTag;
+    case 15: return s.Reisedauerplanet / konst::TagSekunden;
     default: return 0;
     }
 }

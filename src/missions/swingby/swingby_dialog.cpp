@@ -37,13 +37,13 @@
 
 namespace {
 
-const QString kSektion = QStringLiteral("SwingByForm");
-const QString kTitel = QStringLiteral("Gravity Assist Eingaben");
+const QString kSwingbySektion = QStringLiteral("SwingByForm");
+const QString kSwingbyTitel = QStringLiteral("Gravity Assist Eingaben");
 const QString kIniFilter = QStringLiteral("Ini Dateien (*.ini)");
 
 }  // namespace
 
-TSwingByForm::TSwingByForm(QWidget* parent) : TRechnerDialog(parent, QStringLiteral("SwingByForm"), kTitel)
+TSwingByForm::TSwingByForm(QWidget* parent) : TRechnerDialog(parent, QStringLiteral("SwingByForm"), kSwingbyTitel)
 {
     const SwingbyEingabe start;
     Startentfernung = Zahlfeld("Startentfernung", start.Startentfernung);
@@ -115,7 +115,7 @@ void TSwingByForm::NachDemLaden()
 void TSwingByForm::mondliste_laden(const QString& datei)
 {
     const TIniDatei ini(datei.toStdString());
-    const int gewaehlt = ini.ReadInteger(kSektion.toStdString(), "MondlisteI", Mondliste->currentIndex());
+    const int gewaehlt = ini.ReadInteger(kSwingbySektion.toStdString(), "MondlisteI", Mondliste->currentIndex());
     Listechange();
     if (gewaehlt >= 0 && gewaehlt < Mondliste->count())
         Mondliste->setCurrentIndex(gewaehlt);
@@ -123,7 +123,7 @@ void TSwingByForm::mondliste_laden(const QString& datei)
 
 void TSwingByForm::masse_zeigen(double kg) { Masse->SetValueAnzeige(kg, QText(zahlen::FormatExp(kg, 5))); }
 
-void TSwingByForm::werte_speichern() { SaveFormValues(this, IniDateiPfadQt(), kSektion); }
+void TSwingByForm::werte_speichern() { SaveFormValues(this, IniDateiPfadQt(), kSwingbySektion); }
 
 void TSwingByForm::titel(const std::string& text) { setWindowTitle(QText(text)); }
 
@@ -384,7 +384,7 @@ bool TSwingByForm::SpeicherealsHTML1Click()
 bool TSwingByForm::Speichern1Click()
 {
     const QString pfad = DateiSpeichernWaehlen(this, kIniFilter, QStringLiteral("ini"));
-    return !pfad.isEmpty() && SaveFormValues(this, pfad, kSektion);
+    return !pfad.isEmpty() && SaveFormValues(this, pfad, kSwingbySektion);
 }
 
 bool TSwingByForm::Laden1Click()
@@ -392,7 +392,7 @@ bool TSwingByForm::Laden1Click()
     const QString pfad = DateiOeffnenWaehlen(this, kIniFilter);
     if (pfad.isEmpty())
         return false;
-    const bool da = LoadFormValues(this, pfad, kSektion);
+    const bool da = LoadFormValues(this, pfad, kSwingbySektion);
     mondliste_laden(pfad);
     masse_zeigen(Masse->Value());
     return da;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kSektion = QStringLiteral("SwingByOptEingabeForm");
+const QString kOptimierungSektion = QStringLiteral("SwingByOptEingabeForm");
 }
 
 TSwingByOptEingabeForm::TSwingByOptEingabeForm(QWidget* parent)
@@ -83,12 +83,12 @@ TSwingByOptEingabeForm::TSwingByOptEingabeForm(QWidget* parent)
             RadioSetzen(Art, 2);
     });
     freigeben();
-    LoadFormValues(this, IniDateiPfadQt(), kSektion);
+    LoadFormValues(this, IniDateiPfadQt(), kOptimierungSektion);
 }
 
 TSwingByOptEingabeForm::~TSwingByOptEingabeForm()
 {
-    SaveFormValues(this, IniDateiPfadQt(), kSektion);
+    SaveFormValues(this, IniDateiPfadQt(), kOptimierungSektion);
 }
 
 void TSwingByOptEingabeForm::freigeben()

@@ -128,7 +128,7 @@ void zuendung_setzen(TSwingby& s, int p, double x)
     }
 }
 
-void anhaengen(std::string& text, const std::string& satz)
+void satz_anhaengen(std::string& text, const std::string& satz)
 {
     if (satz.empty())
         return;
@@ -146,10 +146,10 @@ std::string schleifen_hinweis(const SwingbySchleife& l)
         h = "Kein Wert des Bereichs ließ sich rechnen: es gibt keine Ergebnisse.";
     else if (l.Erfolgreich == 0)
         h = "Kein Lauf kam dem Vorbeiflugkörper nahe: es gibt keine Ergebnisse.";
-    anhaengen(h, SwingbyUebersprungenHinweis(l));
-    anhaengen(h, SwingbyGekuerztHinweis(l));
+    satz_anhaengen(h, SwingbyUebersprungenHinweis(l));
+    satz_anhaengen(h, SwingbyGekuerztHinweis(l));
     if (l.Suchgrenze)
-        anhaengen(h, Format("Die Offset-Suche wurde nach %d Läufen beendet; es gilt der beste Offset bis dahin.",
+        satz_anhaengen(h, Format("Die Offset-Suche wurde nach %d Läufen beendet; es gilt der beste Offset bis dahin.",
                             {kSwingbyMaxSuchlaeufe}));
     return h;
 }

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kSektion = QStringLiteral("SwingbyGrafikParameterForm");
+const QString kGrafikParameterSektion = QStringLiteral("SwingbyGrafikParameterForm");
 
 // The names of the first `anzahl` result parameters.
 QStringList namen(int anzahl)
@@ -93,12 +93,12 @@ TSwingbyGrafikParameterForm::TSwingbyGrafikParameterForm(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     BeiRadioWahl(XAchse, [this](int i) { XAchseClick(i); });
     XAchseClick(-1);
-    LoadFormValues(this, IniDateiPfadQt(), kSektion);
+    LoadFormValues(this, IniDateiPfadQt(), kGrafikParameterSektion);
 }
 
 TSwingbyGrafikParameterForm::~TSwingbyGrafikParameterForm()
 {
-    SaveFormValues(this, IniDateiPfadQt(), kSektion);
+    SaveFormValues(this, IniDateiPfadQt(), kGrafikParameterSektion);
 }
 
 void TSwingbyGrafikParameterForm::XAchseClick(int index)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/xygrafik.hpp"
+#include "core/astmath.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
@@ -11,7 +12,7 @@
 namespace {
 
 // The fractional part, towards zero.
-double frac(double x) { return x - std::trunc(x); }
+using astmath::frac;
 
 }  // namespace
 

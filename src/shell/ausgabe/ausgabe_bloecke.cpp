@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "charts/xygrafik.hpp"
+#include "core/konstanten.hpp"
 #include "core/simulation/simulation_bericht.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
@@ -11,8 +12,6 @@ using erg::AddGridRow;
 using zahlen::Format;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Einheit {
     const char* text;
@@ -40,7 +39,7 @@ void AddOrbitalElementsShort(erg::TErgebnisTabelle& grid, const TOrbitalelements
     const Einheit e = einheit_fuer(Bahn.Peri);
     AddGridRow(grid, {"Periapsis", (Bahn.Peri - Radius) / e.teiler, e.text});
     AddGridRow(grid, {"Apoapsis", (Bahn.apo - Radius) / e.teiler, e.text});
-    AddGridRow(grid, {"Inklination", Bahn.Inklpi * 180.0 / kPi, "Grad"});
+    AddGridRow(grid, {"Inklination", Bahn.Inklpi * 180.0 / konst::Pi, "Grad"});
     if (Bahn.Exzentrizitaet < 1)
         dauer(grid, "Umlaufszeit", Bahn.Periode);
 }

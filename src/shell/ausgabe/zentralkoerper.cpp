@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 void einheit_km()
 {
     ZentralkoerperEinheit = "km";
@@ -89,7 +87,7 @@ void PlanetenAenderung(THimmelskoerperEingabe& e)
         Atmosphaerenwahl = AnonAthmosphere;
     tabellenkoerper(e, p.Masse, p.Radius, p.Abstand, p.Name);
     ZentralkoerperRotationsgeschwindigkeit =
-        p.Rotationsdauer == 0.0 ? 0.0 : 2.0 * kPi * (p.Radius * 1000.0) / p.Rotationsdauer;
+        p.Rotationsdauer == 0.0 ? 0.0 : 2.0 * konst::Pi * (p.Radius * 1000.0) / p.Rotationsdauer;
 }
 
 std::optional<std::string> MondnamenAenderung(THimmelskoerperEingabe& e)

@@ -31,50 +31,6 @@
 
 namespace {
 
-// Turns Esc into the stop command while it lives: in the windows given to
-// Dazu(), or while there are none in every window of the program.
-class EscHaelt : public QObject {
-public:
-    EscHaelt() { qApp->installEventFilter(this); }
-    ~EscHaelt() override { qApp->removeEventFilter(this); }
-    EscHaelt(const EscHaelt&) = delete;
-    EscHaelt& operator=(const EscHaelt&) = delete;
-
-    // Esc in `fenster` stops too (before the first, in every window).
-    void Dazu(QWidget* fenster)
-    {
-        if (fenster && !fenster_.contains(fenster))
-            fenster_ << fenster;
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
-            return false;
-        if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape || !betrifft(o))
-            return false;
-        if (e->type() == QEvent::KeyPress)
-            SimulationAnhalten();
-        else
-            e->accept();  // the key press comes, no shortcut takes it
-        return true;
-    }
-
-private:
-    bool betrifft(QObject* o) const
-    {
-        if (fenster_.isEmpty())
-            return true;
-        if (!o->isWidgetType())
-            return false;
-        const QWidget* w = static_cast<QWidget*>(o)->window();
-        return std::any_of(fenster_.begin(), fenster_.end(), [w](const QPointer<QWidget>& f) { return f == w; });
-    }
-
-    QList<QPointer<QWidget>> fenster_;
-};
-
 // The inputs of `fenster`'s own widgets (not those of the windows it owns):
 // fields, check boxes and radio buttons with their groups, choice boxes,
 // lists.
@@ -125,6 +81,50 @@ TLaufrahmen* g_laufender = nullptr;
 
 // What a run changed, with what was there before.
 struct TLaufrahmen::Zustand {
+    // Turns Esc into the stop command while it lives: in the windows given to
+    // Dazu(), or while there are none in every window of the program.
+    class EscHaelt : public QObject {
+    public:
+        EscHaelt() { qApp->installEventFilter(this); }
+        ~EscHaelt() override { qApp->removeEventFilter(this); }
+        EscHaelt(const EscHaelt&) = delete;
+        EscHaelt& operator=(const EscHaelt&) = delete;
+
+        // Esc in `fenster` stops too (before the first, in every window).
+        void Dazu(QWidget* fenster)
+        {
+            if (fenster && !fenster_.contains(fenster))
+                fenster_ << fenster;
+        }
+
+    protected:
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+                return false;
+            if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape || !betrifft(o))
+                return false;
+            if (e->type() == QEvent::KeyPress)
+                SimulationAnhalten();
+            else
+                e->accept();  // the key press comes, no shortcut takes it
+            return true;
+        }
+
+    private:
+        bool betrifft(QObject* o) const
+        {
+            if (fenster_.isEmpty())
+                return true;
+            if (!o->isWidgetType())
+                return false;
+            const QWidget* w = static_cast<QWidget*>(o)->window();
+            return std::any_of(fenster_.begin(), fenster_.end(), [w](const QPointer<QWidget>& f) { return f == w; });
+        }
+
+        QList<QPointer<QWidget>> fenster_;
+    };
+
     struct Vorher {
         QPointer<QObject> objekt;
         bool an;

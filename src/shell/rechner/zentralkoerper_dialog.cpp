@@ -212,7 +212,7 @@ void THimmelskoerperEingabeForm::okClick()
 }
 
 namespace {
-QPointer<THimmelskoerperEingabeForm>& instanz()
+QPointer<THimmelskoerperEingabeForm>& himmelskoerper_form()
 {
     static QPointer<THimmelskoerperEingabeForm> i;
     return i;
@@ -221,12 +221,12 @@ QPointer<THimmelskoerperEingabeForm>& instanz()
 
 THimmelskoerperEingabeForm* HimmelskoerperEingabeForm()
 {
-    if (!instanz())
-        instanz() = new THimmelskoerperEingabeForm(nullptr);
-    return instanz();
+    if (!himmelskoerper_form())
+        himmelskoerper_form() = new THimmelskoerperEingabeForm(nullptr);
+    return himmelskoerper_form();
 }
 
 void HimmelskoerperEingabeFormFreigeben()
 {
-    delete instanz().data();
+    delete himmelskoerper_form().data();
 }

@@ -28,7 +28,7 @@ using zorbeleditor::Felder;
 
 namespace {
 
-QString zahl(double v) { return QText(zahlen::FormatFest(v, 1, false)); }
+QString zahl_fest(double v) { return QText(zahlen::FormatFest(v, 1, false)); }
 
 TZahlenEdit* feld(QWidget* parent, const QString& name)
 {
@@ -162,7 +162,7 @@ void Teingabeformular::FelderZeigen(const Felder& f)
 {
     // The fields show one decimal and keep the values whole, so "OK"
     // without a change alters nothing.
-    auto zeige = [](TZahlenEdit* e, double v) { e->SetValueAnzeige(v, zahl(v)); };
+    auto zeige = [](TZahlenEdit* e, double v) { e->SetValueAnzeige(v, zahl_fest(v)); };
     Qivname->setText(QText(f.Name));
     zeige(verkleidung, f.Verkleidung);
     zeige(nutzlast, f.Nutzlast);
@@ -343,7 +343,7 @@ void Teingabeformular::NeuGeschwindigkeitClick()
         fehlerbox(this, *fehler);
         return;
     }
-    geschwindigkeit->SetValueAnzeige(f.Geschwindigkeit, zahl(f.Geschwindigkeit));
+    geschwindigkeit->SetValueAnzeige(f.Geschwindigkeit, zahl_fest(f.Geschwindigkeit));
 }
 
 void Teingabeformular::NeuVerlusteClick()
@@ -352,7 +352,7 @@ void Teingabeformular::NeuVerlusteClick()
     if (!FelderLesen(f))
         return;
     zorbeleditor::NeuVerluste(f, Zorbel);
-    verluste->SetValueAnzeige(f.Verluste, zahl(f.Verluste));
+    verluste->SetValueAnzeige(f.Verluste, zahl_fest(f.Verluste));
 }
 
 void Teingabeformular::NeuNutzlastClick()
@@ -361,7 +361,7 @@ void Teingabeformular::NeuNutzlastClick()
     if (!FelderLesen(f))
         return;
     zorbeleditor::NeuNutzlast(f, Zorbel);
-    nutzlast->SetValueAnzeige(f.Nutzlast, zahl(f.Nutzlast));
+    nutzlast->SetValueAnzeige(f.Nutzlast, zahl_fest(f.Nutzlast));
 }
 
 // --- Tzorbelnauswahlformular ----------------------------------------------------

@@ -295,6 +295,13 @@ void SekundenAlsText(std::string& text, double s)
         text += std::to_string(sekunden) + " Sec.";
 }
 
+std::string SekundenAlsText(double sekunden)
+{
+    std::string text;
+    SekundenAlsText(text, sekunden);
+    return text;
+}
+
 void StufenstrukturBerechnen(Stufenstrukturtyp& s)
 {
     const double f = s.Schub;

@@ -105,5 +105,7 @@ double Oberflaechengeschwindigkeit(double breiteGrad);
 // Duration as "1 Jahre 2 Tage 3 Std. 4 Min. 5 Sec." (parts that are zero
 // left out); appends to `text` after replacing it when years are present.
 void SekundenAlsText(std::string& text, double sekunden);
+// The same text, returned (empty for NaN).
+std::string SekundenAlsText(double sekunden);
 
 void StufenstrukturBerechnen(Stufenstrukturtyp& s);

@@ -1,14 +1,13 @@
 #include "vehicles/stages/druckgefoerderte_stufe.hpp"
 
 #include "core/eingabepruefung.hpp"
+#include "core/konstanten.hpp"
 #include "core/pruefung.hpp"
 #include "vehicles/stages/tankmodell.hpp"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 // Helium bottle pressure, bar.
 constexpr double kFlaschendruck = 400;
 // Bottle mass per litre of helium at bottle pressure, kg.
@@ -27,7 +26,7 @@ TankMasse tank_fuer(double v, double p, bool zylinder)
         t.laenge = 168.3 * k;
         t.masse = p * 2.16 * v;
     } else {
-        t.durchmesser = 200 * std::cbrt(3 * 1.1 * v / (4 * kPi));
+        t.durchmesser = 200 * std::cbrt(3 * 1.1 * v / (4 * konst::Pi));
         t.masse = p * 2.36 * v;
     }
     return t;

@@ -2,18 +2,17 @@
 
 #include <cmath>
 #include <iterator>
-#include <numbers>
 #include <optional>
 #include <vector>
 
 #include "core/keepalive.hpp"
+#include "core/konstanten.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
 #include "vehicles/stages/tankmodell.hpp"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // The propellant fills 99 % of a tank outside blowdown operation.
 constexpr double kFuellgrad = 0.99;
 // Rescales of the thrust to the minimum blowdown thrust, and the tolerance
@@ -30,7 +29,7 @@ double fuellung(const DruckStufeEingabe& e) { return e.Blowdownprozent / 100; }
 double kugeldurchmesser(double V) { return 100 * KugeldurchmesserAusVolumen(V); }
 
 // Chamber diameter (cm) from thrust (kN) and chamber pressure (bar).
-double brennkammerdurchmesser(double schub, double druck) { return 2 * std::sqrt(schub * 100 / druck / kPi); }
+double brennkammerdurchmesser(double schub, double druck) { return 2 * std::sqrt(schub * 100 / druck / konst::Pi); }
 
 // Volume (m³) of a propellant mass (kg) of density rho (g/cm³).
 double volumen(const DruckStufeEingabe& e, double masse, double rho)
@@ -46,7 +45,7 @@ void tankform(int& form, double& D, double& L, double V)
 {
     switch (form) {
     case IdealerZylinder: {
-        const double s = std::cbrt(V / (kPi / 6 + kPi / 2));
+        const double s = std::cbrt(V / (konst::Pi / 6 + konst::Pi / 2));
         D = 100 * s;
         L = 200 * s;
         break;

@@ -1,21 +1,21 @@
 #include "vehicles/stages/tankmodell.hpp"
 
 #include <cmath>
-#include <numbers>
+
+#include "core/konstanten.hpp"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 // 1 bar = 0.1 N/mm².
 constexpr double kBarInNproMm2 = 0.1;
 }  // namespace
 
-double Kalottenvolumen(double h, double r) { return kPi * h * (3 * r * r + h * h) / 6; }
-double Kalottenoberflaeche(double h, double r) { return kPi * (r * r + h * h); }
-double Kugelvolumen(double d) { return 4.0 / 3.0 * kPi * std::pow(d / 2, 3); }
-double Kugeloberflaeche(double d) { return kPi * d * d; }
-double Zylindervolumen(double l, double d) { return kPi * (d / 2) * (d / 2) * l; }
-double Zylinderoberflaeche(double l, double d) { return kPi * d * l; }
-double KugeldurchmesserAusVolumen(double v) { return 2 * std::cbrt(3 * v / (4 * kPi)); }
+double Kalottenvolumen(double h, double r) { return konst::Pi * h * (3 * r * r + h * h) / 6; }
+double Kalottenoberflaeche(double h, double r) { return konst::Pi * (r * r + h * h); }
+double Kugelvolumen(double d) { return 4.0 / 3.0 * konst::Pi * std::pow(d / 2, 3); }
+double Kugeloberflaeche(double d) { return konst::Pi * d * d; }
+double Zylindervolumen(double l, double d) { return konst::Pi * (d / 2) * (d / 2) * l; }
+double Zylinderoberflaeche(double l, double d) { return konst::Pi * d * l; }
+double KugeldurchmesserAusVolumen(double v) { return 2 * std::cbrt(3 * v / (4 * konst::Pi)); }
 
 double WandKalotte(double zugfestigkeit, double druckBar, double d)
 {
@@ -31,7 +31,7 @@ bool ZylinderlaengeFuerVolumen(TTankInputRec& tank, double v)
 {
     const double r = tank.Durchmesser / 2;
     const double kalotten = tank.Integraltank ? 1 : 2;
-    tank.Laenge = (v - Kalottenvolumen(tank.HoeheKalotten, r) * kalotten) / (kPi * r * r);
+    tank.Laenge = (v - Kalottenvolumen(tank.HoeheKalotten, r) * kalotten) / (konst::Pi * r * r);
     tank.Kugeltank = tank.Laenge < 0;
     return tank.Laenge > 0;
 }

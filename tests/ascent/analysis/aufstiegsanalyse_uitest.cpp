@@ -191,8 +191,6 @@ protected:
     std::function<QString(QWidget*, const QString&)> dateiwahl = BerichtDateiWaehlen;
 };
 
-}  // namespace
-
 TEST_F(AnalyseFenster, MenuesInJedemDesigner)
 {
     TAufstiegsbahnEingabeForm d;
@@ -527,5 +525,7 @@ TEST_F(AnalyseFenster, ParametersucheBereichUndVarianten)
     EXPECT_EQ(f.Endsec->Value(), 10.0);
     EXPECT_EQ(f.Schrittweite->Value(), 3.0);
 }
+
+}  // namespace
 
 #include "aufstiegsanalyse_uitest.moc"

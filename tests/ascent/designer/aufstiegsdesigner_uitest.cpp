@@ -100,8 +100,6 @@ void waehlen(TAufstiegsbahnEingabeForm& d, int nummer)
 
 double feld(const TAufstiegsbahnEingabeForm& d, const char* name) { return d.Feld(QString::fromLatin1(name))->Value(); }
 
-}  // namespace
-
 TEST_F(DesignerFenster, MenuOeffnetJedesMalEinenNeuenDesignerMitZorbelliste)
 {
     RegistriereDesigner();
@@ -687,8 +685,6 @@ TEST_F(DesignerFenster, DatenbankstufenLoeschenUndWaehlen)
     EXPECT_EQ(feld(d, "Vollmasse1"), 0.0);
 }
 
-namespace {
-
 // The vehicles shipped with the program in Zorbelliste; the data folder
 // afterwards is the test's own.
 void mitgelieferte_zorbeln_laden()
@@ -706,8 +702,6 @@ int zorbel_nummer(const std::string& name)
             return i;
     return 0;
 }
-
-}  // namespace
 
 TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRaketengleichung)
 {
@@ -794,3 +788,5 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     EXPECT_TRUE(meldungen.texte.isEmpty());
     d.close();
 }
+
+}  // namespace

@@ -17,7 +17,7 @@ constexpr double G = 6.67408e-11;
 constexpr double M_sonne = 1.98892e30;
 constexpr double mu_sonne = G * M_sonne;
 constexpr double M_erde = 5.9722e24;
-constexpr double mu_erde = G * M_erde;
+constexpr double kMuErde = G * M_erde;
 // The true astronomical unit (on purpose not the program's 1.4959287e11).
 constexpr double r0 = 1.4959787e11;
 
@@ -229,7 +229,7 @@ TEST_F(NiedrigschubKreisbahn, ZurueckNachEinemUmlauf) {
     int nr = 0;
     for (const auto& lauf : laeufe) {
         const bool erde = nr == 3;
-        const double r = erde ? 7e6 : r0, mu = erde ? mu_erde : mu_sonne;
+        const double r = erde ? 7e6 : r0, mu = erde ? kMuErde : mu_sonne;
         const double periode = 2 * M_PI * std::sqrt(r * r * r / mu);
         const double h = periode / 31555;
         TSimType s = segellauf(h, periode - h / 2);
@@ -475,7 +475,7 @@ TEST_F(NiedrigschubIonenflug, SchattenImErdorbit) {
     s.Ionentriebwerk.Triebwerk.SchubTriebwerk = 0.01;
     s.Wegepunkte = true;
     s.Wegepunkteintervall = 60;
-    Himmelskoerper k = koerper(7e6, 0, 0, kreisgeschw(mu_erde, 7e6));
+    Himmelskoerper k = koerper(7e6, 0, 0, kreisgeschw(kMuErde, 7e6));
     IonenantriebFlugSimulation(k, s);
     // Behind the Earth lies the arc of +-asin(R/r) around -x: a share of
     // asin(6378.1/7000)/pi = 0.364 of the orbit.
@@ -625,9 +625,9 @@ TEST_F(NiedrigschubSegelflug, SpiralBremstAuchBeiNegativemVy) {
     // A clockwise circle around the Earth (vy < 0 at +x): the spiral works
     // against the motion, so the orbital energy falls below that of the same
     // circle without thrust; the run continues the caller's time.
-    const double r = 7e6, v = kreisgeschw(mu_erde, r);
+    const double r = 7e6, v = kreisgeschw(kMuErde, r);
     const auto energie = [](const Himmelskoerper& k) {
-        return 0.5 * (k.vx * k.vx + k.vy * k.vy) - mu_erde / std::hypot(k.Px, k.Py);
+        return 0.5 * (k.vx * k.vx + k.vy * k.vy) - kMuErde / std::hypot(k.Px, k.Py);
     };
     TSimType s = ionenlauf(1, 6000);
     s.Masse = M_erde;
@@ -684,7 +684,7 @@ struct Erdbahn {
         const double rp = (peri_km + 6378.1) * 1000, ra = (apo_km + 6378.1) * 1000;
         HimmelskoerperLeeren(k);
         k.Px = rp;
-        k.vy = std::sqrt(mu_erde * 2 * ra / (rp * (rp + ra)));
+        k.vy = std::sqrt(kMuErde * 2 * ra / (rp * (rp + ra)));
         k.Radius = 6378.1;
         k.Maximum = rp;
         BahnelementeAusHimmelskoerper(k, s.Startbahn, M_erde);
@@ -763,7 +763,7 @@ TEST_F(NiedrigschubBahnaenderung, FensterFolgenNurDemBahnprotokoll) {
     f.s.Maxzeit = 60000;
     EXPECT_FALSE(NiedrigschubSimulation(f.tw, f.b, f.k, f.s));
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
-    const double T = 2 * M_PI * std::sqrt(std::pow((650 + 6378.1) * 1000, 3) / mu_erde);
+    const double T = 2 * M_PI * std::sqrt(std::pow((650 + 6378.1) * 1000, 3) / kMuErde);
     EXPECT_EQ(Zwischenbahnenliste.size(), 2 + static_cast<std::size_t>(60000 / T));
 }
 
@@ -778,7 +778,7 @@ TEST_F(NiedrigschubBahnaenderung, C3UndGrenzen) {
     e.tw.Durchsatz = 2000.0 / 30000;
     EXPECT_TRUE(NiedrigschubSimulation(e.tw, e.b, e.k, e.s));
     EXPECT_LT(e.s.Endbahn.apo, 0);
-    const double c3 = -mu_erde / e.s.Endbahn.Halbachse;
+    const double c3 = -kMuErde / e.s.Endbahn.Halbachse;
     EXPECT_GT(c3, 1e6);
     EXPECT_LT(c3, 1e6 + 2 * 2000.0 / e.tw.Masse * e.s.CurrentVelocity * 1.0 + 1e3);  // within a step
 

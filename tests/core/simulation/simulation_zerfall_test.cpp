@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double GM_erde = 3.9858940576e14;
+constexpr double kErdeGM = 3.9858940576e14;
 constexpr double R_erde = 6378100.0;
 
 // Density model worked from its formula: rho(h) = 6e-10 exp(-(h-175)/H),
@@ -32,9 +32,9 @@ TEST_F(Zerfall, EinSchrittWieDasModell) {
     // One step of 10 s on a circular orbit at 300 km: gravity along -x,
     // drag v^2 * (-A rho / 4m) against the velocity (+y), velocity first,
     // then the position with the new velocity.
-    const double r0 = R_erde + 300000, v0 = std::sqrt(GM_erde / r0), h = 10;
+    const double r0 = R_erde + 300000, v0 = std::sqrt(kErdeGM / r0), h = 10;
     const double K = -10 * rho(300, 150, 15) / 4 / 1000;
-    const double vx = -GM_erde / (r0 * r0) * h;
+    const double vx = -kErdeGM / (r0 * r0) * h;
     const double vy = v0 + v0 * v0 * K * h;
     TSimType s;
     SimTypeVorbelegen(s);
@@ -58,7 +58,7 @@ TEST_F(Zerfall, LebensdauerWieDieBahnmittelung) {
     auto integrand = [&](double hkm) {
         const double a = R_erde + hkm * 1000;
         const double K = A * rho(hkm, F, Ap) / (4 * m);
-        return 1000.0 / (2 * a * std::sqrt(GM_erde / a) * K);  // s per km
+        return 1000.0 / (2 * a * std::sqrt(kErdeGM / a) * K);  // s per km
     };
     const int n = 1000;
     double summe = integrand(250) + integrand(300);
@@ -72,7 +72,7 @@ TEST_F(Zerfall, LebensdauerWieDieBahnmittelung) {
     s.Wegepunkteintervall = 1000;
     s.Mindist = R_erde + 250000;
     s.Maxzeit = 2147483647;
-    Himmelskoerper k = koerper(r0, 0, 0, std::sqrt(GM_erde / r0));
+    Himmelskoerper k = koerper(r0, 0, 0, std::sqrt(kErdeGM / r0));
     BahnzerfallSimulation(k, s, F, A, m, Ap);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium);
     ASSERT_GE(SondenBahnpunkte.size(), 40u);  // one point per km of descent
@@ -91,7 +91,7 @@ TEST_F(Zerfall, OhneAtmosphaereEndetAmZeitlimit) {
     s.Step = 10;
     s.Mindist = R_erde + 100000;
     s.Maxzeit = 5000;
-    Himmelskoerper k = koerper(r0, 0, 0, std::sqrt(GM_erde / r0));
+    Himmelskoerper k = koerper(r0, 0, 0, std::sqrt(kErdeGM / r0));
     EXPECT_TRUE(BahnzerfallSimulation(k, s, 150, 10, 100, 15));
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
     EXPECT_EQ(LetzterLauf().Schritte, 501);
@@ -104,7 +104,7 @@ TEST_F(Zerfall, OhneAtmosphaereEndetAmZeitlimit) {
     SimTypeVorbelegen(s2);
     s2.Step = 10;
     s2.Mindist = R_erde + 100000;
-    Himmelskoerper k2 = koerper(r0, 0, 0, std::sqrt(GM_erde / r0));
+    Himmelskoerper k2 = koerper(r0, 0, 0, std::sqrt(kErdeGM / r0));
     EXPECT_TRUE(BahnzerfallSimulation(k2, s2, 150, 10, 100, 15));
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
     EXPECT_NEAR(LetzterLauf().Schritte, 2 * 6958 / 10, 3);

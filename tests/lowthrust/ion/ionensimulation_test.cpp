@@ -40,7 +40,7 @@ double kreisgeschw(double M, double r) { return std::sqrt(G * M / r); }
 IonenKoerper sonne() { return {1e9, R_sonne, M_sonne, 1.4959287e11, ASonneInKM}; }
 IonenKoerper erde() { return {1000, 6378.1e3, 5.9722e24, 1.4959287e11, AErde}; }
 
-TIonentriebwerk nstar() { return TriebwerkAusFeldern(FelderAusTabelle(5), "NSTAR"); }
+TIonentriebwerk triebwerk_nstar() { return TriebwerkAusFeldern(FelderAusTabelle(5), "NSTAR"); }
 
 // One NSTAR on 2000 kg with ample propellant and a constant 3000 W.
 TIonentriebwerksModul modul_konstant()
@@ -107,8 +107,6 @@ struct Ionenfenster : ::testing::Test {
     erg::TErgebnisTabelle tab;
 };
 
-}  // namespace
-
 TEST(IonenfensterEinstellungen, UmrechnungDerFelder)
 {
     // Around the Sun in Mill. km: 150 -> 150e9 m + the Sun's radius; the
@@ -172,7 +170,7 @@ TEST_F(Ionenfenster, StartDesLaufs)
     // Around the Sun the probe starts at x = -(150e9 + R) with (0, v).
     IonenSimEingabe e;
     TSimType sim;
-    SimdatenSetzen(e, sonne(), nstar(), modul_konstant(), {}, {true, 10, 24}, false, sim);
+    SimdatenSetzen(e, sonne(), triebwerk_nstar(), modul_konstant(), {}, {true, 10, 24}, false, sim);
     Himmelskoerper k;
     SondeSetzen(e, sim, k);
     EXPECT_DOUBLE_EQ(k.Px, -(150e9 + R_sonne));
@@ -190,11 +188,11 @@ TEST_F(Ionenfenster, StartDesLaufs)
     // with the Earth's shadow model. NoUpdate keeps the total time.
     e.Zielentfernung = 100;
     sim.Gesamtzeit = 5;
-    SimdatenSetzen(e, erde(), nstar(), modul_konstant(), {}, {}, true, sim);
+    SimdatenSetzen(e, erde(), triebwerk_nstar(), modul_konstant(), {}, {}, true, sim);
     EXPECT_TRUE(sim.NachInnen);
     EXPECT_TRUE(sim.Ionentriebwerk.BetriebBeiBerErde);
     EXPECT_EQ(sim.Gesamtzeit, 5);
-    SimdatenSetzen(e, erde(), nstar(), modul_konstant(), {}, {}, false, sim);
+    SimdatenSetzen(e, erde(), triebwerk_nstar(), modul_konstant(), {}, {}, false, sim);
     EXPECT_EQ(sim.Gesamtzeit, 0);
 
     // Step and durations must be numbers, the step above 0; the start lies
@@ -213,7 +211,7 @@ TEST_F(Ionenfenster, StartDesLaufs)
     // A sweep of the start distance (parameter 3) is checked as the field:
     // below 0 it refuses the run instead of reporting an impact at the start.
     IonenLaufZustand z;
-    TIonentriebwerk t = nstar();
+    TIonentriebwerk t = triebwerk_nstar();
     EXPECT_THROW(IonenEinzellauf(z, {150, 30000, 3400, 20, 1000}, sonne(), t, modul_konstant(), {}, {false, 0, 10}, 3, -1),
                  Rechenfehler);
     EXPECT_EQ(z.Simrecord.Abbruchzeit, 0);
@@ -267,7 +265,7 @@ TEST_F(Ionenfenster, StandardlaufUmDieSonne)
     // report has both orbit blocks, the run and engine reports, the two
     // speed differences, and the total speed change is ln(m0/m) v_e of the
     // report's own masses.
-    const TIonentriebwerk t = nstar();
+    const TIonentriebwerk t = triebwerk_nstar();
     TIonentriebwerksModul m = ModulAusFeldern(ModulFelder{}, t);
     TIonentriebwerkSimEinstellungen s = einstellungen(ZielSimdauer);
     IonenLaufZustand z;
@@ -311,7 +309,7 @@ TEST_F(Ionenfenster, FreiflugBisZurZielentfernung)
     TIonentriebwerksModul m = modul_konstant();
     m.Anzahl = 0;
     IonenLaufZustand z;
-    IonenLauf(z, {500, 10000, 30000, 1, 1}, erde(), nstar(), m, s, {false, 0, 1}, tab);
+    IonenLauf(z, {500, 10000, 30000, 1, 1}, erde(), triebwerk_nstar(), m, s, {false, 0, 1}, tab);
     const TSimType& sim = z.Simrecord;
     EXPECT_EQ(sim.Abbruchzeit, 1);
     EXPECT_NEAR(sim.Currentdistance, 30000e3 + 6378.1e3, 5e3);
@@ -335,7 +333,7 @@ TEST_F(Ionenfenster, GeschwindigkeitsdifferenzUmDenGewaehltenKoerper)
     TIonentriebwerksModul m = modul_konstant();
     m.Anzahl = 0;
     IonenLaufZustand z;
-    IonenLauf(z, {500, vc, 5000, 0.05, 1}, mars, nstar(), m, s, {false, 0, 1}, tab);
+    IonenLauf(z, {500, vc, 5000, 0.05, 1}, mars, triebwerk_nstar(), m, s, {false, 0, 1}, tab);
     const auto zeile = zeilen(tab);
     EXPECT_NEAR(zahl(zeile.at("Differenz zur Kreisgeschwindigkeit bei Simende:")), 0, 5);
     EXPECT_NEAR(zahl(zeile.at("Differenz zur Fluchtgeschwindigkeit bei Simende:")), (1 - std::sqrt(2.0)) * vc, 5);
@@ -348,7 +346,7 @@ TEST_F(Ionenfenster, ApsidenlaufBisZurSimulationsdauer)
     TIonentriebwerkSimEinstellungen s = einstellungen(static_cast<TIonentriebwerkAbbruch>(kApsidenAbbruch));
     s.Perihel = s.Aphel = 1;  // reached at once by any other rule
     IonenLaufZustand z;
-    IonenLauf(z, {150, 30000, 3400, 20, 1000}, sonne(), nstar(), modul_konstant(), s, {false, 0, 1}, tab);
+    IonenLauf(z, {150, 30000, 3400, 20, 1000}, sonne(), triebwerk_nstar(), modul_konstant(), s, {false, 0, 1}, tab);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
     EXPECT_GE(z.Simrecord.Abbruchzeit, 20 * 86400.0);
     EXPECT_TRUE(z.AngetriebenerWeg.empty());
@@ -361,11 +359,11 @@ TEST_F(Ionenfenster, RefusedInputsLeaveTheTable)
     IonenLaufZustand z;
     IonenSimEingabe e;
     e.setpvalue = -1;
-    EXPECT_THROW(IonenLauf(z, e, sonne(), nstar(), modul_konstant(), {}, {}, tab), Rechenfehler);
+    EXPECT_THROW(IonenLauf(z, e, sonne(), triebwerk_nstar(), modul_konstant(), {}, {}, tab), Rechenfehler);
     // A central body without mass is refused by the run with its message.
     IonenKoerper leer = sonne();
     leer.Masse = 0;
-    EXPECT_THROW(IonenLauf(z, {}, leer, nstar(), modul_konstant(), {}, {}, tab), Rechenfehler);
+    EXPECT_THROW(IonenLauf(z, {}, leer, triebwerk_nstar(), modul_konstant(), {}, {}, tab), Rechenfehler);
     EXPECT_EQ(tab.Cell(0, 0), "vorher");
 }
 
@@ -380,7 +378,7 @@ TEST_F(Ionenfenster, Grafik)
     s.Aphel = 20000e3;
     IonenLaufZustand z;
     const IonenSimEingabe e{500, 7700, 5000, 10, 10};
-    IonenLauf(z, e, erde(), nstar(), modul_konstant(), s, {true, 1, 1}, tab);
+    IonenLauf(z, e, erde(), triebwerk_nstar(), modul_konstant(), s, {true, 1, 1}, tab);
     ASSERT_EQ(Zwischenbahnenliste.size(), 10u);
     const int n = ZeichneIonenSimulation(z, e, erde());
     const XYGrafik& g = GrafikAktuell();
@@ -421,7 +419,7 @@ TEST(IonenfensterSweep, WerteUndParameter)
 
     // Each input in a run prepared around the Sun (F = 1e9, R = R_sonne).
     const auto vorbereitet = [](TSimType& sim, Himmelskoerper& k) {
-        SimdatenSetzen({}, sonne(), nstar(), modul_konstant(), {.KeineDistanz = true}, {}, false, sim);
+        SimdatenSetzen({}, sonne(), triebwerk_nstar(), modul_konstant(), {.KeineDistanz = true}, {}, false, sim);
         SondeSetzen({}, sim, k);
     };
     const double F = 1e9, R = R_sonne;
@@ -429,7 +427,7 @@ TEST(IonenfensterSweep, WerteUndParameter)
         TSimType sim;
         Himmelskoerper k;
         vorbereitet(sim, k);
-        TIonentriebwerk t = nstar();
+        TIonentriebwerk t = triebwerk_nstar();
         ParameterAnwenden(item, 60, t, sim, k);
         const auto& s = sim.Ionentriebwerk.Settings;
         switch (item) {
@@ -462,7 +460,7 @@ TEST_F(Ionenfenster, SweepTabelleUndGrafik)
     // days: three rows "30.000,0", "31.000,0", "32.000,0"; the times as
     // duration texts, the chart's times in days, the others "%.1n".
     TIonentriebwerkSimEinstellungen s = einstellungen(ZielSimdauer);
-    TIonentriebwerk t = nstar();
+    TIonentriebwerk t = triebwerk_nstar();
     IonenLaufZustand z;
     IonenTabellenwerte w;
     std::vector<std::string> titel;
@@ -503,7 +501,7 @@ TEST_F(Ionenfenster, SweepUeberZielentfernungUndAnhalten)
     TIonentriebwerkSimEinstellungen s = einstellungen(Zieldisterreicht);
     TIonentriebwerksModul m = modul_konstant();
     m.Anzahl = 0;
-    TIonentriebwerk t = nstar();
+    TIonentriebwerk t = triebwerk_nstar();
     IonenLaufZustand z;
     IonenTabellenwerte w;
     TabellenwerteBerechnen(z, {150, 42000, 3400, 2000, 1000}, sonne(), t, m, s, {false, 0, 10}, 4, 160, 200, 20, w);
@@ -574,7 +572,7 @@ TEST_F(Ionenfenster, OptimierungUndZweiStufen)
     TIonentriebwerkSimEinstellungen s = einstellungen(ZielSimdauer);
     TIonentriebwerksModul m = modul_konstant();
     m.Anzahl = 0;
-    TIonentriebwerk t = nstar();
+    TIonentriebwerk t = triebwerk_nstar();
     IonenLaufZustand z;
     const IonenSimEingabe e{150, 30000, 3400, 2000, 86400};
     const IonenSuchergebnis r = IonenSuche(100, 500, 365, [&](double x) {
@@ -614,7 +612,7 @@ TEST_F(Ionenfenster, OptimierungFliegtAuchNachZeitgrenzeFrei)
     s.ffreiflug = true;
     TIonentriebwerksModul m = modul_konstant();
     m.Anzahl = 0;
-    TIonentriebwerk t = nstar();
+    TIonentriebwerk t = triebwerk_nstar();
     const IonenSimEingabe e{150, 30000, 3400, 10, 1000};
     IonenLaufZustand opt, sweep;
     IonenEinzellauf(opt, e, sonne(), t, m, s, {false, 0, 10}, -1, 0, true);
@@ -627,8 +625,6 @@ TEST_F(Ionenfenster, OptimierungFliegtAuchNachZeitgrenzeFrei)
     EXPECT_GT(std::hypot(opt.Raumsonde.Px - sweep.Raumsonde.Px, opt.Raumsonde.Py - sweep.Raumsonde.Py), 2e10);
 }
 
-namespace {
-
 // The module dialog's start values as its record (ModulAusFeldern of
 // ModulFelder{} for NSTAR), around the Sun for 100 days to the time limit.
 SpezialVorgaben spezial()
@@ -636,7 +632,7 @@ SpezialVorgaben spezial()
     SpezialVorgaben v;
     v.e = {150, 30000, 3400, 100, 1000};
     v.k = sonne();
-    v.Triebwerk = nstar();
+    v.Triebwerk = triebwerk_nstar();
     v.Modul = ModulAusFeldern(ModulFelder{}, v.Triebwerk);
     v.Settings.Abbruchbedingung = ZielSimdauer;
     v.Settings.KeineDistanz = true;
@@ -644,8 +640,6 @@ SpezialVorgaben spezial()
     v.Protokoll = {false, 0, 10};
     return v;
 }
-
-}  // namespace
 
 TEST(IonenfensterSpezial, KoepfeUndBereiche)
 {
@@ -775,7 +769,7 @@ TEST_F(Ionenfenster, EinschwenkenMitSpirale)
 
     SpiralVorgaben v;
     v.k = erde();
-    v.Triebwerk = nstar();
+    v.Triebwerk = triebwerk_nstar();
     v.Modul = ModulAusFeldern(ModulFelder{}, v.Triebwerk);
     v.Settings.Coswinkel = 1;
     v.Protokoll = {false, 0, 10};
@@ -854,3 +848,5 @@ TEST_F(Ionenfenster, BahnenWeitergebenUndVergleichen)
     EXPECT_EQ(zahl(zeile.at("Distanz")), zahl(zahlen::VarRecToText(1.2 * AE)));
     EXPECT_EQ(tab.Cell(2, 1), zahlen::VarRecToText(2 * AE));
 }
+
+}  // namespace

@@ -25,7 +25,7 @@ constexpr double kMasse = 5.9722e24;
 constexpr double kRadius = 6378;
 const double kMu = 6.67408e-11 * kMasse;
 
-NiedrigschubKoerper erde() { return {kMasse, kRadius}; }
+NiedrigschubKoerper erde_niedrigschub() { return {kMasse, kRadius}; }
 
 // Vis-viva (m/s) at the centre distance r on the orbit of the centre
 // distances rp, ra (m).
@@ -88,7 +88,7 @@ TEST_F(Gravitationsverlust, VorbereitungDesLaufs)
     e.ZielPeri = 40000;
     e.Startentfernung = 1000;
     e.Anzahl = 2.6;
-    NiedrigschubVorbereiten(e, erde());
+    NiedrigschubVorbereiten(e, erde_niedrigschub());
     EXPECT_EQ(e.StartPeri, 200);
     EXPECT_EQ(e.StartApo, 35786);
     EXPECT_EQ(e.ZielPeri, 35786);
@@ -114,7 +114,7 @@ TEST_F(Gravitationsverlust, VorbereitungDesLaufs)
     e.ZielApo = 1;
     e.Abbremsen = true;
     e.Startentfernung = -1000;
-    NiedrigschubVorbereiten(e, erde());
+    NiedrigschubVorbereiten(e, erde_niedrigschub());
     EXPECT_EQ(e.ZielApo, 1);
     EXPECT_TRUE(Niedrigschubbetrieb.C3Modus);
     EXPECT_EQ(Niedrigschubbetrieb.ZielC3, 1);
@@ -142,15 +142,15 @@ TEST_F(Gravitationsverlust, PruefungUndStartfrage)
     for (const auto& f : faelle) {
         NiedrigschubEingabe e;
         e.*f.feld = f.wert;
-        const Eingabefehler fehler = NiedrigschubPruefen(e, erde());
+        const Eingabefehler fehler = NiedrigschubPruefen(e, erde_niedrigschub());
         EXPECT_EQ(fehler.Feld, f.name) << fehler.Meldung;
         EXPECT_FALSE(fehler.Meldung.empty());
         erg::TErgebnisTabelle t;
         erg::SetGridHeader(t, {"vorher"});
-        EXPECT_THROW(NiedrigschubBerechnen(e, erde(), t), Rechenfehler) << f.name;
+        EXPECT_THROW(NiedrigschubBerechnen(e, erde_niedrigschub(), t), Rechenfehler) << f.name;
         EXPECT_EQ(t.Cell(0, 0), "vorher");
     }
-    EXPECT_FALSE(NiedrigschubPruefen(NiedrigschubEingabe{}, erde()));
+    EXPECT_FALSE(NiedrigschubPruefen(NiedrigschubEingabe{}, erde_niedrigschub()));
     EXPECT_TRUE(NiedrigschubPruefen(NiedrigschubEingabe{}, {0, kRadius}));
 
     // The number of orbits counts only in the n-orbits modes (2, 3); the
@@ -160,7 +160,7 @@ TEST_F(Gravitationsverlust, PruefungUndStartfrage)
             NiedrigschubEingabe e;
             e.ModusOp = modus;
             e.Umlaeufe = n;
-            const Eingabefehler fehler = NiedrigschubPruefen(e, erde());
+            const Eingabefehler fehler = NiedrigschubPruefen(e, erde_niedrigschub());
             EXPECT_EQ(fehler.Feld, modus >= 2 ? "Umlaeufe" : "") << n << " im Modus " << modus;
         }
 
@@ -169,7 +169,7 @@ TEST_F(Gravitationsverlust, PruefungUndStartfrage)
     for (const auto& [h, fehler] : {std::pair{42363.0, false}, std::pair{42365.0, true}, std::pair{-42365.0, true}}) {
         NiedrigschubEingabe e;
         e.Startentfernung = h;
-        const Eingabefehler f = NiedrigschubPruefen(e, erde());
+        const Eingabefehler f = NiedrigschubPruefen(e, erde_niedrigschub());
         EXPECT_EQ(f.Feld, fehler ? "Startentfernung" : "") << h;
         if (fehler) {
             EXPECT_NE(f.Meldung.find("doppelte große Halbachse der Startbahn"), std::string::npos) << f.Meldung;
@@ -233,7 +233,7 @@ TEST_F(Gravitationsverlust, MassenVerbrauchUndGrenzen)
     for (const auto& f : faelle) {
         NiedrigschubEingabe e;
         f.aendern(e);
-        const Eingabefehler fehler = NiedrigschubPruefen(e, erde());
+        const Eingabefehler fehler = NiedrigschubPruefen(e, erde_niedrigschub());
         EXPECT_EQ(fehler.Feld, f.feld) << fehler.Meldung;
         EXPECT_EQ(fehler.Meldung, f.meldung);
     }
@@ -246,7 +246,7 @@ TEST_F(Gravitationsverlust, MassenVerbrauchUndGrenzen)
     e.simdauer = 100;
     e.ZielPeri = e.ZielApo = 400000;
     erg::TErgebnisTabelle t;
-    NiedrigschubBerechnen(e, erde(), t);
+    NiedrigschubBerechnen(e, erde_niedrigschub(), t);
     const double dv = zahl(t, "Geschwindigkeitsänderung:");
     EXPECT_GT(dv, 0);
     EXPECT_LE(dv, 3150 * std::log(4500 / 6.6));
@@ -260,7 +260,7 @@ TEST_F(Gravitationsverlust, HohmannvergleichImApogaeum)
     NiedrigschubEingabe e;
     e.simstep = 1;
     erg::TErgebnisTabelle t;
-    const NiedrigschubErgebnis r = NiedrigschubBerechnen(e, erde(), t);
+    const NiedrigschubErgebnis r = NiedrigschubBerechnen(e, erde_niedrigschub(), t);
     const double r2 = hoehe_m(35786);
     const double F = std::sqrt(kMu / r2) - visviva(r2, hoehe_m(200), r2);
     EXPECT_NEAR(F, 1477.27, 0.01);
@@ -307,7 +307,7 @@ TEST_F(Gravitationsverlust, C3ModusMitGebundenerEndbahn)
     e.simstep = 1;
     e.simdauer = 0.5;
     erg::TErgebnisTabelle t;
-    const NiedrigschubErgebnis r = NiedrigschubBerechnen(e, erde(), t);
+    const NiedrigschubErgebnis r = NiedrigschubBerechnen(e, erde_niedrigschub(), t);
     // vis-viva at 6578 km: vP = 10238,8, escape 11008,6,
     // target sqrt(1e6 + 2 mu / r1) = 11053,9 m/s.
     EXPECT_EQ(wert(t, "Perigäumsgeschwindigkeit Startbahn"), "10.238,8");
@@ -341,7 +341,7 @@ TEST_F(Gravitationsverlust, ZweiPhasenUndAbbremsen)
     e.Startbetrisbdistanz = 50;
     e.EndBetriebsdistanz = 50;
     erg::TErgebnisTabelle t;
-    NiedrigschubBerechnen(e, erde(), t);
+    NiedrigschubBerechnen(e, erde_niedrigschub(), t);
     EXPECT_GT(NiedrigschubAnzeigehoehe(Niedrigschubsim.Endbahn.Peri), 1000);
     EXPECT_GT(NiedrigschubAnzeigehoehe(Niedrigschubsim.Endbahn.apo), 1000);
     EXPECT_LT(Niedrigschubsim.Abbruchzeit, 24 * 3600);
@@ -357,7 +357,7 @@ TEST_F(Gravitationsverlust, ZweiPhasenUndAbbremsen)
     b.Abbremsen = true;
     b.simstep = 1;
     b.simdauer = 1;
-    NiedrigschubBerechnen(b, erde(), t);
+    NiedrigschubBerechnen(b, erde_niedrigschub(), t);
     EXPECT_NEAR(Niedrigschubsim.Abbruchzeit, 3601, 0.5);
     EXPECT_NEAR(Niedrigschubsim.Gesamtzeit, Niedrigschubsim.Abbruchzeit, 0.5);
     EXPECT_EQ(Niedrigschubbetrieb.Modus, 3);
@@ -389,7 +389,7 @@ TEST_F(Gravitationsverlust, UmlaufSchleife)
         e.EndBetriebsdistanz = 10;
         erg::TErgebnisTabelle t;
         std::vector<std::pair<double, double>> gezeigt;
-        const NiedrigschubErgebnis r = NiedrigschubBerechnen(e, erde(), t, [&gezeigt](const NiedrigschubEingabe& l) {
+        const NiedrigschubErgebnis r = NiedrigschubBerechnen(e, erde_niedrigschub(), t, [&gezeigt](const NiedrigschubEingabe& l) {
             gezeigt.emplace_back(l.Startbetrisbdistanz, l.EndBetriebsdistanz);
         });
         EXPECT_EQ(r.Laeufe, f.laeufe) << f.n;
@@ -416,7 +416,7 @@ TEST_F(Gravitationsverlust, UmlaufSchleife)
     e.simstep = 0.01;
     e.simdauer = 100;
     erg::TErgebnisTabelle t;
-    EXPECT_EQ(NiedrigschubBerechnen(e, erde(), t).Laeufe, 1);
+    EXPECT_EQ(NiedrigschubBerechnen(e, erde_niedrigschub(), t).Laeufe, 1);
     EXPECT_LT(Niedrigschubsim.Abbruchzeit, 100 * 3600);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
 }
@@ -430,7 +430,7 @@ TEST_F(Gravitationsverlust, TabelleUndGrafik)
     e.ZielPeri = 200;
     erg::TErgebnisTabelle t;
     const std::vector<bool> aus{true, false, true, true, true, true, true};
-    NiedrigschubTabellenSerien s = NiedrigschubTabelle(e, erde(), 7, aus, 1000, 2000, 1000, t);
+    NiedrigschubTabellenSerien s = NiedrigschubTabelle(e, erde_niedrigschub(), 7, aus, 1000, 2000, 1000, t);
     ASSERT_EQ(t.RowCount(), 3);
     ASSERT_EQ(t.ColCount(), 7);
     EXPECT_EQ(t.Cell(0, 0), "Schub");
@@ -458,11 +458,11 @@ TEST_F(Gravitationsverlust, TabelleUndGrafik)
 
     // A step not above 0 gives the single row of the start value; the stop
     // flag ends the sweep before its next run, the rows so far kept.
-    NiedrigschubTabelle(e, erde(), 0, aus, 300, 100, 0, t);
+    NiedrigschubTabelle(e, erde_niedrigschub(), 0, aus, 300, 100, 0, t);
     ASSERT_EQ(t.RowCount(), 2);
     EXPECT_EQ(t.Cell(0, 1), "300 km");
     SimulationAnhalten();
-    NiedrigschubTabelle(e, erde(), 6, aus, 1, 3, 1, t);
+    NiedrigschubTabelle(e, erde_niedrigschub(), 6, aus, 1, 3, 1, t);
     EXPECT_EQ(t.RowCount(), 1);
     EXPECT_EQ(t.Cell(0, 0), "Anzahl");
     SimulationAbbruchZuruecksetzen();
@@ -473,7 +473,7 @@ TEST_F(Gravitationsverlust, TabelleUndGrafik)
     e.Schub = 1e-6;
     e.simstep = 20;
     erg::TErgebnisTabelle b;
-    NiedrigschubBerechnen(e, erde(), b);
+    NiedrigschubBerechnen(e, erde_niedrigschub(), b);
     ASSERT_EQ(Zwischenbahnenliste.size(), 3u);
     Zwischenbahnenliste[1].apo = -1e7;
     NiedrigschubGrafik();

@@ -32,8 +32,6 @@ struct NkoerperfensterLauf : ::testing::Test {
     void TearDown() override { SimulationsdatenZuruecksetzen(); }
 };
 
-}  // namespace
-
 TEST(Nkoerperfenster, KoerperlisteOhneLueckenUndMitZentralkoerper)
 {
     // A file without "$$SOE" in the middle: the next file takes its number.
@@ -348,3 +346,5 @@ TEST(Nkoerperfenster, IndexMarkiertListenzeile)
     for (const auto& f : faelle)
         EXPECT_EQ(ListenzeileFuerIndex(f.index, 3), f.zeile) << f.index;
 }
+
+}  // namespace

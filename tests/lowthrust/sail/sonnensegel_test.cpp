@@ -22,8 +22,6 @@ std::string wert(const erg::TErgebnisTabelle& t, const std::string& label, int s
     return ZelleNachTitel(t, label, spalte, "<fehlt>");
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Sizing
 
@@ -113,8 +111,6 @@ TEST(SegelGroesse, GewichteNichtUeberNullAbgelehnt)
 // ---------------------------------------------------------------------------
 // Runs
 
-namespace {
-
 struct SegelLaeufe : ::testing::Test {
     void SetUp() override
     {
@@ -147,8 +143,6 @@ struct SegelLaeufe : ::testing::Test {
     TIonentriebwerkSimEinstellungen settings;
     erg::TErgebnisTabelle tab;
 };
-
-}  // namespace
 
 TEST_F(SegelLaeufe, BasisberechnungStartetAufDerNegativenXAchse)
 {
@@ -524,3 +518,5 @@ TEST_F(SegelLaeufe, AufschlagNurWennDieOberflaecheErreichtWird)
     EXPECT_EQ(wert(tab, "Raumsonde schlägt auf dem Planeten auf!", 0), "<fehlt>");
     EXPECT_NEAR((z.Segelsim.Mindist - u.R) / 1000, 200, 1);
 }
+
+}  // namespace

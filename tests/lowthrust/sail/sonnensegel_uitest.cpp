@@ -104,8 +104,6 @@ struct SegelFenster : RechnerDialogTest {
     }
 };
 
-}  // namespace
-
 TEST_F(SegelFenster, GroessendialogUebernimmtFlaecheUndWeltraumwetter)
 {
     TSonnensegelSimForm& d = oeffnen();
@@ -223,8 +221,6 @@ TEST_F(SegelFenster, LaufBerichtGrafikUndWeiterBerechnen)
     EXPECT_TRUE(meldungen.texte[0].contains("Startgewicht"));
 }
 
-namespace {
-
 // A report value such as "1.234,5 km" as a number.
 double zahl(const std::string& s)
 {
@@ -239,8 +235,6 @@ double zahl(const std::string& s)
     }
     return t.empty() ? std::nan("") : std::stod(t);
 }
-
-}  // namespace
 
 TEST_F(SegelFenster, BerichtZeigtDieEntfernungenDesFlugs)
 {
@@ -644,3 +638,5 @@ TEST_F(SegelFenster, SimulationsdauerHatEineObergrenze)
     EXPECT_EQ(d.focusWidget(), d.Simdauer);
     EXPECT_FALSE(SegelZustandGlobal().Gelaufen);
 }
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/zahlenformat.hpp"
+#include "lowthrust/sizing/zahl_aus_text.hpp"
 
 namespace {
 
@@ -41,13 +42,6 @@ double dauer_geschlossen(const BetriebsdauerEingabe& e, double ve)
     const double mp = treibstoff(e, ve), a = 2 * e.WirkungsgradEdit * e.StromversrogungEdit;
     return mp * ve * ve * (1 + a * e.GewichtSchub / ve) /
            (a * (e.IonenantriebEdit - (1 + e.TankanteilEdit) * mp)) / 86400;
-}
-
-double zahl(const std::string& text)
-{
-    double x = NAN;
-    zahlen::TextZuZahl(text, x, true);
-    return x;
 }
 
 struct IonenauslegungDauer : ::testing::Test {

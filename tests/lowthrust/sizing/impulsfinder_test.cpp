@@ -12,10 +12,11 @@
 #include <cmath>
 
 #include "core/zahlenformat.hpp"
+#include "lowthrust/sizing/zahl_aus_text.hpp"
 
 namespace {
 
-ImpulsfinderEingabe sonde()
+ImpulsfinderEingabe impuls_sonde()
 {
     ImpulsfinderEingabe e;
     e.GesamtmasseEdit = 2000;
@@ -59,13 +60,6 @@ double q_absteigend(const ImpulsfinderEingabe& e, double ve)
     }
 }
 
-double zahl(const std::string& text)
-{
-    double x = NAN;
-    zahlen::TextZuZahl(text, x, true);
-    return x;
-}
-
 struct IonenauslegungImpuls : ::testing::Test {
     erg::TErgebnisTabelle tab;
 };
@@ -79,7 +73,7 @@ TEST_F(IonenauslegungImpuls, TreibstoffIstDerGroessteGanzeSchrittUnterDerZielzei
                            {10000, 0, 0, 500, 30000},  {10000, 0.25, 5, 50, 60000}, {800, 0.1, 25, 0, 30000},
                            {3.5, 0, 25, 300, 30000}};
     for (const Fall& f : faelle) {
-        ImpulsfinderEingabe e = sonde();
+        ImpulsfinderEingabe e = impuls_sonde();
         e.GesamtmasseEdit = 20000;
         e.TreibstoffStromversorgung = f.S;
         e.TankanteilEdit = f.k;
@@ -105,7 +99,7 @@ TEST_F(IonenauslegungImpuls, TreibstoffIstDerGroessteGanzeSchrittUnterDerZielzei
 
 TEST_F(IonenauslegungImpuls, BerechnenSchreibtDieTausenderZeilen)
 {
-    const ImpulsfinderEingabe e = sonde();
+    const ImpulsfinderEingabe e = impuls_sonde();
     const ImpulsfinderErgebnis r = ImpulsfinderBerechnen(e, tab);
     ASSERT_EQ(tab.RowCount(), 1 + 71 + 1);
     EXPECT_EQ(r.Linie.punkte.size(), 71u);
@@ -134,7 +128,7 @@ TEST_F(IonenauslegungImpuls, BerechnenSchreibtDieTausenderZeilen)
 
 TEST_F(IonenauslegungImpuls, TabellenUndIhreFuenfteReihe)
 {
-    const ImpulsfinderEingabe e = sonde();
+    const ImpulsfinderEingabe e = impuls_sonde();
     ionen::Tabellenergebnis t = ImpulsfinderTabelle(e, ImpulsTabelle::Systemmasse, {400, 1200, 200}, tab);
     EXPECT_EQ(tab.ColCount(), 11);
     ASSERT_EQ(t.Reihen.Anzahl(), 5u);
@@ -154,7 +148,7 @@ TEST_F(IonenauslegungImpuls, TabellenUndIhreFuenfteReihe)
     // The table over the total mass takes an entered total below the system
     // mass: the values of its range below S give no row; at M = S = 800 kg,
     // with a target reached at once, q = S - 1 = 799 kg still flies.
-    ImpulsfinderEingabe lang = sonde();
+    ImpulsfinderEingabe lang = impuls_sonde();
     lang.TankanteilEdit = 0;
     lang.DauerEdit = 1e9;
     lang.GesamtmasseEdit = 500;
@@ -169,13 +163,13 @@ TEST_F(IonenauslegungImpuls, TabellenUndIhreFuenfteReihe)
     EXPECT_EQ(ImpulsTabellePruefen(lang, ImpulsTabelle::Gesamtmasse, {200, 700, 100}).Feld,
               "TreibstoffStromversorgung");
     // So is the table over the system mass where all of it outweighs the probe.
-    EXPECT_EQ(ImpulsTabellePruefen(sonde(), ImpulsTabelle::Systemmasse, {2100, 3000, 100}).Feld,
+    EXPECT_EQ(ImpulsTabellePruefen(impuls_sonde(), ImpulsTabelle::Systemmasse, {2100, 3000, 100}).Feld,
               "TreibstoffStromversorgung");
 }
 
 TEST_F(IonenauslegungImpuls, ZweidimensionaleTabellen)
 {
-    ImpulsfinderEingabe e = sonde();
+    ImpulsfinderEingabe e = impuls_sonde();
     ASSERT_TRUE(ImpulsfinderZweidimensional(e, true, tab));
     EXPECT_EQ(tab.RowCount(), 17);
     EXPECT_EQ(tab.ColCount(), 17);
@@ -208,7 +202,7 @@ TEST_F(IonenauslegungImpuls, UngueltigeEingabenWerdenAbgelehnt)
         {[](ImpulsfinderEingabe& e) { e.GewichtSchub = -1; }, "GewichtSchub"},
     };
     for (const Fall& f : faelle) {
-        ImpulsfinderEingabe e = sonde();
+        ImpulsfinderEingabe e = impuls_sonde();
         f.setzen(e);
         EXPECT_EQ(ImpulsfinderPruefen(e).Feld, f.feld);
         EXPECT_THROW(ImpulsfinderBerechnen(e, tab), Rechenfehler);
@@ -216,14 +210,14 @@ TEST_F(IonenauslegungImpuls, UngueltigeEingabenWerdenAbgelehnt)
     // A table of the power density: its value 0 gives no row, a range of
     // only that value is refused at the field; the entered value does not
     // count.
-    ImpulsfinderEingabe ohne = sonde();
+    ImpulsfinderEingabe ohne = impuls_sonde();
     ohne.StromversrogungEdit = 0;
     EXPECT_EQ(ImpulsTabellePruefen(ohne, ImpulsTabelle::Leistung, {0, 0, 10}).Feld, "StromversrogungEdit");
     const ionen::Tabellenergebnis t = ImpulsfinderTabelle(ohne, ImpulsTabelle::Leistung, {0, 100, 10}, tab);
     ASSERT_EQ(t.Reihen.Anzahl(), 10u);
     EXPECT_EQ(t.Reihen.X.front(), 10);
     // A fault of a field the table does not vary fails every value.
-    ImpulsfinderEingabe schlecht = sonde();
+    ImpulsfinderEingabe schlecht = impuls_sonde();
     schlecht.WirkungsgradEdit = 0;
     EXPECT_EQ(ImpulsTabellePruefen(schlecht, ImpulsTabelle::Gesamtmasse, {1000, 3000, 500}).Feld, "WirkungsgradEdit");
 }

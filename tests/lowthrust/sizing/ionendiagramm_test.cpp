@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/zahlenformat.hpp"
+#include "lowthrust/sizing/zahl_aus_text.hpp"
 
 namespace {
 
@@ -26,13 +27,6 @@ IonendiagrammEingabe entwurf(int modus, double start, double ende)
     e.StartTabelle = start;
     e.EndTabelle = ende;
     return e;
-}
-
-double zahl(const std::string& text)
-{
-    double x = NAN;
-    zahlen::TextZuZahl(text, x, true);
-    return x;
 }
 
 struct IonenauslegungDiagramm : ::testing::Test {

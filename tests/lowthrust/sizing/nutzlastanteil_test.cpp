@@ -11,10 +11,11 @@
 #include <cmath>
 
 #include "core/zahlenformat.hpp"
+#include "lowthrust/sizing/zahl_aus_text.hpp"
 
 namespace {
 
-NutzlastanteilEingabe sonde()
+NutzlastanteilEingabe nutzlast_sonde()
 {
     NutzlastanteilEingabe e;
     e.gesamtgewichtEdit = 2000;
@@ -38,20 +39,13 @@ double nutzlast_geschlossen(const NutzlastanteilEingabe& e, double ve)
            q * ve * e.GewichtSchub / T;
 }
 
-double zahl(const std::string& text)
-{
-    double x = NAN;
-    zahlen::TextZuZahl(text, x, true);
-    return x;
-}
-
 struct IonenauslegungNutzlast : ::testing::Test {
     erg::TErgebnisTabelle tab;
 };
 
 TEST_F(IonenauslegungNutzlast, JedeZeileFolgtDerGeschlossenenFormel)
 {
-    const NutzlastanteilEingabe e = sonde();
+    const NutzlastanteilEingabe e = nutzlast_sonde();
     const NutzlastanteilErgebnis r = NutzlastanteilBerechnen(e, tab);
     ASSERT_EQ(tab.Cell(1, 0), "Masse [kg]");
     // Rows at 10000, 11000, ..., 150000 m/s; the line has a point per 100 m/s.
@@ -81,7 +75,7 @@ TEST_F(IonenauslegungNutzlast, JedeZeileFolgtDerGeschlossenenFormel)
 
 TEST_F(IonenauslegungNutzlast, OhneTausenderNurDieKopfzeile)
 {
-    NutzlastanteilEingabe e = sonde();
+    NutzlastanteilEingabe e = nutzlast_sonde();
     e.StartImpulsEdit = 2050;
     const NutzlastanteilErgebnis r = NutzlastanteilBerechnen(e, tab);
     EXPECT_EQ(tab.RowCount(), 2);  // header and the empty row
@@ -98,7 +92,7 @@ TEST_F(IonenauslegungNutzlast, OhneTausenderNurDieKopfzeile)
 TEST_F(IonenauslegungNutzlast, GrenzfaelleDesSweeps)
 {
     // Start above the end: only the start; without "Grafik" no points.
-    NutzlastanteilEingabe e = sonde();
+    NutzlastanteilEingabe e = nutzlast_sonde();
     e.StartImpulsEdit = 30000;
     e.EndImpulsEdit = 20000;
     e.Grafik = false;
@@ -109,7 +103,7 @@ TEST_F(IonenauslegungNutzlast, GrenzfaelleDesSweeps)
 
     // No velocity change: every payload is the whole mass; the tie keeps
     // the lowest exhaust velocity.
-    e = sonde();
+    e = nutzlast_sonde();
     e.Geschwindigkeitsaenderung = 0;
     r = NutzlastanteilBerechnen(e, tab);
     EXPECT_EQ(r.Bestes.Impuls, 10000);
@@ -118,7 +112,7 @@ TEST_F(IonenauslegungNutzlast, GrenzfaelleDesSweeps)
 
     // No positive payload: "Berechnen" shows zeros, the optimum of the
     // tables the largest negative payload.
-    e = sonde();
+    e = nutzlast_sonde();
     e.DauerEdit = 0.01;
     r = NutzlastanteilBerechnen(e, tab);
     EXPECT_EQ(r.Bestes.Impuls, 0);
@@ -131,7 +125,7 @@ TEST_F(IonenauslegungNutzlast, GrenzfaelleDesSweeps)
 
 TEST_F(IonenauslegungNutzlast, TabellenUeberEinerEingabe)
 {
-    const NutzlastanteilEingabe e = sonde();
+    const NutzlastanteilEingabe e = nutzlast_sonde();
     const eingabe::Bereich v = NutzlastTabelleVorgabe(e, NutzlastTabelle::Betriebsdauer);
     EXPECT_EQ(v.start, 150);
     EXPECT_EQ(v.ende, 600);
@@ -164,7 +158,7 @@ TEST_F(IonenauslegungNutzlast, TabellenUeberEinerEingabe)
 
 TEST_F(IonenauslegungNutzlast, ZweidimensionaleTabelle)
 {
-    const NutzlastanteilEingabe e = sonde();
+    const NutzlastanteilEingabe e = nutzlast_sonde();
     ASSERT_TRUE(NutzlastanteilZweidimensional(e, true, tab));
     EXPECT_EQ(tab.RowCount(), 12);  // W0 ... 2 W0
     EXPECT_EQ(tab.ColCount(), 17);  // D0/2 ... 2 D0
@@ -199,7 +193,7 @@ TEST_F(IonenauslegungNutzlast, UngueltigeEingabenWerdenAbgelehnt)
         {[](NutzlastanteilEingabe& e) { e.EndImpulsEdit = 1e11; }, "EndImpulsEdit"},
     };
     for (const Fall& f : faelle) {
-        NutzlastanteilEingabe e = sonde();
+        NutzlastanteilEingabe e = nutzlast_sonde();
         f.setzen(e);
         const Eingabefehler fehler = NutzlastanteilPruefen(e);
         EXPECT_EQ(fehler.Feld, f.feld) << fehler.Meldung;
@@ -209,13 +203,13 @@ TEST_F(IonenauslegungNutzlast, UngueltigeEingabenWerdenAbgelehnt)
         EXPECT_EQ(tab.Cell(0, 0), "vorher");
     }
     // An engine mass per newton of 0 is a probe without engine mass.
-    NutzlastanteilEingabe e = sonde();
+    NutzlastanteilEingabe e = nutzlast_sonde();
     e.GewichtSchub = 0;
     EXPECT_FALSE(NutzlastanteilPruefen(e));
     EXPECT_EQ(NutzlastMassenaufteilung(e, 20000).Triebwerk, 0);
     // The table over the operating time: the value 0 gives no row, a range
     // of only that value is refused at the field, whatever was entered.
-    NutzlastanteilEingabe ohne = sonde();
+    NutzlastanteilEingabe ohne = nutzlast_sonde();
     ohne.DauerEdit = 0;
     EXPECT_EQ(NutzlastTabellePruefen(ohne, NutzlastTabelle::Betriebsdauer, {0, 0, 30}).Feld, "DauerEdit");
     EXPECT_FALSE(NutzlastTabellePruefen(ohne, NutzlastTabelle::Betriebsdauer, {0, 300, 30}));

@@ -69,8 +69,6 @@ struct LebensdauerUi : ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(LebensdauerUi, MenuBefehleZeigenDasEineFenster)
 {
     RegistriereBahnzerfall();
@@ -375,3 +373,5 @@ TEST_F(LebensdauerUi, SegelmodusGibtDieFelderZurueck)
     EXPECT_EQ(behalten->SFU->Value(), 150);
     behalten->close();
 }
+
+}  // namespace

@@ -75,8 +75,6 @@ int zeile(const erg::TErgebnisTabelle& t, const std::string& label, int ab = 1)
     return ZeileNachTitel(t, label, ab);
 }
 
-}  // namespace
-
 // Departure speeds of the Hohmann ellipse by vis-viva with the Sun object's
 // mass 1.9891e30 kg: v = sqrt(GM (2/r - 2/(r + R))).
 TEST(EinschwenkManoever, StartgeschwindigkeitPruefen)
@@ -463,3 +461,5 @@ TEST_F(EinschwenkRechnung, AnhaltenBeendetTabelleUndSuche)
     EXPECT_EQ(r.Auswertungen, 2);
     EXPECT_EQ(t.Cell(0, 0), "Alt");
 }
+
+}  // namespace

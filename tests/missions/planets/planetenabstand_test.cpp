@@ -41,8 +41,6 @@ double abstand(const AbstandStartzustand& a, const AbstandStartzustand& b)
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)) / 1e9;
 }
 
-}  // namespace
-
 TEST_F(HauptrechnungAbstand, Datumsbereich)
 {
     // Date values count days from 30.12.1899: 01.01.2025 is day 45658.
@@ -186,3 +184,5 @@ TEST_F(HauptrechnungAbstand, HistogrammZeigtDenBereich)
     EXPECT_EQ(chart.serien[0].punkte.front().x, 80);
     EXPECT_EQ(chart.serien[0].punkte.size(), 15u);
 }
+
+}  // namespace

@@ -41,8 +41,6 @@ struct HauptrechnungAbstandUi : RechnerDialogTest {
     QPointer<Tchartform> histogramm;
 };
 
-}  // namespace
-
 TEST_F(HauptrechnungAbstandUi, MarsMitDatum)
 {
     RegistrierePlaneten();
@@ -120,3 +118,5 @@ TEST_F(HauptrechnungAbstandUi, ZweiterLaufWirdAbgelehnt)
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
     EXPECT_TRUE(OffeneFenster<Tshowimageform>().isEmpty());
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ struct HauptrechnungSSO : ::testing::Test {
     erg::TErgebnisTabelle tab;
 };
 
-}  // namespace
-
 TEST_F(HauptrechnungSSO, SechshundertBisTausendKilometer)
 {
     SonnensynchronBerechnen(600, 1000, 100, tab);
@@ -109,3 +107,5 @@ TEST_F(HauptrechnungSSO, UngueltigeBereicheSchreibenNichts)
         EXPECT_EQ(tab.Cell(0, 0), "vorher");
     }
 }
+
+}  // namespace

@@ -36,8 +36,6 @@ struct HauptrechnungSSOUi : RechnerDialogTest {
     }
 };
 
-}  // namespace
-
 TEST_F(HauptrechnungSSOUi, TabelleUndEinBildfenster)
 {
     RegistriereSatellitenbahnen();
@@ -68,3 +66,5 @@ TEST_F(HauptrechnungSSOUi, NegativeHoeheWirdGemeldet)
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
     EXPECT_TRUE(OffeneFenster<Tshowimageform>().isEmpty());
 }
+
+}  // namespace

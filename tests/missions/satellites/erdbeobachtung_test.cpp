@@ -11,7 +11,7 @@ namespace {
 
 using sattest::Wert;
 
-constexpr double kGM = 6.67408e-11 * 5.976e24;  // the form's Earth
+constexpr double kGMErde = 6.67408e-11 * 5.976e24;  // the form's Earth
 
 TEST(SatellitErdbeobachtung, StreifenAuf700Km)
 {
@@ -23,7 +23,7 @@ TEST(SatellitErdbeobachtung, StreifenAuf700Km)
     EXPECT_NEAR(Wert(tab, "Strecke unkorrigiert"), 35, 1e-9);
     EXPECT_NEAR(Wert(tab, "Strecke"), 35.00, 0.005);
     // T = 2 pi sqrt(a^3 / GM), a = 7071 km.
-    const double T = 2 * M_PI * std::sqrt(std::pow(7071e3, 3) / kGM);
+    const double T = 2 * M_PI * std::sqrt(std::pow(7071e3, 3) / kGMErde);
     EXPECT_NEAR(Wert(tab, "Umlaufszeit"), T, 0.05);
     EXPECT_NEAR(Wert(tab, "Umläufe/Tag"), 86400 / T, 5e-4);
     EXPECT_NEAR(Wert(tab, "Geschwindigkeit Boden"), 12742 * M_PI / T, 5e-4);
@@ -68,7 +68,7 @@ TEST(SatellitErdbeobachtung, HoeheAusUmlaeufenUndBahnversatz)
     ErdbeobachtungEingabe e;
     // 14 revolutions per sidereal day: a = (GM (T / 2 pi)^2)^(1/3) - R.
     const double T = 86164.1 / 14;
-    const double a = std::cbrt(kGM * std::pow(T / (2 * M_PI), 2));
+    const double a = std::cbrt(kGMErde * std::pow(T / (2 * M_PI), 2));
     EXPECT_NEAR(ErdbeobachtungHoehe(e), a / 1000 - 6371, 0.05);
     EXPECT_NEAR(ErdbeobachtungHoehe(e), 889.2, 0.05);
     // At that height the ground track repeats: no shift.
@@ -114,7 +114,7 @@ TEST(SatellitErdbeobachtung, KoerperOhneRotationsdauer)
     EXPECT_FALSE(ErdbeobachtungPruefen(e));
     erg::TErgebnisTabelle tab;
     ErdbeobachtungBerechnen(e, tab);
-    const double T = 2 * M_PI * std::sqrt(std::pow(7071e3, 3) / kGM);
+    const double T = 2 * M_PI * std::sqrt(std::pow(7071e3, 3) / kGMErde);
     EXPECT_NEAR(Wert(tab, "Umlaufszeit"), T, 0.05);
     EXPECT_NEAR(Wert(tab, "Strecke"), 35.00, 0.005);
     EXPECT_EQ(Wert(tab, "Umläufe/Rotationsperiode"), 1);

@@ -11,8 +11,8 @@ namespace {
 
 using sattest::Wert;
 
-constexpr double kGM = 6.67408e-11 * 5.976e24;
-constexpr double kR = 6371;  // km, the form's Earth of 12742 km
+constexpr double kGMFormErde = 6.67408e-11 * 5.976e24;
+constexpr double kRErdeKm = 6371;  // km, the form's Earth of 12742 km
 
 TEST(SatellitUeberflug, KreisbahnGeschlossen)
 {
@@ -24,10 +24,10 @@ TEST(SatellitUeberflug, KreisbahnGeschlossen)
         e.Winkel = winkel;
         erg::TErgebnisTabelle tab;
         const Ueberflugdaten d = UeberflugBerechnen(e, tab);
-        const double a = kR + 400;
+        const double a = kRErdeKm + 400;
         const double z = winkel / 2 * M_PI / 180;
-        const double T = 2 * M_PI * std::sqrt(std::pow(a * 1000, 3) / kGM);
-        const double dauer = 2 * (z - std::asin(kR * std::sin(z) / a)) / (2 * M_PI) * T;
+        const double T = 2 * M_PI * std::sqrt(std::pow(a * 1000, 3) / kGMFormErde);
+        const double dauer = 2 * (z - std::asin(kRErdeKm * std::sin(z) / a)) / (2 * M_PI) * T;
         EXPECT_NEAR(d.Dauer, dauer, 0.05) << winkel;
         EXPECT_NEAR(Wert(tab, "Kommunikationsdauer"), dauer, 0.05) << winkel;
         EXPECT_NEAR(Wert(tab, "Maximale Distanz zum Satelliten"), 400, 1e-6);

@@ -14,15 +14,11 @@
 #include "core/dvwerte.hpp"
 #include "core/keepalive.hpp"
 #include "missions/swingby/hyperbel.hpp"
+#include "missions/swingby/sonnenbahn_werte.hpp"
 
 namespace {
 
-constexpr double kG = 6.67408e-11;
-constexpr double kMuSonne = kG * 1.9891e30;
 constexpr double kMuErde = kG * 5.976e24;
-constexpr double kPi = 3.14159265358979323846;
-
-double vis_viva(double mu, double r, double a) { return std::sqrt(mu * (2 / r - 1 / a)); }
 
 bool enthaelt(const TextListe& l, const std::string& zeile)
 {

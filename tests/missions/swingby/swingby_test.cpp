@@ -18,16 +18,11 @@
 #include "core/planetentabelle.hpp"
 #include "core/simulation/simulation.hpp"
 #include "missions/swingby/swingby.hpp"
+#include "missions/swingby/sonnenbahn_werte.hpp"
 #include "missions/swingby/swingby_optimierung.hpp"
 #include "missions/swingby/swingby_tabellen.hpp"
 
 namespace {
-
-constexpr double kG = 6.67408e-11;
-constexpr double kMuSonne = kG * 1.9891e30;
-constexpr double kPi = 3.14159265358979323846;
-
-double vis_viva(double mu, double r, double a) { return std::sqrt(mu * (2 / r - 1 / a)); }
 
 class Swingby : public ::testing::Test {
 protected:

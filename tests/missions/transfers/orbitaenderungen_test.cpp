@@ -18,23 +18,23 @@
 namespace {
 
 constexpr double kMu = 6.67408e-11 * 5.9722e24;
-constexpr double kR = 6378.1;
+constexpr double kRErdeKm = 6378.1;
 
 // Speed at height h (km) on the orbit with apsis heights hp, ha (km).
 double v(double h, double hp, double ha)
 {
-    return std::sqrt(kMu * (2 / ((kR + h) * 1e3) - 2 / ((2 * kR + hp + ha) * 1e3)));
+    return std::sqrt(kMu * (2 / ((kRErdeKm + h) * 1e3) - 2 / ((2 * kRErdeKm + hp + ha) * 1e3)));
 }
 double periode(double hp, double ha)
 {
-    const double a = (2 * kR + hp + ha) / 2 * 1e3;
+    const double a = (2 * kRErdeKm + hp + ha) / 2 * 1e3;
     return 2 * M_PI * std::sqrt(a * a * a / kMu);
 }
 
-Bahnkoerper erde()
+Bahnkoerper erde_bahn()
 {
     Bahnkoerper k;
-    k.Radius = kR;
+    k.Radius = kRErdeKm;
     k.Masse = 5.9722e24;
     k.Art = AErde;
     k.Index = 3;
@@ -69,7 +69,7 @@ TEST_F(TransferOrbit, LeoGeoZeilen)
     ASSERT_NEAR(d1, 2454.6, 0.05);
     ASSERT_NEAR(d2, 1477.3, 0.05);
     OutputRec aus;
-    const double dv = OrbitaenderungBerechnen(leo_geo(0), erde(), tab, aus);
+    const double dv = OrbitaenderungBerechnen(leo_geo(0), erde_bahn(), tab, aus);
     EXPECT_NEAR(dv, d1 + d2, 1e-6);
     const std::vector<std::string> kopf = {"Bahn", "Parameter", "v-Kreisbahn Peri", "v-Kreisbahn Apo",
                                            "v-real Peri", "v-real Apo", "ΔV"};
@@ -101,7 +101,7 @@ TEST_F(TransferOrbit, LeoGeoZeilen)
     // 2 * 1597.4 * sin 14.25 = 786.4 m/s, 4718.2 in all.
     const double turn = 2 * v(35786, 200, 35786) * std::sin(14.25 * M_PI / 180);
     ASSERT_NEAR(turn, 786.4, 0.05);
-    EXPECT_NEAR(OrbitaenderungBerechnen(leo_geo(28.5), erde(), tab, aus), d1 + d2 + turn, 1e-6);
+    EXPECT_NEAR(OrbitaenderungBerechnen(leo_geo(28.5), erde_bahn(), tab, aus), d1 + d2 + turn, 1e-6);
     EXPECT_EQ(tab.Cell(6, 4), "786,39");
     EXPECT_EQ(tab.Cell(3, 5), "4.718,2");
 
@@ -119,7 +119,7 @@ TEST_F(TransferOrbit, LeoGeoZeilen)
     ASSERT_NEAR(best, 4267.0, 0.5);
     OrbitaenderungEingabe opt = leo_geo(28.5);
     opt.UseOprPoint = true;
-    EXPECT_NEAR(OrbitaenderungBerechnen(opt, erde(), tab, aus), best, 1e-3);
+    EXPECT_NEAR(OrbitaenderungBerechnen(opt, erde_bahn(), tab, aus), best, 1e-3);
     EXPECT_GT(aus.Inklz, 0);
     EXPECT_LT(aus.Inklz, 28.5);
     EXPECT_EQ(tab.Cell(1, 2), zahlen::Format("200,00 × 35.786,00 × %.2n °", {aus.Inklz}));
@@ -136,7 +136,7 @@ TEST_F(TransferOrbit, PeriapsisZuerst)
     e.ApoEnde = 600;
     e.inklstart = e.inklend = 10;
     OutputRec aus;
-    OrbitaenderungBerechnen(e, erde(), tab, aus);
+    OrbitaenderungBerechnen(e, erde_bahn(), tab, aus);
     ASSERT_FALSE(aus.zuerstApoaendern);
     EXPECT_EQ(tab.Cell(0, 2), "Anpassung Peri");
     EXPECT_EQ(tab.Cell(1, 2), "300,00 × 5.000,00 × 10,00 °");
@@ -149,7 +149,7 @@ TEST_F(TransferOrbit, PeriapsisZuerst)
 TEST_F(TransferOrbit, DvMin)
 {
     // LEO -> GEO: no way through a higher apoapsis beats the two burns.
-    DvMinErgebnis r = OrbitaenderungDvMin(leo_geo(0), erde(), tab);
+    DvMinErgebnis r = OrbitaenderungDvMin(leo_geo(0), erde_bahn(), tab);
     EXPECT_EQ(r.Apoapsis, 35786);
     EXPECT_NEAR(r.Summe, 3931.8, 0.05);
     EXPECT_EQ(tab.Cell(0, 2), "Zwischenbahn 1\r[km]");
@@ -161,7 +161,7 @@ TEST_F(TransferOrbit, DvMin)
     // pairing the transfer's apsides by speed found "cheaper" ways.
     OrbitaenderungEingabe e = leo_geo(0);
     e.apostart = 18000;
-    r = OrbitaenderungDvMin(e, erde(), tab);
+    r = OrbitaenderungDvMin(e, erde_bahn(), tab);
     EXPECT_EQ(r.Apoapsis, 35786);
     EXPECT_NEAR(r.Summe, 1946.9, 0.05);
 
@@ -171,7 +171,7 @@ TEST_F(TransferOrbit, DvMin)
     // at 400,000 km.
     e = leo_geo(0);
     e.periende = e.ApoEnde = 400000;
-    r = OrbitaenderungDvMin(e, erde(), tab);
+    r = OrbitaenderungDvMin(e, erde_bahn(), tab);
     const double A = r.Apoapsis;
     const double bi = (v(200, 200, A) - v(200, 200, 200)) + (v(A, 400000, A) - v(A, 200, A)) +
                       (v(400000, 400000, A) - v(400000, 400000, 400000));
@@ -184,7 +184,7 @@ TEST_F(TransferOrbit, DvMin)
     // A target apoapsis of 0 would make the search step 0.
     e.ApoEnde = 0;
     try {
-        OrbitaenderungDvMin(e, erde(), tab);
+        OrbitaenderungDvMin(e, erde_bahn(), tab);
         ADD_FAILURE();
     } catch (const Rechenfehler& f) {
         EXPECT_EQ(f.Feld(), "ApoEnde");
@@ -195,23 +195,23 @@ TEST_F(TransferOrbit, Tabellen)
 {
     // "Tabelle", start apoapsis 200 .. 1200 km by 100: eleven rows, the last
     // one included; the start orbit's period in the last column.
-    OrbitaenderungTabelle(leo_geo(0), erde(), 1, 200, 1200, 100, tab);
+    OrbitaenderungTabelle(leo_geo(0), erde_bahn(), 1, 200, 1200, 100, tab);
     ASSERT_EQ(tab.RowCount(), 12);
     EXPECT_EQ(tab.Cell(6, 0), "ΔV");
     EXPECT_EQ(tab.Cell(1, 11), "1.200,0");
     EXPECT_EQ(tab.Cell(7, 11), Tsonne::Sectostr(periode(200, 1200), true));
     // Inclination varied (degrees).
-    OrbitaenderungTabelle(leo_geo(0), erde(), 2, 0, 30, 10, tab);
+    OrbitaenderungTabelle(leo_geo(0), erde_bahn(), 2, 0, 30, 10, tab);
     ASSERT_EQ(tab.RowCount(), 5);
     EXPECT_EQ(tab.Cell(2, 4), "30,000");
 
     // "Tabelle Apo": from the rounded start apoapsis to twice that, the
     // extra periapsis speed of the higher start apoapsis added, and one row
     // beyond the end.
-    const ApoBereich b = OrbitaenderungApoVorgabe(leo_geo(0), erde());
+    const ApoBereich b = OrbitaenderungApoVorgabe(leo_geo(0), erde_bahn());
     EXPECT_EQ(b.start, 200);
     EXPECT_EQ(b.ende, 400);
-    OrbitaenderungTabelleApo(leo_geo(0), erde(), b.start, b.ende, b.intervall, tab);
+    OrbitaenderungTabelleApo(leo_geo(0), erde_bahn(), b.start, b.ende, b.intervall, tab);
     ASSERT_EQ(tab.RowCount(), 13);
     EXPECT_EQ(tab.Cell(0, 0), "Apogäum\rkm");
     EXPECT_EQ(tab.Cell(0, 12), "420,00");
@@ -228,37 +228,37 @@ TEST_F(TransferOrbit, C3UndUmlaufszeitUndKoerper)
     e.periende = 200;
     e.ApoEnde = -10;
     const double a = kMu / 10e6 / 1e3;  // km
-    EXPECT_NEAR(C3InApo(e, erde()), 2 * a - (kR + 200) - kR, 1e-6);
+    EXPECT_NEAR(C3InApo(e, erde_bahn()), 2 * a - (kRErdeKm + 200) - kRErdeKm, 1e-6);
     e.ApoEnde = 5;  // open orbit: a negative number
-    EXPECT_LT(C3InApo(e, erde()), 0);
+    EXPECT_LT(C3InApo(e, erde_bahn()), 0);
     // Below -2 mu / r_p = -121.2 km²/s² no orbit has the C3.
     e.ApoEnde = -130;
-    EXPECT_THROW(C3InApo(e, erde()), Rechenfehler);
+    EXPECT_THROW(C3InApo(e, erde_bahn()), Rechenfehler);
 
     // A sidereal day: the geostationary height, 35786 km within 1 km.
-    const double geo = std::cbrt(kMu * 86164.1 * 86164.1 / (4 * M_PI * M_PI)) / 1e3 - kR;
+    const double geo = std::cbrt(kMu * 86164.1 * 86164.1 / (4 * M_PI * M_PI)) / 1e3 - kRErdeKm;
     ASSERT_NEAR(geo, 35786, 1);
-    Apsiden p = OrbitMitUmlaufszeit(erde(), 200, 86164.1, true, 0);
+    Apsiden p = OrbitMitUmlaufszeit(erde_bahn(), 200, 86164.1, true, 0);
     EXPECT_NEAR(p.peri, geo, 1e-6);
     EXPECT_EQ(p.apo, p.peri);
-    p = OrbitMitUmlaufszeit(erde(), 200, 86164.1, false, 500);
+    p = OrbitMitUmlaufszeit(erde_bahn(), 200, 86164.1, false, 500);
     EXPECT_EQ(p.peri, 500);
     EXPECT_NEAR(p.apo, 2 * geo - 500, 1e-6);
-    p = OrbitMitUmlaufszeit(erde(), 200, 86164.1, false, 80000);
+    p = OrbitMitUmlaufszeit(erde_bahn(), 200, 86164.1, false, 80000);
     EXPECT_EQ(p.apo, 80000);
     EXPECT_NEAR(p.peri, 2 * geo - 80000, 1e-6);
     EXPECT_TRUE(UmlaufszeitPruefen(0));
 
     // Lists: nothing for "Erde", the Moon for the planet Erde, all eleven
     // planet rows around the Sun.
-    Bahnkoerper k = erde();
+    Bahnkoerper k = erde_bahn();
     EXPECT_TRUE(Koerperliste(k).empty());
     k.Art = APlanet;
     EXPECT_EQ(Koerperliste(k), std::vector<std::string>{"Mond"});
     Koerperbahn m;
     ASSERT_TRUE(KoerperbahnVon("Mond", k, m));
-    EXPECT_NEAR(m.peri, (1 - 0.0549) * 384400 - kR, 1e-6);
-    EXPECT_NEAR(m.apo, (1 + 0.0549) * 384400 - kR, 1e-6);
+    EXPECT_NEAR(m.peri, (1 - 0.0549) * 384400 - kRErdeKm, 1e-6);
+    EXPECT_NEAR(m.apo, (1 + 0.0549) * 384400 - kRErdeKm, 1e-6);
     EXPECT_EQ(m.inkl, 5.1454);
     EXPECT_FALSE(KoerperbahnVon("Phobos", k, m));
     Bahnkoerper sonne{696265, 1.98892e30, 1e6, "Mill. km", ASonneInKM, 0};
@@ -270,8 +270,8 @@ TEST_F(TransferOrbit, C3UndUmlaufszeitUndKoerper)
 TEST_F(TransferOrbit, Grafiken)
 {
     OutputRec aus;
-    OrbitaenderungBerechnen(leo_geo(0), erde(), tab, aus);
-    OrbitaenderungGrafik(OrbitaenderungInput(leo_geo(0), erde()), aus, erde());
+    OrbitaenderungBerechnen(leo_geo(0), erde_bahn(), tab, aus);
+    OrbitaenderungGrafik(OrbitaenderungInput(leo_geo(0), erde_bahn()), aus, erde_bahn());
     const XYGrafik& g = GrafikAktuell();
     EXPECT_EQ(g.titel, "Simulation Planetozentrisch");
     for (const char* name : {"Startbahn", "Übergangsbahn", "Endbahn"})
@@ -283,40 +283,40 @@ TEST_F(TransferOrbit, Grafiken)
     double hoechste = 0;
     for (const TMessrecord& p : kreis)
         hoechste = std::max(hoechste, p.Y);
-    EXPECT_NEAR(hoechste, kR + 35786, 1);
+    EXPECT_NEAR(hoechste, kRErdeKm + 35786, 1);
     // In km: GEO lies 42,164 km from the centre.
     double weiteste = 0;
     for (const TMessrecord& p : g.serien[1])
         weiteste = std::max(weiteste, std::hypot(p.X, p.Y));
-    EXPECT_NEAR(weiteste, kR + 35786, 1);
+    EXPECT_NEAR(weiteste, kRErdeKm + 35786, 1);
 
     InputRec ein;
     EinImpulsEingabe e;
     e.periende = 35786;
-    EinImpulsBerechnen(e, erde(), tab, ein);
-    EinImpulsGrafik(ein, erde());
+    EinImpulsBerechnen(e, erde_bahn(), tab, ein);
+    EinImpulsGrafik(ein, erde_bahn());
     EXPECT_EQ(g.titel, "Simulation Planetozentrisch");
     EXPECT_EQ(g.x_titel, "1000 km");
     ASSERT_EQ(g.legenden.size(), 2u);
     weiteste = 0;
     for (const TMessrecord& p : g.serien[1])
         weiteste = std::max(weiteste, std::hypot(p.X, p.Y));
-    EXPECT_NEAR(weiteste, (kR + 35786) / 1000, 0.001);
+    EXPECT_NEAR(weiteste, (kRErdeKm + 35786) / 1000, 0.001);
 
     // 200 x 1000 km -> 1000 x 5000 km: the start orbit's apoapsis is the new
     // orbit's periapsis; the two orbits meet there in the chart.
     e.peristart = 1000;
     e.apostart = 200;
     e.periende = 5000;
-    EinImpulsBerechnen(e, erde(), tab, ein);
-    EinImpulsGrafik(ein, erde());
+    EinImpulsBerechnen(e, erde_bahn(), tab, ein);
+    EinImpulsGrafik(ein, erde_bahn());
     auto naechster = [](const TMesswerte& s, double x, double y) {
         double d = 1e300;
         for (const TMessrecord& p : s)
             d = std::min(d, std::hypot(p.X - x, p.Y - y));
         return d;
     };
-    const double treffpunkt = (kR + 1000) / 1000;
+    const double treffpunkt = (kRErdeKm + 1000) / 1000;
     EXPECT_LT(naechster(g.serien[0], -treffpunkt, 0), 1e-3);
     EXPECT_LT(naechster(g.serien[1], -treffpunkt, 0), 1e-3);
 }
@@ -333,7 +333,7 @@ TEST_F(TransferOrbit, EinBahnpunkt)
     const double s = std::sqrt(v1 * v1 + v2 * v2 - 2 * v1 * v2 * std::cos(28.5 * M_PI / 180));
     ASSERT_NEAR(s, 5034.0, 0.05);
     InputRec ein;
-    EXPECT_NEAR(EinImpulsBerechnen(e, erde(), tab, ein), s, 1e-6);
+    EXPECT_NEAR(EinImpulsBerechnen(e, erde_bahn(), tab, ein), s, 1e-6);
     EXPECT_EQ(tab.Cell(1, 0), "Bahnparameter");
     EXPECT_EQ(tab.Cell(0, 2), "Anpassung Peri/Apo");
     EXPECT_EQ(tab.Cell(6, 2), "2.454,6");
@@ -351,20 +351,20 @@ TEST_F(TransferOrbit, EinBahnpunkt)
     e.peristart = 1000;
     e.apostart = 200;
     e.periende = 5000;
-    EXPECT_NEAR(EinImpulsBerechnen(e, erde(), tab, ein), v(1000, 1000, 5000) - v(1000, 200, 1000), 1e-6);
+    EXPECT_NEAR(EinImpulsBerechnen(e, erde_bahn(), tab, ein), v(1000, 1000, 5000) - v(1000, 200, 1000), 1e-6);
     EXPECT_EQ(tab.Cell(1, 1), "200,00 × 1.000,00 × 29,00 °");
     EXPECT_EQ(tab.Cell(1, 2), "1.000,00 × 5.000,00 × 29,00 °");
     EXPECT_EQ(tab.Cell(6, 2), "959,67");
     // The unchanged orbit costs nothing.
     e.periende = 200;
-    EXPECT_EQ(EinImpulsBerechnen(e, erde(), tab, ein), 0);
+    EXPECT_EQ(EinImpulsBerechnen(e, erde_bahn(), tab, ein), 0);
 
     // "Tabelle" with the periapsis varied past the apoapsis: from there the
     // start orbit's values stay exchanged in the later rows.
     e = EinImpulsEingabe{};
     e.apostart = 1000;
     e.periende = 3000;
-    EinImpulsTabelle(e, erde(), 0, 800, 1400, 200, tab);
+    EinImpulsTabelle(e, erde_bahn(), 0, 800, 1400, 200, tab);
     ASSERT_EQ(tab.RowCount(), 5);
     const char* erwartet[][2] = {{"800,00", "1.000,0"}, {"1.000,0", "1.000,0"}, {"1.000,0", "1.200,0"},
                                  {"1.200,0", "1.400,0"}};

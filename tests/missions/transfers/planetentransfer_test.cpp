@@ -18,23 +18,23 @@
 
 namespace {
 
-constexpr double kG = 6.67408e-11;
-constexpr double kMu = kG * 1.9891e30;
+constexpr double kGrav = 6.67408e-11;
+constexpr double kMuSonne = kGrav * 1.9891e30;
 constexpr double kTag = 86400;
 constexpr double kErdbahn = 149592870e3;     // semi-major axis of the Earth's orbit, m
 constexpr double kAbfahrt = 149.5976e9;      // the departure apsis of the planet choice, m
 constexpr double kMarsbahn = 227.94e9;
 
-double vis_viva(double r, double a) { return std::sqrt(kMu * (2 / r - 1 / a)); }
+double vis_viva(double r, double a) { return std::sqrt(kMuSonne * (2 / r - 1 / a)); }
 // Escape speed at 186 km above the Earth object.
-double vflucht(double h_km) { return std::sqrt(2 * kG * 5.976e24 / (6378100 + h_km * 1e3)); }
+double vflucht(double h_km) { return std::sqrt(2 * kGrav * 5.976e24 / (6378100 + h_km * 1e3)); }
 
 // Flight time from perihelion rp to distance r on the ellipse rp x ra (Kepler).
 double flugzeit(double rp, double ra, double r)
 {
     const double a = (rp + ra) / 2, e = (ra - rp) / (ra + rp);
     const double E = std::acos((1 - r / a) / e);
-    return std::sqrt(a * a * a / kMu) * (E - e * std::sin(E));
+    return std::sqrt(a * a * a / kMuSonne) * (E - e * std::sin(E));
 }
 
 // The value cell of the row with this label (first match).
@@ -100,11 +100,11 @@ TEST_F(TransferPlaneten, MarsGegebenDistanz)
     // 258.83 days; the excess speed at perihelion over the Earth's speed
     // there (on its own, slightly eccentric orbit) 2945.66 m/s.
     const double a = (kAbfahrt + kMarsbahn) / 2;
-    const double halbe = M_PI * std::sqrt(a * a * a / kMu);
+    const double halbe = M_PI * std::sqrt(a * a * a / kMuSonne);
     ASSERT_NEAR(halbe / kTag, 258.83, 0.005);
     EXPECT_EQ(e.Jahre, 0);
     EXPECT_EQ(e.tage, 258);
-    const double verde = std::sqrt(kMu * (2 / kAbfahrt - 1 / kErdbahn));
+    const double verde = std::sqrt(kMuSonne * (2 / kAbfahrt - 1 / kErdbahn));
     const double vinf = vis_viva(kAbfahrt, a) - verde;
     ASSERT_NEAR(vinf, 2945.7, 0.05);
     EXPECT_NEAR(e.startv, std::hypot(vflucht(186), vinf), 1e-6);
@@ -125,7 +125,7 @@ TEST_F(TransferPlaneten, MarsGegebenDistanz)
     EXPECT_NEAR(t.Rec.Periv - t.Rec.Erdev, 2943, 0.005 * 2943);
     EXPECT_NEAR(t.Rec.DauerTypI / kTag, 259, 0.005 * 259);
     // At aphelion the probe is 2649.3 m/s slower than Mars on its circle.
-    const double vdiff = std::sqrt(kMu / kMarsbahn) - vis_viva(kMarsbahn, a);
+    const double vdiff = std::sqrt(kMuSonne / kMarsbahn) - vis_viva(kMarsbahn, a);
     EXPECT_NEAR(zahl(wert(tab, "Geschwindigkeitsdifferenz:")), vdiff, 1.0);
     EXPECT_EQ(t.VBrems, t.Rec.diffplanetv);
     EXPECT_TRUE(tab.ZelleAt(1, zeile(tab, "C3-Geschwindigkeit von der Erde:"))->hervorgehoben);
@@ -149,10 +149,10 @@ TEST_F(TransferPlaneten, VenusNachInnen)
     // not truncated: 146.05 d.
     const double a = (108.21e9 + kAbfahrt) / 2;
     EXPECT_EQ(e.Jahre, 0);
-    EXPECT_NEAR(e.tage, M_PI * std::sqrt(a * a * a / kMu) / kTag, 1e-6);
+    EXPECT_NEAR(e.tage, M_PI * std::sqrt(a * a * a / kMuSonne) / kTag, 1e-6);
     EXPECT_NEAR(e.tage, 146.05, 0.005);
     // Departure at aphelion: the Earth's speed there minus the aphelion speed.
-    const double verde = std::sqrt(kMu * (2 / kAbfahrt - 1 / kErdbahn));
+    const double verde = std::sqrt(kMuSonne * (2 / kAbfahrt - 1 / kErdbahn));
     EXPECT_NEAR(e.startv, std::hypot(vflucht(186), verde - vis_viva(kAbfahrt, a)), 1e-6);
 
     ASSERT_EQ(t.GegebenDistanz(e, tab).Status, TransferStatus::Berechnet);
@@ -181,10 +181,10 @@ TEST_F(TransferPlaneten, ReisezeitSuche)
     ASSERT_EQ(x.Status, TransferStatus::Berechnet);
     ASSERT_TRUE(x.Fehler.empty() && x.Hinweis.empty());
     const double v = t.Rec.Startv;
-    const double verde = std::sqrt(kMu * (2 / kAbfahrt - 1 / kErdbahn));
+    const double verde = std::sqrt(kMuSonne * (2 / kAbfahrt - 1 / kErdbahn));
     auto zeit = [&](double vs) {
         const double vp = verde + std::sqrt(vs * vs - vflucht(186) * vflucht(186));
-        const double a = 1 / (2 / kAbfahrt - vp * vp / kMu);
+        const double a = 1 / (2 / kAbfahrt - vp * vp / kMuSonne);
         return flugzeit(kAbfahrt, 2 * a - kAbfahrt, kMarsbahn);
     };
     EXPECT_GE(zeit(v), 200 * kTag - 1);
@@ -216,7 +216,7 @@ TEST_F(TransferPlaneten, Startgeschwindigkeit)
     const double rp = kAbfahrt, ra = t.Rec.Apo * 1000;
     const double a = (rp + ra) / 2, ecc = 1 - rp / a;
     const double F = std::acosh((1 - kMarsbahn / a) / ecc);
-    const double th = std::sqrt(-a * a * a / (kG * 1.98892e30)) * (ecc * std::sinh(F) - F);
+    const double th = std::sqrt(-a * a * a / (kGrav * 1.98892e30)) * (ecc * std::sinh(F) - F);
     EXPECT_NEAR(t.Rec.DauerTypI, th, 2e-3 * th);
     EXPECT_NEAR(zahl(wert(tab, "Geschwindigkeitsdifferenz:")), 21088, 0.01 * 21088);
 

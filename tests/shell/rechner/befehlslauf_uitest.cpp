@@ -117,8 +117,6 @@ Blick blick(const TLaufFenster& f)
             f.beenden->isEnabled(), f.abbrechen->isEnabled(), f.anzeige->Anhalten->isEnabled()};
 }
 
-}  // namespace
-
 TEST_F(Laufrahmen, SperrtUndStelltJedenFrueherenZustandWiederHer)
 {
     TLaufFenster f;
@@ -361,3 +359,5 @@ TEST_F(Laufrahmen, LangerLaufGibtAmEndeNochEinenGesperrtenZug)
     EXPECT_EQ(gesperrt.size(), 2u);
     EXPECT_EQ(faenger.texte, QStringList{QStringLiteral("kaputt")});
 }
+
+}  // namespace

@@ -39,8 +39,6 @@ protected:
     std::string ordner;
 };
 
-}  // namespace
-
 TEST_F(Stufenlisteneditor, EditAendertDenNamenDerLetztenStufe)
 {
     TStufenverwaltungModell m;
@@ -147,3 +145,5 @@ TEST_F(Stufenlisteneditor, SchliessenSchreibtNurGeaenderteListen)
     EXPECT_NE(datei(2).find("NAME=Bravo II\r\nVOLL=200000"), std::string::npos);
     EXPECT_EQ(datei(2).find("NAME=Bravo\r\n"), std::string::npos);
 }
+
+}  // namespace

@@ -187,7 +187,7 @@ TEST(ZorbelEditor, AnfuegenUndAendernVerweigernVorhandeneNamen)
     }
     Zorbelntyp zuviel = NeuerZorbel();
     zuviel.Name = "Zuviel";
-    EXPECT_EQ(ZorbelAnfuegen(zuviel), std::optional<std::string>(kListeVoll));
+    EXPECT_EQ(ZorbelAnfuegen(zuviel), std::optional<std::string>(zorbeleditor::kListeVoll));
     EXPECT_EQ(Zorbelanzahl, MaxZorbeln);
 
     ZorbelEntfernen(1);

@@ -53,8 +53,6 @@ protected:
     std::string ordner;
 };
 
-}  // namespace
-
 TEST_F(EditorUi, AendernUndSpeichernSchreibtDieDatei)
 {
     auto* liste = new Tzorbelnauswahlformular;
@@ -476,3 +474,5 @@ TEST(EditorRegistrierung, AlleBefehleSindRegistriert)
         EXPECT_TRUE(menu::IstRegistriert(id)) << id;
     menu::MenuRegistryLeeren();
 }
+
+}  // namespace

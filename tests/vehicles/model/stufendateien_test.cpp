@@ -145,7 +145,7 @@ TEST_F(Stufendateien, ListeNichtSchreibbarNenntPfad)
 {
     Stufenfeld l;
     l.Anzahl = 1;
-    l.Namen[1] = "A";
+    l.Namen[1] = std::string("A");
     SetzeZorbelDatenordner(ordner + "fehlt/");
     EXPECT_EQ(StufenlisteSchreiben("Booster.stuf", l), ordner + "fehlt/Booster.stuf");
 }

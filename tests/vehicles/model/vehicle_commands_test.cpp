@@ -125,8 +125,6 @@ protected:
 
 using Namen = std::vector<std::string>;
 
-}  // namespace
-
 TEST_F(Befehle, OeffnenWaehltDenLeserNachDerEndung)
 {
     Antworten a;
@@ -441,3 +439,5 @@ TEST_F(Befehle, ZuletztListeHaeltZehnUndLoeschtFehlende)
     EXPECT_EQ(anwendung::Anwendungsdaten().Dateiname, ordner + "F3.qivdat");
     EXPECT_FALSE(anwendung::Anwendungsdaten().Modified);
 }
+
+}  // namespace

@@ -58,8 +58,6 @@ struct BesteOberstufe : ::testing::Test {
     const Zorbelntyp alpha = TestZweistufer("Alpha");
 };
 
-}  // namespace
-
 TEST_F(BesteOberstufe, JedeZeileErreichtDieZielgeschwindigkeit)
 {
     // Replaced (two stages) and appended (three): every row's payload gives
@@ -298,3 +296,5 @@ TEST(Nutzlastdiagramme, FarbenUndLegende)
     EXPECT_EQ(GrafikAktuell().titel, "Nutzlast über Orbithöhe");
     GrafikModulZuruecksetzen();
 }
+
+}  // namespace

@@ -48,8 +48,6 @@ struct BesteOberstufeUi : ZweiZorbelnDialoge {
     }
 };
 
-}  // namespace
-
 TEST_F(BesteOberstufeUi, BeiFalschemTeilerBleibtDasFormularOffen)
 {
     TBesteStufeForm d;
@@ -154,3 +152,5 @@ TEST_F(BesteOberstufeUi, NutzlastUeberGeschwindigkeitUndHoehe)
         EXPECT_TRUE(g.legende_unten);
     }
 }
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Zero, negative and huge inputs of the stage-design calculators: each
 // computation comes back at once, with its German message where the value
 // cannot be used, and writes nothing then.
+#include "common/sonderwerte.hpp"
 #include "vehicles/stages/druckgefoerderte_stufe.hpp"
 #include "vehicles/stages/stufe_strukturfaktor.hpp"
 #include "vehicles/stages/stufenabmessungen.hpp"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr double kRiesig = std::numeric_limits<double>::max();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct Fall {
     const char* name;

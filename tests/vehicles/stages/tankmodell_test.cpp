@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiTank = 3.14159265358979323846;
 
 bool hat_zeile(const erg::TErgebnisTabelle& t, const std::string& text) { return zelle(t, text) != "<fehlt>"; }
 
@@ -61,8 +61,8 @@ TEST(Tankmodell, KugeltankOhneZylinderzeilen)
     e.Tankabschluss = 0;
     erg::TErgebnisTabelle tab;
     const TankErgebnis r = TankTabelleBerechnen(e, tab);
-    EXPECT_NEAR(r.Oberflaeche, kPi, 1e-12);
-    EXPECT_NEAR(r.Volumen, kPi / 6, 1e-12);
+    EXPECT_NEAR(r.Oberflaeche, kPiTank, 1e-12);
+    EXPECT_NEAR(r.Volumen, kPiTank / 6, 1e-12);
     // shell ~ pi D^2 * (t + a) * rho = pi * 0.0003885 * 8190 + 2 pi D (t + a)^2 * rho
     EXPECT_NEAR(r.MasseTank, 10.0027, 0.0005);
     EXPECT_EQ(r.Gesamtlaenge, 1.0);
@@ -173,8 +173,8 @@ TEST(Stufenabmessungen, IntegraltankLaengeMitEigenenKalotten)
     EXPECT_NEAR(r.OberflaecheTr.Laenge, 0.606573, 1e-6);
     EXPECT_NEAR(r.OberflaecheGesamt.Laenge, 2.213146 + 0.606573, 1e-6);
     // surfaces: one cap pi/2 + pi * 2.213146; two caps pi + pi * 0.606573
-    EXPECT_NEAR(r.OberflaecheOx.Wert, kPi / 2 + kPi * 2.213146, 1e-5);
-    EXPECT_NEAR(r.OberflaecheTr.Wert, kPi + kPi * 0.606573, 1e-5);
+    EXPECT_NEAR(r.OberflaecheOx.Wert, kPiTank / 2 + kPiTank * 2.213146, 1e-5);
+    EXPECT_NEAR(r.OberflaecheTr.Wert, kPiTank + kPiTank * 0.606573, 1e-5);
 }
 
 TEST(Stufenabmessungen, GrafikenTitelUndSerien)
