@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <chrono>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
 #include "core/dvwerte.hpp"
@@ -310,15 +312,16 @@ TEST_F(EinschwenkManoeverFenster, BurnBleibtWaehrendEinesLaufs)
     f.DVEingabe->distanz->SetValue(150000);
     ASSERT_TRUE(f.DVEingabe->SetdVWerte());
     f.DVEingabe->distanz->SetValue(98765);
-    // Should the refusal fail, the burn dialog must not block the test.
-    QTimer::singleShot(50, &f, [] {
-        if (QWidget* m = QApplication::activeModalWidget())
-            m->close();
-    });
     {
         LaufSperre anderer_lauf;
         ASSERT_TRUE(anderer_lauf);
         MeldungsFaenger m;
+        // Should the refusal fail, the burn dialog must not block the test
+        // (the busy messages are the catcher's, however slow the run).
+        ModalBeantworter<QWidget> schliessen{[](QWidget* w) {
+            if (!qobject_cast<QMessageBox*>(w))
+                w->close();
+        }};
         EXPECT_FALSE(f.Vorgabe1Click());
         EXPECT_FALSE(f.Speichern1Click());
         EXPECT_FALSE(f.Laden1Click());
