@@ -52,13 +52,7 @@ void radio(QGroupBox* g, int i) { g->findChildren<QRadioButton*>()[i]->click(); 
 template <class F>
 void messen(benchmark::State& state, F befehl)
 {
-    Herzschlag herz;
-    for (auto _ : state) {
-        herz.Start();
-        befehl();
-        herz.Stopp();
-    }
-    herz.Melden(state);
+    UnterHerzschlag(state, befehl);
     state.counters["Zeilen"] = zeilen();
 }
 

@@ -15,6 +15,8 @@
 //         herz.Stopp();
 //     }
 //     herz.Melden(state);  // counter "Freeze_ms": the longest gap of all iterations
+//
+// or, for one command per iteration and nothing between, UnterHerzschlag.
 
 #include <benchmark/benchmark.h>
 
@@ -88,3 +90,17 @@ private:
     qint64 letzter_ns_ = 0;
     qint64 laengste_ns_ = 0;
 };
+
+// Runs `befehl` once per iteration under the heartbeat and sets the counter
+// "Freeze_ms".
+template <class F>
+void UnterHerzschlag(benchmark::State& state, F&& befehl)
+{
+    Herzschlag herz;
+    for (auto _ : state) {
+        herz.Start();
+        befehl();
+        herz.Stopp();
+    }
+    herz.Melden(state);
+}

@@ -45,13 +45,7 @@ BENCHMARK(BM_FreiflugSchritt);
 void messen(benchmark::State& state, QPushButton* knopf)
 {
     MeldungsFaenger meldungen;  // a run's note, should one come
-    Herzschlag herz;
-    for (auto _ : state) {
-        herz.Start();
-        knopf->click();
-        herz.Stopp();
-    }
-    herz.Melden(state);
+    UnterHerzschlag(state, [&] { knopf->click(); });
     state.counters["Zeilen"] = erg::ErgTab().RowCount() - 1;
     BildfensterAlleFreigeben();
 }

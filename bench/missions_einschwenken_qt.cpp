@@ -183,13 +183,7 @@ void BM_VerlusteBerechnen(benchmark::State& state)
     auto* d = haupt.Oeffnen<TEinschwenkenUmlaufbahnForm>("VerlusteEinschwenkenClick");
     MeldungenSchliessen meldungen;
     d->simstep->SetValue(static_cast<double>(state.range(0)) / 100);
-    Herzschlag herz;
-    for (auto _ : state) {
-        herz.Start();
-        d->Berechnenbut->click();
-        herz.Stopp();
-    }
-    herz.Melden(state);
+    UnterHerzschlag(state, [&] { d->Berechnenbut->click(); });
     state.counters["Zeilen"] = erg::ErgTab().RowCount() - 1;
     d->close();
 }

@@ -109,13 +109,7 @@ void im_fenster(benchmark::State& state, const std::string& id, const std::funct
 // Clicks `knopf` once per iteration under the heartbeat; the counters after.
 void messen(benchmark::State& state, QPushButton* knopf)
 {
-    Herzschlag herz;
-    for (auto _ : state) {
-        herz.Start();
-        knopf->click();
-        herz.Stopp();
-    }
-    herz.Melden(state);
+    UnterHerzschlag(state, [&] { knopf->click(); });
     state.counters["Zeilen"] = erg::ErgTab().RowCount() - 1;
 }
 

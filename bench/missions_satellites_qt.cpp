@@ -43,13 +43,7 @@ void BM_AerobrakingFenster(benchmark::State& state)
     d->Apostart->SetValue(35786);
     d->Kreisbahn->SetValue(500);
     d->Energie->SetValue(static_cast<double>(state.range(0)));
-    Herzschlag herz;
-    for (auto _ : state) {
-        herz.Start();
-        d->BerechnenButton->click();
-        herz.Stopp();
-    }
-    herz.Melden(state);
+    UnterHerzschlag(state, [&] { d->BerechnenButton->click(); });
     state.counters["Zeilen"] = erg::ErgTab().RowCount() - 1;
     d->close();
 }
@@ -59,13 +53,7 @@ void BM_ObitDecayUmlaeufe(benchmark::State& state)
 {
     Hauptfenster haupt;
     TObitDecayForm* d = haupt.Oeffnen<TObitDecayForm>("LebensdauerimOrbit1Click");
-    Herzschlag herz;
-    for (auto _ : state) {
-        herz.Start();
-        d->Button2->click();
-        herz.Stopp();
-    }
-    herz.Melden(state);
+    UnterHerzschlag(state, [&] { d->Button2->click(); });
     state.counters["Zeilen"] = erg::ErgTab().RowCount() - 1;
     BildfensterAlleFreigeben();
     d->close();
