@@ -177,14 +177,18 @@ using NKoerperRueckruf = std::function<bool(Koerperarray&, TSimType&)>;
 // when the callback returns false.
 void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRueckruf& rueckruf = {});
 // Planar fly-by of the probe at the planet, both around sim.Masse; always false.
-// The row of a pass through the sphere of influence (Vobeiflugsdaten) is
-// refreshed once a day, when the probe leaves and when the run ends inside;
+// The least distance, the burn, the sphere of influence and the step rules go
+// by the distance of the two bodies after both moved (one instant); the
+// planet's pull on the probe is that of the planet already moved. The row of
+// a pass through the sphere of influence (Vobeiflugsdaten) is refreshed once
+// a day, when the probe leaves and when the run ends inside;
 // a run that ends inside turns Einflussphaeredate and Einflussphaeredv into
 // the time spent inside and the change of the relative speed, as leaving
 // does. With Burnerfolgt the run ends at the burn, and its least distance
 // (Mindist, MindistV, MindVFlucht, Reisedauerplanet) takes in the path of
 // copies of the bodies after the burn up to the closest approach (or the
-// surface, or Maxzeit). A probe that comes below the planet's surface ends
+// surface, or Maxzeit); the fly-by row of that pass then carries the time of
+// that closest approach. A probe that comes below the planet's surface ends
 // the run (Laufende::Aufschlag) with that surface as its least distance.
 // With a central radius above 0 (m) a step that takes the probe below it
 // ends the run on the central body's surface, as

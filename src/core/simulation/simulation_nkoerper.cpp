@@ -292,8 +292,15 @@ void DeltaVManoeverAnwenden(TSimType& sim, Himmelskoerper& sonde, const Himmelsk
 namespace {
 
 // Steps 1 and 2 of the planar runs: the planet moves around the central
-// body, then the probe under the central body and the moved planet. Returns
-// the distance from the probe before its move to the planet after its move.
+// body, then the probe under the central body and the moved planet (its
+// pull taken from the probe before its move to the planet after its move).
+// Returns the distance between the two after both moves, the distance of one
+// instant, which the least distance, the burn, the sphere of influence and
+// the step rules go by. The distance of the pull mixes two instants: it is
+// off by the probe's heliocentric move in the step (some 200 km in a 10-s
+// step) and changes with the step size, so that a probe seemed to leave the
+// sphere of influence again where the finer step began at its edge, and a
+// pass seemed to recede where the step was refined on its way in.
 double planar_schritt(Himmelskoerper& sonde, Himmelskoerper& planet, double GMs, double h, double& r) {
     const double rp = Laenge2D(planet.Px, planet.Py);
     planet.Currentdistance = rp;
@@ -317,7 +324,7 @@ double planar_schritt(Himmelskoerper& sonde, Himmelskoerper& planet, double GMs,
         ay += kpl * ddy / d;
     }
     sim_intern::euler_planar(sonde, ax, ay, h);
-    return d;
+    return Laenge2D(sonde.Px - planet.Px, sonde.Py - planet.Py);
 }
 
 // The least distance so far: its time, the relative speed and the margin
@@ -353,25 +360,30 @@ struct Schrittweite {
 // run's least distance takes that pass in. The run ends at the burn (its
 // state, orbit and waypoints), but the burn changes the path that follows:
 // a probe braked onto a path through the planet would otherwise be reported
-// at the distance of the burn, with no impact.
-void annaeherung_nach_zuendung(const Himmelskoerper& sonde0, const Himmelskoerper& planet0, TSimType& sim,
+// at the distance of the burn, with no impact. `d` is the distance at the
+// burn. True when the path after the burn came closer than the run had.
+bool annaeherung_nach_zuendung(const Himmelskoerper& sonde0, const Himmelskoerper& planet0, TSimType& sim,
                                Schrittweite weite, double d) {
     Himmelskoerper sonde = sonde0, planet = planet0;
     bool innen = sim.Einflussphaereerreicht;
     double t = sim.Abbruchzeit;
     Laufwaechter waechter;
+    bool naeher = false;
     for (;;) {
         const double h = weite.naechste(d, innen, sim.eingefangen);
         innen = d < weite.rsoi || (innen && d <= weite.rsoi);
         t += h;
-        if (t > sim.Maxzeit || waechter.schritt()) return;
+        if (t > sim.Maxzeit || waechter.schritt()) return naeher;
         double r;
         const double d_neu = planar_schritt(sonde, planet, -SimG * sim.Masse, h, r);
         // Below the surface the pass ends on it: its least distance is the
         // surface's.
         const double d_pass = d_neu < planet.Radius ? planet.Radius : d_neu;
-        if (d_pass < sim.Mindist) annaeherung_merken(sim, sonde, planet, d_pass, t);
-        if (d_neu < planet.Radius || !(d_neu <= d)) return;  // also ends on a NaN
+        if (d_pass < sim.Mindist) {
+            annaeherung_merken(sim, sonde, planet, d_pass, t);
+            naeher = true;
+        }
+        if (d_neu < planet.Radius || !(d_neu <= d)) return naeher;  // also ends on a NaN
         d = d_neu;
     }
 }
@@ -491,7 +503,7 @@ private:
         DeltaVManoeverAnwenden(sim_, sonde_, planet_);
         sim_.eingefangen = std::sqrt(-2.0 * planet_.GM / d) > Laenge2D(sonde_.vx - planet_.vx, sonde_.vy - planet_.vy);
         if (sim_.Abbruchkriterium != Burnerfolgt) return false;
-        annaeherung_nach_zuendung(sonde_, planet_, sim_, weite_, d);
+        nachlauf_naeher_ = annaeherung_nach_zuendung(sonde_, planet_, sim_, weite_, d);
         return true;
     }
 
@@ -577,7 +589,9 @@ private:
         TVobeiflugsdaten& z = sim_.Vobeiflugsdaten.back();
         z.Abstand = sim_.Mindist;
         z.Geschwindigkeit = sim_.MindVFlucht;
-        z.zeitpunkt = sim_.Abbruchzeit;
+        // A least distance from the path after the burn that ended the run
+        // lies after the run's end: the row takes its time with it.
+        z.zeitpunkt = nachlauf_naeher_ ? sim_.Reisedauerplanet : sim_.Abbruchzeit;
     }
 
     // The entry time and relative speed become the time spent inside and
@@ -601,6 +615,8 @@ private:
     // and relative speed were already turned into the time inside and the
     // change of speed.
     bool austritt_umgerechnet_ = false;
+    // The path after the burn that ended the run came closer than the run.
+    bool nachlauf_naeher_ = false;
     Laufwaechter waechter_;
 };
 

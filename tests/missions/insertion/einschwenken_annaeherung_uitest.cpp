@@ -3,17 +3,21 @@
 // passage: an impact is reported for the passage that reaches the planet's
 // surface, the braked passage counts the path after the burn, and the
 // fly-by rows show the pass's least distance and the time spent inside the
-// sphere of influence.
+// sphere of influence; every row about the closest approach after the burn
+// (distances, speeds, times, the relative orbit, the tables) tells of the
+// same passage.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 
 #include <cmath>
 #include <sstream>
 #include <string>
 
+#include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/zeile_nach_titel.hpp"
 #include "core/dvwerte.hpp"
@@ -25,6 +29,7 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner_dialog_test.hpp"
 
@@ -40,27 +45,33 @@ const double R_jupiter = Planetentabelle[5].Radius * 1000.0;
 // What a separate integration of a passage gives.
 struct Passage {
     double kleinster = 1e30;  // least distance from the planet's centre, m
+    double zeit_kleinster = -1;  // s from the start: the least distance
+    double v_kleinster = 0;   // m/s: the speed relative to the planet there
     double eintritt = -1;     // s from the start: first inside the sphere of influence
+    int eintritte = 0;        // entries into the sphere of influence
     double zuendung = -1;     // s: the burn
     bool aufschlag = false;   // came below the planet's radius
 };
 
-// The passage from the state the window saved at the edge of the sphere of
-// influence: the Sun fixed at the origin, the planet pulled by the Sun, the
-// probe by both, by a fourth-order Runge-Kutta integration with steps of at
-// most 1000 s and at most 1/500 of the time the probe needs to cover its
-// distance from the planet at its relative speed. The burn changes the
-// probe's speed by dv along its own velocity at the first point closer than
-// `zuendabstand` to the planet's centre (0: no burn).
+// The passage from a heliocentric state of probe and planet (the state the
+// window saved at the edge of the sphere of influence, or the one right
+// after the burn): the Sun fixed at the origin, the planet pulled by the
+// Sun, the probe by both, by a fourth-order Runge-Kutta integration with
+// steps of at most 1000 s and at most 1/500 of the time the probe needs to
+// cover its distance from the planet at its relative speed. The burn changes
+// the probe's speed by dv along its own velocity at the first point closer
+// than `zuendabstand` to the planet's centre (0: no burn); on the way there
+// the steps shrink with the distance left, so that the burn fires within a
+// second's flight of that distance.
 Passage rk4_passage(const Himmelskoerper& sonde, const Himmelskoerper& planet, double dauer, double zuendabstand,
-                    double dv)
+                    double dv, double masse = M_jupiter, double radius = R_jupiter)
 {
     double y[8] = {sonde.Px, sonde.Py, sonde.vx, sonde.vy, planet.Px, planet.Py, planet.vx, planet.vy};
-    const auto ableitung = [](const double* z, double* f) {
+    const auto ableitung = [masse](const double* z, double* f) {
         const double rp = std::hypot(z[4], z[5]), rs = std::hypot(z[0], z[1]);
         const double dx = z[0] - z[4], dy = z[1] - z[5], d = std::hypot(dx, dy);
         const double ap = -G * M_sonne / (rp * rp * rp), as = -G * M_sonne / (rs * rs * rs);
-        const double ad = -G * M_jupiter / (d * d * d);
+        const double ad = -G * masse / (d * d * d);
         f[0] = z[2];
         f[1] = z[3];
         f[2] = as * z[0] + ad * dx;
@@ -70,25 +81,38 @@ Passage rk4_passage(const Himmelskoerper& sonde, const Himmelskoerper& planet, d
         f[6] = ap * z[4];
         f[7] = ap * z[5];
     };
-    const double rsoi = std::hypot(planet.Px, planet.Py) * std::pow(M_jupiter / M_sonne, 0.4);
+    const double rsoi = std::hypot(planet.Px, planet.Py) * std::pow(masse / M_sonne, 0.4);
     Passage p;
+    bool innen = false;
     for (double t = 0; t < dauer;) {
         const double d = std::hypot(y[0] - y[4], y[1] - y[5]);
-        const double vr = std::hypot(y[2] - y[6], y[3] - y[7]);
-        p.kleinster = std::min(p.kleinster, d);
-        if (p.eintritt < 0 && d < rsoi)
-            p.eintritt = t;
+        if (!innen && d < rsoi) {
+            innen = true;
+            ++p.eintritte;
+            if (p.eintritt < 0)
+                p.eintritt = t;
+        } else if (innen && d > rsoi) {
+            innen = false;
+        }
         if (zuendabstand > 0 && p.zuendung < 0 && d < zuendabstand) {
             const double v = std::hypot(y[2], y[3]);
             y[2] += dv * y[2] / v;
             y[3] += dv * y[3] / v;
             p.zuendung = t;
         }
-        if (d < R_jupiter) {
+        const double vr = std::hypot(y[2] - y[6], y[3] - y[7]);
+        if (d < p.kleinster) {
+            p.kleinster = d;
+            p.zeit_kleinster = t;
+            p.v_kleinster = vr;
+        }
+        if (d < radius) {
             p.aufschlag = true;
             break;
         }
-        const double h = std::min(1000.0, 0.002 * d / vr);
+        double h = std::min(1000.0, 0.002 * d / vr);
+        if (zuendabstand > 0 && p.zuendung < 0)
+            h = std::min(h, std::max(1.0, (d - zuendabstand) / vr));
         double k[4][8], z[8];
         ableitung(y, k[0]);
         for (int s = 1; s < 4; ++s) {
@@ -267,6 +291,147 @@ TEST_F(EinschwenkAnnaeherung, VorbeiflugZeigtDieKleinsteEntfernungNachDerZuendun
     EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Minimaldistanz", passage))), (ohne.kleinster - R_jupiter) / 1000,
                 1000);
     EXPECT_NEAR(mit, (gebremst.kleinster - R_jupiter) / 1000, 1000);
+}
+
+// "Berechnen" at Mars (outward, 149,6 → 227,94 Mill. km, 32 850 m/s) and at
+// the Earth (inward, 227,94 → 149,6 Mill. km, 21 380 m/s), offset 0, step
+// 100 s, the burn dialog's -1000 m/s along the probe's velocity 150 000 km
+// above the surface. Every row about the closest approach describes the one
+// passage after the burn, as the separate integration finds it. The run ends
+// at the burn, 150 000 km out; the probe passes the planet some ten hours
+// later, about 20 500 km (Mars) and 77 800 km (Earth) above it. The report
+// gave 54 314,5 and 86 074,6 km: the follow of the path after the burn
+// stopped where the step was refined on the way in (at a tenth of the
+// sphere of influence), because the distance it went by mixed the probe
+// before and the planet after their moves; the same mix showed four fly-bys
+// of Mars at the edge of its sphere of influence.
+TEST_F(EinschwenkAnnaeherung, JedeZeileBeschreibtDieEinePassageNachDerZuendung)
+{
+    struct Fall {
+        int planet;
+        double start, ziel, v;
+        // The window's first-order steps of 100 s against the separate
+        // integration over the whole passage from the edge of the sphere
+        // of influence: Mars's 3 days shift the closest approach by some
+        // ten km, the Earth's 278 days (its passage starts at the departure)
+        // by some 2 100 km (an Euler integration of our own with these steps
+        // gives the window's figures and comes to the reference as the step
+        // shrinks).
+        double toleranz_passage_km;
+    };
+    const Fall faelle[] = {
+        {static_cast<int>(Planetnamen::Mars), 149.6, 227.94, 32850, 100},
+        {static_cast<int>(Planetnamen::Erde), 227.94, 149.6, 21380, 3000},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(Planetentabelle[fall.planet].Name);
+        const double masse = Planetentabelle[fall.planet].Masse;
+        const double radius = Planetentabelle[fall.planet].Radius * 1000.0;
+        const double mu = G * masse;
+
+        TEinschwenkenForm& f = oeffnen();
+        f.Liste->setCurrentIndex(fall.planet);
+        emit f.Liste->activated(fall.planet);
+        ASSERT_EQ(f.Masse->Value(), masse);
+        f.Startentfernung->SetValue(fall.start);
+        f.Zielentfernung->SetValue(fall.ziel);
+        f.startgeschwindigkeit->SetValue(fall.v);
+        f.simdauer->SetValue(1000);
+        f.Genauigkeit->SetValue(100);
+        f.offsetstart->SetValue(0);
+        MeldungsFaenger m;
+        f.Aktion("Berechnen")->trigger();
+        ASSERT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+        const TEinschwenken& d = EinschwenkDaten();
+        const erg::TErgebnisTabelle& t = erg::ErgTab();
+        ASSERT_EQ(t.Cell(1, zeile(t, "Raumsonde trat in einen Orbit ein:")), "Nein");
+        const int solar = zeile(t, "Bahn Solar nach Abbremsung:");
+        ASSERT_GT(solar, 0);
+        const double minimaldistanz = tabtest::Zahl(t.Cell(1, zeile(t, "Minimaldistanz", solar)));
+        const double zuendung_km = tabtest::Zahl(t.Cell(1, zeile(t, "Distanz des ΔV-Manövers:")));
+
+        // The burn fires at the first step closer than the distance asked
+        // for: within a 10-s step's approach below it.
+        EXPECT_LE(zuendung_km, 150000);
+        EXPECT_GT(zuendung_km, 150000 - 100);
+
+        // The path from the state right after the burn (the window keeps the
+        // probe relative to the planet, and the planet) to the closest
+        // approach, by the separate integration.
+        Himmelskoerper sonde = d.EinschwenkSonde;
+        sonde.Px += d.EinschwenkPlanet.Px;
+        sonde.Py += d.EinschwenkPlanet.Py;
+        sonde.vx += d.EinschwenkPlanet.vx;
+        sonde.vy += d.EinschwenkPlanet.vy;
+        const Passage nach = rk4_passage(sonde, d.EinschwenkPlanet, 2 * 86400.0, 0, 0, masse, radius);
+        ASSERT_FALSE(nach.aufschlag);
+        const double hoehe_km = (nach.kleinster - radius) / 1000;
+        // Several hours after the burn, far below its distance.
+        EXPECT_GT(nach.zeit_kleinster, 5 * 3600.0);
+        EXPECT_LT(hoehe_km, zuendung_km - 50000);
+
+        // The least distance, as height above the surface, in all three
+        // rows: within the window's steps of 1 to 10 s over those hours
+        // (some 10 km).
+        EXPECT_NEAR(minimaldistanz, hoehe_km, 25);
+        EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Minimaldistanz Annäherung:"))), minimaldistanz, 0.05);
+        EXPECT_EQ(anzahl(t, "Vorbeiflug 1:"), 1);
+        EXPECT_EQ(zeile(t, "Vorbeiflug 2:"), -1);  // one passage, one fly-by
+        const int vorbeiflug = zeile(t, "Vorbeiflug 1:");
+        ASSERT_GT(vorbeiflug, 0);
+        EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Distanz:", vorbeiflug))), minimaldistanz, 0.05);
+        // The probe never left the sphere of influence.
+        EXPECT_EQ(zeile(t, "Winkel zwischen den Bahnen bei Verlassen der Einflussphäre:"), -1);
+
+        // The speed relative to the planet there and its margin below the
+        // escape speed sqrt(2 mu / r).
+        EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Solare Maximalgeschwindigkeit bei der Annäherung:"))),
+                    nach.v_kleinster, 5);
+        const double flucht = std::sqrt(2 * mu / nach.kleinster) - nach.v_kleinster;
+        EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Maximale Differenz zur Fluchtgeschwindigkeit:"))), flucht, 5);
+        EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Geschwindigkeit:", vorbeiflug))), flucht, 5);
+
+        // The times, from the departure: the run (and "Simulationszeit")
+        // ends at the burn, the flight to the target at the closest approach
+        // after it, and the fly-by row with it (its text cut to the hour).
+        const double simulationszeit = tabtest::Zahl(t.Cell(2, zeile(t, "Simulationszeit")));
+        const double flugzeit = tabtest::Zahl(t.Cell(2, zeile(t, "Flugzeit is zum Ziel:")));
+        EXPECT_NEAR(flugzeit, simulationszeit + nach.zeit_kleinster, 60);
+        const double zeitpunkt = dauer(t.Cell(1, zeile(t, "Zeitpunkt:", vorbeiflug)));
+        EXPECT_LE(zeitpunkt, flugzeit);
+        EXPECT_GT(zeitpunkt + 3600, flugzeit);
+
+        // The orbit relative to the planet at the burn: its periapsis height
+        // differs from the closest approach only by the Sun's pull over the
+        // hours to it (one or two kilometres in the separate integration).
+        const int relativ = zeile(t, "Bahnelemente relativ zum Planeten");
+        ASSERT_GT(relativ, 0);
+        EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Periapsis", relativ))), hoehe_km, 10);
+
+        // The whole passage from the run's own state at the edge of the
+        // sphere of influence, with the burn at the height the report gives.
+        const Passage ganz = rk4_passage(d.GesicherteSonde, d.GesicherterPlanet, 2 * d.Vorlauf(),
+                                         radius + zuendung_km * 1000, -1000, masse, radius);
+        ASSERT_FALSE(ganz.aufschlag);
+        EXPECT_EQ(ganz.eintritte, 1);
+        EXPECT_NEAR(minimaldistanz, (ganz.kleinster - radius) / 1000, fall.toleranz_passage_km);
+
+        // The ignition-distance table computes the same passage without the
+        // preparation: its row for the same 150 000 km has the report's least
+        // distance and margin.
+        const double flucht_bericht =
+            tabtest::Zahl(t.Cell(1, zeile(t, "Maximale Differenz zur Fluchtgeschwindigkeit:")));
+        BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* b) {
+            b->ende->SetValue(b->start->Value());
+            b->accept();
+        });
+        f.Aktion("TabelleZnddistanz1")->trigger();
+        ASSERT_EQ(tabtest::Zeilen(t), 1);
+        EXPECT_EQ(tabtest::Zahl(t.Cell(0, 1)), 150000);
+        EXPECT_NEAR(tabtest::Zahl(t.Cell(1, 1)), minimaldistanz, 0.05);
+        EXPECT_NEAR(tabtest::Zahl(t.Cell(2, 1)), flucht_bericht, 0.05);
+        delete &f;
+    }
 }
 
 }  // namespace
