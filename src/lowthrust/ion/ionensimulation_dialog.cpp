@@ -148,8 +148,9 @@ void TIonentriebwerkSimform::menues_bauen()
     vorgaben_menue();
     Abbruch1 = MainMenu1->addAction(QStringLiteral("&Abbruch"));
     Abbruch1->setObjectName(QStringLiteral("Abbruch1"));
+    // It stops this window's run; a run of another window goes on.
     connect(Abbruch1, &QAction::triggered, this, [this] {
-        SimulationAnhalten();
+        EigenenLaufAnhalten(*this);
         unsetCursor();
     });
 }
@@ -373,8 +374,8 @@ void TIonentriebwerkSimform::IonentriebwerkswahlClick()
 
 void TIonentriebwerkSimform::keyPressEvent(QKeyEvent* e)
 {
-    // Esc stops a run; it never closes the window.
-    if (!EscHaeltLaufAn(e))
+    // Esc stops the window's own run; it never closes the window.
+    if (!EscHaeltEigenenLaufAn(*this, e))
         TRechnerDialog::keyPressEvent(e);
 }
 

@@ -156,7 +156,8 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
         Menuebefehl(vorgaben, "Himmelskoerper1", QStringLiteral("Himmelskörper"), [this] { HimmelskoerperClick(); });
     Abbruch1 = MainMenu1->addAction(QStringLiteral("&Abbruch"));
     Abbruch1->setObjectName(QStringLiteral("Abbruch1"));
-    connect(Abbruch1, &QAction::triggered, this, [] { SimulationAnhalten(); });
+    // It stops this window's run; a run of another window goes on.
+    connect(Abbruch1, &QAction::triggered, this, [this] { EigenenLaufAnhalten(*this); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
     EinstellungenLaden();
@@ -235,8 +236,8 @@ bool TSonnensegelSimForm::Berechnen(SegelStart start)
 
 void TSonnensegelSimForm::keyPressEvent(QKeyEvent* e)
 {
-    // Esc stops a run; it never closes the window.
-    if (!EscHaeltLaufAn(e))
+    // Esc stops the window's own run; it never closes the window.
+    if (!EscHaeltEigenenLaufAn(*this, e))
         TRechnerDialog::keyPressEvent(e);
 }
 
