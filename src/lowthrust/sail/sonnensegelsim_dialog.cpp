@@ -18,7 +18,6 @@
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "core/keepalive.hpp"
-#include "core/umlaufbahnen.hpp"
 #include "lowthrust/sail/sonnensegel_dialog.hpp"
 #include "shell/ausgabe/ergebnis_export.hpp"
 #include "shell/ausgabe/simeinstellungen.hpp"
@@ -324,8 +323,10 @@ void TSonnensegelSimForm::Button1Click()
     double s = 0;
     if (!FelderLesen({{Startentfernung, &s}}))
         return;
-    startgeschwindigkeit->SetValue(
-        Tsonne::KreisbahnGeschw(ZentralkoerperMasse, s * ZentralkoerperEinheitFaktor + ZentralkoerperRadiusMeter));
+    const SegelUmgebung u = SegelUmgebung::Aktuell();
+    if (Meldung(SegelKreisgeschwindigkeitPruefen(s, u)))
+        return;
+    startgeschwindigkeit->SetValue(SegelKreisgeschwindigkeitStart(s, u));
 }
 
 void TSonnensegelSimForm::HimmelskoerperClick()
