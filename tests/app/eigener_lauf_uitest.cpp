@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
@@ -19,7 +19,9 @@
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
+#include "lowthrust/ion/modulwahl_dialog.hpp"
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
+#include "lowthrust/sail/sonnensegel_dialog.hpp"
 #include "lowthrust/sail/sonnensegelsim_dialog.hpp"
 #include "lowthrust/sail/sonnensegelsim.hpp"
 #include "registrierung.hpp"
@@ -34,9 +36,9 @@ namespace {
 
 // The windows whose Esc stops a run: ion drive, solar sail, ascent designer,
 // "ΔV Manöver bei SwingBy", swing-by and "&Bahnen im Sonnensystem".
-const std::vector<const char*> kFenster{"Simulation1Click",         "Sonnensegelsimulation1Click",
-                                        "Aufstiegsbahnen1Click",    "DVManverbeiSwingBy1Click",
-                                        "Swingby1Click",            "Hyperbel1Click"};
+const std::vector<const char*> kFenster{"Simulation1Click",      "Sonnensegelsimulation1Click",
+                                        "Aufstiegsbahnen1Click", "DVManverbeiSwingBy1Click",
+                                        "Swingby1Click",         "Hyperbel1Click"};
 
 struct EigenerLauf : RechnerDialogTest {
     void SetUp() override
@@ -73,6 +75,12 @@ struct EigenerLauf : RechnerDialogTest {
                 neu << w;
         for (const QPointer<QWidget>& w : neu)
             delete w.data();
+        // A shared dialog a window's end asked for again.
+        IonentriebwerksSelectFormFreigeben();
+        IonenantriebaufteilungFormFreigeben();
+        IonentriebwerkSimSettingsFormFreigeben();
+        SonnenSegelOptFormFreigeben();
+        HimmelskoerperEingabeFormFreigeben();
         SegelZustandGlobal() = SegelZustand{};
         SimulationsdatenZuruecksetzen();
         anwendung::InitialisierungenLeeren();
