@@ -3,8 +3,10 @@
 // settings dialog, the engine and module dialogs from the window's menu, a
 // long run that the stop command ends and that closing the window
 // survives, the sweep into the table window and as a chart, and the
-// optimisation with its write-back, the special tables, the insertion and
-// the input file of the five dialogs.
+// optimisation with its write-back, the special tables, the insertion, the
+// input file of the five dialogs, and the commands that write computed
+// values into fields ("Ergebnis -> Neue Vorgabe", "Lade Bahn", "v Kreis",
+// "Einflussphäre", the module sums), which write numbers only.
 #include <gtest/gtest.h>
 
 #include <QAction>

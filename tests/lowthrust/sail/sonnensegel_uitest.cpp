@@ -3,7 +3,8 @@
 // cancelling, weights refused), a run with its report and chart, "Weiter
 // Berechnen", "&Abbruch" during a long run and closing the window during
 // one, the sweep into the table window (a stopped sweep keeps its rows) and
-// as a chart, and the grid and input files.
+// as a chart, the grid and input files, and "Startgeschw." and the area
+// taken over, which write numbers only.
 #include <gtest/gtest.h>
 
 #include <cmath>
