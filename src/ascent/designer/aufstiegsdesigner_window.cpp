@@ -591,8 +591,8 @@ bool TAufstiegsbahnEingabeForm::Schleife(const std::function<void()>& schleife)
 
 void TAufstiegsbahnEingabeForm::keyPressEvent(QKeyEvent* e)
 {
-    // Esc stops a run; it never closes the window.
-    if (!EscHaeltLaufAn(e))
+    // Esc stops the window's own run; it never closes the window.
+    if (!EscHaeltEigenenLaufAn(*this, e))
         TRechnerDialog::keyPressEvent(e);
 }
 

@@ -1,5 +1,9 @@
 #include "lowthrust/ion/ionenbahnen.hpp"
 
+#include <cmath>
+
+#include "core/eingabepruefung.hpp"
+#include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
 
@@ -8,6 +12,27 @@ IonenNeueVorgabe ErgebnisNeueVorgabe(const IonenLaufZustand& z, const IonenKoerp
     const TSimType& s = z.Simrecord;
     return {Tsonne::Ellipsengeschwindigkeit(k.Masse, s.Endbahn.Peri, s.Endbahn.apo, s.Currentdistance),
             (s.Currentdistance - k.R) / k.F};
+}
+
+Eingabefehler ErgebnisNeueVorgabePruefen(const IonenLaufZustand& z, const IonenKoerper& k)
+{
+    const TSimType& s = z.Simrecord;
+    // Every run fills the record with its body before it flies.
+    if (!(s.Masse > 0) || !(s.Faktor > 0))
+        return {"Es gibt noch kein Ergebnis, mit dem weitergerechnet werden kann: Rechnen Sie zuerst eine "
+                "Simulation. Die Eingaben bleiben unverändert."};
+    if (Eingabefehler f = IonenKoerperPruefen(k))
+        return f;
+    const IonenNeueVorgabe n = ErgebnisNeueVorgabe(z, k);
+    if (!std::isfinite(n.Startentfernung) || n.Startentfernung < 0)
+        return {"Das Ergebnis ergibt keine gültige Startentfernung: Sein Endpunkt liegt nicht über der Oberfläche "
+                "des Zentralkörpers. Die Eingaben bleiben unverändert.",
+                "Startentfernung"};
+    if (!std::isfinite(n.startgeschwindigkeit))
+        return {"Das Ergebnis ergibt keine gültige Startgeschwindigkeit: Seine Endbahn erreicht die Endentfernung "
+                "nicht. Die Eingaben bleiben unverändert.",
+                "startgeschwindigkeit"};
+    return {};
 }
 
 void BahnVergleich(const IonenLaufZustand& erste, const IonenLaufZustand& zweite, erg::TErgebnisTabelle& tab)
@@ -42,4 +67,17 @@ Eingabefehler LadeBahnPruefen(const TOrbitalelements& bahn, const TSimType& sim)
 double LadeBahnGeschwindigkeit(const TOrbitalelements& bahn, const TSimType& sim, double x)
 {
     return Tsonne::Ellipsengeschwindigkeit(sim.Masse, bahn.Peri, bahn.apo, x * sim.Faktor + sim.Radius);
+}
+
+Eingabefehler LadeBahnStartPruefen(const TOrbitalelements& bahn, const TSimType& sim, double x)
+{
+    namespace p = eingabepruefung;
+    if (Eingabefehler f = ErsterFehler({p::Zahl(x, "Startentfernung", "Die Startentfernung"),
+                                        p::StartUeberDerOberflaeche(x, "Startentfernung")}))
+        return f;
+    if (!std::isfinite(LadeBahnGeschwindigkeit(bahn, sim, x)))
+        return {"Die gespeicherte Bahn reicht nicht bis zu dieser Startentfernung: Dort hat sie keine "
+                "Geschwindigkeit. Die Eingaben bleiben unverändert.",
+                "Startentfernung"};
+    return {};
 }

@@ -15,6 +15,12 @@ struct IonenNeueVorgabe {
     double Startentfernung = 0;
 };
 IonenNeueVorgabe ErgebnisNeueVorgabe(const IonenLaufZustand& z, const IonenKoerper& k);
+// Its check, before anything changes (fields, module, NoUpdate): refused
+// when there is no result yet (no run has filled the record), and when the
+// result gives no start the fields can take: a distance that is no number
+// or lies below the surface, or a speed that is no number (the end orbit
+// does not reach the end distance). The message names the field.
+Eingabefehler ErgebnisNeueVorgabePruefen(const IonenLaufZustand& z, const IonenKoerper& k);
 
 // "Parameter", "Erste Bahn", "Zweite Bahn": distance (each run record's, m),
 // speed, perihelion and aphelion of the end orbits (m), the kept result
@@ -29,3 +35,7 @@ TOrbitalelements BahnDesErgebnisses(const IonenLaufZustand& z);
 // mass. Refused when no orbit is kept or there was no run yet.
 Eingabefehler LadeBahnPruefen(const TOrbitalelements& bahn, const TSimType& sim);
 double LadeBahnGeschwindigkeit(const TOrbitalelements& bahn, const TSimType& sim, double x);
+// The start distance x the user gave, before the fields change: a number
+// as a run takes it (within kGroessterEingabewert, not negative) at which
+// the kept orbit has a speed (it does not when the orbit does not reach x).
+Eingabefehler LadeBahnStartPruefen(const TOrbitalelements& bahn, const TSimType& sim, double x);

@@ -129,9 +129,35 @@ double KreisgeschwindigkeitStart(const IonenSimEingabe& e, const IonenKoerper& k
     return Tsonne::KreisbahnGeschw(k.Masse, e.Startentfernung * k.F + k.R);
 }
 
+Eingabefehler KreisgeschwindigkeitPruefen(const IonenSimEingabe& e, const IonenKoerper& k)
+{
+    namespace p = eingabepruefung;
+    if (Eingabefehler f = ErsterFehler({p::Zahl(e.Startentfernung, "Startentfernung", "Die Startentfernung"),
+                                        p::StartUeberDerOberflaeche(e.Startentfernung, "Startentfernung"),
+                                        IonenKoerperPruefen(k)}))
+        return f;
+    // sqrt(G M / r) is INF at the centre of a body without radius.
+    if (!p::IstPositiv(KreisgeschwindigkeitStart(e, k)))
+        return {"Für diese Startentfernung gibt es keine gültige Kreisbahngeschwindigkeit: Ihr Abstand vom "
+                "Mittelpunkt des Zentralkörpers muss größer als 0 sein.",
+                "Startentfernung"};
+    return {};
+}
+
 double EinflussphaereZiel(const IonenKoerper& k)
 {
     return Einflussradius(k.Masse, konst::Sonnenmasse, k.AbstandMeter) / k.F;
+}
+
+Eingabefehler EinflussphaerePruefen(const IonenKoerper& k)
+{
+    if (Eingabefehler f = IonenKoerperPruefen(k))
+        return f;
+    if (!std::isfinite(EinflussphaereZiel(k)))
+        return {"Die Einflusssphäre des Zentralkörpers ist keine gültige Zahl (prüfen Sie seinen Abstand unter "
+                "„Vorgaben“ → „Himmelskörper“). Die Zielentfernung bleibt unverändert.",
+                "Zielentfernung"};
+    return {};
 }
 
 Eingabefehler IonenKoerperPruefen(const IonenKoerper& k)

@@ -114,6 +114,16 @@ double GesamteGeschwindigkeitsaenderung(const TIonentriebwerksModul& m, const TI
 
 // "v Kreis": the circular speed at Startentfernung * F + R around the body.
 double KreisgeschwindigkeitStart(const IonenSimEingabe& e, const IonenKoerper& k);
+// Its check, before anything is written into the speed field: the start
+// distance as a run checks it (a number within kGroessterEingabewert, not
+// negative), a central body with a mass, and a speed that is a number above
+// 0 (a start at the centre of a body without radius has none). The
+// message names the field Startentfernung.
+Eingabefehler KreisgeschwindigkeitPruefen(const IonenSimEingabe& e, const IonenKoerper& k);
 // "Einflussphäre": the body's sphere of influence around the Sun, in the
 // display unit.
 double EinflussphaereZiel(const IonenKoerper& k);
+// Its check, before the target field or the stop item change: a central
+// body with a mass and a sphere of influence that is a number (the message
+// names the field Zielentfernung).
+Eingabefehler EinflussphaerePruefen(const IonenKoerper& k);

@@ -148,8 +148,9 @@ void TIonentriebwerkSimform::menues_bauen()
     vorgaben_menue();
     Abbruch1 = MainMenu1->addAction(QStringLiteral("&Abbruch"));
     Abbruch1->setObjectName(QStringLiteral("Abbruch1"));
+    // It stops this window's run; a run of another window goes on.
     connect(Abbruch1, &QAction::triggered, this, [this] {
-        SimulationAnhalten();
+        EigenenLaufAnhalten(*this);
         unsetCursor();
     });
 }
@@ -340,13 +341,19 @@ void TIonentriebwerkSimform::V_KreisbuttonClick()
     IonenSimEingabe e;
     if (!FelderLesen({{Startentfernung, &e.Startentfernung}}))
         return;
-    startgeschwindigkeit->SetValue(KreisgeschwindigkeitStart(e, IonenKoerper::Aktuell()));
+    const IonenKoerper k = IonenKoerper::Aktuell();
+    if (Meldung(KreisgeschwindigkeitPruefen(e, k)))
+        return;
+    startgeschwindigkeit->SetValue(KreisgeschwindigkeitStart(e, k));
 }
 
 void TIonentriebwerkSimform::EinflussButtonClick()
 {
+    const IonenKoerper k = IonenKoerper::Aktuell();
+    if (Meldung(EinflussphaerePruefen(k)))
+        return;
     RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, Zieldisterreicht);
-    Zielentfernung->SetValue(EinflussphaereZiel(IonenKoerper::Aktuell()));
+    Zielentfernung->SetValue(EinflussphaereZiel(k));
 }
 
 void TIonentriebwerkSimform::SimulationsvorgabenClick()
@@ -373,8 +380,8 @@ void TIonentriebwerkSimform::IonentriebwerkswahlClick()
 
 void TIonentriebwerkSimform::keyPressEvent(QKeyEvent* e)
 {
-    // Esc stops a run; it never closes the window.
-    if (!EscHaeltLaufAn(e))
+    // Esc stops the window's own run; it never closes the window.
+    if (!EscHaeltEigenenLaufAn(*this, e))
         TRechnerDialog::keyPressEvent(e);
 }
 
@@ -443,14 +450,19 @@ bool TIonentriebwerkSimform::TextSpeichernClick()
     return fehler.empty();
 }
 
-void TIonentriebwerkSimform::NeueVorgabeClick()
+bool TIonentriebwerkSimform::NeueVorgabeClick()
 {
+    // Without a result to continue from nothing changes.
+    const IonenKoerper k = IonenKoerper::Aktuell();
+    if (Meldung(ErgebnisNeueVorgabePruefen(zustand_, k)))
+        return false;
     Ionentriebwerksmodul = zustand_.Simrecord.Ionentriebwerk.Modul;
-    const IonenNeueVorgabe n = ErgebnisNeueVorgabe(zustand_, IonenKoerper::Aktuell());
+    const IonenNeueVorgabe n = ErgebnisNeueVorgabe(zustand_, k);
     startgeschwindigkeit->SetValue(n.startgeschwindigkeit);
     Startentfernung->SetValue(n.Startentfernung);
     zustand_.NoUpdate = true;
     SimulationsvorgabenClick();
+    return true;
 }
 
 void TIonentriebwerkSimform::SichereErgebnisClick() { gesichert_ = zustand_; }
@@ -468,6 +480,8 @@ bool TIonentriebwerkSimform::LadeBahnClick()
                                                QStringLiteral("Bahn ab .. km"), QLineEdit::Normal, QString(), &ok);
     double x = 0;
     if (!ok || !zahlen::TextZuZahl(text.trimmed().toStdString(), x))
+        return false;
+    if (Meldung(LadeBahnStartPruefen(GespeicherteBahn, zustand_.Simrecord, x)))
         return false;
     Startentfernung->SetValue(x);
     startgeschwindigkeit->SetValue(LadeBahnGeschwindigkeit(GespeicherteBahn, zustand_.Simrecord, x));

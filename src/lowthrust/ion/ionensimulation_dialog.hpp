@@ -97,7 +97,9 @@ public:
     // The result table, the table window's grid as HTML files.
     bool HTMLSpeichernClick();
     bool TextSpeichernClick();
-    void NeueVorgabeClick();
+    // "Ergebnis -> Neue Vorgabe"; false when refused (no result yet, or one
+    // that gives no start), nothing changed.
+    bool NeueVorgabeClick();
     void SichereErgebnisClick();
     void VergleicheClick();
     void SpeichereBahnClick();

@@ -253,20 +253,31 @@ Eingabefehler LeistungAusNutzlast(TIonentriebwerksModul& modul, const TIonentrie
 // ---------------------------------------------------------------------------
 // Commands on the fields
 
-void StartgewichtAusEingabewerten(ModulFelder& f)
+Eingabefehler StartgewichtAusEingabewerten(ModulFelder& f)
 {
-    f.Startgewicht = f.GewichtStromversorgung + f.GewichtTriebwerke + f.Strukturen + f.Nutzlast + f.Treibstoff + f.Tanks;
+    const double summe =
+        f.GewichtStromversorgung + f.GewichtTriebwerke + f.Strukturen + f.Nutzlast + f.Treibstoff + f.Tanks;
+    if (!std::isfinite(summe))
+        return {kKeineZahl, "Startgewicht"};
+    f.Startgewicht = summe;
+    return {};
 }
 
-void NutzlastAusEingabewerten(ModulFelder& f)
+Eingabefehler NutzlastAusEingabewerten(ModulFelder& f)
 {
-    f.Nutzlast = f.Startgewicht - (f.GewichtStromversorgung + f.GewichtTriebwerke + f.Strukturen + f.Treibstoff + f.Tanks);
+    const double rest =
+        f.Startgewicht - (f.GewichtStromversorgung + f.GewichtTriebwerke + f.Strukturen + f.Treibstoff + f.Tanks);
+    if (!std::isfinite(rest))
+        return {kKeineZahl, "Nutzlast"};
+    f.Nutzlast = rest;
+    return {};
 }
 
-void RuecksetzenAufStart(ModulFelder& f)
+Eingabefehler RuecksetzenAufStart(ModulFelder& f)
 {
     f.Resttreibstoff = f.Treibstoff;
     f.Aktgewicht = f.Startgewicht;
+    return {};
 }
 
 namespace {

@@ -69,10 +69,11 @@ Eingabefehler NutzlastAusStartmasse(TIonentriebwerksModul& m, const TIonentriebw
 // mass is negative.
 Eingabefehler LeistungAusNutzlast(TIonentriebwerksModul& m, const TIonentriebwerk& triebwerk);
 
-// Menu "&Gesamtgewicht", on the fields alone.
-void StartgewichtAusEingabewerten(ModulFelder& f);
-void NutzlastAusEingabewerten(ModulFelder& f);
-void RuecksetzenAufStart(ModulFelder& f);
+// Menu "&Gesamtgewicht", on the fields alone. A sum that is no finite
+// number (fields near the largest number) is refused, the fields unchanged.
+Eingabefehler StartgewichtAusEingabewerten(ModulFelder& f);
+Eingabefehler NutzlastAusEingabewerten(ModulFelder& f);
+Eingabefehler RuecksetzenAufStart(ModulFelder& f);
 
 // Menu "Einzelwerte": one value (or a few) from the others.
 enum class Einzelwert {

@@ -233,12 +233,13 @@ bool TIonenantriebaufteilungForm::StartgewichtBerechnenClick()
     return true;
 }
 
-bool TIonenantriebaufteilungForm::FelderBefehl(void (*befehl)(ModulFelder&))
+bool TIonenantriebaufteilungForm::FelderBefehl(Eingabefehler (*befehl)(ModulFelder&))
 {
     ModulFelder f;
     if (!lesen(f))
         return false;
-    befehl(f);
+    if (Meldung(befehl(f)))
+        return false;
     zeigen(f);
     return true;
 }

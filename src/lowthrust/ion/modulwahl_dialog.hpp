@@ -62,7 +62,7 @@ public:
     bool NutzlastKonstantClick();
     bool StartgewichtBerechnenClick();
     // The commands on the fields alone; false when refused.
-    bool FelderBefehl(void (*befehl)(ModulFelder&));
+    bool FelderBefehl(Eingabefehler (*befehl)(ModulFelder&));
     bool EinzelwertClick(Einzelwert was);
     void PowerkonstantClick(bool an);
 

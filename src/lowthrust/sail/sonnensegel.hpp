@@ -49,7 +49,7 @@ double SegelMasse(double s, double flaechengewicht, double stangengewicht);
 double SegelSeite(double masse, double flaechengewicht, double stangengewicht);
 
 // The whole computation of "Berechnen" (throws Rechenfehler for refused
-// inputs).
+// inputs and for an area that is no finite number).
 SegelGroesseErgebnis SegelGroesseBerechnen(const SegelGroesseEingabe& e);
 
 // The dialog's grid: "Parameter" | "Wert" and five result rows.

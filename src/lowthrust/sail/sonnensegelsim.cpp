@@ -108,13 +108,22 @@ Eingabefehler SegelSimPruefen(const SegelSimEingabe& e)
     return {};
 }
 
-Eingabefehler SegelUmgebungPruefen(const SegelUmgebung& u)
+namespace {
+
+// A central body with a mass, a display unit and a radius.
+Eingabefehler koerper_pruefen(const SegelUmgebung& u)
 {
     namespace p = eingabepruefung;
     const p::Meldung kein_koerper{
         "Der Zentralkörper hat keine gültige Masse. Bitte wählen Sie ihn unter „Vorgaben“ → „Himmelskörper“."};
-    if (Eingabefehler f = ErsterFehler(
-            {p::Positiv(u.Masse, kein_koerper), p::Positiv(u.F, kein_koerper), p::Zahl(u.R, kein_koerper)}))
+    return ErsterFehler({p::Positiv(u.Masse, kein_koerper), p::Positiv(u.F, kein_koerper), p::Zahl(u.R, kein_koerper)});
+}
+
+}  // namespace
+
+Eingabefehler SegelUmgebungPruefen(const SegelUmgebung& u)
+{
+    if (Eingabefehler f = koerper_pruefen(u))
         return f;
     // Around a planet, a moon or a freely entered body the sail law would
     // take that body for the Sun: its light pressure grows without bound
@@ -185,6 +194,26 @@ double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel, bool& au
     FreiflugSimulation(sonde, sim, sim.Radius, Oberflaechenstopp::AufDerOberflaeche);
     aufschlag = LetzterLauf().Grund == Laufende::Aufschlag;
     return std::trunc(T + sim.Abbruchzeit);
+}
+
+double SegelKreisgeschwindigkeitStart(double startentfernung, const SegelUmgebung& u)
+{
+    return Tsonne::KreisbahnGeschw(u.Masse, startentfernung * u.F + u.R);
+}
+
+Eingabefehler SegelKreisgeschwindigkeitPruefen(double startentfernung, const SegelUmgebung& u)
+{
+    namespace p = eingabepruefung;
+    if (Eingabefehler f = ErsterFehler({p::Zahl(startentfernung, "Startentfernung", "Der Wert „Startentfernung“"),
+                                        p::StartUeberDerOberflaeche(startentfernung, "Startentfernung"),
+                                        koerper_pruefen(u)}))
+        return f;
+    // sqrt(G M / r) is INF at the centre of a body without radius.
+    if (!p::IstPositiv(SegelKreisgeschwindigkeitStart(startentfernung, u)))
+        return {"Für diese Startentfernung gibt es keine gültige Kreisbahngeschwindigkeit: Ihr Abstand vom "
+                "Mittelpunkt des Zentralkörpers muss größer als 0 sein.",
+                "Startentfernung"};
+    return {};
 }
 
 double SegelKreisgeschwindigkeit(const TSimType& sim)

@@ -111,6 +111,15 @@ enum class SegelStart { Basis = 0, Weiter = 1, Gesichert = 2 };
 // stays as the sail flight left it.
 double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel, bool& aufschlag);
 
+// "Startgeschw.": the circular speed at the start distance (display unit,
+// above the surface) around the chosen body.
+double SegelKreisgeschwindigkeitStart(double startentfernung, const SegelUmgebung& u);
+// Its check, before anything is written into the speed field: the start
+// distance as a run checks it (a number within kGroessterEingabewert, not
+// negative), a central body with a mass, and a speed that is a number above
+// 0. The message names the field Startentfernung.
+Eingabefehler SegelKreisgeschwindigkeitPruefen(double startentfernung, const SegelUmgebung& u);
+
 // The circular speed at the run's current distance around the Earth (when
 // the run is near the Earth) or the Sun, for the speed difference rows.
 double SegelKreisgeschwindigkeit(const TSimType& sim);

@@ -18,7 +18,6 @@
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "core/keepalive.hpp"
-#include "core/umlaufbahnen.hpp"
 #include "lowthrust/sail/sonnensegel_dialog.hpp"
 #include "shell/ausgabe/ergebnis_export.hpp"
 #include "shell/ausgabe/simeinstellungen.hpp"
@@ -156,7 +155,8 @@ TSonnensegelSimForm::TSonnensegelSimForm(QWidget* parent) : TRechnerDialog(paren
         Menuebefehl(vorgaben, "Himmelskoerper1", QStringLiteral("Himmelskörper"), [this] { HimmelskoerperClick(); });
     Abbruch1 = MainMenu1->addAction(QStringLiteral("&Abbruch"));
     Abbruch1->setObjectName(QStringLiteral("Abbruch1"));
-    connect(Abbruch1, &QAction::triggered, this, [] { SimulationAnhalten(); });
+    // It stops this window's run; a run of another window goes on.
+    connect(Abbruch1, &QAction::triggered, this, [this] { EigenenLaufAnhalten(*this); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
     EinstellungenLaden();
@@ -235,8 +235,8 @@ bool TSonnensegelSimForm::Berechnen(SegelStart start)
 
 void TSonnensegelSimForm::keyPressEvent(QKeyEvent* e)
 {
-    // Esc stops a run; it never closes the window.
-    if (!EscHaeltLaufAn(e))
+    // Esc stops the window's own run; it never closes the window.
+    if (!EscHaeltEigenenLaufAn(*this, e))
         TRechnerDialog::keyPressEvent(e);
 }
 
@@ -323,8 +323,10 @@ void TSonnensegelSimForm::Button1Click()
     double s = 0;
     if (!FelderLesen({{Startentfernung, &s}}))
         return;
-    startgeschwindigkeit->SetValue(
-        Tsonne::KreisbahnGeschw(ZentralkoerperMasse, s * ZentralkoerperEinheitFaktor + ZentralkoerperRadiusMeter));
+    const SegelUmgebung u = SegelUmgebung::Aktuell();
+    if (Meldung(SegelKreisgeschwindigkeitPruefen(s, u)))
+        return;
+    startgeschwindigkeit->SetValue(SegelKreisgeschwindigkeitStart(s, u));
 }
 
 void TSonnensegelSimForm::HimmelskoerperClick()

@@ -151,13 +151,9 @@ void Thyperbelformular::SystemtypClick(int index)
 
 void Thyperbelformular::keyPressEvent(QKeyEvent* e)
 {
-    // Esc stops a run; it does not close the window.
-    if (e->key() == Qt::Key_Escape) {
-        SimulationAnhalten();
-        e->accept();
-        return;
-    }
-    TRechnerDialog::keyPressEvent(e);
+    // Esc stops the window's own run; it does not close the window.
+    if (!EscHaeltEigenenLaufAn(*this, e))
+        TRechnerDialog::keyPressEvent(e);
 }
 
 bool Thyperbelformular::lauf(const std::function<void()>& f)

@@ -119,12 +119,17 @@ Laufvorgaben MenueLauf(QMenuBar* leiste, QAction* halt, const QList<QObject*>& s
     return v;
 }
 
+void EigenenLaufAnhalten(const TRechnerDialog& dialog)
+{
+    if (dialog.LaeuftGerade())
+        SimulationAnhalten();
+}
+
 bool EscHaeltEigenenLaufAn(const TRechnerDialog& dialog, QKeyEvent* e)
 {
     if (e->key() != Qt::Key_Escape)
         return false;
-    if (dialog.LaeuftGerade())
-        SimulationAnhalten();
+    EigenenLaufAnhalten(dialog);
     e->accept();
     return true;
 }

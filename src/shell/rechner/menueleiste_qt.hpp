@@ -49,7 +49,13 @@ QAction* Leistenbefehl(QMenuBar* leiste, const char* name, const QString& text, 
 // widgets `sperren` (lists whose choice the run reads).
 Laufvorgaben MenueLauf(QMenuBar* leiste, QAction* halt, const QList<QObject*>& sperren = {});
 
-// For a window whose runs Esc stops: Esc sets the stop flag while a run of
-// `dialog` is under way and never closes the window. True when the key was
-// Esc (the event is then accepted).
+// The stop of a window's own run, for its stop command and its Esc: sets
+// the stop flag while a run of `dialog` is under way, and only then. The
+// flag is the program's one, so a window with no run of its own leaves the
+// run of another window alone.
+void EigenenLaufAnhalten(const TRechnerDialog& dialog);
+// For a window whose runs Esc stops, the one Esc handling of such windows:
+// Esc stops a run of `dialog` (EigenenLaufAnhalten) and never closes the
+// window. True when the key was Esc (the event is then accepted). Esc in a
+// window whose commands the run locks stops it too (TLaufrahmen).
 bool EscHaeltEigenenLaufAn(const TRechnerDialog& dialog, QKeyEvent* e);

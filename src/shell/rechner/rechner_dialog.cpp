@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -229,16 +228,6 @@ void TRechnerDialog::lauf_beendet()
     // Closed during the run: close now, from the event loop, once the
     // handler that ran it has returned.
     QTimer::singleShot(0, this, [this, r = ergebnis_nach_lauf_] { done(r); });
-}
-
-bool TRechnerDialog::EscHaeltLaufAn(QKeyEvent* e)
-{
-    if (e->key() != Qt::Key_Escape)
-        return false;
-    if (LaufSperre::LaufAktiv())
-        SimulationAnhalten();
-    e->accept();
-    return true;
 }
 
 int TRechnerDialog::GewaehlteZeile(const QListWidget* liste)

@@ -47,7 +47,6 @@
 #include "shell/rechner/formular_qt.hpp"
 
 class QAbstractButton;
-class QKeyEvent;
 class QGroupBox;
 class QGridLayout;
 class QListWidget;
@@ -118,11 +117,6 @@ public:
     // True when no run is under way; else shows LaufSperre::Meldung (for a
     // command that asks or saves something before its run).
     bool KeinLaufAktiv();
-
-    // For a window with menus whose runs Esc stops: Esc sets the stop flag
-    // while a run is active and never closes the window. True when the key
-    // was Esc (the event is then accepted).
-    static bool EscHaeltLaufAn(QKeyEvent* e);
 
     // The selected row of a list, or -1 when nothing is selected.
     static int GewaehlteZeile(const QListWidget* liste);

@@ -3,8 +3,10 @@
 // settings dialog, the engine and module dialogs from the window's menu, a
 // long run that the stop command ends and that closing the window
 // survives, the sweep into the table window and as a chart, and the
-// optimisation with its write-back, the special tables, the insertion and
-// the input file of the five dialogs.
+// optimisation with its write-back, the special tables, the insertion, the
+// input file of the five dialogs, and the commands that write computed
+// values into fields ("Ergebnis -> Neue Vorgabe", "Lade Bahn", "v Kreis",
+// "Einflussphäre", the module sums), which write numbers only.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -29,12 +32,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
 #include "common/zeile_nach_titel.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ion_menu_qt.hpp"
@@ -821,6 +826,127 @@ TEST_F(IonenfensterFenster, BeschaedigteEingabedateiUndOrdner)
 
     DateiSpeichernWaehlen = alt_speichern;
     DateiOeffnenWaehlen = alt_oeffnen;
+}
+
+// "Ergebnis -> Neue Vorgabe" before any run (it wrote "NaN" and "-6900,00",
+// after which every command refused) changes nothing and says why; after a
+// run it continues from the run's end. "Lade Bahn" at a distance the kept
+// orbit does not reach (it wrote "NaN") is refused alike.
+TEST_F(IonenfensterFenster, NeueVorgabeUndLadeBahnNurMitErgebnis)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.startgeschwindigkeit->SetValue(29700);
+    d.Simdauer->SetValue(2);
+    d.ZeigeGrafik1->setChecked(false);
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    const QString start = d.Startentfernung->text(), v = d.startgeschwindigkeit->text();
+    const double startgewicht = Ionentriebwerksmodul.Startgewicht;
+
+    MeldungsFaenger meldungen;
+    d.NeueVorgabe1->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].startsWith(QStringLiteral("Es gibt noch kein Ergebnis")))
+        << meldungen.texte[0].toStdString();
+    EXPECT_EQ(d.Startentfernung->text(), start);
+    EXPECT_EQ(d.startgeschwindigkeit->text(), v);
+    EXPECT_EQ(Ionentriebwerksmodul.Startgewicht, startgewicht);
+    EXPECT_FALSE(d.Zustand().NoUpdate);
+    EXPECT_FALSE(IonentriebwerkSimSettingsForm()->isVisible());
+
+    // The commands still run; then the command takes the run's end: the
+    // distance above the Sun's 696265 km and the vis-viva speed of the end
+    // orbit (G = 6.67408e-11, the Sun's 1.98892e30 kg, worked here).
+    ASSERT_TRUE(d.NeueBeechnung());
+    d.NeueVorgabe1->trigger();
+    EXPECT_EQ(meldungen.texte.size(), 1);
+    const TSimType& s = d.Zustand().Simrecord;
+    const double r = s.Currentdistance;
+    EXPECT_NEAR(d.Startentfernung->Value(), (r - 696265e3) / 1e9, 1e-9);
+    EXPECT_NEAR(d.startgeschwindigkeit->Value(),
+                std::sqrt(6.67408e-11 * 1.98892e30 * (2 / r - 2 / (s.Endbahn.Peri + s.Endbahn.apo))), 1e-6);
+    EXPECT_TRUE(d.Zustand().NoUpdate);
+
+    // The orbit of the probe, about 1 AU round: 5000 Mill. km are beyond it.
+    d.SpeichereBahn1->trigger();
+    const auto lade_bahn = [&](const char* text) {
+        BeimNaechstenModalen<QInputDialog>([text](QInputDialog* q) {
+            q->setTextValue(QString::fromLatin1(text));
+            q->accept();
+        });
+        d.LadeBahn1->trigger();
+    };
+    const QString start2 = d.Startentfernung->text(), v2 = d.startgeschwindigkeit->text();
+    lade_bahn("5000");
+    ASSERT_EQ(meldungen.texte.size(), 2);
+    EXPECT_TRUE(meldungen.texte[1].startsWith(QStringLiteral("Die gespeicherte Bahn reicht nicht bis")))
+        << meldungen.texte[1].toStdString();
+    EXPECT_EQ(d.Startentfernung->text(), start2);
+    EXPECT_EQ(d.startgeschwindigkeit->text(), v2);
+    lade_bahn("150");
+    EXPECT_EQ(meldungen.texte.size(), 2);
+    const double r150 = 150e9 + 696265e3;
+    EXPECT_EQ(d.Startentfernung->Value(), 150);
+    EXPECT_NEAR(d.startgeschwindigkeit->Value(),
+                std::sqrt(6.67408e-11 * 1.98892e30 *
+                          (2 / r150 - 2 / (GespeicherteBahn.Peri + GespeicherteBahn.apo))),
+                1e-6);
+}
+
+// "v Kreis", "Einflussphäre" and the module dialog's sums write numbers
+// only: a start at or below the body's centre ("INF", "NaN" before), a
+// sphere of influence and a start mass beyond the largest number ("INF"
+// before) are refused with the field named, and nothing changes.
+TEST_F(IonenfensterFenster, HilfswerteSchreibenNurZahlen)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    d.ErdButton->click();
+    MeldungsFaenger meldungen;
+    const QString v = d.startgeschwindigkeit->text();
+    // -6378,1 km is the Earth's centre (INF), -7000 km beyond it (NaN).
+    for (const char* start : {"-6378,1", "-7000"}) {
+        d.Startentfernung->setText(QString::fromLatin1(start));
+        d.V_Kreisbutton->click();
+        EXPECT_EQ(d.startgeschwindigkeit->text(), v) << start;
+        EXPECT_EQ(d.focusWidget(), d.Startentfernung) << start;
+    }
+    ASSERT_EQ(meldungen.texte.size(), 2);
+    for (const QString& t : meldungen.texte)
+        EXPECT_EQ(t, QString::fromUtf8(eingabepruefung::kStartentfernungNegativ));
+
+    // A body of radius 0 entered freely, 1E306 km from the Sun: "v Kreis"
+    // at its centre and its sphere of influence have no value.
+    THimmelskoerperEingabeForm* k = HimmelskoerperEingabeForm();
+    k->SetAuswahl(AFreieEingabe);
+    k->Masse->SetValue(5.9722e24);
+    k->Radius->SetValue(0);
+    k->Abstand->SetValue(1e306);
+    k->SetValues();
+    d.Startentfernung->SetValue(0);
+    d.V_Kreisbutton->click();
+    ASSERT_EQ(meldungen.texte.size(), 3);
+    EXPECT_TRUE(meldungen.texte[2].contains(QStringLiteral("keine gültige Kreisbahngeschwindigkeit")));
+    EXPECT_EQ(d.startgeschwindigkeit->text(), v);
+    const QString ziel = d.Zielentfernung->text();
+    const int stop = RadioIndex(IonentriebwerkSimSettingsForm()->Abbruchmode);
+    d.EinflussButton->click();
+    ASSERT_EQ(meldungen.texte.size(), 4);
+    EXPECT_TRUE(meldungen.texte[3].contains(QStringLiteral("Einflusssphäre")));
+    EXPECT_EQ(d.Zielentfernung->text(), ziel);
+    EXPECT_EQ(RadioIndex(IonentriebwerkSimSettingsForm()->Abbruchmode), stop);
+    EXPECT_EQ(d.focusWidget(), d.Zielentfernung);
+
+    // Two masses of 1E308 add up beyond the largest number.
+    d.Modulwahl1->trigger();
+    TIonenantriebaufteilungForm* m = IonenantriebaufteilungForm();
+    m->Nutzlast->SetValue(1e308);
+    m->Treibstoff->SetValue(1e308);
+    const QString startgewicht = m->Startgewicht->text();
+    m->StartgewichtEingaben->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 5);
+    EXPECT_TRUE(meldungen.texte[4].contains(QStringLiteral("keine gültige Zahl")));
+    EXPECT_EQ(m->Startgewicht->text(), startgewicht);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // cancelling, weights refused), a run with its report and chart, "Weiter
 // Berechnen", "&Abbruch" during a long run and closing the window during
 // one, the sweep into the table window (a stopped sweep keeps its rows) and
-// as a chart, and the grid and input files.
+// as a chart, the grid and input files, and "Startgeschw." and the area
+// taken over, which write numbers only.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,6 +33,7 @@
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/zeile_nach_titel.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/lowthrust_menu_qt.hpp"
@@ -637,6 +639,45 @@ TEST_F(SegelFenster, SimulationsdauerHatEineObergrenze)
     EXPECT_EQ(meldungen.texte[0], QStringLiteral("Die Simulationsdauer darf höchstens 1.000.000.000.000 betragen."));
     EXPECT_EQ(d.focusWidget(), d.Simdauer);
     EXPECT_FALSE(SegelZustandGlobal().Gelaufen);
+}
+
+// "Startgeschw." and the area taken over from "Vorgaben Solarsegel" write
+// numbers only: a start at or below the Sun's centre ("INF", "NaN" before)
+// and a sail mass of 1E308 (an area "INF" before) are refused with the
+// field named, and nothing changes.
+TEST_F(SegelFenster, StartgeschwindigkeitUndFlaecheNurAlsZahlen)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    sonne(d);
+    // sqrt(G 1.98892e30 / (150e9 + 696265e3)) = 29679,26 m/s, worked by hand.
+    d.Button1->click();
+    EXPECT_NEAR(d.startgeschwindigkeit->Value(), 29679.26, 0.01);
+
+    MeldungsFaenger meldungen;
+    const QString v = d.startgeschwindigkeit->text();
+    // -0,696265 Mill. km is the Sun's centre.
+    for (const char* start : {"-0,696265", "-1"}) {
+        d.Startentfernung->setText(QString::fromLatin1(start));
+        d.Button1->click();
+        EXPECT_EQ(d.startgeschwindigkeit->text(), v) << start;
+        EXPECT_EQ(d.focusWidget(), d.Startentfernung) << start;
+    }
+    ASSERT_EQ(meldungen.texte.size(), 2);
+    for (const QString& t : meldungen.texte)
+        EXPECT_EQ(t, QString::fromUtf8(eingabepruefung::kStartentfernungNegativ));
+
+    const QString flaeche = d.Segelflaeche->text();
+    bool abgelehnt = false;
+    BeimNaechstenModalen<TSonnensegelform>([&](TSonnensegelform* s) {
+        s->masse->setText(QStringLiteral("1E308"));
+        abgelehnt = !s->Button1Click() && s->focusWidget() == s->masse;
+        s->Button2->click();
+    });
+    d.VorgabenSolarsegel1->trigger();
+    EXPECT_TRUE(abgelehnt);
+    ASSERT_EQ(meldungen.texte.size(), 3);
+    EXPECT_TRUE(meldungen.texte[2].contains(QStringLiteral("Segelfläche"))) << meldungen.texte[2].toStdString();
+    EXPECT_EQ(d.Segelflaeche->text(), flaeche);
 }
 
 }  // namespace
