@@ -173,7 +173,7 @@ void grenzen_runden(const XYGrafik& g, double& xmin, double& xmax, double& ymin,
     }
 }
 
-// The font of the tick labels and of the axis titles.
+// The font of the tick labels, of the axis titles and of the chart title.
 GrafikSchrift beschriftungsschrift(const XYGrafik& g)
 {
     GrafikSchrift s;
@@ -191,22 +191,54 @@ GrafikSchrift achsentitelschrift(const XYGrafik& g)
     return s;
 }
 
+GrafikSchrift titelschrift(const XYGrafik& g)
+{
+    GrafikSchrift s;
+    s.name = g.schrift_name;
+    s.hoehe = g.schrift_hoehe + 2;
+    s.fett = true;
+    return s;
+}
+
 std::string y_beschriftung(const XYGrafik& g, int n)
 {
     return zahlen::Format(g.y_format, {g.ymin + (g.ymax - g.ymin) / 10 * n});
 }
 
-// Left edge of the plot area: the Y-axis title (read upward, as wide as its
-// text is high) at column 0, then the widest Y label, each with a gap; at
-// least the 25-pixel margin.
-int linker_rand(const XYGrafik& g)
+// Rows between the plot area's lower edge and the X labels under it (a
+// thick axis or curve on that edge stays clear of them).
+constexpr int kXLabelAbstand = 3;
+
+// Height of a tick label.
+int label_hoehe(const XYGrafik& g) { return GrafikTextMessen("0", beschriftungsschrift(g)).hoehe; }
+
+// The margins the labels of the current ranges and the titles need, as
+// plotting libraries lay them out: nothing of them stands in the plot area.
+// Left: the Y-axis title (read upward, as wide as its text is high) at
+// column 0, a gap, the widest Y label, a gap. Top: the chart title, a gap
+// and half a Y label (the top label is centred on the plot's top edge).
+// Bottom: a gap, the X labels, a gap and the X-axis title. Each at least
+// the 25-pixel margin.
+void raender_setzen(XYGrafik& g)
 {
     const GrafikSchrift schrift = beschriftungsschrift(g);
     int breiteste = 0;
     for (int n = 0; n <= 10; ++n) breiteste = std::max(breiteste, GrafikTextMessen(y_beschriftung(g, n), schrift).breite);
-    const int titel = g.y_titel.empty() ? 0 : GrafikTextMessen(g.y_titel, achsentitelschrift(g)).hoehe + 4;
-    // never more than half the picture, however long the labels
-    return std::clamp(titel + breiteste + 6, 25, std::max(25, g.W / 2));
+    const int lh = label_hoehe(g);
+    const int y_titel = g.y_titel.empty() ? 0 : GrafikTextMessen(g.y_titel, achsentitelschrift(g)).hoehe + 4;
+    g.links = std::max(25, y_titel + breiteste + 6);
+    const int titel = g.titel.empty() ? 0 : GrafikTextMessen(g.titel, titelschrift(g)).hoehe + 2;
+    g.oben = std::max(25, titel + (lh + 1) / 2 + 1);
+    const int x_titel = g.x_titel.empty() ? 0 : 1 + GrafikTextMessen(g.x_titel, achsentitelschrift(g)).hoehe;
+    g.unten = std::max(25, kXLabelAbstand + lh + x_titel + 2);
+}
+
+// Least height of the plot area: readable, and the Y-axis title, which
+// stands beside it, fits along it.
+int mindesthoehe(const XYGrafik& g)
+{
+    const int titel = g.y_titel.empty() ? 0 : GrafikTextMessen(g.y_titel, achsentitelschrift(g)).breite + 4;
+    return std::max(kGrafikMinFlaeche, titel);
 }
 
 // A chart of more than kGrafikMaxPunkte points (say a sweep of a hundred
@@ -250,15 +282,39 @@ bool vorbereiten(XYGrafik& g)
     grenzen_saeubern(x0, x1);
     grenzen_saeubern(y0, y1);
     xygrafik::set_grenzen(g, x0, x1, y0, y1);
-    // The Y labels of these ranges and the Y-axis title stand left of the
-    // plot area: it starts where they end.
-    g.links = linker_rand(g);
+    // The labels of these ranges and the titles stand around the plot area;
+    // a chart too small to leave it its least size grows (a chart without
+    // a size, before any was set, is not drawn).
+    raender_setzen(g);
+    if (g.W > 0 && g.H > 0) {
+        g.W = std::max(g.W, g.links + 25 + kGrafikMinFlaeche);
+        g.H = std::max(g.H, g.oben + g.unten + mindesthoehe(g));
+    }
     xygrafik::set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
     return g.xupp > 0 && g.yupp > 0 && endlich(g.xupp) && endlich(g.yupp);
 }
 
+// The smallest step among the divisors of `c` (1, 2, ... c) at which every
+// `step`-th of the c + 1 labels keeps clear of the next one it keeps;
+// `frei(i, j)` tells whether labels i and j (i < j) keep clear of each
+// other. 0 when even the first and the last label collide.
+template <class Frei>
+int label_schritt(int c, Frei frei)
+{
+    for (int k = 1; k <= c; ++k) {
+        if (c % k != 0) continue;
+        bool gut = true;
+        for (int i = 0; i + k <= c && gut; i += k) gut = frei(i, i + k);
+        if (gut) return k;
+    }
+    return 0;
+}
+
 // Steps 4 to 10 of a drawing: background, labels, circles, titles, grid,
-// axes and series.
+// axes and series. The labels and titles stand in the margins around the
+// plot area (raender_setzen), none over another or over a curve: where
+// tick labels would run into each other only every second, fifth, ...
+// one is drawn.
 void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
 {
     using xygrafik::pixel_x;
@@ -270,44 +326,65 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
 
     const int c = g.zeitachse ? 12 : 10;
     const int h = g.schrift_hoehe;
-    lw.schrift_.hoehe = h - 2;
+    const int unterkante = pixel_y(g, g.ymin);
+    lw.schrift_ = beschriftungsschrift(g);
+
+    // X labels under the plot area, each starting 2 pixels right of its
+    // grid line; a label keeps 4 pixels from the next one drawn.
     std::vector<std::string> x_texte;
-    std::vector<int> x_px;
+    std::vector<int> x_px, x_breite;
     for (int i = 0; i <= c; ++i) {
         const double x = g.xmin + (g.xmax - g.xmin) / c * i;
         x_texte.push_back(g.zeitachse ? zeit_text(x) : zahlen::Format(g.x_format, {x}));
         x_px.push_back(pixel_x(g, x));
+        x_breite.push_back(lw.mass(x_texte.back()).breite);
     }
-    // X labels that would run into their neighbours get a smaller font
-    // (each starts 2 pixels right of its grid line).
-    int abstand = std::numeric_limits<int>::max();
-    for (int i = 0; i < c; ++i) abstand = std::min(abstand, x_px[i + 1] - x_px[i]);
-    auto breiteste = [&] {
-        int b = 0;
-        for (const auto& t : x_texte) b = std::max(b, lw.mass(t).breite);
-        return b;
-    };
-    while (lw.schrift_.hoehe > 6 && breiteste() > abstand - 4) --lw.schrift_.hoehe;
-    for (int i = 0; i <= c; ++i) {
-        if (i == c) befehl_groesse(g, x_px[i] + 20 + lw.mass(x_texte[i]).breite, g.bild.hoehe);
-        lw.text(x_px[i] + 2, pixel_y(g, g.ymin), x_texte[i]);
-    }
+    const int x_schritt = label_schritt(c, [&](int i, int j) { return x_px[i] + x_breite[i] + 4 <= x_px[j]; });
+    const int x_zeile = unterkante + kXLabelAbstand;
+    // The picture ends 20 pixels after the last label (it may shrink or
+    // grow here) and has the chart's height again.
+    befehl_groesse(g, x_px[c] + 20 + x_breite[c], g.H);
+    for (int i = 0; i <= c; ++i)
+        if (i == c || (x_schritt > 0 && i % x_schritt == 0)) lw.text(x_px[i] + 2, x_zeile, x_texte[i]);
+
     // Y labels left of the plot area, each ending 4 pixels before its edge
-    // and centred on its level. Where the levels lie closer than a label is
-    // high (a flat chart), only every second, fifth or tenth level gets one.
-    lw.schrift_ = beschriftungsschrift(g);
-    const int y_abstand = std::max(1, pixel_y(g, g.ymin) - pixel_y(g, g.ymin + (g.ymax - g.ymin) / 10));
-    const int y_hoehe = lw.mass("0").hoehe;
-    int jede = 1;
-    for (int k : {2, 5, 10})
-        if (jede * y_abstand < y_hoehe) jede = k;
-    for (int n = 0; n <= 10; n += jede) {
-        const double y = g.ymin + (g.ymax - g.ymin) / 10 * n;
-        const std::string t = y_beschriftung(g, n);
-        const GrafikTextmass m = lw.mass(t);
-        lw.text(g.links - 4 - m.breite, std::max(0, pixel_y(g, y) - m.hoehe / 2), t);
+    // and centred on its level.
+    std::vector<std::string> y_texte;
+    std::vector<int> y_zeile;
+    std::vector<GrafikTextmass> y_mass;
+    for (int n = 0; n <= 10; ++n) {
+        y_texte.push_back(y_beschriftung(g, n));
+        y_mass.push_back(lw.mass(y_texte.back()));
+        y_zeile.push_back(std::max(0, pixel_y(g, g.ymin + (g.ymax - g.ymin) / 10 * n) - y_mass.back().hoehe / 2));
     }
-    lw.schrift_.hoehe = h;
+    // label n lies below label m > n: it starts under the other's end
+    const int y_schritt = label_schritt(10, [&](int n, int m) { return y_zeile[m] + y_mass[m].hoehe <= y_zeile[n]; });
+    for (int n = 0; n <= 10; ++n)
+        if (n == 0 || (y_schritt > 0 && n % y_schritt == 0))
+            lw.text(g.links - 4 - y_mass[n].breite, y_zeile[n], y_texte[n]);
+    const int lh = label_hoehe(g);
+
+    // Axis titles in the margins, centred on the plot area as plotting
+    // libraries set them: the X-axis title under the X labels, the Y-axis
+    // title (read upward) at column 0, left of the Y labels.
+    lw.schrift_ = achsentitelschrift(g);
+    lw.schrift_farbe_ = 0x800000;
+    const int rechte_kante = pixel_x(g, g.xmax);
+    if (!g.x_titel.empty()) {
+        const int breite = lw.mass(g.x_titel).breite;
+        const int x = std::max(0, (g.links + rechte_kante - breite) / 2);
+        lw.text(x, x_zeile + lh + 1, g.x_titel);
+        // a title longer than the picture is wide widens it
+        if (x + breite + 10 > g.bild.breite) befehl_groesse(g, x + breite + 10, g.bild.hoehe);
+    }
+    if (!g.y_titel.empty()) {
+        const int laenge = lw.mass(g.y_titel).breite;
+        lw.drehung_ = 90;
+        lw.text(0, std::min(g.H - 1, (g.oben + unterkante + laenge) / 2), g.y_titel);
+        lw.drehung_ = 0;
+    }
+    lw.schrift_farbe_ = 0;
+    const GrafikSchrift grundschrift = lw.schrift_ = {g.schrift_name, h};
 
     // circles around the origin
     g.stift_farbe = 0x000080;
@@ -326,12 +403,17 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
         }
     }
 
-    // title
-    lw.schrift_.fett = true;
-    lw.schrift_.hoehe = h + 2;
-    lw.text((g.W - lw.mass(g.titel).breite) / 2, 0, g.titel);
-    lw.schrift_.fett = false;
-    lw.schrift_.hoehe = h;
+    // Title at the top edge, centred on the chart; in a chart narrower than
+    // the title it starts at the left edge and widens the picture (with
+    // room before a legend to the right).
+    if (!g.titel.empty()) {
+        lw.schrift_ = titelschrift(g);
+        const int breite = lw.mass(g.titel).breite;
+        const int x = std::max(0, (g.W - breite) / 2);
+        lw.text(x, 0, g.titel);
+        if (x + breite + 10 > g.bild.breite) befehl_groesse(g, x + breite + 10, g.bild.hoehe);
+        lw.schrift_ = grundschrift;
+    }
 
     // grid
     if (g.gitter) {
@@ -340,11 +422,11 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
         g.stift_farbe = 0x808080;
         for (int i = 0; i <= 10; ++i) {
             const int py = pixel_y(g, g.ymin + (g.ymax - g.ymin) / 10 * i);
-            lw.linie_px(g.links, py, pixel_x(g, g.xmax), py);
+            lw.linie_px(g.links, py, rechte_kante, py);
         }
         for (int i = 0; i <= c; ++i) {
             const int px = pixel_x(g, g.xmin + (g.xmax - g.xmin) / c * i);
-            lw.linie_px(px, 25, px, 25 + g.H - 50);
+            lw.linie_px(px, g.oben, px, unterkante);
         }
         g.stift_stil = StiftDurchgezogen;
     }
@@ -367,24 +449,6 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
             xygrafik::linie(g, pts[k].Farbe, StiftDurchgezogen, pts[k].X, pts[k].Y, pts[k + 1].X,
                             pts[k + 1].Y);
     }
-
-    // Axis titles, in their places but over the grid and the curves: the
-    // X-axis title stands inside the plot area, where a curve may run, on a
-    // patch of the background two pixels wider than its text.
-    lw.schrift_.kursiv = true;
-    lw.schrift_farbe_ = 0x800000;
-    if (!g.x_titel.empty()) {
-        const GrafikTextmass m = lw.mass(g.x_titel);
-        const int x = pixel_x(g, g.xmax) - m.breite;
-        const int y = pixel_y(g, g.ymin) - m.hoehe;
-        befehl_fuellen(g, x - 2, y - 2, x + m.breite + 1, y + m.hoehe - 1, g.hintergrund);
-        lw.text(x, y, g.x_titel);
-    }
-    lw.drehung_ = 90;
-    lw.text(0, pixel_y(g, g.ymin), g.y_titel);
-    lw.drehung_ = 0;
-    lw.schrift_.kursiv = false;
-    lw.schrift_farbe_ = 0;
 }
 
 void legende_rechts(XYGrafik& g, Leinwand& lw)
@@ -536,8 +600,8 @@ int pixel_x(const XYGrafik& g, double x)
 
 int pixel_y(const XYGrafik& g, double y)
 {
-    if (g.yupp == 0) return g.H - 25;
-    return px_begrenzt(g.H - std::trunc((y - g.ymin) / g.yupp) - 25.0);
+    if (g.yupp == 0) return g.H - g.unten;
+    return px_begrenzt(g.H - std::trunc((y - g.ymin) / g.yupp) - g.unten);
 }
 
 bool auto_grenzen(const XYGrafik& g, double& xmin, double& xmax, double& ymin, double& ymax)
@@ -586,7 +650,7 @@ void set_groesse(XYGrafik& g, int breite, int hoehe, int serienbreite, int achse
 {
     g.W = std::max(0, breite);
     g.H = std::max(0, hoehe);
-    g.links = 25;
+    g.links = g.oben = g.unten = 25;
     befehl_groesse(g, g.W, g.H);
     g.serien_breite = serienbreite;
     g.achsen_breite = achsenbreite;
@@ -605,8 +669,9 @@ void set_grenzen(XYGrafik& g, double xmin, double xmax, double ymin, double ymax
     g.ymin = ymin;
     g.ymax = ymax;
     const int breite = g.W - g.links - 25;
+    const int hoehe = g.H - g.oben - g.unten;
     g.xupp = breite > 0 ? (xmax - xmin) / breite : 0.0;
-    g.yupp = g.H - 50 > 0 ? (ymax - ymin) / (g.H - 50) : 0.0;
+    g.yupp = hoehe > 0 ? (ymax - ymin) / hoehe : 0.0;
     g.feste_grenzen = true;
 }
 
@@ -653,6 +718,63 @@ void zeichnen_bild(XYGrafik& g)
         legende_rechts(g, lw);
 }
 
+// The range lo..hi widened about its middle to `spanne`, rounded outward
+// when the axis rounds.
+void bereich_aufweiten(double& lo, double& hi, double spanne, bool runden)
+{
+    const double mitte = lo / 2 + hi / 2;
+    lo = mitte - spanne / 2;
+    hi = mitte + spanne / 2;
+    if (runden) {
+        lo = GrafikRundeAb(lo);
+        hi = GrafikRundeAuf(hi);
+    }
+}
+
+// Equal scaling (aspect mode 1): the axis with fewer units per pixel gets
+// the other's scale, so its side of the plot area narrows (the width by the
+// factor 1.1 of the original, which leaves room for the last X label) or
+// flattens. Where that would leave less than the least size of a plot area,
+// the side keeps the least size and its data range widens about its middle
+// instead (rounded outward when the axis rounds): the scales stay equal
+// and the plot readable.
+void gleich_skalieren(XYGrafik& g)
+{
+    if (g.yupp > g.xupp) {
+        double breite = (g.W - g.links - 25) * 1.1 * g.xupp / g.yupp;
+        if (breite < kGrafikMinFlaeche * 1.1) {
+            bereich_aufweiten(g.xmin, g.xmax, kGrafikMinFlaeche * g.yupp, g.runden_x);
+            breite = (g.xmax - g.xmin) / g.yupp * 1.1;
+        }
+        g.W = TruncInt(breite) + g.links + 25;
+        g.xupp = g.yupp;
+        return;
+    }
+    // A wider Y range has other Y labels, which may need another left
+    // margin and so another X scale: the margins and the scale are taken
+    // again until they stay.
+    for (int versuch = 0; versuch < 4; ++versuch) {
+        double hoehe = (g.H - g.oben - g.unten) * g.yupp / g.xupp;
+        const int mindest = mindesthoehe(g);
+        if (hoehe < mindest) {
+            bereich_aufweiten(g.ymin, g.ymax, mindest * g.xupp, g.runden_y);
+            hoehe = (g.ymax - g.ymin) / g.xupp;
+            const int links = g.links;
+            raender_setzen(g);
+            if (g.links != links && g.W - g.links - 25 > 0) {
+                g.xupp = (g.xmax - g.xmin) / (g.W - g.links - 25);
+                g.yupp = (g.ymax - g.ymin) / (g.H - g.oben - g.unten);
+                continue;
+            }
+        }
+        g.H = TruncInt(hoehe) + g.oben + g.unten;
+        g.yupp = g.xupp;
+        return;
+    }
+    g.H = TruncInt((g.ymax - g.ymin) / g.xupp) + g.oben + g.unten;
+    g.yupp = g.xupp;
+}
+
 void zeichnen_aspekt_bild(XYGrafik& g)
 {
     if (g.aspekt == 0) {
@@ -660,21 +782,15 @@ void zeichnen_aspekt_bild(XYGrafik& g)
         return;
     }
     if (!vorbereiten(g)) return;
-    // Equal scaling narrows or flattens the plot area; the margins stay (the
-    // left one holds the Y labels), and the picture takes the new size, so
+    // Equal scaling narrows or flattens the plot area; the margins stay (they
+    // hold the labels and titles), and the picture takes the new size, so
     // the window shows no empty strip below or beside the chart.
-    const int rand_x = g.links + 25;
     if (g.aspekt == 1) {
-        if (g.yupp > g.xupp) {
-            g.W = TruncInt((g.W - rand_x) * 1.1 * g.xupp / g.yupp) + rand_x;
-            g.xupp = g.yupp;
-        } else {
-            g.H = TruncInt((g.H - 50) * g.yupp / g.xupp) + 50;
-            g.yupp = g.xupp;
-        }
+        gleich_skalieren(g);
     } else if (g.aspekt == 2) {
         if (g.xupp > g.yupp) {
             g.W = std::min(TruncInt(g.H * g.xupp / g.yupp), g_bildschirmbreite - 100);
+            g.W = std::max(g.W, g.links + 25 + kGrafikMinFlaeche);
             set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
         }
     }
@@ -742,7 +858,8 @@ void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe)
         if (zu_breit <= 0 && zu_hoch <= 0) break;
         const int w_neu = w - std::max(0, zu_breit);
         const int h_neu = h - std::max(0, zu_hoch);
-        if (w_neu - g.links - 25 <= 50 || h_neu - 50 <= 50) break;
+        // (a smaller chart would only grow back to the least plot area)
+        if (w_neu - g.links - 25 < kGrafikMinFlaeche || h_neu - g.oben - g.unten < kGrafikMinFlaeche) break;
         w = w_neu;
         h = h_neu;
     }

@@ -104,9 +104,14 @@ struct XYGrafik {
 
     // size and ranges
     int W = 0, H = 0;
-    // Left edge of the plot area (the column of xmin): 25, or wider when
-    // drawing needs room for the Y labels and the Y-axis title beside it.
+    // Margins of the plot area inside W x H, set by each drawing from what
+    // stands in them (at least 25 pixels each): left the Y-axis title and
+    // the Y labels (`links` is the column of xmin), top the chart title and
+    // half a Y label, bottom the X labels and the X-axis title. The right
+    // margin is 25; the last X label and a legend widen the picture.
     int links = 25;
+    int oben = 25;
+    int unten = 25;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     double xupp = 0, yupp = 0;
     bool feste_grenzen = false;
@@ -136,6 +141,12 @@ struct XYGrafik {
 
     GrafikBild bild;
 };
+
+// Least width and height of a plot area in pixels: a drawing widens a chart
+// that would leave less (the picture grows), and equal scaling widens the
+// data range of the narrowed axis instead of shrinking the plot below it.
+// A Y-axis title longer than this makes the least height its length.
+inline constexpr int kGrafikMinFlaeche = 150;
 
 // The program-wide chart, changed by the routines below.
 XYGrafik& GrafikAktuell();
@@ -219,14 +230,15 @@ void zeichnen(XYGrafik& g);
 void zeichnen_aspekt(XYGrafik& g);
 // Draws the chart for a client area of clientbreite x clienthoehe with its
 // ranges and again the segments drawn onto it: the picture, legend and last
-// X label included, fits that area (as far as a plot area of 50 pixels is
-// left).
+// X label included, fits that area (as far as the plot area keeps its least
+// size, kGrafikMinFlaeche).
 void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe);
 // Width of the legend column to the right: longest legend text + 20.
 int legende_rechts_breite(const XYGrafik& g);
 
 // Pixel column and row of a data point with the chart's current ranges
-// (xmin at column `links`, xmax at column W - 25, ymin at row H - 25).
+// (xmin at column `links`, xmax at column W - 25, ymin at row H - unten,
+// ymax at row `oben`).
 int pixel_x(const XYGrafik& g, double x);
 int pixel_y(const XYGrafik& g, double y);
 

@@ -14,15 +14,6 @@ namespace erg {
 namespace {
 const QColor kHervorhebung(255, 255, 153);  // light yellow of highlighted cells
 
-bool ist_markup_tag(const std::string& tag)
-{
-    std::string t;
-    for (char c : tag)
-        if (c != ' ' && c != '/')
-            t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return t == "b" || t == "i" || t == "u" || t == "sub" || t == "sup" || t == "br";
-}
-
 QString escape(const std::string& s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toHtmlEscaped();
@@ -36,7 +27,7 @@ bool HatMarkup(const std::string& text)
         const size_t e = text.find('>', i);
         if (e == std::string::npos)
             return false;
-        if (ist_markup_tag(text.substr(i + 1, e - i - 1)))
+        if (ZellenTagLesen(text.substr(i + 1, e - i - 1)).markup)
             return true;
         i = text.find('<', i + 1);
     }
@@ -59,11 +50,14 @@ QString MarkupAlsHtml(const std::string& text)
             out += escape(text.substr(lt));
             break;
         }
-        const std::string tag = text.substr(lt + 1, gt - lt - 1);
-        if (ist_markup_tag(tag))
-            out += QString::fromStdString("<" + tag + ">");
-        else
-            out += escape(text.substr(lt, gt - lt + 1));
+        const ZellenTag tag = ZellenTagLesen(text.substr(lt + 1, gt - lt - 1));
+        if (!tag.markup) {
+            // not markup: the "<" is text, and what follows may hold a tag
+            out += QStringLiteral("&lt;");
+            i = lt + 1;
+            continue;
+        }
+        out += QString::fromStdString(tag.html);
         i = gt + 1;
     }
     out.replace(QLatin1String("\n"), QLatin1String("<br>"));

@@ -1,7 +1,8 @@
 #pragma once
 // Qt side of the result table: an item model over a TErgebnisTabelle and a
 // delegate that draws the program's simple cell markup ("<b>", "<i>",
-// "<sub>", "<sup>", "<br>") instead of showing the tags.
+// "<sub>", "<sup>", "<br>") instead of showing the tags, and never shows the
+// tags of a report's HTML table that a row may carry ("<th>", ...).
 //
 // Row 0 of the table (the column titles) is the view's horizontal header;
 // model row i is table row i + 1. With no fixed row, or when row 0 holds a
@@ -20,8 +21,9 @@ namespace erg {
 // The cell text with its markup, for the delegate.
 inline constexpr int RohtextRolle = Qt::UserRole + 1;
 
-// Our markup as HTML for a QTextDocument: the known tags kept, everything
-// else escaped.
+// Our markup as HTML for a QTextDocument: the markup tags as the view draws
+// them (ZellenTagLesen: the simple markup kept, a report's table and page
+// tags dropped or shown as bold or italics), everything else escaped.
 QString MarkupAlsHtml(const std::string& text);
 bool HatMarkup(const std::string& text);
 

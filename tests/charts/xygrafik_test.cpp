@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "charts/xygrafik.hpp"
+#include "common/grafik_layout.hpp"
 
 namespace {
 
@@ -560,43 +561,55 @@ GrafikTextmass halbe_hoehe(const std::string& t, const GrafikSchrift& s)
 
 // Tick labels and titles never cover each other or the curves: the Y-axis
 // title (read upward) stands at column 0, the Y labels right of it, each
-// centred on its level, and the plot area starts after them, so no curve
-// runs over a label; X labels wider than the space between two grid lines
-// get a smaller font.
+// centred on its level, and the plot area starts after them; the X labels
+// and the X-axis title stand under it. X labels wider than the space
+// between two grid lines are thinned out: every second one is drawn.
 TEST_F(XYGrafikTest, BeschriftungenUeberdeckenSichNicht)
 {
     GrafikSetTextmesser(&halbe_hoehe);
     GrafikSetGroesse(800, 600, 1, 1, false);
     GrafikSetFont("Arial Narrow", 20);  // labels at 18, axis titles at 20
     GrafikSetTitel("", "Starts", "Kosten");
-    GrafikSetGrenzen(0, 10000, 0, 100);
-    TMesswerte s = serie({{0, 0}, {10000, 100}});
+    GrafikSetGrenzen(0, 100000, 0, 100);
+    TMesswerte s = serie({{0, 0}, {100000, 100}});
     GrafikAddSerie(s, 0xFF, "s");
     GrafikZeichnen();
     const auto& g = GrafikAktuell();
     // Title 20 high + 4, widest Y label "100,0" 5 * 9 = 45, gap 6.
     EXPECT_EQ(g.links, 24 + 45 + 6);
     EXPECT_EQ(xygrafik::pixel_x(g, 0), 75);
-    int x_hoehe = 0;
-    std::pair<int, int> x_erstes{-1, -1}, y_unterstes{-1, -1}, y_oberstes{-1, -1}, titel{-1, -1};
+    // Below: gap 3, labels 18, gap 1, X-axis title 20, gap 2 = 44.
+    EXPECT_EQ(g.unten, 44);
+    EXPECT_EQ(xygrafik::pixel_y(g, 0), 600 - 44);
+    std::vector<std::string> x_texte;
+    std::pair<int, int> x_erstes{-1, -1}, y_unterstes{-1, -1}, y_oberstes{-1, -1}, y_titel{-1, -1}, x_titel{-1, -1};
     for (const auto& b : befehle(GrafikBefehl::Art::Text)) {
         const auto& t = g.bild.texte[b.text];
-        if (t.text == "10.000,0") x_hoehe = t.schrift.hoehe;
+        if (b.x1 > 75 && b.y1 > 556 && t.text != "Starts") {
+            x_texte.push_back(t.text);
+            EXPECT_EQ(t.schrift.hoehe, 18);
+        }
         if (t.text == "0,0" && b.x1 > 75) x_erstes = {b.x1, b.y1};
         if (t.text == "0,0" && b.x1 < 75) y_unterstes = {b.x1, b.y1};
         if (t.text == "100,0" && b.x1 < 75) y_oberstes = {b.x1, b.y1};
-        if (t.text == "Kosten") titel = {b.x1, b.drehung};
+        if (t.text == "Kosten") y_titel = {b.x1, b.y1};
+        if (t.text == "Starts") x_titel = {b.x1, b.y1};
     }
-    // 700 plot columns, 70 between X grid lines: "10.000,0" needs 8 * 8 = 64
-    // + 4 at 16 (at 17: 68 + 4 does not fit)
-    EXPECT_EQ(x_hoehe, 16);
-    EXPECT_EQ(x_erstes, std::make_pair(77, 575));
+    // 700 plot columns, 70 between X grid lines: "10.000,0" needs 8 * 9 = 72
+    // + 4, so every second label, in the labels' font.
+    EXPECT_EQ(x_texte,
+              (std::vector<std::string>{"0,0", "20.000,0", "40.000,0", "60.000,0", "80.000,0", "100.000,0"}));
+    EXPECT_EQ(x_erstes, std::make_pair(77, 556 + 3));
     // Y labels end 4 pixels before the plot area (column 71), centred on
-    // their levels (18 high): "0,0" 27 wide on row 575, "100,0" on row 25.
-    EXPECT_EQ(y_unterstes, std::make_pair(71 - 27, 575 - 9));
+    // their levels (18 high): "0,0" 27 wide on row 556, "100,0" on row 25.
+    EXPECT_EQ(y_unterstes, std::make_pair(71 - 27, 556 - 9));
     EXPECT_EQ(y_oberstes, std::make_pair(71 - 45, 25 - 9));
-    // the title, 20 wide when turned, ends before the widest label (column 26)
-    EXPECT_EQ(titel, std::make_pair(0, 90));
+    // The Y-axis title (60 long, read upward) at column 0, centred on rows
+    // 25 .. 556; the X-axis title (60 wide) centred under columns 75 .. 775,
+    // below the labels.
+    EXPECT_EQ(y_titel, std::make_pair(0, (25 + 556 + 60) / 2));
+    EXPECT_EQ(x_titel, std::make_pair((75 + 775 - 60) / 2, 559 + 18 + 1));
+    GrafikLayoutPruefen(g);
     // the curve stays inside the plot area
     for (const auto& b : befehle(GrafikBefehl::Art::Linie))
         if (b.farbe == 0xFF) {
@@ -605,31 +618,40 @@ TEST_F(XYGrafikTest, BeschriftungenUeberdeckenSichNicht)
 }
 
 // A flat chart (its levels closer than a label is high) labels only every
-// second, fifth or tenth level, so the Y labels do not pile up.
+// second, fifth or tenth level, so the Y labels do not pile up; a chart
+// too flat for the least plot area grows to it.
 TEST_F(XYGrafikTest, FlacheGrafikBeschriftetNurJedeNteEbene)
 {
     GrafikSetTextmesser(&halbe_hoehe);
-    GrafikSetFont("Arial Narrow", 20);  // labels 18 high
     struct Fall {
-        int hoehe;    // picture height: the plot area is 50 less
+        int hoehe;    // chart height
+        int schrift;  // font height: labels 2 less
         int jede;     // every how many levels get a label
+        int flaeche;  // plot height
     };
-    // level spacing (H - 50) / 10: 20 >= 18; 15 * 2 = 30; 5 * 2 < 18 <= 5 * 5;
-    // 1 * 5 < 18: every tenth
-    for (const Fall f : {Fall{250, 1}, Fall{200, 2}, Fall{100, 5}, Fall{60, 10}}) {
+    // The margins are 25 (labels 18 high: 3 + 18 + 2 below), at font 40
+    // 25 and 3 + 38 + 2 = 43, at 100 50 and 103. Level spacing: 200 / 10 =
+    // 20 >= 18; 15 * 2 >= 18; a plot of 50 grows to 150: 15 * 2 again;
+    // labels 38 high: 15 * 2 < 38 <= 15 * 5; 98 high: 15 * 5 < 98.
+    for (const Fall f : {Fall{250, 20, 1, 200}, Fall{200, 20, 2, 150}, Fall{100, 20, 2, 150},
+                         Fall{218, 40, 5, 150}, Fall{303, 100, 10, 150}}) {
         GrafikReset();
         GrafikSetGroesse(800, f.hoehe, 1, 1, false);
+        GrafikSetFont("Arial Narrow", f.schrift);
         GrafikSetFormat("%.0f", "%.0f");
         GrafikSetGrenzen(0, 10, 0, 10);
         TMesswerte s = serie({{0, 0}, {10, 10}});
         GrafikAddSerie(s, 0xFF, "");
         GrafikZeichnen();
+        const auto& g = GrafikAktuell();
+        EXPECT_EQ(g.H - g.oben - g.unten, f.flaeche) << f.hoehe;
         std::vector<std::string> y;
         for (const auto& b : befehle(GrafikBefehl::Art::Text))
-            if (b.x1 < GrafikAktuell().links) y.push_back(GrafikAktuell().bild.texte[b.text].text);
+            if (b.x1 < g.links) y.push_back(g.bild.texte[b.text].text);
         std::vector<std::string> erwartet;
         for (int n = 0; n <= 10; n += f.jede) erwartet.push_back(std::to_string(n));
         EXPECT_EQ(y, erwartet) << f.hoehe;
+        GrafikLayoutPruefen(g);
     }
 }
 
@@ -658,10 +680,11 @@ void legende_ganz_im_bild(int anzahl)
     }
 }
 
-// A curve that runs through the X-axis title's place (lower right of the
-// plot area) does not hide it: the title keeps its place and is drawn after
-// the curves, on a background patch that covers its text.
-TEST_F(XYGrafikTest, AchsentitelUeberDerKurveAufHintergrund)
+// A curve that runs to the lower right corner of the plot area, where the
+// X-axis title stood, keeps it clear: the axis titles and the chart title
+// stand in the margins outside the plot area, so no title hides a curve and
+// no curve a title, and no background patch is painted over the curves.
+TEST_F(XYGrafikTest, AchsentitelStehenAusserhalbDerZeichenflaeche)
 {
     GrafikSetGroesse(800, 600, 1, 1, false);
     GrafikSetTitel("T", "Umläufe [n]", "y");
@@ -669,27 +692,72 @@ TEST_F(XYGrafikTest, AchsentitelUeberDerKurveAufHintergrund)
     GrafikAddSerie(serie({{0, 100}, {100, 0}}), 0xFF, "Bahn");
     GrafikZeichnen();
     const auto& g = GrafikAktuell();
+    // Fixed metrics (10 px a character, 20 high): left the Y-axis title 20
+    // + 4, "100,0" 50, gap 6; top the title 20 + 2, half a label 10, 1;
+    // below gap 3, labels 20, 1, X-axis title 20, 2.
+    EXPECT_EQ(g.links, 80);
+    EXPECT_EQ(g.oben, 33);
+    EXPECT_EQ(g.unten, 46);
     const auto& bf = g.bild.befehle;
-    std::size_t titel = bf.size(), letzte_linie = 0;
-    for (std::size_t i = 0; i < bf.size(); ++i) {
-        // the diagonal curve, not the legend's level sample line
-        if (bf[i].art == GrafikBefehl::Art::Linie && bf[i].farbe == 0xFF && bf[i].y1 != bf[i].y2) letzte_linie = i;
-        if (bf[i].art == GrafikBefehl::Art::Text && g.bild.texte[bf[i].text].text == "Umläufe [n]") titel = i;
-    }
-    ASSERT_LT(titel, bf.size());
-    EXPECT_GT(titel, letzte_linie);
-    // Place as before: right-aligned at the plot area's right edge (x 775),
-    // one text height above its bottom (y 575).
-    const GrafikBefehl& t = bf[titel];
-    const int breite = static_cast<int>(g.bild.texte[t.text].text.size()) * 10;
-    EXPECT_EQ(t.x1, 775 - breite);
-    EXPECT_EQ(t.y1, 575 - 20);
-    bool flecken = false;
-    for (std::size_t i = letzte_linie; i < titel; ++i)
-        if (bf[i].art == GrafikBefehl::Art::Fuellen && bf[i].farbe == g.hintergrund && bf[i].x1 <= t.x1 &&
-            bf[i].y1 <= t.y1 && bf[i].x2 >= t.x1 + breite - 1 && bf[i].y2 >= t.y1 + 20 - 1)
-            flecken = true;
-    EXPECT_TRUE(flecken);
+    std::size_t kurve = bf.size();
+    for (std::size_t i = 0; i < bf.size(); ++i)
+        if (bf[i].art == GrafikBefehl::Art::Linie && bf[i].farbe == 0xFF && bf[i].y1 != bf[i].y2) kurve = i;
+    ASSERT_LT(kurve, bf.size());
+    // the curve runs whole from (xmin, ymax) to (xmax, ymin)
+    EXPECT_EQ(bf[kurve].x1, 80);
+    EXPECT_EQ(bf[kurve].y1, 33);
+    EXPECT_EQ(bf[kurve].x2, 775);
+    EXPECT_EQ(bf[kurve].y2, 600 - 46);
+    // no patch of background over the plot area after the curve (the
+    // legend's strip lies right of the picture as it was)
+    const GrafikRechteck flaeche = GrafikZeichenflaeche(g);
+    for (std::size_t i = kurve; i < bf.size(); ++i)
+        if (bf[i].art == GrafikBefehl::Art::Fuellen)
+            EXPECT_FALSE(flaeche.schneidet({bf[i].x1, bf[i].y1, bf[i].x2 + 1, bf[i].y2 + 1, "Fläche"})) << i;
+    // "Umläufe [n]" (12 bytes: 120 px) centred under columns 80 .. 775, one
+    // row below the X labels (row 554 + 3, 20 high).
+    const auto titel = texte_mit("Umläufe");
+    ASSERT_EQ(titel.size(), 1u);
+    EXPECT_EQ(titel[0].x1, (80 + 775 - 120) / 2);
+    EXPECT_EQ(titel[0].y1, 554 + 3 + 20 + 1);
+    GrafikLayoutPruefen(g);
+}
+
+// Equal scaling of tall data in a chart as wide as high would leave a plot
+// area a few pixels wide: it keeps the least width instead, and the X range
+// widens about its middle, so the scales stay equal. The X labels that would
+// run into each other are thinned out, and the title stands above the top Y
+// label.
+TEST_F(XYGrafikTest, GleicheMassstaebeLassenDieZeichenflaecheLesbar)
+{
+    GrafikSetGroesse(700, 700, 2, 3, true);
+    GrafikSetFont("Arial Narrow", 20);
+    GrafikSetAspekt(1);
+    GrafikSetTitel("Bahnsimulation Erde", "km", "km");
+    GrafikAddSerie(serie({{0, 0}, {100, 10000}}), 0xFF, "Weg Sonde");
+    GrafikZeichnenAspekt();
+    const auto& g = GrafikAktuell();
+    // "10.000,0" 80 px: left 20 + 4 + 80 + 6 = 110; top 20 + 2 + 10 + 1 = 33;
+    // below 3 + 20 + 1 + 20 + 2 = 46. Plot 565 x 621: 100 / 565 and
+    // 10000 / 621 units per pixel; the X side would narrow to
+    // 565 * 1.1 * (100 / 565) / (10000 / 621) = 6.8 px, less than 150 * 1.1.
+    EXPECT_EQ(g.links, 110);
+    EXPECT_EQ(g.oben, 33);
+    EXPECT_EQ(g.unten, 46);
+    EXPECT_DOUBLE_EQ(g.yupp, 10000.0 / 621);
+    EXPECT_DOUBLE_EQ(g.xupp, g.yupp);
+    EXPECT_EQ(g.W, 110 + 165 + 25);
+    EXPECT_NEAR(g.xmax - g.xmin, 150 * g.yupp, 1e-9);
+    EXPECT_NEAR(g.xmin + g.xmax, 100, 1e-9);
+    EXPECT_NEAR(xygrafik::pixel_x(g, g.xmax) - xygrafik::pixel_x(g, g.xmin), 150, 1);
+    // 15 px between grid lines, labels "-1.157,7" (80 px) .. "1.257,7": only
+    // the first and the last stand.
+    std::vector<std::string> x_texte;
+    for (const auto& b : befehle(GrafikBefehl::Art::Text))
+        if (b.y1 > 700 - 46 && b.drehung == 0 && g.bild.texte[b.text].text != "km")
+            x_texte.push_back(g.bild.texte[b.text].text);
+    EXPECT_EQ(x_texte.size(), 2u);
+    GrafikLayoutPruefen(g);
 }
 
 // Legends are never cut: a right legend longer than a flat chart is high

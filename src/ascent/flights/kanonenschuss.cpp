@@ -81,8 +81,7 @@ std::vector<zahlen::Wert> spalte(const WurfEingabe& w, const WurfErgebnis& r)
             Format("%.1f J", {r.Auftreffenergie}),
             Format("%.2f sec", {r.GipfelZeit}),
             Format("%.1f Pa", {r.Druck}),
-            // The reference distance shows six decimals, as the legend of a run does.
-            Format("%.6f m", {w.Referenzdistanz}),
+            Format("%f m", {w.Referenzdistanz}),
             Format("%.1f m/s", {r.NormGeschwindigkeit}),
             Format("%.1f Grad", {r.NormWinkel}),
             Format("%.0f mm", {r.NormDurchschlag}),
@@ -322,7 +321,7 @@ KanonenLauf KanonenschussLauf(const KanonenschussEingabe& e, KanonenschussZustan
         KanonenSerie s;
         s.Punkte = std::move(punkte);
         s.Farbe = Serienfarben[static_cast<std::size_t>(z.Farbindex)];
-        s.Legende = Format("%.6f mm, %.6f m/s %.6f Grad", {e.Durchmesser, e.MuendungsV, e.Neigungswinkel});
+        s.Legende = Format("%f mm, %f m/s %f Grad", {e.Durchmesser, e.MuendungsV, e.Neigungswinkel});
         z.Serien.push_back(std::move(s));
         z.Farbindex = (z.Farbindex + 1) % 16;
         einzelgrafik(z, e.Option);

@@ -243,6 +243,51 @@ std::string zeilenumbrueche(const std::string& text)
 }
 }  // namespace
 
+ZellenTag ZellenTagLesen(const std::string& tag)
+{
+    // "< /name attributes >", "<name/>": the name in lower case
+    size_t i = 0;
+    auto leer = [&] {
+        while (i < tag.size() && tag[i] == ' ')
+            ++i;
+    };
+    leer();
+    const bool ende = i < tag.size() && tag[i] == '/';
+    if (ende)
+        ++i;
+    leer();
+    std::string name;
+    while (i < tag.size() && std::isalnum(static_cast<unsigned char>(tag[i])))
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(tag[i++])));
+    leer();
+    const std::string rest = tag.substr(i);
+    const bool allein = rest.empty() || rest == "/";
+    if (name.empty())
+        return {};
+    const std::string schluss = ende ? "</" : "<";
+    // the program's own markup, drawn as it stands
+    for (const char* n : {"b", "i", "u", "sub", "sup", "br"})
+        if (name == n)
+            return allein ? ZellenTag{true, name == "br" ? "<br>" : schluss + name + ">"} : ZellenTag{};
+    // tags of a report's HTML table or page: their content shows
+    static const char* const fett[] = {"th", "h1", "h2", "h3", "h4", "h5", "h6", "strong"};
+    static const char* const weg[] = {"table", "tr", "td", "thead", "tbody", "tfoot", "caption", "p",
+                                      "div", "span", "font", "center", "small", "big", "nobr"};
+    // attributes follow a blank ("<td align=\"right\">")
+    const bool form = allein || (i > 0 && tag[i - 1] == ' ');
+    if (!form)
+        return {};
+    for (const char* n : fett)
+        if (name == n)
+            return {true, schluss + "b>"};
+    if (name == "em")
+        return {true, schluss + "i>"};
+    for (const char* n : weg)
+        if (name == n)
+            return {true, {}};
+    return {};
+}
+
 std::string OhneAuszeichnung(const std::string& roh)
 {
     const std::string text = roh.find('\r') == std::string::npos ? roh : zeilenumbrueche(roh);
@@ -258,16 +303,14 @@ std::string OhneAuszeichnung(const std::string& roh)
                 out.append(text, i, std::string::npos);
                 break;
             }
-            std::string tag = text.substr(i + 1, end - i - 1);
-            std::string lower;
-            for (char c : tag)
-                if (c != ' ' && c != '/')
-                    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (lower == "br")
-                out += '\n';
-            else if (lower != "b" && lower != "i" && lower != "u" && lower != "sub" && lower != "sup") {
-                out.append(text, i, end - i + 1);  // not our markup: keep as it is
+            const ZellenTag tag = ZellenTagLesen(text.substr(i + 1, end - i - 1));
+            if (!tag.markup) {
+                // not markup: keep the "<" as text and go on after it
+                out += text[i++];
+                continue;
             }
+            if (tag.html == "<br>")
+                out += '\n';
             i = end + 1;
         } else {
             out += text[i++];

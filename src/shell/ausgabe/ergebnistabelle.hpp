@@ -195,10 +195,25 @@ private:
 // The main window's result table, which every calculator writes into.
 TErgebnisTabelle& ErgTab();
 
-// Text of a cell: plain text with the program's simple markup ("<b>",
-// "<sub>", "<sup>", "<br>") removed and "<br>" and a carriage return ("\r")
-// as a line break "\n". Used to show and measure texts and to recognise
-// numbers.
+// A tag of a cell text (what stands between "<" and ">") as the table view
+// takes it. The program's simple markup ("<b>", "<i>", "<u>", "<sub>",
+// "<sup>", "<br>") is drawn. Tags of an HTML table or page that a report
+// row may carry ("<th>", "<td>", "<tr>", "<table>", "<h1>" .. "<h6>",
+// "<p>", "<div>", "<span>", "<font ...>", "<strong>", "<em>", ...) are
+// markup too: the view shows their content without them, a header cell,
+// a heading or "<strong>" in bold, "<em>" in italics. Anything else ("a < b",
+// "<Masse>") is text.
+struct ZellenTag {
+    bool markup = false;
+    // The tag the view draws in its place ("<b>", "</sub>", ...); empty
+    // when it is dropped.
+    std::string html;
+};
+ZellenTag ZellenTagLesen(const std::string& tag);
+
+// Text of a cell: plain text with the markup (ZellenTagLesen) removed and
+// "<br>" and a carriage return ("\r") as a line break "\n". Used to show
+// and measure texts and to recognise numbers.
 std::string OhneAuszeichnung(const std::string& text);
 // True when the text reads as a German number ("12,5", "-1.234,6").
 bool IstZahlText(const std::string& text);

@@ -108,6 +108,9 @@ TEST_F(Flugdialoge, KanoneFreigabenUndEinzellauf)
     EXPECT_EQ(erg::ErgTab().Cell(0, 1), "Geschossdurchmesser:");
     ASSERT_FALSE(ShowImageForm.isNull());
     EXPECT_EQ(ShowImageForm->parent(), &d);
+    // The legend of the run: the design values with "%f"'s two decimals.
+    ASSERT_EQ(ShowImageForm->Grafik().legenden.size(), 1u);
+    EXPECT_EQ(ShowImageForm->Grafik().legenden[0], "380,00 mm, 2500,00 m/s 30,00 Grad");
     EXPECT_EQ(d.Zustand.Farbindex, 1);
     d.Button1->click();
     EXPECT_EQ(d.Zustand.Farbindex, 0);

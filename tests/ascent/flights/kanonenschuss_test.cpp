@@ -276,7 +276,11 @@ TEST_F(Kanone, EinzellaeufeSpaltenUndFarben)
     EXPECT_EQ(z.Serien[0].Farbe, Serienfarben[0]);
     EXPECT_EQ(z.Serien[1].Farbe, Serienfarben[1]);
     EXPECT_EQ(z.Serien[16].Farbe, Serienfarben[0]);
-    EXPECT_EQ(z.Serien[0].Legende, "380,000000 mm, 300,000000 m/s 30,000000 Grad");
+    // "%f" with the number module's two decimals, as every other "%f" text
+    // of the program; the chart's legend shows the same.
+    EXPECT_EQ(z.Serien[0].Legende, "380,00 mm, 300,00 m/s 30,00 Grad");
+    ASSERT_FALSE(GrafikAktuell().legenden.empty());
+    EXPECT_EQ(GrafikAktuell().legenden[0], "380,00 mm, 300,00 m/s 30,00 Grad");
     EXPECT_EQ(GrafikAktuell().serien.size(), 17u);
     EXPECT_EQ(GrafikAktuell().titel, "Geschosskurve");
     // One value column per run beside the labels.
@@ -284,7 +288,7 @@ TEST_F(Kanone, EinzellaeufeSpaltenUndFarben)
     EXPECT_EQ(tab.Cell(0, 1), "Geschossdurchmesser:");
     EXPECT_FALSE(tab.Cell(1, reihe).empty());
     EXPECT_EQ(tab.Cell(17, reihe), tab.Cell(1, reihe));
-    EXPECT_EQ(tab.Cell(1, flugtest::Zeile(tab, "Stopdistanz:")), "1000,000000 m");
+    EXPECT_EQ(tab.Cell(1, flugtest::Zeile(tab, "Stopdistanz:")), "1000,00 m");
 
     // Another calculator wrote the table: the next run starts it anew.
     erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});

@@ -258,12 +258,39 @@ TEST(Ergebnistabelle, HighlightedCellIsMeasuredInBold)
     EXPECT_EQ(g.ColWidth(1), 8 + 8 * 10 + 4);
 }
 
+TEST(Ergebnistabelle, TagsAsTheViewTakesThem)
+{
+    struct Fall {
+        const char* tag;
+        bool markup;
+        const char* html;
+    };
+    for (const Fall f : {Fall{"b", true, "<b>"}, Fall{"/sub", true, "</sub>"}, Fall{" B ", true, "<b>"},
+                         Fall{"br/", true, "<br>"}, Fall{"th", true, "<b>"}, Fall{"/th", true, "</b>"},
+                         Fall{"H4", true, "<b>"}, Fall{"em", true, "<i>"}, Fall{"td align=\"right\"", true, ""},
+                         Fall{"/table", true, ""}, Fall{"Masse", false, ""}, Fall{"", false, ""},
+                         Fall{"tdx", false, ""}, Fall{"b x", false, ""}, Fall{" 5", false, ""}}) {
+        const ZellenTag t = ZellenTagLesen(f.tag);
+        EXPECT_EQ(t.markup, f.markup) << f.tag;
+        EXPECT_EQ(t.html, f.html) << f.tag;
+    }
+}
+
 TEST(Ergebnistabelle, MarkupIsNotMeasured)
 {
     EXPECT_EQ(OhneAuszeichnung("<b>Bahnen</b>"), "Bahnen");
     EXPECT_EQ(OhneAuszeichnung("m<sup>2</sup><br>x<sub>1</sub>"), "m2\nx1");
     EXPECT_EQ(OhneAuszeichnung("a < b"), "a < b");
-    EXPECT_EQ(OhneAuszeichnung("<table>"), "<table>");
+    EXPECT_EQ(OhneAuszeichnung("<Masse> < 5 <> x"), "<Masse> < 5 <> x");
+    EXPECT_EQ(OhneAuszeichnung("a <x <b>y</b>"), "a <x y");
+    // Tags of a report's HTML table or page (the ion-drive report's
+    // "<th><b>Simulationsvorgaben</b></th>") are markup too: their content
+    // stays; "<td" without its ">" is text.
+    EXPECT_EQ(OhneAuszeichnung("<th><b>Simulationsvorgaben</b></th>"), "Simulationsvorgaben");
+    EXPECT_EQ(OhneAuszeichnung("<table><tr><td align=\"right\">1</td></tr></table>"), "1");
+    EXPECT_EQ(OhneAuszeichnung("<h4>Titel</h4><p>x <font color=red>y</font>"), "Titelx y");
+    EXPECT_EQ(OhneAuszeichnung("<td"), "<td");
+    EXPECT_EQ(OhneAuszeichnung("<b class=x>"), "<b class=x>");
     // A carriage return breaks the line (two-line titles and labels).
     EXPECT_EQ(OhneAuszeichnung("Ausgangsbahn\r[km]"), "Ausgangsbahn\n[km]");
     EXPECT_EQ(OhneAuszeichnung("Peri\r<b>km</b>\r\nx\r"), "Peri\nkm\nx\n");
