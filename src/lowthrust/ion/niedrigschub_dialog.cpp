@@ -17,6 +17,7 @@
 #include "core/keepalive.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -143,7 +144,7 @@ TNiedrigschubForm::TNiedrigschubForm(QWidget* parent)
     connect(Berechnenbut, &QPushButton::clicked, this, [this] { BerechnenbutClick(); });
     connect(Tabellenbut, &QPushButton::clicked, this, [this] { TabellenbutClick(); });
     connect(Koerper, &QPushButton::clicked, this, [this] { KoerperClick(); });
-    connect(Abbruchbut, &QPushButton::clicked, this, [] { SimulationAnhalten(); });
+    connect(Abbruchbut, &QPushButton::clicked, this, [this] { EigenenLaufAnhalten(*this); });
     BeiRadioWahl(ModusOp, [this](int) { modus_anzeigen(); });
     BeiRadioKlick(ModusOp, [this](int) { ModusOpClick(); });
     modus_anzeigen();

@@ -18,6 +18,7 @@
 #include "core/keepalive.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/datei_wahl_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/tabellenform_window.hpp"
@@ -206,7 +207,7 @@ bool TSolarsystemSimulatorForm::Button1Click()
     return true;
 }
 
-void TSolarsystemSimulatorForm::Button3Click() { SimulationAnhalten(); }
+void TSolarsystemSimulatorForm::Button3Click() { EigenenLaufAnhalten(*this); }
 
 void TSolarsystemSimulatorForm::Button4Click()
 {

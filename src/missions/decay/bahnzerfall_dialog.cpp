@@ -8,6 +8,7 @@
 #include "missions/decay/hoehenaequivalent_dialog.hpp"
 #include "missions/decay/zerfallsmodell.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store_qt.hpp"
@@ -163,7 +164,7 @@ TObitDecayForm::TObitDecayForm(QWidget* parent)
     connect(diagrambut, &QPushButton::clicked, this, [this] { diagrambutClick(); });
     connect(resetbut, &QPushButton::clicked, this, &TObitDecayForm::resetbutClick);
     connect(Closebut, &QPushButton::clicked, this, &QDialog::close);
-    connect(Anhaltenbut, &QPushButton::clicked, this, [] { SimulationAnhalten(); });
+    connect(Anhaltenbut, &QPushButton::clicked, this, [this] { EigenenLaufAnhalten(*this); });
 
     anzeige_ = new QTimer(this);
     anzeige_->setInterval(100);

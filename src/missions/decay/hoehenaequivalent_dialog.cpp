@@ -2,6 +2,7 @@
 
 #include "core/keepalive.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"
@@ -84,7 +85,7 @@ THoehenAquidistanzForm::THoehenAquidistanzForm(QWidget* parent)
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Anhaltenbut, &QPushButton::clicked, this, [] { SimulationAnhalten(); });
+    connect(Anhaltenbut, &QPushButton::clicked, this, [this] { EigenenLaufAnhalten(*this); });
 
     LoadFormValues(this, IniDateiPfadQt(), kHoehenSektion);
 }

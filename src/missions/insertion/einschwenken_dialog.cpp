@@ -193,7 +193,7 @@ void TEinschwenkenForm::keyPressEvent(QKeyEvent* e)
         TRechnerDialog::keyPressEvent(e);
 }
 
-void TEinschwenkenForm::Abbrechen1Click() { SimulationAnhalten(); }
+void TEinschwenkenForm::Abbrechen1Click() { EigenenLaufAnhalten(*this); }
 
 // ---------------------------------------------------------------------------
 // Fields and checks

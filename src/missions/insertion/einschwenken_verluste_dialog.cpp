@@ -4,6 +4,7 @@
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner/zentralkoerper_dialog.hpp"
 
@@ -69,7 +70,7 @@ TEinschwenkenUmlaufbahnForm::TEinschwenkenUmlaufbahnForm(QWidget* parent)
 
     connect(KoerperButton, &QPushButton::clicked, this, [this] { KoerperButtonClick(); });
     connect(Berechnenbut, &QPushButton::clicked, this, [this] { BerechnenbutClick(); });
-    connect(Abbrechen, &QPushButton::clicked, this, [] { SimulationAnhalten(); });
+    connect(Abbrechen, &QPushButton::clicked, this, [this] { EigenenLaufAnhalten(*this); });
 }
 
 void TEinschwenkenUmlaufbahnForm::KoerperButtonClick()

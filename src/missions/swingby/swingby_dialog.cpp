@@ -268,7 +268,7 @@ bool TSwingByForm::BerechnenButton()
     return true;
 }
 
-void TSwingByForm::Abbrechen2Click() { SimulationAnhalten(); }
+void TSwingByForm::Abbrechen2Click() { EigenenLaufAnhalten(*this); }
 
 // ---------------------------------------------------------------------------
 // Presets
