@@ -4,11 +4,14 @@
 # it). It needs gfortran and the equilibrium core with its data files from
 # Debian's package rocketcea: only the package file is fetched and only those
 # four files are unpacked into the build folder (the package's Python
-# dependencies are not needed). Where either cannot be had, the build skips
-# the stand-in and the engine dialogs report the program missing.
+# dependencies are not needed); FCEA2_KERN names their folder, which the
+# sanitizer build of test.sh is given too. Where either cannot be had, the
+# build skips the stand-in and says why, and the engine dialogs report the
+# program missing.
+FCEA2_KERN="$BUILD/rocketcea/usr/lib/python3/dist-packages/rocketcea"
 fcea2_vorbereiten() {
     local ziel="$BUILD/rocketcea"
-    local kern="$ziel/usr/lib/python3/dist-packages/rocketcea"
+    local kern="$FCEA2_KERN"
     need_packages gfortran || echo "gfortran not available: the FCEA2 stand-in is skipped"
     [ -f "$kern/py_cea.f" ] && [ -f "$kern/py_cea.inc" ] && [ -f "$kern/thermo.lib" ] && [ -f "$kern/trans.lib" ] && return 0
     local tmp

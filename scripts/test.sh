@@ -3,8 +3,9 @@
 # missing) and runs all tests offscreen, with HOME and the XDG folders in a
 # temporary folder. Then builds the tests and the fuzz harnesses once more
 # with clang under AddressSanitizer and UndefinedBehaviorSanitizer (their own
-# folder, build-asan/) and runs them: the tests once, each harness for about
-# ten seconds. Any fault stops the run.
+# folder, build-asan/, with the FCEA2 stand-in from the same equilibrium core,
+# which gfortran builds unsanitized) and runs them: the tests once, each
+# harness for about ten seconds. Any fault stops the run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ASAN_BUILD="${ZORBEL_ASAN_BUILD_DIR:-$ROOT/build-asan}"
@@ -33,5 +34,5 @@ zorbel_build "$BUILD" -DCMAKE_BUILD_TYPE=Release -DZORBEL_BUILD_TESTS=ON -DZORBE
 # The compiler of a build folder is fixed when it is first configured.
 CC=clang CXX=clang++ zorbel_build "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Sanitize \
     -DZORBEL_BUILD_APP=OFF -DZORBEL_BUILD_TESTS=ON -DZORBEL_BUILD_BENCH=OFF \
-    -DZORBEL_FUZZ_SEKUNDEN="${ZORBEL_FUZZ_SEKUNDEN:-10}"
+    -DZORBEL_ROCKETCEA_DIR="$FCEA2_KERN" -DZORBEL_FUZZ_SEKUNDEN="${ZORBEL_FUZZ_SEKUNDEN:-10}"
 (cd "$ASAN_BUILD" && ctest --output-on-failure --no-tests=error -j "$JOBS")

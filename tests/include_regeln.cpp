@@ -28,6 +28,18 @@
 //     files, the chart description, include only charts/, core/ and
 //     platform/; its windows and dialogs also the shell's services and
 //     dialog kit (shell/), never a subsystem's file.
+//  8. The core (core/) stands on the platform stand-ins alone: its files
+//     include only core/ and platform/ files.
+//  9. The shell (shell/) includes no calculator: no file of a subsystem
+//     folder (anything but shell/, charts/, core/ and platform/).
+// 10. The result-table model (shell/ausgabe/) is Qt-free and stands with
+//     the core and the chart description: its files include only
+//     shell/ausgabe/, core/, platform/ and the Qt-free files of charts/.
+// The floors: app -> subsystem dialogs -> shell and chart windows ->
+// calculation code -> core, result-table model, chart description,
+// platform. Rule 2 keeps the calculation code (every Qt-free file) from
+// including a dialog or window; rules 6 to 10 keep the floors below it
+// from reaching up.
 //
 // Usage: include_regeln <source folder>
 #include <algorithm>
@@ -89,6 +101,10 @@ bool qt_header(const std::string& h)
 {
     return h.rfind("Q", 0) == 0 || (h.rfind("q", 0) == 0 && endet_mit(h, ".h"));
 }
+
+// The floor of a file: the first folder of its path ("core", "shell", ...;
+// the file name itself for a file directly in the source folder).
+std::string boden(const std::string& pfad) { return pfad.substr(0, pfad.find('/')); }
 
 // Wings whose commands extend another wing's window: {extension, host}.
 const std::set<std::pair<std::string, std::string>> erweitert = {
@@ -477,17 +493,52 @@ int main(int argc, char** argv)
         if (d.pfad.rfind("charts/", 0) != 0)
             continue;
         for (const std::string& z : d.projekt) {
-            const std::string boden = z.substr(0, z.find('/'));
-            if (boden == "charts" || boden == "core" || boden == "platform" || (boden == "shell" && qt_seite(d.pfad)))
+            const std::string b = boden(z);
+            if (b == "charts" || b == "core" || b == "platform" || (b == "shell" && qt_seite(d.pfad)))
                 continue;
             ++verstoesse;
             std::cout << "chart file includes a higher floor: " << d.pfad << " includes " << z << "\n";
         }
     }
 
+    for (const Datei& d : dateien) {
+        if (boden(d.pfad) != "core")
+            continue;
+        for (const std::string& z : d.projekt)
+            if (boden(z) != "core" && boden(z) != "platform") {
+                ++verstoesse;
+                std::cout << "core file includes a higher floor: " << d.pfad << " includes " << z << "\n";
+            }
+    }
+
+    for (const Datei& d : dateien) {
+        if (boden(d.pfad) != "shell")
+            continue;
+        for (const std::string& z : d.projekt) {
+            const std::string b = boden(z);
+            if (b == "shell" || b == "charts" || b == "core" || b == "platform")
+                continue;
+            ++verstoesse;
+            std::cout << "shell file includes a calculator: " << d.pfad << " includes " << z << "\n";
+        }
+    }
+
+    for (const Datei& d : dateien) {
+        if (d.pfad.rfind("shell/ausgabe/", 0) != 0)
+            continue;
+        for (const std::string& z : d.projekt) {
+            const std::string b = boden(z);
+            if (z.rfind("shell/ausgabe/", 0) == 0 || b == "core" || b == "platform" || (b == "charts" && !qt_seite(z)))
+                continue;
+            ++verstoesse;
+            std::cout << "result-table model includes a higher floor: " << d.pfad << " includes " << z << "\n";
+        }
+    }
+
     if (verstoesse == 0)
         std::cout << dateien.size() << " files: no include cycle, no Qt include in a Qt-free file, "
                   << "no other wing's dialog, menu, window or Qt file included, no type name defined twice, "
-                  << "no header included twice, no platform or chart file including a higher floor\n";
+                  << "no header included twice, no platform, core, result-table or chart file including a "
+                  << "higher floor, no calculator included by the shell\n";
     return verstoesse == 0 ? 0 : 1;
 }

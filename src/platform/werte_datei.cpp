@@ -25,6 +25,24 @@ std::string BackupPfad(const std::string& pfad)
 
 std::string BeschaedigtPfad(const std::string& pfad) { return pfad + ".damaged"; }
 
+std::string FreierBeschaedigtPfad(const std::string& pfad)
+{
+    // Any entry counts as taken: a file, a folder, a link (even a broken one).
+    const auto frei = [](const std::string& p) {
+        std::error_code ec;
+        return fs::symlink_status(p, ec).type() == fs::file_type::not_found;
+    };
+    const std::string erster = BeschaedigtPfad(pfad);
+    if (frei(erster))
+        return erster;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string p = erster + "." + std::to_string(n);
+        if (frei(p))
+            return p;
+    }
+    return {};
+}
+
 bool IstEinstellungsdatei(const std::string& pfad)
 {
     std::error_code ec1, ec2;
@@ -45,11 +63,9 @@ bool marker_ist_letzte_sektion(const TIniDatei& ini)
     return !namen.empty() && ini_namen_gleich(namen.back(), kMarkerSektion);
 }
 
-// Copies `von` to `nach` atomically; false when it cannot be read or written.
-bool kopieren(const std::string& von, const std::string& nach)
+bool bytes_haben_marker(const std::string& bytes)
 {
-    const platform::ReadResult r = platform::read_file(von);
-    return r.ok && platform::save_atomic(nach, r.bytes).ok;
+    return HatMarker(TIniDatei::AusText(platform::decode_text_file(bytes)));
 }
 
 }  // namespace
@@ -80,46 +96,73 @@ BackupErgebnis BackupRegelAnwenden(const std::string& pfad)
             e.meldung = r.error;
         return e;
     }
-    if (r.ok) {
-        const TIniDatei ini = TIniDatei::AusText(platform::decode_text_file(r.bytes));
-        if (HatMarker(ini)) {
-            // A failed backup is no reason to stop; an identical one is not rewritten.
-            const platform::ReadResult alt = platform::read_file(bak);
-            if (!alt.ok || alt.bytes != r.bytes)
-                platform::save_atomic(bak, r.bytes);
-            e.status = BackupStatus::Gesund;
-            return e;
-        }
+    if (r.ok && bytes_haben_marker(r.bytes)) {
+        // A failed backup is no reason to stop; an identical one is not rewritten.
+        const platform::ReadResult alt = platform::read_file(bak);
+        if (bak != pfad && (!alt.ok || alt.bytes != r.bytes))
+            platform::save_atomic(bak, r.bytes);
+        e.status = BackupStatus::Gesund;
+        return e;
     }
     // A file the user chose that is not there is not made up from a backup.
     if (!eigene && !r.ok)
         return e;
-    // A damaged file that stays as it is (no backup, or none could be put in
-    // its place); for a file the user chose that is said, as the values read
-    // from it may be incomplete.
-    auto beschaedigt = [&] {
-        e.status = eigene ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::BeschaedigtGemeldet;
+    // A damaged file that stays as it is; for a file the user chose that is
+    // said, as the values read from it may be incomplete.
+    const std::string beschaedigt_text =
+        "Die Datei \"" + pfad + "\" ist unvollständig oder beschädigt (der Abschnitt \"Check\" fehlt).";
+    const std::string unvollstaendig = "\rDie gelesenen Werte können unvollständig sein.";
+    auto bleibt = [&](BackupStatus status, const std::string& warum) {
+        e.status = status;
         if (!eigene)
-            e.meldung = "Die Datei \"" + pfad +
-                        "\" ist unvollständig oder beschädigt (der Abschnitt \"Check\" fehlt).\r"
-                        "Die gelesenen Werte können unvollständig sein.";
+            e.meldung = beschaedigt_text + warum + unvollstaendig;
         return e;
     };
-    if (!platform::file_exists(bak))
-        return r.ok ? beschaedigt() : e;
-    // Keep the damaged file for inspection, then put the backup in its place.
-    if (r.ok && !platform::save_atomic(BeschaedigtPfad(pfad), r.bytes).ok)
-        return beschaedigt();  // never destroy what cannot be kept
-    if (!kopieren(bak, pfad))
-        return r.ok ? beschaedigt() : e;
+    const platform::ReadResult b = bak == pfad ? platform::ReadResult{} : platform::read_file(bak);
+    if (!b.ok && (b.missing || bak == pfad)) {
+        if (!r.ok)
+            return e;  // neither file nor backup: nothing to read
+        return bleibt(eigene ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::BeschaedigtGemeldet, "");
+    }
+    // Only a sound backup replaces the file: one without its own marker is
+    // as damaged as the file, and putting it in the file's place would lose
+    // what the file still holds.
+    if (!b.ok || !bytes_haben_marker(b.bytes)) {
+        if (!r.ok)
+            return e;
+        return bleibt(BackupStatus::BackupUnbrauchbar,
+                      " Ihre Sicherungskopie \"" + bak + "\" ist ebenfalls beschädigt oder nicht lesbar und wurde "
+                      "nicht verwendet.");
+    }
+    // Keep the damaged file under a name no earlier copy holds, then put
+    // the backup in its place; what cannot be kept is not replaced.
+    std::string kaputt;
+    if (r.ok) {
+        kaputt = FreierBeschaedigtPfad(pfad);
+        if (kaputt.empty() || !platform::save_atomic(kaputt, r.bytes).ok)
+            return bleibt(eigene ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::BeschaedigtGemeldet,
+                          " Sie wurde nicht aus der Sicherungskopie \"" + bak +
+                              "\" wiederhergestellt, weil keine Kopie der beschädigten Datei angelegt werden "
+                              "konnte.");
+    }
+    if (!platform::save_atomic(pfad, b.bytes).ok) {
+        if (!r.ok)
+            return e;
+        return bleibt(eigene ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::BeschaedigtGemeldet, "");
+    }
     e.status = BackupStatus::Wiederhergestellt;
     // The values now come from the backup, not from what the user's file held.
     if (!eigene)
         e.meldung = "Die Datei \"" + pfad +
                     "\" war unvollständig oder beschädigt (der Abschnitt \"Check\" fehlte) und wurde aus der "
                     "Sicherungskopie \"" + bak + "\" wiederhergestellt.\rDie beschädigte Datei liegt unter \"" +
-                    BeschaedigtPfad(pfad) + "\".";
+                    kaputt + "\".";
     return e;
+}
+
+bool WerteSektionVorhanden(const TIniDatei& ini, std::string_view sektions_name)
+{
+    return ini.ReadBool(WerteSektionsName(sektions_name), kSektionVorhanden, false);
 }
 
 WerteDatei WerteDateiOeffnen(const std::string& pfad, std::string_view sektions_name)
@@ -128,7 +171,7 @@ WerteDatei WerteDateiOeffnen(const std::string& pfad, std::string_view sektions_
     w.backup = BackupRegelAnwenden(pfad);
     w.ini = TIniDatei(pfad);
     w.sektion = WerteSektionsName(sektions_name);
-    w.vorhanden = w.ini.ReadBool(w.sektion, kSektionVorhanden, false);
+    w.vorhanden = WerteSektionVorhanden(w.ini, w.sektion);
     return w;
 }
 

@@ -375,7 +375,7 @@ bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion)
     // The settings file is saved quietly when a dialog closes; a file the
     // user chose must not fail without a word.
     if (!r.ok && !IstEinstellungsdatei(pfad))
-        WerteDateiMeldungen::Warnen(form, QText(r.error));
+        ZeigeWarnung(form, QText(r.error));
     return r.ok;
 }
 
@@ -383,43 +383,35 @@ bool LoadFormValues(QWidget* form, const QString& datei, const QString& sektion)
 {
     if (!form || WerteSektionsName(s(sektion)).empty())
         return false;
+    return TWerteDateiLesen(form, datei).Laden(form, sektion);
+}
+
+TWerteDateiLesen::TWerteDateiLesen(QWidget* parent, const QString& datei)
+{
     try {
-        const WerteDatei w = WerteDateiOeffnen(s(datei), s(sektion));
-        if (!w.backup.meldung.empty())
-            WerteDateiMeldungen::Warnen(form, QText(w.backup.meldung));
-        if (w.vorhanden)
-            FormWerteLesen(form, w.ini, w.sektion);
-        return w.vorhanden;
+        datei_ = WerteDateiOeffnen(s(datei), {});
+        gelesen_ = true;
     } catch (const std::exception&) {
-        return false;  // loading never stops a dialog from opening
+        return;  // loading never stops a dialog from opening
     }
+    if (!datei_.backup.meldung.empty())
+        ZeigeWarnung(parent, QText(datei_.backup.meldung));
 }
 
-namespace {
-WerteDateiMeldungen* g_meldungen = nullptr;  // the innermost living gatherer
-}  // namespace
-
-WerteDateiMeldungen::WerteDateiMeldungen(QWidget* parent) : parent_(parent), aussen_(g_meldungen)
+bool TWerteDateiLesen::Laden(QWidget* form, const QString& sektion) const
 {
-    g_meldungen = this;
-}
-
-WerteDateiMeldungen::~WerteDateiMeldungen()
-{
-    g_meldungen = aussen_;
-    for (const QString& t : texte_)
-        Warnen(parent_, t);  // to the outer gatherer, or shown
-}
-
-void WerteDateiMeldungen::Warnen(QWidget* parent, const QString& text)
-{
-    if (!g_meldungen) {
-        ZeigeWarnung(parent, text);
-        return;
+    const std::string name = WerteSektionsName(s(sektion));
+    if (!form || !gelesen_ || name.empty() || !WerteSektionVorhanden(datei_.ini, name))
+        return false;
+    try {
+        FormWerteLesen(form, datei_.ini, name);
+    } catch (const std::exception&) {
+        return false;
     }
-    if (!g_meldungen->texte_.contains(text))
-        g_meldungen->texte_.push_back(text);
+    return true;
 }
+
+bool TWerteDateiLesen::LadenFile(QWidget* form) const { return form && Laden(form, FormName(form)); }
 
 bool SaveFormValuesIni(QWidget* form)
 {

@@ -36,15 +36,14 @@
 // Restoring keeps a control's current value when its key is missing or
 // unreadable, and ignores an index outside the list. Loading never fails.
 
-#include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <string>
 
+#include "platform/werte_datei.hpp"
+
 class QFont;
 class QObject;
-class TIniDatei;
 
 // The name a window is stored under: its object name; for a window that was
 // given none, its class name as form names are made from class names
@@ -77,23 +76,23 @@ bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion)
 // warning box. Returns whether the values section exists.
 bool LoadFormValues(QWidget* form, const QString& datei, const QString& sektion);
 
-// While one lives, the warnings that LoadFormValues and SaveFormValues show
-// about a file the user chose are held back; when it ends they are shown,
-// each different text once. A command that reads the values of several
-// dialogs from one file (one damaged file, five sections) warns once.
-class WerteDateiMeldungen {
+// One values file that a command reads the values of several dialogs from
+// (the ion-drive window's five dialogs, the insertion window's two): the
+// backup rule runs once, when it is opened, and a damaged file the user
+// chose is reported once, then; each dialog's section is read from what
+// was opened, so a restore never runs twice within one command.
+class TWerteDateiLesen {
 public:
-    explicit WerteDateiMeldungen(QWidget* parent);
-    ~WerteDateiMeldungen();
-    WerteDateiMeldungen(const WerteDateiMeldungen&) = delete;
-    WerteDateiMeldungen& operator=(const WerteDateiMeldungen&) = delete;
-    // Holds `text` back (once), or shows it when no gatherer lives.
-    static void Warnen(QWidget* parent, const QString& text);
+    TWerteDateiLesen(QWidget* parent, const QString& datei);
+    // Restores `form`'s controls from the values section `sektion` (cut at
+    // its first "_") when it exists; returns whether it exists.
+    bool Laden(QWidget* form, const QString& sektion) const;
+    // The same with the form's own section (FormName).
+    bool LadenFile(QWidget* form) const;
 
 private:
-    QPointer<QWidget> parent_;
-    QStringList texte_;
-    WerteDateiMeldungen* aussen_ = nullptr;
+    WerteDatei datei_;
+    bool gelesen_ = false;  // false when opening failed (nothing is restored)
 };
 
 bool SaveFormValuesIni(QWidget* form);

@@ -3,13 +3,15 @@
 // ".bak" and the marker "WroteSuccesful" in section "Check":
 // - whatever the file and its backup hold, reading gives the file's values
 //   when it has the marker (and the backup becomes a copy of it), else the
-//   backup's when there is one (the damaged file kept as ".damaged"), else
-//   the file's; never a crash;
+//   backup's when the backup has the marker (the damaged file kept under the
+//   first free ".damaged" name, no earlier copy overwritten), else the
+//   file's, the backup left as it is; never a crash;
 // - a values section written and read again gives what was written, keeps
 //   every other entry, ends with the marker and leaves a sound backup; a
 //   window position saved afterwards reads back too;
 // - a written file cut off anywhere reads as its own values while it still
-//   has the marker, else as the written values from the backup.
+//   has the marker, else as the written values from the backup;
+// - reading a second time changes nothing.
 // The input: one byte of flags (file, backup), two bytes of the file's
 // length, the file, the backup; the written values come from the input too.
 #include "fuzz/fuzz_hilfe.hpp"
@@ -62,6 +64,7 @@ const char* name(BackupStatus s)
     case BackupStatus::Wiederhergestellt: return "Wiederhergestellt";
     case BackupStatus::BeschaedigtOhneBackup: return "BeschaedigtOhneBackup";
     case BackupStatus::BeschaedigtGemeldet: return "BeschaedigtGemeldet";
+    case BackupStatus::BackupUnbrauchbar: return "BackupUnbrauchbar";
     case BackupStatus::KeineDatei: return "KeineDatei";
     case BackupStatus::Unlesbar: return "Unlesbar";
     }
@@ -75,17 +78,26 @@ struct Pfade {
     std::string ini, bak, kaputt;
 };
 
+// The copies of damaged files a run can leave: ".damaged", ".damaged.1", ...
+constexpr int kKopien = 4;
+std::string kopie(const Pfade& p, int n) { return n == 0 ? p.kaputt : p.kaputt + "." + std::to_string(n); }
+
 // Reads the values file and checks the backup rule: `erwartet` is what the
 // file must hold afterwards.
 WerteDatei lesen_und_pruefen(const Pfade& p, const std::optional<std::string>& datei,
                              const std::optional<std::string>& backup)
 {
     const bool marker = datei && hat_marker(als_ini(*datei));
-    const std::optional<std::string> erwartet = marker || !backup ? datei : backup;
-    const BackupStatus status = marker    ? BackupStatus::Gesund
-                                : backup  ? BackupStatus::Wiederhergestellt
-                                : datei   ? BackupStatus::BeschaedigtOhneBackup
-                                          : BackupStatus::KeineDatei;
+    const bool backup_gesund = backup && hat_marker(als_ini(*backup));
+    const std::optional<std::string> erwartet = marker || !backup_gesund ? datei : backup;
+    const BackupStatus status = marker          ? BackupStatus::Gesund
+                                : backup_gesund ? BackupStatus::Wiederhergestellt
+                                : !datei        ? BackupStatus::KeineDatei
+                                : backup        ? BackupStatus::BackupUnbrauchbar
+                                                : BackupStatus::BeschaedigtOhneBackup;
+    std::vector<std::optional<std::string>> kopien_vorher;
+    for (int n = 0; n < kKopien; ++n)
+        kopien_vorher.push_back(datei_lesen(kopie(p, n)));
     WerteDatei w = WerteDateiOeffnen(p.ini, kDialog);
     FUZZ_PRUEFE(w.backup.status == status, std::string("backup rule gave ") + name(w.backup.status) + ", expected " +
                                                name(status) + " for file " + zeige_opt(datei) + " and backup " +
@@ -94,8 +106,20 @@ WerteDatei lesen_und_pruefen(const Pfade& p, const std::optional<std::string>& d
                                                     zeige_opt(erwartet));
     if (marker)
         FUZZ_PRUEFE(datei_lesen(p.bak) == datei, "backup of a sound file is " + zeige_opt(datei_lesen(p.bak)));
-    if (!marker && backup && datei)
-        FUZZ_PRUEFE(datei_lesen(p.kaputt) == datei, "damaged file kept as " + zeige_opt(datei_lesen(p.kaputt)));
+    else
+        FUZZ_PRUEFE(datei_lesen(p.bak) == backup, "backup changed to " + zeige_opt(datei_lesen(p.bak)));
+    // The damaged file is kept under the first free name; no copy changes.
+    const bool gesichert = status == BackupStatus::Wiederhergestellt && datei;
+    bool neu = false;
+    for (int n = 0; n < kKopien; ++n) {
+        const std::optional<std::string> jetzt = datei_lesen(kopie(p, n));
+        if (gesichert && !neu && !kopien_vorher[n]) {
+            neu = true;
+            FUZZ_PRUEFE(jetzt == datei, "damaged file kept as " + zeige_opt(jetzt));
+        } else {
+            FUZZ_PRUEFE(jetzt == kopien_vorher[n], "copy " + kopie(p, n) + " changed to " + zeige_opt(jetzt));
+        }
+    }
     const TIniDatei soll = als_ini(erwartet.value_or(""));
     FUZZ_PRUEFE(w.sektion == kSektion, "values section " + fuzz::zeige(w.sektion));
     FUZZ_PRUEFE(w.ini.Text() == soll.Text(), "values read from " + fuzz::zeige(w.ini.Text()) + ", expected " +
@@ -159,8 +183,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Pfade p{IniDateiPfad(), BackupPfad(IniDateiPfad()), BeschaedigtPfad(IniDateiPfad())};
     FUZZ_PRUEFE(p.ini.rfind(fuzz::ordner(), 0) == 0 && IstEinstellungsdatei(p.ini),
                 "settings file outside the working folder: " + p.ini);
-    for (const std::string& f : {p.ini, p.bak, p.kaputt})
+    for (const std::string& f : {p.ini, p.bak})
         fs::remove(f);
+    for (int n = 0; n < kKopien; ++n)
+        fs::remove(kopie(p, n));
 
     const std::string_view b(reinterpret_cast<const char*>(daten), groesse);
     const std::uint8_t flags = groesse > 0 ? daten[0] : 0;
@@ -177,6 +203,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         datei_schreiben(p.bak, *backup);
 
     const WerteDatei w = lesen_und_pruefen(p, datei, backup);
+    // A second read (the next command) finds what the first one left.
+    lesen_und_pruefen(p, datei_lesen(p.ini), datei_lesen(p.bak));
 
     // Writing the values section of the dialog.
     Werte v;

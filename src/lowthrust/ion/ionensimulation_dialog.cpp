@@ -409,18 +409,19 @@ bool TIonentriebwerkSimform::EingabenLadenClick()
     const QString pfad = DateiOeffnenWaehlen(this, kEingabefilter);
     if (pfad.isEmpty())
         return false;
-    // Five sections of one file: a damaged file is reported once.
-    const WerteDateiMeldungen eine_meldung(this);
-    LoadFormValuesFile(this, pfad);
-    LoadFormValuesFile(HimmelskoerperEingabeForm(), pfad);
+    // Five sections of one file, opened once: the backup rule runs once and
+    // a damaged file is reported once.
+    const TWerteDateiLesen datei(this, pfad);
+    datei.LadenFile(this);
+    datei.LadenFile(HimmelskoerperEingabeForm());
     HimmelskoerperEingabeForm()->SetValues();
     KoerperAnzeigen();
-    LoadFormValuesFile(IonentriebwerksSelectForm(), pfad);
+    datei.LadenFile(IonentriebwerksSelectForm());
     IonentriebwerksSelectForm()->SetzeIonentriebwerksWerte();
-    LoadFormValuesFile(IonenantriebaufteilungForm(), pfad);
+    datei.LadenFile(IonenantriebaufteilungForm());
     IonenantriebaufteilungForm()->SetzeModulWerte();
     TIonentriebwerkSimSettingsForm* s = IonentriebwerkSimSettingsForm();
-    LoadFormValuesFile(s, pfad);
+    datei.LadenFile(s);
     s->DistanzCheckedClick();
     s->AbbruchmodeClick();
     s->SimWerteSetzen();

@@ -477,10 +477,11 @@ bool TEinschwenkenForm::Laden1Click()
     const QString pfad = DateiOeffnenWaehlen(this, kIniFilter);
     if (pfad.isEmpty())
         return false;
-    // Two sections of one file: a damaged file is reported once.
-    const WerteDateiMeldungen eine_meldung(this);
-    const bool werte = LoadFormValues(this, pfad, kDateiSektion);
-    const bool burn = LoadFormValues(DVEingabe, pfad, kDVSektion);
+    // Two sections of one file, opened once: the backup rule runs once and a
+    // damaged file is reported once.
+    const TWerteDateiLesen datei(this, pfad);
+    const bool werte = datei.Laden(this, kDateiSektion);
+    const bool burn = datei.Laden(DVEingabe, kDVSektion);
     masse_zeigen(Masse->Value());
     DVEingabe->SetdVWerte();
     return werte || burn;

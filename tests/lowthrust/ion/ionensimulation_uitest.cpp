@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -34,6 +35,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
@@ -947,6 +949,61 @@ TEST_F(IonenfensterFenster, HilfswerteSchreibenNurZahlen)
     ASSERT_EQ(meldungen.texte.size(), 5);
     EXPECT_TRUE(meldungen.texte[4].contains(QStringLiteral("keine gültige Zahl")));
     EXPECT_EQ(m->Startgewicht->text(), startgewicht);
+}
+
+// The menu's "Eingaben speichern", the file cut before its check section,
+// 300 random bytes as its ".bak", then "Eingaben laden" twice: the random
+// backup is no sound values file and is not used; the five dialogs read
+// what the cut file still holds, the user is told once per command, and no
+// file is written (the damaged file is neither replaced nor copied).
+TEST_F(IonenfensterFenster, ZufaelligeSicherungErsetztDieEingabedateiNicht)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("ion.ini"));
+    const QString bak = ordner.filePath(QStringLiteral("ion.bak"));
+    const auto alt_speichern = DateiSpeichernWaehlen;
+    const auto alt_oeffnen = DateiOeffnenWaehlen;
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return datei; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return datei; };
+    const auto lesen = [](const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    TIonentriebwerkSimform& d = oeffnen();
+    d.Simdauer->SetValue(123);
+    IonenantriebaufteilungForm()->Anzahl->SetValue(5);
+    d.findChild<QAction*>(QStringLiteral("EingabenSpeichern1"))->trigger();
+    ASSERT_TRUE(PruefabschnittEntfernen(datei));
+    const QByteArray abgeschnitten = lesen(datei);
+    QByteArray zufall(300, '\0');
+    std::mt19937 gen(300);
+    for (char& c : zufall)
+        c = static_cast<char>(gen() & 0xFF);
+    QFile b(bak);
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    ASSERT_EQ(b.write(zufall), 300);
+    b.close();
+
+    MeldungsFaenger meldungen;
+    for (int befehl = 1; befehl <= 2; ++befehl) {
+        d.Simdauer->SetValue(1);
+        IonenantriebaufteilungForm()->Anzahl->SetValue(1);
+        d.findChild<QAction*>(QStringLiteral("EingabenLaden1"))->trigger();
+        EXPECT_EQ(d.Simdauer->Value(), 123);
+        EXPECT_EQ(Ionentriebwerksmodul.Anzahl, 5);
+        ASSERT_EQ(meldungen.texte.size(), befehl) << meldungen.texte.join(" | ").toStdString();
+        EXPECT_TRUE(meldungen.texte.back().contains(QStringLiteral("ist ebenfalls beschädigt oder nicht lesbar und "
+                                                                   "wurde nicht verwendet")))
+            << meldungen.texte.back().toStdString();
+        EXPECT_EQ(lesen(datei), abgeschnitten);
+        EXPECT_EQ(lesen(bak), zufall);
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("ion.bak"), QStringLiteral("ion.ini")}));
+    }
+
+    DateiSpeichernWaehlen = alt_speichern;
+    DateiOeffnenWaehlen = alt_oeffnen;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +20,12 @@
 #include <QTimer>
 
 #include <cmath>
+#include <random>
 #include <functional>
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
+#include "common/pruefabschnitt_entfernen.hpp"
 #include "missions/satellit_dialoge_test.hpp"
 #include "missions/satellite_orbits/aerobraking_dialog.hpp"
 #include "missions/satellite_orbits/satellite_orbits_menu_qt.hpp"
@@ -421,6 +424,77 @@ TEST_F(SatellitDialoge, KameradateiAusDerSicherungUndSpeichernAufEinenOrdner)
     ASSERT_EQ(faenger.texte.size(), 2);
     EXPECT_EQ(faenger.texte[1], QStringLiteral("Die Datei \"") + ordner.path() +
                                     QStringLiteral("\" konnte nicht gespeichert werden: Der Pfad ist ein Ordner."));
+    k.close();
+}
+
+// The camera window of the menu, one camera file cut before its check
+// section and opened twice ("Ö&ffnen"). With random bytes as its ".bak" the
+// backup is not used: both times the fields come from what the cut file
+// holds, the user is told, and no file is written. With a sound ".bak" each
+// restore keeps the damaged file under a name of its own: a second damaged
+// file never overwrites the first one's copy.
+TEST_F(SatellitDialoge, BeschaedigteKameradateiZweimalGeoeffnet)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("Teleskop.cam"));
+    const QString bak = ordner.filePath(QStringLiteral("Teleskop.bak"));
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return datei; };
+    DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return datei; };
+    const auto lesen = [](const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto schreiben = [](const QString& pfad, const QByteArray& bytes) {
+        QFile f(pfad);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    const auto dateien = [&] { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+    RegistriereSatelliten();
+    QWidget haupt;
+    (*menu::MenuBefehl("Kamerdaten1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<Tkartierungsform>().size(), 1);
+    Tkartierungsform& k = *OffeneFenster<Tkartierungsform>().back();
+    k.brennweite->SetValue(3500);
+    k.speichernbut->click();
+    const QByteArray gesund = lesen(datei);
+    ASSERT_TRUE(PruefabschnittEntfernen(datei));
+    const QByteArray abgeschnitten = lesen(datei);
+    QByteArray zufall(300, '\0');
+    std::mt19937 gen(164);
+    for (char& c : zufall)
+        c = static_cast<char>(gen() & 0xFF);
+    ASSERT_TRUE(schreiben(bak, zufall));
+
+    MeldungsFaenger faenger;
+    for (int mal = 1; mal <= 2; ++mal) {
+        k.brennweite->SetValue(1);
+        k.oeffnenbut->click();
+        EXPECT_EQ(k.brennweite->Value(), 3500);
+        ASSERT_EQ(faenger.texte.size(), mal);
+        EXPECT_TRUE(faenger.texte.back().contains(QStringLiteral("wurde nicht verwendet")))
+            << faenger.texte.back().toStdString();
+        EXPECT_EQ(lesen(datei), abgeschnitten);
+        EXPECT_EQ(lesen(bak), zufall);
+        EXPECT_EQ(dateien(), (QStringList{QStringLiteral("Teleskop.bak"), QStringLiteral("Teleskop.cam")}));
+    }
+
+    // A sound backup, and two damaged files one after the other.
+    ASSERT_TRUE(schreiben(bak, gesund));
+    const QByteArray zweites = "[kartierungsform]\r\nSektionVorhanden=1\r\nbrennweite=1234\r\n";
+    for (const auto& [kaputt, kopie] : {std::pair{abgeschnitten, QStringLiteral("Teleskop.cam.damaged")},
+                                        std::pair{zweites, QStringLiteral("Teleskop.cam.damaged.1")}}) {
+        ASSERT_TRUE(schreiben(datei, kaputt));
+        k.brennweite->SetValue(1);
+        k.oeffnenbut->click();
+        EXPECT_EQ(k.brennweite->Value(), 3500);
+        EXPECT_EQ(lesen(datei), gesund);
+        EXPECT_EQ(lesen(ordner.filePath(kopie)), kaputt);
+        EXPECT_TRUE(faenger.texte.back().contains(QStringLiteral("wiederhergestellt")) &&
+                    faenger.texte.back().contains(ordner.filePath(kopie) + QStringLiteral("\"")))
+            << faenger.texte.back().toStdString();
+    }
+    EXPECT_EQ(lesen(ordner.filePath(QStringLiteral("Teleskop.cam.damaged"))), abgeschnitten);
+    EXPECT_EQ(faenger.texte.size(), 4);
     k.close();
 }
 

@@ -75,12 +75,19 @@ struct Programm : ::testing::Test {
     pid_t pid() const { return PidLesen(ordner); }
 };
 
+// Why the build skipped the stand-in (fcea2/CMakeLists.txt).
+#ifdef ZORBEL_FCEA2_GRUND
+inline constexpr const char* kFCEA2Grund = ZORBEL_FCEA2_GRUND;
+#else
+inline constexpr const char* kFCEA2Grund = "bin/FCEA2 missing in the build folder";
+#endif
+
 struct Ersatzprogramm : Programm {
     void SetUp() override
     {
         Programm::SetUp();
         if (!ErsatzprogrammKopieren(ordner))
-            GTEST_SKIP() << "FCEA2 stand-in not built (gfortran or rocketcea missing)";
+            GTEST_SKIP() << "FCEA2 stand-in not built: " << kFCEA2Grund;
         SetzeFCEA2Pfad(ordner + "FCEA2");
         ASSERT_FALSE(FCEA2Pruefen());
     }

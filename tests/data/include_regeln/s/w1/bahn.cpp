@@ -1,0 +1,2 @@
+#include "s/model/stufe.hpp"
+#include "s/w1/r_dialog.hpp"

@@ -1,0 +1,5 @@
+#include "shell/ausgabe/tabelle.hpp"
+#include "charts/linie.hpp"
+#include "core/bahn.hpp"
+#include "platform/dienst.hpp"
+#include "shell/speicher.hpp"
