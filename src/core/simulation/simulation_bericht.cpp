@@ -149,7 +149,8 @@ void SimulationsBericht(TextListe& l, TextListe& w, const TSimType& sim) {
     zeile(l, w, "Schrittweite:", Format("%.1n s", {sim.Step}));
     zeile(l, w, "Entfernung bei Sim-Ende:", distanz(sim, sim.Currentdistance));
     zeile(l, w, "Geschwindigkeit bei Sim-Ende:", Format("%.1n m/s", {sim.CurrentVelocity}));
-    zeile(l, w, "Minimaldistanz:", distanz(sim, sim.Mindist));
+    zeile(l, w, "Minimaldistanz:",
+          Format("%.1n %s", {HoeheUeberOberflaeche(sim.Mindist, sim.Radius) / sim.Faktor, FaktorEinheit(sim.Faktor)}));
     zeile(l, w, "Maximaldistanz:", distanz(sim, sim.Maxentfernung));
     if (sim.Startgeschwindigkeit > 0)
         zeile(l, w, "Startgeschwindigkeit:", Format("%.1n m/s", {sim.Startgeschwindigkeit}));
@@ -283,7 +284,8 @@ void VorbeiflugBerichtText(TextListe& z, const TSimType& sim, bool aufschlag) {
     if (sim.Mindist < 1e12) {
         if (sim.Mindist != 0)
             z.push_back(
-                Format("Minimaldistanz Annäherung: %.1n %s", {(sim.Mindist - sim.Radius) / sim.Faktor, einheit}));
+                Format("Minimaldistanz Annäherung: %.1n %s",
+                       {HoeheUeberOberflaeche(sim.Mindist, sim.Radius) / sim.Faktor, einheit}));
         if (zahl(sim.MindVFlucht) && sim.MindVFlucht != 0)
             z.push_back(Format("Differenz zur Fluchtgeschwindigkeit: %.1n m/s", {sim.MindVFlucht}));
         if (zahl(sim.MindistV) && sim.MindistV != 0)
@@ -338,7 +340,9 @@ void VorbeiflugBerichtHTML(TextListe& z, const TSimType& sim, bool aufschlag) {
                            {sim.AusgabeWinkel}));
     if (sim.Mindist < 1e12) {
         if (sim.Mindist != 0)
-            z.push_back(Format("<tr><td>Minimaldistanz Annäherung:</td><td>%.1n</td><td>km</td></tr>", {sim.Mindist}));
+            z.push_back(Format("<tr><td>Minimaldistanz Annäherung:</td><td>%.1n</td><td>%s</td></tr>",
+                               {HoeheUeberOberflaeche(sim.Mindist, sim.Radius) / sim.Faktor,
+                                FaktorEinheit(sim.Faktor)}));
         if (zahl(sim.MindVFlucht) && sim.MindVFlucht != 0)
             z.push_back(Format("<tr><td>Differenz zur Fluchtgeschwindigkeit:</td><td>%.1n</td><td>m/s</td></tr>",
                                {sim.MindVFlucht}));
@@ -389,7 +393,7 @@ void EndzustandBerichtHTML(TextListe& z, const Himmelskoerper& k, double v) {
     tabelle_anfang(z);
     z.push_back("<tr><th colspan=\"3\">Bahndaten</th></tr>");
     z.push_back(Format("<tr><td>Minimalentfernung bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
-                       {(k.Minimum - k.Radius) / teiler, einheit}));
+                       {HoeheUeberOberflaeche(k.Minimum, k.Radius) / teiler, einheit}));
     z.push_back(Format("<tr><td>Maximalentfernung bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
                        {(k.Maximum - k.Radius) / teiler, einheit}));
     z.push_back(Format("<tr><td>X-Position bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
@@ -419,7 +423,8 @@ void EndzustandBerichtText(TextListe& z, const Himmelskoerper& k, double v) {
     const double versatz = mill ? 0.0 : 6378.1;
     double kx, ky, dx, dy;
     const double diff = KreisbahnDifferenzKomponenten(k, v, kx, ky, dx, dy);
-    z.push_back(Format("Minimalentfernung bei Simulationsende: %.3n %s", {k.Minimum / teiler - versatz, einheit}));
+    z.push_back(Format("Minimalentfernung bei Simulationsende: %.3n %s",
+                       {HoeheUeberOberflaeche(k.Minimum / teiler, versatz), einheit}));
     z.push_back(Format("Maximalentfernung bei Simulationsende: %.3n %s", {k.Maximum / teiler - versatz, einheit}));
     z.push_back(Format("Entfernung bei Simulationsende: %.3n %s", {Laenge2D(k.Px, k.Py) / teiler - versatz, einheit}));
     z.push_back(Format("X-Komponente bei Simulationsende: %.3n %s", {k.Px / teiler - versatz, einheit}));

@@ -231,7 +231,8 @@ std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg:
         erg::AddGridRow(tab, {l[i], w[i]});
     const Himmelskoerper& sonde = z.MondSonde;
     const double rm = z.Mondkoerper.Radius;
-    erg::AddGridRow(tab, {"Minimaldistanz Mond:", Format("%.1n km", {(sonde.Minimum - rm) / 1000})});
+    erg::AddGridRow(tab,
+                    {"Minimaldistanz Mond:", Format("%.1n km", {HoeheUeberOberflaeche(sonde.Minimum, rm) / 1000})});
     erg::AddGridRow(tab, {"Maximaldistanz Mond:", Format("%.1n km", {(sonde.Maximum - rm) / 1000})});
     erg::AddGridRow(tab, {"Differenz zur Kreisbahngeschwindigkeit:", Format(" %.1n m/s", {kreisbahndifferenz(z)})});
     if (s.Startbahn.apo < 0)
@@ -413,7 +414,7 @@ std::string ausgabe(int i, const ErdeMondZustand& z)
     switch (i) {
     case 0: return Format("%n km", {(s.Startbahn.apo - s.Radius) / s.Faktor});
     case 1: return Format("%.1n m/s", {s.MindVFlucht});
-    case 2: return Format("%n km", {(s.Mindist - z.Mondkoerper.Radius) / s.Faktor});
+    case 2: return Format("%n km", {HoeheUeberOberflaeche(s.Mindist, z.Mondkoerper.Radius) / s.Faktor});
     case 3: return Format("%n km", {(s.Currentdistance - s.Radius) / s.Faktor});
     case 4: return Format("%.1n m/s", {s.CurrentVelocity});
     case 5: return Format("%n km", {(s.Endbahn.Peri - s.Radius) / s.Faktor});

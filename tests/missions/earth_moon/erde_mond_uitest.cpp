@@ -302,4 +302,49 @@ TEST_F(ErdeMondFenster, GrafikenInKilometern)
     d.close();
 }
 
+// The start values with "Abbruch nach Vorgabezeit" and three offsets: the
+// probe meets the Moon. A least distance is never below the surface, so
+// at the impact every least-distance row shows 0 (the report's rows, the
+// table's "Monddistanz", the HTML export of the table).
+TEST_F(ErdeMondFenster, AufschlagZeigtKeineDistanzUnterDerOberflaeche)
+{
+    RegistriereErdeMond();
+    QWidget haupt;
+    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
+    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    RadioSetzen(d.Simtyp, 1);
+    MeldungsFaenger m;
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    for (const double offset : {0.0, 12000.0, 14816.86}) {
+        d.Monddistanz->SetValue(offset);
+        ASSERT_TRUE(d.BerechnenbutClick());
+        EXPECT_EQ(ZelleNachTitel(t, "Raumsonde schlägt auf dem Planeten auf!", 0, "<keine>"),
+                  "Raumsonde schlägt auf dem Planeten auf!")
+            << offset;
+        EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz Mond:"), "0,0 km") << offset;
+        EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz:"), "0,0 km") << offset;
+        // The window writes no report of its own: the table's HTML export.
+        const std::string html = erg::GridToHTMLTable(t);
+        EXPECT_NE(html.find("Minimaldistanz Mond:</th>\r\n    <td>0,0 km</td>"), std::string::npos) << offset;
+        EXPECT_NE(html.find("Minimaldistanz:</th>\r\n    <td>0,0 km</td>"), std::string::npos) << offset;
+
+        // The table of the same run: "Monddistanz".
+        BeimNaechstenModalen<TIonentriebwerkeOptForm>([=](TIonentriebwerkeOptForm* o) {
+            o->Selektionsliste->setCurrentRow(2);
+            o->Startwert->SetValue(offset);
+            o->Endwert->SetValue(offset);
+            o->stepwert->SetValue(1);
+            for (int i = 0; i < o->Ausgabeparameter->count(); ++i)
+                o->Ausgabeparameter->item(i)->setCheckState(i == 2 ? Qt::Checked : Qt::Unchecked);
+            o->OkbutClick();
+        });
+        ASSERT_TRUE(d.TabellenbutClick());
+        ASSERT_EQ(tabtest::Zeilen(t), 1);
+        EXPECT_EQ(t.Cell(1, 1), "0,00 km") << offset;
+    }
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    d.close();
+}
+
 }  // namespace
