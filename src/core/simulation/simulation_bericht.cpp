@@ -331,7 +331,7 @@ void VorbeiflugBerichtHTML(TextListe& z, const TSimType& sim, bool aufschlag) {
                            {sim.Startgeschwindigkeit}));
     if (sim.Maxentfernung > 0)
         z.push_back(Format("<tr><td>Vorgabe Maximalentfernung:</td><td>%.1f</td><td>%s</td></tr>",
-                           {sim.Maxentfernung / sim.Faktor, FaktorEinheit(sim.Faktor)}));
+                           {(sim.Maxentfernung - sim.Radius) / sim.Faktor, FaktorEinheit(sim.Faktor)}));
     if (sim.Winkel > 0)
         z.push_back(Format("<tr><td>Winkel zwischen den Bahnen bei Erreichen der Einflussphäre:</td><td>%.2f</td><td>Grad</td></tr>",
                            {sim.Winkel}));
@@ -392,14 +392,16 @@ void EndzustandBerichtHTML(TextListe& z, const Himmelskoerper& k, double v) {
     const double diff = KreisbahnDifferenzKomponenten(k, v, kx, ky, dx, dy);
     tabelle_anfang(z);
     z.push_back("<tr><th colspan=\"3\">Bahndaten</th></tr>");
+    // Distances count from the body's surface (its Radius), the position
+    // from its centre: a coordinate is no height.
     z.push_back(Format("<tr><td>Minimalentfernung bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
                        {HoeheUeberOberflaeche(k.Minimum, k.Radius) / teiler, einheit}));
     z.push_back(Format("<tr><td>Maximalentfernung bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
                        {(k.Maximum - k.Radius) / teiler, einheit}));
     z.push_back(Format("<tr><td>X-Position bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
-                       {(k.Px - k.Radius) / teiler, einheit}));
+                       {k.Px / teiler, einheit}));
     z.push_back(Format("<tr><td>Y-Position bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
-                       {(k.Py - k.Radius) / teiler, einheit}));
+                       {k.Py / teiler, einheit}));
     z.push_back(Format("<tr><td>Entfernung bei Simulationsende:</td><td>%.1n</td><td>%s</td></tr>",
                        {(k.Currentdistance - k.Radius) / teiler, einheit}));
     z.push_back(Format("<tr><td>X-Komponente Geschwindigkeit:</td><td>%.1n</td><td>m/s</td></tr>", {k.vx}));
@@ -420,15 +422,17 @@ void EndzustandBerichtText(TextListe& z, const Himmelskoerper& k, double v) {
     const bool mill = std::fabs(k.Maximum) > 1e9;
     const char* einheit = mill ? "Mill. km" : "km";
     const double teiler = mill ? 1e9 : 1000.0;
-    const double versatz = mill ? 0.0 : 6378.1;
     double kx, ky, dx, dy;
     const double diff = KreisbahnDifferenzKomponenten(k, v, kx, ky, dx, dy);
+    // As the HTML block: distances above the body's surface (its Radius,
+    // whatever the unit), the position from its centre.
     z.push_back(Format("Minimalentfernung bei Simulationsende: %.3n %s",
-                       {HoeheUeberOberflaeche(k.Minimum / teiler, versatz), einheit}));
-    z.push_back(Format("Maximalentfernung bei Simulationsende: %.3n %s", {k.Maximum / teiler - versatz, einheit}));
-    z.push_back(Format("Entfernung bei Simulationsende: %.3n %s", {Laenge2D(k.Px, k.Py) / teiler - versatz, einheit}));
-    z.push_back(Format("X-Komponente bei Simulationsende: %.3n %s", {k.Px / teiler - versatz, einheit}));
-    z.push_back(Format("Y-Komponente bei Simulationsende: %.3n %s", {k.Py / teiler - versatz, einheit}));
+                       {HoeheUeberOberflaeche(k.Minimum, k.Radius) / teiler, einheit}));
+    z.push_back(Format("Maximalentfernung bei Simulationsende: %.3n %s", {(k.Maximum - k.Radius) / teiler, einheit}));
+    z.push_back(
+        Format("Entfernung bei Simulationsende: %.3n %s", {(Laenge2D(k.Px, k.Py) - k.Radius) / teiler, einheit}));
+    z.push_back(Format("X-Komponente bei Simulationsende: %.3n %s", {k.Px / teiler, einheit}));
+    z.push_back(Format("Y-Komponente bei Simulationsende: %.3n %s", {k.Py / teiler, einheit}));
     z.push_back(Format("X-Komponente Geschwindigkeit: %.1f m/s", {k.vx}));
     z.push_back(Format("Y-Komponente Geschwindigkeit: %.1f m/s", {k.vy}));
     z.push_back(Format("Kreisbahngeschwindigkeit %.1f m/s", {v}));

@@ -128,6 +128,10 @@ void THyperbel::koerper_setzen(const HyperbelEingabe& e)
     HyperbelDaten& d = daten();
     d.SimDaten.Masse = Masse(e.Systemtyp);
     d.SimDaten.Faktor = Faktor(e.Systemtyp);
+    // The settings block of the report counts its distances from where the
+    // window's fields count them (the Earth's surface, the Sun's centre), as
+    // the end-state block does with the probe's radius.
+    d.SimDaten.Radius = Radius(e.Systemtyp);
     d.Sonde.Radius = Radius(e.Systemtyp);
 }
 
@@ -170,6 +174,16 @@ bool THyperbel::kueste(const HyperbelEingabe& e)
     const bool r = e.HohmannTypIIBahn ? FreiflugBisZieldistanz(d.Sonde, d.SimDaten, R, art)
                                       : FreiflugSimulation(d.Sonde, d.SimDaten, R, art);
     Aufschlag = LetzterLauf().Grund == Laufende::Aufschlag;
+    // The coast takes its distances before each step's move, so the last
+    // move is in none of them: the end state is where the probe is, and
+    // every row of the report (end distance, greatest and least distance)
+    // reads it from there. A coast that ended on the surface put it there.
+    if (!Aufschlag && LetzterLauf().Grund != Laufende::Eingabefehler) {
+        const double r_ende = Laenge2D(d.Sonde.Px, d.Sonde.Py);
+        d.SimDaten.Currentdistance = d.Sonde.Currentdistance = r_ende;
+        d.Sonde.Maximum = std::fmax(d.Sonde.Maximum, r_ende);
+        d.Sonde.Minimum = std::fmin(d.Sonde.Minimum, r_ende);
+    }
     return r;
 }
 

@@ -259,8 +259,21 @@ TEST_F(Bericht, Endzustand) {
     k.Minimum = 6.9e6;
     k.Maximum = 7.1e6;
     TextListe z;
+    // Without a radius the distances count from the centre, with one from
+    // the surface (6900 - 6378,1 km); the position always from the centre.
     EndzustandBerichtText(z, k, 7500);
-    EXPECT_EQ(z[0], "Minimalentfernung bei Simulationsende: 521,900 km");  // 6900 - 6378,1
+    EXPECT_EQ(z[0], "Minimalentfernung bei Simulationsende: 6.900,000 km");
+    EXPECT_EQ(z[3], "X-Komponente bei Simulationsende: 7.000,000 km");
+    k.Radius = 6378100;
+    z.clear();
+    EndzustandBerichtText(z, k, 7500);
+    EXPECT_EQ(z[0], "Minimalentfernung bei Simulationsende: 521,900 km");
+    EXPECT_EQ(z[1], "Maximalentfernung bei Simulationsende: 721,900 km");
+    EXPECT_EQ(z[2], "Entfernung bei Simulationsende: 621,900 km");
+    EXPECT_EQ(z[3], "X-Komponente bei Simulationsende: 7.000,000 km");
+    k.Radius = 0;
+    z.clear();
+    EndzustandBerichtText(z, k, 7500);
     EXPECT_TRUE(enthaelt(z, "Geschwindigkeitsdifferenz Kreisbahn: 0,0 m/s"));
     EXPECT_TRUE(enthaelt(z, "Winkel: 90,0 Grad"));
     EXPECT_EQ(z.size(), 15u);  // no sphere of influence for a light body
@@ -313,9 +326,9 @@ TEST_F(Bericht, HTMLZeilenMitIhrenFormaten) {
     EndzustandBerichtHTML(h, k, 7600);
     EXPECT_TRUE(enthaelt(h, "<tr><td>Maximalentfernung bei Simulationsende:</td><td>2,000</td><td>Mill. km</td></tr>"));
 
-    // Fly-by, HTML: the target distance in Mill. km without the radius
-    // ("%.1f"), the least distance above the Radius in the same unit; a NaN
-    // speed and a zero travel time leave their rows out.
+    // Fly-by, HTML: the target distance in Mill. km ("%.1f"), the least
+    // distance in the same unit (both above the record's Radius, here 0); a
+    // NaN speed and a zero travel time leave their rows out.
     TSimType s;
     SimTypeVorbelegen(s);
     s.Maxentfernung = 2.5e11;
