@@ -635,6 +635,58 @@ TEST_F(SwingbyFenster, HyperbelEinEndzustandInAllenZeilen)
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
 }
 
+// "Fluchtgeschwindigkeit Erde" around the Sun: from a start at the Earth's
+// distance (strictly between 147,5 and 151,7 Mill. km from the Sun's
+// centre, where every distance of that system counts from) the burn from a
+// circular orbit 186 km above the program's Earth (5,976e24 kg, 6378,1 km)
+// that leaves the Earth with the start speed around the Sun (its own
+// 1,9891e30 kg): sqrt(v_inf^2 + v_esc^2) - v_circ, v_inf the start speed's
+// difference from the Sun's circular speed there. 150 Mill. km at
+// 32730 m/s (a Hohmann departure towards Mars) takes 3624,6 m/s; elsewhere
+// the line keeps the plain escape speed, 11023,7 m/s.
+TEST_F(SwingbyFenster, HyperbelAbflugVonDerErdbahn)
+{
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Hyperbel1Click", &haupt));
+    Thyperbelformular* h = OffeneFenster<Thyperbelformular>().first();
+    MeldungsFaenger m;
+    const double mu_e = 6.67408e-11 * 5.976e24, rp = 6378.1e3 + 186e3, mu_s = 6.67408e-11 * 1.9891e30;
+    const double v_esc = std::sqrt(2 * mu_e / rp), v_circ = std::sqrt(mu_e / rp);
+    ASSERT_NEAR(v_esc, 11023.7, 0.05);
+    const auto abflug = [&](double d, double v) {
+        const double v_inf = v - std::sqrt(mu_s / (d * 1e9));
+        return std::sqrt(v_inf * v_inf + v_esc * v_esc) - v_circ;
+    };
+    ASSERT_NEAR(abflug(150, 32730), 3624.6, 0.05);
+
+    RadioSetzen(h->Systemtyp, 1);
+    h->Zielentfernung->SetValue(227.9);
+    h->Simdauer->SetValue(10);
+    h->Schrittweite->SetValue(3600);
+    const struct {
+        double start, v, erwartet;
+    } faelle[] = {
+        {150, 32730, abflug(150, 32730)},
+        {147.6, 27000, abflug(147.6, 27000)},  // below the circular speed: |v_inf|
+        {151.6, 29500, abflug(151.6, 29500)},
+        {147.5, 32730, v_esc},
+        {151.7, 32730, v_esc},
+        {200, 32730, v_esc},
+    };
+    for (const auto& f : faelle) {
+        h->Startentfernung->SetValue(f.start);
+        h->startgeschwindigkeit->SetValue(f.v);
+        h->Aktion("BerechneDist")->trigger();
+        const QString text = h->Erg->toPlainText();
+        EXPECT_TRUE(text.contains(
+            QString::fromStdString(zahlen::Format("Fluchtgeschwindigkeit Erde:  %.1f m/s", {f.erwartet}))))
+            << f.start << " " << f.v << "\n"
+            << text.toStdString();
+    }
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+}
+
 TEST_F(SwingbyFenster, BahndiagrammeBleibtUndSpeichertAmEnde)
 {
     RegistriereSwingby();
