@@ -217,6 +217,16 @@ enum class Oberflaechenstopp {
     AufDerOberflaeche,
 };
 
+// The height above a body's surface of a point at the centre distance
+// `abstand` (radius and distance in one unit; a distance already counted
+// from the surface with radius 0): never below 0. A least distance that
+// reached the surface is 0, also when the step that met it was taken a
+// little below it. NaN stays NaN. Every least-distance row shows this.
+inline double HoeheUeberOberflaeche(double abstand, double radius = 0.0) {
+    const double h = abstand - radius;
+    return h < 0.0 ? 0.0 : h;
+}
+
 // True when the record's least distance (Mindist, m from the centre) reached
 // the surface of its central body (Radius, when above 0): a run that ends on
 // the surface leaves exactly the radius there, one that went below it less.

@@ -149,7 +149,8 @@ void SimulationsBericht(TextListe& l, TextListe& w, const TSimType& sim) {
     zeile(l, w, "Schrittweite:", Format("%.1n s", {sim.Step}));
     zeile(l, w, "Entfernung bei Sim-Ende:", distanz(sim, sim.Currentdistance));
     zeile(l, w, "Geschwindigkeit bei Sim-Ende:", Format("%.1n m/s", {sim.CurrentVelocity}));
-    zeile(l, w, "Minimaldistanz:", distanz(sim, sim.Mindist));
+    zeile(l, w, "Minimaldistanz:",
+          Format("%.1n %s", {HoeheUeberOberflaeche(sim.Mindist, sim.Radius) / sim.Faktor, FaktorEinheit(sim.Faktor)}));
     zeile(l, w, "Maximaldistanz:", distanz(sim, sim.Maxentfernung));
     if (sim.Startgeschwindigkeit > 0)
         zeile(l, w, "Startgeschwindigkeit:", Format("%.1n m/s", {sim.Startgeschwindigkeit}));
@@ -283,7 +284,8 @@ void VorbeiflugBerichtText(TextListe& z, const TSimType& sim, bool aufschlag) {
     if (sim.Mindist < 1e12) {
         if (sim.Mindist != 0)
             z.push_back(
-                Format("Minimaldistanz Annäherung: %.1n %s", {(sim.Mindist - sim.Radius) / sim.Faktor, einheit}));
+                Format("Minimaldistanz Annäherung: %.1n %s",
+                       {HoeheUeberOberflaeche(sim.Mindist, sim.Radius) / sim.Faktor, einheit}));
         if (zahl(sim.MindVFlucht) && sim.MindVFlucht != 0)
             z.push_back(Format("Differenz zur Fluchtgeschwindigkeit: %.1n m/s", {sim.MindVFlucht}));
         if (zahl(sim.MindistV) && sim.MindistV != 0)
@@ -329,7 +331,7 @@ void VorbeiflugBerichtHTML(TextListe& z, const TSimType& sim, bool aufschlag) {
                            {sim.Startgeschwindigkeit}));
     if (sim.Maxentfernung > 0)
         z.push_back(Format("<tr><td>Vorgabe Maximalentfernung:</td><td>%.1f</td><td>%s</td></tr>",
-                           {sim.Maxentfernung / sim.Faktor, FaktorEinheit(sim.Faktor)}));
+                           {(sim.Maxentfernung - sim.Radius) / sim.Faktor, FaktorEinheit(sim.Faktor)}));
     if (sim.Winkel > 0)
         z.push_back(Format("<tr><td>Winkel zwischen den Bahnen bei Erreichen der Einflussphäre:</td><td>%.2f</td><td>Grad</td></tr>",
                            {sim.Winkel}));
@@ -338,7 +340,9 @@ void VorbeiflugBerichtHTML(TextListe& z, const TSimType& sim, bool aufschlag) {
                            {sim.AusgabeWinkel}));
     if (sim.Mindist < 1e12) {
         if (sim.Mindist != 0)
-            z.push_back(Format("<tr><td>Minimaldistanz Annäherung:</td><td>%.1n</td><td>km</td></tr>", {sim.Mindist}));
+            z.push_back(Format("<tr><td>Minimaldistanz Annäherung:</td><td>%.1n</td><td>%s</td></tr>",
+                               {HoeheUeberOberflaeche(sim.Mindist, sim.Radius) / sim.Faktor,
+                                FaktorEinheit(sim.Faktor)}));
         if (zahl(sim.MindVFlucht) && sim.MindVFlucht != 0)
             z.push_back(Format("<tr><td>Differenz zur Fluchtgeschwindigkeit:</td><td>%.1n</td><td>m/s</td></tr>",
                                {sim.MindVFlucht}));
@@ -388,14 +392,16 @@ void EndzustandBerichtHTML(TextListe& z, const Himmelskoerper& k, double v) {
     const double diff = KreisbahnDifferenzKomponenten(k, v, kx, ky, dx, dy);
     tabelle_anfang(z);
     z.push_back("<tr><th colspan=\"3\">Bahndaten</th></tr>");
+    // Distances count from the body's surface (its Radius), the position
+    // from its centre: a coordinate is no height.
     z.push_back(Format("<tr><td>Minimalentfernung bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
-                       {(k.Minimum - k.Radius) / teiler, einheit}));
+                       {HoeheUeberOberflaeche(k.Minimum, k.Radius) / teiler, einheit}));
     z.push_back(Format("<tr><td>Maximalentfernung bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
                        {(k.Maximum - k.Radius) / teiler, einheit}));
     z.push_back(Format("<tr><td>X-Position bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
-                       {(k.Px - k.Radius) / teiler, einheit}));
+                       {k.Px / teiler, einheit}));
     z.push_back(Format("<tr><td>Y-Position bei Simulationsende:</td><td>%.3n</td><td>%s</td></tr>",
-                       {(k.Py - k.Radius) / teiler, einheit}));
+                       {k.Py / teiler, einheit}));
     z.push_back(Format("<tr><td>Entfernung bei Simulationsende:</td><td>%.1n</td><td>%s</td></tr>",
                        {(k.Currentdistance - k.Radius) / teiler, einheit}));
     z.push_back(Format("<tr><td>X-Komponente Geschwindigkeit:</td><td>%.1n</td><td>m/s</td></tr>", {k.vx}));
@@ -416,14 +422,17 @@ void EndzustandBerichtText(TextListe& z, const Himmelskoerper& k, double v) {
     const bool mill = std::fabs(k.Maximum) > 1e9;
     const char* einheit = mill ? "Mill. km" : "km";
     const double teiler = mill ? 1e9 : 1000.0;
-    const double versatz = mill ? 0.0 : 6378.1;
     double kx, ky, dx, dy;
     const double diff = KreisbahnDifferenzKomponenten(k, v, kx, ky, dx, dy);
-    z.push_back(Format("Minimalentfernung bei Simulationsende: %.3n %s", {k.Minimum / teiler - versatz, einheit}));
-    z.push_back(Format("Maximalentfernung bei Simulationsende: %.3n %s", {k.Maximum / teiler - versatz, einheit}));
-    z.push_back(Format("Entfernung bei Simulationsende: %.3n %s", {Laenge2D(k.Px, k.Py) / teiler - versatz, einheit}));
-    z.push_back(Format("X-Komponente bei Simulationsende: %.3n %s", {k.Px / teiler - versatz, einheit}));
-    z.push_back(Format("Y-Komponente bei Simulationsende: %.3n %s", {k.Py / teiler - versatz, einheit}));
+    // As the HTML block: distances above the body's surface (its Radius,
+    // whatever the unit), the position from its centre.
+    z.push_back(Format("Minimalentfernung bei Simulationsende: %.3n %s",
+                       {HoeheUeberOberflaeche(k.Minimum, k.Radius) / teiler, einheit}));
+    z.push_back(Format("Maximalentfernung bei Simulationsende: %.3n %s", {(k.Maximum - k.Radius) / teiler, einheit}));
+    z.push_back(
+        Format("Entfernung bei Simulationsende: %.3n %s", {(Laenge2D(k.Px, k.Py) - k.Radius) / teiler, einheit}));
+    z.push_back(Format("X-Komponente bei Simulationsende: %.3n %s", {k.Px / teiler, einheit}));
+    z.push_back(Format("Y-Komponente bei Simulationsende: %.3n %s", {k.Py / teiler, einheit}));
     z.push_back(Format("X-Komponente Geschwindigkeit: %.1f m/s", {k.vx}));
     z.push_back(Format("Y-Komponente Geschwindigkeit: %.1f m/s", {k.vy}));
     z.push_back(Format("Kreisbahngeschwindigkeit %.1f m/s", {v}));

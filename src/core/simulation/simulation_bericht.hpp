@@ -38,6 +38,9 @@ void BahnBerichtKurz(TextListe& labels, TextListe& werte, const TOrbitalelements
 // surface (`aufschlag`).
 void VorbeiflugBerichtText(TextListe& zeilen, const TSimType& sim, bool aufschlag = false);
 void BahnBerichtText(TextListe& zeilen, const TOrbitalelements& e, double radius);
+// The end-state blocks: distances above the body's Radius (the surface its
+// window counts from; the least distance never below it), the position
+// from the centre.
 void EndzustandBerichtText(TextListe& zeilen, const Himmelskoerper& k, double kreisgeschwindigkeit);
 // HTML table lines.
 void VorbeiflugBerichtHTML(TextListe& zeilen, const TSimType& sim, bool aufschlag = false);

@@ -56,12 +56,11 @@ inline void euler_raeumlich(Himmelskoerper& k, double ax, double ay, double az, 
     k.Pz += k.vz * h;
 }
 
-// After a step that moved the body in a straight line from (x0, y0) to a
-// point below the surface radius R: puts it where that move first meets the
-// surface and returns the part of the step that took (0 to 1). A body that
-// started on or below the surface stays at (x0, y0) with 0.
-inline double auf_oberflaeche(Himmelskoerper& k, double x0, double y0, double R) {
-    const double dx = k.Px - x0, dy = k.Py - y0;
+// The part of a straight move from (x0, y0) to (x1, y1) (relative to a
+// body's centre) after which it first meets the surface radius R (0 to 1);
+// a move that starts on or below the surface gives 0.
+inline double anteil_bis_oberflaeche(double x0, double y0, double x1, double y1, double R) {
+    const double dx = x1 - x0, dy = y1 - y0;
     // |P0 + s d|^2 = R^2: a s^2 + b s + c = 0 with c > 0 above the surface;
     // the move ends below it, so b < 0 and the smaller root is c / q.
     const double a = dx * dx + dy * dy;
@@ -72,8 +71,17 @@ inline double auf_oberflaeche(Himmelskoerper& k, double x0, double y0, double R)
         const double q = 0.5 * (-b + std::sqrt(std::fmax(b * b - 4.0 * a * c, 0.0)));
         s = q > 0.0 ? std::fmin(std::fmax(c / q, 0.0), 1.0) : 0.0;
     }
-    k.Px = x0 + s * dx;
-    k.Py = y0 + s * dy;
+    return s;
+}
+
+// After a step that moved the body in a straight line from (x0, y0) to a
+// point below the surface radius R: puts it where that move first meets the
+// surface and returns the part of the step that took (0 to 1). A body that
+// started on or below the surface stays at (x0, y0) with 0.
+inline double auf_oberflaeche(Himmelskoerper& k, double x0, double y0, double R) {
+    const double s = anteil_bis_oberflaeche(x0, y0, k.Px, k.Py, R);
+    k.Px = x0 + s * (k.Px - x0);
+    k.Py = y0 + s * (k.Py - y0);
     return s;
 }
 

@@ -515,7 +515,7 @@ void IonenSpiralSimulation(Himmelskoerper& k, TSimType& sim) {
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     k.Currentdistance = (k.Currentdistance - k.Radius) / 1000.0;
     k.Maximum = (k.Maximum - k.Radius) / 1000.0;
-    k.Minimum = (k.Minimum - k.Radius) / 1000.0;
+    k.Minimum = HoeheUeberOberflaeche(k.Minimum, k.Radius) / 1000.0;
     setze_ende(grund, waechter.gemacht(), meldung ? meldung : "");
 }
 

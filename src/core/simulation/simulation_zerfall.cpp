@@ -244,15 +244,30 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
         const double x0 = sonde.Px, y0 = sonde.Py;
         sim_intern::euler_planar(sonde, ax, ay, h);
 
-        // A move that takes the probe below the Moon's or the Earth's
+        // The Moon's move of this step, under the Earth alone (made below,
+        // after the least distance): the surface test needs where the Moon
+        // is at the step's end, not where it was.
+        const double rm = Laenge2D(mond.Px, mond.Py);
+        const double fmo = GME / (rm * rm);
+        const double amx = fmo * mond.Px / rm, amy = fmo * mond.Py / rm;
+        const double mvx = mond.vx + amx * h, mvy = mond.vy + amy * h;
+        const double mx1 = mond.Px + mvx * h, my1 = mond.Py + mvy * h;
+
+        // A step that takes the probe below the Moon's or the Earth's
         // surface ends where it meets the surface: the run stops there, so
-        // no report shows a distance below the surface.
-        if (Laenge2D(sonde.Px - mond.Px, sonde.Py - mond.Py) < mond.Radius) {
-            sonde.Px -= mond.Px;
-            sonde.Py -= mond.Py;
-            const double s = sim_intern::auf_oberflaeche(sonde, x0 - mond.Px, y0 - mond.Py, mond.Radius);
-            sonde.Px += mond.Px;
-            sonde.Py += mond.Py;
+        // no report shows a distance below the surface. Against the Moon the
+        // move that counts is the one relative to it (both bodies moved).
+        if (Laenge2D(sonde.Px - mx1, sonde.Py - my1) < mond.Radius) {
+            const double s = sim_intern::anteil_bis_oberflaeche(x0 - mond.Px, y0 - mond.Py, sonde.Px - mx1,
+                                                                sonde.Py - my1, mond.Radius);
+            sonde.Px = x0 + s * (sonde.Px - x0);
+            sonde.Py = y0 + s * (sonde.Py - y0);
+            mond.ax = amx;
+            mond.ay = amy;
+            mond.vx = mvx;
+            mond.vy = mvy;
+            mond.Px += s * (mx1 - mond.Px);
+            mond.Py += s * (my1 - mond.Py);
             sim.Abbruchzeit += s * h;
             sim.Currentdistance = Laenge2D(sonde.Px, sonde.Py);
             sonde.Currentdistance = mond.Radius;
@@ -285,10 +300,8 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
             }
         }
 
-        // The Moon under the Earth alone.
-        const double rm = Laenge2D(mond.Px, mond.Py);
-        const double fmo = GME / (rm * rm);
-        sim_intern::euler_planar(mond, fmo * mond.Px / rm, fmo * mond.Py / rm, h);
+        // The Moon under the Earth alone (the move worked out above).
+        sim_intern::euler_planar(mond, amx, amy, h);
 
         // Colour: blue falls and red rises with each step, green counts the hours.
         const int stunden = static_cast<int>(Trunc(sim.Abbruchzeit / 3600.0) % 256);

@@ -309,7 +309,9 @@ void EndbahnenTabelle(const Koerperarray& koerper, int zentral, int beobachtet, 
                                        zahlen::Format("%.3n", {b.omegapi * kGrad}),
                                        zahlen::Format("%.3n", {b.TrueAnomalyPi * kGrad})};
         if (i != beobachtet) {
-            zeile.push_back(zahlen::Format(u.format, {k.Minimum / u.teiler}));
+            // Bodies that touched end the run overlapping: the least surface
+            // distance shows 0.
+            zeile.push_back(zahlen::Format(u.format, {HoeheUeberOberflaeche(k.Minimum) / u.teiler}));
             zeile.push_back(zahlen::Format(u.format, {k.Maximum / u.teiler}));
         } else {
             zeile.push_back({});

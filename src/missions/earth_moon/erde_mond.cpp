@@ -177,6 +177,25 @@ double c3(const TOrbitalelements& b)
     return Tsonne::Getc3(kEmErdmasse, b.Peri, vp) / 1e6;
 }
 
+// A run for the report or the table keeps its own least and greatest
+// distance to the Moon: from 1e20 and 0, so that neither is a preset (the
+// Moon's distance, the end distance) the probe never came to, and the
+// values at the least distance are the run's. The offset iteration keeps
+// the preset least distance: it tells it that a trial missed the Moon.
+void eigene_extreme(TSimType& s)
+{
+    s.Mindist = 1e20;
+    s.Maxentfernung = 0;
+}
+
+// The value of the report row `label`, where there is one.
+void wert_setzen(const TextListe& l, TextListe& w, const std::string& label, const std::string& wert)
+{
+    for (std::size_t i = 0; i < l.size() && i < w.size(); ++i)
+        if (l[i] == label)
+            w[i] = wert;
+}
+
 void lauf(ErdeMondZustand& z)
 {
     ErdeMondSimulation(z.MondSonde, z.Mondkoerper, z.MondSim);
@@ -214,13 +233,22 @@ std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg:
     BahnelementeAusHimmelskoerper(z.MondSonde, s.Startbahn, kEmErdmasse);
     BahnBericht(l, w, s.Startbahn, false, kEmErdradius);
     ErdeMondVorgaben(e, z);
+    eigene_extreme(s);
     lauf(z);
+    // The last step's distance is the probe's Currentdistance; the run
+    // folds each step's into Maxentfernung one step later.
+    s.Maxentfernung = std::fmax(s.Maxentfernung, z.MondSonde.Currentdistance);
     const std::string hinweis = lauf_hinweis(s);
 
-    // The report counts the approach from the Moon's surface.
+    // The report counts the approach from the Moon's surface; the end
+    // distance and its preset are the probe's height above the Earth, as in
+    // the orbit blocks and the table's "Enddistanz".
     s.Radius = z.Mondkoerper.Radius;
     SimulationsBericht(l, w, s);
     s.Radius = kEmErdradius;
+    const auto hoehe = [](double abstand) { return Format("%.1n km", {(abstand - kEmErdradius) / kEmFaktor}); };
+    wert_setzen(l, w, "Entfernung bei Sim-Ende:", hoehe(s.Currentdistance));
+    wert_setzen(l, w, "Vorgabe Maximalentfernung:", hoehe(s.zielentfernung));
     l.push_back("Bahn bei Simulationsende:");
     w.push_back("");
     BahnBericht(l, w, s.Endbahn, false, kEmErdradius);
@@ -231,7 +259,8 @@ std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg:
         erg::AddGridRow(tab, {l[i], w[i]});
     const Himmelskoerper& sonde = z.MondSonde;
     const double rm = z.Mondkoerper.Radius;
-    erg::AddGridRow(tab, {"Minimaldistanz Mond:", Format("%.1n km", {(sonde.Minimum - rm) / 1000})});
+    erg::AddGridRow(tab,
+                    {"Minimaldistanz Mond:", Format("%.1n km", {HoeheUeberOberflaeche(sonde.Minimum, rm) / 1000})});
     erg::AddGridRow(tab, {"Maximaldistanz Mond:", Format("%.1n km", {(sonde.Maximum - rm) / 1000})});
     erg::AddGridRow(tab, {"Differenz zur Kreisbahngeschwindigkeit:", Format(" %.1n m/s", {kreisbahndifferenz(z)})});
     if (s.Startbahn.apo < 0)
@@ -413,7 +442,7 @@ std::string ausgabe(int i, const ErdeMondZustand& z)
     switch (i) {
     case 0: return Format("%n km", {(s.Startbahn.apo - s.Radius) / s.Faktor});
     case 1: return Format("%.1n m/s", {s.MindVFlucht});
-    case 2: return Format("%n km", {(s.Mindist - z.Mondkoerper.Radius) / s.Faktor});
+    case 2: return Format("%n km", {HoeheUeberOberflaeche(s.Mindist, z.Mondkoerper.Radius) / s.Faktor});
     case 3: return Format("%n km", {(s.Currentdistance - s.Radius) / s.Faktor});
     case 4: return Format("%.1n m/s", {s.CurrentVelocity});
     case 5: return Format("%n km", {(s.Endbahn.Peri - s.Radius) / s.Faktor});
@@ -508,6 +537,7 @@ std::string ErdeMondTabelle(const ErdeMondEingabe& e, ErdeMondZustand& z, const 
         MondPlatzieren(z);
         ErdeMondVorgaben(f, z);
         SondeStartzustand(f, z);
+        eigene_extreme(z.MondSim);
         lauf(z);
         if (SimulationAbgebrochen())
             break;

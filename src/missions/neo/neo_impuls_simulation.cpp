@@ -218,7 +218,9 @@ NeoVorbeiflug NeoVorbeiflugBerechnen(const NeoObjekt& o, const NeoImpulsEingabe&
         AddGridRow(tab, {s.titel});
         AddGridRow(tab, {"Geschwindigkeit:", Format("%.0f m/s", {lauf.MindistV})});
         AddGridRow(tab, {"Exzessgeschwindigkeit:", Format("%.0f m/s", {lauf.MindVFlucht})});
-        AddGridRow(tab, {"Distanz:", Format("%.0f km", {lauf.Mindist})});
+        // A hit leaves a negative height (the search reads it so); the row
+        // shows the surface.
+        AddGridRow(tab, {"Distanz:", Format("%.0f km", {HoeheUeberOberflaeche(lauf.Mindist)})});
         AddGridRow(tab, {s.peri, MioKmText(lauf.Endbahn.Peri)});
         AddGridRow(tab, {s.apo, MioKmText(lauf.Endbahn.apo)});
         AddGridRow(tab, {s.periode, dauer(lauf.Endbahn.Periode)});
@@ -411,7 +413,7 @@ std::string NeoGenaueSimulation(Koerperarray koerper, const NeoImpulsEingabe& e,
     for (int i = 1; i < sonne; ++i) {
         Himmelskoerper& k = koerper[i];
         k.Currentdistance = Laenge3D(k.Px, k.Py, k.Pz);
-        AddGridRow(tab, {k.Name, k.Minimum / 1000, k.Maximum / 1000, k.Currentdistance / 1000});
+        AddGridRow(tab, {k.Name, HoeheUeberOberflaeche(k.Minimum) / 1000, k.Maximum / 1000, k.Currentdistance / 1000});
     }
     bahnzeile(tab, "Ausgangsbahn", sim.Startbahn);
     for (const TOrbitalelements& b : Zwischenbahnenliste)

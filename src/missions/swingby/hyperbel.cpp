@@ -20,6 +20,9 @@ using zahlen::Format;
 namespace {
 
 constexpr double kErdradiusKm = 6378.1;
+// Height of the circular Earth orbit of the escape speed and the departure
+// figure, km.
+constexpr double kParkbahnHoehe = 186;
 
 HyperbelDaten& daten()
 {
@@ -101,7 +104,7 @@ THyperbel::THyperbel()
     // least distance 1e20, so the run's own minimum replaces it. A zero
     // record would keep a least distance of 0 (the centre) through the run.
     HimmelskoerperLeeren(daten().Leersonde);
-    Erde.Setapoperi(186, 186);
+    Erde.Setapoperi(kParkbahnHoehe, kParkbahnHoehe);
     Fluchtgeschwindigkeit = Erde.Fluchtgeschwindigkeit();
 }
 
@@ -128,7 +131,25 @@ void THyperbel::koerper_setzen(const HyperbelEingabe& e)
     HyperbelDaten& d = daten();
     d.SimDaten.Masse = Masse(e.Systemtyp);
     d.SimDaten.Faktor = Faktor(e.Systemtyp);
+    // The settings block of the report counts its distances from where the
+    // window's fields count them (the Earth's surface, the Sun's centre), as
+    // the end-state block does with the probe's radius.
+    d.SimDaten.Radius = Radius(e.Systemtyp);
     d.Sonde.Radius = Radius(e.Systemtyp);
+}
+
+double THyperbel::Abflugzahl(const HyperbelEingabe& e) const
+{
+    Terde parkbahn(true);
+    parkbahn.Setapoperi(kParkbahnHoehe, kParkbahnHoehe);
+    if (erde(e) || !(e.Startentfernung > 147.5 && e.Startentfernung < 151.7))
+        return parkbahn.Fluchtgeschwindigkeit();
+    // The speed left over the Sun's circular speed at the start distance
+    // (from the centre, as every distance of this system) is the excess
+    // speed the Earth must give: the hyperbola from the parking orbit has
+    // sqrt(v_inf^2 + v_esc^2) at its periapsis.
+    const double v_unendlich = std::fabs(Startv - Sonne.Kreisbahngeschwindigkeit(e.Startentfernung * 1e6));
+    return parkbahn.C3Geschwindigkeit(v_unendlich) - parkbahn.Kreisbahngeschwindigkeit(kParkbahnHoehe);
 }
 
 void THyperbel::Vorbereiten(const HyperbelEingabe& e, const TDVRecord& dv)
@@ -149,6 +170,7 @@ void THyperbel::Vorbereiten(const HyperbelEingabe& e, const TDVRecord& dv)
         d.Sonde.vy = Startv;
         d.Sonde.Px = -(e.Startentfernung * F + R);
     }
+    Fluchtgeschwindigkeit = Abflugzahl(e);
     TSimType& s = d.SimDaten;
     s.Maxzeit = e.Simdauer * konst::TagSekunden;
     s.Step = e.Schrittweite;
@@ -170,6 +192,16 @@ bool THyperbel::kueste(const HyperbelEingabe& e)
     const bool r = e.HohmannTypIIBahn ? FreiflugBisZieldistanz(d.Sonde, d.SimDaten, R, art)
                                       : FreiflugSimulation(d.Sonde, d.SimDaten, R, art);
     Aufschlag = LetzterLauf().Grund == Laufende::Aufschlag;
+    // The coast takes its distances before each step's move, so the last
+    // move is in none of them: the end state is where the probe is, and
+    // every row of the report (end distance, greatest and least distance)
+    // reads it from there. A coast that ended on the surface put it there.
+    if (!Aufschlag && LetzterLauf().Grund != Laufende::Eingabefehler) {
+        const double r_ende = Laenge2D(d.Sonde.Px, d.Sonde.Py);
+        d.SimDaten.Currentdistance = d.Sonde.Currentdistance = r_ende;
+        d.Sonde.Maximum = std::fmax(d.Sonde.Maximum, r_ende);
+        d.Sonde.Minimum = std::fmin(d.Sonde.Minimum, r_ende);
+    }
     return r;
 }
 

@@ -88,6 +88,14 @@ public:
     // the Earth's, or the Sun's of the planet table.
     static double Oberflaeche(int system);
 
+    // The figure of the report line "Fluchtgeschwindigkeit Erde": the
+    // escape speed 186 km above the Earth; for a start around the Sun at
+    // the Earth's distance (strictly between 147,5 and 151,7 Mill. km from
+    // its centre) the burn from that circular orbit that leaves the Earth
+    // with the start speed Startv around the Sun:
+    // sqrt(v_inf^2 + v_esc^2) - v_circ, v_inf = |Startv - circular speed
+    // around the Sun at the start distance|. The preparation sets it.
+    double Abflugzahl(const HyperbelEingabe& e) const;
     // Prepares probe and settings (the burn `dv` = dVWerte).
     void Vorbereiten(const HyperbelEingabe& e, const TDVRecord& dv);
     // One run: a coast, or two legs around the burn (the first ending at the

@@ -211,14 +211,69 @@ TEST_F(Bericht, AufschlagNurWennDieOberflaecheErreichtWurde) {
     }
 }
 
+TEST_F(Bericht, KleinsteDistanzNieUnterDerOberflaeche) {
+    // A run whose last step went 1,1 km below the surface (6378,1 km): every
+    // least-distance row shows the surface, 0 km; one 1,1 km above shows
+    // 1,1 km. Greatest and end distances are no least distances and keep
+    // their values.
+    EXPECT_EQ(HoeheUeberOberflaeche(6377000, 6378100), 0.0);
+    EXPECT_EQ(HoeheUeberOberflaeche(6379200, 6378100), 1100.0);
+    EXPECT_EQ(HoeheUeberOberflaeche(-5.0), 0.0);
+    EXPECT_TRUE(std::isnan(HoeheUeberOberflaeche(NAN, 6378100)));
+    for (const double mindist : {6377000.0, 6379200.0}) {
+        const std::string erwartet = mindist < 6378100 ? "0,0 km" : "1,1 km";
+        TSimType s;
+        SimTypeVorbelegen(s);
+        s.Faktor = 1000;
+        s.Radius = 6378100;
+        s.Mindist = mindist;
+        s.MindistV = 7000;
+        s.Currentdistance = 7e6;
+        TextListe l, w;
+        SimulationsBericht(l, w, s);
+        EXPECT_EQ(wert(l, w, "Minimaldistanz:"), erwartet);
+        TextListe t, h;
+        VorbeiflugBerichtText(t, s);
+        VorbeiflugBerichtHTML(h, s);
+        EXPECT_TRUE(enthaelt(t, "Minimaldistanz Annäherung: " + erwartet)) << mindist;
+        EXPECT_TRUE(enthaelt(h, "<tr><td>Minimaldistanz Annäherung:</td><td>" + erwartet.substr(0, 3) +
+                                    "</td><td>km</td></tr>"))
+            << mindist;
+        Himmelskoerper k = koerper(7e6, 0, 0, -7500);
+        k.Radius = 6378100;
+        k.Currentdistance = 7e6;
+        k.Minimum = mindist;
+        k.Maximum = 7e6;
+        TextListe zt, zh;
+        EndzustandBerichtText(zt, k, 7500);
+        EndzustandBerichtHTML(zh, k, 7500);
+        EXPECT_EQ(zt[0], "Minimalentfernung bei Simulationsende: " + erwartet.substr(0, 3) + "00 km");
+        EXPECT_TRUE(enthaelt(zh, "<tr><td>Minimalentfernung bei Simulationsende:</td><td>" + erwartet.substr(0, 3) +
+                                     "00</td><td>km</td></tr>"));
+    }
+}
+
 TEST_F(Bericht, Endzustand) {
     Himmelskoerper k = koerper(7e6, 0, 0, -7500);
     k.Currentdistance = 7e6;
     k.Minimum = 6.9e6;
     k.Maximum = 7.1e6;
     TextListe z;
+    // Without a radius the distances count from the centre, with one from
+    // the surface (6900 - 6378,1 km); the position always from the centre.
     EndzustandBerichtText(z, k, 7500);
-    EXPECT_EQ(z[0], "Minimalentfernung bei Simulationsende: 521,900 km");  // 6900 - 6378,1
+    EXPECT_EQ(z[0], "Minimalentfernung bei Simulationsende: 6.900,000 km");
+    EXPECT_EQ(z[3], "X-Komponente bei Simulationsende: 7.000,000 km");
+    k.Radius = 6378100;
+    z.clear();
+    EndzustandBerichtText(z, k, 7500);
+    EXPECT_EQ(z[0], "Minimalentfernung bei Simulationsende: 521,900 km");
+    EXPECT_EQ(z[1], "Maximalentfernung bei Simulationsende: 721,900 km");
+    EXPECT_EQ(z[2], "Entfernung bei Simulationsende: 621,900 km");
+    EXPECT_EQ(z[3], "X-Komponente bei Simulationsende: 7.000,000 km");
+    k.Radius = 0;
+    z.clear();
+    EndzustandBerichtText(z, k, 7500);
     EXPECT_TRUE(enthaelt(z, "Geschwindigkeitsdifferenz Kreisbahn: 0,0 m/s"));
     EXPECT_TRUE(enthaelt(z, "Winkel: 90,0 Grad"));
     EXPECT_EQ(z.size(), 15u);  // no sphere of influence for a light body
@@ -271,13 +326,13 @@ TEST_F(Bericht, HTMLZeilenMitIhrenFormaten) {
     EndzustandBerichtHTML(h, k, 7600);
     EXPECT_TRUE(enthaelt(h, "<tr><td>Maximalentfernung bei Simulationsende:</td><td>2,000</td><td>Mill. km</td></tr>"));
 
-    // Fly-by, HTML: the target distance in Mill. km without the radius
-    // ("%.1f"), the least distance unconverted; a NaN speed and a zero
-    // travel time leave their rows out.
+    // Fly-by, HTML: the target distance in Mill. km ("%.1f"), the least
+    // distance in the same unit (both above the record's Radius, here 0); a
+    // NaN speed and a zero travel time leave their rows out.
     TSimType s;
     SimTypeVorbelegen(s);
     s.Maxentfernung = 2.5e11;
-    s.Mindist = 1234.5;
+    s.Mindist = 1.2345e9;
     s.MindVFlucht = 1234.56;
     s.Reisedauerplanet = 0;
     s.Einflussphaereerreicht = true;
@@ -285,7 +340,7 @@ TEST_F(Bericht, HTMLZeilenMitIhrenFormaten) {
     TextListe v;
     VorbeiflugBerichtHTML(v, s);
     EXPECT_TRUE(enthaelt(v, "<tr><td>Vorgabe Maximalentfernung:</td><td>250,0</td><td>Mill. km</td></tr>"));
-    EXPECT_TRUE(enthaelt(v, "<tr><td>Minimaldistanz Annäherung:</td><td>1.234,5</td><td>km</td></tr>"));
+    EXPECT_TRUE(enthaelt(v, "<tr><td>Minimaldistanz Annäherung:</td><td>1,2</td><td>Mill. km</td></tr>"));
     EXPECT_TRUE(enthaelt(v, "<tr><td>Differenz zur Fluchtgeschwindigkeit:</td><td>1.234,6</td><td>m/s</td></tr>"));
     EXPECT_TRUE(
         enthaelt(v, "<tr><td>GeschwindigkeitsDifferenz am Rand der Einflußphäre:</td><td>12,5</td><td>m/s</td></tr>"));

@@ -348,3 +348,28 @@ TEST(Nkoerperfenster, IndexMarkiertListenzeile)
 }
 
 }  // namespace
+
+TEST(Nkoerperfenster, MinimumNachEinerBeruehrungIstNull)
+{
+    // Two bodies that touched end the run overlapping: their least surface
+    // distance is then below 0 (here 500 km into each other). The table
+    // shows the surface, 0, never less.
+    SimulationsdatenZuruecksetzen();
+    Koerperarray k(3);
+    for (int i = 0; i < 3; ++i) {
+        HimmelskoerperLeeren(k[i]);
+        k[i].Masse = 1e24;
+        k[i].Px = 1e9 * i;
+        k[i].vy = 1000.0 * i;
+    }
+    k[1].Name = "A";
+    k[2].Name = "B";
+    k[2].Minimum = -5e5;
+    k[2].Maximum = 2e6;
+    erg::TErgebnisTabelle tab;
+    EndbahnenTabelle(k, 0, 1, tab);
+    ASSERT_EQ(tab.RowCount(), 3);
+    EXPECT_EQ(tab.Cell(0, 2), "B");
+    EXPECT_EQ(tab.Cell(8, 2), zahlen::Format(EinheitAusZwischenbahnen().format, {0.0}));
+    EXPECT_EQ(tab.Cell(9, 2), zahlen::Format(EinheitAusZwischenbahnen().format, {2000.0}));
+}

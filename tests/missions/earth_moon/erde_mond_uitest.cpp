@@ -302,4 +302,91 @@ TEST_F(ErdeMondFenster, GrafikenInKilometern)
     d.close();
 }
 
+// The start values with "Abbruch nach Vorgabezeit" and three offsets: the
+// probe meets the Moon. A least distance is never below the surface, so
+// at the impact every least-distance row shows 0 (the report's rows, the
+// table's "Monddistanz", the HTML export of the table). The end distance
+// is the probe's height above the Earth in the report and the table alike,
+// and the Moon it hit circles the Earth at the placement's 400000 km to
+// 400509 km from the centre (the test above), so that height lies within
+// the Moon's radius (1738 km) of 393621,9 to 394130,9 km. The settings
+// block's greatest distance is the Moon row's, and its preset the end
+// distance typed, as a height: 400000 - 6378,1 = 393621,9 km.
+TEST_F(ErdeMondFenster, AufschlagZeigtKeineDistanzUnterDerOberflaeche)
+{
+    RegistriereErdeMond();
+    QWidget haupt;
+    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
+    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    RadioSetzen(d.Simtyp, 1);
+    MeldungsFaenger m;
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    for (const double offset : {0.0, 12000.0, 14816.86}) {
+        d.Monddistanz->SetValue(offset);
+        ASSERT_TRUE(d.BerechnenbutClick());
+        EXPECT_EQ(ZelleNachTitel(t, "Raumsonde schlägt auf dem Planeten auf!", 0, "<keine>"),
+                  "Raumsonde schlägt auf dem Planeten auf!")
+            << offset;
+        EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz Mond:"), "0,0 km") << offset;
+        EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz:"), "0,0 km") << offset;
+        EXPECT_EQ(ZelleNachTitel(t, "Maximaldistanz:"), ZelleNachTitel(t, "Maximaldistanz Mond:")) << offset;
+        EXPECT_EQ(ZelleNachTitel(t, "Vorgabe Maximalentfernung:"), "393.621,9 km") << offset;
+        const double ende = Wert(t, "Entfernung bei Sim-Ende:");
+        EXPECT_GE(ende, 393621.9 - 1738) << offset;
+        EXPECT_LE(ende, 394130.9 + 1738) << offset;
+        // The window writes no report of its own: the table's HTML export.
+        const std::string html = erg::GridToHTMLTable(t);
+        EXPECT_NE(html.find("Minimaldistanz Mond:</th>\r\n    <td>0,0 km</td>"), std::string::npos) << offset;
+        EXPECT_NE(html.find("Minimaldistanz:</th>\r\n    <td>0,0 km</td>"), std::string::npos) << offset;
+
+        // The table of the same run: "Monddistanz" and "Enddistanz".
+        BeimNaechstenModalen<TIonentriebwerkeOptForm>([=](TIonentriebwerkeOptForm* o) {
+            o->Selektionsliste->setCurrentRow(2);
+            o->Startwert->SetValue(offset);
+            o->Endwert->SetValue(offset);
+            o->stepwert->SetValue(1);
+            for (int i = 0; i < o->Ausgabeparameter->count(); ++i)
+                o->Ausgabeparameter->item(i)->setCheckState(i == 2 || i == 3 ? Qt::Checked : Qt::Unchecked);
+            o->OkbutClick();
+        });
+        ASSERT_TRUE(d.TabellenbutClick());
+        ASSERT_EQ(tabtest::Zeilen(t), 1);
+        EXPECT_EQ(t.Cell(1, 1), "0,00 km") << offset;
+        EXPECT_NEAR(tabtest::Zahl(t.Cell(2, 1)), ende, 0.051) << offset;  // "%.1n" against "%n"
+    }
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    d.close();
+}
+
+// "Simulation ohne Vorbeiflug" leaves the Moon on the probe's side of the
+// Earth: the probe moves away from it all along. "Weiter Rechnen" goes on
+// from the end of that run, so its least distance to the Moon is where it
+// starts, one step beyond the first run's greatest distance (at most
+// 1,4 km/s x 10 s apart), with the end speed of the first run; not the
+// Moon's distance the run starts its search from, which the probe never
+// came near again.
+TEST_F(ErdeMondFenster, WeiterRechnenZeigtDieEigeneNaechsteAnnaeherung)
+{
+    RegistriereErdeMond();
+    QWidget haupt;
+    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
+    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    RadioSetzen(d.Simtyp, 2);
+    d.Schrittweite->SetValue(10);
+    MeldungsFaenger m;
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    ASSERT_TRUE(d.BerechnenbutClick());
+    const double weiteste = Wert(t, "Maximaldistanz:");
+    const std::string v_ende = ZelleNachTitel(t, "Geschwindigkeit bei Sim-Ende:");
+    ASSERT_GT(weiteste, 800000);
+    ASSERT_TRUE(d.Button1Click());
+    EXPECT_GE(Wert(t, "Minimaldistanz:"), weiteste - 14) << ZelleNachTitel(t, "Minimaldistanz:");
+    EXPECT_LE(Wert(t, "Minimaldistanz:"), weiteste + 14) << ZelleNachTitel(t, "Minimaldistanz:");
+    EXPECT_EQ(ZelleNachTitel(t, "Solare Maximalgeschwindigkeit bei der Annäherung:"), v_ende);
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    d.close();
+}
+
 }  // namespace

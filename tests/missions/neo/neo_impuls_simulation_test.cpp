@@ -91,6 +91,12 @@ TEST_F(NeoSimulationTest, VorbeiflugTrefferstreckeWieDieZweikoerpernaeherung)
     // diameter: both deflected fly-bys hit.
     EXPECT_LT(v.DistanzLinks, 0);
     EXPECT_LT(v.DistanzRechts, 0);
+    // A hit's least distance is the Earth's surface, never below it.
+    for (const char* seite : {"Vorbeiflug links:", "Vorbeiflug rechts:"}) {
+        const int r = ZeileNachTitel(tab, "Distanz:", zeile(seite));
+        ASSERT_GT(r, 0) << seite;
+        EXPECT_EQ(tab.Cell(1, r), "0 km") << seite;
+    }
     const XYGrafik& g = GrafikAktuell();
     EXPECT_GE(g.serien.size(), 29u);
     ASSERT_EQ(g.kreise.size(), 1u);

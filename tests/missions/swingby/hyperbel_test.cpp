@@ -13,6 +13,7 @@
 #include "charts/xygrafik.hpp"
 #include "core/dvwerte.hpp"
 #include "core/keepalive.hpp"
+#include "core/zahlenformat.hpp"
 #include "missions/swingby/hyperbel.hpp"
 #include "missions/swingby/sonnenbahn_werte.hpp"
 
@@ -52,8 +53,18 @@ TEST_F(SwingbyHyperbel, MindestgeschwindigkeitUndFluchtgeschwindigkeit)
     EXPECT_NEAR(v_sonne, 41173.6, 0.05);
     const HyperbelErgebnis r = h.BerechneT(sonne, dVWerte);
     EXPECT_TRUE(r.Fehler.empty()) << r.Fehler;
-    EXPECT_TRUE(enthaelt(r.Text, "Fluchtgeschwindigkeit Erde:  11023,7 m/s"));
+    // At the Earth's distance the line gives the departure burn from the
+    // 186-km orbit: v_inf = 42000 - sqrt(mu_sun / 150e9) = 12250,8 m/s,
+    // sqrt(v_inf^2 + 11023,7^2) - 11023,7 / sqrt(2) = 8685,3 m/s; farther
+    // out the escape speed itself.
+    const double v_inf = 42000 - std::sqrt(kMuSonne / 150e9);
+    const double abflug = std::sqrt(v_inf * v_inf + flucht * flucht) - flucht / std::sqrt(2.0);
+    EXPECT_NEAR(abflug, 8685.3, 0.05);
+    EXPECT_TRUE(enthaelt(r.Text, zahlen::Format("Fluchtgeschwindigkeit Erde:  %.1f m/s", {abflug})));
     EXPECT_TRUE(enthaelt(r.Text, "Mindeststartgeschwindigkeit: 41173,6 m/s"));
+    sonne.Startentfernung = 160;
+    EXPECT_TRUE(enthaelt(h.BerechneT(sonne, dVWerte).Text, "Fluchtgeschwindigkeit Erde:  11023,7 m/s"));
+    sonne.Startentfernung = 150;
 
     // The Earth: heights 150 -> 3400 km; no escape line.
     HyperbelEingabe erde;

@@ -531,6 +531,162 @@ TEST_F(SwingbyFenster, HyperbelSucheUeberEinenAufschlagHinweg)
     EXPECT_FALSE(h->Erg->toPlainText().contains("schlägt")) << h->Erg->toPlainText().toStdString();
 }
 
+namespace {
+
+// The number after `anfang` on the first line of `text` that starts with
+// it (German notation, the unit after it ignored); NaN when there is none.
+double zahl_nach(const QString& text, const QString& anfang)
+{
+    const QString rest = zeile_nach(text, anfang);
+    if (rest.isNull())
+        return NAN;
+    return tabtest::Zahl(rest.toStdString());
+}
+
+// The value cell of the HTML row `label` in "temp.html", as a number.
+double html_wert(const std::string& html, const std::string& label)
+{
+    const std::string kopf = "<tr><td>" + label + "</td><td>";
+    const std::size_t i = html.find(kopf);
+    if (i == std::string::npos)
+        return NAN;
+    const std::size_t a = i + kopf.size();
+    return tabtest::Zahl(html.substr(a, html.find('<', a) - a));
+}
+
+}  // namespace
+
+// One run, one end state: around the Earth from 150 km at 42000 m/s in
+// 1000-s steps towards 3400 km, the coast ends after the step in which the
+// distance before the move passed the target. A semi-implicit Euler
+// integration of its own (velocity first, then the position) gives that
+// state: two steps, the first to 42094,9 km from the centre, the second
+// ending 78275,788 km above the surface. Every row of the text and of
+// "temp.html" that gives the end distance gives that height, the greatest
+// distance includes the last step, and the target counts from the surface
+// as its field does. Around the Sun (150 to 227,9 Mill. km at 32730 m/s,
+// a Hohmann transfer towards Mars, 1-h steps) the end distance and speed
+// rows are one state by vis-viva too: v^2 = v0^2 - 2 mu (1/r0 - 1/r) with
+// the run's Sun (1,98892e30 kg), within the Euler scheme's 0,5 m/s.
+TEST_F(SwingbyFenster, HyperbelEinEndzustandInAllenZeilen)
+{
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Hyperbel1Click", &haupt));
+    Thyperbelformular* h = OffeneFenster<Thyperbelformular>().first();
+    MeldungsFaenger m;
+
+    const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, dt = 1000, ziel = R + 3400e3;
+    double x = -(R + 150e3), y = 0, vx = 0, vy = 42000;
+    for (int n = 0; n < 100; ++n) {
+        const double r = std::hypot(x, y);
+        vx -= mu * x / (r * r * r) * dt;
+        vy -= mu * y / (r * r * r) * dt;
+        x += vx * dt;
+        y += vy * dt;
+        if (r > ziel)
+            break;
+    }
+    const double ende = (std::hypot(x, y) - R) / 1000;
+    ASSERT_NEAR(ende, 78275.788, 0.0005);
+
+    RadioSetzen(h->Systemtyp, 0);
+    h->Startentfernung->SetValue(150);
+    h->Zielentfernung->SetValue(3400);
+    h->startgeschwindigkeit->SetValue(42000);
+    h->Simdauer->SetValue(2000);
+    h->Schrittweite->SetValue(1000);
+    h->Aktion("BerechneT")->trigger();
+    QString text = h->Erg->toPlainText();
+    EXPECT_NEAR(zahl_nach(text, "Entfernung bei Sim-Ende "), ende, 0.05) << text.toStdString();
+    EXPECT_EQ(text.count(QString::fromStdString(
+                  zahlen::Format("Entfernung bei Simulationsende: %.3n km", {ende}))),
+              2)
+        << text.toStdString();
+    EXPECT_EQ(text.count(QString::fromStdString(
+                  zahlen::Format("Maximalentfernung bei Simulationsende: %.3n km", {ende}))),
+              2)
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Vorgabe Maximalentfernung: 3.400,0 km")) << text.toStdString();
+    EXPECT_NEAR(zahl_nach(text, "Geschwindigkeit bei Simulationsende: "), std::hypot(vx, vy), 0.05);
+    EXPECT_NEAR(zahl_nach(text, "X-Komponente bei Simulationsende: "), x / 1000, 0.0005);
+    std::string html = datei_lesen(HyperbelHtmlPfad());
+    EXPECT_NEAR(html_wert(html, "Entfernung bei Simulationsende:"), ende, 0.05);
+    EXPECT_NEAR(html_wert(html, "Maximalentfernung bei Simulationsende:"), ende, 0.0005);
+    EXPECT_NEAR(html_wert(html, "Vorgabe Maximalentfernung:"), 3400, 0.05);
+
+    const double mu_s = 6.67408e-11 * 1.98892e30, r0 = 150e9, v0 = 32730;
+    RadioSetzen(h->Systemtyp, 1);
+    h->Startentfernung->SetValue(150);
+    h->Zielentfernung->SetValue(227.9);
+    h->startgeschwindigkeit->SetValue(v0);
+    h->Simdauer->SetValue(400);
+    h->Schrittweite->SetValue(3600);
+    h->Aktion("BerechneT")->trigger();
+    text = h->Erg->toPlainText();
+    html = datei_lesen(HyperbelHtmlPfad());
+    const double r_ende = zahl_nach(text, "Entfernung bei Simulationsende: ");
+    ASSERT_GT(r_ende, 227.9) << text.toStdString();
+    EXPECT_NEAR(zahl_nach(text, "Maximalentfernung bei Simulationsende: "), r_ende, 0.0005);
+    EXPECT_NEAR(zahl_nach(text, "Entfernung bei Sim-Ende "), r_ende, 0.05);
+    EXPECT_NEAR(html_wert(html, "Maximalentfernung bei Simulationsende:"), r_ende, 0.0005);
+    const double v_ende = std::sqrt(v0 * v0 - 2 * mu_s * (1 / r0 - 1 / (r_ende * 1e9)));
+    EXPECT_NEAR(zahl_nach(text, "Geschwindigkeit bei Simulationsende: "), v_ende, 0.5);
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+}
+
+// "Fluchtgeschwindigkeit Erde" around the Sun: from a start at the Earth's
+// distance (strictly between 147,5 and 151,7 Mill. km from the Sun's
+// centre, where every distance of that system counts from) the burn from a
+// circular orbit 186 km above the program's Earth (5,976e24 kg, 6378,1 km)
+// that leaves the Earth with the start speed around the Sun (its own
+// 1,9891e30 kg): sqrt(v_inf^2 + v_esc^2) - v_circ, v_inf the start speed's
+// difference from the Sun's circular speed there. 150 Mill. km at
+// 32730 m/s (a Hohmann departure towards Mars) takes 3624,6 m/s; elsewhere
+// the line keeps the plain escape speed, 11023,7 m/s.
+TEST_F(SwingbyFenster, HyperbelAbflugVonDerErdbahn)
+{
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Hyperbel1Click", &haupt));
+    Thyperbelformular* h = OffeneFenster<Thyperbelformular>().first();
+    MeldungsFaenger m;
+    const double mu_e = 6.67408e-11 * 5.976e24, rp = 6378.1e3 + 186e3, mu_s = 6.67408e-11 * 1.9891e30;
+    const double v_esc = std::sqrt(2 * mu_e / rp), v_circ = std::sqrt(mu_e / rp);
+    ASSERT_NEAR(v_esc, 11023.7, 0.05);
+    const auto abflug = [&](double d, double v) {
+        const double v_inf = v - std::sqrt(mu_s / (d * 1e9));
+        return std::sqrt(v_inf * v_inf + v_esc * v_esc) - v_circ;
+    };
+    ASSERT_NEAR(abflug(150, 32730), 3624.6, 0.05);
+
+    RadioSetzen(h->Systemtyp, 1);
+    h->Zielentfernung->SetValue(227.9);
+    h->Simdauer->SetValue(10);
+    h->Schrittweite->SetValue(3600);
+    const struct {
+        double start, v, erwartet;
+    } faelle[] = {
+        {150, 32730, abflug(150, 32730)},
+        {147.6, 27000, abflug(147.6, 27000)},  // below the circular speed: |v_inf|
+        {151.6, 29500, abflug(151.6, 29500)},
+        {147.5, 32730, v_esc},
+        {151.7, 32730, v_esc},
+        {200, 32730, v_esc},
+    };
+    for (const auto& f : faelle) {
+        h->Startentfernung->SetValue(f.start);
+        h->startgeschwindigkeit->SetValue(f.v);
+        h->Aktion("BerechneDist")->trigger();
+        const QString text = h->Erg->toPlainText();
+        EXPECT_TRUE(text.contains(
+            QString::fromStdString(zahlen::Format("Fluchtgeschwindigkeit Erde:  %.1f m/s", {f.erwartet}))))
+            << f.start << " " << f.v << "\n"
+            << text.toStdString();
+    }
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+}
+
 TEST_F(SwingbyFenster, BahndiagrammeBleibtUndSpeichertAmEnde)
 {
     RegistriereSwingby();
