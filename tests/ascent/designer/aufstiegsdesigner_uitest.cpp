@@ -705,22 +705,28 @@ int zorbel_nummer(const std::string& name)
 
 TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRaketengleichung)
 {
-    // "Electron" (stage 1: 10200/950 kg, 192/224 kN over 152 s; stage 2:
-    // 2300/250 kg, 0/25,8 kN over 400 s from 155 s; payload 300 kg, fairing
-    // 50 kg; vertical flight) with 1000 kg typed into stage 4's full mass and
-    // stage 3 left empty, run through the window as a user does it.
-    // Stage 1 burns 9250/152 = 60,855 kg/s; its thrust lies between the
-    // sea-level 192 kN and 192 + 1,0135 * 32 = 224,43 kN, so its exhaust
-    // speed between 3155,0 and 3688,0 m/s. The stack of stage 1 weighs
-    // 10200 + 2300 + 300 (+ 50 fairing) kg, 9250 kg less at burnout:
-    //   peak speed <= 3688,0 ln(12850 / 3550) = 4744,2 m/s,
-    //   peak speed >= 3155,0 ln(12800 / 3600) - 9,798 m/s^2 * 152 s = 2512,9 m/s
-    //   less its drag, at most the full run's largest drag deceleration
-    //   ("MaxQ", the same flight up to stage 1's burnout) over 152 s.
-    // Stage 2: 2050/400 = 5,125 kg/s at most 1,0135 * 25,8 kN:
-    //   peak speed <= 4744,2 + 5102,1 ln(2650 / 550) = 12766,7 m/s.
-    // Stage 1 climbs at most 4744,2 m/s * 152 s = 721 km while it burns and
-    // then coasts up from there with at most 4744,2 m/s: below 2501 km.
+    // "Electron" (stage 1: 10200/950 kg, 192/224 kN over 152 s, 3049,9 m/s;
+    // stage 2: 2300/250 kg, 0/25,8 kN from 155 s, 3363,7 m/s; payload
+    // 300 kg, fairing 50 kg; vertical flight) with 1000 kg typed into stage
+    // 4's full mass and stage 3 left empty, run through the window as a user
+    // does it. Stage 2's burn time is typed as long as its propellant lasts
+    // at its thrust, 2050 * 3363,7 / 25800 = 267,27 s.
+    // Stage 1's thrust needs 224000 / 3049,9 = 73,445 kg/s: its 9250 kg
+    // last 125,94 s of its 152 s. Its thrust lies between the sea-level
+    // 192 kN and 192 + 1,0135 * 32 = 224,43 kN, so its exhaust speed between
+    // 2614,2 and 3055,8 m/s. The stack of stage 1 weighs 10200 + 2300 + 300
+    // (+ 50 fairing) kg, 9250 kg less at burnout:
+    //   peak speed <= 3055,8 ln(12850 / 3550) = 3930,9 m/s,
+    //   peak speed >= 2614,2 ln(12800 / 3600) - 9,798 m/s^2 * 125,94 s
+    //   = 2082,1 m/s less its drag, at most the full run's largest drag
+    //   deceleration ("MaxQ", the same flight up to stage 1's burnout) over
+    //   125,94 s.
+    // Stage 2: exhaust speed at most 1,0135 * 3363,7 = 3409,1 m/s:
+    //   peak speed <= 3930,9 + 3409,1 ln(2650 / 550) = 9291,4 m/s.
+    // Stage 1 climbs at most 3930,9 m/s * 125,94 s = 495 km while it burns
+    // and then coasts up from there with at most 3930,9 m/s: by the energy,
+    // below 1552 km; its orbit, with the 465,1 m/s of the Earth's rotation
+    // the per-stage runs add, reaches below 1870 km.
     mitgelieferte_zorbeln_laden();
     RegistriereDesigner();
     QWidget haupt;
@@ -735,6 +741,7 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     waehlen(d, electron);
     ASSERT_EQ(d.Bezeichnung->title(), QStringLiteral("Electron"));
     d.Feld(QStringLiteral("Vollmasse4"))->setText(QStringLiteral("1000"));
+    d.Feld(QStringLiteral("Dauer2"))->setText(QStringLiteral("267,27"));
     RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
     d.Einfach->setChecked(true);
     d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
@@ -743,12 +750,12 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     const erg::TErgebnisTabelle mit_stufe_4 = erg::ErgTab();
     const double v1 = wert(mit_stufe_4, "Stufe 1 Maximalgeschwindigkeit");
     const double v2 = wert(mit_stufe_4, "Stufe 2 Maximalgeschwindigkeit");
-    EXPECT_LE(v1, 4744.2);
+    EXPECT_LE(v1, 3930.9);
     const double max_q = wert(mit_stufe_4, "MaxQ / Zeitpunkt:");
     ASSERT_GT(max_q, 0.0);
-    EXPECT_GE(v1, 2512.9 - max_q * 152.0);
+    EXPECT_GE(v1, 2082.1 - max_q * 125.94);
     EXPECT_GT(v2, v1);
-    EXPECT_LE(v2, 12766.7);
+    EXPECT_LE(v2, 9291.4);
     // The empty stage 3 flies no run of its own: it has no rows, and no
     // cell of the report is not a number.
     for (const std::string& b : beschriftungen(mit_stufe_4))
@@ -759,7 +766,7 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
                 << mit_stufe_4.Cell(0, r) << ": " << mit_stufe_4.Cell(c, r);
     const double h1 = wert(mit_stufe_4, "Stufe 1 Maximalhöhe/Weite");
     EXPECT_GT(h1, 0.0);
-    EXPECT_LT(h1, 2501.0);
+    EXPECT_LT(h1, 1552.0);
     // Stage 1 falls back (suborbital): its orbit at burnout dips below the
     // surface, never below the centre of the Earth, and reaches no higher
     // than the energy allows.
@@ -768,7 +775,7 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     EXPECT_GT(peri1, -6378.1);
     EXPECT_LT(peri1, 0.0);
     EXPECT_GT(apo1, 0.0);
-    EXPECT_LT(apo1, 2501.0);
+    EXPECT_LT(apo1, 1870.0);
     // Stage 2, the last that burns, burns to the end of the table as in the
     // full run: its orbit is the one the full run ends on, but for the
     // surface speed, which the per-stage runs take at the equator (465,1
@@ -786,6 +793,46 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     EXPECT_NEAR(wert(erg::ErgTab(), "Stufe 1 Maximalgeschwindigkeit"), v1, 1.0);
     EXPECT_NEAR(wert(erg::ErgTab(), "Stufe 1 Maximalhöhe/Weite"), h1, 1.0);
     EXPECT_TRUE(meldungen.texte.isEmpty());
+    d.close();
+}
+
+TEST_F(DesignerFenster, StufeOhneTreibstoffSchiebtNicht)
+{
+    // "Electron" through the window, mode "Apo und Perigäum", "Neuberechnen";
+    // then stage 2's full mass set to its dry mass, 250 kg, its thrust and
+    // burn time left as they are. Without propellant stage 2 gives no thrust:
+    // the vehicle is no faster than stage 1's propellant makes it with the
+    // empty stage 2 and the payload on top, 9250 kg at 224 kN / 3049,9 m/s
+    // (73,445 kg/s), the thrust at most 192 + 1,0135 * 32 = 224,43 kN, so the
+    // exhaust speed at most 3055,8 m/s (fairing left out):
+    //   3055,8 ln((10200 + 250 + 300) / (950 + 250 + 300)) = 6018,2 m/s,
+    // plus the Earth's rotation, 465,1 m/s: 6483,3 m/s, and slower than the
+    // vehicle as shipped. (It reached 10 451,2 m/s, on an escape orbit.)
+    mitgelieferte_zorbeln_laden();
+    RegistriereDesigner();
+    QWidget haupt;
+    (*menu::MenuBefehl("Aufstiegsbahnen1Click"))(&haupt);
+    const auto fenster = OffeneFenster<TAufstiegsbahnEingabeForm>();
+    ASSERT_EQ(fenster.size(), 1);
+    TAufstiegsbahnEingabeForm& d = *fenster.front();
+    aktiv_zeigen(d);
+    MeldungsFaenger meldungen;
+    const int electron = zorbel_nummer("Electron");
+    ASSERT_GT(electron, 0);
+    waehlen(d, electron);
+    RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    const double wie_geliefert = wert(erg::ErgTab(), "Bahnneigung / letzte Geschwindigkeit", 3);
+    ASSERT_GT(wie_geliefert, 0.0);
+
+    ASSERT_EQ(feld(d, "Leermasse2"), 250.0);
+    d.Feld(QStringLiteral("Vollmasse2"))->setText(QStringLiteral("250"));
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.value(0).toStdString();
+    const double leer = wert(erg::ErgTab(), "Bahnneigung / letzte Geschwindigkeit", 3);
+    EXPECT_GT(leer, 0.0);
+    EXPECT_LE(leer, 6483.3);
+    EXPECT_LT(leer, wie_geliefert);
     d.close();
 }
 
