@@ -310,7 +310,7 @@ TDurchfuehrung TAufstiegsdesigner::SimulationDurchfuehren(bool voll, bool ereign
             }
             ErgebnisAusgeben(R, Modell, Optionen.Shortformat, *Tabelle);
             if (R.Abbruchbedingung != TNoSelection && R.Abbruchbedingung != TC3)
-                Felder.Geschw = BahnInV(Modell);
+                BahnInVUebernehmen(Modell, Felder.Geschw);
         }
         // The fields as a vehicle record, as "Zorbel Zurückschreiben" makes
         // it (which reads the fields into the model first).

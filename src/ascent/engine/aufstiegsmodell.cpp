@@ -39,13 +39,16 @@ constexpr Stufenwert kStufenwerte[] = {
 
 }  // namespace
 
-Eingabefehler StufenwertPruefen(const TAufstiegsmodell& m, TArray6 TAufstiegsmodell::*werte, int i) {
+Eingabefehler StufenwertPruefen(const TAufstiegsmodell& m, TArray6 TAufstiegsmodell::*werte, int i, bool errechnet) {
     for (const Stufenwert& s : kStufenwerte)
         if (s.werte == werte) {
             const double x = (m.*werte)[static_cast<std::size_t>(i)];
+            // "Die Brenndauer der Stufe 2", "Die errechnete Brenndauer ...".
+            std::string name = std::string(s.name) + " " + std::to_string(i);
+            if (errechnet) name.insert(name.find(' ') + 1, "errechnete ");
             // Beyond the common input limit the run overflows (a thrust of
             // 1E308 gave NaN losses and speeds).
-            return eingabepruefung::Zahl(x, s.feld + std::to_string(i), std::string(s.name) + " " + std::to_string(i));
+            return eingabepruefung::Zahl(x, s.feld + std::to_string(i), name);
         }
     return {};
 }

@@ -203,9 +203,11 @@ Eingabefehler AufstiegsmodellPruefen(const TAufstiegsmodell& m);
 
 // The check a run applies to value `werte` of stage i (1..6): a finite
 // number no larger than kGroessterEingabewert; the message names the value
-// and its field ("Vollmasse3"). The stage commands check what they read and
-// what they would write with it.
-Eingabefehler StufenwertPruefen(const TAufstiegsmodell& m, TArray6 TAufstiegsmodell::*werte, int i);
+// and its field ("Vollmasse3"). The stage calculators check what they read
+// and what they would write; a computed value (`errechnet`) is named so
+// ("Die errechnete Brenndauer der Stufe 1 ist keine gültige Zahl.").
+Eingabefehler StufenwertPruefen(const TAufstiegsmodell& m, TArray6 TAufstiegsmodell::*werte, int i,
+                                bool errechnet = false);
 // The check of stage i of a run: each of its nine values as above, and for
 // a stage with full mass a dry mass neither below 0 nor above the full mass.
 Eingabefehler StufePruefen(const TAufstiegsmodell& m, int i);

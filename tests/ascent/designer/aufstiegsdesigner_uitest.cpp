@@ -283,6 +283,115 @@ TEST_F(DesignerFenster, StufenbefehleWirkenAufDieStufeDesFokussiertenFeldes)
     EXPECT_EQ(feld(d, "Umlenkzeit9"), 150.0);
 }
 
+TEST_F(DesignerFenster, KeinBefehlSchreibtNaNOderINFInEinFeld)
+{
+    // A value "Neuberechnen" refuses is refused by the calculators with the
+    // same message; a computed value that is no number or beyond what a run
+    // accepts (1E12) is refused too, naming the field it would go to, which
+    // keeps its value.
+    RegistriereDesigner();
+    QWidget haupt;
+    (*menu::MenuBefehl("Aufstiegsbahnen1Click"))(&haupt);
+    const auto fenster = OffeneFenster<TAufstiegsbahnEingabeForm>();
+    ASSERT_EQ(fenster.size(), 1);
+    TAufstiegsbahnEingabeForm& d = *fenster.front();
+    aktiv_zeigen(d);
+    waehlen(d, kZweistufer);
+    RadioSetzen(d.Rechenmodus, 2);
+    MeldungsFaenger meldungen;
+    d.Feld(QStringLiteral("Vollmasse1"))->setText(QStringLiteral("1E308"));
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0],
+              QStringLiteral("Die Vollmasse der Stufe 1 darf höchstens 1.000.000.000.000 betragen."));
+    const QString dauer1 = d.Feld(QStringLiteral("Dauer1"))->text();
+    d.Aktion(QStringLiteral("BrenndauerausSchuberrechnen"))->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 2);
+    EXPECT_EQ(meldungen.texte[1], meldungen.texte[0]);
+    EXPECT_EQ(d.Feld(QStringLiteral("Dauer1"))->text(), dauer1);
+    d.Feld(QStringLiteral("Vollmasse1"))->setText(QStringLiteral("100000"));
+
+    struct Fall {
+        const char* feld;     // typed
+        const char* eingabe;
+        std::function<void()> befehl;
+        const char* ziel;     // the field the command would write
+        const char* meldung;
+    };
+    auto aktion = [&d](const char* name) { return [&d, name] { d.Aktion(QString::fromLatin1(name))->trigger(); }; };
+    const Fall faelle[] = {
+        {"Schub1", "1E-300", aktion("BrenndauerausSchuberrechnen"), "Dauer1",
+         "Die errechnete Brenndauer der Stufe 1 ist keine gültige Zahl."},
+        {"Dauer1", "1E-300", aktion("SchubausBrenndauererrechnen1"), "Schub1",
+         "Der errechnete Vakuumschub der Stufe 1 ist keine gültige Zahl."},
+        {"Impuls1", "1E-300", aktion("Treibstoffberechnen1"), "Vollmasse1",
+         "Die errechnete Vollmasse der Stufe 1 ist keine gültige Zahl."},
+        // 150 s x 1800 kN / 1,5E-11 kg of propellant.
+        {"Leermasse1", "99999,999999999985", aktion("SpezifischenImpulsberechnen1"), "Impuls1",
+         "Der errechnete spezifische Impuls der Stufe 1 darf höchstens 1.000.000.000.000 betragen."},
+        // A perigee at the centre of the Earth has no C3, a C3 below
+        // -2 GM / r no speed, a perigee below the centre no transfer.
+        {"Perigaeum", "-6378,1", [&d] { d.Button1->click(); }, "c3input",
+         "Das errechnete C3 ist keine gültige Zahl. Prüfen Sie Perigäum und Zielgeschwindigkeit."},
+        {"c3input", "-1000", [&d] { d.C3inV->click(); }, "Geschw",
+         "Die errechnete Zielgeschwindigkeit ist keine gültige Zahl. Prüfen Sie Perigäum und C3."},
+        {"Perigaeum", "-7000", [&d] { d.BahnInVButton->click(); }, "Geschw",
+         "Die errechnete Zielgeschwindigkeit ist keine gültige Zahl. Prüfen Sie Perigäum und Apogäum."},
+        // Stage 2 burns out at 550 s; 1E12 s later is beyond the limit.
+        {"Umlenkzeit1", "0",
+         [&d] {
+             beim_naechsten_dialog([](QWidget* w) {
+                 auto* z = qobject_cast<TZuendzeitpunktformular*>(w);
+                 ASSERT_NE(z, nullptr);
+                 z->Stufenzahl->setValue(1);
+                 z->AbStufe->setValue(1);
+                 z->Zeitversatz->setText(QStringLiteral("1E12"));
+                 z->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+             });
+             d.Feld(QStringLiteral("Vollmasse3"))->setText(QStringLiteral("100"));
+             d.Feld(QStringLiteral("Leermasse3"))->setText(QStringLiteral("100"));
+             d.Aktion(QStringLiteral("ZuendungsZeitpunktCalc"))->trigger();
+             d.Feld(QStringLiteral("Vollmasse3"))->setText(QStringLiteral("0"));
+         },
+         "Zuendung3", "Der errechnete Zündzeitpunkt der Stufe 3 darf höchstens 1.000.000.000.000 betragen."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        TZahlenEdit* feld = d.Feld(QString::fromLatin1(f.feld));
+        const QString vorher = feld->text();
+        const QString ziel = d.Feld(QString::fromLatin1(f.ziel))->text();
+        feld->setText(QString::fromLatin1(f.eingabe));
+        const qsizetype n = meldungen.texte.size();
+        f.befehl();
+        ASSERT_EQ(meldungen.texte.size(), n + 1);
+        EXPECT_EQ(meldungen.texte.back(), QString::fromUtf8(f.meldung));
+        EXPECT_EQ(d.Feld(QString::fromLatin1(f.ziel))->text(), ziel);
+        feld->setText(vorher);
+    }
+
+    // A run and the write-back convert the targets on their own: with a
+    // perigee below the centre of the Earth the target speed stays as
+    // typed, in the field and in the vehicle.
+    d.Feld(QStringLiteral("Perigaeum"))->setText(QStringLiteral("-7000"));
+    const double geschw = feld(d, "Geschw");
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    EXPECT_EQ(feld(d, "Geschw"), geschw);
+    d.Aktion(QStringLiteral("SchreibenButon"))->trigger();
+    EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(d.Designer.Zorbelnindex())].Geschwindigkeit, geschw);
+    d.Feld(QStringLiteral("Perigaeum"))->setText(QStringLiteral("200"));
+
+    // A pitch point between two far ones lies halfway, not at "INF".
+    d.Feld(QStringLiteral("Umlenkzeit1"))->setText(QStringLiteral("1,5E308"));
+    d.Feld(QStringLiteral("Umlenkzeit2"))->setText(QStringLiteral("1,7E308"));
+    d.Aktion(QStringLiteral("IP2"))->trigger();
+    EXPECT_DOUBLE_EQ(feld(d, "Umlenkzeit2"), 1.6e308);
+    for (TZahlenEdit* e : d.findChildren<TZahlenEdit*>()) {
+        EXPECT_FALSE(e->text().contains(QStringLiteral("INF"))) << e->objectName().toStdString();
+        EXPECT_FALSE(e->text().contains(QStringLiteral("NaN"))) << e->objectName().toStdString();
+    }
+    d.close();
+}
+
 TEST_F(DesignerFenster, EingabefelderLoeschenUndEinstellungenBleiben)
 {
     {
@@ -683,6 +792,24 @@ TEST_F(DesignerFenster, DatenbankstufenLoeschenUndWaehlen)
     EXPECT_TRUE(anwendung::Anwendungsdaten().Sicherungstufeaktiv);
     EXPECT_EQ(anwendung::Anwendungsdaten().Sicherungstufe.SchubVakuum, 20.0);
     EXPECT_EQ(feld(d, "Vollmasse1"), 0.0);
+
+    // A stage whose burn time (propellant x impulse / thrust) is no number
+    // does not go to the clipboard, so no paste writes "INF" into a field:
+    // 1000 kg x 3000 m/s / 1E-310 N.
+    Stufendatenbank[0].Impuls = 3000;
+    Stufendatenbank[0].Schub = 1e-310;
+    MeldungsFaenger meldungen;
+    beim_naechsten_dialog([](QWidget* w) {
+        auto* l = qobject_cast<TStufenlistenForm*>(w);
+        ASSERT_NE(l, nullptr);
+        l->Liste->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        l->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    d.Aktion(QStringLiteral("StufeausDatenbankinZwischenablage1"))->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0],
+              QStringLiteral("Die errechnete Brenndauer der gewählten Datenbankstufe ist keine gültige Zahl."));
+    EXPECT_EQ(anwendung::Anwendungsdaten().Sicherungstufe.SchubVakuum, 20.0);
 }
 
 // The vehicles shipped with the program in Zorbelliste; the data folder
