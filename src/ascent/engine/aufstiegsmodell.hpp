@@ -68,7 +68,7 @@ struct TAufstiegsmodell {
     TArray6 SchubV{};       // vacuum thrust, kN
     TArray6 Flaeche{};      // side area while attached, m^2
     TArray6 Zuendzeiten{};  // ignition time, s
-    TArray6 Dauer{};        // burn time, s
+    TArray6 Dauer{};        // burn time, s (the thrust ends sooner when the propellant is used up: Brenndauer)
     TArray6 Anzahl{0, 1, 1, 0, 0, 0, 0};  // units burning together (boosters)
     TArray6 SpezImpuls{};   // specific impulse, m/s
     // Number of stages: the highest stage with full mass > 0 (the designer
