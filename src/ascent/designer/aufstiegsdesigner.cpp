@@ -234,6 +234,39 @@ double BahnInV(const TAufstiegsmodell& m)
                m.VorgabeRotationsgeschwindigkeit;
 }
 
+namespace {
+
+// A converted target as its field takes it: the check a run applies to that
+// field (a finite number no larger than kGroessterEingabewert; a perigee
+// below the centre of the body, or a C3 below what the perigee allows,
+// gives none); the message names the fields it was converted from.
+Eingabefehler umrechnung_pruefen(double wert, const char* feld, const char* was, const char* aus)
+{
+    Eingabefehler f = eingabepruefung::Zahl(wert, feld, was);
+    if (f)
+        f.Meldung += std::string(" Prüfen Sie ") + aus + ".";
+    return f;
+}
+
+Eingabefehler geschw_aus_c3_pruefen(double v)
+{
+    return umrechnung_pruefen(v, "Geschw", "Die errechnete Zielgeschwindigkeit", "Perigäum und C3");
+}
+
+Eingabefehler geschw_aus_bahn_pruefen(double v)
+{
+    return umrechnung_pruefen(v, "Geschw", "Die errechnete Zielgeschwindigkeit", "Perigäum und Apogäum");
+}
+
+}  // namespace
+
+void BahnInVUebernehmen(const TAufstiegsmodell& m, double& geschw)
+{
+    const double v = BahnInV(m);
+    if (!geschw_aus_bahn_pruefen(v))
+        geschw = v;
+}
+
 Eingabefehler TAufstiegsdesigner::Button1Click()
 {
     using eingabepruefung::Zahl;
@@ -241,7 +274,11 @@ Eingabefehler TAufstiegsdesigner::Button1Click()
                                         Zahl(Felder.Geschw, "Geschw", "Die Zielgeschwindigkeit")}))
         return f;
     FelderLesen();
-    Felder.c3input = InC3(Modell);
+    const double c3 = InC3(Modell);
+    if (Eingabefehler f =
+            umrechnung_pruefen(c3, "c3input", "Das errechnete C3", "Perigäum und Zielgeschwindigkeit"))
+        return f;
+    Felder.c3input = c3;
     return {};
 }
 
@@ -252,7 +289,10 @@ Eingabefehler TAufstiegsdesigner::C3inVClick()
             {Zahl(Felder.Perigaeum, "Perigaeum", "Das Perigäum"), Zahl(Felder.c3input, "c3input", "C3")}))
         return f;
     FelderLesen();
-    Felder.Geschw = InGeschw(Modell);
+    const double v = InGeschw(Modell);
+    if (Eingabefehler f = geschw_aus_c3_pruefen(v))
+        return f;
+    Felder.Geschw = v;
     return {};
 }
 
@@ -263,7 +303,10 @@ Eingabefehler TAufstiegsdesigner::BahninVClick()
             {Zahl(Felder.Perigaeum, "Perigaeum", "Das Perigäum"), Zahl(Felder.Apogaeum, "Apogaeum", "Das Apogäum")}))
         return f;
     FelderLesen();
-    Felder.Geschw = BahnInV(Modell);
+    const double v = BahnInV(Modell);
+    if (Eingabefehler f = geschw_aus_bahn_pruefen(v))
+        return f;
+    Felder.Geschw = v;
     return {};
 }
 
@@ -329,11 +372,14 @@ void ZorbelLaden(const Zorbelntyp& z, TDesignerFelder& f, TAufstiegsmodell& m)
 void ZorbelZurueckschreiben(TAufstiegsmodell& m, TDesignerFelder& f, Zorbelntyp& z, const TErgebnisRecord& letzter)
 {
     FelderLesen(f, m);
+    // A conversion without a value the field takes leaves the field (and
+    // the record's speed) as typed.
     if (m.OptModus == TC3) {
-        f.Geschw = InGeschw(m);
+        if (const double v = InGeschw(m); !geschw_aus_c3_pruefen(v))
+            f.Geschw = v;
         z.ZielC3 = f.c3input;
     } else {
-        f.Geschw = BahnInV(m);
+        BahnInVUebernehmen(m, f.Geschw);
         z.ZielC3 = 0.0;
     }
     for (std::size_t i = 1; i <= 6; ++i) {

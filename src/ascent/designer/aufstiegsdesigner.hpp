@@ -210,13 +210,19 @@ void FelderAnzeigen(TAufstiegsmodell& m, TDesignerFelder& f);
 double InC3(const TAufstiegsmodell& m);
 double InGeschw(const TAufstiegsmodell& m);
 double BahnInV(const TAufstiegsmodell& m);
+// "Bahn in v" as the designer converts on its own (after a run): the speed
+// into `geschw` when it is a value the field takes (what a run accepts
+// there: a finite number within kGroessterEingabewert); otherwise `geschw`
+// keeps its value. The write-back converts alike.
+void BahnInVUebernehmen(const TAufstiegsmodell& m, double& geschw);
 
 // Record -> fields, model mode and shared start values (thrusts / 1000, an
 // empty stage as 0 with count 1). The body values of the record are loaded
 // too; ZorbelAuswaehlen resets them to the Earth.
 void ZorbelLaden(const Zorbelntyp& z, TDesignerFelder& f, TAufstiegsmodell& m);
 // Fields (read first) -> record: "in Geschw" in C3 mode (ZielC3 := c3input),
-// "Bahn in v" otherwise (ZielC3 := 0), both writing f.Geschw; thrusts x 1000,
+// "Bahn in v" otherwise (ZielC3 := 0), both writing f.Geschw when they give
+// a value the field takes (else it stays as typed); thrusts x 1000,
 // counts truncated, the shared start values, Bahninkl from `letzter`.
 void ZorbelZurueckschreiben(TAufstiegsmodell& m, TDesignerFelder& f, Zorbelntyp& z, const TErgebnisRecord& letzter);
 
@@ -289,7 +295,10 @@ public:
     // The conversions read the fields first: they work on the targets the
     // fields hold now and on the current start conditions and body, and only
     // the converted field changes. A value they use beyond
-    // kGroessterEingabewert is refused (its square overflowed to "INF").
+    // kGroessterEingabewert is refused (its square overflowed to "INF"), and
+    // so is a result that is no number or beyond that limit (a perigee below
+    // the centre of the body, a C3 below what the perigee allows): the field
+    // keeps its value.
     Eingabefehler Button1Click();
     Eingabefehler C3inVClick();
     Eingabefehler BahninVClick();
@@ -340,13 +349,16 @@ public:
     };
     void StufeTeilen(int a, const Teilstufe& teil1, const Teilstufe& teil2);
     // The calculators over stages 1..6 (stages with inputs <= 0 skipped).
-    void BrenndauerausSchuberrechnenClick();
-    void SchubausBrenndauererrechnenClick();
-    void TreibstoffberechnenClick();
-    void SpezifischenImpulsberechnenClick();
+    // What they read and what they would write passes the check a run
+    // applies (StufenwertPruefen); otherwise nothing changes and the
+    // message names the field.
+    Eingabefehler BrenndauerausSchuberrechnenClick();
+    Eingabefehler SchubausBrenndauererrechnenClick();
+    Eingabefehler TreibstoffberechnenClick();
+    Eingabefehler SpezifischenImpulsberechnenClick();
     // Ignition times of sequential stages: p stages lit with stage 1, from
-    // stage s on, offset o seconds.
-    void ZuendungsZeitpunktCalc(int p, int s, double o);
+    // stage s on, offset o seconds; checked as the calculators are.
+    Eingabefehler ZuendungsZeitpunktCalc(int p, int s, double o);
     // Pitch point k (1..6): delete, insert in front (refused for a tenth).
     // A k beyond the last pitch point changes nothing.
     void DelpointClick(int k);
@@ -380,6 +392,12 @@ private:
 // burn time = propellant x impulse / vacuum thrust in N (0 without thrust),
 // ignition 0, count 1.
 anwendung::TSicherungstufe StufeAusDatenbank(const Stufentyp& s);
+// The stage as StufeAusDatenbank gives it, checked as a run checks a
+// stage's values (its burn time is computed, propellant x impulse / thrust):
+// empty, or the German message when a value is no number or beyond
+// kGroessterEingabewert, so the clipboard never pastes such a value into the
+// fields.
+Eingabefehler DatenbankstufePruefen(const Stufentyp& s);
 // The hint of a database stage in the pick and delete dialogs (thrusts in
 // kN).
 std::string StufenHinweis(const Stufentyp& s);

@@ -234,6 +234,15 @@ void TAufstiegsbahnEingabeForm::StufenBefehl(const std::function<void(int)>& bef
     FelderAnzeigen();
 }
 
+void TAufstiegsbahnEingabeForm::StufenRechner(const std::function<Eingabefehler()>& rechner)
+{
+    if (!FelderLesen())
+        return;
+    const Eingabefehler f = rechner();
+    FelderAnzeigen();
+    Meldung(f);
+}
+
 void TAufstiegsbahnEingabeForm::Stufeteilen1Click()
 {
     StufenBefehl([this](int a) {
@@ -265,6 +274,8 @@ void TAufstiegsbahnEingabeForm::StufeausDatenbankinZwischenablage1Click()
     const int i = GewaehlteZeile(d.Liste);
     if (i < 0 || i >= static_cast<int>(Stufendatenbank.size()))
         return;
+    if (Meldung(DatenbankstufePruefen(Stufendatenbank[static_cast<std::size_t>(i)])))
+        return;
     anwendung::Anwendungsdaten().Sicherungstufe = StufeAusDatenbank(Stufendatenbank[static_cast<std::size_t>(i)]);
     anwendung::Anwendungsdaten().Sicherungstufeaktiv = true;
 }
@@ -274,8 +285,10 @@ void TAufstiegsbahnEingabeForm::ZuendungsZeitpunktCalcClick()
     TZuendzeitpunktformular d(this);
     if (d.exec() != QDialog::Accepted || !FelderLesen())
         return;
-    Designer.ZuendungsZeitpunktCalc(d.Stufenzahl->value(), d.AbStufe->value(), d.Zeitversatz->Value());
+    const Eingabefehler f =
+        Designer.ZuendungsZeitpunktCalc(d.Stufenzahl->value(), d.AbStufe->value(), d.Zeitversatz->Value());
     FelderAnzeigen();
+    Meldung(f);
 }
 
 void TAufstiegsbahnEingabeForm::DelpointClick(int k)

@@ -124,7 +124,10 @@ void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, 
         // transfer; the record keeps the raised value.
         R.Restmasse += m.LeerM[n];
         const double c = transfer_treibstoff(R.Restmasse, dv, m.SpezImpuls[n]);
-        const double durchsatz = m.Dauer[n] == 0 ? kNaN : (m.VollM[n] - m.LeerM[n]) / m.Dauer[n];
+        // The mass flow of the run's rows: the propellant over the time it
+        // lasts there.
+        const double dauer = Brenndauer(m, static_cast<int>(n));
+        const double durchsatz = dauer == 0 ? kNaN : (m.VollM[n] - m.LeerM[n]) / dauer;
         const double tb = durchsatz == 0 || std::isnan(durchsatz) ? kNaN : c / durchsatz;
         // Rows whose arithmetic divided by 0 or overflowed are left out.
         if (!std::isnan(c) && !std::isnan(tb) && !std::isinf(tb)) {
@@ -307,7 +310,7 @@ TDurchfuehrung TAufstiegsdesigner::SimulationDurchfuehren(bool voll, bool ereign
             }
             ErgebnisAusgeben(R, Modell, Optionen.Shortformat, *Tabelle);
             if (R.Abbruchbedingung != TNoSelection && R.Abbruchbedingung != TC3)
-                Felder.Geschw = BahnInV(Modell);
+                BahnInVUebernehmen(Modell, Felder.Geschw);
         }
         // The fields as a vehicle record, as "Zorbel Zurückschreiben" makes
         // it (which reads the fields into the model first).

@@ -1,9 +1,11 @@
 // The designer's stage, pitch-point and vehicle commands.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "ascent/designer/aufstiegsdesigner.hpp"
 #include "ascent/engine/aufstiegsvorbereitung.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/zahlenformat.hpp"
 #include "vehicles/editors/zorbel_editor.hpp"
 
@@ -140,6 +142,25 @@ anwendung::TSicherungstufe StufeAusDatenbank(const Stufentyp& s)
     return t;
 }
 
+Eingabefehler DatenbankstufePruefen(const Stufentyp& s)
+{
+    const TSicherungstufe t = StufeAusDatenbank(s);
+    const struct {
+        double wert;
+        const char* name;
+    } werte[] = {
+        {t.Vollmasse, "Die Vollmasse"},   {t.Leermasse, "Die Leermasse"},
+        {t.SchubBoden, "Der Schub"},      {t.SchubVakuum, "Der Vakuumschub"},
+        {t.Flaeche, "Die Fläche"},        {t.Brenndauer, "Die errechnete Brenndauer"},
+        {t.Impuls, "Der spezifische Impuls"},
+    };
+    for (const auto& w : werte)
+        if (Eingabefehler f =
+                eingabepruefung::Zahl(w.wert, "", std::string(w.name) + " der gewählten Datenbankstufe"))
+            return f;
+    return {};
+}
+
 std::string StufenHinweis(const Stufentyp& s)
 {
     return zahlen::Format("%.0n kg Vollmasse\r%.0n kg Leermasse\r%.0n m/s Spez. Impuls\r%.0n kN Schub Vakuum\r"
@@ -162,63 +183,128 @@ void StufenAusDatenbankLoeschen(const std::vector<bool>& markiert)
 // ---------------------------------------------------------------------------
 // Calculators
 
-void TAufstiegsdesigner::BrenndauerausSchuberrechnenClick()
+namespace {
+
+using Stufenreihe = TArray6 TAufstiegsmodell::*;
+
+// One stage calculator over stages 1..6: `rechnet` says whether it computes
+// stage i, `setzen` writes the stage's results. The values it reads
+// (`liest`) and those it writes (`schreibt`) must pass the check a run
+// applies to them, so no command puts a value into a field that is no
+// number or that "Neuberechnen" would refuse. On the first failure the
+// model stays as it was and the message names the field.
+Eingabefehler stufen_rechnen(TAufstiegsmodell& m, std::initializer_list<Stufenreihe> liest,
+                             std::initializer_list<Stufenreihe> schreibt,
+                             bool (*rechnet)(const TAufstiegsmodell&, std::size_t),
+                             void (*setzen)(TAufstiegsmodell&, std::size_t))
 {
-    FelderLesen();
-    for (std::size_t i = 1; i <= 6; ++i)
-        if (Modell.VollM[i] > 0 && Modell.SchubV[i] > 0)
-            Modell.Dauer[i] = (Modell.VollM[i] - Modell.LeerM[i]) * Modell.SpezImpuls[i] / Modell.SchubV[i] / 1000.0;
-    FelderAnzeigen();
+    TAufstiegsmodell neu = m;
+    for (std::size_t i = 1; i <= 6; ++i) {
+        if (!rechnet(m, i))
+            continue;
+        const int stufe = static_cast<int>(i);
+        for (Stufenreihe r : liest)
+            if (Eingabefehler f = StufenwertPruefen(m, r, stufe))
+                return f;
+        setzen(neu, i);
+        for (Stufenreihe r : schreibt)
+            if (Eingabefehler f = StufenwertPruefen(neu, r, stufe, true))
+                return f;
+    }
+    m = neu;
+    return {};
 }
 
-void TAufstiegsdesigner::SchubausBrenndauererrechnenClick()
+using M = TAufstiegsmodell;
+
+}  // namespace
+
+Eingabefehler TAufstiegsdesigner::BrenndauerausSchuberrechnenClick()
 {
     FelderLesen();
-    for (std::size_t i = 1; i <= 6; ++i)
-        if (Modell.VollM[i] > 0 && Modell.Dauer[i] > 0) {
-            const double r = Modell.SchubV[i] <= 0 ? 1.0 : Modell.Schub[i] / Modell.SchubV[i];
-            Modell.SchubV[i] = (Modell.VollM[i] - Modell.LeerM[i]) * Modell.SpezImpuls[i] / Modell.Dauer[i] / 1000.0;
-            Modell.Schub[i] = Modell.SchubV[i] * r;
+    const Eingabefehler f = stufen_rechnen(
+        Modell, {&M::VollM, &M::LeerM, &M::SpezImpuls, &M::SchubV}, {&M::Dauer},
+        [](const M& m, std::size_t i) { return m.VollM[i] > 0 && m.SchubV[i] > 0; },
+        [](M& m, std::size_t i) { m.Dauer[i] = (m.VollM[i] - m.LeerM[i]) * m.SpezImpuls[i] / m.SchubV[i] / 1000.0; });
+    FelderAnzeigen();
+    return f;
+}
+
+Eingabefehler TAufstiegsdesigner::SchubausBrenndauererrechnenClick()
+{
+    FelderLesen();
+    const Eingabefehler f = stufen_rechnen(
+        Modell, {&M::VollM, &M::LeerM, &M::SpezImpuls, &M::Dauer, &M::Schub, &M::SchubV}, {&M::SchubV, &M::Schub},
+        [](const M& m, std::size_t i) { return m.VollM[i] > 0 && m.Dauer[i] > 0; },
+        [](M& m, std::size_t i) {
+            const double r = m.SchubV[i] <= 0 ? 1.0 : m.Schub[i] / m.SchubV[i];
+            m.SchubV[i] = (m.VollM[i] - m.LeerM[i]) * m.SpezImpuls[i] / m.Dauer[i] / 1000.0;
+            m.Schub[i] = m.SchubV[i] * r;
+        });
+    FelderAnzeigen();
+    return f;
+}
+
+Eingabefehler TAufstiegsdesigner::TreibstoffberechnenClick()
+{
+    FelderLesen();
+    const Eingabefehler f = stufen_rechnen(
+        Modell, {&M::LeerM, &M::Dauer, &M::SchubV, &M::SpezImpuls}, {&M::VollM},
+        [](const M& m, std::size_t i) { return m.VollM[i] > 0 && m.Dauer[i] > 0 && m.SpezImpuls[i] > 0; },
+        [](M& m, std::size_t i) { m.VollM[i] = m.LeerM[i] + m.Dauer[i] * m.SchubV[i] * 1000.0 / m.SpezImpuls[i]; });
+    FelderAnzeigen();
+    return f;
+}
+
+Eingabefehler TAufstiegsdesigner::SpezifischenImpulsberechnenClick()
+{
+    FelderLesen();
+    const Eingabefehler f = stufen_rechnen(
+        Modell, {&M::VollM, &M::LeerM, &M::Dauer, &M::SchubV}, {&M::SpezImpuls},
+        [](const M& m, std::size_t i) { return m.VollM[i] - m.LeerM[i] > 0 && m.Dauer[i] > 0 && m.SchubV[i] > 0; },
+        [](M& m, std::size_t i) {
+            m.SpezImpuls[i] = m.Dauer[i] * m.SchubV[i] * 1000.0 / (m.VollM[i] - m.LeerM[i]);
+        });
+    FelderAnzeigen();
+    return f;
+}
+
+Eingabefehler TAufstiegsdesigner::ZuendungsZeitpunktCalc(int p, int s, double o)
+{
+    FelderLesen();
+    // The times it adds up pass the run's check, the offset the same limit,
+    // and so does every ignition time it writes.
+    auto rechnen = [&]() -> Eingabefehler {
+        if (Eingabefehler f = eingabepruefung::Zahl(o, "Zeitversatz", "Der Zeitversatz"))
+            return f;
+        for (int k = 1; k <= std::min(std::max(p + 1, Modell.Stufenzahl), 6); ++k)
+            for (Stufenreihe r : {&M::Zuendzeiten, &M::Dauer})
+                if (Eingabefehler f = StufenwertPruefen(Modell, r, k))
+                    return f;
+        TAufstiegsmodell neu = Modell;
+        double c = 0.0;
+        bool erste = true;
+        for (int k = 1; k <= std::min(p + 1, 6); ++k) {
+            const std::size_t i = static_cast<std::size_t>(k);
+            const double ende = neu.Zuendzeiten[i] + neu.Dauer[i];
+            c = erste ? ende : std::max(c, ende);
+            erste = false;
         }
+        for (int k = std::max(p + 2, 1); k <= std::min(neu.Stufenzahl, 6); ++k) {
+            const std::size_t i = static_cast<std::size_t>(k);
+            if (k >= s) {
+                neu.Zuendzeiten[i] = c + o;
+                if (Eingabefehler f = StufenwertPruefen(neu, &M::Zuendzeiten, k, true))
+                    return f;
+            }
+            c = neu.Zuendzeiten[i] + neu.Dauer[i];
+        }
+        Modell = neu;
+        return {};
+    };
+    const Eingabefehler f = rechnen();
     FelderAnzeigen();
-}
-
-void TAufstiegsdesigner::TreibstoffberechnenClick()
-{
-    FelderLesen();
-    for (std::size_t i = 1; i <= 6; ++i)
-        if (Modell.VollM[i] > 0 && Modell.Dauer[i] > 0 && Modell.SpezImpuls[i] > 0)
-            Modell.VollM[i] = Modell.LeerM[i] + Modell.Dauer[i] * Modell.SchubV[i] * 1000.0 / Modell.SpezImpuls[i];
-    FelderAnzeigen();
-}
-
-void TAufstiegsdesigner::SpezifischenImpulsberechnenClick()
-{
-    FelderLesen();
-    for (std::size_t i = 1; i <= 6; ++i)
-        if (Modell.VollM[i] - Modell.LeerM[i] > 0 && Modell.Dauer[i] > 0 && Modell.SchubV[i] > 0)
-            Modell.SpezImpuls[i] = Modell.Dauer[i] * Modell.SchubV[i] * 1000.0 / (Modell.VollM[i] - Modell.LeerM[i]);
-    FelderAnzeigen();
-}
-
-void TAufstiegsdesigner::ZuendungsZeitpunktCalc(int p, int s, double o)
-{
-    FelderLesen();
-    double c = 0.0;
-    bool erste = true;
-    for (int k = 1; k <= std::min(p + 1, 6); ++k) {
-        const std::size_t i = static_cast<std::size_t>(k);
-        const double ende = Modell.Zuendzeiten[i] + Modell.Dauer[i];
-        c = erste ? ende : std::max(c, ende);
-        erste = false;
-    }
-    for (int k = std::max(p + 2, 1); k <= std::min(Modell.Stufenzahl, 6); ++k) {
-        const std::size_t i = static_cast<std::size_t>(k);
-        if (k >= s)
-            Modell.Zuendzeiten[i] = c + o;
-        c = Modell.Zuendzeiten[i] + Modell.Dauer[i];
-    }
-    FelderAnzeigen();
+    return f;
 }
 
 // ---------------------------------------------------------------------------
@@ -256,8 +342,10 @@ Eingabefehler TAufstiegsdesigner::InsertPointClick(int k)
         return {kZehnterPunkt, "Umlenkzeit" + std::to_string(k)};
     const TWinkelRecord vor = p[static_cast<std::size_t>(k)];
     const TWinkelRecord nach = p[static_cast<std::size_t>(k + 1)];
-    p.insert(p.begin() + (k + 1),
-             TWinkelRecord{(vor.Winkel + nach.Winkel) / 2.0, (vor.zeitpunkt + nach.zeitpunkt) / 2.0});
+    // The halves added, not the sum halved: two large values of the fields
+    // (1E308) would overflow their sum to "INF".
+    p.insert(p.begin() + (k + 1), TWinkelRecord{vor.Winkel / 2.0 + nach.Winkel / 2.0,
+                                                vor.zeitpunkt / 2.0 + nach.zeitpunkt / 2.0});
     WinkelprogrammAnzeigen(p);
     return {};
 }

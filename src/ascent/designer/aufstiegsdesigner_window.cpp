@@ -346,17 +346,14 @@ void TAufstiegsbahnEingabeForm::bearbeiten_menue()
     bearbeiten->addSeparator();
     stuetzpunkt_menues(bearbeiten);
     bearbeiten->addSeparator();
-    befehl(bearbeiten, "BrenndauerausSchuberrechnen", QStringLiteral("Brenndauer aus Schub errechnen"), [this] {
-        StufenBefehl([this](int) { Designer.BrenndauerausSchuberrechnenClick(); });
-    });
-    befehl(bearbeiten, "SchubausBrenndauererrechnen1", QStringLiteral("Schub aus Brenndauer errechnen"), [this] {
-        StufenBefehl([this](int) { Designer.SchubausBrenndauererrechnenClick(); });
-    });
+    befehl(bearbeiten, "BrenndauerausSchuberrechnen", QStringLiteral("Brenndauer aus Schub errechnen"),
+           [this] { StufenRechner([this] { return Designer.BrenndauerausSchuberrechnenClick(); }); });
+    befehl(bearbeiten, "SchubausBrenndauererrechnen1", QStringLiteral("Schub aus Brenndauer errechnen"),
+           [this] { StufenRechner([this] { return Designer.SchubausBrenndauererrechnenClick(); }); });
     befehl(bearbeiten, "Treibstoffberechnen1", QStringLiteral("Treibstoff errechnen"),
-           [this] { StufenBefehl([this](int) { Designer.TreibstoffberechnenClick(); }); });
-    befehl(bearbeiten, "SpezifischenImpulsberechnen1", QStringLiteral("Spezifischen Impuls berechnen"), [this] {
-        StufenBefehl([this](int) { Designer.SpezifischenImpulsberechnenClick(); });
-    });
+           [this] { StufenRechner([this] { return Designer.TreibstoffberechnenClick(); }); });
+    befehl(bearbeiten, "SpezifischenImpulsberechnen1", QStringLiteral("Spezifischen Impuls berechnen"),
+           [this] { StufenRechner([this] { return Designer.SpezifischenImpulsberechnenClick(); }); });
     befehl(bearbeiten, "ZuendungsZeitpunktCalc", QStringLiteral("Zündungszeitpunkt errechnen"),
            [this] { ZuendungsZeitpunktCalcClick(); });
     bearbeiten->addSeparator();

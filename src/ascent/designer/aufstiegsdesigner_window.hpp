@@ -107,6 +107,9 @@ public:
     void EingabefelderLoeschenClick();
     // Stage commands on the stage of the focused field.
     void StufenBefehl(const std::function<void(int)>& befehl);
+    // A stage calculator: the fields read, the calculation, the fields
+    // shown; its refusal as a message on the field it names.
+    void StufenRechner(const std::function<Eingabefehler()>& rechner);
     void Stufeteilen1Click();
     void StufeausDatenbankinZwischenablage1Click();
     void ZuendungsZeitpunktCalcClick();

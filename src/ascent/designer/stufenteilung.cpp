@@ -1,8 +1,49 @@
 #include "ascent/designer/stufenteilung.hpp"
 
+#include "core/eingabepruefung.hpp"
 #include "core/zahlenformat.hpp"
 
 namespace {
+
+using Teil = TStufenteilung::Teil;
+using Teilfeld = std::array<Teil, 3>;
+
+// The values of a part: member, field prefix in the dialog, the German
+// subject of a computed value.
+struct Teilwert {
+    double Teil::*wert;
+    const char* feld;
+    const char* name;
+};
+constexpr Teilwert kTeilwerte[] = {
+    {&Teil::Vollmasse, "Vollmasse", "Die errechnete Vollmasse"},
+    {&Teil::Leermasse, "Leermasse", "Die errechnete Leermasse"},
+    {&Teil::Schub, "Schub", "Der errechnete Vakuumschub"},  // before the sea-level thrust taken from it
+    {&Teil::Schubboden, "Schubboden", "Der errechnete Bodenschub"},
+    {&Teil::Flaeche, "Flaeche", "Die errechnete Fläche"},
+    {&Teil::Zuendung, "Zuendung", "Der errechnete Zündzeitpunkt"},
+    {&Teil::Dauer, "Dauer", "Die errechnete Brenndauer"},
+    {&Teil::Impuls, "Impuls", "Der errechnete spezifische Impuls"},
+};
+
+// The parts a button computed, taken when every value it changed passes the
+// check a run applies to a stage's values (a finite number within
+// kGroessterEingabewert): the parts go into the designer's stage fields.
+// Otherwise the parts stay as they were and the message names the field.
+Eingabefehler uebernehmen(Teilfeld& teile, const Teilfeld& neu)
+{
+    for (std::size_t k = 1; k <= 2; ++k)
+        for (const Teilwert& w : kTeilwerte) {
+            const double x = neu[k].*w.wert;
+            if (x == teile[k].*w.wert)
+                continue;  // unchanged (a changed value or one that is no number is checked)
+            if (Eingabefehler f = eingabepruefung::Zahl(x, w.feld + std::to_string(k),
+                                                        std::string(w.name) + " von Teil " + std::to_string(k)))
+                return f;
+        }
+    teile = neu;
+    return {};
+}
 
 std::string nr(const char* praefix, int teil) { return praefix + std::to_string(teil); }
 
@@ -44,11 +85,12 @@ Eingabefehler TStufenteilung::SpezImpulsCalc(int teil)
 {
     if (teil != 1 && teil != 2)
         return {};
-    Teil& t = Teile[static_cast<std::size_t>(teil)];
+    Teilfeld neu = Teile;
+    Teil& t = neu[static_cast<std::size_t>(teil)];
     if (t.Schub == 0)
         return kein_vakuumschub(teil);
     t.Dauer = teil_brenndauer(t);
-    return {};
+    return uebernehmen(Teile, neu);
 }
 
 Eingabefehler TStufenteilung::BrenndauerCalc()
@@ -60,12 +102,13 @@ Eingabefehler TStufenteilung::BrenndauerCalc()
                     nr("Dauer", k)};
     if (!verhaeltnis(*this, r))
         return kSchubverhaeltnis;
+    Teilfeld neu = Teile;
     for (int k = 1; k <= 2; ++k) {
-        Teil& t = Teile[static_cast<std::size_t>(k)];
+        Teil& t = neu[static_cast<std::size_t>(k)];
         t.Schub = (t.Vollmasse - t.Leermasse) * t.Impuls / t.Dauer / 1000.0;
         t.Schubboden = t.Schub / r;
     }
-    return {};
+    return uebernehmen(Teile, neu);
 }
 
 Eingabefehler TStufenteilung::SchubbodenCalc()
@@ -73,7 +116,7 @@ Eingabefehler TStufenteilung::SchubbodenCalc()
     double r = 0;
     if (!verhaeltnis(*this, r))
         return kSchubverhaeltnis;
-    std::array<Teil, 3> neu = Teile;
+    Teilfeld neu = Teile;
     for (int k = 1; k <= 2; ++k) {
         Teil& t = neu[static_cast<std::size_t>(k)];
         t.Schub = t.Schubboden * r;
@@ -81,9 +124,8 @@ Eingabefehler TStufenteilung::SchubbodenCalc()
             return kein_vakuumschub(k);
         t.Dauer = teil_brenndauer(t);
     }
-    Teile = neu;
-    Zuendungszeitpunkt();
-    return {};
+    neu[2].Zuendung = neu[1].Zuendung + neu[1].Dauer + zeitdiff;
+    return uebernehmen(Teile, neu);
 }
 
 Eingabefehler TStufenteilung::SchubVakuumCalc()
@@ -94,26 +136,43 @@ Eingabefehler TStufenteilung::SchubVakuumCalc()
     for (int k = 1; k <= 2; ++k)
         if (Teile[static_cast<std::size_t>(k)].Schub == 0)
             return kein_vakuumschub(k);
+    Teilfeld neu = Teile;
     for (int k = 1; k <= 2; ++k) {
-        Teil& t = Teile[static_cast<std::size_t>(k)];
+        Teil& t = neu[static_cast<std::size_t>(k)];
         t.Schubboden = t.Schub / r;
         t.Dauer = teil_brenndauer(t);
     }
-    Zuendungszeitpunkt();
-    return {};
+    neu[2].Zuendung = neu[1].Zuendung + neu[1].Dauer + zeitdiff;
+    return uebernehmen(Teile, neu);
 }
 
-void TStufenteilung::Zuendungszeitpunkt() { Teile[2].Zuendung = Teile[1].Zuendung + Teile[1].Dauer + zeitdiff; }
+Eingabefehler TStufenteilung::Zuendungszeitpunkt()
+{
+    Teilfeld neu = Teile;
+    neu[2].Zuendung = neu[1].Zuendung + neu[1].Dauer + zeitdiff;
+    return uebernehmen(Teile, neu);
+}
 
-void TStufenteilung::FlaecheCalc() { Teile[2].Flaeche = Flaeche - Teile[1].Flaeche; }
+Eingabefehler TStufenteilung::FlaecheCalc()
+{
+    Teilfeld neu = Teile;
+    neu[2].Flaeche = Flaeche - neu[1].Flaeche;
+    return uebernehmen(Teile, neu);
+}
 
 Eingabefehler TStufenteilung::LeermasseCalc()
 {
     if (leerm == 0)
         return {"Die ganze Stufe hat keine Leermasse: sie lässt sich nicht aufteilen.", "Leermasse1"};
-    Teile[2].Leermasse = (1.0 - Teile[1].Leermasse / leerm) * leerm;
-    Teile[2].Vollmasse = Teile[2].Leermasse + (Vollm - leerm - (Teile[1].Vollmasse - Teile[1].Leermasse));
-    return {};
+    Teilfeld neu = Teile;
+    neu[2].Leermasse = (1.0 - neu[1].Leermasse / leerm) * leerm;
+    neu[2].Vollmasse = neu[2].Leermasse + (Vollm - leerm - (neu[1].Vollmasse - neu[1].Leermasse));
+    return uebernehmen(Teile, neu);
 }
 
-void TStufenteilung::VollmasseChange() { Teile[2].Vollmasse = Vollm - Teile[1].Vollmasse; }
+Eingabefehler TStufenteilung::VollmasseChange()
+{
+    Teilfeld neu = Teile;
+    neu[2].Vollmasse = Vollm - neu[1].Vollmasse;
+    return uebernehmen(Teile, neu);
+}

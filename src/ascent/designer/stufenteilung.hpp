@@ -11,7 +11,9 @@
 // The stage splitter: the whole stage (set by the designer) and the two
 // parts of the dialog (Teile[1], Teile[2]; the fields "Vollmasse1",
 // "Vollmasse2", ...). Each button either changes the parts or, when it would
-// divide by 0, returns the German message and changes nothing.
+// divide by 0 or write a value that is no number or beyond the limit a run
+// accepts for a stage (kGroessterEingabewert), returns the German message
+// naming the field and changes nothing.
 struct TStufenteilung {
     using Teil = TAufstiegsdesigner::Teilstufe;
 
@@ -36,9 +38,9 @@ struct TStufenteilung {
     // Sea-level thrust from vacuum thrust by the ratio, burn times, ignition.
     Eingabefehler SchubVakuumCalc();
     // Part 2 ignites 0.04 s after part 1 burns out.
-    void Zuendungszeitpunkt();
+    Eingabefehler Zuendungszeitpunkt();
     // Part 2 gets the rest of the area, of the dry mass and of the propellant.
-    void FlaecheCalc();
+    Eingabefehler FlaecheCalc();
     Eingabefehler LeermasseCalc();
-    void VollmasseChange();
+    Eingabefehler VollmasseChange();
 };

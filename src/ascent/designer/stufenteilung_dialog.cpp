@@ -62,28 +62,23 @@ TStufenteilungsFormular::TStufenteilungsFormular(QWidget* parent)
         connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
                 [this, f] { rechnen_knopf(f); });
     };
-    auto ohne_fehler = [](std::function<void()> f) {
-        return [f]() -> Eingabefehler {
-            f();
-            return {};
-        };
-    };
     verbinden("SpezImpuls1Calc", [this] { return Teilung.SpezImpulsCalc(1); });
     verbinden("Spezimpuls2Calc", [this] { return Teilung.SpezImpulsCalc(2); });
     verbinden("BrenndauerCalc", [this] { return Teilung.BrenndauerCalc(); });
     verbinden("SchubbodenCalc", [this] { return Teilung.SchubbodenCalc(); });
     verbinden("SchubVakuumCalc", [this] { return Teilung.SchubVakuumCalc(); });
     verbinden("LeermasseCalc", [this] { return Teilung.LeermasseCalc(); });
-    verbinden("Zuendungszeitpunkt", ohne_fehler([this] { Teilung.Zuendungszeitpunkt(); }));
-    verbinden("FlaecheCalc", ohne_fehler([this] { Teilung.FlaecheCalc(); }));
-    // Part 2 takes what part 1 leaves of the full mass, as it is typed.
+    verbinden("Zuendungszeitpunkt", [this] { return Teilung.Zuendungszeitpunkt(); });
+    verbinden("FlaecheCalc", [this] { return Teilung.FlaecheCalc(); });
+    // Part 2 takes what part 1 leaves of the full mass, as it is typed (a
+    // rest that is no number leaves it as it is).
     connect(Feld("Vollmasse1"), &QLineEdit::textEdited, this, [this] {
         double v = 0;
         if (!Feld("Vollmasse1")->TryValue(v))
             return;
         Teilung.Teile[1].Vollmasse = v;
-        Teilung.VollmasseChange();
-        Feld("Vollmasse2")->SetValue(Teilung.Teile[2].Vollmasse);
+        if (!Teilung.VollmasseChange())
+            Feld("Vollmasse2")->SetValue(Teilung.Teile[2].Vollmasse);
     });
     connect(ok, &QPushButton::clicked, this, [this] {
         if (FelderLesen())

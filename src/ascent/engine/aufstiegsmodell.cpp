@@ -1,9 +1,11 @@
 #include "ascent/engine/aufstiegsmodell.hpp"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "core/eingabepruefung.hpp"
+#include "core/zahlenformat.hpp"
 
 void AufstiegslaufZuruecksetzen() { Aufstiegslauf = TAufstiegslauf{}; }
 
@@ -17,37 +19,81 @@ struct Pruefwert {
     const char* feld;
 };
 
+// The nine values of a stage: member, German subject, field prefix.
+struct Stufenwert {
+    TArray6 TAufstiegsmodell::*werte;
+    const char* name;
+    const char* feld;
+};
+constexpr Stufenwert kStufenwerte[] = {
+    {&TAufstiegsmodell::VollM, "Die Vollmasse der Stufe", "Vollmasse"},
+    {&TAufstiegsmodell::LeerM, "Die Leermasse der Stufe", "Leermasse"},
+    {&TAufstiegsmodell::Schub, "Der Schub der Stufe", "Schubboden"},
+    {&TAufstiegsmodell::SchubV, "Der Vakuumschub der Stufe", "Schub"},
+    {&TAufstiegsmodell::Flaeche, "Die Fläche der Stufe", "Flaeche"},
+    {&TAufstiegsmodell::Zuendzeiten, "Der Zündzeitpunkt der Stufe", "Zuendung"},
+    {&TAufstiegsmodell::Dauer, "Die Brenndauer der Stufe", "Dauer"},
+    {&TAufstiegsmodell::Anzahl, "Die Anzahl der Stufe", "Anzahl"},
+    {&TAufstiegsmodell::SpezImpuls, "Der spezifische Impuls der Stufe", "Impuls"},
+};
+
 }  // namespace
+
+Eingabefehler StufenwertPruefen(const TAufstiegsmodell& m, TArray6 TAufstiegsmodell::*werte, int i, bool errechnet) {
+    for (const Stufenwert& s : kStufenwerte)
+        if (s.werte == werte) {
+            const double x = (m.*werte)[static_cast<std::size_t>(i)];
+            // "Die Brenndauer der Stufe 2", "Die errechnete Brenndauer ...".
+            std::string name = std::string(s.name) + " " + std::to_string(i);
+            if (errechnet) name.insert(name.find(' ') + 1, "errechnete ");
+            // Beyond the common input limit the run overflows (a thrust of
+            // 1E308 gave NaN losses and speeds).
+            return eingabepruefung::Zahl(x, s.feld + std::to_string(i), name);
+        }
+    return {};
+}
+
+Eingabefehler StufePruefen(const TAufstiegsmodell& m, int i) {
+    for (const Stufenwert& s : kStufenwerte)
+        if (Eingabefehler f = StufenwertPruefen(m, s.werte, i)) return f;
+    // A stage burns its propellant, the full mass less the dry mass, down to
+    // the dry mass: a dry mass below 0 or above the full mass would take the
+    // vehicle below what it carries.
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (!(m.VollM[k] > 0)) return {};
+    const std::string feld = "Leermasse" + std::to_string(i);
+    if (m.LeerM[k] < 0) return {zahlen::Format("Die Leermasse der Stufe %d darf nicht negativ sein.", {i}), feld};
+    if (m.LeerM[k] > m.VollM[k])
+        return {zahlen::Format("Die Leermasse der Stufe %d (%.1n kg) darf nicht größer als ihre Vollmasse "
+                               "(%.1n kg) sein.",
+                               {i, m.LeerM[k], m.VollM[k]}),
+                feld};
+    return {};
+}
+
+double Brenndauer(const TAufstiegsmodell& m, int i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const double dauer = m.Dauer[k];
+    if (!(dauer > 0)) return dauer;
+    const double schub = m.Anzahl[k] * std::max(m.Schub[k], m.SchubV[k]) * 1000.0;  // N
+    if (!(schub > 0)) return dauer;  // nothing to feed: the stage only sheds its mass
+    const double treibstoff = m.Anzahl[k] * (m.VollM[k] - m.LeerM[k]);
+    if (!(treibstoff > 0)) return 0.0;  // used up before it is lit
+    const double c = m.SpezImpuls[k];
+    if (!(c > 0)) return dauer;  // no exhaust speed to take the flow from
+    // At its exhaust speed c the thrust burns schub / c kg a second; the
+    // propellant lasts treibstoff * c / schub seconds. A burn time within
+    // rounding of that (the calculators' "Brenndauer aus Schub") stands.
+    const double reicht = treibstoff * c / schub;
+    return reicht * (1.0 + 1e-9) < dauer ? reicht : dauer;
+}
 
 Eingabefehler AufstiegsmodellPruefen(const TAufstiegsmodell& m) {
     if (m.Stufenzahl < 1)
         return {"Keine Stufe hat eine Vollmasse größer als 0: es gibt kein Fahrzeug zu simulieren.", "Vollmasse1"};
     if (m.Stufenzahl > 6) return {"Die Zahl der Stufen muss zwischen 1 und 6 liegen.", "Vollmasse1"};
-
-    struct Stufenreihe {
-        const TArray6* werte;
-        const char* name;
-        const char* feld;
-    };
-    const Stufenreihe stufen[] = {
-        {&m.VollM, "Die Vollmasse der Stufe", "Vollmasse"},
-        {&m.LeerM, "Die Leermasse der Stufe", "Leermasse"},
-        {&m.Schub, "Der Schub der Stufe", "Schubboden"},
-        {&m.SchubV, "Der Vakuumschub der Stufe", "Schub"},
-        {&m.Flaeche, "Die Fläche der Stufe", "Flaeche"},
-        {&m.Zuendzeiten, "Der Zündzeitpunkt der Stufe", "Zuendung"},
-        {&m.Dauer, "Die Brenndauer der Stufe", "Dauer"},
-        {&m.Anzahl, "Die Anzahl der Stufe", "Anzahl"},
-        {&m.SpezImpuls, "Der spezifische Impuls der Stufe", "Impuls"},
-    };
     for (int i = 1; i <= m.Stufenzahl; ++i)
-        for (const auto& s : stufen) {
-            const std::string name = std::string(s.name) + " " + std::to_string(i);
-            // Beyond the common input limit the run overflows (a thrust of
-            // 1E308 gave NaN losses and speeds).
-            if (Eingabefehler f = eingabepruefung::Zahl((*s.werte)[i], s.feld + std::to_string(i), name))
-                return f;
-        }
+        if (Eingabefehler f = StufePruefen(m, i)) return f;
     for (int i = 1; i <= 9; ++i) {
         const std::string nr = std::to_string(i);
         if (Eingabefehler f = eingabepruefung::Endlich(m.Winkel[i], "Winkel" + nr, "Der Winkel des Wegepunkts " + nr))

@@ -68,7 +68,7 @@ struct TAufstiegsmodell {
     TArray6 SchubV{};       // vacuum thrust, kN
     TArray6 Flaeche{};      // side area while attached, m^2
     TArray6 Zuendzeiten{};  // ignition time, s
-    TArray6 Dauer{};        // burn time, s
+    TArray6 Dauer{};        // burn time, s (the thrust ends sooner when the propellant is used up: Brenndauer)
     TArray6 Anzahl{0, 1, 1, 0, 0, 0, 0};  // units burning together (boosters)
     TArray6 SpezImpuls{};   // specific impulse, m/s
     // Number of stages: the highest stage with full mass > 0 (the designer
@@ -133,13 +133,15 @@ struct TAufstiegsBahnpunkt {
 };
 using TAufstiegsBahnpunkte = std::vector<TAufstiegsBahnpunkt>;
 
-// The times the rows follow: each stage's ignition and burnout (s). Without
-// an acceleration limit they are the model's Zuendzeiten and Zuendzeiten +
-// Dauer; a throttled stage burns longer, and the stages lit after its
-// burnout ignite later by as much.
+// The times the rows follow: each stage's ignition, end of thrust and
+// burnout (s). Without an acceleration limit they are the model's
+// Zuendzeiten, Zuendzeiten + Brenndauer and Zuendzeiten + Dauer; a
+// throttled stage burns longer, and the stages lit after its burnout ignite
+// later by as much.
 struct TStufenzeitplan {
     TArray6 Zuendung{};
-    TArray6 Brennschluss{};
+    TArray6 Brennschluss{};  // the stage leaves (its burn time is over)
+    TArray6 Schubende{};     // its thrust ends: the propellant is used up (Brenndauer)
     bool Gedrosselt = false;  // some row's thrust was limited
 };
 
@@ -193,10 +195,32 @@ void AufstiegslaufZuruecksetzen();
 
 // Checks the model before a run: stage number 1..6, every value a finite
 // number and every entered value (stage values, payload, targets, start
-// conditions) no larger than kGroessterEingabewert, a central body with
-// radius and mass above 0, a known stop mode.
+// conditions) no larger than kGroessterEingabewert, no dry mass below 0 or
+// above its stage's full mass, a central body with radius and mass above 0,
+// a known stop mode.
 // Empty when the model can run; else the German text and the field.
 Eingabefehler AufstiegsmodellPruefen(const TAufstiegsmodell& m);
+
+// The check a run applies to value `werte` of stage i (1..6): a finite
+// number no larger than kGroessterEingabewert; the message names the value
+// and its field ("Vollmasse3"). The stage calculators check what they read
+// and what they would write; a computed value (`errechnet`) is named so
+// ("Die errechnete Brenndauer der Stufe 1 ist keine gültige Zahl.").
+Eingabefehler StufenwertPruefen(const TAufstiegsmodell& m, TArray6 TAufstiegsmodell::*werte, int i,
+                                bool errechnet = false);
+// The check of stage i of a run: each of its nine values as above, and for
+// a stage with full mass a dry mass neither below 0 nor above the full mass.
+Eingabefehler StufePruefen(const TAufstiegsmodell& m, int i);
+
+// The time stage i burns in a run (s), before any acceleration limit. Its
+// propellant, Anzahl x (VollM - LeerM), feeds the larger of its two thrusts
+// at its specific impulse (the exhaust speed): the thrust ends when the
+// propellant is used up, so a stage whose thrust over the burn time would
+// need more propellant than it carries burns only as long as that lasts,
+// and a stage without propellant does not burn (0). The entered burn time
+// stands when the propellant lasts that long (or within rounding of it),
+// when the stage has no thrust, or no specific impulse to take its flow from.
+double Brenndauer(const TAufstiegsmodell& m, int i);
 
 // Time step of a run: 0.01 s from a start speed of 800 m/s, else 0.04 s.
 double Zeitschritt(const TAufstiegsmodell& m);

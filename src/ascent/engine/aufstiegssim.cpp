@@ -309,14 +309,16 @@ public:
             gz *= f;
         }
 
-        // Drag along the thrust from the scalar air speed.
+        // Drag along the thrust from the scalar air speed, against that
+        // speed: a vehicle falling back (air speed below 0) is slowed by the
+        // air, not pushed down by it.
         const double rho = LuftdichteBeiHoehe(hoehe_);
         const double q = 0.5 * rho * P.vrelativ * P.vrelativ;
         C.Luftwiderstand = (0.35 * C.FlaecheTop + 1.2 * std::fabs(C.Sinwinkeldiff * C.Flaecheseite)) * q / m;
         if (Alt) e_.Luftwiderstand += C.Luftwiderstand * dt_;
         const double aT = F / m;
         e_.Verlust += aT * dt_;
-        C.a = aT - C.Luftwiderstand;
+        C.a = P.vrelativ < 0 ? aT + C.Luftwiderstand : aT - C.Luftwiderstand;
 
         // Thrust direction: the pitch angle plus the direction cosine,
         // taken as degrees.

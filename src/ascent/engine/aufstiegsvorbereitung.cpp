@@ -58,6 +58,7 @@ struct Stufe {
     double treibstoff = 0; // propellant of all units, kg
     double verbrauch = 0;  // propellant per row at full thrust, kg
     double Z = 0, D = 0;   // entered ignition and burn time
+    double L = 0;          // time the thrust lasts: until the propellant is used up, at most D
     bool brennt = false;   // burn time above 0
     // Positions (in the schedule) of the stages whose nominal burnout is not
     // after this ignition.
@@ -69,7 +70,10 @@ struct Stufe {
     bool brennt_in_zeile = false;  // thrusts in the row being filled
     double d = 0;            // propellant used so far, kg
     double zuendung() const { return Z + verschiebung; }
+    // The stage leaves at the end of its burn time; its thrust ends when
+    // its propellant is used up, at the latest then.
     double brennschluss() const { return zuendung() + D + dehnung; }
+    double schubende() const { return zuendung() + L + dehnung; }
     double verspaetung() const { return verschiebung + dehnung; }  // of the burnout
 };
 
@@ -147,8 +151,13 @@ Stufenplan stufen_aufstellen(const TAufstiegsmodell& m, double dt) {
         s.D = m.Dauer[i];
         s.brennt = s.D > 0;
         if (s.brennt) {
-            s.treibstoff = (m.VollM[i] - m.LeerM[i]) * m.Anzahl[i];
-            s.verbrauch = s.treibstoff / s.D * dt;
+            // The thrust ends when the propellant is used up (Brenndauer):
+            // a stage without propellant, or with less than its thrust needs
+            // over the burn time, stops early and flies on as dead weight
+            // until its burn time is over.
+            s.L = std::max(0.0, Brenndauer(m, nr));
+            s.treibstoff = std::max(0.0, (m.VollM[i] - m.LeerM[i]) * m.Anzahl[i]);
+            s.verbrauch = s.L > 0 ? s.treibstoff / s.L * dt : 0.0;
             plan.hoechste = plan.stufen.size() - 1;
             eine_brennt = true;
         }
@@ -213,18 +222,20 @@ void zeilen_fuellen(const TAufstiegsmodell& m, Stufenplan& plan, std::vector<TAu
         for (Stufe& s : plan.stufen) {
             s.brennt_in_zeile = false;
             if (!s.brennt) continue;
-            const double z = s.zuendung(), b = s.brennschluss();
-            if (z <= t && t <= b) {
+            const double z = s.zuendung(), b = s.schubende();
+            if (s.L > 0 && z <= t && t <= b) {
                 schub += s.schub;
                 schubv += s.schubv;
                 farbe = Stufenfarben[static_cast<std::size_t>(s.nummer)];
                 s.brennt_in_zeile = true;
             }
             if (z < t && t <= b) {
-                s.d += s.verbrauch * faktor_vorher;
-                if (begrenzt) s.d = std::min(s.d, s.treibstoff);  // a stretched burn ends with its propellant
-                masse -= s.d;
+                // Never more than the propellant: a stretched burn ends with
+                // it, and a row the rounding of the row times counts once
+                // more takes the stage no lower than its dry mass.
+                s.d = std::min(s.d + s.verbrauch * faktor_vorher, s.treibstoff);
             }
+            if (z < t && t <= s.brennschluss()) masse -= s.d;
         }
         double faktor = 1.0;
         if (begrenzt && schubv > 0 && masse > 0 && schubv / masse > m.MaxG) faktor = m.MaxG / (schubv / masse);
@@ -255,6 +266,7 @@ TStufenzeitplan zeitplan(const Stufenplan& plan) {
     for (const Stufe& s : plan.stufen) {
         z.Zuendung[static_cast<std::size_t>(s.nummer)] = s.zuendung();
         z.Brennschluss[static_cast<std::size_t>(s.nummer)] = s.brennschluss();
+        z.Schubende[static_cast<std::size_t>(s.nummer)] = s.brennt ? s.schubende() : s.brennschluss();
     }
     z.Gedrosselt = plan.gedrosselt;
     return z;
@@ -438,7 +450,7 @@ void ereignisliste_aufbauen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, con
     const auto& plan = lauf.Zeitplan;
     if (m.IncludeBurnoutTimes)
         for (int i = 1; i < m.Stufenzahl; ++i) {
-            const double x = plan.Brennschluss[static_cast<std::size_t>(i)];
+            const double x = plan.Schubende[static_cast<std::size_t>(i)];
             if (x > 0 && frei(x)) anfuegen(x, "Brennschluss " + std::to_string(i));
         }
     if (m.IncludeIgnitionTimes)

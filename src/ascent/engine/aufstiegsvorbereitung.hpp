@@ -53,13 +53,15 @@ double LetzterBrennschluss(const TAufstiegsmodell& m, const TStufenzeitplan& pla
 // of the stages 1..n counts (n = Stufenzahl for a whole run, smaller for the
 // per-stage runs), and clears the result record. Row j belongs to the time
 // t0 + j * dt, t0 the earliest ignition. A stage's mass and side area are
-// carried up to its burnout, its thrust from ignition to burnout, its
-// propellant is used up row by row from ignition on. In a per-stage run the
-// rows after the burnout of each of the next two stages with full mass
-// carry the dry mass and area of the stage with full mass below it (empty
-// stages count as absent); a stage gone by the last burnout of the stages
-// 1..n changes no row, so the rows in which the stages 1..n burn carry the
-// masses of the full run.
+// carried up to its burnout (ignition + burn time), its thrust from
+// ignition until its propellant is used up (ignition + Brenndauer,
+// aufstiegsmodell.hpp, at most the burnout), over which time its
+// propellant is used up row by row; no row takes a stage below its dry
+// mass. In a per-stage run the rows after the burnout of each of the next
+// two stages with full mass carry the dry mass and area of the stage with
+// full mass below it (empty stages count as absent); a stage gone by the
+// last burnout of the stages 1..n changes no row, so the rows in which the
+// stages 1..n burn carry the masses of the full run.
 // With MaxG > 0, rows whose vacuum thrust would accelerate the vehicle by
 // more than MaxG have thrust and propellant flow lowered by the same factor;
 // such a stage burns until its propellant is gone, and a stage whose

@@ -324,7 +324,7 @@ TEST_F(DesignerTest, StufeTeilen)
     EXPECT_EQ(d.Modell.Stufenzahl, 4);
 }
 
-TEST_F(DesignerTest, StufenteilerVerweigertDivisionenDurchNull)
+TEST_F(DesignerTest, StufenteilerVerweigertDivisionenDurchNullUndUeberlaeufe)
 {
     TStufenteilung t;
     t.Vollm = 1000;
@@ -352,6 +352,15 @@ TEST_F(DesignerTest, StufenteilerVerweigertDivisionenDurchNull)
          [](TStufenteilung& s) { return s.SchubVakuumCalc(); }, "Schubboden1"},
         {"Leermasse 0", [](TStufenteilung& s) { s.leerm = 0; },
          [](TStufenteilung& s) { return s.LeermasseCalc(); }, "Leermasse1"},
+        // Results that are no number or beyond what a run accepts (1E12).
+        {"Brenndauer unendlich", [](TStufenteilung& s) { s.Teile[1].Schub = 1e-300; },
+         [](TStufenteilung& s) { return s.SpezImpulsCalc(1); }, "Dauer1"},
+        {"Schub unendlich", [](TStufenteilung& s) { s.Teile[1].Dauer = 1e-300; s.Teile[2].Dauer = 1; },
+         [](TStufenteilung& s) { return s.BrenndauerCalc(); }, "Schub1"},
+        {"Zündung über der Grenze", [](TStufenteilung& s) { s.Teile[1].Zuendung = 1e12; },
+         [](TStufenteilung& s) { return s.Zuendungszeitpunkt(); }, "Zuendung2"},
+        {"Restfläche unendlich", [](TStufenteilung& s) { s.Flaeche = -1e308; s.Teile[1].Flaeche = 1e308; },
+         [](TStufenteilung& s) { return s.FlaecheCalc(); }, "Flaeche2"},
     };
     for (const Fall& f : faelle) {
         TStufenteilung s = t;
@@ -366,6 +375,7 @@ TEST_F(DesignerTest, StufenteilerVerweigertDivisionenDurchNull)
             EXPECT_EQ(s.Teile[k].Dauer, teile[k].Dauer) << f.name;
             EXPECT_EQ(s.Teile[k].Leermasse, teile[k].Leermasse) << f.name;
             EXPECT_EQ(s.Teile[k].Zuendung, teile[k].Zuendung) << f.name;
+            EXPECT_EQ(s.Teile[k].Flaeche, teile[k].Flaeche) << f.name;
         }
     }
 }

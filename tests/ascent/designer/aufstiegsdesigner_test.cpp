@@ -460,6 +460,92 @@ TEST_F(DesignerTest, LeereStufeUnterEinerGefuelltenFliegtWieOhneSie)
     }
 }
 
+// The sum of the stages' rocket-equation speeds of a model, Impuls ln(m0 /
+// m1) with the stages stacked one after the other on the payload and no
+// fairing (a lighter stack only raises it), plus the Earth's rotation at the
+// equator, 465,1 m/s: more than any flight of the model can reach.
+double raketengleichung_grenze(const TAufstiegsmodell& m)
+{
+    double summe = 465.1;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(m.Stufenzahl); ++k) {
+        double m0 = m.NutzlastWert;
+        for (std::size_t j = k; j <= static_cast<std::size_t>(m.Stufenzahl); ++j)
+            m0 += m.Anzahl[j] * m.VollM[j];
+        const double m1 = m0 - m.Anzahl[k] * (m.VollM[k] - m.LeerM[k]);
+        summe += m.SpezImpuls[k] * std::log(m0 / m1);
+    }
+    return summe;
+}
+
+TEST_F(DesignerTest, MitgelieferteZorbelnFliegenNichtSchnellerAlsIhrTreibstoffErlaubt)
+{
+    // Every shipped vehicle, as shipped and with each of its stages emptied
+    // (full mass = dry mass, thrust and burn time left as they are), with
+    // either engine at 0,5-s steps, flown as shipped (straight up, mode "Apo
+    // und Perigäum") and turned east from the equator (70 degrees at 25 s,
+    // 40 at 60 s, 20 at 120 s, 5 at 200 s, 0 at 300 s) until its stages are
+    // spent: no row of a run is faster than the sum of the rocket-equation
+    // speeds of the vehicle flown (raketengleichung_grenze; an emptied stage
+    // adds nothing to it, so emptying never raises it). The shipped stages'
+    // thrust over their burn times needs up to 1,76 times their propellant:
+    // "Electron" turned east reached 10 337 m/s against its 9 570,8.
+    // An emptied stage flies exactly as the same stage without engines.
+    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
+    const Dateiergebnis datei = ZorbeldateiLesen("Zorbel.qivdat");
+    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
+    ASSERT_TRUE(datei.ok);
+    ASSERT_EQ(Zorbelanzahl, 10);
+    constexpr double dt = 0.5;
+    auto fliegen = [](const TAufstiegsmodell& m, TAufstiegslauf& lauf) {
+        TUmlenkVorgabe programm;
+        WinkelprogrammAufbauen(m, programm);
+        AufstiegRechnen(m, lauf, programm, dt);
+        double hoechste = 0;
+        for (int j = 0; j <= lauf.Aufstiegsergebnis.Index; ++j)
+            hoechste = std::max(hoechste, lauf.Aufstiegsdaten[static_cast<std::size_t>(j)].v);
+        return hoechste;
+    };
+    for (int nr = 1; nr <= Zorbelanzahl; ++nr) {
+        const Zorbelntyp& z = Zorbelliste[static_cast<std::size_t>(nr)];
+        for (int leer = 0; leer <= z.Stufenzahl; ++leer)
+            for (bool gedreht : {false, true})
+                for (bool einfach : {false, true}) {
+                    SCOPED_TRACE(z.Name + (leer ? ", Stufe " + std::to_string(leer) + " leer" : "") +
+                                 (gedreht ? ", gedreht" : "") + (einfach ? ", Einfach" : ""));
+                    TAufstiegsdesigner d = gebunden(nr, gedreht ? 4 : 3);
+                    d.Felder.Einfach = einfach;
+                    if (leer)
+                        d.Felder.Vollmasse[static_cast<std::size_t>(leer)] =
+                            d.Felder.Leermasse[static_cast<std::size_t>(leer)];
+                    if (gedreht) {
+                        const double t[] = {25, 60, 120, 200, 300}, w[] = {70, 40, 20, 5, 0};
+                        for (std::size_t i = 0; i < 5; ++i) {
+                            d.Felder.Umlenkzeit[i + 1] = t[i];
+                            d.Felder.Winkel[i + 1] = w[i];
+                        }
+                        d.Felder.Geschw = 50000;
+                        Startvorgaben.VorgabeGeoBreite = 0;
+                        Startvorgaben.VorgabeInklination = 90;
+                    }
+                    d.FelderLesen();
+                    TAufstiegslauf lauf;
+                    EXPECT_LE(fliegen(d.Modell, lauf), raketengleichung_grenze(d.Modell));
+                    EXPECT_LE(lauf.Aufstiegsergebnis.Geschwindigkeit, raketengleichung_grenze(d.Modell));
+                    if (!leer || gedreht || einfach)
+                        continue;
+                    TAufstiegsmodell ohne_triebwerk = d.Modell;
+                    const std::size_t k = static_cast<std::size_t>(leer);
+                    ohne_triebwerk.Schub[k] = ohne_triebwerk.SchubV[k] = 0;
+                    TAufstiegsmodell leer_mit_triebwerk = d.Modell;
+                    ohne_triebwerk.MaxG = leer_mit_triebwerk.MaxG = 0;
+                    TAufstiegslauf a, b;
+                    EXPECT_EQ(fliegen(leer_mit_triebwerk, a), fliegen(ohne_triebwerk, b));
+                    EXPECT_EQ(a.Aufstiegsergebnis.Index, b.Aufstiegsergebnis.Index);
+                    EXPECT_EQ(a.Aufstiegsergebnis.Geschwindigkeit, b.Aufstiegsergebnis.Geschwindigkeit);
+                }
+    }
+}
+
 TEST_F(DesignerTest, MitgelieferteZorbelnMitEinerZusaetzlichenStufeFliegenIhreStufenPhysikalisch)
 {
     // Each shipped vehicle with one of its empty stages filled as a user

@@ -283,6 +283,115 @@ TEST_F(DesignerFenster, StufenbefehleWirkenAufDieStufeDesFokussiertenFeldes)
     EXPECT_EQ(feld(d, "Umlenkzeit9"), 150.0);
 }
 
+TEST_F(DesignerFenster, KeinBefehlSchreibtNaNOderINFInEinFeld)
+{
+    // A value "Neuberechnen" refuses is refused by the calculators with the
+    // same message; a computed value that is no number or beyond what a run
+    // accepts (1E12) is refused too, naming the field it would go to, which
+    // keeps its value.
+    RegistriereDesigner();
+    QWidget haupt;
+    (*menu::MenuBefehl("Aufstiegsbahnen1Click"))(&haupt);
+    const auto fenster = OffeneFenster<TAufstiegsbahnEingabeForm>();
+    ASSERT_EQ(fenster.size(), 1);
+    TAufstiegsbahnEingabeForm& d = *fenster.front();
+    aktiv_zeigen(d);
+    waehlen(d, kZweistufer);
+    RadioSetzen(d.Rechenmodus, 2);
+    MeldungsFaenger meldungen;
+    d.Feld(QStringLiteral("Vollmasse1"))->setText(QStringLiteral("1E308"));
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0],
+              QStringLiteral("Die Vollmasse der Stufe 1 darf höchstens 1.000.000.000.000 betragen."));
+    const QString dauer1 = d.Feld(QStringLiteral("Dauer1"))->text();
+    d.Aktion(QStringLiteral("BrenndauerausSchuberrechnen"))->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 2);
+    EXPECT_EQ(meldungen.texte[1], meldungen.texte[0]);
+    EXPECT_EQ(d.Feld(QStringLiteral("Dauer1"))->text(), dauer1);
+    d.Feld(QStringLiteral("Vollmasse1"))->setText(QStringLiteral("100000"));
+
+    struct Fall {
+        const char* feld;     // typed
+        const char* eingabe;
+        std::function<void()> befehl;
+        const char* ziel;     // the field the command would write
+        const char* meldung;
+    };
+    auto aktion = [&d](const char* name) { return [&d, name] { d.Aktion(QString::fromLatin1(name))->trigger(); }; };
+    const Fall faelle[] = {
+        {"Schub1", "1E-300", aktion("BrenndauerausSchuberrechnen"), "Dauer1",
+         "Die errechnete Brenndauer der Stufe 1 ist keine gültige Zahl."},
+        {"Dauer1", "1E-300", aktion("SchubausBrenndauererrechnen1"), "Schub1",
+         "Der errechnete Vakuumschub der Stufe 1 ist keine gültige Zahl."},
+        {"Impuls1", "1E-300", aktion("Treibstoffberechnen1"), "Vollmasse1",
+         "Die errechnete Vollmasse der Stufe 1 ist keine gültige Zahl."},
+        // 150 s x 1800 kN / 1,5E-11 kg of propellant.
+        {"Leermasse1", "99999,999999999985", aktion("SpezifischenImpulsberechnen1"), "Impuls1",
+         "Der errechnete spezifische Impuls der Stufe 1 darf höchstens 1.000.000.000.000 betragen."},
+        // A perigee at the centre of the Earth has no C3, a C3 below
+        // -2 GM / r no speed, a perigee below the centre no transfer.
+        {"Perigaeum", "-6378,1", [&d] { d.Button1->click(); }, "c3input",
+         "Das errechnete C3 ist keine gültige Zahl. Prüfen Sie Perigäum und Zielgeschwindigkeit."},
+        {"c3input", "-1000", [&d] { d.C3inV->click(); }, "Geschw",
+         "Die errechnete Zielgeschwindigkeit ist keine gültige Zahl. Prüfen Sie Perigäum und C3."},
+        {"Perigaeum", "-7000", [&d] { d.BahnInVButton->click(); }, "Geschw",
+         "Die errechnete Zielgeschwindigkeit ist keine gültige Zahl. Prüfen Sie Perigäum und Apogäum."},
+        // Stage 2 burns out at 550 s; 1E12 s later is beyond the limit.
+        {"Umlenkzeit1", "0",
+         [&d] {
+             beim_naechsten_dialog([](QWidget* w) {
+                 auto* z = qobject_cast<TZuendzeitpunktformular*>(w);
+                 ASSERT_NE(z, nullptr);
+                 z->Stufenzahl->setValue(1);
+                 z->AbStufe->setValue(1);
+                 z->Zeitversatz->setText(QStringLiteral("1E12"));
+                 z->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+             });
+             d.Feld(QStringLiteral("Vollmasse3"))->setText(QStringLiteral("100"));
+             d.Feld(QStringLiteral("Leermasse3"))->setText(QStringLiteral("100"));
+             d.Aktion(QStringLiteral("ZuendungsZeitpunktCalc"))->trigger();
+             d.Feld(QStringLiteral("Vollmasse3"))->setText(QStringLiteral("0"));
+         },
+         "Zuendung3", "Der errechnete Zündzeitpunkt der Stufe 3 darf höchstens 1.000.000.000.000 betragen."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        TZahlenEdit* feld = d.Feld(QString::fromLatin1(f.feld));
+        const QString vorher = feld->text();
+        const QString ziel = d.Feld(QString::fromLatin1(f.ziel))->text();
+        feld->setText(QString::fromLatin1(f.eingabe));
+        const qsizetype n = meldungen.texte.size();
+        f.befehl();
+        ASSERT_EQ(meldungen.texte.size(), n + 1);
+        EXPECT_EQ(meldungen.texte.back(), QString::fromUtf8(f.meldung));
+        EXPECT_EQ(d.Feld(QString::fromLatin1(f.ziel))->text(), ziel);
+        feld->setText(vorher);
+    }
+
+    // A run and the write-back convert the targets on their own: with a
+    // perigee below the centre of the Earth the target speed stays as
+    // typed, in the field and in the vehicle.
+    d.Feld(QStringLiteral("Perigaeum"))->setText(QStringLiteral("-7000"));
+    const double geschw = feld(d, "Geschw");
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    EXPECT_EQ(feld(d, "Geschw"), geschw);
+    d.Aktion(QStringLiteral("SchreibenButon"))->trigger();
+    EXPECT_EQ(Zorbelliste[static_cast<std::size_t>(d.Designer.Zorbelnindex())].Geschwindigkeit, geschw);
+    d.Feld(QStringLiteral("Perigaeum"))->setText(QStringLiteral("200"));
+
+    // A pitch point between two far ones lies halfway, not at "INF".
+    d.Feld(QStringLiteral("Umlenkzeit1"))->setText(QStringLiteral("1,5E308"));
+    d.Feld(QStringLiteral("Umlenkzeit2"))->setText(QStringLiteral("1,7E308"));
+    d.Aktion(QStringLiteral("IP2"))->trigger();
+    EXPECT_DOUBLE_EQ(feld(d, "Umlenkzeit2"), 1.6e308);
+    for (TZahlenEdit* e : d.findChildren<TZahlenEdit*>()) {
+        EXPECT_FALSE(e->text().contains(QStringLiteral("INF"))) << e->objectName().toStdString();
+        EXPECT_FALSE(e->text().contains(QStringLiteral("NaN"))) << e->objectName().toStdString();
+    }
+    d.close();
+}
+
 TEST_F(DesignerFenster, EingabefelderLoeschenUndEinstellungenBleiben)
 {
     {
@@ -683,6 +792,24 @@ TEST_F(DesignerFenster, DatenbankstufenLoeschenUndWaehlen)
     EXPECT_TRUE(anwendung::Anwendungsdaten().Sicherungstufeaktiv);
     EXPECT_EQ(anwendung::Anwendungsdaten().Sicherungstufe.SchubVakuum, 20.0);
     EXPECT_EQ(feld(d, "Vollmasse1"), 0.0);
+
+    // A stage whose burn time (propellant x impulse / thrust) is no number
+    // does not go to the clipboard, so no paste writes "INF" into a field:
+    // 1000 kg x 3000 m/s / 1E-310 N.
+    Stufendatenbank[0].Impuls = 3000;
+    Stufendatenbank[0].Schub = 1e-310;
+    MeldungsFaenger meldungen;
+    beim_naechsten_dialog([](QWidget* w) {
+        auto* l = qobject_cast<TStufenlistenForm*>(w);
+        ASSERT_NE(l, nullptr);
+        l->Liste->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        l->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    d.Aktion(QStringLiteral("StufeausDatenbankinZwischenablage1"))->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0],
+              QStringLiteral("Die errechnete Brenndauer der gewählten Datenbankstufe ist keine gültige Zahl."));
+    EXPECT_EQ(anwendung::Anwendungsdaten().Sicherungstufe.SchubVakuum, 20.0);
 }
 
 // The vehicles shipped with the program in Zorbelliste; the data folder
@@ -705,22 +832,28 @@ int zorbel_nummer(const std::string& name)
 
 TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRaketengleichung)
 {
-    // "Electron" (stage 1: 10200/950 kg, 192/224 kN over 152 s; stage 2:
-    // 2300/250 kg, 0/25,8 kN over 400 s from 155 s; payload 300 kg, fairing
-    // 50 kg; vertical flight) with 1000 kg typed into stage 4's full mass and
-    // stage 3 left empty, run through the window as a user does it.
-    // Stage 1 burns 9250/152 = 60,855 kg/s; its thrust lies between the
-    // sea-level 192 kN and 192 + 1,0135 * 32 = 224,43 kN, so its exhaust
-    // speed between 3155,0 and 3688,0 m/s. The stack of stage 1 weighs
-    // 10200 + 2300 + 300 (+ 50 fairing) kg, 9250 kg less at burnout:
-    //   peak speed <= 3688,0 ln(12850 / 3550) = 4744,2 m/s,
-    //   peak speed >= 3155,0 ln(12800 / 3600) - 9,798 m/s^2 * 152 s = 2512,9 m/s
-    //   less its drag, at most the full run's largest drag deceleration
-    //   ("MaxQ", the same flight up to stage 1's burnout) over 152 s.
-    // Stage 2: 2050/400 = 5,125 kg/s at most 1,0135 * 25,8 kN:
-    //   peak speed <= 4744,2 + 5102,1 ln(2650 / 550) = 12766,7 m/s.
-    // Stage 1 climbs at most 4744,2 m/s * 152 s = 721 km while it burns and
-    // then coasts up from there with at most 4744,2 m/s: below 2501 km.
+    // "Electron" (stage 1: 10200/950 kg, 192/224 kN over 152 s, 3049,9 m/s;
+    // stage 2: 2300/250 kg, 0/25,8 kN from 155 s, 3363,7 m/s; payload
+    // 300 kg, fairing 50 kg; vertical flight) with 1000 kg typed into stage
+    // 4's full mass and stage 3 left empty, run through the window as a user
+    // does it. Stage 2's burn time is typed as long as its propellant lasts
+    // at its thrust, 2050 * 3363,7 / 25800 = 267,27 s.
+    // Stage 1's thrust needs 224000 / 3049,9 = 73,445 kg/s: its 9250 kg
+    // last 125,94 s of its 152 s. Its thrust lies between the sea-level
+    // 192 kN and 192 + 1,0135 * 32 = 224,43 kN, so its exhaust speed between
+    // 2614,2 and 3055,8 m/s. The stack of stage 1 weighs 10200 + 2300 + 300
+    // (+ 50 fairing) kg, 9250 kg less at burnout:
+    //   peak speed <= 3055,8 ln(12850 / 3550) = 3930,9 m/s,
+    //   peak speed >= 2614,2 ln(12800 / 3600) - 9,798 m/s^2 * 125,94 s
+    //   = 2082,1 m/s less its drag, at most the full run's largest drag
+    //   deceleration ("MaxQ", the same flight up to stage 1's burnout) over
+    //   125,94 s.
+    // Stage 2: exhaust speed at most 1,0135 * 3363,7 = 3409,1 m/s:
+    //   peak speed <= 3930,9 + 3409,1 ln(2650 / 550) = 9291,4 m/s.
+    // Stage 1 climbs at most 3930,9 m/s * 125,94 s = 495 km while it burns
+    // and then coasts up from there with at most 3930,9 m/s: by the energy,
+    // below 1552 km; its orbit, with the 465,1 m/s of the Earth's rotation
+    // the per-stage runs add, reaches below 1870 km.
     mitgelieferte_zorbeln_laden();
     RegistriereDesigner();
     QWidget haupt;
@@ -735,6 +868,7 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     waehlen(d, electron);
     ASSERT_EQ(d.Bezeichnung->title(), QStringLiteral("Electron"));
     d.Feld(QStringLiteral("Vollmasse4"))->setText(QStringLiteral("1000"));
+    d.Feld(QStringLiteral("Dauer2"))->setText(QStringLiteral("267,27"));
     RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
     d.Einfach->setChecked(true);
     d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
@@ -743,12 +877,12 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     const erg::TErgebnisTabelle mit_stufe_4 = erg::ErgTab();
     const double v1 = wert(mit_stufe_4, "Stufe 1 Maximalgeschwindigkeit");
     const double v2 = wert(mit_stufe_4, "Stufe 2 Maximalgeschwindigkeit");
-    EXPECT_LE(v1, 4744.2);
+    EXPECT_LE(v1, 3930.9);
     const double max_q = wert(mit_stufe_4, "MaxQ / Zeitpunkt:");
     ASSERT_GT(max_q, 0.0);
-    EXPECT_GE(v1, 2512.9 - max_q * 152.0);
+    EXPECT_GE(v1, 2082.1 - max_q * 125.94);
     EXPECT_GT(v2, v1);
-    EXPECT_LE(v2, 12766.7);
+    EXPECT_LE(v2, 9291.4);
     // The empty stage 3 flies no run of its own: it has no rows, and no
     // cell of the report is not a number.
     for (const std::string& b : beschriftungen(mit_stufe_4))
@@ -759,7 +893,7 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
                 << mit_stufe_4.Cell(0, r) << ": " << mit_stufe_4.Cell(c, r);
     const double h1 = wert(mit_stufe_4, "Stufe 1 Maximalhöhe/Weite");
     EXPECT_GT(h1, 0.0);
-    EXPECT_LT(h1, 2501.0);
+    EXPECT_LT(h1, 1552.0);
     // Stage 1 falls back (suborbital): its orbit at burnout dips below the
     // surface, never below the centre of the Earth, and reaches no higher
     // than the energy allows.
@@ -768,7 +902,7 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     EXPECT_GT(peri1, -6378.1);
     EXPECT_LT(peri1, 0.0);
     EXPECT_GT(apo1, 0.0);
-    EXPECT_LT(apo1, 2501.0);
+    EXPECT_LT(apo1, 1870.0);
     // Stage 2, the last that burns, burns to the end of the table as in the
     // full run: its orbit is the one the full run ends on, but for the
     // surface speed, which the per-stage runs take at the equator (465,1
@@ -786,6 +920,46 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     EXPECT_NEAR(wert(erg::ErgTab(), "Stufe 1 Maximalgeschwindigkeit"), v1, 1.0);
     EXPECT_NEAR(wert(erg::ErgTab(), "Stufe 1 Maximalhöhe/Weite"), h1, 1.0);
     EXPECT_TRUE(meldungen.texte.isEmpty());
+    d.close();
+}
+
+TEST_F(DesignerFenster, StufeOhneTreibstoffSchiebtNicht)
+{
+    // "Electron" through the window, mode "Apo und Perigäum", "Neuberechnen";
+    // then stage 2's full mass set to its dry mass, 250 kg, its thrust and
+    // burn time left as they are. Without propellant stage 2 gives no thrust:
+    // the vehicle is no faster than stage 1's propellant makes it with the
+    // empty stage 2 and the payload on top, 9250 kg at 224 kN / 3049,9 m/s
+    // (73,445 kg/s), the thrust at most 192 + 1,0135 * 32 = 224,43 kN, so the
+    // exhaust speed at most 3055,8 m/s (fairing left out):
+    //   3055,8 ln((10200 + 250 + 300) / (950 + 250 + 300)) = 6018,2 m/s,
+    // plus the Earth's rotation, 465,1 m/s: 6483,3 m/s, and slower than the
+    // vehicle as shipped. (It reached 10 451,2 m/s, on an escape orbit.)
+    mitgelieferte_zorbeln_laden();
+    RegistriereDesigner();
+    QWidget haupt;
+    (*menu::MenuBefehl("Aufstiegsbahnen1Click"))(&haupt);
+    const auto fenster = OffeneFenster<TAufstiegsbahnEingabeForm>();
+    ASSERT_EQ(fenster.size(), 1);
+    TAufstiegsbahnEingabeForm& d = *fenster.front();
+    aktiv_zeigen(d);
+    MeldungsFaenger meldungen;
+    const int electron = zorbel_nummer("Electron");
+    ASSERT_GT(electron, 0);
+    waehlen(d, electron);
+    RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    const double wie_geliefert = wert(erg::ErgTab(), "Bahnneigung / letzte Geschwindigkeit", 3);
+    ASSERT_GT(wie_geliefert, 0.0);
+
+    ASSERT_EQ(feld(d, "Leermasse2"), 250.0);
+    d.Feld(QStringLiteral("Vollmasse2"))->setText(QStringLiteral("250"));
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.value(0).toStdString();
+    const double leer = wert(erg::ErgTab(), "Bahnneigung / letzte Geschwindigkeit", 3);
+    EXPECT_GT(leer, 0.0);
+    EXPECT_LE(leer, 6483.3);
+    EXPECT_LT(leer, wie_geliefert);
     d.close();
 }
 

@@ -771,6 +771,45 @@ TEST_F(Aufstieg, LuftwiderstandLaengsDesSchubsAusVrelativ) {
     EXPECT_NEAR(z[j30].vx, 300.0 - g * 300.0 * 30.0 * 30.0 / (2.0 * R_erde), 0.02);
 }
 
+TEST_F(Aufstieg, FallendesFahrzeugWirdVonDerLuftGebremst) {
+    // Stage 1 of the example with 30000 kg of propellant (1800 kN for
+    // 30000 * 3000 / 1800000 = 50 s) lifts a 2000-kg stage without engine
+    // (burn time to 450 s, so the table runs on) and 1000 kg straight up;
+    // it reaches about 18 km and falls back through the air. Without thrust
+    // the air only takes energy: the energy per kg, v^2/2 - GM/r, never
+    // rises after burnout (within the integration's own drift, a few J/kg
+    // over the fall). Drag pushing along the thrust while the vehicle falls
+    // would add tens of kJ/kg.
+    for (bool einfach : {true, false}) {
+        SCOPED_TRACE(einfach);
+        auto m = ostwaerts(beispiel());
+        m.VorgabeInklination = 0;
+        m.Einfach = einfach;
+        m.LeerM[1] = 70000;
+        m.Dauer[1] = 50;
+        m.VollM[2] = m.LeerM[2] = 2000;
+        m.Schub[2] = m.SchubV[2] = 0;
+        m.Zuendzeiten[2] = 50;
+        m.Dauer[2] = 400;
+        m.Verkleidung = 0;
+        TAufstiegslauf lauf;
+        rechnen(m, lauf, 0.04);
+        const auto& z = lauf.Aufstiegsdaten;
+        const auto& e = lauf.Aufstiegsergebnis;
+        auto energie = [](const TAufstiegssimRecord& r) {
+            return r.v * r.v / 2.0 - mu_erde / std::sqrt(r.sx * r.sx + r.sy * r.sy + r.sz * r.sz);
+        };
+        const std::size_t aus = 1251;  // 50,04 s: the first row without thrust
+        ASSERT_GT(e.Index, 2000);
+        ASSERT_LT(e.Index, static_cast<int>(z.size()) - 1);  // it came down before 450 s
+        EXPECT_GT(e.Maxhoehe, 15.0);
+        double steigt = 0;
+        for (std::size_t j = aus; j <= static_cast<std::size_t>(e.Index); ++j)
+            steigt = std::max(steigt, energie(z[j]) - energie(z[aus]));
+        EXPECT_LT(steigt, 100.0);
+    }
+}
+
 TEST_F(Aufstieg, RotationNurInDenBahnelementen) {
     // The body's rotation does not enter the rows: straight up from the
     // equator without air (the vehicle of the Runge-Kutta test) the rows are

@@ -105,6 +105,117 @@ TEST_F(Vorbereitung, ZeilenDesBeispielfahrzeugs) {
     EXPECT_EQ(z[3751].Farbe, 0);
 }
 
+TEST_F(Vorbereitung, SchubEndetWennDerTreibstoffVerbrauchtIst) {
+    // Stage 2 of the example: 18000 kg of propellant at 4000 m/s feed
+    // 180 kN for 18000 * 4000 / 180000 = 400 s (worked by hand).
+    const struct {
+        const char* name;
+        void (*aendern)(TAufstiegsmodell&);
+        double dauer;
+    } faelle[] = {
+        {"wie eingegeben", [](TAufstiegsmodell&) {}, 400},
+        {"Treibstoff reicht länger", [](TAufstiegsmodell& m) { m.Dauer[2] = 300; }, 300},
+        {"Schub länger als der Treibstoff", [](TAufstiegsmodell& m) { m.Dauer[2] = 600; }, 400},
+        {"ohne Treibstoff", [](TAufstiegsmodell& m) { m.VollM[2] = m.LeerM[2]; }, 0},
+        {"drei Einheiten", [](TAufstiegsmodell& m) { m.Dauer[2] = 600; m.Anzahl[2] = 3; }, 400},
+        // The larger thrust draws the propellant: 18000 * 4000 / 360000.
+        {"Bodenschub größer", [](TAufstiegsmodell& m) { m.Dauer[2] = 600; m.Schub[2] = 360; }, 200},
+        {"ohne Schub", [](TAufstiegsmodell& m) { m.Dauer[2] = 600; m.Schub[2] = m.SchubV[2] = 0; }, 600},
+        {"ohne spezifischen Impuls", [](TAufstiegsmodell& m) { m.Dauer[2] = 600; m.SpezImpuls[2] = 0; }, 600},
+    };
+    for (const auto& f : faelle) {
+        auto m = beispiel();
+        f.aendern(m);
+        EXPECT_DOUBLE_EQ(Brenndauer(m, 2), f.dauer) << f.name;
+    }
+
+    // Entered 600 s: the thrust ends with the propellant at 150 + 400 =
+    // 550 s; the empty stage (2000 kg) flies on with the payload without
+    // thrust until its burn time is over at 750 s, the end of the table.
+    auto m = beispiel();
+    m.Dauer[2] = 600;
+    TAufstiegslauf lauf;
+    AufstiegsdatenFuellen(m, lauf, 2, 0.04);
+    const auto& z = lauf.Aufstiegsdaten;
+    ASSERT_EQ(z.size(), 18750u);  // 750 s / 0.04 s
+    EXPECT_EQ(z[13750].SchubVakuum, 180e3);  // t = 550 s
+    EXPECT_NEAR(z[13750].Masse, 3000.0, 1e-6);
+    for (std::size_t j = 13751; j < z.size(); ++j) {
+        ASSERT_EQ(z[j].SchubVakuum, 0.0) << j;
+        ASSERT_EQ(z[j].Schub, 0.0) << j;
+        ASSERT_NEAR(z[j].Masse, 3000.0, 1e-6) << j;
+    }
+    EXPECT_DOUBLE_EQ(lauf.Zeitplan.Schubende[2], 550.0);
+    EXPECT_DOUBLE_EQ(lauf.Zeitplan.Brennschluss[2], 750.0);
+
+    // A stage without propellant gives no thrust at all: after stage 1's
+    // burnout at 150 s the stage's 2000 kg and the payload coast to 550 s.
+    m = beispiel();
+    m.VollM[2] = m.LeerM[2];
+    AufstiegsdatenFuellen(m, lauf, 2, 0.04);
+    ASSERT_EQ(z.size(), 13750u);
+    EXPECT_EQ(z[3750].SchubVakuum, 1.8e6);  // t = 150 s: stage 1 alone
+    for (std::size_t j = 3751; j < z.size(); ++j) {
+        ASSERT_EQ(z[j].SchubVakuum, 0.0) << j;
+        ASSERT_EQ(z[j].Masse, 3000.0) << j;
+    }
+}
+
+TEST_F(Vorbereitung, KeineZeileUnterDerLeermasse) {
+    // Stage 2 lit at 150,03 s, between two rows, burns to 550,06 s: its burn
+    // window holds the 10001 rows from 150,04 to 550,04 s, one more than
+    // 400,03 / 0,04, and the last would take 0,45 kg more than its 18000 kg.
+    // (179,98 kN for 400,03 s need less than its propellant at 4000 m/s, so
+    // the burn time stands.) A 100-kg stage without engine at 560 s keeps the
+    // table going. The last burning row carries the dry stage 2 (2000 kg),
+    // stage 3 and the payload: 3100 kg, no less.
+    auto m = beispiel();
+    m.Zuendzeiten[2] = 150.03;
+    m.Dauer[2] = 400.03;
+    m.Schub[2] = m.SchubV[2] = 179.98;
+    m.Stufenzahl = 3;
+    m.VollM[3] = m.LeerM[3] = 100;
+    m.Zuendzeiten[3] = 560;
+    m.Dauer[3] = 10;
+    m.Anzahl[3] = 1;
+    TAufstiegslauf lauf;
+    AufstiegsdatenFuellen(m, lauf, 3, 0.04);
+    const auto& z = lauf.Aufstiegsdaten;
+    ASSERT_GT(z.size(), 13752u);
+    EXPECT_NEAR(z[13751].t, 550.04, 1e-9);
+    EXPECT_GT(z[13751].SchubVakuum, 0.0);
+    EXPECT_GE(z[13751].Masse, 3100.0 - 1e-9);
+    EXPECT_NEAR(z[13751].Masse, 3100.0, 1e-6);
+}
+
+TEST_F(Vorbereitung, LeermasseZwischenNullUndVollmasse) {
+    // A dry mass above the full mass or below 0 would take the vehicle
+    // below what it carries; a stage without propellant (dry = full) runs.
+    const struct {
+        void (*aendern)(TAufstiegsmodell&);
+        const char* feld;
+        const char* meldung;
+    } faelle[] = {
+        {[](TAufstiegsmodell& m) { m.LeerM[2] = 25000; }, "Leermasse2",
+         "Die Leermasse der Stufe 2 (25.000,0 kg) darf nicht größer als ihre Vollmasse (20.000,0 kg) sein."},
+        {[](TAufstiegsmodell& m) { m.LeerM[1] = -1; }, "Leermasse1",
+         "Die Leermasse der Stufe 1 darf nicht negativ sein."},
+        {[](TAufstiegsmodell& m) { m.LeerM[2] = m.VollM[2]; }, "", ""},
+    };
+    for (const auto& f : faelle) {
+        auto m = beispiel();
+        f.aendern(m);
+        const Eingabefehler fehler = AufstiegsmodellPruefen(m);
+        EXPECT_EQ(fehler.Feld, f.feld) << fehler.Meldung;
+        EXPECT_EQ(fehler.Meldung, f.meldung);
+        TAufstiegslauf lauf;
+        if (*f.feld)
+            EXPECT_THROW(AufstiegsdatenFuellen(m, lauf, 2, 0.04), Rechenfehler);
+        else
+            EXPECT_NO_THROW(AufstiegsdatenFuellen(m, lauf, 2, 0.04));
+    }
+}
+
 TEST_F(Vorbereitung, TeilstapelTragenDieLeermasseDerStufeDarunter) {
     // Three stages in sequence; the per-stage fill of stage 1: from the
     // burnout of stage 2 on the rows carry stage 1's dry mass and area, from
