@@ -5,6 +5,7 @@
 // own window ends it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -35,10 +36,42 @@
 namespace {
 
 // The windows whose Esc stops a run: ion drive, solar sail, ascent designer,
-// "ΔV Manöver bei SwingBy", swing-by and "&Bahnen im Sonnensystem".
-const std::vector<const char*> kFenster{"Simulation1Click",      "Sonnensegelsimulation1Click",
-                                        "Aufstiegsbahnen1Click", "DVManverbeiSwingBy1Click",
-                                        "Swingby1Click",         "Hyperbel1Click"};
+// "ΔV Manöver bei SwingBy", swing-by and "&Bahnen im Sonnensystem"; and the
+// other windows with a stop command of their own: Earth-Moon, the capture
+// losses, low-thrust orbits, the solar-system simulator, orbit decay.
+const std::vector<const char*> kFenster{"Simulation1Click",         "Sonnensegelsimulation1Click",
+                                        "Aufstiegsbahnen1Click",    "DVManverbeiSwingBy1Click",
+                                        "Swingby1Click",            "Hyperbel1Click",
+                                        "ErdeMond1Click",           "VerlusteEinschwenkenClick",
+                                        "Niedrigschubbahnen1Click", "Sonnensystemsimulator1Click",
+                                        "LebensdauerimOrbit1Click"};
+
+constexpr std::size_t kMitEsc = 6;
+
+// The stop commands of those windows, menu entries and buttons.
+const QStringList kHaltbefehle{QStringLiteral("Abbruch1"),     QStringLiteral("Abbrechen1"),
+                               QStringLiteral("Abbrechen2"),   QStringLiteral("AbbrechenClick"),
+                               QStringLiteral("Abbrechenbut"), QStringLiteral("Abbrechen"),
+                               QStringLiteral("Anhaltenbut"),  QStringLiteral("Abbruchbut"),
+                               QStringLiteral("Button3")};
+
+// Gives every stop command of `fenster` (an enabled one does something) and
+// tells which of them set the stop flag.
+QStringList halt_befehle_geben(QWidget* fenster)
+{
+    QStringList gesetzt;
+    for (const QString& name : kHaltbefehle) {
+        for (QAction* a : fenster->findChildren<QAction*>(name))
+            a->trigger();
+        for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>(name))
+            if (name != QStringLiteral("Button3") || b->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Abbr")))
+                b->click();
+        if (SimulationAbgebrochen())
+            gesetzt << fenster->objectName() + QStringLiteral(" ") + name;
+        SimulationAbbruchZuruecksetzen();
+    }
+    return gesetzt;
+}
 
 struct EigenerLauf : RechnerDialogTest {
     void SetUp() override
@@ -142,20 +175,20 @@ TEST_F(EigenerLauf, EscInEinemAnderenFensterHaeltDenLaufNichtAn)
         QStringList angehalten, geschlossen;
         QTimer::singleShot(200, [&] {
             lief = LaufSperre::LaufAktiv();
-            // Esc in every other window, and the stop command "&Abbruch" of
-            // the other low-thrust window: the run goes on, no window closes.
-            for (QWidget* w : fenster_) {
+            // Esc in every other window that takes it as a stop command and
+            // the stop commands of every other window: the run goes on, no
+            // window closes.
+            for (std::size_t i = 0; i < fenster_.size(); ++i) {
+                QWidget* w = fenster_[i];
                 if (w == l.fenster)
                     continue;
-                QTest::keyClick(feld(w), Qt::Key_Escape);
-                if (SimulationAbgebrochen())
-                    angehalten << w->objectName();
-                SimulationAbbruchZuruecksetzen();
-                if (auto* abbruch = w->findChild<QAction*>(QStringLiteral("Abbruch1"))) {
-                    abbruch->trigger();
+                if (i < kMitEsc) {
+                    QTest::keyClick(feld(w), Qt::Key_Escape);
                     if (SimulationAbgebrochen())
-                        angehalten << w->objectName() + QStringLiteral(" &Abbruch");
+                        angehalten << w->objectName();
+                    SimulationAbbruchZuruecksetzen();
                 }
+                angehalten << halt_befehle_geben(w);
                 if (!w->isVisible())
                     geschlossen << w->objectName();
                 SimulationAbbruchZuruecksetzen();

@@ -18,8 +18,8 @@
 #include "core/keepalive.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
-#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/datei_wahl_qt.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/tabellenform_window.hpp"
 

@@ -6,6 +6,7 @@
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
+#include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store_qt.hpp"
 
@@ -77,7 +78,7 @@ TErdeMondForm::TErdeMondForm(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Zieldistanzbutton, &QPushButton::clicked, this, [this] { ZieldistanzbuttonClick(); });
     connect(Tabellenbut, &QPushButton::clicked, this, [this] { TabellenbutClick(); });
-    connect(Abbrechenbut, &QPushButton::clicked, this, [] { SimulationAnhalten(); });
+    connect(Abbrechenbut, &QPushButton::clicked, this, [this] { EigenenLaufAnhalten(*this); });
 
     EinstellungenLaden();
     OptForm = new TIonentriebwerkeOptForm(this);

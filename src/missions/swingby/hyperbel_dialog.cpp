@@ -138,7 +138,7 @@ void Thyperbelformular::menues_bauen()
 
     Abbrechen = MainMenu1->addAction(QStringLiteral("&Abbrechen"));
     Abbrechen->setObjectName(QStringLiteral("AbbrechenClick"));
-    connect(Abbrechen, &QAction::triggered, this, [] { SimulationAnhalten(); });
+    connect(Abbrechen, &QAction::triggered, this, [this] { EigenenLaufAnhalten(*this); });
 }
 
 QAction* Thyperbelformular::Aktion(const QString& name) const { return findChild<QAction*>(name); }
