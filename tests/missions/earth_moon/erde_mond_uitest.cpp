@@ -226,13 +226,26 @@ TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
     tabelle_waehlen(0, 11000, 11950, 50);  // 20 values of a 4-day run each
     QElapsedTimer uhr;
     qint64 gestoppt = -1;
-    QTimer::singleShot(200, [&] {
-        ASSERT_TRUE(d.Abbrechenbut->isEnabled());
+    // The stop command once the table runs (its button armed) and has had
+    // 200 ms; the range dialog before it may take longer on a busy machine.
+    QElapsedTimer laeuft;
+    QTimer wache;
+    wache.setInterval(10);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (!d.Abbrechenbut->isEnabled())
+            return;
+        if (!laeuft.isValid())
+            laeuft.start();
+        if (laeuft.elapsed() < 200)
+            return;
+        wache.stop();
         uhr.start();
         d.Abbrechenbut->click();
         gestoppt = 0;
     });
+    wache.start();
     d.TabellenbutClick();
+    wache.stop();
     const qint64 dauer = uhr.isValid() ? uhr.elapsed() : -1;
     ASSERT_EQ(gestoppt, 0) << "the table ended before the stop command";
     EXPECT_LT(tabtest::Zeilen(erg::ErgTab()), 20);
