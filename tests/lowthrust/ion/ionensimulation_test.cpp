@@ -552,6 +552,9 @@ TEST(IonenfensterSuche, GrobBisFein)
         EXPECT_EQ(r.Bester, a);
     }
     EXPECT_THROW(IonenSuche(std::nan(""), 1, 0, [](double x) { return x; }), Rechenfehler);
+    // -1E308 .. 1E308: the span overflows; refused rather than searched
+    // with infinite steps for ever.
+    EXPECT_THROW(IonenSuche(-1e308, 1e308, 0, [](double x) { return x; }), Rechenfehler);
 
     // The stop command: nothing to write back.
     SimulationAbbruchZuruecksetzen();
