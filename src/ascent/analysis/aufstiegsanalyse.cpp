@@ -561,14 +561,23 @@ TFuellergebnis StufeTeilbefuellen(TAufstiegsdesigner& d, double von, double bis,
     return e;
 }
 
-void FuellungUebernehmen(TAufstiegsdesigner& d, const TFuellergebnis& e, double p)
+Eingabefehler FuellungUebernehmen(TAufstiegsdesigner& d, const TFuellergebnis& e, double p)
 {
     if (!e.Gelaufen || e.Stufe < 1 || e.Stufe > 6)
-        return;
+        return {};
     const std::size_t n = static_cast<std::size_t>(e.Stufe);
-    d.Modell.VollM[n] = p / 100.0 * e.Treibstoff + d.Modell.LeerM[n];
-    d.Modell.Dauer[n] = e.Brenndauer * p / 100.0;
+    const std::string feld = "Vollmasse" + std::to_string(e.Stufe);
+    if (!(p >= 0))
+        return {"Der Füllgrad der Stufe muss mindestens 0 Prozent betragen.", feld};
+    TAufstiegsmodell neu = d.Modell;
+    neu.VollM[n] = p / 100.0 * e.Treibstoff + neu.LeerM[n];
+    neu.Dauer[n] = e.Brenndauer * p / 100.0;
+    for (TArray6 TAufstiegsmodell::*werte : {&TAufstiegsmodell::VollM, &TAufstiegsmodell::Dauer})
+        if (Eingabefehler f = StufenwertPruefen(neu, werte, e.Stufe, true))
+            return f;
+    d.Modell = neu;
     d.FelderAnzeigen();
+    return {};
 }
 
 // ---------------------------------------------------------------------------

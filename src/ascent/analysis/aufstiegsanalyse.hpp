@@ -189,8 +189,10 @@ struct TFuellergebnis {
 // perigee and minimum height over p.
 TFuellergebnis StufeTeilbefuellen(TAufstiegsdesigner& d, double von, double bis, double schritt,
                                   const TGrafikZeigen& zeigen = {}, const TSchleifenmelder& melder = {});
-// The fill level p (percent) into the model and the fields.
-void FuellungUebernehmen(TAufstiegsdesigner& d, const TFuellergebnis& e, double p);
+// The fill level p (percent) into the model and the fields. A level below 0
+// or one whose mass or burn time a run would refuse (beyond the input limit)
+// changes nothing; the message says why.
+Eingabefehler FuellungUebernehmen(TAufstiegsdesigner& d, const TFuellergebnis& e, double p);
 
 // ---------------------------------------------------------------------------
 // Re-ignition height ("Zünddistanz bei Apo optimieren")

@@ -276,7 +276,8 @@ void TAufstiegsanalyse::LetzteStufeteilbefuellenClick()
     double p = 0;
     // A text that is no number changes nothing.
     if (antwort && zahlen::TextZuZahl(antwort->toStdString(), p)) {
-        FuellungUebernehmen(d, e, p);
+        if (d_.Meldung(FuellungUebernehmen(d, e, p)))
+            return;
         d_.FelderAnzeigen();
     }
 }

@@ -638,10 +638,20 @@ TEST_F(DesignerTest, TeilbefuellungSchreibtKopfUndZeilenUndUebernimmtDieFuellung
     EXPECT_EQ(gezeigt[0].titel, "Bahn");
     EXPECT_EQ(e.Erweitert.rfind("Maximales Peri bei ", 0), 0u);
     // 75 %: stage 2 holds 0.75 x 18000 kg of propellant and burns 300 s.
-    FuellungUebernehmen(d, e, 75);
+    EXPECT_FALSE(FuellungUebernehmen(d, e, 75));
     EXPECT_DOUBLE_EQ(d.Felder.Vollmasse[2], 15500.0);
     EXPECT_DOUBLE_EQ(d.Felder.Dauer[2], 300.0);
     EXPECT_EQ(d.Felder.Vollmasse[1], 100000.0);
+    // A level below 0 or one whose mass overflows the input limit (1E308
+    // percent of 18000 kg is INF) changes nothing.
+    for (double p : {-10.0, 1e308}) {
+        const Eingabefehler f = FuellungUebernehmen(d, e, p);
+        EXPECT_TRUE(f) << p;
+        EXPECT_EQ(f.Feld, "Vollmasse2") << p;
+        EXPECT_DOUBLE_EQ(d.Felder.Vollmasse[2], 15500.0) << p;
+        EXPECT_DOUBLE_EQ(d.Modell.VollM[2], 15500.0) << p;
+        EXPECT_DOUBLE_EQ(d.Felder.Dauer[2], 300.0) << p;
+    }
     // Step 0 is refused before anything runs.
     Zaehler z0;
     EXPECT_EQ(StufeTeilbefuellen(d, 50, 100, 0, {}, z0.melder()).Fehler.Meldung,
