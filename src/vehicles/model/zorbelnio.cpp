@@ -12,7 +12,7 @@ bool g_datenbank_schreibbar = false;
 void melde(std::vector<Meldung>& m, const Ladeergebnis& r)
 {
     if (!r.Meldung.empty())
-        m.push_back({r.Zustand == Ladezustand::Fehler, r.Meldung});
+        m.push_back({r.Zustand == Ladezustand::Fehler || r.Abgewiesen > 0, r.Meldung});
 }
 }  // namespace
 
