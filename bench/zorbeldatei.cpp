@@ -39,8 +39,7 @@ void BM_ZorbeldateiLesen(benchmark::State& state)
     TZorbeltabelle t = NeueZorbeltabelle();
     for (auto _ : state) {
         int n = 0;
-        std::vector<Meldung> m;
-        ZorbeldateiAusBytes(bytes, "bench", t, n, m);
+        benchmark::DoNotOptimize(ZorbeldateiAusBytes(bytes, "bench", t, n));
         benchmark::DoNotOptimize(n);
     }
 }

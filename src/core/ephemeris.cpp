@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/eingabepruefung.hpp"
+#include "core/zitat.hpp"
 #include "core/simulation/simulation.hpp"
 #include "platform/atomic_save.hpp"
+#include "platform/zahltext.hpp"
 
 namespace {
 
@@ -47,19 +50,15 @@ std::string trimmen(std::string_view s) {
     return std::string(s.substr(a, b - a + 1));
 }
 
-// A finite number in point notation with an optional exponent; the whole text
-// must be the number.
-bool zahl_lesen(const std::string& text, double& wert) {
-    const char* a = text.data();
-    const char* e = a + text.size();
-    if (a != e && *a == '+') ++a;
-    if (a == e) return false;
-    double w = 0;
-    const auto [p, ec] = std::from_chars(a, e, w, std::chars_format::general);
-    if (ec != std::errc() || p != e || !std::isfinite(w)) return false;
-    wert = w;
-    return true;
-}
+// A number in point notation with an optional exponent; the whole text must
+// be the number (one sign at most: "+-1.5E+08" is none). The rule of every
+// reader of files (platform/zahltext).
+bool zahl_lesen(const std::string& text, double& wert) { return zahlen::PunktTextZuZahl(text, wert); }
+
+// The limit of typed numbers for a value in the file's unit (km, km/s): far
+// beyond any body of the solar system, and the products of the simulations
+// stay finite.
+bool im_bereich(double wert) { return std::isfinite(wert) && std::fabs(wert) <= kGroessterEingabewert; }
 
 bool ganzzahl_lesen(std::string_view text, int& wert) {
     const std::string t = trimmen(text);
@@ -169,10 +168,13 @@ Ausgang lesen(const std::string& datei, const Regeln& r, Himmelskoerper& ziel, s
         return Ausgang::Fehler;
     }
     double w[6];
+    static const char* const feldnamen[6] = {"X", "Y", "Z", "VX", "VY", "VZ"};
     for (int i = 0; i < 6; ++i) {
         double km = 0;
-        if (!zahl_lesen(f[4 + i], km) || !mal_tausend(km, w[i])) {
-            fehler = "Der Datensatz nach \"$$SOE\" in \"" + datei + "\" enthält eine ungültige Zahl: \"" + f[4 + i] + "\".";
+        if (!zahl_lesen(f[4 + i], km) || !im_bereich(km) || !mal_tausend(km, w[i])) {
+            fehler = "Der Datensatz nach \"$$SOE\" in \"" + datei + "\" enthält in Feld " + feldnamen[i] +
+                     " keine gültige Zahl: \"" + ZitatKuerzen(f[4 + i]) + "\" (erlaubt: eine Zahl mit Dezimalpunkt, " +
+                     zahlen::Format("höchstens %.0n %s).", {kGroessterEingabewert, i < 3 ? "km" : "km/s"});
             return Ausgang::Fehler;
         }
     }
@@ -187,6 +189,7 @@ Ausgang lesen(const std::string& datei, const Regeln& r, Himmelskoerper& ziel, s
     k.Radius = r.radius_ohne_zeile;
     const std::string rschl = r.radius_schluessel;
     bool radius_gut = true;
+    std::string radius_text;
     erste_zeile(text, [&](std::string_view z) {
         const auto pos = r.radius_gross ? gross(z).find(rschl) : z.find(rschl);
         if (pos == std::string_view::npos) return false;
@@ -196,16 +199,18 @@ Ausgang lesen(const std::string& datei, const Regeln& r, Himmelskoerper& ziel, s
             std::size_t j = gl + 1;
             while (j < z.size() && (z[j] == ' ' || z[j] == '.' || (z[j] >= '0' && z[j] <= '9'))) zahl += z[j++];
         }
+        radius_text = trimmen(zahl);
         double radius = 0;
-        if (!zahl_lesen(trimmen(zahl), radius)) {
+        if (!zahl_lesen(radius_text, radius)) {
             radius_gut = !r.radius_fehler;
             radius = 0;
         }
-        radius_gut = radius_gut && mal_tausend(radius, k.Radius);
+        radius_gut = radius_gut && im_bereich(radius) && mal_tausend(radius, k.Radius);
         return true;
     });
     if (!radius_gut) {
-        fehler = "Der Radius in \"" + datei + "\" ist keine gültige Zahl.";
+        fehler = "Der Radius in \"" + datei + "\" ist keine gültige Zahl: \"" + ZitatKuerzen(radius_text) + "\" " +
+                 zahlen::Format("(erlaubt: höchstens %.0n km).", {kGroessterEingabewert});
         return Ausgang::Fehler;
     }
 
@@ -213,6 +218,7 @@ Ausgang lesen(const std::string& datei, const Regeln& r, Himmelskoerper& ziel, s
     k.Masse = r.masse_ohne_zeile;
     const std::string mschl = r.masse_schluessel;
     bool masse_gut = true;
+    Eingabefehler masse_fehler;
     erste_zeile(text, [&](std::string_view z) {
         const auto pos = r.masse_gross ? gross(z).find(mschl) : z.find(mschl);
         if (pos == std::string_view::npos) return false;
@@ -232,10 +238,16 @@ Ausgang lesen(const std::string& datei, const Regeln& r, Himmelskoerper& ziel, s
         masse_gut = zahl_lesen(trimmen(zahl), mantisse);
         if (masse_gut) {
             k.Masse = std::pow(10.0, exponent) * mantisse;
-            masse_gut = std::isfinite(k.Masse);
+            // The check a typed body mass passes.
+            masse_fehler = eingabepruefung::Koerpermasse(k.Masse, {});
+            masse_gut = !masse_fehler;
         }
         return true;
     });
+    if (masse_fehler) {
+        fehler = zahlen::Format("Die Masse in \"%s\" (%g kg) ist ungültig: ", {datei, k.Masse}) + masse_fehler.Meldung;
+        return Ausgang::Fehler;
+    }
     if (!masse_gut) {
         fehler = "Die Masse in \"" + datei + "\" ist keine gültige Zahl.";
         return Ausgang::Fehler;

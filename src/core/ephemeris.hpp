@@ -6,9 +6,12 @@
 // Files are read as the other readers read them (platform::read_file): regular
 // files only, never waiting on a named pipe or device, at most 64 MB.
 // Numbers are read with locale-independent code (the point as decimal
-// separator, whatever the process locale); CR LF and LF line ends are both
-// accepted; NaN and infinite values are refused, and so is a value that is no
-// longer finite once converted from km to m. Every reader fills a temporary
+// separator, whatever the process locale) by the rule of every file reader
+// (platform/zahltext: one sign at most, so "+-1.5E+08" is no number; no NaN or
+// infinity); CR LF and LF line ends are both accepted. A value passes the check
+// a typed one passes: state values and the radius at most kGroessterEingabewert
+// km or km/s, the mass that of a body (above 0, at most 1E32 kg); a value
+// beyond is refused with a message naming the file and the field. Every reader fills a temporary
 // record and copies it into the caller's only on success, so a failed read
 // never damages the object the caller holds.
 

@@ -210,4 +210,16 @@ bool TextZuZahl(std::string_view text, double& out, bool tausender)
     return true;
 }
 
+bool PunktTextZuZahl(std::string_view text, double& out)
+{
+    // The same grammar as the German form, with the point in the comma's place.
+    if (text.find(',') != std::string_view::npos)
+        return false;
+    std::string s(text);
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return TextZuZahl(s, out, false);
+}
+
 }  // namespace zahlen

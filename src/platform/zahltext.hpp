@@ -26,6 +26,14 @@ std::string FloatToStr(double value);
 // ignored. Returns false for anything else (empty text included).
 bool TextZuZahl(std::string_view text, double& out, bool tausender = false);
 
+// Reads a number as data files and other programs write it, with the point
+// as decimal separator: optional sign, digits, a decimal point, an optional
+// exponent ("-1.5E+08"). Leading and trailing blanks are ignored. False for
+// anything else: a text holding a comma, "NaN", "INF", a second sign
+// ("+-1.5E+08") or a value beyond the double range. With TextZuZahl the one
+// rule by which every reader of files takes its numbers.
+bool PunktTextZuZahl(std::string_view text, double& out);
+
 // The decimal digits of a double, for the fixed and scientific forms of the
 // number display.
 namespace ziffern {

@@ -37,7 +37,9 @@ struct Dienste {
     std::function<int()> Zorbelanzahl;                           // number of vehicles
     std::function<void()> Speichern;                             // "&Zorbelndaten Speichern"
     std::function<void(const std::string& pfad)> SicherungSchreiben;  // whole list to this file
-    std::function<void(const std::string& pfad)> ZorbeldateiLesen;    // vehicle file from the command line
+    // The vehicle file from the command line; false when it could not be read
+    // (the list is then unchanged and the file not taken as the current one).
+    std::function<bool(const std::string& pfad)> ZorbeldateiLesen;
     std::function<void(const std::string& pfad)> DateiOeffnen;   // recent-file entry, file of a later start
     std::function<void()> SimulationStoppen;                     // sets the simulations' stop flag
     std::function<void()> TitelAktualisieren;                    // installed by the main window

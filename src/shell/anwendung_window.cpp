@@ -136,11 +136,14 @@ void TAnwendung::FormCreate(const QStringList& argumente)
         args.push_back(a.toStdString());
     const std::string datei = installer::KommandozeilenDatei(args);
     if (!datei.empty()) {
-        z.Dateiname = datei;
-        if (const auto& lesen = AnwendungsDienste().ZorbeldateiLesen)
-            lesen(datei);
-        ZuletztListe().Hinzufuegen(datei);
-        ZuletztListe().Speichern(IniDateiPfad());
+        // A file that cannot be read (its reader says why) leaves the list
+        // and the current file as they are.
+        const auto& lesen = AnwendungsDienste().ZorbeldateiLesen;
+        if (!lesen || lesen(datei)) {
+            z.Dateiname = datei;
+            ZuletztListe().Hinzufuegen(datei);
+            ZuletztListe().Speichern(IniDateiPfad());
+        }
         Liste_Aktualisieren();
         z.Modified = false;
     }

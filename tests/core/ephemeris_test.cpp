@@ -10,6 +10,7 @@
 #include <fstream>
 #include <future>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +98,9 @@ TEST(Ephemeriden, FehlerLassenDenKoerperUnveraendert) {
         "ephemeris_leeres_feld.txt",    // two commas in a row: an empty Y field
         "ephemeris_ueberlauf.txt",      // Z of 1e306 km: infinite in m
         "ephemeris_radius_ueberlauf.txt",  // radius of 1e306 km: infinite in m
+        "ephemeris_plusminus.txt",      // X "+-1.5E+08": no number (was read as -1.5e8, the body mirrored)
+        "ephemeris_zu_gross.txt",       // VY 2e12 km/s: beyond the limit of typed numbers
+        "ephemeris_masse_zu_gross.txt", // mass 6.1 x 10^99 kg: beyond the limit of a typed body mass
         "gibt_es_nicht.txt",            // missing file
     };
     for (const char* name : schlechte) {
@@ -113,9 +117,11 @@ TEST(Ephemeriden, FehlerLassenDenKoerperUnveraendert) {
     }
 }
 
-// A value that overflows once km become m fails the simulator's reader too.
+// A value that overflows once km become m, a second sign or a value beyond
+// the limit of typed numbers fails the simulator's reader too.
 TEST(Ephemeriden, UeberlaufNachUmrechnungWirdAbgewiesen) {
-    for (const char* name : {"ephemeris_ueberlauf.txt", "ephemeris_radius_ueberlauf.txt"}) {
+    for (const char* name : {"ephemeris_ueberlauf.txt", "ephemeris_radius_ueberlauf.txt", "ephemeris_plusminus.txt",
+                             "ephemeris_zu_gross.txt"}) {
         SCOPED_TRACE(name);
         Himmelskoerper k = geladen();
         std::string fehler;
@@ -124,6 +130,24 @@ TEST(Ephemeriden, UeberlaufNachUmrechnungWirdAbgewiesen) {
         EXPECT_EQ(k.Name, "Alt");
         EXPECT_EQ(k.Pz, 0.0);
         EXPECT_EQ(k.Radius, 3.0);
+    }
+}
+
+// The message names the file, the field and the text that was refused.
+TEST(Ephemeriden, MeldungNenntDateiUndFeld) {
+    struct Fall {
+        const char* datei;
+        std::vector<std::string> teile;
+    } const faelle[] = {
+        {"ephemeris_plusminus.txt", {"ephemeris_plusminus.txt", "Feld X", "\"+-1.5E+08\"", "höchstens 1.000.000.000.000 km)"}},
+        {"ephemeris_zu_gross.txt", {"ephemeris_zu_gross.txt", "Feld VY", "\"2.0E+12\"", "km/s"}},
+        {"ephemeris_masse_zu_gross.txt", {"ephemeris_masse_zu_gross.txt", "Masse", "höchstens 1E32 kg"}},
+    };
+    for (const Fall& f : faelle) {
+        Himmelskoerper k = geladen();
+        std::string fehler;
+        EXPECT_FALSE(EphemeridenDateiLesen(datei(f.datei), k, &fehler));
+        for (const std::string& t : f.teile) EXPECT_NE(fehler.find(t), std::string::npos) << t << " / " << fehler;
     }
 }
 

@@ -169,3 +169,38 @@ TEST(Zahlenformat, ReadingGermanNumbers)
         }
     }
 }
+
+// Numbers of data files and other programs' output (ephemeris files, the
+// engine-chemistry result, two-line elements): point notation, one sign at
+// most, nothing that is not a finite double.
+TEST(Zahlenformat, ReadingNumbersWithAPoint)
+{
+    struct Fall {
+        const char* text;
+        bool ok;
+        double v;
+    };
+    const Fall faelle[] = {
+        {"-1.5E+08", true, -1.5e8},   {"1.0E+08", true, 1e8},      {" 2.5 ", true, 2.5},
+        {".5", true, 0.5},            {"+0", true, 0.0},           {"3.3E-01", true, 0.33},
+        {"+-1.5E+08", false, 0},      {"-+1.5E+08", false, 0},     {"++1", false, 0},
+        {"+-0", false, 0},            {"1,5", false, 0},           {"1.2.3", false, 0},
+        {"NaN", false, 0},            {"nan", false, 0},           {"INF", false, 0},
+        {"-inf", false, 0},           {"infinity", false, 0},      {"1e309", false, 0},
+        {"-1E400", false, 0},         {"", false, 0},              {"1.5E+-08", false, 0},
+        {"0x1p3", false, 0},
+    };
+    for (const auto& f : faelle) {
+        double v = -999;
+        EXPECT_EQ(zahlen::PunktTextZuZahl(f.text, v), f.ok) << f.text;
+        if (f.ok) {
+            EXPECT_DOUBLE_EQ(v, f.v) << f.text;
+        }
+    }
+    // The German form refuses a second sign and the texts of non-finite
+    // values alike.
+    for (const char* text : {"+-1,5E+08", "-+1", "NaN", "INF", "1E309"}) {
+        double v = 0;
+        EXPECT_FALSE(zahlen::TextZuZahl(text, v)) << text;
+    }
+}

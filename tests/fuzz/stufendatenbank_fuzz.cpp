@@ -1,8 +1,10 @@
 // Fuzz harness of the stage-database reader (vehicles/stufendateien,
 // StufendatenbankLesen): any file reads without a crash into one stage per
-// whole record of 80 bytes, replacing what the table held; a name length
-// above 31 is cut to 31 and reported; written back, the records are the
-// bytes that were read (length bytes cut to 31), and read again the same.
+// whole record of 80 bytes whose six values are finite numbers within the
+// limit of typed numbers, replacing what the table held; the other records
+// are left out and reported; a name length above 31 is cut to 31 and
+// reported; written back, the records are the bytes that were read (length
+// bytes cut to 31), and read again the same.
 #include "fuzz/fuzz_hilfe.hpp"
 
 #include "vehicles/model/stufendateien.hpp"
@@ -16,18 +18,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Ladeergebnis r = StufendatenbankLesen(pfad, db);
     FUZZ_PRUEFE(r.Zustand == Ladezustand::Gelesen, "not read: " + r.Meldung);
     const std::size_t n = groesse / Stufenrecordgroesse;
-    FUZZ_PRUEFE(db.size() == n, std::to_string(db.size()) + " stages from " + std::to_string(n) + " records");
-
-    std::string erwartet = bytes.substr(0, n * Stufenrecordgroesse);
+    std::string erwartet;
     bool gekappt = false;
+    int abgewiesen = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        unsigned char& laenge = reinterpret_cast<unsigned char&>(erwartet[k * Stufenrecordgroesse]);
+        std::string satz = bytes.substr(k * Stufenrecordgroesse, Stufenrecordgroesse);
+        bool brauchbar = true;
+        for (std::size_t f = 32; f < 80; f += 8) {
+            double x = 0;
+            std::memcpy(&x, satz.data() + f, 8);  // little-endian, as the machines the harness runs on
+            brauchbar = brauchbar && std::isfinite(x) && std::fabs(x) <= 1e12;
+        }
+        if (!brauchbar) {
+            ++abgewiesen;
+            continue;
+        }
+        unsigned char& laenge = reinterpret_cast<unsigned char&>(satz[0]);
         if (laenge > 31) {
             laenge = 31;
             gekappt = true;
         }
+        erwartet += satz;
     }
-    FUZZ_PRUEFE(r.Meldung.empty() == !gekappt, "note about long names: " + r.Meldung);
+    FUZZ_PRUEFE(db.size() + static_cast<std::size_t>(abgewiesen) == n && r.Abgewiesen == abgewiesen,
+                std::to_string(db.size()) + " stages from " + std::to_string(n) + " records");
+    FUZZ_PRUEFE(r.Meldung.empty() == (!gekappt && abgewiesen == 0), "note about long names or records left out: " + r.Meldung);
     FUZZ_PRUEFE(StufendatenbankBytes(db) == erwartet, "records written back otherwise");
 
     Stufendatenbank = db;

@@ -11,6 +11,13 @@
 
 namespace fuzz {
 
+// A number of a vehicle read from a file: finite and no larger in magnitude
+// than the limit of typed numbers (`grenze`).
+inline void pruefe_zahl(double x, const char* feld, double grenze = 1e12)
+{
+    FUZZ_PRUEFE(std::isfinite(x) && std::fabs(x) <= grenze, std::string(feld) + " read as " + std::to_string(x));
+}
+
 // Checks what a read left in `tabelle` (n vehicles) against the limits of
 // the vehicle table.
 inline void pruefe_grenzen(const TZorbeltabelle& tabelle, int n)
@@ -19,6 +26,24 @@ inline void pruefe_grenzen(const TZorbeltabelle& tabelle, int n)
     FUZZ_PRUEFE(tabelle.size() >= static_cast<std::size_t>(MaxZorbeln + 1), "table shorter than MaxZorbeln + 1");
     for (int i = 1; i <= n; ++i) {
         const Zorbelntyp& z = tabelle[static_cast<std::size_t>(i)];
+        for (const double x : {z.Nutzlast, z.Geschwindigkeit, z.Transfergeschwindigkeit, z.Verkleidung, z.Kosten, z.Verlust,
+                               z.Verkleidungflaeche, z.VerkleidungflaecheSeite, z.VerkleidungAbwurfzeitpunkt, z.ZielApo,
+                               z.ZielPeri, z.Zielinkl, z.Bahninkl, z.Startinkl, z.Hoehe, z.Sattelpunkt, z.Startv,
+                               z.Startwinkel, z.Startwinkelkonstant, z.freiflugbahnstartwert, z.freiflugbahnEndewert,
+                               z.WinkelStartzeitpunkt, z.WinkelEndzeitpunkt, z.WinkelRate, z.Radiushimmelskoerper,
+                               z.Rotationsgeschwindigkeit})
+            pruefe_zahl(x, "a value of the vehicle");
+        pruefe_zahl(z.MasseHimmelskoerper, "MasseHimmelskoerper", 1e32);
+        pruefe_zahl(z.ZielC3, "C3", 1e18);
+        for (int s = 1; s <= MaxStufen; ++s) {
+            for (const double x : {z.Vollmasse[s], z.Leermasse[s], z.Impuls[s], z.Flaeche[s], z.Brennzeit[s],
+                                   z.Zuendungszeit[s], z.Schub[s], z.SchubBoden[s]})
+                pruefe_zahl(x, "a stage value");
+            for (const double x : z.SchubVerlauf[s])
+                pruefe_zahl(x, "a thrust point");
+            for (const double x : z.SchubZeitpunkt[s])
+                pruefe_zahl(x, "a thrust time");
+        }
         FUZZ_PRUEFE(z.Stufenzahl >= 0 && z.Stufenzahl <= MaxStufen, "stage count " + std::to_string(z.Stufenzahl));
         for (int s = 1; s <= MaxStufen; ++s) {
             FUZZ_PRUEFE(z.SchubVerlauf[s].size() == z.SchubZeitpunkt[s].size() &&

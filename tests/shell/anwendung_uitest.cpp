@@ -89,7 +89,10 @@ TEST(Hauptfenster, CaptionAndCommandLineFile)
     Sauber s;
     std::vector<std::string> gelesen;
     AnwendungsDienste().Zorbelanzahl = [] { return 3; };
-    AnwendungsDienste().ZorbeldateiLesen = [&](const std::string& p) { gelesen.push_back(p); };
+    AnwendungsDienste().ZorbeldateiLesen = [&](const std::string& p) {
+        gelesen.push_back(p);
+        return true;
+    };
     {
         TAnwendung w;
         w.FormCreate({});

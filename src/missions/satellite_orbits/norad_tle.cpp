@@ -1,13 +1,14 @@
 #include "missions/satellite_orbits/norad_tle.hpp"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/rechenfehler.hpp"
 #include "core/zahlenformat.hpp"
 #include "core/zitat.hpp"
+#include "platform/zahltext.hpp"
 
 namespace {
 
@@ -24,19 +25,9 @@ std::string ohne_raender(const std::string& s)
     return s.substr(a, b - a + 1);
 }
 
-// A number in the format's notation (decimal point); none for anything else.
-bool zahl(const std::string& text, double& x)
-{
-    const std::string t = ohne_raender(text);
-    if (t.empty())
-        return false;
-    const char* a = t.data();
-    const char* e = a + t.size();
-    if (*a == '+')
-        ++a;
-    const auto [p, ec] = std::from_chars(a, e, x);
-    return ec == std::errc() && p == e && std::isfinite(x);
-}
+// A number in the format's notation (decimal point), by the rule of every
+// file reader ("+-1.5" is none); none for anything else.
+bool zahl(const std::string& text, double& x) { return zahlen::PunktTextZuZahl(ohne_raender(text), x); }
 
 // The set in a message: its number and, cut to a readable length, its name.
 std::string satz_name(int nummer, const std::string& name)
@@ -170,6 +161,11 @@ TleSatz TleDekodieren(const std::string& name, const std::string& z1, const std:
         throw Rechenfehler(wer + ": die Umläufe pro Tag (Spalten 53-63) sind keine Zahl.");
     if (!(s.Mittlere_Bewegung > 0))
         throw Rechenfehler(wer + ": die Umläufe pro Tag (Spalten 53-63) müssen größer als 0 sein.");
+    // The limit of typed numbers (a mean motion of 1E99 gave an orbit far
+    // inside the Earth).
+    if (s.Mittlere_Bewegung > kGroessterEingabewert)
+        throw Rechenfehler(wer + zahlen::Format(": die Umläufe pro Tag (Spalten 53-63) dürfen höchstens %.0n betragen.",
+                                                {kGroessterEingabewert}));
 
     s.Periode = kTagSekunden / s.Mittlere_Bewegung;
     const double t = s.Periode / (2 * M_PI);

@@ -1,5 +1,6 @@
 #include "vehicles/editors/zorbel_editor.hpp"
 
+#include "core/eingabepruefung.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "vehicles/model/raketengleichung.hpp"
@@ -62,6 +63,24 @@ Felder Nullen() { return Felder{}; }
 
 Pruefung Pruefen(const Felder& f)
 {
+    const auto grenze = [](double x, const std::string& was, Feld feld, int stufe) -> std::optional<Pruefung> {
+        if (const Eingabefehler e = eingabepruefung::Zahl(x, std::string(), was))
+            return Pruefung{false, e.Meldung, feld, stufe};
+        return std::nullopt;
+    };
+    for (int n = 1; n <= MaxStufen; ++n) {
+        const std::string stufe = " der Stufe " + std::to_string(n);
+        for (const auto& p : {grenze(f.Voll[n], "Die Vollmasse" + stufe, Feld::Voll, n),
+                              grenze(f.Leer[n], "Die Leermasse" + stufe, Feld::Leer, n),
+                              grenze(f.Impuls[n], "Der spezifische Impuls" + stufe, Feld::Impuls, n)})
+            if (p)
+                return *p;
+    }
+    for (const auto& p : {grenze(f.Nutzlast, "Die Nutzlast", Feld::Nutzlast, 0),
+                          grenze(f.Geschwindigkeit, "Die Geschwindigkeit", Feld::Geschwindigkeit, 0),
+                          grenze(f.Verkleidung, "Die Verkleidung", Feld::Verkleidung, 0)})
+        if (p)
+            return *p;
     for (int n = 1; n <= MaxStufen; ++n) {
         const bool alle_null = f.Voll[n] == 0 && f.Leer[n] == 0 && f.Impuls[n] == 0;
         const bool alle_positiv = f.Voll[n] > 0 && f.Leer[n] > 0 && f.Impuls[n] > 0;

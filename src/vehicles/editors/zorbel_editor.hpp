@@ -28,13 +28,13 @@ struct Felder {
 };
 
 // Which field a failed check puts the focus on.
-enum class Feld { Keines, Voll, Nutzlast, Geschwindigkeit, Name };
+enum class Feld { Keines, Voll, Leer, Impuls, Nutzlast, Geschwindigkeit, Verkleidung, Name };
 
 struct Pruefung {
     bool ok = true;
     std::string meldung;
     Feld feld = Feld::Keines;
-    int stufe = 0;  // for Feld::Voll
+    int stufe = 0;  // for Feld::Voll, Leer, Impuls
 };
 
 // "Auslesen": recomputes the record's Verlust (ideal velocity with its
@@ -43,7 +43,9 @@ Felder Auslesen(Zorbelntyp& z);
 // "Nullen": every field empty (0), unit counts 1.
 Felder Nullen();
 
-// The checks of "OK", in order: complete stages, payload, velocity.
+// The checks of "OK", in order: every value within the limit of typed
+// numbers (the one the vehicle file's reader asks, so a vehicle saved reads
+// back), complete stages, payload, velocity.
 Pruefung Pruefen(const Felder& f);
 // Copies the fields into the record without checks; Stufenzahl recounted.
 void FelderUebernehmen(const Felder& f, Zorbelntyp& z);

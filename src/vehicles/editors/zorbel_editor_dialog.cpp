@@ -207,6 +207,9 @@ bool Teingabeformular::Schreiben()
     QWidget* fokus = nullptr;
     switch (p.feld) {
         case zorbeleditor::Feld::Voll: fokus = voll[std::clamp(p.stufe, 1, MaxStufen)]; break;
+        case zorbeleditor::Feld::Leer: fokus = leer[std::clamp(p.stufe, 1, MaxStufen)]; break;
+        case zorbeleditor::Feld::Impuls: fokus = impuls[std::clamp(p.stufe, 1, MaxStufen)]; break;
+        case zorbeleditor::Feld::Verkleidung: fokus = verkleidung; break;
         case zorbeleditor::Feld::Nutzlast: fokus = nutzlast; break;
         case zorbeleditor::Feld::Geschwindigkeit: fokus = geschwindigkeit; break;
         case zorbeleditor::Feld::Name: fokus = Qivname; break;

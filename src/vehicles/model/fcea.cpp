@@ -1,16 +1,15 @@
 #include "vehicles/model/fcea.hpp"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cmath>
-#include <system_error>
 #include <vector>
 
 #include "core/eingabepruefung.hpp"
 #include "core/zahlenformat.hpp"
 #include "platform/atomic_save.hpp"
 #include "platform/ordner.hpp"
+#include "platform/zahltext.hpp"
 
 namespace {
 
@@ -28,15 +27,8 @@ std::string zwei_stellen(double x)
 }
 
 // A number of the result file (decimal point, optional exponent); the whole
-// field must be the number.
-bool feld_zahl(std::string_view feld, double& wert)
-{
-    if (!feld.empty() && feld.front() == '+')
-        feld.remove_prefix(1);
-    const char* ende = feld.data() + feld.size();
-    const auto [p, ec] = std::from_chars(feld.data(), ende, wert);
-    return ec == std::errc() && p == ende && std::isfinite(wert);
-}
+// field must be the number, by the rule of every file reader ("+-0" is none).
+bool feld_zahl(std::string_view feld, double& wert) { return zahlen::PunktTextZuZahl(feld, wert); }
 
 // Writes an exchange file: through a temporary file and a rename, so the
 // program never reads half a file, but without flushing it to disk, which

@@ -15,7 +15,8 @@ inline constexpr int Stufenrecordgroesse = 80;
 enum class Ladezustand { Gelesen, Fehlt, Fehler };
 struct Ladeergebnis {
     Ladezustand Zustand = Ladezustand::Gelesen;
-    std::string Meldung;  // German text: why it failed, or what was cut off
+    std::string Meldung;  // German text: why it failed, or what was cut off or left out
+    int Abgewiesen = 0;   // entries left out for a value (shown as an error)
 };
 
 // Converts a number written with a decimal comma, or with a point (the
@@ -32,6 +33,9 @@ void SchluesselwertZeilen(const std::string& text,
 // `datei` counts). A missing file leaves the list as it is; a file that
 // cannot be read leaves it as it is and reports Fehler. NAME lines beyond
 // 200 are ignored (reported in Meldung); values before the first NAME too.
+// A value that is no number or lies beyond the limit of typed numbers
+// (core/eingabepruefung.hpp) leaves its stage out, named in Meldung; a
+// line without a value does nothing.
 Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste);
 
 // Sorts the list by name and writes it to a stage-list file of the data
@@ -43,6 +47,8 @@ std::string StufenlisteText(const Stufenfeld& liste);
 
 // Replaces `db` with the records of the file at `pfad` (empty when the file
 // does not exist or cannot be read; a trailing partial record is ignored).
+// A record with a value that is no finite number within the limit of typed
+// numbers is left out, named in Meldung.
 Ladeergebnis StufendatenbankLesen(const std::string& pfad, TStufenfeld& db);
 // Writes Stufendatenbank to `pfad` atomically; empty text or the German error.
 std::string StufendatenbankSchreiben(const std::string& pfad);

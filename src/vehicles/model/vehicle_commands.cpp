@@ -46,31 +46,47 @@ void liste_setzen(Liste l)
     Zorbelanzahl = l.anzahl;
 }
 
-// Reads a vehicle file by its extension into the program's list.
+// Reads a vehicle file by its extension into the program's list. A file that
+// cannot be read leaves the list unchanged (ok false) with a message naming
+// it; a missing file in the older format too, which its reader passes over
+// silently.
 Dateiergebnis lies_nach_endung(const std::string& pfad)
 {
-    return IstQivdat(pfad) ? ZorbeldateiLesen(pfad) : AlteZorbeldateiLesen(pfad);
+    if (IstQivdat(pfad))
+        return ZorbeldateiLesen(pfad);
+    Dateiergebnis e = AlteZorbeldateiLesen(pfad);
+    if (!e.ok && e.Meldungen.empty())
+        e.Meldungen.push_back({true, "Datei: " + DateinamenTeil(pfad) + " existiert nicht!"});
+    return e;
+}
+
+// Reads a vehicle file by its extension as the program's list (open, recent
+// file): whether the list is a whole file decides whether the exit writes
+// the backup. False when the file could not be read (the list unchanged).
+bool als_liste_lesen(const std::string& pfad, const Rueckfragen& r)
+{
+    const Dateiergebnis e = lies_nach_endung(pfad);
+    melden(r, e.Meldungen);
+    if (e.ok)
+        ZorbellisteGanzGelesen = e.Vollstaendig;
+    return e.ok;
 }
 
 // Reads a vehicle file into a table of its own; the program's list stays.
-// `ok` is false when the file could not be read (a missing file in the
-// older format included, which its reader passes over silently).
-Liste lies_in_liste(const std::string& pfad, bool nach_endung, std::vector<Meldung>& meldungen, bool* ok = nullptr)
+// `ergebnis` (when given) tells how much of the file was read.
+Liste lies_in_liste(const std::string& pfad, bool nach_endung, std::vector<Meldung>& meldungen,
+                    Dateiergebnis* ergebnis = nullptr)
 {
-    if (nach_endung && !IstQivdat(pfad) && !platform::file_exists(ZorbelDatenordner() + DateinamenTeil(pfad))) {
-        meldungen.push_back({true, "Datei: " + DateinamenTeil(pfad) + " existiert nicht!"});
-        if (ok)
-            *ok = false;
-        return {};
-    }
     Liste sicher = aktuelle_liste();
     liste_setzen(Liste{});
-    const Dateiergebnis e = nach_endung ? lies_nach_endung(pfad) : ZorbeldateiLesen(pfad);
+    Dateiergebnis e = nach_endung ? lies_nach_endung(pfad) : ZorbeldateiLesen(pfad);
     meldungen.insert(meldungen.end(), e.Meldungen.begin(), e.Meldungen.end());
     Liste gelesen = aktuelle_liste();
     liste_setzen(std::move(sicher));
-    if (ok)
-        *ok = e.ok;
+    if (!e.ok)
+        gelesen = Liste{};
+    if (ergebnis)
+        *ergebnis = std::move(e);
     return gelesen;
 }
 
@@ -173,7 +189,10 @@ void NeuOeffnen(const Rueckfragen& r)
     const auto pfad = r.DateiOeffnen ? r.DateiOeffnen() : std::nullopt;
     if (!pfad)
         return;
-    melden(r, lies_nach_endung(*pfad).Meldungen);
+    // A file that cannot be read does not become the current file: saving
+    // would otherwise write the list shown into it.
+    if (!als_liste_lesen(*pfad, r))
+        return;
     zustand().Dateiname = *pfad;
     zuletzt(*pfad);
     anwendung::Liste_Aktualisieren();
@@ -181,7 +200,8 @@ void NeuOeffnen(const Rueckfragen& r)
 
 void MRULoadFile(const std::string& pfad, const Rueckfragen& r)
 {
-    melden(r, lies_nach_endung(pfad).Meldungen);
+    if (!als_liste_lesen(pfad, r))
+        return;
     zustand().Dateiname = pfad;
     anwendung::Liste_Aktualisieren();
     zustand().Modified = false;
@@ -235,7 +255,16 @@ void ZorbelnKopieren(const Rueckfragen& r, bool verschieben)
         const bool vorhanden = platform::file_exists(ZorbelDatenordner() + MitEndung(*ziel, ".qivdat"));
         if (vorhanden && r.JaNein && r.JaNein(kAnhaengenFrage)) {
             // Append to the file's vehicles; the current list stays as it is.
-            schreiben = lies_in_liste(*ziel, false, meldungen);
+            Dateiergebnis e;
+            schreiben = lies_in_liste(*ziel, false, meldungen, &e);
+            if (!e.Vollstaendig) {
+                // Writing would replace the file with what could be read of it.
+                meldungen.push_back({true, zahlen::Format(kZielNichtGelesen, {MitEndung(*ziel, ".qivdat")})});
+                melden(r, meldungen);
+                zustand().Dateiname = aktuell;
+                anwendung::Liste_Aktualisieren();
+                return;
+            }
         }
         std::vector<bool> uebernommen;
         anhaengen(schreiben, auswahl, meldungen, &uebernommen);
@@ -271,12 +300,13 @@ void ZorbelnimportierenClick(const Rueckfragen& r)
     if (!pfad)
         return;
     std::vector<Meldung> meldungen;
-    bool gelesen = true;
-    const Liste quelle = lies_in_liste(*pfad, true, meldungen, &gelesen);
+    Dateiergebnis e;
+    const Liste quelle = lies_in_liste(*pfad, true, meldungen, &e);
     melden(r, meldungen);
     meldungen.clear();
-    // A file that could not be read offers nothing to choose.
-    const auto kreuze = gelesen && r.Auswahl ? r.Auswahl(namen_von(quelle)) : std::nullopt;
+    // A file that could not be read offers nothing to choose; of one read in
+    // part, the vehicles read.
+    const auto kreuze = e.ok && r.Auswahl ? r.Auswahl(namen_von(quelle)) : std::nullopt;
     if (kreuze) {
         Liste liste = aktuelle_liste();
         const int neu = anhaengen(liste, angekreuzte(quelle, *kreuze), meldungen);

@@ -46,6 +46,9 @@ inline constexpr const char* kArtZiel = "qivdat-ziel";
 inline constexpr const char* kNichtVerschoben =
     "Die Zielliste hat schon eine Zorbel namens %s; diese Zorbel bleibt in der Liste.";
 inline constexpr const char* kAnhaengenFrage = "Datei existiert schon Anhängen?";
+inline constexpr const char* kZielNichtGelesen =
+    "Die Datei %s kann nicht vollständig gelesen werden; die Zorbeln wurden nicht angehängt, die Datei bleibt "
+    "unverändert.";
 inline constexpr const char* kZielIstAktuelleDatei =
     "Die Zorbeln können nicht in die geöffnete Datei selbst kopiert oder verschoben werden.";
 inline constexpr const char* kDatenbankFrage =
@@ -62,16 +65,20 @@ std::vector<std::string> Zorbelnamen();
 // "&Neu": an empty list without a file name ("Modified" keeps its value).
 void Neu1Click();
 // "&Zorbelndaten öffnen": reads the chosen file, enters it in the recent list.
+// A file that cannot be read is named in an error and changes nothing.
 void NeuOeffnen(const Rueckfragen& r);
-// A recent-file entry: reads the file; the list counts as unchanged.
+// A recent-file entry: reads the file; the list counts as unchanged. A file
+// that cannot be read is named in an error and changes nothing.
 void MRULoadFile(const std::string& pfad, const Rueckfragen& r);
 // "&Zorbelndaten Speichern": save as when there is no file name yet.
 void SpeichernClick(const Rueckfragen& r);
 // "Zorbelndaten speichern unter ....".
 void Zorbelndatenspeichernunter1Click(const Rueckfragen& r);
 // Copy (verschieben = false) or move chosen vehicles into another file.
+// Appending to a file that cannot be read whole writes nothing.
 void ZorbelnKopieren(const Rueckfragen& r, bool verschieben);
-// "Zorbeln aus einer Datei &importieren".
+// "Zorbeln aus einer Datei &importieren": a file that cannot be read is named
+// in an error and offers nothing to choose.
 void ZorbelnimportierenClick(const Rueckfragen& r);
 // "Zorbeln löschen".
 void ZorbelnloeschenClick(const Rueckfragen& r);

@@ -47,10 +47,18 @@ void RegistriereVehicleDienste()
 {
     anwendung::Dienste& d = anwendung::AnwendungsDienste();
     d.Zorbelanzahl = [] { return Zorbelanzahl; };
-    d.SicherungSchreiben = [](const std::string& pfad) { speichern_unter(pfad); };
+    // The backup keeps the last list that was read whole: a list that was
+    // not (an unreadable default file, vehicles left out) never replaces it.
+    d.SicherungSchreiben = [](const std::string& pfad) {
+        if (ZorbellisteGanzGelesen)
+            speichern_unter(pfad);
+    };
     d.ZorbeldateiLesen = [](const std::string& pfad) {
         const Dateiergebnis r = ZorbeldateiLesen(pfad);
         zeige(r.Meldungen);
+        if (r.ok)
+            ZorbellisteGanzGelesen = r.Vollstaendig;
+        return r.ok;
     };
     // Saving ("Speichern", also after "Ja" on closing) and opening a file from
     // the recent list or a later start are the file commands' own steps; the

@@ -6,6 +6,7 @@
 
 TZorbeltabelle Zorbelliste = NeueZorbeltabelle();
 int Zorbelanzahl = 0;
+bool ZorbellisteGanzGelesen = true;
 std::array<Stufenfeld, Stufenlistenzahl + 1> Stufenlisten;
 TStufenfeld Stufendatenbank;
 std::array<bool, Stufenlistenzahl + 1> StufenlisteGeaendert{};
@@ -69,6 +70,7 @@ void ZorbeltabellenLeeren()
 {
     Zorbelliste = NeueZorbeltabelle();
     Zorbelanzahl = 0;
+    ZorbellisteGanzGelesen = true;
     for (auto& l : Stufenlisten)
         l = Stufenfeld{};
     Stufendatenbank.clear();

@@ -1,6 +1,8 @@
 #include "vehicles/model/zorbeldatei.hpp"
 
+#include "core/eingabepruefung.hpp"
 #include "core/zahlenformat.hpp"
+#include "core/zitat.hpp"
 #include "platform/atomic_save.hpp"
 #include "platform/cp1252.hpp"
 #include "platform/ini_datei.hpp"
@@ -14,15 +16,6 @@
 #include <limits>
 
 namespace {
-
-std::string klein(std::string_view s)
-{
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
 
 std::string_view getrimmt(std::string_view s)
 {
@@ -62,64 +55,95 @@ bool als_ganzzahl(std::string_view s, long long& out)
     return true;
 }
 
-// German number with decimal comma, a decimal point also accepted; "NaN",
-// "INF", "-INF" as the writer writes them.
-bool als_zahl(std::string_view s, double& out)
-{
-    s = getrimmt(s);
-    const std::string k = klein(s);
-    if (k == "nan") {
-        out = std::numeric_limits<double>::quiet_NaN();
-        return true;
-    }
-    if (k == "inf" || k == "+inf") {
-        out = std::numeric_limits<double>::infinity();
-        return true;
-    }
-    if (k == "-inf") {
-        out = -std::numeric_limits<double>::infinity();
-        return true;
-    }
-    return StrToFloatMitPunkt(std::string(s), out);
-}
+// The limit a value of a vehicle file passes: the one typed numbers pass
+// (core/eingabepruefung.hpp), so no later computation overflows. The
+// central body's mass has the limit of a typed body mass; C3 is stored in
+// m²/s² and entered in km²/s²; the pitch points, like the designer's fields,
+// need only be finite.
+constexpr double kGrenzeKoerpermasse = 1e32;
+constexpr double kGrenzeC3 = kGroessterEingabewert * 1e6;
 
 // The keys of one section of the vehicle file, looked up without regard to
-// case (the first of repeated sections and keys counts).
+// case (the first of repeated sections and keys counts). A missing key, or
+// one without a value, gives the key's default; a value that is no number,
+// or a number beyond its limit, is refused: the first refusal is kept, and
+// the vehicle of a section with one is not loaded.
 class Sektion {
 public:
     Sektion(const TIniDatei& ini, std::string name) : ini_(ini), name_(std::move(name)) {}
+    bool vorhanden() const { return ini_.SectionExists(name_); }
     std::string text(const std::string& key, const std::string& vorgabe = {}) const
     {
         return ini_.ReadString(name_, key, vorgabe);
     }
-    double zahl(const std::string& key, double vorgabe) const
+    double zahl(const std::string& key, double vorgabe, double grenze = kGroessterEingabewert) const
     {
+        if (!finde(key))
+            return vorgabe;
         double v = 0;
-        return (finde(key) && als_zahl(wert_, v)) ? v : vorgabe;
+        if (!StrToFloatMitPunkt(wert_, v)) {
+            keine_zahl(key);
+            return vorgabe;
+        }
+        // The check of typed numbers (the text read is a finite number); a
+        // limit of many digits reads better in the exponent form.
+        if (std::fabs(v) > grenze) {
+            const std::string was = "Der Wert von " + key;
+            abweisen(grenze >= 1e15 ? was + " darf höchstens " + zahlen::FloatToStr(grenze) + " betragen."
+                                    : eingabepruefung::Zahl(v, key, was, grenze).Meldung);
+            return vorgabe;
+        }
+        return v;
     }
     long long ganz(const std::string& key, long long vorgabe) const
     {
         long long v = 0;
-        return (finde(key) && als_ganzzahl(wert_, v)) ? v : vorgabe;
+        if (!finde(key))
+            return vorgabe;
+        if (!als_ganzzahl(wert_, v)) {
+            keine_zahl(key);
+            return vorgabe;
+        }
+        return v;
     }
     int ganz32(const std::string& key, int vorgabe) const
     {
-        const long long v = ganz(key, vorgabe);
-        return (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) ? vorgabe
-                                                                                            : static_cast<int>(v);
-    }
-    bool wahr(const std::string& key, bool vorgabe) const
-    {
+        if (!finde(key))
+            return vorgabe;
         long long v = 0;
-        return (finde(key) && als_ganzzahl(wert_, v)) ? v != 0 : vorgabe;
+        if (!als_ganzzahl(wert_, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+            keine_zahl(key);
+            return vorgabe;
+        }
+        return static_cast<int>(v);
     }
+    bool wahr(const std::string& key, bool vorgabe) const { return ganz(key, vorgabe ? 1 : 0) != 0; }
+
+    // The first value refused ("" when none) and how many there were.
+    const std::string& erste_abweisung() const { return abweisung_; }
+    int abweisungen() const { return abweisungen_; }
 
 private:
-    bool finde(const std::string& key) const { return ini_.ReadValue(name_, key, wert_); }
+    // True when the key has a value that is not blank.
+    bool finde(const std::string& key) const
+    {
+        return ini_.ReadValue(name_, key, wert_) && !getrimmt(wert_).empty();
+    }
+    void keine_zahl(const std::string& key) const
+    {
+        abweisen("Der Wert von " + key + " (\"" + ZitatKuerzen(getrimmt(wert_)) + "\") ist keine gültige Zahl.");
+    }
+    void abweisen(const std::string& meldung) const
+    {
+        if (abweisungen_++ == 0)
+            abweisung_ = meldung;
+    }
 
     const TIniDatei& ini_;
     std::string name_;
     mutable std::string wert_;  // the value last found
+    mutable std::string abweisung_;
+    mutable int abweisungen_ = 0;
 };
 
 std::string nr(const char* key, int n) { return key + std::to_string(n); }
@@ -167,8 +191,8 @@ void lies_zorbel(const Sektion& s, Zorbelntyp& z, int i, std::vector<std::string
     z.WinkelRate = s.zahl("WinkelRate", 0.4);
     z.Winkeldrehungaktiv = s.wahr("Winkeldrehungaktiv", false);
     z.StartAequator = s.wahr("Berechnungsmethode", false);
-    z.ZielC3 = s.zahl("C3", 0);
-    z.MasseHimmelskoerper = s.zahl("MasseHimmelskoerper", 5.976e24);
+    z.ZielC3 = s.zahl("C3", 0, kGrenzeC3);
+    z.MasseHimmelskoerper = s.zahl("MasseHimmelskoerper", 5.976e24, kGrenzeKoerpermasse);
     z.Radiushimmelskoerper = s.zahl("Radiushimmelskoerper", 6378000);
     z.Rotationsgeschwindigkeit = s.zahl("Rotationsgeschwindigkeit", 463.1);
     const int atm = s.ganz32("Atmosphere", 0);
@@ -208,8 +232,8 @@ void lies_zorbel(const Sektion& s, Zorbelntyp& z, int i, std::vector<std::string
         }
     }
     for (int n = 1; n <= MaxStufen; ++n) {
-        z.Umlenkzeitraum[n] = s.zahl(nr("Umlenkzeitraum", n), 0);
-        z.Umlenkwinkel[n] = s.zahl(nr("Winkel", n), 0);
+        z.Umlenkzeitraum[n] = s.zahl(nr("Umlenkzeitraum", n), 0, eingabepruefung::kOhneGrenze);
+        z.Umlenkwinkel[n] = s.zahl(nr("Winkel", n), 0, eingabepruefung::kOhneGrenze);
     }
 }
 
@@ -217,40 +241,114 @@ void lies_zorbel(const Sektion& s, Zorbelntyp& z, int i, std::vector<std::string
 
 namespace {
 
+// How much of a vehicle file a read took.
+struct Lesestand {
+    bool zorbeldatei = true;   // false: no vehicle file, nothing read
+    bool vollstaendig = true;  // false: vehicles left out or cut
+    int abgewiesen = 0;        // vehicles not loaded
+};
+
+// At most this many places are named in one note; the rest are counted.
+constexpr std::size_t kGezeigteStellen = 5;
+
+std::string stellenliste(const std::string& kopf, const std::vector<std::string>& stellen, const char* weitere)
+{
+    std::string text = kopf;
+    for (std::size_t k = 0; k < stellen.size() && k < kGezeigteStellen; ++k)
+        text += "\r" + stellen[k];
+    if (stellen.size() > kGezeigteStellen)
+        text += zahlen::Format(weitere, {static_cast<long long>(stellen.size() - kGezeigteStellen)});
+    return text;
+}
+
+// The note on the vehicles a read left out, one line for each (the first few).
+Meldung abgewiesen_meldung(const std::string& quelle, const std::vector<std::string>& abgewiesen)
+{
+    return {true, stellenliste(zahlen::Format("Aus der Datei %s wurden diese Zorbeln nicht geladen:", {quelle}),
+                               abgewiesen, "\r... und %d weitere Zorbeln.") +
+                      "\rDie Datei bleibt unverändert, solange die Liste nicht gespeichert wird."};
+}
+
 // Reads the file's text (UTF-8) into the table. The INI module keeps the text
 // and a small index (within four times the file's size) and finds each key
-// without searching the whole file.
-void aus_text(std::string&& text, const std::string& quelle, TZorbeltabelle& tabelle, int& anzahl,
-              std::vector<Meldung>& meldungen)
+// without searching the whole file. A text without the section "Basisdaten"
+// and its vehicle count is no vehicle file: the table is then untouched. A
+// vehicle with a value that is no usable number, or whose section is
+// missing, is left out; the others move up.
+Lesestand aus_text(std::string&& text, const std::string& quelle, TZorbeltabelle& tabelle, int& anzahl,
+                   std::vector<Meldung>& meldungen)
 {
+    Lesestand stand;
+    const TIniDatei ini = TIniDatei::AusText(std::move(text));
+    std::string anzahl_text;
+    long long n = 0;
+    if (!ini.ReadValue("Basisdaten", "Anzahl", anzahl_text) || !als_ganzzahl(anzahl_text, n) || n < 0) {
+        stand.zorbeldatei = false;
+        return stand;
+    }
     if (tabelle.size() < static_cast<size_t>(MaxZorbeln + 1))
         tabelle.resize(MaxZorbeln + 1);
-    const TIniDatei ini = TIniDatei::AusText(std::move(text));
-    const Sektion basis(ini, "Basisdaten");
-    long long n = basis.ganz("Anzahl", 0);
-    if (n < 0)
-        n = 0;
     if (n > MaxZorbeln) {
         meldungen.push_back({false, zahlen::Format("Die Datei %s nennt %d Zorbeln; nur die ersten %d werden gelesen.",
                                                    {quelle, n, MaxZorbeln})});
         n = MaxZorbeln;
+        stand.vollstaendig = false;
     }
-    anzahl = static_cast<int>(n);
     std::vector<std::string> schaeden;
-    for (int i = 1; i <= anzahl; ++i)
-        lies_zorbel(Sektion(ini, "Zorbel" + std::to_string(i)), tabelle[i], i, schaeden);
+    std::vector<std::string> abgewiesen;
+    int k = 0;
+    for (int i = 1; i <= static_cast<int>(n); ++i) {
+        const std::string name = "Zorbel" + std::to_string(i);
+        const Sektion s(ini, name);
+        if (!s.vorhanden()) {
+            abgewiesen.push_back(zahlen::Format("Zorbel %d: Der Abschnitt [%s] fehlt.", {i, name}));
+            continue;
+        }
+        Zorbelntyp& z = tabelle[static_cast<size_t>(k + 1)];
+        std::vector<std::string> hier;
+        lies_zorbel(s, z, i, hier);
+        if (s.abweisungen() > 0) {
+            std::string zeile = zahlen::Format("Zorbel %d (%s): ", {i, ZitatKuerzen(z.Name)}) + s.erste_abweisung();
+            if (s.abweisungen() > 1)
+                zeile += zahlen::Format(" (und %d weitere Werte)", {s.abweisungen() - 1});
+            abgewiesen.push_back(zeile);
+            continue;
+        }
+        schaeden.insert(schaeden.end(), hier.begin(), hier.end());
+        ++k;
+    }
+    anzahl = k;
     // One note for the whole file, however many places are damaged: the
     // first few places and how many more there are.
     if (!schaeden.empty()) {
-        constexpr size_t gezeigt = 5;
-        std::string text = zahlen::Format("Die Datei %s ist beschädigt:", {quelle});
-        for (size_t k = 0; k < schaeden.size() && k < gezeigt; ++k)
-            text += "\r" + schaeden[k];
-        if (schaeden.size() > gezeigt)
-            text += zahlen::Format("\r... und %d weitere Stellen.", {static_cast<long long>(schaeden.size() - gezeigt)});
-        meldungen.push_back({false, text});
+        meldungen.push_back({false, stellenliste(zahlen::Format("Die Datei %s ist beschädigt:", {quelle}), schaeden,
+                                                 "\r... und %d weitere Stellen.")});
+        stand.vollstaendig = false;
     }
+    if (!abgewiesen.empty()) {
+        meldungen.push_back(abgewiesen_meldung(quelle, abgewiesen));
+        stand.vollstaendig = false;
+        stand.abgewiesen = static_cast<int>(abgewiesen.size());
+    }
+    return stand;
 }
+
+// The message for a file that is no vehicle file: what it is, where that can
+// be told.
+std::string keine_zorbeldatei(const std::string& bytes, const std::string& quelle, const char* format)
+{
+    std::string grund;
+    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos)
+        grund = "sie ist leer";
+    else if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF')))
+        grund = "sie ist in UTF-16 gespeichert (Zorbelndateien sind Windows-1252 oder UTF-8)";
+    else
+        grund = format;
+    return "Die Datei " + quelle + " kann nicht als Zorbelndatei gelesen werden: " + grund + ". Die Liste bleibt, wie sie ist.";
+}
+
+constexpr const char* kOhneBasisdaten = "ihr fehlt der Abschnitt [Basisdaten] mit der Anzahl der Zorbeln";
+constexpr const char* kOhneName = "sie enthält keine Zeile NAME=";
 
 // The text of a file read whole; its bytes are freed first, so they and the
 // index never take memory at the same time.
@@ -261,12 +359,23 @@ std::string text_von(platform::ReadResult& r)
     return text;
 }
 
+void uebernehmen(Dateiergebnis& erg, const Lesestand& stand)
+{
+    erg.ok = stand.zorbeldatei;
+    erg.Vollstaendig = stand.zorbeldatei && stand.vollstaendig;
+    erg.Abgewiesen = stand.abgewiesen;
+}
+
 }  // namespace
 
-void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZorbeltabelle& tabelle,
-                         int& anzahl, std::vector<Meldung>& meldungen)
+Dateiergebnis ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZorbeltabelle& tabelle,
+                                  int& anzahl)
 {
-    aus_text(platform::decode_text_file(bytes), quelle, tabelle, anzahl, meldungen);
+    Dateiergebnis erg;
+    uebernehmen(erg, aus_text(platform::decode_text_file(bytes), quelle, tabelle, anzahl, erg.Meldungen));
+    if (!erg.ok)
+        erg.Meldungen.push_back({true, keine_zorbeldatei(bytes, quelle, kOhneBasisdaten)});
+    return erg;
 }
 
 Dateiergebnis ZorbeldateiLesen(const std::string& datei)
@@ -277,10 +386,15 @@ Dateiergebnis ZorbeldateiLesen(const std::string& datei)
     platform::ReadResult r = platform::read_file(pfad, MaxZorbeldateiBytes);
     if (!r.ok) {
         erg.ok = false;
+        erg.Vollstaendig = false;
         erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!" : pfad + ": " + r.error});
         return erg;
     }
-    aus_text(text_von(r), name, Zorbelliste, Zorbelanzahl, erg.Meldungen);
+    // The first bytes tell an empty or UTF-16 file from another that is none.
+    const std::string anfang = r.bytes.substr(0, 64);
+    uebernehmen(erg, aus_text(text_von(r), name, Zorbelliste, Zorbelanzahl, erg.Meldungen));
+    if (!erg.ok)
+        erg.Meldungen.push_back({true, keine_zorbeldatei(anfang, name, kOhneBasisdaten)});
     return erg;
 }
 
@@ -411,7 +525,8 @@ Dateiergebnis ZorbeldateiSchreiben(const std::string& datei, TZorbeltabelle& tab
             gut = false;
         }
         const double verlust = ideal - z.Geschwindigkeit;
-        if (gut && std::isfinite(verlust))
+        // Only losses the reader takes back (within the limit of typed numbers).
+        if (gut && std::isfinite(verlust) && std::fabs(verlust) <= kGroessterEingabewert)
             z.Verlust = verlust;
         else
             erg.Meldungen.push_back({false, zahlen::Format(
@@ -467,7 +582,12 @@ Dateiergebnis ZorbeldateiImportieren(const std::string& datei)
     }
     TZorbeltabelle neu = NeueZorbeltabelle();
     int m = 0;
-    aus_text(text_von(r), name, neu, m, erg.Meldungen);
+    const std::string anfang = r.bytes.substr(0, 64);
+    uebernehmen(erg, aus_text(text_von(r), name, neu, m, erg.Meldungen));
+    if (!erg.ok) {
+        erg.Meldungen.push_back({true, keine_zorbeldatei(anfang, name, kOhneBasisdaten)});
+        return erg;
+    }
     int abgewiesen = 0;
     for (int i = 1; i <= m; ++i) {
         if (ZorbelnameVorhanden(neu[i].Name))
@@ -490,38 +610,67 @@ Dateiergebnis ZorbeldateiImportieren(const std::string& datei)
 Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
 {
     Dateiergebnis erg;
-    const std::string pfad = ZorbelDatenordner() + DateinamenTeil(datei);
+    const std::string name = DateinamenTeil(datei);
+    const std::string pfad = ZorbelDatenordner() + name;
     const platform::ReadResult r = platform::read_file(pfad);
     if (!r.ok) {
-        if (!r.missing) {
-            erg.ok = false;
+        // A missing file does nothing, without a word; the commands name it.
+        erg.ok = false;
+        erg.Vollstaendig = false;
+        if (!r.missing)
             erg.Meldungen.push_back({true, pfad + ": " + r.error});
-        }
         return erg;
     }
     const std::string text = platform::decode_text_file(r.bytes);
-    Zorbelanzahl = 0;
+    // Each vehicle is read on its own first: one with a value that is no
+    // usable number is left out, and a file without a vehicle changes nothing.
+    struct Gelesen {
+        Zorbelntyp z;
+        std::string abweisung;  // the first value refused
+        int abweisungen = 0;
+    };
+    std::vector<Gelesen> gelesen;
     bool voll = false;
     SchluesselwertZeilen(text, [&](const std::string& key, const std::string& wert) {
         if (key == "NAME") {
-            if (Zorbelanzahl >= MaxZorbeln) {
+            if (gelesen.size() >= static_cast<std::size_t>(MaxZorbeln)) {
                 voll = true;
                 return;
             }
-            ++Zorbelanzahl;
-            Zorbelntyp neu;
+            Gelesen g;
             for (int n = 1; n <= MaxStufen; ++n)
-                neu.Anzahl[n] = 1;
-            neu.Name = wert;
-            // What the ascent simulation keeps in the record stays.
-            neu.Aktschub = std::move(Zorbelliste[Zorbelanzahl].Aktschub);
-            neu.Aktverbrauch = std::move(Zorbelliste[Zorbelanzahl].Aktverbrauch);
-            Zorbelliste[Zorbelanzahl] = std::move(neu);
+                g.z.Anzahl[n] = 1;
+            g.z.Name = wert;
+            gelesen.push_back(std::move(g));
             return;
         }
-        if (Zorbelanzahl < 1 || voll)
+        if (gelesen.empty() || voll)
             return;
-        Zorbelntyp& zb = Zorbelliste[Zorbelanzahl];
+        Gelesen& g = gelesen.back();
+        Zorbelntyp& zb = g.z;
+        const auto abweisen = [&](const std::string& meldung) {
+            if (g.abweisungen++ == 0)
+                g.abweisung = meldung;
+        };
+        const auto keine_zahl = [&] {
+            abweisen("Der Wert von " + key + " (\"" + ZitatKuerzen(getrimmt(wert)) + "\") ist keine gültige Zahl.");
+        };
+        // A line without a value does nothing.
+        if (getrimmt(wert).empty())
+            return;
+        const auto zahl = [&](double& ziel) {
+            double v = 0;
+            if (!StrToFloatMitPunkt(wert, v)) {
+                keine_zahl();
+                return false;
+            }
+            if (const Eingabefehler f = eingabepruefung::Zahl(v, key, "Der Wert von " + key)) {
+                abweisen(f.Meldung);
+                return false;
+            }
+            ziel = v;
+            return true;
+        };
         double* ziel = nullptr;
         if (key == "VERKLEIDUNG")
             ziel = &zb.Verkleidung;
@@ -534,9 +683,7 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
         else if (key == "KOSTEN")
             ziel = &zb.Kosten;
         if (ziel) {
-            double v = 0;
-            if (StrToFloatMitPunkt(wert, v))
-                *ziel = v;
+            zahl(*ziel);
             return;
         }
         for (const char* praefix : {"VOLL", "LEER", "IMPULS", "ANZAHL"}) {
@@ -556,20 +703,50 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
                     // vehicle file.
                     zb.Anzahl[n] = k < 0 ? 0 : static_cast<int>(k);
                     gesetzt = true;
+                } else {
+                    keine_zahl();
                 }
             } else {
-                double v = 0;
-                if (StrToFloatMitPunkt(wert, v)) {
-                    (p == "VOLL" ? zb.Vollmasse : p == "LEER" ? zb.Leermasse : zb.Impuls)[n] = v;
-                    gesetzt = true;
-                }
+                gesetzt = zahl((p == "VOLL" ? zb.Vollmasse : p == "LEER" ? zb.Leermasse : zb.Impuls)[n]);
             }
             if (gesetzt && zb.Stufenzahl < n)
                 zb.Stufenzahl = n;
         }
     });
-    if (voll)
+    if (gelesen.empty()) {
+        erg.ok = false;
+        erg.Vollstaendig = false;
+        erg.Meldungen.push_back({true, keine_zorbeldatei(r.bytes.substr(0, 64), name, kOhneName)});
+        return erg;
+    }
+    std::vector<std::string> abgewiesen;
+    int k = 0;
+    for (std::size_t i = 0; i < gelesen.size(); ++i) {
+        Gelesen& g = gelesen[i];
+        if (g.abweisungen > 0) {
+            std::string zeile = zahlen::Format("Zorbel %d (%s): ", {static_cast<long long>(i + 1), ZitatKuerzen(g.z.Name)}) +
+                                g.abweisung;
+            if (g.abweisungen > 1)
+                zeile += zahlen::Format(" (und %d weitere Werte)", {g.abweisungen - 1});
+            abgewiesen.push_back(zeile);
+            continue;
+        }
+        ++k;
+        // What the ascent simulation keeps in the record stays.
+        g.z.Aktschub = std::move(Zorbelliste[static_cast<std::size_t>(k)].Aktschub);
+        g.z.Aktverbrauch = std::move(Zorbelliste[static_cast<std::size_t>(k)].Aktverbrauch);
+        Zorbelliste[static_cast<std::size_t>(k)] = std::move(g.z);
+    }
+    Zorbelanzahl = k;
+    if (voll) {
         erg.Meldungen.push_back({false, zahlen::Format("Die Datei %s enthält mehr als %d Zorbeln; nur die ersten %d wurden gelesen.",
-                                                       {DateinamenTeil(datei), MaxZorbeln, MaxZorbeln})});
+                                                       {name, MaxZorbeln, MaxZorbeln})});
+        erg.Vollstaendig = false;
+    }
+    if (!abgewiesen.empty()) {
+        erg.Meldungen.push_back(abgewiesen_meldung(name, abgewiesen));
+        erg.Vollstaendig = false;
+        erg.Abgewiesen = static_cast<int>(abgewiesen.size());
+    }
     return erg;
 }

@@ -18,6 +18,10 @@ struct Dateiergebnis {
     bool ok = true;                  // false: nothing was read or written
     std::vector<Meldung> Meldungen;  // to show, in order
     int Angefuegt = 0;               // vehicles appended by the import
+    // Reading: the file was read whole. False when nothing was read, and when
+    // vehicles were left out (Abgewiesen) or cut to the table's limits.
+    bool Vollstaendig = true;
+    int Abgewiesen = 0;              // vehicles left out for a value
 };
 
 // Caps against damaged files: thrust-profile points read per stage (a
@@ -34,16 +38,27 @@ inline constexpr int MaxSchubpunkte = 1000;
 inline constexpr std::size_t MaxZorbeldateiBytes = std::size_t{160} << 20;
 
 // Reads the file (its last extension replaced by ".qivdat") into
-// Zorbelliste / Zorbelanzahl. A missing file gives the error
-// "Datei: <name> existiert nicht!" and leaves the table unchanged.
+// Zorbelliste / Zorbelanzahl. A file that cannot be read leaves the table
+// unchanged with an error naming it (ok false): a missing one gives
+// "Datei: <name> existiert nicht!"; one without the section "Basisdaten" and
+// its vehicle count (an empty, UTF-16 or foreign file) is no vehicle file. A
+// file holding "Anzahl=0" is an empty list.
+//
+// Numbers pass the checks typed numbers pass (core/eingabepruefung.hpp): a
+// value that is no number ("NaN", "INF", "+-1.5E+08", "1.234,5") or one
+// beyond kGroessterEingabewert (the central body's mass: 1E32 kg; C3: the
+// limit in km²/s²; the pitch points: finite) refuses its vehicle, and so
+// does a missing vehicle section: the other vehicles load, one error lists
+// the vehicles left out with their first refused field, and Vollstaendig
+// is false. A missing key, or one without a value, gives its default.
 Dateiergebnis ZorbeldateiLesen(const std::string& datei);
 
 // Reads a vehicle file's bytes into a table (the reading rules of
-// ZorbeldateiLesen, without the folder); `quelle` names it in messages. A
-// damaged file gives at most two notes: the vehicle count it was cut to,
-// and one for every stage count and thrust-point count that was cut.
-void ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZorbeltabelle& tabelle,
-                         int& anzahl, std::vector<Meldung>& meldungen);
+// ZorbeldateiLesen, without the folder); `quelle` names it in messages. At
+// most three notes: the vehicle count it was cut to, one for every stage
+// count and thrust-point count that was cut, one for the vehicles left out.
+Dateiergebnis ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZorbeltabelle& tabelle,
+                                  int& anzahl);
 
 // Sorts the table (repeated names removed, so `anzahl` may drop), recomputes
 // each vehicle's Verlust (ideal velocity with its payload and fairing minus
@@ -58,10 +73,15 @@ std::string ZorbeldateiText(const TZorbeltabelle& tabelle, int anzahl);
 // Appends the vehicles of a file whose names (ignoring the case of a-z) are
 // not yet in Zorbelliste; Angefuegt tells how many (the caller sets the
 // vehicle list's "modified" flag when it is above 0). A missing file does
-// nothing, silently.
+// nothing, silently; the reading rules are those of ZorbeldateiLesen.
 Dateiergebnis ZorbeldateiImportieren(const std::string& datei);
 
 // Replaces Zorbelliste with the vehicles of a file in the older text format
 // (NAME=, VERKLEIDUNG=, NUTZLAST=, GESCHWINDIGKEIT=, VERLUST=, KOSTEN=,
-// VOLLn=, LEERn=, IMPULSn=, ANZAHLn=). A missing file does nothing.
+// VOLLn=, LEERn=, IMPULSn=, ANZAHLn=). A missing file does nothing (ok
+// false, no message); a file without a NAME line is no vehicle file and
+// leaves the table unchanged with an error. Numbers follow the rules of
+// ZorbeldateiLesen: a vehicle with a value that is no usable number is left
+// out with an error naming it and the key; a line without a value does
+// nothing.
 Dateiergebnis AlteZorbeldateiLesen(const std::string& datei);

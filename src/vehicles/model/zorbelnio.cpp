@@ -1,5 +1,7 @@
 #include "vehicles/model/zorbelnio.hpp"
 
+#include "platform/atomic_save.hpp"
+#include "shell/anwendung_dienste.hpp"
 #include "vehicles/model/stufendateien.hpp"
 #include "vehicles/model/zorbeldatei.hpp"
 #include "vehicles/model/zorbelordner.hpp"
@@ -12,7 +14,7 @@ bool g_datenbank_schreibbar = false;
 void melde(std::vector<Meldung>& m, const Ladeergebnis& r)
 {
     if (!r.Meldung.empty())
-        m.push_back({r.Zustand == Ladezustand::Fehler, r.Meldung});
+        m.push_back({r.Zustand == Ladezustand::Fehler || r.Abgewiesen > 0, r.Meldung});
 }
 }  // namespace
 
@@ -29,6 +31,11 @@ std::vector<Meldung> ZorbelnioInitialisieren()
     }
     const Dateiergebnis z = ZorbeldateiLesen(Standardzorbeldatei);
     m.insert(m.end(), z.Meldungen.begin(), z.Meldungen.end());
+    // A list that was not read whole never replaces the backup at the exit.
+    ZorbellisteGanzGelesen = z.ok && z.Vollstaendig;
+    if (!ZorbellisteGanzGelesen && platform::file_exists(ZorbelDatenordner() + anwendung::kSicherungsdatei))
+        m.push_back({false, std::string("Die Zorbelnliste wurde nicht vollständig gelesen: Die Sicherung ") +
+                                anwendung::kSicherungsdatei + " im Datenordner wird beim Beenden nicht überschrieben."});
     const Ladeergebnis d = StufendatenbankLesen(StufendatenbankPfad(), Stufendatenbank);
     g_datenbank_schreibbar = d.Zustand != Ladezustand::Fehler;
     StufendatenbankGeaendert = false;

@@ -7,7 +7,9 @@
 // End: the stage database is written only when it was read (or did not
 // exist) and has changed since; a stage list only when it has changed and
 // its file was read (or did not exist). A file that could not be read is
-// never overwritten. The vehicle table is never written here.
+// never overwritten. The vehicle table is never written here; a default
+// vehicle file that is missing, cannot be read or was read with vehicles
+// left out makes ZorbellisteGanzGelesen false, so the exit keeps the backup.
 
 #include "vehicles/model/zorbel_daten.hpp"
 

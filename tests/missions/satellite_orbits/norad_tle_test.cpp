@@ -129,12 +129,20 @@ TEST(SatellitNoradTle, FehlerNennenDenSatzUndLassenDieZeilenDavor)
     tag.replace(20, 3, "400");
     std::string exz = kZeile2;
     exz.replace(26, 7, "00x6703");
+    // A mean motion of 1E99 a day: beyond the limit of typed numbers (it gave
+    // an orbit 6.378 km below the surface); one with two signs is no number.
+    std::string riesig = kZeile2;
+    riesig.replace(52, 11, " 1.00000E99");
+    std::string zwei_zeichen = kZeile2;
+    zwei_zeichen.replace(52, 11, "+-15.721253");
     const Fall faelle[] = {
         {kZeile2, kZeile1, "Elementzeile 1"},
         {"0" + kZeile1.substr(1), kZeile2, "Elementzeile 1"},
         {kZeile1, n0, "größer als 0"},
         {tag, kZeile2, "Epochentag"},
         {kZeile1, exz, "Exzentrizität"},
+        {kZeile1, riesig, "die Umläufe pro Tag (Spalten 53-63) dürfen höchstens 1.000.000.000.000 betragen."},
+        {kZeile1, zwei_zeichen, "Umläufe pro Tag (Spalten 53-63) sind keine Zahl"},
     };
     for (const Fall& f : faelle) {
         erg::TErgebnisTabelle tab;

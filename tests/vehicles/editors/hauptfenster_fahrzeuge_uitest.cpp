@@ -51,14 +51,15 @@ std::string anzahl_zeile(const std::string& pfad)
 }
 
 // A documents folder of its own with "Zorbel/Zorbel.qivdat" (the two-vehicle
-// test fleet), the vehicle module registered and its start-up work run, as
-// the program does.
+// test fleet, or the file given) and, when asked, the fleet as the backup
+// "Sicherung.qivdat", the vehicle module registered and its start-up work
+// run, as the program does.
 struct Programm {
     MeldungsFaenger meldungen;  // a message box must not hold the test up
     std::string alt_dokumente;
     std::string daten;
 
-    Programm()
+    explicit Programm(const std::string& standarddatei = kFlotte, bool mit_sicherung = false)
     {
         if (const char* d = std::getenv("XDG_DOCUMENTS_DIR"))
             alt_dokumente = d;
@@ -66,7 +67,9 @@ struct Programm {
         setenv("XDG_DOCUMENTS_DIR", dokumente.c_str(), 1);
         daten = DatenOrdner();
         fs::create_directories(daten);
-        fs::copy_file(kFlotte, daten + "Zorbel.qivdat");
+        fs::copy_file(standarddatei, daten + "Zorbel.qivdat");
+        if (mit_sicherung)
+            fs::copy_file(kFlotte, daten + "Sicherung.qivdat");
         SetzeZorbelDatenordner("");
         AnwendungsDienste() = {};
         Anwendungsdaten() = {};
@@ -201,4 +204,119 @@ TEST(HauptfensterMitZorbeln, LaterStartIsRefusedAndItsVehicleFileOpened)
     EXPECT_EQ(Anwendungsdaten().Dateiname, eigene);
     w.Speicherfrage = [] { return Antwort::Nein; };
     Anwendungsdaten().Modified = true;  // closes without writing anything
+}
+
+// An empty, random or UTF-16 default vehicle file, or one with vehicles
+// whose values are no usable numbers: the start names it in a message, and
+// the exit never writes the list it could not read into the backup, the
+// only other copy of the user's vehicles (it used to be replaced by an empty
+// list of 24 bytes). After "Ja" the user's own file is saved as asked, the
+// backup still kept until a file is read whole again.
+TEST(HauptfensterMitZorbeln, UnreadableDefaultFileIsNamedAndTheExitKeepsTheBackup)
+{
+    const std::string lesefehler = std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/";
+    const std::string flotte = lesen(kFlotte);
+    struct Fall {
+        const char* datei;
+        const char* meldung;  // the start's message about the file begins so
+        int zorbeln;
+    } const faelle[] = {
+        {"Leer.qivdat", "Die Datei Zorbel.qivdat kann nicht als Zorbelndatei gelesen werden: sie ist leer.", 0},
+        {"Zufall.qivdat", "Die Datei Zorbel.qivdat kann nicht als Zorbelndatei gelesen werden: ihr fehlt", 0},
+        {"Utf16.qivdat", "Die Datei Zorbel.qivdat kann nicht als Zorbelndatei gelesen werden: sie ist in UTF-16", 0},
+        {"Zahlen.qivdat", "Aus der Datei Zorbel.qivdat wurden diese Zorbeln nicht geladen:", 2},
+    };
+    for (const Fall& f : faelle) {
+        for (const Antwort antwort : {Antwort::Ja, Antwort::Abbruch}) {
+            SCOPED_TRACE(std::string(f.datei) + (antwort == Antwort::Ja ? " Ja" : " Abbruch"));
+            Programm p(lesefehler + f.datei, true);
+            const std::string sicherung = p.daten + "Sicherung.qivdat";
+            EXPECT_EQ(p.meldungen.texte.size(), 2);
+            if (p.meldungen.texte.size() == 2) {
+                EXPECT_TRUE(p.meldungen.texte[0].startsWith(QString::fromUtf8(f.meldung)))
+                    << p.meldungen.texte[0].toStdString();
+                EXPECT_EQ(p.meldungen.arten[0], QMessageBox::Critical);
+                EXPECT_TRUE(p.meldungen.texte[1].contains(QStringLiteral("Sicherung.qivdat")));
+            }
+            TAnwendung w;
+            w.FormCreate({});
+            w.show();
+            EXPECT_EQ(Zorbelanzahl, f.zorbeln);
+            // An unchanged list closes without a question.
+            int gefragt = 0;
+            w.Speicherfrage = [&] {
+                ++gefragt;
+                return antwort;
+            };
+            p.meldungen.texte.clear();
+            w.close();
+            QApplication::processEvents();
+            EXPECT_EQ(gefragt, 0);
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(lesen(sicherung), flotte);
+
+            // Changed, then closed with the answer: "Ja" saves the list to its
+            // file as the user asks, "Abbruch" keeps the window open; neither
+            // touches the backup.
+            TAnwendung w2;
+            w2.FormCreate({});
+            w2.show();
+            Anwendungsdaten().Modified = true;
+            w2.Speicherfrage = [&] {
+                ++gefragt;
+                return antwort;
+            };
+            w2.close();
+            QApplication::processEvents();
+            EXPECT_EQ(gefragt, 1);
+            EXPECT_EQ(lesen(sicherung), flotte);
+            if (antwort == Antwort::Ja) {
+                EXPECT_EQ(anzahl_zeile(p.daten + "Zorbel.qivdat"), "Anzahl=" + std::to_string(f.zorbeln));
+            } else {
+                EXPECT_TRUE(w2.isVisible());
+                w2.Speicherfrage = [] { return Antwort::Nein; };
+                w2.close();
+            }
+            EXPECT_TRUE(p.meldungen.texte.isEmpty()) << p.meldungen.texte.join(" | ").toStdString();
+        }
+    }
+}
+
+// A vehicle file on the command line that cannot be read is named; the list
+// read at the start and its file stay the current ones, and the exit writes
+// that list (which was read whole) into the backup.
+TEST(HauptfensterMitZorbeln, UnreadableCommandLineFileKeepsTheListAndItsFile)
+{
+    Programm p;
+    fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Utf16.qivdat", p.daten + "Fremd.qivdat");
+    p.meldungen.texte.clear();
+    TAnwendung w;
+    w.FormCreate({QString::fromStdString(p.daten + "Fremd.qivdat")});
+    EXPECT_EQ(p.meldungen.texte.size(), 1);
+    EXPECT_TRUE(p.meldungen.texte.value(0).startsWith(
+        QStringLiteral("Die Datei Fremd.qivdat kann nicht als Zorbelndatei gelesen werden")));
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Zorbel [Zorbel.qivdat] mit 2 Trägern"));
+    EXPECT_EQ(Anwendungsdaten().Dateiname, p.daten + "Zorbel.qivdat");
+    for (const std::string& e : anwendung::ZuletztListe().Eintraege())
+        EXPECT_EQ(e.find("Fremd.qivdat"), std::string::npos) << e;
+    w.Speicherfrage = [] { return Antwort::Nein; };
+    w.close();
+    QApplication::processEvents();
+    EXPECT_EQ(anzahl_zeile(p.daten + "Sicherung.qivdat"), "Anzahl=2");
+}
+
+// A list the user saved empty is a list that was read: no message at the
+// start, and the exit writes it into the backup as before.
+TEST(HauptfensterMitZorbeln, EmptyListSavedByTheUserIsReadAndBackedUp)
+{
+    Programm p(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/LeereListe.qivdat", true);
+    EXPECT_TRUE(p.meldungen.texte.isEmpty()) << p.meldungen.texte.join(" | ").toStdString();
+    EXPECT_EQ(Zorbelanzahl, 0);
+    TAnwendung w;
+    w.FormCreate({});
+    w.show();
+    w.Speicherfrage = [] { return Antwort::Nein; };
+    w.close();
+    QApplication::processEvents();
+    EXPECT_EQ(lesen(p.daten + "Sicherung.qivdat"), "[Basisdaten]\r\nAnzahl=0\r\n");
 }

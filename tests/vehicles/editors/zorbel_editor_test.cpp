@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "vehicles/editors/zorbel_editor.hpp"
 
@@ -42,6 +43,43 @@ TEST(ZorbelEditor, PruefungenInIhrerReihenfolge)
     f.Nutzlast = 1;
     EXPECT_EQ(Pruefen(f).meldung, "Fehler: Keine Geschwindigkeit angegeben !");
     EXPECT_EQ(Pruefen(f).feld, Feld::Geschwindigkeit);
+}
+
+// A value beyond the limit of typed numbers is refused before the other
+// checks: the vehicle file's reader refuses such a vehicle, so "OK" must not
+// put one into the list (a dry mass of 1E308 was taken and saved).
+TEST(ZorbelEditor, WerteUeberDerGrenzeWerdenAbgewiesen)
+{
+    struct Fall {
+        void (*setzen)(Felder&);
+        const char* meldung;
+        Feld feld;
+        int stufe;
+    } const faelle[] = {
+        {[](Felder& f) { f.Leer[1] = 1e308; }, "Die Leermasse der Stufe 1 darf höchstens 1.000.000.000.000 betragen.",
+         Feld::Leer, 1},
+        {[](Felder& f) { f.Impuls[3] = -2e12; },
+         "Der spezifische Impuls der Stufe 3 darf höchstens 1.000.000.000.000 betragen.", Feld::Impuls, 3},
+        {[](Felder& f) { f.Nutzlast = 1.5e12; }, "Die Nutzlast darf höchstens 1.000.000.000.000 betragen.",
+         Feld::Nutzlast, 0},
+        {[](Felder& f) { f.Verkleidung = 1e300; }, "Die Verkleidung darf höchstens 1.000.000.000.000 betragen.",
+         Feld::Verkleidung, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        Felder f = einstufig();
+        fall.setzen(f);
+        Zorbelntyp z = NeuerZorbel();
+        const Pruefung p = Schreiben(f, z);
+        EXPECT_FALSE(p.ok);
+        EXPECT_EQ(p.meldung, fall.meldung);
+        EXPECT_EQ(p.feld, fall.feld);
+        EXPECT_EQ(p.stufe, fall.stufe);
+        EXPECT_EQ(z.Name, NeuerZorbel().Name) << "nothing taken";
+    }
+    Felder f = einstufig();
+    f.Voll[1] = kGroessterEingabewert;  // at the limit: taken
+    EXPECT_TRUE(Pruefen(f).ok);
 }
 
 TEST(ZorbelEditor, SchreibenRechnetDieVerlusteNeu)

@@ -145,6 +145,8 @@ TEST(CEAErgebnis, UnbrauchbareDateien)
              "#\n0\n1\n4476.4 4290.4 4279.2 -4124.7 0.16\n",    // negative impulse
              "#\n0\n1\n4476.4 4290.4 4279.2 4124.7 -0.16\n",    // negative pressure
              "#\n0\n1\n4476.4 4290.4 nan 4124.7 0.16\n",        // not finite
+             "#\n0\n1\n4476.4 4290.4 4279.2 4124.7 +-0\n",      // two signs: no number (passed as 0)
+             "#\n0\n1\n+-4476.4 4290.4 4279.2 4124.7 0.16\n",   // two signs on an impulse
              "#\n0\n1\n********** 4290.4 4279.2 4124.7 0.16\n",  // Fortran overflow
              "#\n0\n1\n1e400 4290.4 4279.2 4124.7 0.16\n",       // beyond the doubles
              // Finite numbers whose means or whose pressure in mbar overflow,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -35,7 +36,7 @@ struct Stufendateien : ::testing::Test {
 TEST_F(Stufendateien, ListeLesenMitPunktKommaUndFehlern)
 {
     schreibe("Oberstufe.stuf",
-             "NAME=A\r\nVOLL=1000.5\r\nLEER=100,5\r\nIMPULS=x\r\nIMPULSBODEN=2900\r\n"
+             "NAME=A\r\nVOLL=1000.5\r\nLEER=100,5\r\nIMPULS=\r\nIMPULSBODEN=2900\r\n"
              "ohne Gleichheitszeichen\r\nname=\xD6lstufe\nvoll=7\nFARBE=3\n");
     Stufenfeld l;
     const Ladeergebnis r = StufenlisteLesen("/irgendwo/anders/Oberstufe.stuf", l);
@@ -44,10 +45,51 @@ TEST_F(Stufendateien, ListeLesenMitPunktKommaUndFehlern)
     EXPECT_EQ(l.Namen[1], "A");
     EXPECT_EQ(l.Vollmasse[1], 1000.5);
     EXPECT_EQ(l.Leermasse[1], 100.5);
-    EXPECT_EQ(l.Impuls[1], 0);  // "x" does not convert: unchanged
+    EXPECT_EQ(l.Impuls[1], 0);  // a line without a value does nothing
     EXPECT_EQ(l.Impulsboden[1], 2900);
     EXPECT_EQ(l.Namen[2], "Ölstufe");  // Windows-1252 on disk, UTF-8 in memory
     EXPECT_EQ(l.Vollmasse[2], 7);
+}
+
+// A value that is no number within the limit of typed numbers (NaN, 1E308,
+// a second sign; "x" used to be passed over without a word) leaves its stage
+// out, named with the file and the key; the other stages load.
+TEST_F(Stufendateien, UngueltigeZahlenWeisenIhreStufeAb)
+{
+    std::filesystem::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.stuf",
+                               ordner + "Kickstufe.stuf");
+    Stufenfeld l;
+    const Ladeergebnis r = StufenlisteLesen("Kickstufe.stuf", l);
+    EXPECT_EQ(r.Zustand, Ladezustand::Gelesen);
+    EXPECT_EQ(r.Abgewiesen, 3);
+    ASSERT_EQ(l.Anzahl, 2);
+    EXPECT_EQ(l.Namen[1], "Gut");
+    EXPECT_EQ(l.Impulsboden[1], 2900);
+    EXPECT_EQ(l.Namen[2], "Auch gut");
+    EXPECT_EQ(l.Vollmasse[2], 20);
+    EXPECT_EQ(l.Impulsboden[2], 0);
+    EXPECT_EQ(r.Meldung, "Aus der Stufenliste " + ordner + "Kickstufe.stuf wurden diese Stufen nicht geladen:\r"
+                         "Stufe 2 (Nan): Der Wert von VOLL (\"NaN\") ist keine gültige Zahl.\r"
+                         "Stufe 3 (Riesig): Der Wert von LEER darf höchstens 1.000.000.000.000 betragen.\r"
+                         "Stufe 4 (Zwei Vorzeichen): Der Wert von IMPULS (\"+-1.5E+08\") ist keine gültige Zahl.\r"
+                         "Die Datei bleibt unverändert, solange die Liste nicht gespeichert wird.");
+
+    // The stage database: records with NaN, infinity or 1E308 are left out.
+    TStufenfeld db;
+    const Ladeergebnis d =
+        StufendatenbankLesen(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Stufendaten.dat", db);
+    EXPECT_EQ(d.Zustand, Ladezustand::Gelesen);
+    EXPECT_EQ(d.Abgewiesen, 3);
+    ASSERT_EQ(db.size(), 2u);
+    EXPECT_EQ(db[0].Name, "Gut");
+    EXPECT_EQ(db[1].Name, "Auch gut");
+    EXPECT_EQ(db[1].Flaeche, 3);
+    EXPECT_EQ(d.Meldung, "Aus der Stufendatenbank " + std::string(ZORBEL_TEST_DATA) +
+                             "/vehicles/lesefehler/Stufendaten.dat wurden diese Stufen nicht geladen:\r"
+                             "Stufe 2 (Nan): Der Wert von Vollmasse ist keine gültige Zahl.\r"
+                             "Stufe 3 (Unendlich): Der Wert von Schub ist keine gültige Zahl.\r"
+                             "Stufe 4 (Riesig): Der Wert von Flaeche darf höchstens 1.000.000.000.000 betragen.\r"
+                             "Die Datei bleibt unverändert, solange die Datenbank nicht geändert wird.");
 }
 
 TEST_F(Stufendateien, NeuerEintragBeginntLeer)
@@ -117,15 +159,28 @@ TEST_F(Stufendateien, ListeSchreibenSortiertMitEinerNachkommastelle)
     EXPECT_EQ(zurueck.Namen[2], "Ä");
     EXPECT_EQ(zurueck.Impuls[2], 4420);
 
-    // Beyond 18 digits before the point the general form is written; the
-    // largest double was written above itself and read back as 0.
-    l.Vollmasse[1] = std::numeric_limits<double>::max();
-    l.Leermasse[1] = -1.797693134862315e308;
+    // Values at the limit of typed numbers read back.
+    l.Vollmasse[1] = 1e12;
+    l.Leermasse[1] = -1e12;
     ASSERT_EQ(StufenlisteSchreiben("Kickstufe.stuf", l), "");
     zurueck = Stufenfeld{};
-    StufenlisteLesen("Kickstufe.stuf", zurueck);
+    EXPECT_TRUE(StufenlisteLesen("Kickstufe.stuf", zurueck).Meldung.empty());
     EXPECT_EQ(zurueck.Vollmasse[1], l.Vollmasse[1]);
     EXPECT_EQ(zurueck.Leermasse[1], l.Leermasse[1]);
+
+    // Beyond 18 digits before the point the general form is written (the
+    // largest double was written above itself and read back as 0); such a
+    // stage is beyond the limit and left out when the list is read.
+    l.Vollmasse[1] = std::numeric_limits<double>::max();
+    ASSERT_EQ(StufenlisteSchreiben("Kickstufe.stuf", l), "");
+    const std::string text = lies("Kickstufe.stuf");
+    const auto anfang = text.find("VOLL=") + 5;
+    double v = 0;
+    ASSERT_TRUE(StrToFloatMitPunkt(text.substr(anfang, text.find('\r', anfang) - anfang), v));
+    EXPECT_EQ(v, l.Vollmasse[1]);
+    zurueck = Stufenfeld{};
+    EXPECT_EQ(StufenlisteLesen("Kickstufe.stuf", zurueck).Abgewiesen, 1);
+    EXPECT_EQ(zurueck.Anzahl, 1);
 }
 
 TEST_F(Stufendateien, NameAusserhalbVonWindows1252BleibtErhalten)

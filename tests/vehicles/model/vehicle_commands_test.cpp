@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/test_env.hpp"
+#include "core/zahlenformat.hpp"
 #include "platform/atomic_save.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/settings_store.hpp"
@@ -103,8 +104,7 @@ protected:
         EXPECT_TRUE(r.ok) << datei;
         TZorbeltabelle t = NeueZorbeltabelle();
         int n = 0;
-        std::vector<Meldung> m;
-        ZorbeldateiAusBytes(r.bytes, datei, t, n, m);
+        ZorbeldateiAusBytes(r.bytes, datei, t, n);
         std::vector<std::string> v;
         for (int i = 1; i <= n; ++i)
             v.push_back(t[static_cast<std::size_t>(i)].Name);
@@ -146,12 +146,101 @@ TEST_F(Befehle, OeffnenWaehltDenLeserNachDerEndung)
     NeuOeffnen(a.r());
     EXPECT_EQ(Zorbelnamen(), (Namen{"Oldtimer"}));
 
-    // A missing file: the reader's message, the list as the reader left it.
+    // A missing file: the reader's message; the list and the current file
+    // stay as they were.
     a.oeffnen.push_back(ordner + "Fehlt.qivdat");
     NeuOeffnen(a.r());
     ASSERT_EQ(a.meldungen.size(), 1u);
     EXPECT_EQ(a.meldungen[0].Text, "Datei: Fehlt.qivdat existiert nicht!");
     EXPECT_EQ(Zorbelnamen(), (Namen{"Oldtimer"}));
+    EXPECT_EQ(anwendung::Anwendungsdaten().Dateiname, ordner + "Alt.QIVDAT");
+}
+
+// A file that cannot be read (here: empty, random bytes, UTF-16) is named in
+// an error by every command that reads one, and changes nothing: not the
+// list, not the current file or the recent list, not a target file. Opening
+// such a file used to show an empty list and make it the current file, so
+// that saving wrote the empty list into it.
+TEST_F(Befehle, UnlesbareDateiWirdGemeldetUndAendertNichts)
+{
+    const std::string lesefehler = std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/";
+    for (const char* f : {"Leer.qivdat", "Zufall.qivdat", "Utf16.qivdat"}) {
+        SCOPED_TRACE(f);
+        fs::copy_file(lesefehler + f, ordner + f, fs::copy_options::overwrite_existing);
+        const std::string datei = ordner + f;
+        const std::string bytes = platform::read_file(datei).bytes;
+        oeffne_a();
+        anwendung::ZuletztListe().Leeren();
+        const auto vorher = anwendung::ZuletztListe().Eintraege();
+        const auto pruefe_unveraendert = [&](const Antworten& a, const char* befehl, bool auswahl_aus_datei = true) {
+            SCOPED_TRACE(befehl);
+            ASSERT_FALSE(a.meldungen.empty());
+            EXPECT_TRUE(a.meldungen[0].Fehler);
+            EXPECT_EQ(a.meldungen[0].Text.rfind("Die Datei " + std::string(f) + " kann nicht als Zorbelndatei gelesen werden: ", 0), 0u)
+                << a.meldungen[0].Text;
+            EXPECT_EQ(Zorbelnamen(), (Namen{"Alpha", "Beta", "Gamma"}));
+            EXPECT_EQ(anwendung::Anwendungsdaten().Dateiname, ordner + "Flotte_A.qivdat");
+            EXPECT_EQ(anwendung::ZuletztListe().Eintraege(), vorher);
+            if (auswahl_aus_datei) {
+                EXPECT_TRUE(a.auswahlnamen.empty());
+            }
+            EXPECT_EQ(platform::read_file(datei).bytes, bytes);
+            EXPECT_TRUE(ZorbellisteGanzGelesen);
+        };
+        {
+            Antworten a;
+            a.oeffnen.push_back(datei);
+            NeuOeffnen(a.r());
+            pruefe_unveraendert(a, "Öffnen");
+        }
+        {
+            Antworten a;
+            anwendung::Anwendungsdaten().Modified = true;
+            MRULoadFile(datei, a.r());
+            pruefe_unveraendert(a, "Letzte Dateien");
+            EXPECT_TRUE(anwendung::Anwendungsdaten().Modified);
+            anwendung::Anwendungsdaten().Modified = false;
+        }
+        {
+            Antworten a;
+            a.oeffnen.push_back(datei);
+            a.auswahl.push_back(std::vector<bool>{true});
+            ZorbelnimportierenClick(a.r());
+            pruefe_unveraendert(a, "Importieren");
+            EXPECT_FALSE(anwendung::Anwendungsdaten().Modified);
+        }
+        {
+            // Appending to it would replace it with the chosen vehicles.
+            Antworten a;
+            a.auswahl.push_back(std::vector<bool>{true, false, false});
+            a.speichern.push_back(datei);
+            a.janein.push_back(true);
+            ZorbelnKopieren(a.r(), true);
+            pruefe_unveraendert(a, "Verschieben", false);
+            EXPECT_EQ(a.meldungen.back().Text, zahlen::Format(kZielNichtGelesen, {f}));
+            EXPECT_FALSE(anwendung::Anwendungsdaten().Modified);
+        }
+    }
+}
+
+// Opening a file read in part (vehicles left out for their values) shows
+// the vehicles read; the list then counts as not read whole, which keeps
+// the exit from writing it into the backup, until a file is read whole.
+TEST_F(Befehle, TeilweiseGelesenesBehaeltDieSicherung)
+{
+    fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.qivdat", ordner + "Zahlen.qivdat");
+    Antworten a;
+    a.oeffnen.push_back(ordner + "Zahlen.qivdat");
+    NeuOeffnen(a.r());
+    EXPECT_EQ(Zorbelnamen(), (Namen{"Erste", "Letzte"}));
+    EXPECT_EQ(anwendung::Anwendungsdaten().Dateiname, ordner + "Zahlen.qivdat");
+    ASSERT_EQ(a.meldungen.size(), 1u);
+    EXPECT_TRUE(a.meldungen[0].Fehler);
+    EXPECT_FALSE(ZorbellisteGanzGelesen);
+    Neu1Click();  // a new list does not make the list one that was read
+    EXPECT_FALSE(ZorbellisteGanzGelesen);
+    MRULoadFile(ordner + "Flotte_A.qivdat", a.r());
+    EXPECT_TRUE(ZorbellisteGanzGelesen);
 }
 
 TEST_F(Befehle, NeuUndSpeichernFragtNachDemNamen)

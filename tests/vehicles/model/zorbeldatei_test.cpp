@@ -4,6 +4,7 @@
 #include "vehicles/model/zorbelordner.hpp"
 
 #include "common/speicher_zaehler.hpp"
+#include "core/eingabepruefung.hpp"
 #include "common/test_env.hpp"
 #include "platform/atomic_save.hpp"
 #include "platform/ini_datei.hpp"
@@ -120,9 +121,123 @@ TEST_F(Zorbeldatei, FehlendeDateiMeldetUndLaesstTabelle)
     EXPECT_EQ(r.Meldungen[0].Text, "Datei: Fehlt.qivdat existiert nicht!");
     EXPECT_EQ(Zorbelanzahl, 1);
 
-    schreibe("Leer.qivdat", "[Basisdaten]\r\n");
-    EXPECT_TRUE(ZorbeldateiLesen("Leer.qivdat").ok);
+    // A list saved empty reads as an empty list.
+    schreibe("Leer.qivdat", "[Basisdaten]\r\nAnzahl=0\r\n");
+    const Dateiergebnis leer = ZorbeldateiLesen("Leer.qivdat");
+    EXPECT_TRUE(leer.ok);
+    EXPECT_TRUE(leer.Vollstaendig);
+    EXPECT_TRUE(leer.Meldungen.empty());
     EXPECT_EQ(Zorbelanzahl, 0);
+}
+
+// A file that is no vehicle file (empty, random bytes, UTF-16, without the
+// vehicle count, a negative count) used to read as an empty list without a
+// word, which the exit then wrote into the backup. It is refused with a
+// message naming it, and the table stays as it was.
+TEST_F(Zorbeldatei, KeineZorbeldateiLaesstTabelleUndWirdGemeldet)
+{
+    struct Fall {
+        std::string datei;
+        std::string grund;
+    };
+    const std::string lesefehler = std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/";
+    for (const char* f : {"Leer.qivdat", "Zufall.qivdat", "Utf16.qivdat"})
+        std::filesystem::copy_file(lesefehler + f, ordner + f);
+    schreibe("OhneAnzahl.qivdat", "[Basisdaten]\r\n[Zorbel1]\r\nName=A\r\n");
+    schreibe("Negativ.qivdat", "[Basisdaten]\r\nAnzahl=-4\r\n");
+    schreibe("Text.qivdat", "Anzahl=2\r\nName=A\r\n");
+    const std::string kein = "ihr fehlt der Abschnitt [Basisdaten] mit der Anzahl der Zorbeln";
+    const Fall faelle[] = {
+        {"Leer.qivdat", "sie ist leer"},
+        {"Zufall.qivdat", kein},
+        {"Utf16.qivdat", "sie ist in UTF-16 gespeichert (Zorbelndateien sind Windows-1252 oder UTF-8)"},
+        {"OhneAnzahl.qivdat", kein},
+        {"Negativ.qivdat", kein},
+        {"Text.qivdat", kein},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        namen(Zorbelliste, Zorbelanzahl, {"Bleibt", "Auch"});
+        const Dateiergebnis r = ZorbeldateiLesen(f.datei);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.Vollstaendig);
+        ASSERT_EQ(r.Meldungen.size(), 1u);
+        EXPECT_TRUE(r.Meldungen[0].Fehler);
+        EXPECT_EQ(r.Meldungen[0].Text, "Die Datei " + f.datei + " kann nicht als Zorbelndatei gelesen werden: " +
+                                           f.grund + ". Die Liste bleibt, wie sie ist.");
+        ASSERT_EQ(Zorbelanzahl, 2);
+        EXPECT_EQ(Zorbelliste[1].Name, "Bleibt");
+        // The import refuses it alike and appends nothing.
+        const Dateiergebnis i = ZorbeldateiImportieren(f.datei);
+        EXPECT_FALSE(i.ok);
+        EXPECT_EQ(i.Meldungen.size(), 1u);
+        EXPECT_EQ(Zorbelanzahl, 2);
+    }
+}
+
+// Numbers pass the checks typed numbers pass: NaN, INF, 1E308 or a second
+// sign in a field used to load silently (and showed "NaN" in the HTML
+// listing, ended "Start von der Erde" in a bare floating-point error). Such
+// a vehicle is left out with a message naming the file, the vehicle and the
+// field; the others load.
+TEST_F(Zorbeldatei, UngueltigeZahlenWeisenIhreZorbelAb)
+{
+    std::filesystem::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.qivdat",
+                               ordner + "Zahlen.qivdat");
+    const Dateiergebnis r = ZorbeldateiLesen("Zahlen.qivdat");
+    EXPECT_TRUE(r.ok);
+    EXPECT_FALSE(r.Vollstaendig);
+    EXPECT_EQ(r.Abgewiesen, 5);
+    ASSERT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(Zorbelliste[1].Name, "Erste");
+    EXPECT_EQ(Zorbelliste[2].Name, "Letzte");
+    // Pitch points need only be finite (as the designer's fields); C3 is held
+    // in m²/s², its limit 1E12 km²/s².
+    EXPECT_EQ(Zorbelliste[2].Umlenkwinkel[3], 1e300);
+    EXPECT_EQ(Zorbelliste[2].ZielC3, 1e17);
+    ASSERT_EQ(r.Meldungen.size(), 1u);
+    EXPECT_TRUE(r.Meldungen[0].Fehler);
+    EXPECT_EQ(r.Meldungen[0].Text,
+              "Aus der Datei Zahlen.qivdat wurden diese Zorbeln nicht geladen:\r"
+              "Zorbel 2 (Nan): Der Wert von Geschwindigkeit (\"NaN\") ist keine gültige Zahl.\r"
+              "Zorbel 3 (Unendlich): Der Wert von Schub1 (\"INF\") ist keine gültige Zahl.\r"
+              "Zorbel 4 (Riesig): Der Wert von Verkleidung darf höchstens 1.000.000.000.000 betragen.\r"
+              "Zorbel 5 (Zwei Vorzeichen): Der Wert von Kosten (\"+-1,5E+08\") ist keine gültige Zahl.\r"
+              "Zorbel 6 (Schwerer Koerper): Der Wert von MasseHimmelskoerper darf höchstens 1E32 betragen.\r"
+              "Die Datei bleibt unverändert, solange die Liste nicht gespeichert wird.");
+
+    // The older text format alike; a line without a value does nothing.
+    std::filesystem::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.txt", ordner + "Zahlen.txt");
+    const Dateiergebnis a = AlteZorbeldateiLesen("Zahlen.txt");
+    EXPECT_TRUE(a.ok);
+    EXPECT_FALSE(a.Vollstaendig);
+    ASSERT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(Zorbelliste[1].Name, "Gut");
+    EXPECT_EQ(Zorbelliste[2].Name, "Kein Wert");
+    EXPECT_EQ(Zorbelliste[2].Vollmasse[1], 7000);
+    EXPECT_EQ(Zorbelliste[2].Leermasse[1], 0);
+    ASSERT_EQ(a.Meldungen.size(), 1u);
+    EXPECT_EQ(a.Meldungen[0].Text,
+              "Aus der Datei Zahlen.txt wurden diese Zorbeln nicht geladen:\r"
+              "Zorbel 2 (Nan): Der Wert von VOLL1 (\"NaN\") ist keine gültige Zahl.\r"
+              "Zorbel 3 (Riesig): Der Wert von NUTZLAST darf höchstens 1.000.000.000.000 betragen.\r"
+              "Zorbel 4 (Zwei Vorzeichen): Der Wert von IMPULS1 (\"+-1.5E+08\") ist keine gültige Zahl.\r"
+              "Die Datei bleibt unverändert, solange die Liste nicht gespeichert wird.");
+}
+
+// A vehicle section the count announces but the file lacks (a cut file) is
+// left out, not loaded as a vehicle of defaults.
+TEST_F(Zorbeldatei, FehlenderAbschnittWirdNichtZurLeerenZorbel)
+{
+    schreibe("Kurz.qivdat", "[Basisdaten]\r\nAnzahl=3\r\n[Zorbel1]\r\nName=A\r\n[Zorbel3]\r\nName=C\r\n");
+    const Dateiergebnis r = ZorbeldateiLesen("Kurz.qivdat");
+    EXPECT_TRUE(r.ok);
+    EXPECT_FALSE(r.Vollstaendig);
+    ASSERT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(Zorbelliste[2].Name, "C");
+    ASSERT_EQ(r.Meldungen.size(), 1u);
+    EXPECT_NE(r.Meldungen[0].Text.find("\rZorbel 2: Der Abschnitt [Zorbel2] fehlt.\r"), std::string::npos)
+        << r.Meldungen[0].Text;
 }
 
 TEST_F(Zorbeldatei, NamenOhneGrossKleinschreibung)
@@ -163,20 +278,25 @@ TEST_F(Zorbeldatei, BeschaedigteDateiWirdBegrenzt)
              "Atmosphere=-3\r\nSchubpunkte1=2000000000\r\nAnzahl2=-2\r\n");
     const Dateiergebnis r = ZorbeldateiLesen("Kaputt.qivdat");
     EXPECT_TRUE(r.ok);
-    EXPECT_EQ(Zorbelanzahl, 200);
+    EXPECT_FALSE(r.Vollstaendig);
+    // Of the 200 vehicles read, only the first has a section.
+    EXPECT_EQ(Zorbelanzahl, 1);
+    EXPECT_EQ(r.Abgewiesen, 199);
     EXPECT_EQ(Zorbelliste[1].Stufenzahl, 6);
     EXPECT_EQ(Zorbelliste[1].Calcmodus, TNoSelection);
     EXPECT_EQ(Zorbelliste[1].Atmosphere, AtErde);
     EXPECT_EQ(Zorbelliste[1].Anzahl[2], 0);  // negative units: none
     EXPECT_EQ(Zorbelliste[1].SchubVerlauf[1].size(), static_cast<size_t>(MaxSchubpunkte));
-    EXPECT_EQ(Zorbelliste[200].Name, "");
-    // One note for the count, one listing the damaged places.
-    ASSERT_EQ(r.Meldungen.size(), 2u);
+    // One note for the count, one listing the damaged places, one the
+    // vehicles left out.
+    ASSERT_EQ(r.Meldungen.size(), 3u);
     EXPECT_EQ(r.Meldungen[0].Text, "Die Datei Kaputt.qivdat nennt 5000 Zorbeln; nur die ersten 200 werden gelesen.");
     EXPECT_EQ(r.Meldungen[1].Text,
               "Die Datei Kaputt.qivdat ist beschädigt:\r"
               "Zorbel 1 (X) hat 9 Stufen; höchstens 6 werden verwendet.\r"
               "Zorbel 1 (X), Stufe 1: 2000000000 Schubpunkte; nur die ersten 1000 werden gelesen.");
+    EXPECT_NE(r.Meldungen[2].Text.find("Zorbel 2: Der Abschnitt [Zorbel2] fehlt.\r"), std::string::npos);
+    EXPECT_NE(r.Meldungen[2].Text.find("\r... und 194 weitere Zorbeln.\r"), std::string::npos);
 
     // Every stage of 200 vehicles damaged: still one note (not 1200 boxes
     // at start-up), and the table holds a bounded number of points.
@@ -191,10 +311,6 @@ TEST_F(Zorbeldatei, BeschaedigteDateiWirdBegrenzt)
     ASSERT_EQ(v.Meldungen.size(), 1u);
     EXPECT_NE(v.Meldungen[0].Text.find("\r... und 1195 weitere Stellen."), std::string::npos);
     EXPECT_EQ(Zorbelliste[200].SchubVerlauf[6].size(), 1000u);
-
-    schreibe("Negativ.qivdat", "[Basisdaten]\r\nAnzahl=-4\r\n");
-    ZorbeldateiLesen("Negativ.qivdat");
-    EXPECT_EQ(Zorbelanzahl, 0);
 }
 
 TEST_F(Zorbeldatei, SchreibenUndLesenGebenDieselbenFelder)
@@ -246,31 +362,41 @@ TEST_F(Zorbeldatei, SchreibenUndLesenGebenDieselbenFelder)
     EXPECT_EQ(Zorbelliste[2].Verlust, -7802);  // no stages: ideal velocity 0
 }
 
-// Values at the ends of the double range survive a save: the largest double
-// was written as "1,79769313486232E308" (above it) and read back as 0.
-TEST_F(Zorbeldatei, ExtremeWerteLesenSichZurueck)
+// Values at the limits of what a vehicle may hold survive a save: the
+// limit of typed numbers (the central body's mass: 1E32 kg, C3 in m²/s²),
+// the smallest double, the pitch points' whole double range. (The largest
+// double was once written as "1,79769313486232E308", above it, and read
+// back as 0.)
+TEST_F(Zorbeldatei, WerteAnDenGrenzenLesenSichZurueck)
 {
     constexpr double max = std::numeric_limits<double>::max();
     namen(Zorbelliste, Zorbelanzahl, {"Rand"});
     Zorbelntyp& z = Zorbelliste[1];
-    z.Nutzlast = max;
-    z.Kosten = -max;
-    z.MasseHimmelskoerper = 1.797693134862315e308;
-    z.Geschwindigkeit = -std::nextafter(max, 0.0);  // Verlust = 0 - Geschwindigkeit
+    z.Nutzlast = kGroessterEingabewert;
+    z.Kosten = -kGroessterEingabewert;
+    z.MasseHimmelskoerper = 1e32;
+    z.Geschwindigkeit = -(kGroessterEingabewert - 0.5);  // Verlust = 0 - Geschwindigkeit
     z.Verkleidung = std::numeric_limits<double>::denorm_min();
-    z.ZielC3 = 9.9999999999999991e-06;
+    z.ZielC3 = 1e18;
+    z.Umlenkwinkel[1] = max;
+    z.Umlenkzeitraum[6] = -1.797693134862315e308;
     const Zorbelntyp vorher = z;
     ASSERT_TRUE(ZorbeldateiSchreiben("Rand.qivdat", Zorbelliste, Zorbelanzahl).ok);
     ZorbeltabellenLeeren();
-    ASSERT_TRUE(ZorbeldateiLesen("Rand.qivdat").ok);
+    const Dateiergebnis r = ZorbeldateiLesen("Rand.qivdat");
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.Meldungen.empty()) << r.Meldungen[0].Text;
+    ASSERT_EQ(Zorbelanzahl, 1);
     const Zorbelntyp& b = Zorbelliste[1];
-    EXPECT_EQ(b.Nutzlast, max);
-    EXPECT_EQ(b.Kosten, -max);
+    EXPECT_EQ(b.Nutzlast, vorher.Nutzlast);
+    EXPECT_EQ(b.Kosten, vorher.Kosten);
     EXPECT_EQ(b.MasseHimmelskoerper, vorher.MasseHimmelskoerper);
     EXPECT_EQ(b.Geschwindigkeit, vorher.Geschwindigkeit);
     EXPECT_EQ(b.Verlust, -vorher.Geschwindigkeit);
     EXPECT_EQ(b.Verkleidung, vorher.Verkleidung);
-    EXPECT_NEAR(b.ZielC3, 1e-5, 1e-20);
+    EXPECT_EQ(b.ZielC3, vorher.ZielC3);
+    EXPECT_EQ(b.Umlenkwinkel[1], max);
+    EXPECT_EQ(b.Umlenkzeitraum[6], vorher.Umlenkzeitraum[6]);
 }
 
 // Reading a vehicle file keeps at most four times its size: the reader
@@ -571,7 +697,7 @@ TEST_F(Zorbeldatei, AltesFormat)
 {
     schreibe("Alt.dat",
              "VOLL1=99\r\n"  // before the first NAME: ignored
-             "NAME=\xC4ltere\r\nAnzahl1=3\r\nvoll1=1234.5\r\nVOLL2=200,25\r\nLEER1=x\r\nIMPULS2=4000\r\n"
+             "NAME=\xC4ltere\r\nAnzahl1=3\r\nvoll1=1234.5\r\nVOLL2=200,25\r\nLEER1=\r\nIMPULS2=4000\r\n"
              "NUTZLAST=1.5\r\nFARBE=rot\r\nohne\r\nIMPULSBODEN1=5\r\nVOLL7=3\r\n"
              "ANZAHL2=-780\r\nNAME=Zweite\n");
     namen(Zorbelliste, Zorbelanzahl, {"a", "b", "c"});
@@ -594,7 +720,18 @@ TEST_F(Zorbeldatei, AltesFormat)
     EXPECT_EQ(Zorbelliste[2].Name, "Zweite");
     EXPECT_EQ(Zorbelliste[2].Stufenzahl, 0);
 
-    EXPECT_TRUE(AlteZorbeldateiLesen("Fehlt.dat").ok);
+    // A missing file does nothing, without a word (the commands name it).
+    const Dateiergebnis fehlt = AlteZorbeldateiLesen("Fehlt.dat");
+    EXPECT_FALSE(fehlt.ok);
+    EXPECT_TRUE(fehlt.Meldungen.empty());
+    EXPECT_EQ(Zorbelanzahl, 2);
+    // A file without a NAME line is none of this format either.
+    schreibe("OhneName.dat", "VOLL1=99\r\nirgendwas\r\n");
+    const Dateiergebnis ohne = AlteZorbeldateiLesen("OhneName.dat");
+    EXPECT_FALSE(ohne.ok);
+    ASSERT_EQ(ohne.Meldungen.size(), 1u);
+    EXPECT_EQ(ohne.Meldungen[0].Text, "Die Datei OhneName.dat kann nicht als Zorbelndatei gelesen werden: sie enthält "
+                                      "keine Zeile NAME=. Die Liste bleibt, wie sie ist.");
     EXPECT_EQ(Zorbelanzahl, 2);
 }
 
