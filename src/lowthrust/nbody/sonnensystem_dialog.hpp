@@ -9,6 +9,8 @@
 // stops. The computation is sonnensystem.hpp; the fields live in the
 // settings sections "SolarsystemSimulatorForm" and "EingabeKoerperDatenForm".
 
+#include <QPointer>
+
 #include <memory>
 #include <string>
 
@@ -109,5 +111,7 @@ private:
     bool koerperadd_ = false;
     bool schliesst_ = false;  // closed during a run
     std::unique_ptr<erg::TTabellenformDaten> tabellendaten_;
-    erg::TTabellenform* tabelle_ = nullptr;
+    // A window of its own that the form deletes first; guarded, as a window
+    // may be deleted before its parent (the program's windows at the end).
+    QPointer<erg::TTabellenform> tabelle_;
 };
