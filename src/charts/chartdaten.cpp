@@ -191,7 +191,8 @@ bool chart_ganzzahl(const std::string& text, int& wert)
     if (a == std::string::npos) return false;
     const char* anfang = text.data() + a;
     const char* ende = text.data() + e + 1;
-    if (*anfang == '+') ++anfang;
+    // One sign at most: from_chars takes the '-' itself, so "+-5" is no number.
+    if (*anfang == '+' && anfang + 1 != ende && anfang[1] != '-') ++anfang;
     int v = 0;
     const auto r = std::from_chars(anfang, ende, v);
     if (r.ec != std::errc() || r.ptr != ende) return false;

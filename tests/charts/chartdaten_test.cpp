@@ -81,7 +81,11 @@ TEST(ChartDaten, TexteUndEingaben)
     EXPECT_FALSE(chart_ganzzahl("abc", v));
     EXPECT_FALSE(chart_ganzzahl("12x", v));
     EXPECT_FALSE(chart_ganzzahl("", v));
+    EXPECT_FALSE(chart_ganzzahl("+-5", v));  // two signs
+    EXPECT_FALSE(chart_ganzzahl("+", v));
     EXPECT_EQ(v, 7);
+    EXPECT_TRUE(chart_ganzzahl("+5", v));
+    EXPECT_EQ(v, 5);
     EXPECT_TRUE(chart_ganzzahl(" 300 ", v));
     EXPECT_EQ(v, 300);
 
