@@ -2,6 +2,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -94,8 +96,15 @@ Taerobrakingform::Taerobrakingform(QWidget* parent)
     BeiRadioKlick(Materialauswahl, [this](int) { MaterialauswahlClick(); });
 
     const TIniDatei ini(IniDateiPfad());
+    // The stored body; "NaN", "INF" or 1E308 in the file, which no body
+    // dialog gives, leave the Earth of the defaults (a mass too small for a
+    // body still asks for one when computing).
     Radius = ini.ReadFloat(kKoerperSektion, "Radiuskoerperkm", 6378);
     Masse = ini.ReadFloat(kKoerperSektion, "Massekoerperkg", 5.976e24);
+    if (!(std::fabs(Radius) <= kGroessterEingabewert && std::fabs(Masse) <= 1e32)) {
+        Radius = 6378;
+        Masse = 5.976e24;
+    }
     ModusClick();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "core/zahlenformat.hpp"
 #include "platform/ini_datei.hpp"
@@ -90,19 +91,29 @@ std::optional<double> BandFrequenz(int band)
     }
 }
 
+namespace {
+// A stored value as a typed one would pass (a number within the input
+// limit); "NaN", "INF" or 1E308 in the file give the default.
+double gelesen(const TIniDatei& ini, const char* key, double vorgabe)
+{
+    const double v = ini.ReadFloat(kSektion, key, vorgabe);
+    return std::isfinite(v) && std::fabs(v) <= kGroessterEingabewert ? v : vorgabe;
+}
+}  // namespace
+
 void DatenrateEinstellungenLesen(const TIniDatei& ini, TDatenrateparameter& p, DatenrateAuswahl& a)
 {
-    p.Datenrate = ini.ReadFloat(kSektion, "Datenrate", 100000);
-    p.Sendeantenne = ini.ReadFloat(kSektion, "Sendeantenne", 4);
-    p.Empfangsantenne = ini.ReadFloat(kSektion, "Empfangsantenne", 64);
-    p.Frequenz = ini.ReadFloat(kSektion, "Sendefrequenz", 8418);
-    p.Sendeleistung = ini.ReadFloat(kSektion, "SendeLeistung", 20);
-    p.Gewinnfaktor = ini.ReadFloat(kSektion, "Faktor", 1);
+    p.Datenrate = gelesen(ini, "Datenrate", 100000);
+    p.Sendeantenne = gelesen(ini, "Sendeantenne", 4);
+    p.Empfangsantenne = gelesen(ini, "Empfangsantenne", 64);
+    p.Frequenz = gelesen(ini, "Sendefrequenz", 8418);
+    p.Sendeleistung = gelesen(ini, "SendeLeistung", 20);
+    p.Gewinnfaktor = gelesen(ini, "Faktor", 1);
     p.OmniSender = ini.ReadBool(kSektion, "Omnisemdeantenne", false);
     p.OmniEmpfang = ini.ReadBool(kSektion, "Omniempfangsantenne", false);
     a.Gekuehlt = ini.ReadBool(kSektion, "Cooled", true);
     a.Band = ini.ReadInteger(kSektion, "Band", -1);
-    p.Entfernung = ini.ReadFloat(kSektion, "Entfernung", 930);
+    p.Entfernung = gelesen(ini, "Entfernung", 930);
     a.Entfernungsindex = ini.ReadInteger(kSektion, "Entfernungsindex", 2);
 }
 

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include "charts/bildfenster_window.hpp"
 #include "missions/satellit_dialoge_test.hpp"
 #include "missions/satellite_orbits/aerobraking_dialog.hpp"
@@ -75,6 +77,24 @@ TEST_F(SatellitDialoge, AerobrakingKoerperFehlerUndGrafik)
     EXPECT_EQ(ini.ReadFloat("Koerperauswahl", "Massekoerperkg", 0), 6.4191e23);
     EXPECT_EQ(ini.ReadFloat("Koerperauswahl", "Radiuskoerperkm", 0), 3397);
     EXPECT_EQ(faenger.texte.size(), 1);
+}
+
+// A stored body no body dialog gives (NaN, INF, 1E308) leaves the Earth of
+// the defaults, 6378 km and 5,976E24 kg, rather than computing with it.
+TEST_F(SatellitDialoge, AerobrakingGespeicherterKoerperOhneZahl)
+{
+    for (const auto& [radius, masse] : {std::pair{"NaN", "5,976E24"}, std::pair{"6378", "INF"},
+                                        std::pair{"1E308", "6,4191E23"}}) {
+        {
+            TIniDatei ini(IniDateiPfad());
+            ini.WriteString("Koerperauswahl", "Radiuskoerperkm", radius);
+            ini.WriteString("Koerperauswahl", "Massekoerperkg", masse);
+            ASSERT_TRUE(ini.UpdateFile().ok);
+        }
+        Taerobrakingform d;
+        EXPECT_EQ(d.Radius, 6378) << radius << " " << masse;
+        EXPECT_EQ(d.Masse, 5.976e24) << radius << " " << masse;
+    }
 }
 
 TEST_F(SatellitDialoge, NoradEditorVerarbeiten)

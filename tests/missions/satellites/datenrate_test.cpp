@@ -81,7 +81,9 @@ TEST(SatellitDatenrate, AntennenwerteUndIhreUmkehrung)
 TEST(SatellitDatenrate, EinstellungenMitVorgabenUndZurueck)
 {
     // Missing and unreadable keys give the defaults.
-    TIniDatei ini = TIniDatei::AusText("[Datenrate]\nSendeantenne=kaputt\n");
+    // So do values no typed number could be: NaN, INF, 1E308.
+    TIniDatei ini = TIniDatei::AusText(
+        "[Datenrate]\nSendeantenne=kaputt\nEmpfangsantenne=NaN\nSendefrequenz=INF\nSendeLeistung=1E308\n");
     TDatenrateparameter p;
     DatenrateAuswahl a;
     DatenrateEinstellungenLesen(ini, p, a);
