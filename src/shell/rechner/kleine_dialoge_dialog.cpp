@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "core/zahlenformat.hpp"
 #include "shell/rechner/formular_qt.hpp"
@@ -163,28 +164,34 @@ eingabe::Bereich TTabelleneingabe::Werte() const
 
 void TTabelleneingabe::setzen(const eingabe::Bereich& b)
 {
-    zeigen(start, b.start, stellen_);
-    zeigen(ende, b.ende, stellen_);
-    zeigen(intervall, b.intervall, stellen_);
+    const std::pair<TZahlenEdit*, double> felder[] = {{start, b.start}, {ende, b.ende}, {intervall, b.intervall}};
+    for (const auto& [f, wert] : felder) {
+        if (stellen_ == 0)
+            f->SetValue(wert);  // rounded: the whole number becomes the value
+        else
+            zeigen(f, wert, stellen_);
+    }
 }
 
-void TTabelleneingabe::Digits_0()
+void TTabelleneingabe::stellen_setzen(int stellen)
 {
-    stellen_ = 0;
-    setzen(Werte());
+    stellen_ = stellen;
+    for (TZahlenEdit* f : {start, ende, intervall}) {
+        // In whole numbers the fields hold the numbers they show, so the
+        // table steps through the values the user sees; with decimals they
+        // keep the values whole behind the rounded display.
+        if (stellen == 0)
+            f->SetGerundet(0);
+        else
+            f->SetNachkommastellen(stellen);
+    }
 }
 
-void TTabelleneingabe::Digits_2()
-{
-    stellen_ = 2;
-    setzen(Werte());
-}
+void TTabelleneingabe::Digits_0() { stellen_setzen(0); }
 
-void TTabelleneingabe::Digits_3()
-{
-    stellen_ = 3;
-    setzen(Werte());
-}
+void TTabelleneingabe::Digits_2() { stellen_setzen(2); }
+
+void TTabelleneingabe::Digits_3() { stellen_setzen(3); }
 
 void TTabelleneingabe::Swap()
 {
@@ -208,7 +215,7 @@ void TTabelleneingabe::BerechnenClick()
     if (!lesen(start, b.start) || !lesen(ende, b.ende) || !lesen(intervall, b.intervall))
         return;
     if (eingabe::Berechnen(b))
-        stellen_ = 3;
+        stellen_setzen(3);
     setzen(b);
     if (auto fehler = eingabe::BereichFehler(b.start, b.ende, b.intervall)) {
         ZeigeWarnung(this, QString::fromStdString(*fehler));

@@ -201,6 +201,65 @@ TEST_F(TransferFenster, TabellenMitBereichsdialog)
     d.close();
 }
 
+// "Tabelle Reisezeit" asks for its range in whole days: the table runs
+// through the days the range dialog shows. Mars with a travel time of 259
+// days presets 172,667 / 259 / 8,633 days, shown as 173 / 259 / 9; the
+// columns are 259 - 9 k days (k = 0 .. 9, down to 178 >= 173), each titled
+// with its days, and each search finds a flight of that many days (type I,
+// just above the target: it stops at the first speed below it, in steps of
+// 0,1 m/s). 259 days lie beyond Mars's Hohmann time of 258,8 days: no
+// column, and the note says so.
+TEST_F(TransferFenster, ReisezeittabelleRechnetMitDenGezeigtenTagen)
+{
+    RegistriereTransfers();
+    QWidget haupt;
+    (*menu::MenuBefehl("PlanetenClick"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TPlanetenberechnungsformular>().size(), 1);
+    TPlanetenberechnungsformular& d = *OffeneFenster<TPlanetenberechnungsformular>()[0];
+    d.liste->setCurrentIndex(4);
+    d.Listechange();
+    d.Jahre->SetValue(0);
+    d.tage->SetValue(259);
+    QStringList gezeigt;
+    beim_naechsten_modalen<anwendung::TTabelleneingabe>([&](anwendung::TTabelleneingabe* t) {
+        gezeigt = {t->start->text(), t->ende->text(), t->intervall->text()};
+        t->BerechnenClick();
+    });
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.TabDauerClick());
+    EXPECT_EQ(gezeigt, QStringList({"173", "259", "9"}));
+    EXPECT_EQ(m.texte, QStringList{"Für 1 Werte des Bereichs gibt es keine Transferbahn zum Ziel und keine Spalte."});
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    const int flug = ZeileNachTitel(t, "Flugdauer Hohmannbahn Typ I");
+    ASSERT_GT(flug, 0);
+    ASSERT_EQ(t.ColCount(), 10);
+    for (int k = 1; k <= 9; ++k) {
+        const int tage = 259 - 9 * k;
+        EXPECT_EQ(t.Cell(k, 0), "Ziel: " + std::to_string(tage) + " Tage");
+        EXPECT_EQ(t.Cell(k, flug).rfind(std::to_string(tage) + " d ", 0), 0u) << t.Cell(k, flug);
+    }
+    // Far from the Hohmann time a step of 0,1 m/s moves the flight by
+    // minutes: the column of 178 days flies 178 days.
+    EXPECT_EQ(t.Cell(9, flug), "178 d 5 m ");
+
+    // After "Gegeben Distanz" the days keep the Hohmann time's fraction
+    // (258,8, shown as 259): the range ends at its whole 258 days, which
+    // the table reaches: 258 / 1,5 = 172, a tenth 8,6 shown as 9.
+    ASSERT_TRUE(d.BerechneDistanzClick());
+    EXPECT_NEAR(d.tage->Value(), 258.8, 0.05);
+    beim_naechsten_modalen<anwendung::TTabelleneingabe>([&](anwendung::TTabelleneingabe* t) {
+        gezeigt = {t->start->text(), t->ende->text(), t->intervall->text()};
+        t->BerechnenClick();
+    });
+    MeldungsFaenger keine;
+    ASSERT_TRUE(d.TabDauerClick());
+    EXPECT_EQ(gezeigt, QStringList({"172", "258", "9"}));
+    EXPECT_TRUE(keine.texte.isEmpty()) << keine.texte.join('|').toStdString();
+    EXPECT_EQ(t.Cell(1, 0), "Ziel: 258 Tage");
+    EXPECT_EQ(t.Cell(1, flug).rfind("258 d ", 0), 0u) << t.Cell(1, flug);
+    d.close();
+}
+
 TEST_F(TransferFenster, ExportUndBahnzwischenablage)
 {
     TPlanetenberechnungsformular d;
