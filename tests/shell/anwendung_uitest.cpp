@@ -525,6 +525,43 @@ TEST(KleineDialoge, RangeDialogInWholeNumbersHoldsWhatItShows)
     }
 }
 
+// No step writes a number that is none into a field: a range too wide for
+// a number gives no interval; the message names it by its label, and the
+// fields keep what they held. A duration too long for a number is refused.
+TEST(KleineDialoge, RangeAndDurationRefuseWhatIsNoNumber)
+{
+    {
+        TTabelleneingabe d;
+        d.Label3->setText("Schrittweite (Tage)");
+        d.start->SetValue(-1e308);
+        d.ende->SetValue(1e308);
+        d.intervall->SetValue(0);
+        const QString vorher = d.intervall->text();
+        const QString erwartet = QString::fromUtf8(
+            "„Schrittweite (Tage)“ lässt sich nicht berechnen: der Bereich vom Start- bis zum Endwert ist zu groß.");
+        QString meldung;
+        naechsteMeldungSchliessen(&meldung);
+        d.Step10Click();
+        EXPECT_EQ(meldung, erwartet);
+        EXPECT_EQ(d.intervall->text(), vorher);
+        meldung.clear();
+        naechsteMeldungSchliessen(&meldung);
+        d.BerechnenClick();
+        EXPECT_EQ(meldung, erwartet);
+        EXPECT_EQ(d.intervall->text(), vorher);
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    TZeitEingabeForm z;
+    z.Jahre->SetValue(1e305);
+    QString meldung;
+    naechsteMeldungSchliessen(&meldung);
+    z.OkClick();
+    EXPECT_EQ(meldung, QString::fromUtf8("Die Zeitdauer aus Jahren, Monaten, Tagen, Stunden, Minuten und Sekunden ist "
+                                         "zu groß für eine Zahl."));
+    EXPECT_NE(z.result(), QDialog::Accepted);
+    z.Jahre->SetValue(0);  // the dialog keeps its fields for the next test
+}
+
 TEST(KleineDialoge, DurationStartEndStepDateAndChoice)
 {
     {

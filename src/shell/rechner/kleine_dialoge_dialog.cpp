@@ -206,7 +206,23 @@ void TTabelleneingabe::stepN(int n)
     if (!lesen(start, b.start) || !lesen(ende, b.ende) || !lesen(intervall, b.intervall))
         return;
     eingabe::StepN(b, n);
+    if (intervall_fehlt(b))
+        return;
     setzen(b);
+}
+
+bool TTabelleneingabe::intervall_fehlt(const eingabe::Bereich& b)
+{
+    // The label names the interval as the caller calls it ("Schrittweite
+    // (Tage)"); the fields keep what they hold.
+    QString name = Label3->text().trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    const auto fehler = eingabe::IntervallFehler(b, name.toStdString());
+    if (!fehler)
+        return false;
+    ZeigeWarnung(this, QString::fromStdString(*fehler));
+    return true;
 }
 
 void TTabelleneingabe::BerechnenClick()
@@ -214,7 +230,10 @@ void TTabelleneingabe::BerechnenClick()
     eingabe::Bereich b;
     if (!lesen(start, b.start) || !lesen(ende, b.ende) || !lesen(intervall, b.intervall))
         return;
-    if (eingabe::Berechnen(b))
+    const bool zehntel = eingabe::Berechnen(b);
+    if (intervall_fehlt(b))
+        return;
+    if (zehntel)
         stellen_setzen(3);
     setzen(b);
     if (auto fehler = eingabe::BereichFehler(b.start, b.ende, b.intervall)) {
@@ -279,7 +298,12 @@ void TZeitEingabeForm::OkClick()
     if (!lesen(Jahre, j) || !lesen(Monate, m) || !lesen(Tage, t) || !lesen(Stunden, h) || !lesen(Minuten, mi) ||
         !lesen(Sekunden, s))
         return;
-    zeit = eingabe::ZeitInSekunden(j, m, t, h, mi, s);
+    const double summe = eingabe::ZeitInSekunden(j, m, t, h, mi, s);
+    if (auto fehler = eingabe::ZeitFehler(summe)) {
+        ZeigeWarnung(this, QString::fromStdString(*fehler));
+        return;
+    }
+    zeit = summe;
     accept();
 }
 

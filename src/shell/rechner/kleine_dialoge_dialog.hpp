@@ -71,6 +71,8 @@ private:
     void setzen(const eingabe::Bereich& b);
     // The three fields in whole numbers (0) or with 2 or 3 decimals.
     void stellen_setzen(int stellen);
+    // Shows the message when a computed interval is no number (true then).
+    bool intervall_fehlt(const eingabe::Bereich& b);
     int stellen_ = 2;
 };
 
