@@ -487,6 +487,84 @@ TEST(KleineDialoge, RangeDialogStepsAndRemembersItsValues)
     }
 }
 
+// In whole numbers the range is the whole numbers shown, whether the
+// caller presets the fields before or after switching, through the steps,
+// "Berechnen" and the next opening; with decimals the fields keep the
+// preset whole behind the rounded display.
+TEST(KleineDialoge, RangeDialogInWholeNumbersHoldsWhatItShows)
+{
+    const auto texte = [](const TTabelleneingabe& d) {
+        return QStringList{d.start->text(), d.ende->text(), d.intervall->text()};
+    };
+    for (const bool vorher : {true, false}) {
+        TTabelleneingabe d;
+        if (!vorher)
+            d.Digits_0();
+        d.start->SetValue(259 / 1.5);
+        d.ende->SetValue(259);
+        d.intervall->SetValue(259 / 30.0);
+        if (vorher)
+            d.Digits_0();
+        EXPECT_EQ(texte(d), QStringList({"173", "259", "9"}));
+        const eingabe::Bereich b = d.Werte();
+        EXPECT_EQ(b.start, 173);
+        EXPECT_EQ(b.ende, 259);
+        EXPECT_EQ(b.intervall, 9);
+        d.Step10Click();  // (259 - 173) / 10 = 8,6
+        EXPECT_EQ(d.intervall->text(), "9");
+        EXPECT_EQ(d.Werte().intervall, 9);
+        d.BerechnenClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.Werte().start, 173);
+    }
+    {
+        TTabelleneingabe d;  // the values come back as they were shown
+        EXPECT_EQ(d.start->Value(), 173);
+        EXPECT_EQ(d.intervall->Value(), 9);
+        d.Digits_2();
+        d.start->SetValue(259 / 1.5);
+        EXPECT_EQ(d.start->text(), "172,67");
+        EXPECT_DOUBLE_EQ(d.Werte().start, 259 / 1.5);
+    }
+}
+
+// No step writes a number that is none into a field: a range too wide for
+// a number gives no interval; the message names it by its label, and the
+// fields keep what they held. A duration too long for a number is refused.
+TEST(KleineDialoge, RangeAndDurationRefuseWhatIsNoNumber)
+{
+    {
+        TTabelleneingabe d;
+        d.Label3->setText("Schrittweite (Tage)");
+        d.start->SetValue(-1e308);
+        d.ende->SetValue(1e308);
+        d.intervall->SetValue(0);
+        const QString vorher = d.intervall->text();
+        const QString erwartet = QString::fromUtf8(
+            "„Schrittweite (Tage)“ lässt sich nicht berechnen: der Bereich vom Start- bis zum Endwert ist zu groß.");
+        QString meldung;
+        naechsteMeldungSchliessen(&meldung);
+        d.Step10Click();
+        EXPECT_EQ(meldung, erwartet);
+        EXPECT_EQ(d.intervall->text(), vorher);
+        meldung.clear();
+        naechsteMeldungSchliessen(&meldung);
+        d.BerechnenClick();
+        EXPECT_EQ(meldung, erwartet);
+        EXPECT_EQ(d.intervall->text(), vorher);
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    TZeitEingabeForm z;
+    z.Jahre->SetValue(1e305);
+    QString meldung;
+    naechsteMeldungSchliessen(&meldung);
+    z.OkClick();
+    EXPECT_EQ(meldung, QString::fromUtf8("Die Zeitdauer aus Jahren, Monaten, Tagen, Stunden, Minuten und Sekunden ist "
+                                         "zu groß für eine Zahl."));
+    EXPECT_NE(z.result(), QDialog::Accepted);
+    z.Jahre->SetValue(0);  // the dialog keeps its fields for the next test
+}
+
 TEST(KleineDialoge, DurationStartEndStepDateAndChoice)
 {
     {

@@ -1,5 +1,7 @@
 #include "missions/transfer_costs/inklinationsaenderung.hpp"
 
+#include <cmath>
+
 #include "core/eingabepruefung.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/pruefung.hpp"
@@ -9,12 +11,23 @@
 
 namespace {
 
-// The body when the mass field holds no number, or nothing is chosen.
+// The body when nothing is chosen.
 constexpr InklaenderungKoerper kErsatzkoerper{6371, 5.976e24};
 
 bool planetzeile(int i) { return i >= 0 && i < static_cast<int>(Planetentabelle.size()); }
 
+// The mass text of "Freie Eingabe" as a number; NaN when it is none.
+double freie_masse(const std::string& text)
+{
+    double kg = 0;
+    if (!zahlen::TextZuZahl(text, kg))
+        return std::nan("");
+    return kg;
+}
+
 }  // namespace
+
+std::string InklaenderungStartmassentext() { return zahlen::FloatToStr(kInklaenderungStartmasse); }
 
 Eingabefehler InklaenderungPruefen(const InklaenderungEingabe& e)
 {
@@ -29,6 +42,17 @@ Eingabefehler InklaenderungPruefen(const InklaenderungEingabe& e)
         return {kKeinMondGewaehlt, "mondlist"};
     if ((e.Auswahl == 0 || e.Auswahl == 3) && !planetzeile(e.planetlist))
         return {"Bitte wählen Sie zuerst einen Planeten aus der Liste aus.", "planetlist"};
+    if (e.Auswahl == 2) {
+        // A text that is no number is refused, never replaced by a stand-in
+        // body: the curve would be another body's without a word.
+        const double kg = freie_masse(e.masse);
+        if (!std::isfinite(kg))
+            return {"Die Masse ist keine gültige Zahl.\rVerwenden Sie das Komma als Dezimaltrennzeichen "
+                    "(z. B. " + InklaenderungStartmassentext() + ")!",
+                    "masse"};
+        if (Eingabefehler f = Koerpermasse(kg, "masse"))
+            return f;
+    }
     return {};
 }
 
@@ -51,12 +75,9 @@ InklaenderungKoerper InklaenderungZentralkoerper(const InklaenderungEingabe& e)
         const Mondtyp& m = Mondtabelle[static_cast<std::size_t>(e.mondlist)];
         return {m.Radius, m.Masse};
     }
-    case 2: {
-        double masse = 0;
-        if (!zahlen::TextZuZahl(e.masse, masse) || !std::isfinite(masse))
-            return kErsatzkoerper;
-        return {0, masse};
-    }
+    case 2:
+        // InklaenderungPruefen refuses a text that is no mass.
+        return {0, freie_masse(e.masse)};
     case 3:
         // Around the Sun the heights are centre distances in km.
         return {0, Planetentabelle[static_cast<std::size_t>(e.planetlist)].Masse};

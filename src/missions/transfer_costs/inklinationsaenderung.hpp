@@ -21,7 +21,18 @@ struct InklaenderungEingabe {
     std::string masse;        // the mass field's text (free input)
 };
 
-// Numbers, the plane change at most 180 degrees, a moon chosen for "Mond".
+// The mass of "Freie Eingabe" the window starts with (kg).
+inline constexpr double kInklaenderungStartmasse = 4.87e24;
+// Its text in the mass field, in the program's number format ("4,87E24").
+std::string InklaenderungStartmassentext();
+// The field's start text of earlier versions, which the program's number
+// format does not read; a stored field that still holds it gets the start
+// text again (the same mass).
+inline constexpr const char* kInklaenderungAlteStartmasse = "4.87e24";
+
+// Numbers, the plane change at most 180 degrees, a moon chosen for "Mond",
+// for "Freie Eingabe" a mass text that is a number above 0 (kg, at most
+// 1E32) in the program's number format.
 Eingabefehler InklaenderungPruefen(const InklaenderungEingabe& e);
 // Exchanges periapsis and apoapsis when the periapsis is the larger;
 // true when it did.

@@ -29,7 +29,7 @@ TInklaenderungsform::TInklaenderungsform(QWidget* parent)
         f->SetNachkommastellen(3);
     planetlist = ::Auswahl(eingaben, "planetlist", {}, -1);
     mondlist = ::Auswahl(eingaben, "mondlist", {}, -1);
-    masse = new QLineEdit(QStringLiteral("4.87e24"), eingaben);
+    masse = new QLineEdit(QText(InklaenderungStartmassentext()), eingaben);
     masse->setObjectName(QStringLiteral("masse"));
     Auswahl = Radiogruppe(eingaben, "Auswahl", QStringLiteral("Auswahl"),
                           {"Planet", "Mond", "Freie Eingabe", "Sonne (Mill km)"}, 0, 2);
@@ -56,6 +56,10 @@ TInklaenderungsform::TInklaenderungsform(QWidget* parent)
     connect(planetlist, &QComboBox::activated, this, [this] { PlanetlistChange(); });
 
     EinstellungenLaden();
+    // The start text of earlier versions was no number in the program's
+    // format; stored unchanged it means the same mass.
+    if (masse->text() == QLatin1String(kInklaenderungAlteStartmasse))
+        masse->setText(QText(InklaenderungStartmassentext()));
     // The lists are filled after the values were restored: the Earth and
     // "Planet" are chosen whatever was stored.
     for (std::size_t i = 0; i < Mondtabelle.size(); ++i)

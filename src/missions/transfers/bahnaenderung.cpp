@@ -112,6 +112,33 @@ Eingabefehler UmlaufszeitPruefen(double zeit)
     return eingabepruefung::Positiv(zeit, {"Die Umlaufszeit muss größer als 0 sein!"});
 }
 
+Eingabefehler OrbitMitUmlaufszeitPruefen(const Bahnkoerper& k, double peri, double zeit, bool kreisbahn,
+                                         double bahnpunkt, const std::string& peri_feld)
+{
+    if (Eingabefehler f = UmlaufszeitPruefen(zeit))
+        return f;
+    // The centre in the display unit, as a height.
+    const double mitte = -k.Radius / k.Skalfaktor;
+    if (!(peri > mitte))
+        return {zahlen::Format("Die Periapsis muss über dem Mittelpunkt des Körpers liegen (über %.2n %s).",
+                               {mitte, k.Dimension}),
+                peri_feld};
+    const double s = OrbitMitUmlaufszeit(k, peri, zeit, true, 0).peri;
+    const Apsiden a = OrbitMitUmlaufszeit(k, peri, zeit, kreisbahn, bahnpunkt);
+    if (!std::isfinite(s) || !std::isfinite(a.peri) || !std::isfinite(a.apo))
+        return {"Die Umlaufszeit ist zu lang: die Bahn wäre zu groß für eine Zahl."};
+    if (kreisbahn)
+        return {};
+    // Both apsides lie at or above the centre: the orbit point between the
+    // centre and the far end of the major axis (2 a from the centre).
+    const double hoechstens = 2 * s - mitte;
+    if (!(bahnpunkt >= mitte && bahnpunkt <= hoechstens))
+        return {zahlen::Format("Ein Bahnpunkt muss bei dieser Umlaufszeit zwischen %.2n und %.2n %s liegen; "
+                               "sonst läge eine Apsis der Bahn unter dem Mittelpunkt des Körpers.",
+                               {mitte, hoechstens, k.Dimension})};
+    return {};
+}
+
 TOrbitalelements Diagrammbahn(double peri, double apo, const Bahnkoerper& k)
 {
     TOrbitalelements b;

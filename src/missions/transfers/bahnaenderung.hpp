@@ -84,6 +84,14 @@ struct Apsiden {
 Apsiden OrbitMitUmlaufszeit(const Bahnkoerper& k, double peri, double zeit, bool kreisbahn, double bahnpunkt);
 // Refuses a duration of 0 or below (the orbit would lie below the centre).
 Eingabefehler UmlaufszeitPruefen(double zeit);
+// Refuses what gives OrbitMitUmlaufszeit no orbit, so no field gets a
+// number that is none: the duration as UmlaufszeitPruefen; a periapsis
+// `peri` at or below the body's centre (its circular orbit has no period
+// to scale from; on `peri_feld`); a duration whose orbit is too large for a
+// number; an orbit point `bahnpunkt` (without `kreisbahn`) for which an
+// apsis of the orbit of that period would lie below the centre.
+Eingabefehler OrbitMitUmlaufszeitPruefen(const Bahnkoerper& k, double peri, double zeit, bool kreisbahn,
+                                         double bahnpunkt, const std::string& peri_feld);
 
 // An orbit record of a chart: periapsis and apoapsis heights (km) as
 // distances from the centre, semi-major axis, eccentricity and

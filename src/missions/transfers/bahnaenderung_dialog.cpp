@@ -87,7 +87,9 @@ bool TBahnkoerperDialog::UmlaufszeitSetzen(TZahlenEdit* peri_feld, TZahlenEdit* 
         if (!kreisbahn && !ZahlAusFeld(d.Bahnpunkt, bahnpunkt))
             return false;
     }
-    if (Meldung(UmlaufszeitPruefen(zeit)))
+    // Nothing is written that is no number or no orbit.
+    if (Meldung(OrbitMitUmlaufszeitPruefen(koerper_, peri, zeit, kreisbahn, bahnpunkt,
+                                           peri_feld->objectName().toStdString())))
         return false;
     const Apsiden a = OrbitMitUmlaufszeit(koerper_, peri, zeit, kreisbahn, bahnpunkt);
     peri_feld->SetValue(a.peri);

@@ -590,7 +590,10 @@ struct Tabellenlauf {
 TabellenVorgabe TPlanetentransfer::VorgabeReisezeit(const PlanetenEingabe& e) const
 {
     TabellenVorgabe v{"Startdauer (Tage)", "Enddauer (Tage)", "Schrittweite (Tage)", {}, 0};
-    v.Bereich.ende = e.Jahre * 365 + e.tage;
+    // The range dialog runs in whole days: the travel time's whole days,
+    // rounded down, so that a Hohmann time the fields keep with its
+    // fraction (258,8 days to Mars) does not become a day it cannot fly.
+    v.Bereich.ende = std::floor(e.Jahre * 365 + e.tage);
     v.Bereich.start = v.Bereich.ende / 1.5;
     v.Bereich.intervall = (v.Bereich.ende - v.Bereich.start) / 10;
     return v;

@@ -32,6 +32,13 @@ bool Berechnen(Bereich& b)
     return false;
 }
 
+std::optional<std::string> IntervallFehler(const Bereich& b, const std::string& name)
+{
+    if (std::isfinite(b.intervall))
+        return std::nullopt;
+    return "„" + name + "“ lässt sich nicht berechnen: der Bereich vom Start- bis zum Endwert ist zu groß.";
+}
+
 std::optional<std::string> BereichFehler(double start, double ende, double schritt)
 {
     if (Eingabefehler f = eingabepruefung::Bereichszahlen(start, ende, schritt, "Schrittweite"))
@@ -66,6 +73,14 @@ double ZeitInSekunden(double jahre, double monate, double tage, double stunden, 
 {
     return jahre * 86400 * 365.2422 + monate * 30 * 86400 + tage * 86400 + stunden * 3600 + minuten * 60 +
            sekunden;
+}
+
+std::optional<std::string> ZeitFehler(double sekunden)
+{
+    if (std::isfinite(sekunden))
+        return std::nullopt;
+    return std::string(
+        "Die Zeitdauer aus Jahren, Monaten, Tagen, Stunden, Minuten und Sekunden ist zu groß für eine Zahl.");
 }
 
 }  // namespace eingabe

@@ -22,6 +22,11 @@ void StepN(Bereich& b, int n);
 // "Berechnen": Swap; an interval of 0 becomes a tenth of the range. Returns
 // true when that happened (the fields then show 3 decimals).
 bool Berechnen(Bereich& b);
+// The German message when StepN or Berechnen gave no interval that is a
+// number (a range from near the most negative to near the largest number
+// is wider than any number); `name` is the interval's label. Empty when
+// the interval is a number.
+std::optional<std::string> IntervallFehler(const Bereich& b, const std::string& name);
 
 // Largest number of values a range loop may produce.
 inline constexpr long long kMaxWerte = 100000;
@@ -37,5 +42,8 @@ std::vector<double> BereichsWerte(double start, double ende, double schritt);
 // Duration dialog: years of 365.2422 days, months of 30 days.
 double ZeitInSekunden(double jahre, double monate, double tage, double stunden, double minuten,
                       double sekunden);
+// The German message when that duration is no number (too long for one);
+// empty otherwise.
+std::optional<std::string> ZeitFehler(double sekunden);
 
 }  // namespace eingabe

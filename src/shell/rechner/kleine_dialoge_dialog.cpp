@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "core/zahlenformat.hpp"
 #include "shell/rechner/formular_qt.hpp"
@@ -163,28 +164,34 @@ eingabe::Bereich TTabelleneingabe::Werte() const
 
 void TTabelleneingabe::setzen(const eingabe::Bereich& b)
 {
-    zeigen(start, b.start, stellen_);
-    zeigen(ende, b.ende, stellen_);
-    zeigen(intervall, b.intervall, stellen_);
+    const std::pair<TZahlenEdit*, double> felder[] = {{start, b.start}, {ende, b.ende}, {intervall, b.intervall}};
+    for (const auto& [f, wert] : felder) {
+        if (stellen_ == 0)
+            f->SetValue(wert);  // rounded: the whole number becomes the value
+        else
+            zeigen(f, wert, stellen_);
+    }
 }
 
-void TTabelleneingabe::Digits_0()
+void TTabelleneingabe::stellen_setzen(int stellen)
 {
-    stellen_ = 0;
-    setzen(Werte());
+    stellen_ = stellen;
+    for (TZahlenEdit* f : {start, ende, intervall}) {
+        // In whole numbers the fields hold the numbers they show, so the
+        // table steps through the values the user sees; with decimals they
+        // keep the values whole behind the rounded display.
+        if (stellen == 0)
+            f->SetGerundet(0);
+        else
+            f->SetNachkommastellen(stellen);
+    }
 }
 
-void TTabelleneingabe::Digits_2()
-{
-    stellen_ = 2;
-    setzen(Werte());
-}
+void TTabelleneingabe::Digits_0() { stellen_setzen(0); }
 
-void TTabelleneingabe::Digits_3()
-{
-    stellen_ = 3;
-    setzen(Werte());
-}
+void TTabelleneingabe::Digits_2() { stellen_setzen(2); }
+
+void TTabelleneingabe::Digits_3() { stellen_setzen(3); }
 
 void TTabelleneingabe::Swap()
 {
@@ -199,7 +206,23 @@ void TTabelleneingabe::stepN(int n)
     if (!lesen(start, b.start) || !lesen(ende, b.ende) || !lesen(intervall, b.intervall))
         return;
     eingabe::StepN(b, n);
+    if (intervall_fehlt(b))
+        return;
     setzen(b);
+}
+
+bool TTabelleneingabe::intervall_fehlt(const eingabe::Bereich& b)
+{
+    // The label names the interval as the caller calls it ("Schrittweite
+    // (Tage)"); the fields keep what they hold.
+    QString name = Label3->text().trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    const auto fehler = eingabe::IntervallFehler(b, name.toStdString());
+    if (!fehler)
+        return false;
+    ZeigeWarnung(this, QString::fromStdString(*fehler));
+    return true;
 }
 
 void TTabelleneingabe::BerechnenClick()
@@ -207,8 +230,11 @@ void TTabelleneingabe::BerechnenClick()
     eingabe::Bereich b;
     if (!lesen(start, b.start) || !lesen(ende, b.ende) || !lesen(intervall, b.intervall))
         return;
-    if (eingabe::Berechnen(b))
-        stellen_ = 3;
+    const bool zehntel = eingabe::Berechnen(b);
+    if (intervall_fehlt(b))
+        return;
+    if (zehntel)
+        stellen_setzen(3);
     setzen(b);
     if (auto fehler = eingabe::BereichFehler(b.start, b.ende, b.intervall)) {
         ZeigeWarnung(this, QString::fromStdString(*fehler));
@@ -272,7 +298,12 @@ void TZeitEingabeForm::OkClick()
     if (!lesen(Jahre, j) || !lesen(Monate, m) || !lesen(Tage, t) || !lesen(Stunden, h) || !lesen(Minuten, mi) ||
         !lesen(Sekunden, s))
         return;
-    zeit = eingabe::ZeitInSekunden(j, m, t, h, mi, s);
+    const double summe = eingabe::ZeitInSekunden(j, m, t, h, mi, s);
+    if (auto fehler = eingabe::ZeitFehler(summe)) {
+        ZeigeWarnung(this, QString::fromStdString(*fehler));
+        return;
+    }
+    zeit = summe;
     accept();
 }
 

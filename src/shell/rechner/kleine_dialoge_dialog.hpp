@@ -48,7 +48,10 @@ public:
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
+    // Whole numbers: the fields show and hold whole numbers, also those a
+    // caller presets afterwards, so the range read is the range shown.
     void Digits_0();
+    // Two or three decimals shown; the fields keep the values whole.
     void Digits_2();
     void Digits_3();
     void Swap();
@@ -63,7 +66,13 @@ public:
 
 private:
     void stepN(int n);
+    // Shows the range in the fields' mode (in whole numbers rounded, and
+    // then those whole numbers are the values).
     void setzen(const eingabe::Bereich& b);
+    // The three fields in whole numbers (0) or with 2 or 3 decimals.
+    void stellen_setzen(int stellen);
+    // Shows the message when a computed interval is no number (true then).
+    bool intervall_fehlt(const eingabe::Bereich& b);
     int stellen_ = 2;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <cmath>
 
 #include "core/zahlenformat.hpp"
@@ -40,6 +41,11 @@ double TZahlenEdit::Value() const
 
 void TZahlenEdit::SetValue(double wert)
 {
+    if (stellen_ >= 0 && std::isfinite(wert) && gerundet_) {
+        hat_ganz_ = false;
+        setText(QString::fromStdString(zahlen::FormatFest(wert, stellen_, false)));
+        return;
+    }
     if (stellen_ >= 0 && std::isfinite(wert)) {
         SetValueAnzeige(wert, QString::fromStdString(zahlen::FormatFest(wert, stellen_, false)));
         return;
@@ -51,6 +57,16 @@ void TZahlenEdit::SetValue(double wert)
 void TZahlenEdit::SetNachkommastellen(int stellen)
 {
     stellen_ = stellen;
+    gerundet_ = false;
+    double wert = 0;
+    if (TryValue(wert))
+        SetValue(wert);
+}
+
+void TZahlenEdit::SetGerundet(int stellen)
+{
+    stellen_ = std::max(stellen, 0);
+    gerundet_ = true;
     double wert = 0;
     if (TryValue(wert))
         SetValue(wert);

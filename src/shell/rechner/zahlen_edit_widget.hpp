@@ -29,6 +29,12 @@ public:
     // field keeps the number whole, as SetValueAnzeige() does; a negative
     // count returns to the general form. Reformats the number shown.
     void SetNachkommastellen(int stellen);
+    // From now on SetValue() rounds the number to `stellen` decimals and the
+    // field holds the rounded number: the value read is the number shown
+    // (a range whose whole numbers are the values a table steps through).
+    // SetNachkommastellen() returns to keeping the number whole. Rounds the
+    // number shown.
+    void SetGerundet(int stellen);
     // Shows `anzeige` (a rounded display of `wert`, e.g. "1,9889E+030") while
     // the field keeps the number whole: Value() and TryValue() give `wert`
     // until the text is changed.
@@ -41,6 +47,7 @@ public:
 
 private:
     int stellen_ = -1;
+    bool gerundet_ = false;
     bool hat_ganz_ = false;
     double ganz_ = 0;
     QString ganz_text_;

@@ -673,6 +673,41 @@ TEST_F(IonenfensterFenster, EinschwenkenUeberZweiDialoge)
     EXPECT_NEAR(d.Zustand().Simrecord.Startgeschwindigkeit, 11188.7, 0.05);
 }
 
+// "Tabelle v" of the insertion asks for its range in whole m/s: the rows
+// are the excess speeds the range dialog shows. 2005 m/s presets 0 / 2005 /
+// 200,5 m/s, shown as 0 / 2005 / 201; the rows are 201 k m/s for k = 0 ..
+// 9 (2010 lies beyond the end).
+TEST_F(IonenfensterFenster, EinschwenktabelleRechnetMitDenGezeigtenWerten)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.Simdauer->SetValue(10);
+    QStringList gezeigt;
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([&](THimmelskoerperEingabeForm* k) {
+        k->SetAuswahl(AErde);
+        k->SetValues();
+        k->accept();
+        BeimNaechstenModalen<TEinschwenkenFormEingabe>([&](TEinschwenkenFormEingabe* e) {
+            e->Startdistanz->SetValue(20000);
+            e->MinimalAbstand->SetValue(200);
+            e->V_Unendlich->SetValue(2005);
+            BeimNaechstenModalen<anwendung::TTabelleneingabe>([&](anwendung::TTabelleneingabe* t) {
+                gezeigt = {t->start->text(), t->ende->text(), t->intervall->text()};
+                t->BerechnenClick();
+            });
+            e->Button5->click();
+        });
+    });
+    ASSERT_TRUE(berechnen(d).EinschwenkenbuttonClick());
+    EXPECT_EQ(gezeigt, QStringList({"0", "2005", "201"}));
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    EXPECT_EQ(t.Cell(0, 0), "Geschw.");
+    int zeilen = 0;
+    for (int r = 1; r < t.RowCount() && !t.Cell(0, r).empty(); ++r, ++zeilen)
+        EXPECT_EQ(QString::fromStdString(t.Cell(0, r)).remove('.').replace(',', '.').toDouble(), 201 * (r - 1));
+    EXPECT_EQ(zeilen, 10);
+}
+
 TEST_F(IonenfensterFenster, EinschwenkenEndetAufDerOberflaeche)
 {
     // An elliptic approach, excess -10 000 m/s at 200 km above the Earth:

@@ -186,6 +186,50 @@ TEST_F(IonenauslegungDialoge, ImpulsfinderTabellenUndAbbruch)
     EXPECT_EQ(ini.ReadString("IonImpulsFinder", "TreibstoffStromversorgung", ""), "");
 }
 
+// "Tabelle über W/kg" asks for its range in whole numbers: the rows run
+// through the power densities the range dialog shows. 25 W/kg presets
+// 12,5 / 50 / 2,5, shown as 13 / 50 / 3; the rows are 13 + 3 k W/kg for
+// k = 0 .. 12 (52 lies beyond the end), and each row's electric power is
+// its power-supply mass times that density: kW = kg * W/kg / 1000.
+TEST_F(IonenauslegungDialoge, TabelleRechnetMitDenGezeigtenWerten)
+{
+    RegistriereLowthrust();
+    QWidget haupt;
+    (*menu::MenuBefehl("SpezImpulsfinden1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TIonImpulsFinder>().size(), 1);
+    TIonImpulsFinder& d = *OffeneFenster<TIonImpulsFinder>()[0];
+    d.GesamtmasseEdit->SetValue(2000);
+    d.TreibstoffStromversorgung->SetValue(800);
+    d.StromversrogungEdit->SetValue(25);
+    d.WirkungsgradEdit->SetValue(0.65);
+    d.StartImpulsEdit->SetValue(10000);
+    d.EndImpulsEdit->SetValue(80000);
+    d.TankanteilEdit->SetValue(0.1);
+    d.DauerEdit->SetValue(300);
+    d.GewichtSchub->SetValue(25);
+    QStringList gezeigt;
+    BeimNaechstenModalen<anwendung::TTabelleneingabe>([&](anwendung::TTabelleneingabe* t) {
+        gezeigt = {t->start->text(), t->ende->text(), t->intervall->text()};
+        t->BerechnenClick();
+    });
+    eintrag(d.JvArrowButton1, "TabStrom")->trigger();
+    EXPECT_EQ(gezeigt, QStringList({"13", "50", "3"}));
+    EXPECT_EQ(tab().Cell(0, 0), "Leistungsdichte\rW/kg");
+    ASSERT_EQ(tab().Cell(9, 0), "Leistung");
+    ASSERT_EQ(tab().Cell(3, 0), "Stromversorgung\r[kg]");
+    const auto zahl = [](const std::string& z) {
+        return QString::fromStdString(z).remove('.').replace(',', '.').toDouble();
+    };
+    int zeilen = 0;
+    for (int r = 1; r < tab().RowCount() && !tab().Cell(0, r).empty(); ++r, ++zeilen) {
+        const double w = 13 + 3 * (r - 1);
+        EXPECT_EQ(zahl(tab().Cell(0, r)), w);
+        EXPECT_NEAR(zahl(tab().Cell(9, r)), zahl(tab().Cell(3, r)) * w / 1000, 0.01) << r;
+    }
+    EXPECT_EQ(zeilen, 13);
+    d.close();
+}
+
 TEST_F(IonenauslegungDialoge, BetriebsdauerMeldetFehlerAmFeld)
 {
     TBetriebszeitBestimmungsForm d;

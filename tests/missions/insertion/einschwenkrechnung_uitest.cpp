@@ -38,6 +38,7 @@
 #include "shell/menu_registry.hpp"
 #include "shell/rechner/dveingabe_dialog.hpp"
 #include "shell/rechner/formular_qt.hpp"
+#include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner_dialog_test.hpp"
 #include "shell/settings_store.hpp"
@@ -254,6 +255,34 @@ TEST_F(EinschwenkManoeverFenster, OffsetTabelleBereich)
     EXPECT_EQ(m.texte[0].toStdString(), kEinschwenkOffsetBereich);
     EXPECT_EQ(m.arten[0], QMessageBox::Critical);
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+}
+
+// "Tabelle Zünddistanz" asks for its range in whole kilometres: the rows
+// are the distances the range dialog shows. A burn at 123.456,7 km presets
+// 123.456,7 / 246.913,4 / 12.345,67 km, shown as 123457 / 246913 / 12346;
+// the rows are 123457 + 12346 k km for k = 0 .. 9 (k = 10 would lie at
+// 246917 km, beyond the end).
+TEST_F(EinschwenkManoeverFenster, ZuenddistanzTabelleRechnetMitDenGezeigtenKilometern)
+{
+    RegistriereEinschwenken();
+    QWidget haupt;
+    (*menu::MenuBefehl("DVManverbeiSwingBy1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TEinschwenkenForm>().size(), 1);
+    TEinschwenkenForm& f = *OffeneFenster<TEinschwenkenForm>().first();
+    einfangen(f);
+    f.DVEingabe->distanz->SetValue(123456.7);
+    QStringList gezeigt;
+    BeimNaechstenModalen<anwendung::TTabelleneingabe>([&](anwendung::TTabelleneingabe* t) {
+        gezeigt = {t->start->text(), t->ende->text(), t->intervall->text()};
+        t->BerechnenClick();
+    });
+    ASSERT_TRUE(f.TabelleZnddistanz1Click());
+    EXPECT_EQ(gezeigt, QStringList({"123457", "246913", "12346"}));
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    EXPECT_EQ(t.Cell(0, 0), "Zündungabstand:\rkm");
+    ASSERT_EQ(tabtest::Zeilen(t), 10);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(tabtest::Zahl(t.Cell(0, k + 1)), 123457 + 12346 * k) << k;
 }
 
 // "Berechnen mit Bshn aus Swingby": the stored swing-by inputs with their

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "charts/bildfenster_window.hpp"
 #include "charts/chartform_window.hpp"
 #include "charts/xygrafik.hpp"
@@ -28,12 +30,14 @@
 #include "missions/transfers/impuls_an_bahnpunkt_dialog.hpp"
 #include "missions/transfers/teilbahnen_dialog.hpp"
 #include "missions/transfers/transfers_menu_qt.hpp"
+#include "platform/ini_datei.hpp"
 #include "shell/ausgabe/zentralkoerper.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/kleine_dialoge_dialog.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/rechner_dialog_test.hpp"
+#include "shell/settings_store.hpp"
 
 namespace {
 
@@ -94,6 +98,60 @@ TEST_F(BahnkostenFenster, InklinationsaenderungZeichnet)
     EXPECT_EQ(d.focusWidget(), d.inklstart);
     chart->close();
     d.close();
+}
+
+// "Freie Eingabe" draws the curve of the mass in "Masse:": the start text
+// is one the program reads (4,87E24 kg), a stored start text of earlier
+// versions ("4.87e24") means the same mass, and a text that is no mass is
+// refused with a message on that field, never replaced by the Earth.
+TEST_F(BahnkostenFenster, InklinationsaenderungFreieMasse)
+{
+    {
+        TIniDatei ini(IniDateiPfad());
+        ini.WriteString("Inklaenderungsform", "masse", "4.87e24");
+        ini.WriteString("Inklaenderungsform", "SektionVorhanden", "1");
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    RegistriereTransferkosten();
+    QWidget haupt;
+    (*menu::MenuBefehl("Inklinationsnderung1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TInklaenderungsform>().size(), 1);
+    TInklaenderungsform& d = *OffeneFenster<TInklaenderungsform>()[0];
+    EXPECT_EQ(d.masse->text(), "4,87E24");
+    RadioSetzen(d.Auswahl, 2);
+    // A circular orbit 6251,8 km from the centre (radius 0 for a free
+    // mass): v = sqrt(G M / r), the plane change of 10 degrees 2 v sin 5°.
+    d.peristart->SetValue(6251.8);
+    d.apostart->SetValue(6251.8);
+    d.inklstart->SetValue(10);
+    const double v = std::sqrt(6.67408e-11 * 4.87e24 / 6251.8e3);
+    ASSERT_TRUE(d.CalcbutClick());
+    Tchartform* chart = ChartformHolen();
+    ASSERT_EQ(chart->Chart.serien.size(), 1u);
+    ASSERT_EQ(chart->Chart.serien[0].punkte.size(), 11u);
+    EXPECT_NEAR(chart->Chart.serien[0].punkte[10].y, 2 * v * std::sin(5 * M_PI / 180), 0.05);
+
+    struct Fall {
+        const char* masse;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"4.87e24", "Die Masse ist keine gültige Zahl.\nVerwenden Sie das Komma als Dezimaltrennzeichen (z. B. "
+                    "4,87E24)!"},
+        {"", "Die Masse ist keine gültige Zahl.\nVerwenden Sie das Komma als Dezimaltrennzeichen (z. B. 4,87E24)!"},
+        {"0", "Die Masse muss eine Zahl größer als 0 (höchstens 1E32 kg) sein."},
+    };
+    for (const Fall& f : faelle) {
+        d.masse->setText(QString::fromUtf8(f.masse));
+        chart->Chart.serien.clear();
+        MeldungsFaenger m;
+        EXPECT_FALSE(d.CalcbutClick()) << f.masse;
+        EXPECT_EQ(m.texte, QStringList{QString::fromUtf8(f.meldung)}) << f.masse;
+        EXPECT_EQ(d.focusWidget(), d.masse) << f.masse;
+        EXPECT_TRUE(chart->Chart.serien.empty()) << f.masse;
+    }
+    chart->close();
+    delete &d;
 }
 
 TEST_F(BahnkostenFenster, GtoFensterSuchtUndWeistAb)

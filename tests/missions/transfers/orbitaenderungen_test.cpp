@@ -249,6 +249,28 @@ TEST_F(TransferOrbit, C3UndUmlaufszeitUndKoerper)
     EXPECT_NEAR(p.peri, 2 * geo - 80000, 1e-6);
     EXPECT_TRUE(UmlaufszeitPruefen(0));
 
+    // The orbit point lies between the centre and the far end of the major
+    // axis: -R <= b <= 2 a - R (heights, a from the centre); beyond, an
+    // apsis would lie below the centre. Around the Sun in Mill. km the
+    // same bounds scale by the unit.
+    const double a_km = geo + kRErdeKm;
+    struct Fall {
+        double peri, bahnpunkt;
+        bool gut;
+        const char* feld;
+    };
+    for (const Fall& f : {Fall{200, 2 * a_km - kRErdeKm - 1, true, ""}, Fall{200, 2 * a_km - kRErdeKm + 1, false, ""},
+                          Fall{200, -kRErdeKm + 1, true, ""}, Fall{200, -kRErdeKm - 1, false, ""},
+                          Fall{-kRErdeKm, 500, false, "peristart"}}) {
+        const Eingabefehler e =
+            OrbitMitUmlaufszeitPruefen(erde_bahn(), f.peri, 86164.1, false, f.bahnpunkt, "peristart");
+        EXPECT_EQ(!e, f.gut) << f.peri << " " << f.bahnpunkt << ": " << e.Meldung;
+        EXPECT_EQ(e.Feld, f.feld) << f.bahnpunkt;
+    }
+    // A period whose orbit is too large for a number is refused, whatever
+    // the orbit point.
+    EXPECT_TRUE(OrbitMitUmlaufszeitPruefen(erde_bahn(), 200, 1e170, true, 0, "peristart"));
+
     // Lists: nothing for "Erde", the Moon for the planet Erde, all eleven
     // planet rows around the Sun.
     Bahnkoerper k = erde_bahn();

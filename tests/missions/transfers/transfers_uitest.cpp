@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+
 
 #include "common/offene_fenster.hpp"
 #include "ascent/flugdialoge_hilfe.hpp"
@@ -201,6 +203,65 @@ TEST_F(TransferFenster, TabellenMitBereichsdialog)
     d.close();
 }
 
+// "Tabelle Reisezeit" asks for its range in whole days: the table runs
+// through the days the range dialog shows. Mars with a travel time of 259
+// days presets 172,667 / 259 / 8,633 days, shown as 173 / 259 / 9; the
+// columns are 259 - 9 k days (k = 0 .. 9, down to 178 >= 173), each titled
+// with its days, and each search finds a flight of that many days (type I,
+// just above the target: it stops at the first speed below it, in steps of
+// 0,1 m/s). 259 days lie beyond Mars's Hohmann time of 258,8 days: no
+// column, and the note says so.
+TEST_F(TransferFenster, ReisezeittabelleRechnetMitDenGezeigtenTagen)
+{
+    RegistriereTransfers();
+    QWidget haupt;
+    (*menu::MenuBefehl("PlanetenClick"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TPlanetenberechnungsformular>().size(), 1);
+    TPlanetenberechnungsformular& d = *OffeneFenster<TPlanetenberechnungsformular>()[0];
+    d.liste->setCurrentIndex(4);
+    d.Listechange();
+    d.Jahre->SetValue(0);
+    d.tage->SetValue(259);
+    QStringList gezeigt;
+    beim_naechsten_modalen<anwendung::TTabelleneingabe>([&](anwendung::TTabelleneingabe* t) {
+        gezeigt = {t->start->text(), t->ende->text(), t->intervall->text()};
+        t->BerechnenClick();
+    });
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.TabDauerClick());
+    EXPECT_EQ(gezeigt, QStringList({"173", "259", "9"}));
+    EXPECT_EQ(m.texte, QStringList{"Für 1 Werte des Bereichs gibt es keine Transferbahn zum Ziel und keine Spalte."});
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    const int flug = ZeileNachTitel(t, "Flugdauer Hohmannbahn Typ I");
+    ASSERT_GT(flug, 0);
+    ASSERT_EQ(t.ColCount(), 10);
+    for (int k = 1; k <= 9; ++k) {
+        const int tage = 259 - 9 * k;
+        EXPECT_EQ(t.Cell(k, 0), "Ziel: " + std::to_string(tage) + " Tage");
+        EXPECT_EQ(t.Cell(k, flug).rfind(std::to_string(tage) + " d ", 0), 0u) << t.Cell(k, flug);
+    }
+    // Far from the Hohmann time a step of 0,1 m/s moves the flight by
+    // minutes: the column of 178 days flies 178 days.
+    EXPECT_EQ(t.Cell(9, flug), "178 d 5 m ");
+
+    // After "Gegeben Distanz" the days keep the Hohmann time's fraction
+    // (258,8, shown as 259): the range ends at its whole 258 days, which
+    // the table reaches: 258 / 1,5 = 172, a tenth 8,6 shown as 9.
+    ASSERT_TRUE(d.BerechneDistanzClick());
+    EXPECT_NEAR(d.tage->Value(), 258.8, 0.05);
+    beim_naechsten_modalen<anwendung::TTabelleneingabe>([&](anwendung::TTabelleneingabe* t) {
+        gezeigt = {t->start->text(), t->ende->text(), t->intervall->text()};
+        t->BerechnenClick();
+    });
+    MeldungsFaenger keine;
+    ASSERT_TRUE(d.TabDauerClick());
+    EXPECT_EQ(gezeigt, QStringList({"172", "258", "9"}));
+    EXPECT_TRUE(keine.texte.isEmpty()) << keine.texte.join('|').toStdString();
+    EXPECT_EQ(t.Cell(1, 0), "Ziel: 258 Tage");
+    EXPECT_EQ(t.Cell(1, flug).rfind("258 d ", 0), 0u) << t.Cell(1, flug);
+    d.close();
+}
+
 TEST_F(TransferFenster, ExportUndBahnzwischenablage)
 {
     TPlanetenberechnungsformular d;
@@ -303,6 +364,85 @@ TEST_F(TransferFenster, OrbitaenderungFenster)
     EXPECT_NEAR(p.ApoEnde->Value(), 1.0549 * 384400 - 6378.1, 1e-6);
     EXPECT_EQ(p.inklend->Value(), 5.1454);
     p.close();
+}
+
+// "Umlaufszeit" of "Hohmann Bahnberechnungen" writes no field that is no
+// number or no orbit: each input that gives none is refused with a German
+// message naming it, and the fields keep their values.
+TEST_F(TransferFenster, UmlaufszeitSchreibtNurBahnen)
+{
+    RegistriereTransfers();
+    QWidget haupt;
+    (*menu::MenuBefehl("Bahnberechnungen1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TOrbitAenderungenForm>().size(), 1);
+    TOrbitAenderungenForm& d = *OffeneFenster<TOrbitAenderungenForm>()[0];
+    struct Fall {
+        const char* was;
+        double peri;           // the window's "Periapsis Start:" (km)
+        double jahre, stunden; // the duration dialog
+        bool kreisbahn;
+        double bahnpunkt;
+        const char* meldung;   // the start of the message
+        bool im_zeitdialog;    // refused by the duration dialog itself
+    };
+    // A sidereal day's orbit has a = cbrt(mu T^2 / 4 pi^2) = 42164 km from
+    // the Earth's centre: an orbit point beyond 2 a - R = 77950 km above the
+    // surface would put the other apsis below the centre.
+    const Fall faelle[] = {
+        {"Periapsis unter dem Mittelpunkt", -7000, 0, 24, true, 0, "Die Periapsis muss über dem Mittelpunkt", false},
+        {"Bahnpunkt jenseits der Bahn", 200, 0, 23.9345, false, 80000, "Ein Bahnpunkt muss bei dieser Umlaufszeit",
+         false},
+        {"Bahnpunkt unter dem Mittelpunkt", 200, 0, 24, false, -7000, "Ein Bahnpunkt muss bei dieser Umlaufszeit",
+         false},
+        {"Bahn zu groß für eine Zahl", 200, 1e160, 0, true, 0, "Die Umlaufszeit ist zu lang", false},
+        {"Dauer zu groß für eine Zahl", 200, 1e305, 0, true, 0, "Die Zeitdauer aus Jahren", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        d.peristart->SetValue(f.peri);
+        d.apostart->SetValue(300);
+        bool offen_nach_ok = false;
+        MeldungsFaenger m;
+        beim_naechsten_modalen<anwendung::TZeitEingabeForm>([&](anwendung::TZeitEingabeForm* z) {
+            z->Jahre->SetValue(f.jahre);
+            z->Monate->SetValue(0);
+            z->Tage->SetValue(0);
+            z->Stunden->SetValue(f.stunden);
+            z->Minuten->SetValue(0);
+            z->Sekunden->SetValue(0);
+            z->Kreisbahncheck->setChecked(f.kreisbahn);
+            z->Bahnpunkt->SetValue(f.bahnpunkt);
+            z->OkClick();
+            offen_nach_ok = z->isVisible();
+            if (offen_nach_ok)
+                z->reject();
+        });
+        EXPECT_FALSE(d.umlaufszeitbutClick());
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_TRUE(m.texte[0].startsWith(QString::fromUtf8(f.meldung))) << m.texte[0].toStdString();
+        EXPECT_EQ(offen_nach_ok, f.im_zeitdialog);
+        EXPECT_EQ(d.peristart->Value(), f.peri);
+        EXPECT_EQ(d.apostart->Value(), 300);
+        if (f.peri < 0) {
+            EXPECT_EQ(d.focusWidget(), d.peristart);
+        }
+    }
+    // Within the orbit the point is taken: one apsis at 500 km, the other
+    // at 2 a - 2 R - 500 km (a sidereal day, mu = 6.67408e-11 * 5.9722e24).
+    const double mu = 6.67408e-11 * 5.9722e24, T = 23.9345 * 3600;
+    const double a = std::cbrt(mu * T * T / (4 * M_PI * M_PI)) / 1e3;
+    d.peristart->SetValue(200);
+    beim_naechsten_modalen<anwendung::TZeitEingabeForm>([](anwendung::TZeitEingabeForm* z) {
+        z->Jahre->SetValue(0);
+        z->Stunden->SetValue(23.9345);
+        z->Kreisbahncheck->setChecked(false);
+        z->Bahnpunkt->SetValue(500);
+        z->OkClick();
+    });
+    ASSERT_TRUE(d.umlaufszeitbutClick());
+    EXPECT_EQ(d.peristart->Value(), 500);
+    EXPECT_NEAR(d.apostart->Value(), 2 * a - 2 * 6378.1 - 500, 0.01);
+    d.close();
 }
 
 TEST_F(TransferFenster, EinBahnpunktFenster)
