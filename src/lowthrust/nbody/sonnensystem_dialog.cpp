@@ -157,6 +157,8 @@ TSolarsystemSimulatorForm::~TSolarsystemSimulatorForm()
     delete tabelle_;
 }
 
+erg::TTabellenform* TSolarsystemSimulatorForm::EigeneTabelle() const { return tabelle_.data(); }
+
 void TSolarsystemSimulatorForm::NachDemLaden()
 {
     // The central mass in its scientific form, as stored or as designed.

@@ -92,7 +92,7 @@ public:
     const std::string& Ordner() const { return dir_; }
     bool KoerperHinzufuegen() const { return koerperadd_; }
     // The window's own table window (final orbits).
-    erg::TTabellenform* EigeneTabelle() const { return tabelle_; }
+    erg::TTabellenform* EigeneTabelle() const;
 
     void done(int r) override;
 
