@@ -1143,4 +1143,37 @@ TEST_F(SwingbyFenster, SwingbyEndetAufDemZentralkoerper)
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
 }
 
+// "&Bahnen im Sonnensystem" around the Earth (escape from 200 km, out to
+// some 10^5 km): the chart's tick labels have thousands points, the "%.1n"
+// of the chart's size, which the chart's reset had turned into "%.1f"
+// ("-100000,0").
+TEST_F(SwingbyFenster, HyperbelgrafikBeschriftetMitTausenderpunkten)
+{
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Hyperbel1Click", &haupt));
+    Thyperbelformular* h = OffeneFenster<Thyperbelformular>().first();
+    RadioSetzen(h->Systemtyp, 0);
+    h->Startentfernung->SetValue(200);
+    h->Zielentfernung->SetValue(300000);
+    h->startgeschwindigkeit->SetValue(11000);
+    h->Simdauer->SetValue(1);
+    h->Schrittweite->SetValue(10);
+    MeldungsFaenger m;
+    h->Aktion("BerechneT")->trigger();
+    const auto fenster = OffeneFenster<Tshowimageform>();
+    ASSERT_EQ(fenster.size(), 1);
+    const XYGrafik& g = fenster.first()->Grafik();
+    EXPECT_EQ(g.titel, "Bahnsimulation Erde");
+    int gross = 0;
+    for (const GrafikText& t : g.bild.texte) {
+        double v = 0;
+        if (!zahlen::TextZuZahl(t.text, v, true))
+            continue;  // titles and legends
+        EXPECT_EQ(t.text, zahlen::Format("%.1n", {v}));
+        gross += std::fabs(v) >= 1000;
+    }
+    EXPECT_GT(gross, 2);
+}
+
 }  // namespace
