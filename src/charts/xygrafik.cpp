@@ -644,6 +644,21 @@ void reset(XYGrafik& g)
     g.feste_grenzen = false;
     g.x_format = "%.1f";
     g.y_format = "%.1f";
+    // A new chart shows nothing of the one before: no title of it (a chart
+    // that gives no axis title has none, GrafikSetTitel cannot clear one),
+    // and none of the switches that decide its ranges and layout. The size,
+    // font, pens and grid stay; each chart sets what it needs after the
+    // reset.
+    g.titel.clear();
+    g.x_titel.clear();
+    g.y_titel.clear();
+    g.runden_x = g.runden_y = false;
+    g.zeitachse = false;
+    g.aspekt = 0;
+    g.null_x = g.null_y = false;
+    g.spline = false;
+    g.legende_unten = false;
+    g.rahmen = false;
 }
 
 void set_groesse(XYGrafik& g, int breite, int hoehe, int serienbreite, int achsenbreite, bool gitter)

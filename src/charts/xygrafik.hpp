@@ -116,7 +116,8 @@ struct XYGrafik {
     double xupp = 0, yupp = 0;
     bool feste_grenzen = false;
 
-    // options (kept by GrafikReset)
+    // options (GrafikReset keeps the size, pens, grid and font and puts
+    // the titles, formats and switches back)
     int hintergrund = 0xFFFFFF;
     int serien_breite = 0;
     int achsen_breite = 0;
@@ -161,8 +162,10 @@ void GrafikSetBildschirmbreite(int breite);
 // GrafikAddSerie per series; GrafikZeichnen or GrafikZeichnenAspekt; then
 // BildfensterNeu, GrafikBitmap or GrafikSavePNG (Qt side).
 //
-// Clears series, legends and circles, the picture (W x H, background) and
-// the fixed-ranges flag; label formats "%.1f". Every option stays.
+// Starts a new chart: clears series, legends and circles, the picture
+// (W x H, background), the fixed-ranges flag and the three titles; label
+// formats "%.1f"; rounding, time axis, aspect mode, include-zero, spline,
+// legend below and frame off. Size, font, pen widths and grid stay.
 void GrafikReset();
 void GrafikSetGroesse(int breite, int hoehe, int serienbreite, int achsenbreite, bool gitter);
 // An empty text leaves that title as it was.

@@ -267,7 +267,11 @@ TEST_F(XYGrafikTest, LangeSerienWerdenBeimZeichnenAusgeduennt)
     EXPECT_EQ(g.serien[0].back().X, 24998);
 }
 
-TEST_F(XYGrafikTest, FormateTitelUndResetBehaltenOptionen)
+// GrafikSetTitel keeps a title given empty; GrafikReset starts a new chart
+// with nothing of the one before but its size, pens, grid and font: no
+// titles (a chart without axis titles shows none), label formats "%.1f",
+// every switch off.
+TEST_F(XYGrafikTest, FormateTitelUndResetStartetNeueGrafik)
 {
     GrafikSetFormat("%.0n", "%.0n");  // before GrafikSetGroesse: overwritten with "%.1n"
     GrafikSetGroesse(800, 600, 1, 1, false);
@@ -282,13 +286,29 @@ TEST_F(XYGrafikTest, FormateTitelUndResetBehaltenOptionen)
     EXPECT_TRUE(hat_text("Zweiter"));
 
     GrafikSetRahmen(true);
+    GrafikSetRunden(true, true);
+    GrafikSetZeitachse(true);
+    GrafikSetAspekt(1);
+    GrafikSetNullpunkt(true, true);
+    GrafikSetSpline(true);
+    GrafikSetLegendeUnten(true);
+    GrafikSetFont("Arial Narrow", 20);
     GrafikReset();
     const auto& g = GrafikAktuell();
     EXPECT_EQ(GrafikAnzahlSerien(), 0);
     EXPECT_FALSE(g.feste_grenzen);
     EXPECT_EQ(g.x_format, "%.1f");
-    EXPECT_TRUE(g.rahmen);
-    EXPECT_EQ(g.titel, "Zweiter");
+    EXPECT_EQ(g.y_format, "%.1f");
+    EXPECT_EQ(g.titel, "");
+    EXPECT_EQ(g.x_titel, "");
+    EXPECT_EQ(g.y_titel, "");
+    EXPECT_FALSE(g.rahmen || g.runden_x || g.runden_y || g.zeitachse || g.null_x || g.null_y || g.spline ||
+                 g.legende_unten);
+    EXPECT_EQ(g.aspekt, 0);
+    EXPECT_EQ(g.W, 800);
+    EXPECT_EQ(g.H, 600);
+    EXPECT_EQ(g.schrift_name, "Arial Narrow");
+    EXPECT_EQ(g.schrift_hoehe, 20);
     EXPECT_EQ(g.bild.breite, 800);
     EXPECT_EQ(g.bild.befehle.size(), 1u);  // just the background
 }
@@ -312,6 +332,7 @@ TEST_F(XYGrafikTest, Zeitachse)
 
     // without a series the previous ranges are fitted the same way
     GrafikReset();
+    GrafikSetZeitachse(true);
     GrafikSetGrenzen(0.1, 0.3, 1, 2);
     GrafikAutoGrenzen();
     GrafikZeichnen();

@@ -46,6 +46,18 @@ bool auf_der_oberflaeche(Himmelskoerper& k, TSimType& sim, double oberflaeche, d
     return true;
 }
 
+// The end of a coast: its distances go by the position before each step's
+// move, so the position the last move reached is in none of them. The
+// greatest and least distance take it in, so that they hold the distance
+// at the end, which the reports show beside them. (A coast that ended on
+// the surface put the body there and took that distance in already.)
+void extreme_mit_endlage(Himmelskoerper& k, Laufende grund) {
+    if (grund == Laufende::Aufschlag) return;
+    const double r = Laenge2D(k.Px, k.Py);
+    if (r > k.Maximum) k.Maximum = r;
+    if (r < k.Minimum) k.Minimum = r;
+}
+
 // Computing-time cap of FreiflugBisZieldistanz.
 constexpr auto standard_rechenzeit = std::chrono::milliseconds(5000);
 std::chrono::milliseconds rechenzeit_grenze = standard_rechenzeit;
@@ -113,6 +125,7 @@ bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche, Ob
         if (sim.Abbruchzeit > sim.Maxzeit) break;
         if (waechter.schritt(grund)) break;  // the stop command is no "target reached"
     }
+    extreme_mit_endlage(k, grund);
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
     return ergebnis;
@@ -184,6 +197,7 @@ bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim, double oberflaeche
         if (sim.Abbruchzeit > sim.Maxzeit) break;
         if (waechter.schritt(grund)) break;
     }
+    extreme_mit_endlage(k, grund);
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
     return ergebnis;

@@ -466,6 +466,16 @@ public:
             austritt_umrechnen();
         }
 
+        // The probe's distances from the central body go by its position
+        // before each step's move: its greatest and least distance take in
+        // where the last move put it (its end distance in the reports),
+        // unless it ended on the central body, which set them itself.
+        const double r_ende = Laenge2D(sonde_.Px, sonde_.Py);
+        if (!(r_ende <= zentralradius_)) {
+            if (r_ende > sonde_.Maximum) sonde_.Maximum = r_ende;
+            if (r_ende < sonde_.Minimum) sonde_.Minimum = r_ende;
+        }
+
         BahnelementeAusHimmelskoerper(sonde_, sim_.Endbahn, sim_.Masse);
         sim_.Mindist = (sim_.Mindist - planet_.Radius) / 1000.0;
         if (swingby_) {

@@ -363,11 +363,13 @@ void ZeichneKoerperbahnen(const Koerperarray& koerper, int zentral, std::uint32_
 {
     std::mt19937 gen(zufall);
     std::uniform_int_distribution<int> farbe(0, static_cast<int>(Farbkonstanten.size()) - 1);
+    // The reset first: it starts the chart without the switches of the one
+    // before, so what is set after it holds.
+    GrafikReset();
     GrafikSetAspekt(0);
     GrafikSetGroesse(700, 700, 2, 1, true);
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(false, true);
-    GrafikReset();
     GrafikSetFormat("%.0n", "%.0n");
     const int n = static_cast<int>(koerper.size());
     const bool mit_zentrum = zentral >= 0 && zentral < n;

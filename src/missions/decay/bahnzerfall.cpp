@@ -121,9 +121,11 @@ BahnzerfallLauf BahnzerfallBerechnen(const BahnzerfallEingabe& e, erg::TErgebnis
         l.Ellipse = true;
         l.Hinweis = AbstiegEllipse(tab, e.Starthoehe, e.Apogaeum, e.SFU, e.Oberflaeche, e.Masse, e.apflux, e.dt,
                                    e.Stepkm, e.Stopkm);
+        l.Kurven = AbstiegEllipsenkurven();
     } else {
         l.Hinweis =
             AbstiegUeberTage(&tab, e.Starthoehe, e.SFU, e.Oberflaeche, e.Masse, e.apflux, e.Stepkm, e.Stopkm).Hinweis;
+        l.Kurven = {{Abstiegswerte, 255, l.Titel}};
     }
     erg::AdjustTableWidth(tab);
     return l;
@@ -137,6 +139,7 @@ BahnzerfallLauf BahnzerfallUmlaeufe(const BahnzerfallEingabe& e, erg::TErgebnisT
     l.Titel = "Höhenabnahme im Orbit";
     erg::SetGridHeader(tab, {"Umläufe", "Tage", "Höhe [km]", "Sinkrate km/Umlauf"});
     l.Hinweis = AbstiegProUmlauf(tab, e.Starthoehe, e.SFU, e.Oberflaeche, e.Masse, e.apflux, e.Stopkm).Hinweis;
+    l.Kurven = {{Abstiegswerte, 255, l.Titel}};
     erg::AdjustTableWidth(tab);
     return l;
 }
@@ -186,5 +189,6 @@ BahnzerfallLauf BahnzerfallDiagramm(const BahnzerfallEingabe& e, int auswahl, do
         Abstiegswerte.push_back({wert, r.Wert, 0});
         wert += schritt;
     } while (ziel >= wert);
+    l.Kurven = {{Abstiegswerte, 255, l.Titel}};
     return l;
 }

@@ -5,8 +5,10 @@
 // over one swept input. The decay model is zerfallsmodell.hpp.
 
 #include <string>
+#include <vector>
 
 #include "core/rechenfehler.hpp"
+#include "missions/decay/zerfallsmodell.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 
 // The window's inputs (named after its fields; the fields' start values).
@@ -48,11 +50,13 @@ Eingabefehler BahnzerfallPruefen(const BahnzerfallEingabe& e, BahnzerfallBefehl 
 // it did (the window then shows the exchanged values).
 bool BahnzerfallOrdnen(BahnzerfallEingabe& e);
 
-// What a command leaves for the window: the chart's titles (the series is
-// Abstiegswerte, or for an elliptic orbit the two series already on the
-// chart), and a note when a loop ended early.
+// What a command leaves for the window: its curves for the decay chart
+// (Abstiegswerte under the title as legend, or the two of an elliptic orbit,
+// which take the place of the curves shown before), the chart's titles, and
+// a note when a loop ended early.
 struct BahnzerfallLauf {
     bool Ellipse = false;
+    std::vector<Abstiegskurve> Kurven;
     std::string YTitel, XTitel, Titel;
     std::string Hinweis;
 };

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -34,12 +35,11 @@ const QString kWerteSektion = QStringLiteral("Hoehendiagramm");
 
 QPointer<TObitDecayForm> g_fenster;
 
-// Draws the chart of a computation (its series added unless an elliptic
-// orbit put its two series on the chart already), closes every plot window
-// and shows the chart in a new one.
-void grafik_zeigen(const BahnzerfallLauf& l)
+// Draws the chart of the window's curves with the titles of the last
+// computation, closes every plot window and shows the chart in a new one.
+void grafik_zeigen(const std::vector<Abstiegskurve>& kurven, const BahnzerfallLauf& l)
 {
-    AbstiegGrafik(l.Ellipse ? nullptr : &Abstiegswerte, l.YTitel, l.XTitel, l.Titel);
+    AbstiegGrafik(kurven, l.YTitel, l.XTitel, l.Titel);
     BildfensterAlleSchliessen();
     BildfensterNeu(false);
 }
@@ -248,8 +248,14 @@ bool TObitDecayForm::ausfuehren(const std::function<BahnzerfallLauf()>& befehl, 
     setWindowTitle(QStringLiteral("Orbit Decay"));
     if (!ok)
         return false;
+    // An elliptic orbit's curves take the place of the earlier ones, also
+    // when no chart is shown.
+    if (l.Ellipse)
+        kurven_.clear();
+    if (l.Ellipse || grafik)
+        std::move(l.Kurven.begin(), l.Kurven.end(), std::back_inserter(kurven_));
     if (grafik)
-        grafik_zeigen(l);
+        grafik_zeigen(kurven_, l);
     Hinweis(this, l.Hinweis);
     return true;
 }
@@ -309,6 +315,7 @@ bool TObitDecayForm::diagrambutClick()
 
 void TObitDecayForm::resetbutClick()
 {
+    kurven_.clear();
     GrafikReset();
 }
 

@@ -10,6 +10,7 @@
 // window's own section "ObitDecayForm") and when it is freed with its owner.
 
 #include <optional>
+#include <vector>
 
 #include "missions/decay/bahnzerfall.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
@@ -70,7 +71,7 @@ public:
     bool Button2Click();                 // "Anziege Umläufe"
     bool Button1Click();                 // "Höhenberechnung"
     bool diagrambutClick();              // "Diagramm"
-    void resetbutClick();                // "Zurücksetzen"
+    void resetbutClick();                // "Zurücksetzen": the next chart starts without the earlier curves
 
     // Reads the fields (a bad one gets its message and the focus).
     bool Lesen(BahnzerfallEingabe& e);
@@ -96,6 +97,10 @@ private:
 
     QTimer* anzeige_ = nullptr;
     Hoehenziel ziel_;
+    // The curves of the window's chart: each command shown as a chart adds
+    // its curve, an elliptic orbit puts its two in place of all,
+    // "Zurücksetzen" clears them. The chart shows these and nothing else.
+    std::vector<Abstiegskurve> kurven_;
 };
 
 // The program's orbit-decay window, created at the first call as a child of

@@ -332,20 +332,18 @@ std::string AbstiegEllipse(erg::TErgebnisTabelle& tab, double h1, double h2, dou
     Abstiegswerte.assign(Zerfallsliste.size(), TMessrecord{});
     double marke = h1;
     int zeilen = 0;
-    for (std::size_t i = 0; i < Zerfallsliste.size(); ++i) {
-        const TMessrecord& e = Zerfallsliste[i];
+    for (const TMessrecord& e : Zerfallsliste) {
         if (e.X < marke - Stepkm && zeilen < kDecayMaxZeilen) {
             erg::AddGridRow(tab, {Tsonne::Sectostr(e.Farbe, true), e.X, e.Y, (e.X + e.Y) / 2.0});
             marke = e.X;
             if (++zeilen == kDecayMaxZeilen && hinweis.empty())
                 hinweis = zeilen_hinweis();
         }
-        Abstiegswerte[i] = {e.Farbe / 86400.0, e.X, 0};
     }
-    GrafikAddSerie(Abstiegswerte, 255, "Perigäum");
+    for (Abstiegskurve& k : AbstiegEllipsenkurven())
+        GrafikAddSerie(std::move(k.Punkte), k.Farbe, k.Legende);
     for (std::size_t i = 0; i < Zerfallsliste.size(); ++i)
         Abstiegswerte[i] = {Zerfallsliste[i].Farbe / 86400.0, Zerfallsliste[i].Y, 0};
-    GrafikAddSerie(Abstiegswerte, 0x800000, "Apogäum");
     if (!Zerfallsliste.empty()) {
         g_hoehe_jetzt = Zerfallsliste.back().X;
         g_tage_jetzt = Zerfallsliste.back().Farbe / 86400.0;
@@ -377,13 +375,27 @@ double MinimaleSegelhoehe(double /*h_start*/, double F, double A, double /*m*/, 
                                       {kDecayHoechsteHoehe}));
 }
 
-void AbstiegGrafik(const TMesswerte* serie, const std::string& y_titel, const std::string& x_titel,
-                   const std::string& titel)
+std::vector<Abstiegskurve> AbstiegEllipsenkurven()
 {
+    std::vector<Abstiegskurve> k(2);
+    k[0].Legende = "Perigäum";
+    k[1].Farbe = 0x800000;
+    k[1].Legende = "Apogäum";
+    for (const TMessrecord& e : Zerfallsliste) {
+        k[0].Punkte.push_back({e.Farbe / 86400.0, e.X, 0});
+        k[1].Punkte.push_back({e.Farbe / 86400.0, e.Y, 0});
+    }
+    return k;
+}
+
+void AbstiegGrafik(const std::vector<Abstiegskurve>& kurven, const std::string& y_titel,
+                   const std::string& x_titel, const std::string& titel)
+{
+    GrafikReset();
     Grafikvorgaben(false, false);
     GrafikSetTitel(titel, x_titel, y_titel);
-    if (serie) {
-        TMesswerte kopie = *serie;
-        GrafikAddSerie(kopie, 255, titel);
+    for (const Abstiegskurve& k : kurven) {
+        TMesswerte kopie = k.Punkte;
+        GrafikAddSerie(std::move(kopie), k.Farbe, k.Legende);
     }
 }

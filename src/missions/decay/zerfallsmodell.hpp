@@ -21,6 +21,7 @@
 // anything is written.
 
 #include <string>
+#include <vector>
 
 #include "core/messwerte.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
@@ -106,8 +107,20 @@ std::string AbstiegEllipse(erg::TErgebnisTabelle& tab, double h1, double h2, dou
 // when the drag is still larger at 1200 km.
 double MinimaleSegelhoehe(double h_start, double F, double A, double m, double Ap, double kraft, double faktor);
 
-// Builds the chart of a decay on the chart module's chart, without resetting
-// it (earlier curves stay): the main window's chart defaults, the titles, and
-// `serie` (when given) in colour 255 with the title as its legend.
-void AbstiegGrafik(const TMesswerte* serie, const std::string& y_titel, const std::string& x_titel,
-                   const std::string& titel);
+// One curve of the decay chart: its points, colour and legend.
+struct Abstiegskurve {
+    TMesswerte Punkte;
+    int Farbe = 255;
+    std::string Legende;
+};
+
+// The two curves of the last AbstiegEllipse: "Perigäum" (colour 255) and
+// "Apogäum" ($800000), each height over days.
+std::vector<Abstiegskurve> AbstiegEllipsenkurven();
+
+// Builds the chart of a decay anew on the chart module's chart: reset, the
+// main window's chart defaults, the titles and the curves in their order.
+// The decay window keeps its curves from one computation to the next, so
+// they pile up on its chart; nothing of another calculator's chart stays.
+void AbstiegGrafik(const std::vector<Abstiegskurve>& kurven, const std::string& y_titel,
+                   const std::string& x_titel, const std::string& titel);

@@ -308,12 +308,14 @@ bool VorbeiflugGrafikMond(double mondradius_m)
 {
     if (SondenWegpunkte.size() < 2)
         return false;
+    // The reset first: it would put back the switches and titles set
+    // before it.
+    GrafikReset();
     GrafikSetAspekt(1);
     GrafikSetGroesse(700, 700, 2, 3, true);
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(true, true);
     GrafikSetTitel("Swing-By Simulation Planetozentrisch", "1000 km", "1000 km");
-    GrafikReset();
     TMesswerte weg;
     const std::size_t n = std::min(SondenWegpunkte.size(), PlanetenWegpunkte.size());
     weg.reserve(n);

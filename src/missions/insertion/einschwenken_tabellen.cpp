@@ -426,17 +426,16 @@ EinschwenkSuchergebnis EinschwenkWinkelSuche(TEinschwenken& d, const ManoeverEin
 
 void EinschwenkOffsetGrafik(TMesswerte punkte)
 {
+    // One reset before the settings: a second one after them would put the
+    // rounding back and the tick formats to one decimal without thousands
+    // separators; the whole-number format keeps the offsets (millions of
+    // km) legible.
     GrafikReset();
     GrafikSetAspekt(0);
     GrafikSetGroesse(700, 700, 2, 3, true);
     GrafikSetFormat("%.0n", "%.0n");
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(false, true);
-    GrafikReset();
-    // The reset puts the tick formats back to one decimal without
-    // thousands separators: the whole-number format again, so the offsets
-    // (millions of km) stay legible.
-    GrafikSetFormat("%.0n", "%.0n");
     GrafikSortMesswerte(punkte);
     GrafikAddSerie(punkte, 0x800000, "Minimalabstand zu Offset");
     GrafikSetTitel("Offset", "[km]", "[km]");

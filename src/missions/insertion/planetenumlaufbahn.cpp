@@ -281,10 +281,12 @@ std::optional<PlanetenUmlaufWerte> PlanetenTabelleRechnen(const PlanetenUmlaufEi
 
     // Speeds over speeds or distances: no common scale of both axes (with
     // one, a range of 2000 m/s over 7000 m/s gave a chart a few pixels wide).
+    // The reset first, which would undo the defaults, the include-zero
+    // switch, the titles and the whole-number labels set before it.
+    GrafikReset();
     Grafikvorgaben(false, false);
     GrafikSetNullpunkt(false, true);
     GrafikSetTitel("Einschwenken in Planetenumlaufbahn", annaeherung ? "m/s" : "km", "m/s");
-    GrafikReset();
     switch (t) {
     case PlanetenTabelle::Annaeherung:
         GrafikAddSerie(std::move(vmax), 0xFF0000, "Annäherungsgeschwindigkeit");

@@ -299,6 +299,10 @@ void THyperbel::Grafik(const HyperbelEingabe& e)
 {
     const HyperbelDaten& d = daten();
     const double F = Faktor(e.Systemtyp), R = Radius(e.Systemtyp);
+    // The reset first: after the settings it would put back the rounding,
+    // the equal scaling and the titles, and turn the labels of the size
+    // ("%.1n", with thousands separators) into "%.1f" without them.
+    GrafikReset();
     GrafikSetGroesse(700, 700, 2, 3, true);
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(true, true);
@@ -307,7 +311,6 @@ void THyperbel::Grafik(const HyperbelEingabe& e)
         GrafikSetTitel("Bahnsimulation Erde", "km", "km");
     else
         GrafikSetTitel("Bahnsimulation Sonnensystem", "Mill. km", "Mill. km");
-    GrafikReset();
     TMesswerte serie;
     if (d.SimDaten.Endbahn.apo > 0) {
         Ellipsenpunkte(d.SimDaten.Endbahn, serie, F);

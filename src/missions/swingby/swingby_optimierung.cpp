@@ -174,11 +174,12 @@ void SwingbyOptimierungGrafik(TSwingby& s, const SwingbyOptVorgabe& o)
     const SwingbyVariation& variiert = SwingbyVariationen()[p];
     const SwingbyErgebnisGroesse& ergebnis = SwingbyErgebnisGroessen()[q];
     ErgebnisseSortieren(s.Ergebnisse);
+    // The reset first: it would put back the switches set before it.
+    GrafikReset();
     GrafikSetAspekt(0);
     GrafikSetGroesse(700, 700, 2, 2, true);
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(false, false);
-    GrafikReset();
     GrafikSetFormat(variiert.Zahlformat, "%.1n");
     TMesswerte serie;
     const auto& xs = s.Ergebnisse[16];

@@ -494,11 +494,12 @@ bool SwingbyGrafikenDarstellen(TSwingby& s, const SwingbyParameter& p)
     const int k = p.xliste;
     if (k < 0 || k > 16)
         return false;
+    // The reset first: it would put back the switches set before it.
+    GrafikReset();
     GrafikSetAspekt(0);
     GrafikSetGroesse(700, 700, 2, 2, true);
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(false, true);
-    GrafikReset();
     GrafikSetFormat("%.0n", "%.0n");
     if (p.SortWerte)
         ErgebnisseSortieren(s.Ergebnisse);

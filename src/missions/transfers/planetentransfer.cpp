@@ -535,9 +535,9 @@ struct Tabellenlauf {
     {
         if (!grafik)
             return;
+        GrafikReset();
         Grafikvorgaben(true, true);
         GrafikSetLegendeUnten(false);
-        GrafikReset();
         GrafikSetTitel("Bahn zur " + std::string(planet(e.liste).Name), "X", "Y");
     }
 

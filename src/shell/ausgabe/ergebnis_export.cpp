@@ -21,6 +21,42 @@ std::string standard_fuss()
     return "</body>\r\n</html>";
 }
 
+// A cell text as the content of an HTML table cell, as the table view shows
+// it: the tags of a report's table or page that a cell may carry become the
+// view's markup (a header cell, heading or "<strong>" bold, "<em>" italic)
+// or are dropped ("<td>", "<tr>", ...), so that "<th>...</th>" in a row
+// does not open a cell of its own inside the exported one. The program's
+// simple markup ("<b>", "<i>", "<u>", "<sub>", "<sup>", "<br>") stays as the
+// view draws it, everything else (text with "<" or "&") as it is.
+std::string html_zelle(const std::string& text)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t lt = text.find('<', i);
+        if (lt == std::string::npos) {
+            out.append(text, i, std::string::npos);
+            break;
+        }
+        out.append(text, i, lt - i);
+        const std::size_t gt = text.find('>', lt);
+        if (gt == std::string::npos) {
+            out.append(text, lt, std::string::npos);
+            break;
+        }
+        const ZellenTag tag = ZellenTagLesen(text.substr(lt + 1, gt - lt - 1));
+        if (!tag.markup) {
+            // not markup: the "<" is text, and what follows may hold a tag
+            out += '<';
+            i = lt + 1;
+            continue;
+        }
+        out += tag.html;
+        i = gt + 1;
+    }
+    return out;
+}
+
 std::string csv_zelle(const std::string& s)
 {
     if (s.find_first_of(";\"\r\n") == std::string::npos)
@@ -54,9 +90,9 @@ std::string ExportHtmlText(const TErgebnisTabelle& grid)
         s += kNl;
         for (int c = 0; c < grid.ColCount(); ++c) {
             if (grid.IstFest(c, r))
-                s += "    <th>" + grid.Cell(c, r) + "</th>";
+                s += "    <th>" + html_zelle(grid.Cell(c, r)) + "</th>";
             else
-                s += "    <td>" + grid.Cell(c, r) + "</td>";
+                s += "    <td>" + html_zelle(grid.Cell(c, r)) + "</td>";
             s += kNl;
         }
         s += "  </tr>";
@@ -107,7 +143,8 @@ std::string ExportZwischenablageText(const TErgebnisTabelle& grid)
         s += "  <tr>";
         s += kNl;
         for (int c = 0; c < grid.ColCount(); ++c) {
-            s += r == 0 ? "    <th>" + grid.Cell(c, r) + "</th>" : "    <td>" + grid.Cell(c, r) + "</td>";
+            const std::string zelle = html_zelle(grid.Cell(c, r));
+            s += r == 0 ? "    <th>" + zelle + "</th>" : "    <td>" + zelle + "</td>";
             s += kNl;
         }
         s += "  </tr>";

@@ -20,7 +20,11 @@ struct HtmlRahmen {
 HtmlRahmen& HtmlDokumentRahmen();
 
 // Whole HTML document: head, the table (fixed cells as th), tail. Lines end
-// in CR LF; cell texts go in unchanged (they may carry the program's markup).
+// in CR LF; each cell goes in as the table view shows it: its simple markup
+// ("<b>", "<i>", "<sub>", "<sup>", "<br>", ...) and text as they are, the
+// tags of a report's table or page in it ("<th>", "<h2>", "<strong>",
+// "<td>", ...) as the view's bold or italics, or dropped
+// (erg::ZellenTagLesen), so no cell opens a cell of its own.
 std::string ExportHtmlText(const TErgebnisTabelle& grid);
 
 // CSV text: UTF-8 byte-order mark, ";" between cells, CR LF after each row;
@@ -29,7 +33,8 @@ std::string ExportHtmlText(const TErgebnisTabelle& grid);
 std::string ExportCsvText(const TErgebnisTabelle& grid);
 
 // HTML table for the clipboard: border 1, row 0 as th cells, every other row
-// as td cells, whatever the fixed rows and columns; lines end in CR LF.
+// as td cells, whatever the fixed rows and columns; lines end in CR LF; the
+// cells as in ExportHtmlText.
 std::string ExportZwischenablageText(const TErgebnisTabelle& grid);
 
 // Tab-separated text for spreadsheets: the cells without markup, a line

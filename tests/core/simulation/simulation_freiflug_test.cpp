@@ -100,6 +100,47 @@ TEST_F(Freiflug, BisZieldistanzUndZurueck) {
     EXPECT_LT(s.Abbruchzeit, 2 * M_PI * std::sqrt(std::pow((r1 + r2) / 2, 3) / mu_erde));
 }
 
+TEST_F(Freiflug, ExtremeSchliessenDieEndlageEin) {
+    // The Hohmann ellipse from 7000 km to 42164 km, 60-s steps for 1000 s:
+    // from the perigee the body climbs, from the apogee it falls, so the
+    // end is the greatest or the least distance of the run. The runs take
+    // their distances before each step's move; the extremes must take in
+    // the last move too (about 600 km here). Reference: the scheme of the
+    // coasts (velocity first, then the position) integrated here until the
+    // time passes 1000 s, 17 steps.
+    const double r1 = 7e6, r2 = 42164e3, a = (r1 + r2) / 2;
+    const double vp = std::sqrt(mu_erde * (2 / r1 - 1 / a)), va = std::sqrt(mu_erde * (2 / r2 - 1 / a));
+    const struct {
+        double x, vy;
+        bool steigt;
+    } starts[] = {{r1, vp, true}, {-r2, -va, false}};
+    for (bool bis_ziel : {false, true}) {
+        for (const auto& st : starts) {
+            double x = st.x, y = 0, vx = 0, vy = st.vy;
+            for (double t = 0; t <= 1000; t += 60) {
+                const double r = std::hypot(x, y);
+                vx -= mu_erde * x / (r * r * r) * 60;
+                vy -= mu_erde * y / (r * r * r) * 60;
+                x += vx * 60;
+                y += vy * 60;
+            }
+            const double ende = std::hypot(x, y);
+            TSimType s = erdlauf(60.0, 1000.0);
+            Himmelskoerper k = koerper(st.x, 0, 0, st.vy);
+            k.Maximum = 0;
+            if (bis_ziel)
+                FreiflugBisZieldistanz(k, s);
+            else
+                FreiflugSimulation(k, s);
+            ASSERT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+            ASSERT_NEAR(std::hypot(k.Px, k.Py), ende, 1e-3) << bis_ziel << st.steigt;
+            EXPECT_NEAR(st.steigt ? k.Maximum : k.Minimum, ende, 1e-3) << bis_ziel << st.steigt;
+            EXPECT_LE(k.Minimum, ende);
+            EXPECT_GE(k.Maximum, ende);
+        }
+    }
+}
+
 TEST_F(Freiflug, StopBefehlIstKeinZiel) {
     // The stop flag set before the run: the run makes one step and reports the
     // stop (formerly the stop test counted it as "reached").

@@ -106,10 +106,14 @@ TEST_F(IonenberichtAnsicht, VorgabenzeileOhneTags)
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild, zellenbild(vergleich, zeile, 0));
 
-    // The exports: the HTML table and its clipboard copy take the cell as it
-    // stands, the plain-text copy shows the title alone.
-    EXPECT_NE(erg::ExportZwischenablageText(tab).find("<td><th><b>Simulationsvorgaben</b></th></td>"),
-              std::string::npos);
+    // The exports: the HTML file and its clipboard copy take the cell as the
+    // view shows it, the header cell's tag as bold (as it stood it opened a
+    // cell of its own inside the td), the plain-text copy shows the title
+    // alone.
+    for (const std::string& html : {erg::ExportHtmlText(tab), erg::ExportZwischenablageText(tab)}) {
+        EXPECT_NE(html.find("<td><b><b>Simulationsvorgaben</b></b></td>"), std::string::npos) << html;
+        EXPECT_EQ(html.find("<th><b>Simulationsvorgaben"), std::string::npos) << html;
+    }
     EXPECT_NE(erg::ExportTabulatorText(tab).find("\nSimulationsvorgaben\t\n"), std::string::npos);
 }
 

@@ -1143,4 +1143,66 @@ TEST_F(SwingbyFenster, SwingbyEndetAufDemZentralkoerper)
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
 }
 
+// The report's block "Raumsonde bei Simulationende" gives the least, the
+// greatest and the end distance of one run, so the end lies between the
+// other two. The runs take their distances before each step's move and
+// missed the last move: Jupiter passed at a distance and the run ending at
+// its time limit on the way back in (the least distance was a step's
+// 0,03 Mill. km above the end), and a time limit before Jupiter, which ends
+// the coast on its way out (the greatest distance was a step short of the
+// end).
+TEST_F(SwingbyFenster, EndeLiegtZwischenKleinsterUndGroessterEntfernung)
+{
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Swingby1Click", &haupt));
+    TSwingByForm* f = OffeneFenster<TSwingByForm>().first();
+    RadioSetzen(f->Abbruchkriterium, 0);
+    f->winkelkorrektur->SetValue(3000000);
+    for (double tage : {1000.0, 200.0}) {
+        f->Simdauer->SetValue(tage);
+        MeldungsFaenger m;
+        ASSERT_TRUE(f->BerechnenButton()) << tage;
+        ASSERT_GE(zeile("Raumsonde bei Simulationende"), 0) << tage;
+        const double min = tabellenwert("Minimale Entfernung"), max = tabellenwert("Maximale Entfernung");
+        const double ende = tabellenwert("Aktuelle Entfernung");
+        EXPECT_GT(max, min) << tage;
+        EXPECT_LE(min, ende) << tage;
+        EXPECT_LE(ende, max) << tage;
+    }
+}
+
+// "&Bahnen im Sonnensystem" around the Earth (escape from 200 km, out to
+// some 10^5 km): the chart's tick labels have thousands points, the "%.1n"
+// of the chart's size, which the chart's reset had turned into "%.1f"
+// ("-100000,0").
+TEST_F(SwingbyFenster, HyperbelgrafikBeschriftetMitTausenderpunkten)
+{
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Hyperbel1Click", &haupt));
+    Thyperbelformular* h = OffeneFenster<Thyperbelformular>().first();
+    RadioSetzen(h->Systemtyp, 0);
+    h->Startentfernung->SetValue(200);
+    h->Zielentfernung->SetValue(300000);
+    h->startgeschwindigkeit->SetValue(11000);
+    h->Simdauer->SetValue(1);
+    h->Schrittweite->SetValue(10);
+    MeldungsFaenger m;
+    h->Aktion("BerechneT")->trigger();
+    const auto fenster = OffeneFenster<Tshowimageform>();
+    ASSERT_EQ(fenster.size(), 1);
+    const XYGrafik& g = fenster.first()->Grafik();
+    EXPECT_EQ(g.titel, "Bahnsimulation Erde");
+    int gross = 0;
+    for (const GrafikText& t : g.bild.texte) {
+        double v = 0;
+        if (!zahlen::TextZuZahl(t.text, v, true))
+            continue;  // titles and legends
+        EXPECT_EQ(t.text, zahlen::Format("%.1n", {v}));
+        gross += std::fabs(v) >= 1000;
+    }
+    EXPECT_GT(gross, 2);
+}
+
 }  // namespace

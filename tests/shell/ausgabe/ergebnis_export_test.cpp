@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/simulation/simulation.hpp"
+#include "core/simulation/simulation_bericht.hpp"
 #include "shell/ausgabe/ergebnis_export.hpp"
 
 using namespace erg;
@@ -108,4 +110,51 @@ TEST(Export, CsvParsesBackToTheSameCells)
         for (int c = 0; c < g.ColCount(); ++c)
             EXPECT_EQ(rows[r][c], g.Cell(c, r)) << r << "," << c;
     }
+}
+
+// The ion-drive report writes its title row as a header cell of its own
+// HTML ("<th><b>Simulationsvorgaben</b></th>"). Put into a td unchanged it
+// opened a second cell, which a browser shows one column to the right: the
+// HTML file and the clipboard take each cell as the table view shows it,
+// the table's and page's tags as bold, italics or nothing, the simple
+// markup and other text as they are. CSV keeps the raw cell.
+TEST(Export, HtmlNimmtZellenWieDieAnsicht)
+{
+    TextListe labels, werte;
+    TSimType sim;
+    SimTypeVorbelegen(sim);
+    IonenantriebBericht(labels, werte, sim);
+    ASSERT_EQ(labels.front(), "<th><b>Simulationsvorgaben</b></th>");
+    const struct {
+        const char* zelle;
+        const char* html;
+    } faelle[] = {
+        {"<h2>Bahn</h2>", "<b>Bahn</b>"},
+        {"<td align=\"right\">5,0</td>", "5,0"},
+        {"<strong>x</strong> <em>y</em>", "<b>x</b> <i>y</i>"},
+        {"<b>km</b><sup>2</sup> a<br>b <i>c</i><sub>0</sub>", "<b>km</b><sup>2</sup> a<br>b <i>c</i><sub>0</sub>"},
+        {"a < b & c <Masse>", "a < b & c <Masse>"},
+    };
+    // As the ion-drive window writes its report: two columns, nothing fixed,
+    // the orbit rows first.
+    TErgebnisTabelle g;
+    g.SetColCount(2);
+    g.SetRowCount(2 + static_cast<int>(std::size(faelle)));
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetCell(0, 0, "<b>Bahnen</b>");
+    g.SetCell(0, 1, labels.front());
+    for (std::size_t i = 0; i < std::size(faelle); ++i)
+        g.SetCell(1, static_cast<int>(i) + 2, faelle[i].zelle);
+
+    const std::string datei = ExportHtmlText(g), ablage = ExportZwischenablageText(g);
+    for (const std::string& html : {datei, ablage}) {
+        EXPECT_NE(html.find("    <td><b><b>Simulationsvorgaben</b></b></td>\r\n"), std::string::npos) << html;
+        EXPECT_EQ(html.find("<td><th>"), std::string::npos) << html;
+        for (const auto& f : faelle)
+            EXPECT_NE(html.find("    <td>" + std::string(f.html) + "</td>\r\n"), std::string::npos) << f.zelle;
+    }
+    const auto rows = csv_lesen(ExportCsvText(g));
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1][0], "<th><b>Simulationsvorgaben</b></th>");
 }
