@@ -322,6 +322,8 @@ TEST(EinschwenkVerluste, Schaetzung)
         // impulsive burn the search with two burns starts from.
         {[](VerlusteEingabe& x) { x.Leermasse = 4000; }, "Startmasse"},
         {[](VerlusteEingabe& x) { x.KoerperMasse = 0; }, "KoerperButton"},
+        // The approach would start 1 km below the surface.
+        {[](VerlusteEingabe& x) { x.ZielPeri = -1; }, "ZielPeri"},
     };
     for (const auto& f : faelle) {
         VerlusteEingabe x = erde_verluste();

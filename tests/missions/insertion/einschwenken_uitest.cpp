@@ -20,6 +20,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
+#include "core/keepalive.hpp"
 #include "core/planetentabelle.hpp"
 #include "missions/insertion/einschwenken_verluste_dialog.hpp"
 #include "missions/insertion/insertion_menu_qt.hpp"
@@ -269,19 +270,27 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     d.Anzahl->setText("16");
     d.Hinflug->setChecked(true);
     VerlusteSuche r = VerlusteSuche::Angehalten;
+    // The caption seen whenever the window gets its turn.
+    QString titel;
+    SetzeKeepAlive([&] {
+        QCoreApplication::processEvents();
+        titel = d.windowTitle();
+    });
     ASSERT_TRUE(d.BerechnenbutClick(&r));
+    SetzeKeepAlive([] { QCoreApplication::processEvents(); });
     EXPECT_EQ(r, VerlusteSuche::Gefunden);
     EXPECT_FALSE(tabtest::Enthaelt(erg::ErgTab(), "Brennzeit 2:"));
-    // The caption keeps the best total before the last evaluation: no more
+    // While it searched the caption showed the best total so far: no more
     // than the 2000 kg of propellant last at 16 × 420/3150 kg/s (937,5 s)
-    // + 1 s it starts from, and not below the burn found.
-    const QString titel = d.windowTitle();
+    // + 1 s it starts from, and not below the burn found. Afterwards the
+    // window's title is back; the report holds the result.
     ASSERT_TRUE(titel.endsWith(" s Brennzeit")) << titel.toStdString();
     bool zahl = false;
     const double gezeigt = titel.section(' ', 0, 0).replace(',', '.').toDouble(&zahl);
     ASSERT_TRUE(zahl) << titel.toStdString();
     EXPECT_LE(gezeigt, 938.5);
     EXPECT_GE(gezeigt, Wert(erg::ErgTab(), "Brenndauer:") - 0.05);
+    EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
 
     // "Abbrechen" during the design search (0,1-s steps) ends it soon and
     // keeps the table.
@@ -303,6 +312,7 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     EXPECT_LT(std::chrono::steady_clock::now() - geklickt, std::chrono::seconds(1));
     EXPECT_EQ(r, VerlusteSuche::Angehalten);
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+    EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
     EXPECT_FALSE(d.Abbrechen->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -362,7 +372,22 @@ TEST_F(EinschwenkVerlusteFenster, MarsKeinEinfangMitAufschlag)
         ASSERT_EQ(m.texte.size(), 1) << hinflug;
         EXPECT_TRUE(m.texte[0].startsWith("Keine Lösung gefunden")) << m.texte[0].toStdString();
         EXPECT_TRUE(m.texte[0].contains("Oberfläche")) << m.texte[0].toStdString();
+        // No burn was accepted: the caption does not keep the 15001,0 s the
+        // search starts from (2000 kg at 420/3150 kg/s, + 1 s).
+        EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
     }
+
+    // A least distance below the surface would start the probe inside Mars:
+    // refused on its field, nothing runs.
+    d.ZielPeri->setText("-100");
+    erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+    MeldungsFaenger m;
+    EXPECT_FALSE(d.BerechnenbutClick());
+    EXPECT_EQ(m.texte, QStringList{"Der minimale Abstand darf nicht negativ sein (er zählt von der Oberfläche des "
+                                   "Körpers)."});
+    EXPECT_EQ(d.focusWidget(), d.ZielPeri);
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+    EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
 }
 
 }  // namespace
