@@ -22,7 +22,6 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
-#include "core/keepalive.hpp"
 #include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
@@ -276,15 +275,10 @@ TEST_F(ErdeMondFenster, TitelNachTabelleUndZieldistanz)
     MeldungsFaenger m;
 
     QStringList titel;
-    SetzeKeepAlive([&] {
-        QCoreApplication::processEvents();
-        if (!titel.contains(d.windowTitle()))
-            titel << d.windowTitle();
-    });
+    QObject::connect(&d, &QWidget::windowTitleChanged, [&](const QString& t) { titel << t; });
     tabelle_waehlen(0, 11000, 11100, 100);
     ASSERT_TRUE(d.TabellenbutClick());
-    SetzeKeepAlive([] { QCoreApplication::processEvents(); });
-    EXPECT_TRUE(titel.contains("Rechne mit 11.100 m/s")) << titel.join('|').toStdString();
+    EXPECT_EQ(titel, (QStringList{"Rechne mit 11.000 m/s", "Rechne mit 11.100 m/s", "Erde - Mond Berechnungen"}));
     EXPECT_EQ(d.windowTitle(), "Erde - Mond Berechnungen");
 
     // Half a day does not reach the Moon's distance: one pass and a note.

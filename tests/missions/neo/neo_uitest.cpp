@@ -231,6 +231,9 @@ TEST_F(NeoFenster, ImpulsfensterEinheitenUndTitel)
             if (anhalten)
                 d->Laufanzeige->Anhalten->click();
         });
+        // A run's first look at the clock calls back once an interval has
+        // passed since the last call.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ASSERT_TRUE(d->TabelleObritClick());
         double x = 0;
         EXPECT_TRUE(zahlen::TextZuZahl(titel.last().toStdString(), x)) << titel.join('|').toStdString();
@@ -240,6 +243,7 @@ TEST_F(NeoFenster, ImpulsfensterEinheitenUndTitel)
         titel.clear();
         anhalten = true;
         MeldungsFaenger m;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         EXPECT_FALSE(d->TabelleObritClick());
         EXPECT_FALSE(titel.isEmpty());
         EXPECT_EQ(m.texte, QStringList{"Die Berechnung wurde abgebrochen."});
