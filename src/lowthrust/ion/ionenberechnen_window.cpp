@@ -101,7 +101,10 @@ bool TIonenBerechnen::EinschwenkenbuttonClick()
     // At a moon the solar power refers to its planet's distance from the Sun.
     if (ZentralkoerperArt == AMond)
         ZentralkoerperAbstandMeter = PlanetAbstandSonneMeter;
-    eingabe.exec();
+    // Closing the dialog (its close box, Esc) cancels: only "&Ok" and the
+    // table buttons start a run.
+    if (eingabe.exec() != QDialog::Accepted)
+        return false;
     EinschwenkEingabe ein;
     if (!eingabe.Eingabe(ein) || !d_.Vorbereiten(e))
         return false;

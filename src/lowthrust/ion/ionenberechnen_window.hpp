@@ -42,7 +42,8 @@ public:
     QAction* SichereDaten1 = nullptr;      // "Sichere Daten für zweistufige optimierung"
 
     // The insertion by ion-drive spiral: central body, then the insertion
-    // dialog; a report or a table in the result table.
+    // dialog; a report or a table in the result table. False when the
+    // insertion dialog was closed without "&Ok" or a table button.
     bool EinschwenkenbuttonClick();
     // The sweep through the option dialog into the table window, or as a
     // chart; false when cancelled or refused.

@@ -315,7 +315,8 @@ bool VorbeiflugGrafikMond(double mondradius_m)
     GrafikSetGroesse(700, 700, 2, 3, true);
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(true, true);
-    GrafikSetTitel("Swing-By Simulation Planetozentrisch", "1000 km", "1000 km");
+    // The points are km (VorbeiflugKm), so are the axes.
+    GrafikSetTitel("Swing-By Simulation Planetozentrisch", "km", "km");
     TMesswerte weg;
     const std::size_t n = std::min(SondenWegpunkte.size(), PlanetenWegpunkte.size());
     weg.reserve(n);

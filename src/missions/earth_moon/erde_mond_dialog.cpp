@@ -19,10 +19,11 @@
 
 namespace {
 const QString kSektion = QStringLiteral("Erde-Mond-Berechnungen");
+const QString kTitel = QStringLiteral("Erde - Mond Berechnungen");
 }
 
 TErdeMondForm::TErdeMondForm(QWidget* parent)
-    : TRechnerDialog(parent, QStringLiteral("ErdeMondForm"), QStringLiteral("Erde - Mond Berechnungen"))
+    : TRechnerDialog(parent, QStringLiteral("ErdeMondForm"), kTitel)
 {
     SetWerteSektion(kSektion);
     auto feld = [this](const char* name, double wert, int stellen) {
@@ -107,7 +108,10 @@ void TErdeMondForm::werte_speichern()
 bool TErdeMondForm::ausfuehren(const std::function<void()>& befehl)
 {
     // The window takes no input while it runs: "Zieldistanz" writes the
-    // offset it found into its field afterwards.
+    // offset it found into its field afterwards. The number of iterations
+    // an earlier "Zieldistanz" put into the caption belongs to that result,
+    // not to this run's.
+    setWindowTitle(kTitel);
     const bool ok = Lauf({.sperren = {Berechnenbut, Button1, Zieldistanzbutton, Tabellenbut},
                           .halt = {Abbrechenbut},
                           .felder = true},
@@ -204,7 +208,8 @@ bool TErdeMondForm::TabellenbutClick()
         hinweis = ErdeMondTabelle(e, zustand_, w, erg::ErgTab(),
                                   [this](const std::string& titel) { setWindowTitle(QText(titel)); });
     });
-    setWindowTitle(QStringLiteral("Erde/Mond Berechnungen"));
+    // The progress caption ends with the table, however it ends.
+    setWindowTitle(kTitel);
     if (!lief)
         return false;
     Hinweis(this, hinweis);

@@ -56,8 +56,12 @@ Eingabefehler VerlustePruefen(const VerlusteEingabe& e)
         return {"Die Anzahl der Triebwerke muss eine ganze Zahl ab 1 sein.", "Anzahl"};
     if (!(e.Leermasse < e.Startmasse))
         return {"Die Endmasse muss kleiner als die Startmasse sein.", "Leermasse"};
-    if (!(e.ZielPeri + e.KoerperRadius > 0))
-        return {"Der minimale Abstand liegt im Mittelpunkt des Körpers.", "ZielPeri"};
+    // The approach's periapsis, where the burn starts, counts from the
+    // surface: below 0 the probe would start inside the body.
+    if (Eingabefehler f = NichtNegativ(
+            e.ZielPeri, {"Der minimale Abstand darf nicht negativ sein (er zählt von der Oberfläche des Körpers).",
+                         "ZielPeri"}))
+        return f;
     if (!(e.ZielApo >= e.ZielPeri))
         return {"Das Apozentrum der Zielbahn darf nicht unter dem minimalen Abstand liegen.", "ZielApo"};
     const VerlusteWerte w = VerlusteWerteBerechnen(e);

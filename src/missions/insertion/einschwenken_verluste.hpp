@@ -56,8 +56,8 @@ struct VerlusteWerte {
 
 // Refuses values that are no finite numbers, a thrust, step, exhaust
 // velocity or body mass not above 0, a whole number of engines below 1,
-// an end mass not below the start mass, and an impulsive estimate longer
-// than the propellant lasts.
+// an end mass not below the start mass, a least distance below the surface,
+// and an impulsive estimate longer than the propellant lasts.
 Eingabefehler VerlustePruefen(const VerlusteEingabe& e);
 VerlusteWerte VerlusteWerteBerechnen(const VerlusteEingabe& e);
 

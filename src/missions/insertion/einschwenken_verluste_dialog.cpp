@@ -101,7 +101,9 @@ bool TEinschwenkenUmlaufbahnForm::BerechnenbutClick(VerlusteSuche* ergebnis)
     if (Meldung(VerlustePruefen(e)))
         return false;
     // The caption shows the best total burn time before each evaluation
-    // and keeps the last one after the search.
+    // while the search runs; the window's title comes back when it ends,
+    // found, stopped or refused (the report holds the result).
+    const QString titel = windowTitle();
     VerlusteSuche r = VerlusteSuche::Angehalten;
     // The hourglass over the program while it searches.
     const bool gelaufen = Lauf({.sperren = {Berechnenbut},
@@ -113,6 +115,7 @@ bool TEinschwenkenUmlaufbahnForm::BerechnenbutClick(VerlusteSuche* ergebnis)
                                        setWindowTitle(QText(zahlen::Format("%.1f s Brennzeit", {B})));
                                    });
                                });
+    setWindowTitle(titel);
     if (!gelaufen)
         return false;
     if (ergebnis)

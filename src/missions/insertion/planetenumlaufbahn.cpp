@@ -52,17 +52,26 @@ TOrbitalelements diagrammbahn(double peri, double apo)
     return bahn_aus_tabelle(a, 1 - peri / a);
 }
 
-// A distance of an orbit must lie above the planet's centre: at the centre
-// the speeds are infinite (a final periapsis of 0 km gave "INF m/s").
+// A distance of an orbit must lie outside the planet: an orbit through its
+// inside is no orbit (at the centre the speeds are even infinite). The
+// message says how the distances count and what the user can do, since the
+// window's own start values (1000 km from the centre) lie inside every
+// planet of its list.
 Eingabefehler abstand_pruefen(const PlanetenUmlaufEingabe& e, double km, const char* feld, const std::string& was)
 {
-    if (!e.MitRadius)
-        return eingabepruefung::Positiv(km, feld, was);
-    const double radius = zeile(e.Planet).Radius;
-    if (!(km + radius > 0))
-        return {Format("%s muss größer als %.0n km sein: dort liegt der Mittelpunkt des Planeten.", {was, -radius}),
-                feld};
-    return {};
+    const Planettyp& p = zeile(e.Planet);
+    if (e.MitRadius)
+        return eingabepruefung::NichtNegativ(
+            km, {Format("%s liegt im Inneren des Zentralkörpers (%s): die Abstände zählen von der Oberfläche. "
+                        "Bitte mindestens 0 km eingeben.",
+                        {was, p.Name}),
+                 feld});
+    return eingabepruefung::Zahl(
+        km, km >= p.Radius,
+        {Format("%s liegt im Inneren des Zentralkörpers (%s, Radius %.0n km): die Abstände zählen vom Mittelpunkt. "
+                "Bitte mindestens %.0n km eingeben oder \"Entfernung von der Oberfläche aus\" ankreuzen.",
+                {was, p.Name, p.Radius, p.Radius}),
+         feld});
 }
 
 }  // namespace
@@ -133,7 +142,9 @@ double AnnaeherungAlsVunendlich(const PlanetenUmlaufEingabe& e)
     case Annaeherungsart::Geschwindigkeit: return x;
     case Annaeherungsart::C3: return std::sqrt(x * 1e6);
     case Annaeherungsart::V200km: {
-        const double f = flucht(e.Planet, e.MitRadius, 200);
+        // 200 km above the surface, also when the fields count from the
+        // centre: 200 km from the centre lie inside every planet of the list.
+        const double f = flucht(e.Planet, true, 200);
         return std::sqrt(x * x - f * f);
     }
     case Annaeherungsart::VMinimaldistanz: {

@@ -24,7 +24,7 @@ enum class Annaeherungsart {
     Keine = -1,
     Geschwindigkeit = 0,  // v∞ in m/s
     C3 = 1,               // km²/s²
-    V200km = 2,           // speed at 200 km on the hyperbola
+    V200km = 2,           // speed 200 km above the surface on the hyperbola
     VMinimaldistanz = 3,  // speed at the periapsis `nah`
     Ueberschuss = 4,      // speed above the escape speed at `nah`
 };
@@ -44,8 +44,8 @@ struct PlanetenUmlaufEingabe {
 inline constexpr int kPlanetenumlaufPlaneten = 10;
 
 // Refuses a planet outside the list, values that are no finite numbers and
-// orbit distances at or below the planet's centre (a centre distance not
-// above 0, or with MitRadius a height not above minus the radius).
+// orbit distances inside the planet (a centre distance below its radius, or
+// with MitRadius a height below 0); the message says what to enter.
 Eingabefehler PlanetenUmlaufPruefen(const PlanetenUmlaufEingabe& e);
 
 // Swaps nah and fern when fern < nah, EnddistPeri and EnddistApo when
@@ -102,7 +102,7 @@ PlanetenTabellenVorgabe PlanetenTabellenvorgabe(const PlanetenUmlaufEingabe& e, 
 // The rows of x = start, start + intervall, … ≤ ende (`annaeherung` taken
 // as v∞ whatever its kind) and the chart's series; with `grafik` the chart
 // is set up (titles, series) for the caller to draw. Refuses a range the
-// loop cannot run and distances at or below the planet's centre. Returns
+// loop cannot run and distances inside the planet. Returns
 // the values of the last row, which become the window's values of the orbit
 // computed last (none when no row was made).
 std::optional<PlanetenUmlaufWerte> PlanetenTabelleRechnen(const PlanetenUmlaufEingabe& e, PlanetenTabelle t,

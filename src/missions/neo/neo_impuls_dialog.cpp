@@ -23,8 +23,8 @@ TNeoAenderungsForm::TNeoAenderungsForm(QWidget* parent)
         Feldgruppe(this, QStringLiteral("Geschwindigkeitsänderung einmalig"),
                    {{&dV, "dV", "Höhe der Änderunge:", 1.2, "m/s"},
                     {&Winkelaenderung, "Winkelaenderung", "Winkrel zur Bewegung:", 1.0, "Grad"},
-                    // The unit label reads "km"; the field holds millions of km.
-                    {&Zuendungsentfernung, "Zuendungsentfernung", "Zündungsabstand", 0, "km"},
+                    // Millions of km, as the passage distance below.
+                    {&Zuendungsentfernung, "Zuendungsentfernung", "Zündungsabstand", 0, "Mill. km"},
                     {&Erdpassage, "Erdpassage", "Erdabstand:", 149.57, "Mill. km"}});
 
     Button1 = Knopf(this, "Button1", QStringLiteral("Körperdatei öffen"), false);

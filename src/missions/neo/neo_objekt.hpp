@@ -103,8 +103,8 @@ struct NeoFortschritt {
     int teil = 0;
     int teile = 1;
     std::string text;
-    // The window's caption, when a run changes it (empty: it stays); the
-    // window keeps it after the run.
+    // The window's caption while the run lasts, when a run changes it
+    // (empty: it stays); the window's title comes back after the run.
     std::string fenstertitel;
     // The share done, 0..1.
     double Anteil() const;

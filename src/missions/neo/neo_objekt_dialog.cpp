@@ -46,6 +46,7 @@ bool TNeoDialog::NeoLauf(QPushButton* knopf, const std::function<void()>& lauf)
     for (QPushButton* k : knoepfe_)
         v.sperren << k;
     Fortschritt = NeoFortschritt{};
+    const QString titel = windowTitle();
     const bool ok = Lauf(v, [&] {
         // The run record the progress points to ends with the computation,
         // also when it throws.
@@ -55,8 +56,8 @@ bool TNeoDialog::NeoLauf(QPushButton* knopf, const std::function<void()>& lauf)
         } loesen{Fortschritt};
         lauf();
     });
-    // A caption the run set stays after it.
-    TitelUebernehmen();
+    // A progress caption ends with the run.
+    setWindowTitle(titel);
     Fortschritt = NeoFortschritt{};
     return ok;
 }

@@ -35,9 +35,10 @@ public:
     bool Geladen();
     // Runs a command as the window's one run: every command button and
     // input locked, the progress row active, Esc and "Anhalten" stop it; the
-    // focus goes back where it was. False when it did not run through (its
-    // message shown). The caller shows the results, then the run's notes
-    // (Hinweis).
+    // focus goes back where it was. A caption the run shows while it lasts
+    // (Fortschritt.fenstertitel) gives way to the window's title when it
+    // ends, however it ends. False when it did not run through (its message
+    // shown). The caller shows the results, then the run's notes (Hinweis).
     bool NeoLauf(QPushButton* knopf, const std::function<void()>& lauf);
     // The chart display: the prepared chart drawn into a new plot window that
     // lives as long as this window.
@@ -50,7 +51,8 @@ protected:
     virtual void ObjektGeladen() {}
 
 private:
-    // Puts the caption a run set (Fortschritt.fenstertitel) on the window.
+    // Puts the caption a run under way set (Fortschritt.fenstertitel) on the
+    // window.
     void TitelUebernehmen();
 
     std::vector<QPushButton*> knoepfe_;

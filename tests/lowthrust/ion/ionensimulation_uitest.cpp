@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <random>
 
 #include "charts/bildfenster_window.hpp"
@@ -706,6 +707,67 @@ TEST_F(IonenfensterFenster, EinschwenktabelleRechnetMitDenGezeigtenWerten)
     for (int r = 1; r < t.RowCount() && !t.Cell(0, r).empty(); ++r, ++zeilen)
         EXPECT_EQ(QString::fromStdString(t.Cell(0, r)).remove('.').replace(',', '.').toDouble(), 201 * (r - 1));
     EXPECT_EQ(zeilen, 10);
+}
+
+// Closing the insertion dialog, with its close box or Esc, cancels: no run,
+// the result table as it was. Its table buttons do run.
+TEST_F(IonenfensterFenster, EinschwenkenSchliessenBrichtAb)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.Simdauer->SetValue(10);
+    const auto einschwenken = [&](std::function<void(TEinschwenkenFormEingabe*)> schliessen) {
+        bool gezeigt = false;
+        BeimNaechstenModalen<THimmelskoerperEingabeForm>([&](THimmelskoerperEingabeForm* k) {
+            k->SetAuswahl(AErde);
+            k->SetValues();
+            k->accept();
+            BeimNaechstenModalen<TEinschwenkenFormEingabe>([&](TEinschwenkenFormEingabe* e) {
+                gezeigt = true;
+                e->Startdistanz->SetValue(20000);
+                e->MinimalAbstand->SetValue(200);
+                e->V_Unendlich->SetValue(2000);
+                schliessen(e);
+            });
+        });
+        // Ctrl+E in the window, as the user gives the command.
+        d.show();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.Startentfernung->setFocus();
+        QTest::keyClick(d.Startentfernung, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_TRUE(gezeigt);
+    };
+    const std::pair<const char*, std::function<void(TEinschwenkenFormEingabe*)>> abbrueche[] = {
+        {"Schliessfeld", [](TEinschwenkenFormEingabe* e) { e->close(); }},
+        {"Esc", [](TEinschwenkenFormEingabe* e) { QTest::keyClick(e, Qt::Key_Escape); }},
+    };
+    for (const auto& [wie, schliessen] : abbrueche) {
+        SCOPED_TRACE(wie);
+        erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+        MeldungsFaenger m;
+        einschwenken(schliessen);
+        EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+        EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+        EXPECT_EQ(erg::ErgTab().Cell(0, 1), "");
+        EXPECT_EQ(d.Zustand().Simrecord.Startgeschwindigkeit, 0);
+    }
+
+    // "Tabelle v" over 1000 and 2000 m/s: a row for each.
+    einschwenken([](TEinschwenkenFormEingabe* e) {
+        BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) {
+            t->start->SetValue(1000);
+            t->ende->SetValue(2000);
+            t->intervall->SetValue(1000);
+            t->accept();
+        });
+        e->Button5->click();
+    });
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Geschw.");
+    EXPECT_EQ(erg::ErgTab().Cell(0, 1), "1.000,0");
+    EXPECT_EQ(erg::ErgTab().Cell(0, 2), "2.000,0");
+    EXPECT_FALSE(erg::ErgTab().Cell(3, 2).empty());
+    EXPECT_EQ(erg::ErgTab().Cell(0, 3), "");
 }
 
 TEST_F(IonenfensterFenster, EinschwenkenEndetAufDerOberflaeche)

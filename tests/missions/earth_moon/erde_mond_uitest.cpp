@@ -199,7 +199,7 @@ TEST_F(ErdeMondFenster, TabelleLaesstDieFelder)
     // The fields are those from before the table.
     EXPECT_EQ(d.StartV->Value(), 11000);
     EXPECT_EQ(d.Simdauer->Value(), 0.5);
-    EXPECT_EQ(d.windowTitle(), "Erde/Mond Berechnungen");
+    EXPECT_EQ(d.windowTitle(), "Erde - Mond Berechnungen");
     // The option dialog got its own lists back.
     EXPECT_NE(d.OptForm->Selektionsliste->item(0)->text(), "Startgeschwindigkeit");
     EXPECT_TRUE(m.texte.isEmpty());
@@ -253,6 +253,42 @@ TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
     EXPECT_LT(dauer, 2000);
     EXPECT_FALSE(d.Abbrechenbut->isEnabled());
     EXPECT_TRUE(d.Tabellenbut->isEnabled());
+    EXPECT_EQ(d.windowTitle(), "Erde - Mond Berechnungen");
+    d.close();
+}
+
+// The caption of the window the menu opens: a table shows the value it
+// computes ("Rechne mit ...") and gives the window its title back when it
+// ends; "Zieldistanz" shows its number of iterations until the next run.
+TEST_F(ErdeMondFenster, TitelNachTabelleUndZieldistanz)
+{
+    RegistriereErdeMond();
+    QWidget haupt;
+    const menu::Fabrik* f = menu::MenuBefehl("ErdeMond1Click");
+    ASSERT_NE(f, nullptr);
+    (*f)(&haupt);
+    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
+    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    d.Schrittweite->SetValue(20);
+    d.Simdauer->SetValue(0.5);
+    RadioSetzen(d.Simtyp, 1);
+    MeldungsFaenger m;
+
+    QStringList titel;
+    QObject::connect(&d, &QWidget::windowTitleChanged, [&](const QString& t) { titel << t; });
+    tabelle_waehlen(0, 11000, 11100, 100);
+    ASSERT_TRUE(d.TabellenbutClick());
+    EXPECT_EQ(titel, (QStringList{"Rechne mit 11.000 m/s", "Rechne mit 11.100 m/s", "Erde - Mond Berechnungen"}));
+    EXPECT_EQ(d.windowTitle(), "Erde - Mond Berechnungen");
+
+    // Half a day does not reach the Moon's distance: one pass and a note.
+    RadioSetzen(d.Simtyp, 0);
+    d.ZieldistanzbuttonClick();
+    EXPECT_EQ(d.windowTitle(), "1 Iterationen");
+    EXPECT_EQ(m.texte.size(), 1);
+    RadioSetzen(d.Simtyp, 1);
+    ASSERT_TRUE(d.BerechnenbutClick());
+    EXPECT_EQ(d.windowTitle(), "Erde - Mond Berechnungen");
     d.close();
 }
 
@@ -289,6 +325,8 @@ TEST_F(ErdeMondFenster, GrafikenInKilometern)
     // The chart drawn last: around the Moon.
     const XYGrafik& g = GrafikAktuell();
     EXPECT_EQ(g.titel, "Swing-By Simulation Planetozentrisch");
+    EXPECT_EQ(g.x_titel, "km");
+    EXPECT_EQ(g.y_titel, "km");
     ASSERT_EQ(g.legenden, (std::vector<std::string>{"Weg Raumsonde", "Erdmond"}));
     const TMesswerte& scheibe = g.serien[1];
     ASSERT_EQ(scheibe.size(), 360u);

@@ -77,6 +77,15 @@ TEST(EinschwenkPlanetenumlauf, FuenfAnnaeherungsarten)
         EXPECT_NEAR(PlanetenumlaufBerechnung(e.Planet, true, v, 300, 300).Vbrems, 2020.47, 0.1);
     }
     PlanetenUmlaufEingabe e = mars_300();
+    // "v in 200 km Distanz" counts from the surface also when the fields
+    // count from the centre: v∞ = sqrt(v² - 2 G M / (3397 + 200 km)) =
+    // sqrt(5483,68² - 2 × 6,67408e-11 × 6,4191e23 / 3,597e6) = 2500,003 m/s.
+    e.MitRadius = false;
+    e.nah = e.fern = 3697;
+    e.Art = Annaeherungsart::V200km;
+    e.annaeherung = 5483.68;
+    EXPECT_NEAR(AnnaeherungAlsVunendlich(e), 2500, 0.1);
+    e = mars_300();
     e.Art = Annaeherungsart::Keine;
     EXPECT_TRUE(std::isnan(AnnaeherungAlsVunendlich(e)));
     // A speed below the escape speed has no real v∞.
@@ -123,6 +132,7 @@ TEST(EinschwenkPlanetenumlauf, OrdnenUndPruefen)
     EXPECT_EQ(e.EnddistApo, 9);
     EXPECT_FALSE(EingabenOrdnen(e));
 
+    e.MitRadius = true;
     EXPECT_FALSE(PlanetenUmlaufPruefen(e));
     e.fern = NAN;
     EXPECT_EQ(PlanetenUmlaufPruefen(e).Feld, "fern");
@@ -131,40 +141,52 @@ TEST(EinschwenkPlanetenumlauf, OrdnenUndPruefen)
     EXPECT_EQ(PlanetenUmlaufPruefen(e).Feld, "liste");
 }
 
-// An orbit distance at the planet's centre gave infinite speeds ("INF m/s")
-// and is refused at its field; with heights the centre lies a radius
-// (Mars: 3397 km) below the surface, which itself is allowed.
-TEST(EinschwenkPlanetenumlauf, AbstaendeUeberDemMittelpunkt)
+// An orbit distance inside the planet is refused at its field, and the
+// message says what to enter: from the centre at least Mars's radius of
+// 3397 km (the window's start values, 1000 km from the centre, lie inside
+// every planet of its list), from the surface at least 0 km.
+TEST(EinschwenkPlanetenumlauf, AbstaendeAusserhalbDesPlaneten)
 {
+    const std::string mittelpunkt = " liegt im Inneren des Zentralkörpers (Mars, Radius 3.397 km): die Abstände "
+                                    "zählen vom Mittelpunkt. Bitte mindestens 3.397 km eingeben oder \"Entfernung "
+                                    "von der Oberfläche aus\" ankreuzen.";
+    const std::string oberflaeche = " liegt im Inneren des Zentralkörpers (Mars): die Abstände zählen von der "
+                                    "Oberfläche. Bitte mindestens 0 km eingeben.";
     const struct {
         bool mitradius;
         double PlanetenUmlaufEingabe::*wert;
         double km;
         const char* feld;  // "": accepted
-        const char* meldung;
+        std::string meldung;
     } faelle[] = {
-        {false, &PlanetenUmlaufEingabe::EnddistPeri, 0, "EnddistPeri",
-         "Die Periastris der Endbahn muss größer als 0 sein."},
-        {false, &PlanetenUmlaufEingabe::EnddistApo, 0, "EnddistApo",
-         "Die Apoastris der Endbahn muss größer als 0 sein."},
-        {false, &PlanetenUmlaufEingabe::nah, -5, "nah", "Die Periastris der Anfangsbahn muss größer als 0 sein."},
-        {false, &PlanetenUmlaufEingabe::fern, 0, "fern", "Die Apoastris der Anfangsbahn muss größer als 0 sein."},
-        {false, &PlanetenUmlaufEingabe::EnddistPeri, 1, "", ""},
+        {false, &PlanetenUmlaufEingabe::nah, 1000, "nah", "Die Periastris der Anfangsbahn" + mittelpunkt},
+        {false, &PlanetenUmlaufEingabe::fern, 0, "fern", "Die Apoastris der Anfangsbahn" + mittelpunkt},
+        {false, &PlanetenUmlaufEingabe::EnddistPeri, 3396.9, "EnddistPeri", "Die Periastris der Endbahn" + mittelpunkt},
+        {false, &PlanetenUmlaufEingabe::EnddistApo, -5, "EnddistApo", "Die Apoastris der Endbahn" + mittelpunkt},
+        {false, &PlanetenUmlaufEingabe::EnddistPeri, 3397, "", ""},
         {true, &PlanetenUmlaufEingabe::EnddistPeri, 0, "", ""},
-        {true, &PlanetenUmlaufEingabe::nah, -3396, "", ""},
-        {true, &PlanetenUmlaufEingabe::nah, -3397, "nah",
-         "Die Periastris der Anfangsbahn muss größer als -3.397 km sein: dort liegt der Mittelpunkt des Planeten."},
+        {true, &PlanetenUmlaufEingabe::nah, -0.1, "nah", "Die Periastris der Anfangsbahn" + oberflaeche},
+        {true, &PlanetenUmlaufEingabe::EnddistApo, -3397, "EnddistApo", "Die Apoastris der Endbahn" + oberflaeche},
     };
     for (const auto& f : faelle) {
         PlanetenUmlaufEingabe e = mars_300();
         e.MitRadius = f.mitradius;
+        if (!f.mitradius)
+            e.nah = e.fern = e.EnddistPeri = e.EnddistApo = 4000;
         e.*f.wert = f.km;
         const Eingabefehler fehler = PlanetenUmlaufPruefen(e);
         EXPECT_EQ(fehler.Feld, f.feld) << f.km;
         EXPECT_EQ(fehler.Meldung, f.meldung);
     }
+    // The start values of the window, on its first planet (the Sun) and its
+    // last (Pluto, 1152 km): the periapsis is refused.
+    for (const Planetnamen p : {Planetnamen::TheSonne, Planetnamen::Pluto}) {
+        PlanetenUmlaufEingabe e;
+        e.Planet = static_cast<int>(p);
+        EXPECT_EQ(PlanetenUmlaufPruefen(e).Feld, "nah");
+    }
 
-    // The distance tables start above the centre as well.
+    // The distance tables start outside the planet as well.
     PlanetenUmlaufEingabe e = mars_300();
     e.MitRadius = false;
     e.nah = e.fern = 4000;
@@ -178,9 +200,9 @@ TEST(EinschwenkPlanetenumlauf, AbstaendeUeberDemMittelpunkt)
         }
         return std::string();
     };
-    EXPECT_EQ(meldung(PlanetenTabelle::Minimaldistanz, 0, 4000), "Die Minimaldistanz muss größer als 0 sein.");
-    EXPECT_EQ(meldung(PlanetenTabelle::Maximaldistanz, -1000, 8000), "Die Maximaldistanz muss größer als 0 sein.");
-    PlanetenTabelleRechnen(e, PlanetenTabelle::Minimaldistanz, 1000, 4000, 1000, false, tab);
+    EXPECT_EQ(meldung(PlanetenTabelle::Minimaldistanz, 3000, 6000), "Die Minimaldistanz" + mittelpunkt);
+    EXPECT_EQ(meldung(PlanetenTabelle::Maximaldistanz, -1000, 8000), "Die Maximaldistanz" + mittelpunkt);
+    PlanetenTabelleRechnen(e, PlanetenTabelle::Minimaldistanz, 4000, 7000, 1000, false, tab);
     EXPECT_EQ(tabtest::Zeilen(tab), 4);
     for (int r = 1; r <= 4; ++r)
         EXPECT_TRUE(std::isfinite(tabtest::Zahl(tab.Cell(1, r)))) << tab.Cell(1, r);
@@ -322,6 +344,8 @@ TEST(EinschwenkVerluste, Schaetzung)
         // impulsive burn the search with two burns starts from.
         {[](VerlusteEingabe& x) { x.Leermasse = 4000; }, "Startmasse"},
         {[](VerlusteEingabe& x) { x.KoerperMasse = 0; }, "KoerperButton"},
+        // The approach would start 1 km below the surface.
+        {[](VerlusteEingabe& x) { x.ZielPeri = -1; }, "ZielPeri"},
     };
     for (const auto& f : faelle) {
         VerlusteEingabe x = erde_verluste();

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/planetentabelle.hpp"
 #include "missions/insertion/einschwenken_verluste_dialog.hpp"
@@ -80,6 +81,52 @@ TEST_F(EinschwenkFenster, MenuBefehle)
     EXPECT_TRUE(d->Beschrift->text().startsWith("Die Bahn von Mars"));
 }
 
+// The start values as the menu's window shows them: Mars with a periapsis
+// of 1000 km counted from its centre, inside the planet (3397 km). Each
+// command that computes refuses them on the field, says what to enter and
+// computes nothing; counted from the surface they are an orbit.
+TEST_F(EinschwenkFenster, StartwerteImPlanetenWerdenAbgewiesen)
+{
+    RegistriereEinschwenken();
+    QWidget haupt;
+    const menu::Fabrik* f = menu::MenuBefehl("UmlaufbahnumPlanet1Click");
+    ASSERT_NE(f, nullptr);
+    (*f)(&haupt);
+    ASSERT_EQ(OffeneFenster<TPlanetenUmlaufbahnForm>().size(), 1);
+    TPlanetenUmlaufbahnForm& d = *OffeneFenster<TPlanetenUmlaufbahnForm>().first();
+    ASSERT_EQ(d.liste->currentText(), "Mars");
+    ASSERT_EQ(d.nah->Value(), 1000);
+    ASSERT_FALSE(d.MitRadius->isChecked());
+    RadioSetzen(d.AnnaeherungGroup, 0);
+    const QString meldung = "Die Periastris der Anfangsbahn liegt im Inneren des Zentralkörpers (Mars, Radius "
+                            "3.397 km): die Abstände zählen vom Mittelpunkt. Bitte mindestens 3.397 km eingeben "
+                            "oder \"Entfernung von der Oberfläche aus\" ankreuzen.";
+    for (QPushButton* knopf : {d.Berechnen, d.CalcKreisbahn, d.TableButton, d.Tabelleminimaldistanz}) {
+        SCOPED_TRACE(knopf->text().toStdString());
+        erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+        MeldungsFaenger m;
+        // No range dialog comes up: the check is first.
+        int bereichsdialoge = 0;
+        ModalBeantworter<anwendung::TTabelleneingabe> bereich([&](anwendung::TTabelleneingabe* t) {
+            ++bereichsdialoge;
+            t->reject();
+        });
+        knopf->click();
+        EXPECT_EQ(bereichsdialoge, 0);
+        EXPECT_EQ(m.texte, QStringList{meldung});
+        EXPECT_EQ(d.focusWidget(), d.nah);
+        EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+        EXPECT_EQ(plotfenster(), 0);
+    }
+
+    // From the surface: an orbit 1000 km above Mars.
+    d.MitRadius->setChecked(true);
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.Berechnenclick());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Parameter");
+}
+
 TEST_F(EinschwenkFenster, AnfangsbahnEndbahnUndMondliste)
 {
     TPlanetenUmlaufbahnForm d;
@@ -124,6 +171,7 @@ TEST_F(EinschwenkFenster, TabelleMitGrafik)
 {
     TPlanetenUmlaufbahnForm d;
     d.show();
+    d.MitRadius->setChecked(true);
     d.Grafikanzeigen->setChecked(true);
     d.annaeherung->setText("3000");
     BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) {
@@ -269,19 +317,28 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     d.Anzahl->setText("16");
     d.Hinflug->setChecked(true);
     VerlusteSuche r = VerlusteSuche::Angehalten;
+    // The captions the search shows.
+    QStringList titel;
+    const QMetaObject::Connection c =
+        QObject::connect(&d, &QWidget::windowTitleChanged, [&](const QString& t) { titel << t; });
     ASSERT_TRUE(d.BerechnenbutClick(&r));
+    QObject::disconnect(c);
+    ASSERT_GE(titel.size(), 2);
+    EXPECT_EQ(titel.last(), "Einschwenken in Planetenumlaufbahn");
+    titel.removeLast();
     EXPECT_EQ(r, VerlusteSuche::Gefunden);
     EXPECT_FALSE(tabtest::Enthaelt(erg::ErgTab(), "Brennzeit 2:"));
-    // The caption keeps the best total before the last evaluation: no more
+    // While it searched the caption showed the best total so far: no more
     // than the 2000 kg of propellant last at 16 × 420/3150 kg/s (937,5 s)
-    // + 1 s it starts from, and not below the burn found.
-    const QString titel = d.windowTitle();
-    ASSERT_TRUE(titel.endsWith(" s Brennzeit")) << titel.toStdString();
+    // + 1 s it starts from, and not below the burn found. Afterwards the
+    // window's title is back; the report holds the result.
+    ASSERT_TRUE(titel.last().endsWith(" s Brennzeit")) << titel.last().toStdString();
     bool zahl = false;
-    const double gezeigt = titel.section(' ', 0, 0).replace(',', '.').toDouble(&zahl);
-    ASSERT_TRUE(zahl) << titel.toStdString();
+    const double gezeigt = titel.last().section(' ', 0, 0).replace(',', '.').toDouble(&zahl);
+    ASSERT_TRUE(zahl) << titel.last().toStdString();
     EXPECT_LE(gezeigt, 938.5);
     EXPECT_GE(gezeigt, Wert(erg::ErgTab(), "Brenndauer:") - 0.05);
+    EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
 
     // "Abbrechen" during the design search (0,1-s steps) ends it soon and
     // keeps the table.
@@ -303,6 +360,7 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     EXPECT_LT(std::chrono::steady_clock::now() - geklickt, std::chrono::seconds(1));
     EXPECT_EQ(r, VerlusteSuche::Angehalten);
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+    EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
     EXPECT_FALSE(d.Abbrechen->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -362,7 +420,22 @@ TEST_F(EinschwenkVerlusteFenster, MarsKeinEinfangMitAufschlag)
         ASSERT_EQ(m.texte.size(), 1) << hinflug;
         EXPECT_TRUE(m.texte[0].startsWith("Keine Lösung gefunden")) << m.texte[0].toStdString();
         EXPECT_TRUE(m.texte[0].contains("Oberfläche")) << m.texte[0].toStdString();
+        // No burn was accepted: the caption does not keep the 15001,0 s the
+        // search starts from (2000 kg at 420/3150 kg/s, + 1 s).
+        EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
     }
+
+    // A least distance below the surface would start the probe inside Mars:
+    // refused on its field, nothing runs.
+    d.ZielPeri->setText("-100");
+    erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+    MeldungsFaenger m;
+    EXPECT_FALSE(d.BerechnenbutClick());
+    EXPECT_EQ(m.texte, QStringList{"Der minimale Abstand darf nicht negativ sein (er zählt von der Oberfläche des "
+                                   "Körpers)."});
+    EXPECT_EQ(d.focusWidget(), d.ZielPeri);
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+    EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
 }
 
 }  // namespace

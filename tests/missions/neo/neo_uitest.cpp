@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "charts/bildfenster_window.hpp"
 #include "common/modal_faenger.hpp"
@@ -161,14 +164,7 @@ TEST_F(NeoFenster, ImpulsfensterLaedtUndRechnet)
     ASSERT_EQ(d.findChildren<Tshowimageform*>().size(), 1);
     EXPECT_EQ(ShowImageForm->Grafik().legenden.at(0), "Positionsdifferenz");
 
-    // "Tabelle Orbit" leaves the distance after its last point in the
-    // caption: the first whole step beyond the aphelion before.
     ASSERT_TRUE(d.TabelleObritClick());
-    double x = 0;
-    ASSERT_TRUE(zahlen::TextZuZahl(d.windowTitle().toStdString(), x)) << d.windowTitle().toStdString();
-    const double aphel = NeoBahn(d.Objekt.Koerper).apo / 1e9;
-    EXPECT_GT(x, aphel);
-    EXPECT_LE(x - 1, aphel);
 
     // The long run: the duration from the input box; cancelled, nothing runs.
     antwortet(std::nullopt);
@@ -185,6 +181,79 @@ TEST_F(NeoFenster, ImpulsfensterLaedtUndRechnet)
     TIniDatei ini(IniDateiPfad());
     EXPECT_EQ(ini.ReadString("NeoAenderungDirekt", "Erdpassage", ""), "160");
     EXPECT_NE(ini.ReadString("NeoAenderungsForm", "Width", ""), "");
+}
+
+// The unit beside a field of a window built with its field rows.
+QString einheit(QWidget* feld)
+{
+    auto* grid = qobject_cast<QGridLayout*>(feld->parentWidget()->layout());
+    if (!grid)
+        return "<kein Raster>";
+    int zeile = -1, spalte = -1, zeilen = 0, spalten = 0;
+    grid->getItemPosition(grid->indexOf(feld), &zeile, &spalte, &zeilen, &spalten);
+    QLayoutItem* item = grid->itemAtPosition(zeile, spalte + 1);
+    auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    return label ? label->text() : "<keine Einheit>";
+}
+
+// The impulse window as its menu command shows it: each field's unit label
+// names the unit of its value; "Tabelle Orbit" shows the passage distance
+// it has reached in the caption while it runs and gives the window its
+// title back when it ends, also when stopped.
+TEST_F(NeoFenster, ImpulsfensterEinheitenUndTitel)
+{
+    RegistriereNEO();
+    const menu::Fabrik* f = menu::MenuBefehl("NEOBahnnderungenClick");
+    ASSERT_NE(f, nullptr);
+    bool gezeigt_ = false;
+    BeimNaechstenModalen<TNeoAenderungsForm>([&](TNeoAenderungsForm* d) {
+        gezeigt_ = true;
+        EXPECT_EQ(einheit(d->dV), "m/s");
+        EXPECT_EQ(einheit(d->Winkelaenderung), "Grad");
+        // The ignition distance is held in millions of km (loading an object
+        // puts the whole part of its perihelion + 1 there).
+        EXPECT_EQ(einheit(d->Zuendungsentfernung), "Mill. km");
+        EXPECT_EQ(einheit(d->Erdpassage), "Mill. km");
+        oeffnet(datei("horizons_result_objekt_a.txt"));
+        ASSERT_TRUE(d->Button1Click());
+        d->Winkelaenderung->SetValue(0);
+
+        // Run through: the caption showed a distance while it ran (the
+        // callback looks at it when the window gets its turn).
+        QStringList titel;
+        bool anhalten = false;
+        SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+        SetzeKeepAlive([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            QCoreApplication::processEvents();
+            d->Laufanzeige->Auffrischen();
+            titel << d->windowTitle();
+            if (anhalten)
+                d->Laufanzeige->Anhalten->click();
+        });
+        // A run's first look at the clock calls back once an interval has
+        // passed since the last call.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_TRUE(d->TabelleObritClick());
+        double x = 0;
+        EXPECT_TRUE(zahlen::TextZuZahl(titel.last().toStdString(), x)) << titel.join('|').toStdString();
+        EXPECT_EQ(d->windowTitle(), "Neo Bewegung berechnen");
+
+        // Stopped: the same.
+        titel.clear();
+        anhalten = true;
+        MeldungsFaenger m;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_FALSE(d->TabelleObritClick());
+        EXPECT_FALSE(titel.isEmpty());
+        EXPECT_EQ(m.texte, QStringList{"Die Berechnung wurde abgebrochen."});
+        EXPECT_EQ(d->windowTitle(), "Neo Bewegung berechnen");
+        SetzeKeepAlive([] { QCoreApplication::processEvents(); });
+        d->reject();
+    });
+    QWidget haupt;
+    (*f)(&haupt);
+    EXPECT_TRUE(gezeigt_);
 }
 
 TEST_F(NeoFenster, AnhaltenBeendetDieGenaueSimulation)
