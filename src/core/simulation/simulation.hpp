@@ -282,7 +282,10 @@ bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& bre
 // Maxzeit > 0 bounds the simulated time; an orbit that met no drag within two
 // periods of its start orbit never sinks, and the run ends there, saying so.
 bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A, double m, double Ap);
-// Probe under Earth and Moon, the Moon around the Earth; always true.
+// Probe under Earth and Moon, the Moon around the Earth; always true. The
+// stop tests take the probe's distance from the Earth before each step's
+// move; at the end Currentdistance and CurrentVelocity are those after the
+// last step.
 bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& sim);
 // Both bodies around the Sun alone until body 2 is farther than 1 AU.
 void ZweiKoerperBisEineAE(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim);
