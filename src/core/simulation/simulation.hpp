@@ -193,7 +193,10 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
 // With a central radius above 0 (m) a step that takes the probe below it
 // ends the run on the central body's surface, as
 // Oberflaechenstopp::AufDerOberflaeche does (Laufende::Aufschlag,
-// Currentdistance the central radius).
+// Currentdistance the central radius). The distance stop test goes by the
+// probe's distance from the centre before each step's move; at the end
+// Currentdistance and CurrentVelocity are those of its end state, and its
+// Minimum and Maximum take that distance in (both runs).
 bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, double zentralradius = 0.0);
 // The same physics for a capture on arrival, without series; always false.
 bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim);
@@ -236,6 +239,9 @@ bool OberflaecheErreicht(const TSimType& sim);
 // stop command, or a cap) did. Path into SondenBahnpunkte. With a surface
 // radius above 0 (m from the centre) the coast also ends at the first step
 // that takes the body below it (false, Laufende::Aufschlag), as `art` says.
+// The stop tests go by the distance before each step's move; at the end the
+// body's and the record's Currentdistance, CurrentVelocity and the body's
+// Minimum and Maximum hold the state after the last step.
 bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche = 0.0,
                         Oberflaechenstopp art = Oberflaechenstopp::NachDemSchritt);
 // Ends after the body has passed Maxentfernung once and come back; true when
@@ -276,7 +282,10 @@ bool PlanetenumlaufSimulation(Himmelskoerper& k, TSimType& sim, TBremsschub& bre
 // Maxzeit > 0 bounds the simulated time; an orbit that met no drag within two
 // periods of its start orbit never sinks, and the run ends there, saying so.
 bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A, double m, double Ap);
-// Probe under Earth and Moon, the Moon around the Earth; always true.
+// Probe under Earth and Moon, the Moon around the Earth; always true. The
+// stop tests take the probe's distance from the Earth before each step's
+// move; at the end Currentdistance and CurrentVelocity are those after the
+// last step.
 bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& sim);
 // Both bodies around the Sun alone until body 2 is farther than 1 AU.
 void ZweiKoerperBisEineAE(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim);

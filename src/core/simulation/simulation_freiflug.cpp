@@ -47,13 +47,17 @@ bool auf_der_oberflaeche(Himmelskoerper& k, TSimType& sim, double oberflaeche, d
 }
 
 // The end of a coast: its distances go by the position before each step's
-// move, so the position the last move reached is in none of them. The
-// greatest and least distance take it in, so that they hold the distance
-// at the end, which the reports show beside them. (A coast that ended on
-// the surface put the body there and took that distance in already.)
-void extreme_mit_endlage(Himmelskoerper& k, Laufende grund) {
+// move (the stop tests are made on them), so the position the last move
+// reached is in none of them. Once the loop has ended the body's and the
+// record's Currentdistance take that position, the distance after the last
+// step (its speed is the one after the move already), and the greatest and
+// least distance take it in: every report row of the end distance, and the
+// extremes beside it, read one end state. (A coast that ended on the
+// surface put the body there and set all of them already.)
+void endlage_uebernehmen(Himmelskoerper& k, TSimType& sim, Laufende grund) {
     if (grund == Laufende::Aufschlag) return;
     const double r = Laenge2D(k.Px, k.Py);
+    sim.Currentdistance = k.Currentdistance = r;
     if (r > k.Maximum) k.Maximum = r;
     if (r < k.Minimum) k.Minimum = r;
 }
@@ -125,7 +129,7 @@ bool FreiflugSimulation(Himmelskoerper& k, TSimType& sim, double oberflaeche, Ob
         if (sim.Abbruchzeit > sim.Maxzeit) break;
         if (waechter.schritt(grund)) break;  // the stop command is no "target reached"
     }
-    extreme_mit_endlage(k, grund);
+    endlage_uebernehmen(k, sim, grund);
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
     return ergebnis;
@@ -197,7 +201,7 @@ bool FreiflugBisZieldistanz(Himmelskoerper& k, TSimType& sim, double oberflaeche
         if (sim.Abbruchzeit > sim.Maxzeit) break;
         if (waechter.schritt(grund)) break;
     }
-    extreme_mit_endlage(k, grund);
+    endlage_uebernehmen(k, sim, grund);
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
     return ergebnis;

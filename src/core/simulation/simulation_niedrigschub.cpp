@@ -276,6 +276,10 @@ void flug(Himmelskoerper& k, TSimType& sim, bool segel, bool extreme_kopieren, S
         if (!flug_weiter(k, sim, segel, grund, meldung)) break;
         if (waechter.schritt(grund)) break;
     }
+    // The thrust and the stop test go by the speed before each step's move;
+    // once the flight has ended the record's speed is that after the last
+    // step, of the state its end distance and end orbit belong to.
+    sim.CurrentVelocity = std::sqrt(k.vx * k.vx + k.vy * k.vy);
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht(), meldung ? meldung : "");
 }
@@ -512,6 +516,12 @@ void IonenSpiralSimulation(Himmelskoerper& k, TSimType& sim) {
         }
         if (waechter.schritt(grund)) break;
     }
+    // The record's distance and speed go by the state before each step's
+    // move; once the spiral has ended they are those after the last step,
+    // as the probe's end distance and the end orbit are (a spiral that hit
+    // the surface set its distance there).
+    if (grund != Laufende::Aufschlag) sim.Currentdistance = k.Currentdistance;
+    sim.CurrentVelocity = std::sqrt(k.vx * k.vx + k.vy * k.vy);
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     k.Currentdistance = (k.Currentdistance - k.Radius) / 1000.0;
     k.Maximum = (k.Maximum - k.Radius) / 1000.0;
@@ -641,6 +651,11 @@ bool NiedrigschubSimulation(TNiedrigschubTriebwerk& tw, TNiedrigschubBetrieb& b,
             break;
         }
     }
+    // The thrust windows go by the distance and speed before each step's
+    // move; once the run has ended the record holds those after the last
+    // step, of the state the end orbit is taken from.
+    sim.Currentdistance = std::sqrt(k.Px * k.Px + k.Py * k.Py);
+    sim.CurrentVelocity = std::sqrt(k.vx * k.vx + k.vy * k.vy);
     BahnelementeAusHimmelskoerper(k, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht(), meldung ? meldung : "");
     return stop;

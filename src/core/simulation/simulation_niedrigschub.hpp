@@ -107,7 +107,9 @@ struct TNiedrigschubBetrieb {
 // A step that takes the probe below sim.Radius (when above 0) ends the run
 // on the surface, as Oberflaechenstopp::AufDerOberflaeche does
 // (Laufende::Aufschlag). At the end the probe's Currentdistance, Minimum
-// and Maximum are heights in km above the probe's Radius (m).
+// and Maximum are heights in km above the probe's Radius (m), and the
+// record's Currentdistance (m from the centre) and CurrentVelocity are
+// those after the last step.
 void IonenSpiralSimulation(Himmelskoerper& sonde, TSimType& sim);
 
 // Ion flight with IonenschubSchatten (BetriebBeiBerErde), IonenschubSolar,
@@ -120,7 +122,10 @@ void IonenSpiralSimulation(Himmelskoerper& sonde, TSimType& sim);
 // probe's Minimum and Maximum. A step that takes the probe below sim.Radius
 // (when above 0) ends the flight on the surface, as
 // Oberflaechenstopp::AufDerOberflaeche ends a coast (Laufende::Aufschlag;
-// Currentdistance and Mindist are then sim.Radius).
+// Currentdistance and Mindist are then sim.Radius). The thrust and the stop
+// tests take the speed before each step's move; at the end the record's
+// Currentdistance and CurrentVelocity are those after the last step (also
+// in the sail flight).
 void IonenantriebFlugSimulation(Himmelskoerper& sonde, TSimType& sim);
 
 // Solar-sail flight with SonnensegelBeschleunigung, along the velocity
@@ -143,5 +148,8 @@ void SonnensegelFlugSimulation(Himmelskoerper& sonde, TSimType& sim);
 // numbers (a radial or exactly parabolic state ends the run with a note in
 // LetzterLauf()). Result: the last answer of the target test (true also when
 // the stop command ended the run; false after apsides that are no numbers).
+// The thrust windows take the distance and speed before each step's move; at
+// the end the record's Currentdistance and CurrentVelocity are those after
+// the last step.
 bool NiedrigschubSimulation(TNiedrigschubTriebwerk& triebwerk, TNiedrigschubBetrieb& betrieb,
                             Himmelskoerper& sonde, TSimType& sim);

@@ -467,11 +467,15 @@ public:
         }
 
         // The probe's distances from the central body go by its position
-        // before each step's move: its greatest and least distance take in
-        // where the last move put it (its end distance in the reports),
-        // unless it ended on the central body, which set them itself.
-        const double r_ende = Laenge2D(sonde_.Px, sonde_.Py);
-        if (!(r_ende <= zentralradius_)) {
+        // before each step's move (the distance stop test is made on them).
+        // Once the run has ended, the record's end distance is that of the
+        // position the last move reached, the state its end speed
+        // (CurrentVelocity, taken after the move) belongs to, and the
+        // greatest and least distance take it in; a run that ended on the
+        // central body set them itself.
+        if (!zentralkoerper_erreicht_) {
+            const double r_ende = Laenge2D(sonde_.Px, sonde_.Py);
+            sim_.Currentdistance = r_ende;
             if (r_ende > sonde_.Maximum) sonde_.Maximum = r_ende;
             if (r_ende < sonde_.Minimum) sonde_.Minimum = r_ende;
         }
@@ -524,6 +528,7 @@ private:
         const double s_teil = sim_intern::auf_oberflaeche(sonde_, s.x0, s.y0, zentralradius_);
         const double r_ende = std::fmin(s.r, zentralradius_);
         sim_.Currentdistance = r_ende;
+        zentralkoerper_erreicht_ = true;
         if (r_ende < sonde_.Minimum) sonde_.Minimum = r_ende;
         if (swingby_ && sim_.Wegepunkte) sonden_bahn_.add(sonde_.Px, sonde_.Py, 0x606000);
         sim_.Abbruchzeit += s_teil * weite_.h;
@@ -627,6 +632,9 @@ private:
     bool austritt_umgerechnet_ = false;
     // The path after the burn that ended the run came closer than the run.
     bool nachlauf_naeher_ = false;
+    // The run ended on the central body's surface, which set the end
+    // distance and the least distance.
+    bool zentralkoerper_erreicht_ = false;
     Laufwaechter waechter_;
 };
 

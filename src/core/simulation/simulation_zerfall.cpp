@@ -217,6 +217,7 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
     const bool zeitgrenze = sim.Abbruchkriterium != DistanzErreicht || sim.Maxzeit > 0;
     Laufwaechter waechter;
     Laufende grund = Laufende::Kriterium;
+    bool auf_der_erde = false;  // the run ended on the Earth's surface
     for (;;) {
         sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
         const double r = Laenge2D(sonde.Px, sonde.Py);
@@ -283,6 +284,7 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
         if (sim.Radius > 0 && Laenge2D(sonde.Px, sonde.Py) < sim.Radius) {
             sim.Abbruchzeit += sim_intern::auf_oberflaeche(sonde, x0, y0, sim.Radius) * h;
             sim.Currentdistance = sim.Radius;
+            auf_der_erde = true;
             grund = Laufende::Aufschlag;
             break;
         }
@@ -328,6 +330,13 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
         }
         if (waechter.schritt(grund)) break;
     }
+    // The stop tests and the speed at the least distance go by the state
+    // before each step's move; once the run has ended the record's distance
+    // from the Earth and speed are those after the last step, the state the
+    // end orbit is taken from (a probe put on the Earth's surface has its
+    // radius as its distance).
+    if (!auf_der_erde) sim.Currentdistance = Laenge2D(sonde.Px, sonde.Py);
+    sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
     BahnelementeAusHimmelskoerper(sonde, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
     return true;

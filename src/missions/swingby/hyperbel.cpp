@@ -191,17 +191,10 @@ bool THyperbel::kueste(const HyperbelEingabe& e)
     constexpr Oberflaechenstopp art = Oberflaechenstopp::AufDerOberflaeche;
     const bool r = e.HohmannTypIIBahn ? FreiflugBisZieldistanz(d.Sonde, d.SimDaten, R, art)
                                       : FreiflugSimulation(d.Sonde, d.SimDaten, R, art);
+    // The coast leaves its end state in the records: the end distance, the
+    // greatest and the least distance take in the last step, so every row
+    // of the report reads one end state.
     Aufschlag = LetzterLauf().Grund == Laufende::Aufschlag;
-    // The coast takes its distances before each step's move, so the last
-    // move is in none of them: the end state is where the probe is, and
-    // every row of the report (end distance, greatest and least distance)
-    // reads it from there. A coast that ended on the surface put it there.
-    if (!Aufschlag && LetzterLauf().Grund != Laufende::Eingabefehler) {
-        const double r_ende = Laenge2D(d.Sonde.Px, d.Sonde.Py);
-        d.SimDaten.Currentdistance = d.Sonde.Currentdistance = r_ende;
-        d.Sonde.Maximum = std::fmax(d.Sonde.Maximum, r_ende);
-        d.Sonde.Minimum = std::fmin(d.Sonde.Minimum, r_ende);
-    }
     return r;
 }
 

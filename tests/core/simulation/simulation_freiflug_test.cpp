@@ -104,8 +104,9 @@ TEST_F(Freiflug, ExtremeSchliessenDieEndlageEin) {
     // The Hohmann ellipse from 7000 km to 42164 km, 60-s steps for 1000 s:
     // from the perigee the body climbs, from the apogee it falls, so the
     // end is the greatest or the least distance of the run. The runs take
-    // their distances before each step's move; the extremes must take in
-    // the last move too (about 600 km here). Reference: the scheme of the
+    // their distances before each step's move; the extremes and the end
+    // distance of the record and of the body must take in the last move too
+    // (about 600 km here). Reference: the scheme of the
     // coasts (velocity first, then the position) integrated here until the
     // time passes 1000 s, 17 steps.
     const double r1 = 7e6, r2 = 42164e3, a = (r1 + r2) / 2;
@@ -135,6 +136,10 @@ TEST_F(Freiflug, ExtremeSchliessenDieEndlageEin) {
             ASSERT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
             ASSERT_NEAR(std::hypot(k.Px, k.Py), ende, 1e-3) << bis_ziel << st.steigt;
             EXPECT_NEAR(st.steigt ? k.Maximum : k.Minimum, ende, 1e-3) << bis_ziel << st.steigt;
+            // The end distance of the record and of the body too.
+            EXPECT_NEAR(s.Currentdistance, ende, 1e-3) << bis_ziel << st.steigt;
+            EXPECT_NEAR(k.Currentdistance, ende, 1e-3) << bis_ziel << st.steigt;
+            EXPECT_NEAR(s.CurrentVelocity, std::hypot(vx, vy), 1e-6) << bis_ziel << st.steigt;
             EXPECT_LE(k.Minimum, ende);
             EXPECT_GE(k.Maximum, ende);
         }

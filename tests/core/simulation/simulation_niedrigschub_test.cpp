@@ -247,6 +247,11 @@ TEST_F(NiedrigschubKreisbahn, ZurueckNachEinemUmlauf) {
         if (!erde) {  // the orbit change keeps no maximum
             EXPECT_LT(std::fabs(k.Maximum * z - r), 2e-4 * r) << nr;
         }
+        // The record's end distance and speed are where the last step put
+        // the probe, not the state before its move (some 3 km and 2e-8 of
+        // the speed apart on this circle).
+        EXPECT_NEAR(s.Currentdistance, std::hypot(k.Px, k.Py), 1e-9 * r) << nr;
+        EXPECT_NEAR(s.CurrentVelocity, std::hypot(k.vx, k.vy), 1e-13 * kreisgeschw(mu, r)) << nr;
         ++nr;
     }
 }
@@ -788,14 +793,19 @@ TEST_F(NiedrigschubBahnaenderung, C3UndGrenzen) {
     EXPECT_TRUE(NiedrigschubSimulation(f.tw, f.b, f.k, f.s));
     EXPECT_EQ(f.s.Abbruchzeit, 1);
 
-    // Beyond 1e9 m from the centre: a long ellipse ends in that step.
+    // Beyond 1e9 m from the centre: a long ellipse ends in the step whose
+    // distance before the move passed it. The record's end distance and
+    // speed are those of the end state, after that step's move: within two
+    // steps' flight of the limit.
     Erdbahn g(300, 2e6, 0, 3);
     g.b.ZielApo = 1e9;
     g.s.Step = 10;
     g.s.Maxzeit = 1e7;
     EXPECT_FALSE(NiedrigschubSimulation(g.tw, g.b, g.k, g.s));
+    EXPECT_DOUBLE_EQ(g.s.Currentdistance, std::hypot(g.k.Px, g.k.Py));
+    EXPECT_DOUBLE_EQ(g.s.CurrentVelocity, std::hypot(g.k.vx, g.k.vy));
     EXPECT_GT(g.s.Currentdistance, 1e9);
-    EXPECT_LT(g.s.Currentdistance, 1e9 + 10 * g.s.CurrentVelocity);
+    EXPECT_LT(g.s.Currentdistance, 1e9 + 2 * 10 * g.s.CurrentVelocity);
 
     // Down to the dry mass.
     Erdbahn h(300, 1000, 400, 3);

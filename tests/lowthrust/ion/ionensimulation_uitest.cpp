@@ -44,6 +44,7 @@
 #include "common/zeile_nach_titel.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/simulation/simulation.hpp"
+#include "core/zahlenformat.hpp"
 #include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ion_menu_qt.hpp"
 #include "lowthrust/ion/ionenberechnen_window.hpp"
@@ -925,6 +926,85 @@ TEST_F(IonenfensterFenster, BeschaedigteEingabedateiUndOrdner)
 
     DateiSpeichernWaehlen = alt_speichern;
     DateiOeffnenWaehlen = alt_oeffnen;
+}
+
+// A report cell such as "250,3 Mill. km" as a number (the unit after the
+// blank ignored); NaN when it is none.
+double endzustand_zahl(const QString& zelle)
+{
+    double x = NAN;
+    zahlen::TextZuZahl(zelle.section(' ', 0, 0).toStdString(), x, true);
+    return x;
+}
+
+// One run, one end state. With no engine in the module the flight has no
+// thrust, so the powered phase and the coast after it follow the probe's
+// two-body path around the Sun, which an integration of its own gives: the
+// semi-implicit Euler scheme of the runs (velocity first, then the
+// position) in 10000-s steps from 150 Mill. km above the Sun's 696265 km
+// at 42000 m/s, its 1.98892e30 kg with G = 6.67408e-11; the flight ends
+// after 100 days (its target speed of 50 km/s is never reached), the coast
+// after the step in which the distance before the move passed 400 Mill. km
+// above the surface. "Entfernung bei Sim-Ende:" and "Geschwindigkeit bei
+// Sim-Ende:" give that end state, and "Ergebnis -> Neue Vorgabe" continues
+// from it: the end height, and the vis-viva speed of the end orbit at the
+// end distance, which is the end speed. The flight's record kept the speed
+// before its last move (11 m/s off), the coast's the distance (0,3 Mill.
+// km short).
+TEST_F(IonenfensterFenster, EinEndzustandInAllenZeilen)
+{
+    TIonentriebwerkSimform& d = oeffnen();
+    nstar_waehlen();
+    d.SonneButton->click();
+    d.Modulwahl1->trigger();
+    IonenantriebaufteilungForm()->Anzahl->SetValue(0);
+    IonenantriebaufteilungForm()->Button1->click();
+    ASSERT_EQ(Ionentriebwerksmodul.Anzahl, 0);
+    d.Startentfernung->SetValue(150);
+    d.startgeschwindigkeit->SetValue(42000);
+    d.Zielentfernung->SetValue(400);
+    d.Simdauer->SetValue(100);
+    d.setpvalue->SetValue(10000);
+    d.ZeigeGrafik1->setChecked(false);
+    TIonentriebwerkSimSettingsForm* einstellungen = IonentriebwerkSimSettingsForm();
+    RadioSetzen(einstellungen->Abbruchmode, Zielvset);
+    einstellungen->ZielV->SetValue(50000);
+
+    const double mu = 6.67408e-11 * 1.98892e30, R = 696265e3, h = 10000;
+    for (bool freiflug : {false, true}) {
+        einstellungen->FreiflugCheck->setChecked(freiflug);
+        double x = -(150e9 + R), y = 0, vx = 0, vy = 42000;
+        const auto schritt = [&] {
+            const double r = std::hypot(x, y);
+            vx -= mu * x / (r * r * r) * h;
+            vy -= mu * y / (r * r * r) * h;
+            x += vx * h;
+            y += vy * h;
+            return r;
+        };
+        for (double t = h; t < 100 * 86400.0; t += h)
+            schritt();
+        schritt();  // the step that passes the time limit
+        if (freiflug)
+            while (!(schritt() > 400e9 + R)) {
+            }
+        const double hoehe = (std::hypot(x, y) - R) / 1e9, v = std::hypot(vx, vy);
+
+        MeldungsFaenger meldungen;
+        ASSERT_TRUE(d.NeueBeechnung()) << freiflug;
+        EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join('|').toStdString();
+        EXPECT_EQ(zelle("Missionszeit mit Freiflugphase").isEmpty(), !freiflug);
+        EXPECT_NEAR(endzustand_zahl(zelle("Entfernung bei Sim-Ende:")), hoehe, 0.06) << freiflug;
+        EXPECT_NEAR(endzustand_zahl(zelle("Geschwindigkeit bei Sim-Ende:")), v, 0.06) << freiflug;
+
+        d.NeueVorgabe1->trigger();
+        EXPECT_NEAR(d.Startentfernung->Value(), hoehe, 1e-6) << freiflug;
+        EXPECT_NEAR(d.startgeschwindigkeit->Value(), v, 1e-3) << freiflug;
+        IonentriebwerkSimSettingsForm()->hide();
+        d.NeueBerechnung1->trigger();  // the module from its dialog again
+        d.Startentfernung->SetValue(150);
+        d.startgeschwindigkeit->SetValue(42000);
+    }
 }
 
 // "Ergebnis -> Neue Vorgabe" before any run (it wrote "NaN" and "-6900,00",

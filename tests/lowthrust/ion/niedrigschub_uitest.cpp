@@ -17,12 +17,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
+
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/zeile_nach_titel.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/ion/ion_menu_qt.hpp"
+#include "lowthrust/ion/niedrigschub.hpp"
 #include "lowthrust/ion/niedrigschub_dialog.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
@@ -196,6 +199,56 @@ TEST_F(GravitationsverlustFenster, BerechnenMitFrageBerichtUndGrafik)
     d.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(oeffnen().spezifischertImpuls->Value(), 4000);
+}
+
+// One run, one end state. Started at the apogee of the 200 x 35786 km
+// orbit with thrust only within 100 km of the perigee height and a target
+// apogee of 50000 km, two hours in 60-s steps never come near the perigee
+// (half an orbit is 5 1/4 hours): the run coasts to its time limit on the
+// probe's two-body path around the Earth, which an integration of its own
+// gives (the semi-implicit Euler scheme of the runs, velocity first, then
+// the position, G = 6.67408e-11, the run's start speed at the apogee, which
+// vis-viva gives). "Entfernung bei Sim-Ende:" (the height) and
+// "Geschwindigkeit bei Sim-Ende:" give where the last step put the probe;
+// the record kept the state before that step's move (some 100 km and 10
+// m/s apart).
+TEST_F(GravitationsverlustFenster, EinEndzustandInAllenZeilen)
+{
+    TNiedrigschubForm& d = oeffnen();
+    RadioSetzen(d.ModusOp, 0);
+    d.ModusOpClick();
+    RadioSetzen(d.Modus, 0);
+    d.StartPeri->SetValue(200);
+    d.StartApo->SetValue(35786);
+    d.ZielPeri->SetValue(200);
+    d.ZielApo->SetValue(50000);
+    d.Startentfernung->SetValue(35786);
+    d.Startbetrisbdistanz->SetValue(100);
+    d.simdauer->SetValue(2);
+    d.simstep->SetValue(60);
+    d.ShowGrafik->setChecked(false);
+    MeldungsFaenger meldungen;
+    ASSERT_TRUE(d.BerechnenbutClick());
+    ASSERT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join(" | ").toStdString();
+    ASSERT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+    EXPECT_EQ(Niedrigschubtriebwerk.Masse, Niedrigschubtriebwerk.Startmasse);  // no thrust
+
+    const NiedrigschubKoerper k = NiedrigschubKoerper::Aktuell();
+    const double mu = 6.67408e-11 * k.Masse, R = k.Radius * 1000, h = 60;
+    const double ra = R + 35786e3, rp = R + 200e3;
+    const double v0 = Niedrigschubsim.Startgeschwindigkeit;
+    ASSERT_NEAR(v0, std::sqrt(mu * (2 / ra - 2 / (ra + rp))), 0.01);
+    double x = -ra, y = 0, vx = 0, vy = v0;
+    for (double t = 0; t <= 7200; t += h) {
+        const double r = std::hypot(x, y);
+        vx -= mu * x / (r * r * r) * h;
+        vy -= mu * y / (r * r * r) * h;
+        x += vx * h;
+        y += vy * h;
+    }
+    const auto wert = [](QString zelle) { return zelle.remove('.').replace(',', '.').toDouble(); };
+    EXPECT_NEAR(wert(zelle("Entfernung bei Sim-Ende:")), (std::hypot(x, y) - R) / 1000, 0.06);
+    EXPECT_NEAR(wert(zelle("Geschwindigkeit bei Sim-Ende:")), std::hypot(vx, vy), 0.06);
 }
 
 TEST_F(GravitationsverlustFenster, AbbruchUndSchliessenWaehrendDesLaufs)

@@ -297,6 +297,95 @@ TEST_F(SegelFenster, BerichtZeigtDieEntfernungenDesFlugs)
     EXPECT_EQ(zelle(d, "Entfernung bei Sim-Ende:"), "1,0 AE");
 }
 
+// One run, one end state. A sail that reflects nothing gets no push, so
+// the sail flight and the coast after it follow the probe's two-body path
+// around the Sun, which an integration of its own gives: the semi-implicit
+// Euler scheme of the runs (velocity first, then the position) in 10000-s
+// steps from 150 Mill. km above the Sun's 696265 km at 42000 m/s, its
+// 1.98892e30 kg with G = 6.67408e-11. The sail flight ends after 100 days
+// (its target speed of 50 km/s is never reached), the coast after the step
+// in which the distance before the move passed 400 Mill. km above the
+// surface. The run report tells the sail flight: its end distance and end
+// speed, between its least and greatest distance; "Differenz zur
+// Kreisgeschwindigkeit bei" names the distance from the centre where the
+// run ended, after the coast when there is one, and a sweep's row gives the
+// end of the whole run too. The sail flight's record kept the speed before
+// its last move (11 m/s off), the coast's the distance (0,3 Mill. km
+// short).
+TEST_F(SegelFenster, EinEndzustandInAllenZeilen)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    sonne(d);
+    TIonentriebwerkSimSettingsForm* einstellungen = IonentriebwerkSimSettingsForm();
+    RadioSetzen(einstellungen->Abbruchmode, Zielvset);
+    einstellungen->ZielV->SetValue(50000);
+    d.Reflexion->SetValue(0);
+    d.Startentfernung->SetValue(150);
+    d.startgeschwindigkeit->SetValue(42000);
+    d.Zielentfernung->SetValue(400);
+    d.Simdauer->SetValue(100);
+    d.setpvalue->SetValue(10000);
+
+    const double mu = 6.67408e-11 * 1.98892e30, R = 696265e3, h = 10000;
+    double x = -(150e9 + R), y = 0, vx = 0, vy = 42000;
+    const auto schritt = [&] {
+        const double r = std::hypot(x, y);
+        vx -= mu * x / (r * r * r) * h;
+        vy -= mu * y / (r * r * r) * h;
+        x += vx * h;
+        y += vy * h;
+        return r;
+    };
+    for (double t = h; t < 100 * 86400.0; t += h)
+        schritt();
+    schritt();  // the step that passes the time limit
+    const double segel_hoehe = (std::hypot(x, y) - R) / 1e9, segel_v = std::hypot(vx, vy);
+    const double segel_r = std::hypot(x, y) / 1e9;
+    while (!(schritt() > 400e9 + R)) {
+    }
+    const double ende_hoehe = (std::hypot(x, y) - R) / 1e9, ende_v = std::hypot(vx, vy);
+    const double ende_r = std::hypot(x, y) / 1e9;
+
+    // The centre distance in the label "Differenz zur Kreisgeschwindigkeit
+    // bei %.1n :".
+    const auto kreisdifferenz_bei = [&d] {
+        const std::string anfang = "Differenz zur Kreisgeschwindigkeit bei ";
+        for (int r = 0; r < d.Tabelle().RowCount(); ++r)
+            if (d.Tabelle().Cell(0, r).rfind(anfang, 0) == 0)
+                return zahl(d.Tabelle().Cell(0, r).substr(anfang.size()));
+        return std::nan("");
+    };
+    for (bool freiflug : {false, true}) {
+        einstellungen->FreiflugCheck->setChecked(freiflug);
+        MeldungsFaenger meldungen;
+        d.Basisberechnung1->trigger();
+        EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join('|').toStdString();
+        EXPECT_NEAR(zahl(zelle(d, "Entfernung bei Sim-Ende:")), segel_hoehe, 0.06) << freiflug;
+        EXPECT_NEAR(zahl(zelle(d, "Geschwindigkeit bei Sim-Ende:")), segel_v, 0.06) << freiflug;
+        EXPECT_NEAR(zahl(zelle(d, "Maximaldistanz:")), segel_hoehe, 0.06) << freiflug;
+        EXPECT_EQ(zahl(zelle(d, "Minimaldistanz:")), 150.0) << freiflug;
+        EXPECT_NEAR(kreisdifferenz_bei(), freiflug ? ende_r : segel_r, 0.06) << freiflug;
+    }
+
+    // A sweep over the start speed with the one value 42000 m/s: its row
+    // gives the end of the run, after the coast.
+    BeimNaechstenModalen<TSonnenSegelOptForm>([](TSonnenSegelOptForm* o) {
+        o->Selektionsliste->setCurrentRow(1);
+        for (int i = 0; i < o->Ausgabeparameter->count(); ++i)
+            o->Ausgabeparameter->item(i)->setCheckState(i == 2 || i == 3 ? Qt::Checked : Qt::Unchecked);
+        o->Startwert->SetValue(42000);
+        o->Endwert->SetValue(42000);
+        o->stepwert->SetValue(0);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.TabelleBerechnenClick());
+    const erg::TErgebnisTabelle& t = erg::Tabellenform().erg;
+    ASSERT_EQ(t.RowCount(), 2);
+    EXPECT_EQ(t.Cell(1, 0), "Endefntfernung bei Sim-Ende");
+    EXPECT_NEAR(zahl(t.Cell(1, 1)), ende_hoehe, 0.06);
+    EXPECT_NEAR(zahl(t.Cell(2, 1)), ende_v, 0.06);
+}
+
 TEST_F(SegelFenster, UmDieErdeMitAnnaeherungswerten)
 {
     // The Earth (km, 10-s steps) from 1000 km at 8000 m/s for 0,1 days,

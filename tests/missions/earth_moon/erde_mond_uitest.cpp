@@ -25,6 +25,8 @@
 #include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
+#include "missions/earth_moon/erde_mond.hpp"
+#include "core/umlaufbahnen.hpp"
 #include "missions/earth_moon/earth_moon_menu_qt.hpp"
 #include "missions/earth_moon/erde_mond_dialog.hpp"
 #include "missions/tabellen_test_hilfe.hpp"
@@ -152,6 +154,80 @@ TEST_F(ErdeMondFenster, LaufSperrtBefehleUndEingaben)
     EXPECT_TRUE(d.Button1->isEnabled());
     EXPECT_EQ(d.cursor().shape(), Qt::ArrowCursor);
     d.close();
+}
+
+// One run, one end state: from 250 km at 10800 m/s in 10-s steps for 0,05
+// days, "Simulation ohne Vorbeiflug" (the Moon at its start, 384403 km out
+// on the probe's side, at the circular speed of the orbit classes' Earth).
+// An integration of its own of the run's scheme gives the end state: the
+// Earth fixed, the probe under Earth and Moon (the Moon before its move),
+// velocity first, then the position, then the Moon under the Earth alone.
+// The report's "Entfernung bei Sim-Ende:" (the height above the Earth) and
+// "Geschwindigkeit bei Sim-Ende:" give it, and so do the table's
+// "Enddistanz" and "Endgeschwindigkeit" over "Dauer" (its coast to the
+// 400000 km outlasts the 0,05 days, so its Moon keeps the same start). The
+// record kept the distance and speed before the last step (some 50 km and
+// 3 m/s apart).
+TEST_F(ErdeMondFenster, EinEndzustandInAllenZeilen)
+{
+    RegistriereErdeMond();
+    QWidget haupt;
+    const menu::Fabrik* fabrik = menu::MenuBefehl("ErdeMond1Click");
+    ASSERT_NE(fabrik, nullptr);
+    (*fabrik)(&haupt);
+    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().back();
+    // Closed at the end, also after a failed assertion: the next test
+    // counts the open windows.
+    struct Schliessen {
+        TErdeMondForm& d;
+        ~Schliessen() { d.close(); }
+    } schliessen{d};
+    RadioSetzen(d.Simtyp, 2);
+    d.StartV->SetValue(10800);
+    d.Startdistanz->SetValue(250);
+    d.Simdauer->SetValue(0.05);
+    d.Schrittweite->SetValue(10);
+
+    const double G = 6.67408e-11, h = 10, R = 6378100;
+    const double gme = -G * 5.9722e24, gmm = -G * ErdeMondMondmasse();
+    double x = -(250e3 + R), y = 0, vx = 0, vy = 10800;
+    double mx = -(384403e3 + R), my = 0, mvx = 0, mvy = Terde(true).Kreisbahngeschwindigkeit(384403);
+    for (double t = h; t <= 0.05 * 86400 + h; t += h) {
+        const double r = std::hypot(x, y), dx = x - mx, dy = y - my, dm = std::hypot(dx, dy);
+        vx += (gme * x / (r * r * r) + gmm * dx / (dm * dm * dm)) * h;
+        vy += (gme * y / (r * r * r) + gmm * dy / (dm * dm * dm)) * h;
+        x += vx * h;
+        y += vy * h;
+        const double rm = std::hypot(mx, my);
+        mvx += gme * mx / (rm * rm * rm) * h;
+        mvy += gme * my / (rm * rm * rm) * h;
+        mx += mvx * h;
+        my += mvy * h;
+    }
+    const double hoehe = (std::hypot(x, y) - R) / 1000, v = std::hypot(vx, vy);
+
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.BerechnenbutClick());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    EXPECT_NEAR(Wert(t, "Entfernung bei Sim-Ende:"), hoehe, 0.06);
+    EXPECT_NEAR(Wert(t, "Geschwindigkeit bei Sim-Ende:"), v, 0.06);
+
+    BeimNaechstenModalen<TIonentriebwerkeOptForm>([](TIonentriebwerkeOptForm* o) {
+        o->Selektionsliste->setCurrentRow(3);
+        o->Startwert->SetValue(0.05);
+        o->Endwert->SetValue(0.05);
+        o->stepwert->SetValue(0.01);
+        for (int i = 0; i < o->Ausgabeparameter->count(); ++i)
+            o->Ausgabeparameter->item(i)->setCheckState(i == 3 || i == 4 ? Qt::Checked : Qt::Unchecked);
+        o->OkbutClick();
+    });
+    ASSERT_TRUE(d.TabellenbutClick());
+    ASSERT_EQ(tabtest::Zeilen(t), 1);
+    ASSERT_EQ(t.Cell(1, 0), "Enddistanz");
+    ASSERT_EQ(t.Cell(2, 0), "Endgeschwindigkeit");
+    EXPECT_NEAR(tabtest::Zahl(t.Cell(1, 1)), hoehe, 0.006);
+    EXPECT_NEAR(tabtest::Zahl(t.Cell(2, 1)), v, 0.06);
 }
 
 TEST_F(ErdeMondFenster, ZieldistanzBrauchtVorbeiflug)

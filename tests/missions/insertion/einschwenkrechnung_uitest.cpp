@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cmath>
 
 #include "charts/bildfenster_window.hpp"
 #include "common/modal_faenger.hpp"
@@ -159,6 +160,48 @@ TEST_F(EinschwenkManoeverFenster, BerechnenMitGrafiken)
     ASSERT_EQ(m.texte.size(), 1);
     EXPECT_EQ(m.texte[0].toStdString(), kEinschwenkNichtErreicht);
     EXPECT_TRUE(Enthaelt(t, "Bahn planetozentrisch"));
+}
+
+// One run, one end state: the captured Jupiter arrival ends at the burn,
+// and the report's "Aktuelle Entfernung" and "Entfernung bei Sim-Ende:",
+// "Aktuelle Geschwindigkeit" and "Geschwindigkeit bei Sim-Ende:" give the
+// probe's heliocentric end state, where the last step put it: the planet's
+// state plus the probe's relative one, which the window keeps after the
+// report. Its orbit after the burn was taken from that state, so vis-viva
+// v^2 = mu (2/r - 1/a) around the Sun (1.98892e30 kg) holds with the
+// record's end distance and speed to rounding. The record kept the
+// distance before the last move, a second's flight (some 13 km) short, on
+// which vis-viva misses by some 1e-8 of v^2.
+TEST_F(EinschwenkManoeverFenster, EinEndzustandInAllenZeilen)
+{
+    RegistriereEinschwenken();
+    QWidget haupt;
+    const menu::Fabrik* fabrik = menu::MenuBefehl("DVManverbeiSwingBy1Click");
+    ASSERT_NE(fabrik, nullptr);
+    (*fabrik)(&haupt);
+    TEinschwenkenForm& f = *OffeneFenster<TEinschwenkenForm>().back();
+    einfangen(f);
+    MeldungsFaenger m;
+    ASSERT_TRUE(f.BerechnenClick());
+    ASSERT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    const TEinschwenken& d = EinschwenkDaten();
+    const TSimType& s = d.Einschwenksim;
+    ASSERT_TRUE(s.eingefangen);
+    const Himmelskoerper& k = d.EinschwenkSonde;  // relative to the planet
+    const Himmelskoerper& p = d.EinschwenkPlanet;
+    const double r = std::hypot(k.Px + p.Px, k.Py + p.Py), v = std::hypot(k.vx + p.vx, k.vy + p.vy);
+    EXPECT_NEAR(s.Currentdistance, r, 1e-3);
+    EXPECT_NEAR(s.CurrentVelocity, v, 1e-6);
+    const double mu = 6.67408e-11 * 1.98892e30;
+    const double a = d.BahnNachAbbremsung.Halbachse;
+    EXPECT_NEAR(s.CurrentVelocity * s.CurrentVelocity / (mu * (2 / s.Currentdistance - 1 / a)), 1, 1e-11);
+
+    // The rows: Mill. km with two decimals, speeds with one.
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    EXPECT_NEAR(tabtest::Wert(t, "Aktuelle Entfernung"), r / 1e9, 0.006);
+    EXPECT_NEAR(tabtest::Wert(t, "Entfernung bei Sim-Ende:"), r / 1e9, 0.006);
+    EXPECT_NEAR(tabtest::Wert(t, "Aktuelle Geschwindigkeit"), v, 0.06);
+    EXPECT_NEAR(tabtest::Wert(t, "Geschwindigkeit bei Sim-Ende:"), v, 0.06);
 }
 
 TEST_F(EinschwenkManoeverFenster, EingabedateienMitBeidenSektionen)

@@ -1172,6 +1172,71 @@ TEST_F(SwingbyFenster, EndeLiegtZwischenKleinsterUndGroessterEntfernung)
     }
 }
 
+// One run, one end state: every row of the report that gives the probe's
+// end distance or end speed gives the state where the last step put it,
+// and the greatest and least distance take it in. The fly-by body gets a
+// mass of 1 kg, so its pull (below 1e-30 m/s^2) vanishes in the sums and
+// both the coast and the fly-by run follow the probe's two-body path
+// around the Sun, which an integration of its own gives: the semi-implicit
+// Euler scheme of the runs (velocity first, then the position) in
+// 10000-s steps from 150 Mill. km at 42000 m/s, with the Sun of the
+// planet table. The fly-by run ends after the step in which the distance
+// before the move passed the "Sim-Entfernung" of 400 Mill. km; a "Sim-Dauer"
+// of 100 days ends the coast at its time limit (100 + 30 days) before the
+// probe reaches Jupiter's orbit, and the report gives the coast's state.
+// The record kept the distance before the last move (0,3 Mill. km short,
+// 8 m/s apart in the speed).
+TEST_F(SwingbyFenster, EinEndzustandInAllenZeilen)
+{
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Swingby1Click", &haupt));
+    TSwingByForm* f = OffeneFenster<TSwingByForm>().first();
+    RadioSetzen(f->Abbruchkriterium, 0);
+    f->Startentfernung->SetValue(150);
+    f->startgeschwindigkeit->SetValue(42000);
+    f->Masse->SetValue(1);
+    f->Genauigkeit->SetValue(10000);
+    f->SimMaxEntfernung->SetValue(400);
+    const double mu = 6.67408e-11 * Planetentabelle[0].Masse, h = 10000;
+    struct Fall {
+        double tage;
+        bool vorbeiflug;  // the fly-by run (else the coast alone)
+    } faelle[] = {{1000, true}, {100, false}};
+    for (const Fall& fall : faelle) {
+        f->Simdauer->SetValue(fall.tage);
+        double x = -150e9, y = 0, vx = 0, vy = 42000, t = 0;
+        for (;;) {
+            const double r = std::hypot(x, y);
+            vx -= mu * x / (r * r * r) * h;
+            vy -= mu * y / (r * r * r) * h;
+            x += vx * h;
+            y += vy * h;
+            t += h;
+            if (fall.vorbeiflug ? r > 400e9 : t > (fall.tage + 30) * 86400)
+                break;
+        }
+        const double ende = std::hypot(x, y) / 1e9, v_ende = std::hypot(vx, vy);
+        MeldungsFaenger m;
+        ASSERT_TRUE(f->BerechnenButton()) << fall.tage;
+        const erg::TErgebnisTabelle& tab = erg::ErgTab();
+        const int sonde = zeile("Raumsonde bei Simulationende"), sim = zeile("Simulationseinstellungen");
+        ASSERT_GE(sonde, 0) << fall.tage;
+        ASSERT_GE(sim, 0) << fall.tage;
+        EXPECT_EQ(m.texte.isEmpty(), fall.vorbeiflug) << m.texte.join('|').toStdString();
+        // Rows in Mill. km with two decimals, speeds with one.
+        EXPECT_NEAR(tabtest::Wert(tab, "Aktuelle Entfernung", 1, sonde), ende, 0.006) << fall.tage;
+        EXPECT_NEAR(tabtest::Wert(tab, "Aktuelle Entfernung", 1, sim), ende, 0.006) << fall.tage;
+        EXPECT_NEAR(tabtest::Wert(tab, "Entfernung bei Sim-Ende:", 1, sim), ende, 0.006) << fall.tage;
+        EXPECT_NEAR(tabtest::Wert(tab, "Aktuelle Geschwindigkeit", 1, sonde), v_ende, 0.06) << fall.tage;
+        EXPECT_NEAR(tabtest::Wert(tab, "Aktuelle Geschwindigkeit", 1, sim), v_ende, 0.06) << fall.tage;
+        EXPECT_NEAR(tabtest::Wert(tab, "Geschwindigkeit bei Sim-Ende:", 1, sim), v_ende, 0.06) << fall.tage;
+        // The probe climbs all the way: the end is its greatest distance.
+        EXPECT_NEAR(tabtest::Wert(tab, "Maximale Entfernung", 1, sonde), ende, 0.006) << fall.tage;
+        EXPECT_NEAR(tabtest::Wert(tab, "Minimale Entfernung", 1, sonde), 150, 0.006) << fall.tage;
+    }
+}
+
 // "&Bahnen im Sonnensystem" around the Earth (escape from 200 km, out to
 // some 10^5 km): the chart's tick labels have thousands points, the "%.1n"
 // of the chart's size, which the chart's reset had turned into "%.1f"
