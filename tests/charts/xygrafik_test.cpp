@@ -711,9 +711,11 @@ TEST_F(XYGrafikTest, AchsentitelStehenAusserhalbDerZeichenflaeche)
     // no patch of background over the plot area after the curve (the
     // legend's strip lies right of the picture as it was)
     const GrafikRechteck flaeche = GrafikZeichenflaeche(g);
-    for (std::size_t i = kurve; i < bf.size(); ++i)
-        if (bf[i].art == GrafikBefehl::Art::Fuellen)
+    for (std::size_t i = kurve; i < bf.size(); ++i) {
+        if (bf[i].art == GrafikBefehl::Art::Fuellen) {
             EXPECT_FALSE(flaeche.schneidet({bf[i].x1, bf[i].y1, bf[i].x2 + 1, bf[i].y2 + 1, "Fläche"})) << i;
+        }
+    }
     // "Umläufe [n]" (12 bytes: 120 px) centred under columns 80 .. 775, one
     // row below the X labels (row 554 + 3, 20 high).
     const auto titel = texte_mit("Umläufe");
