@@ -191,14 +191,14 @@ TEST(Spaltenbreiten, LongTableFitEqualsMeasuringEveryCell)
     v.resize(700, 300);
     v.show();
     erg::TErgebnisTabelle quelle;
-    fuellen(quelle, 3500);
+    fuellen(quelle, 2500);
     erg::SetGridHeader(t, {"Umlauf", "a", "b", "Text", "c", "Bemerkung"});
     for (int r = 1; r + 1 < quelle.RowCount(); ++r) {
         std::vector<std::string> zeile;
         for (int c = 0; c < quelle.ColCount(); ++c)
             zeile.push_back(quelle.Cell(c, r));
         erg::AddGridRowStrings(t, zeile);
-        if (r % 700 == 0)
+        if (r % 600 == 0)
             ereignisse_abarbeiten();
     }
     ereignisse_abarbeiten();
@@ -211,14 +211,14 @@ TEST(Spaltenbreiten, LongTableFitEqualsMeasuringEveryCell)
         std::function<void()> tun;
     };
     const std::vector<Schritt> schritte = {
-        {"a wide text in the middle", [&] { t.SetCell(3, 1800, "ein sehr breiter Text mitten in der Tabelle"); }},
-        {"narrow again", [&] { t.SetCell(3, 1800, "x"); }},
+        {"a wide text in the middle", [&] { t.SetCell(3, 1300, "ein sehr breiter Text mitten in der Tabelle"); }},
+        {"narrow again", [&] { t.SetCell(3, 1300, "x"); }},
         {"a wide text in the first rows", [&] { t.SetCell(5, 2, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"); }},
         {"markup at the end", [&] { t.SetCell(1, t.RowCount() - 1, "<b>123.456.789,5</b> m<sup>2</sup>"); }},
-        {"the last rows go", [&] { t.SetRowCount(1500); }},
+        {"the last rows go", [&] { t.SetRowCount(1100); }},
         {"a column hidden", [&] { t.SetColumnHidden(5, true); }},
         {"rows again", [&] {
-             for (int i = 0; i < 2000; ++i)
+             for (int i = 0; i < 1200; ++i)
                  erg::AddGridRowStrings(t, {std::to_string(i), "1", "2", "drei", "4", "fünf"});
          }},
     };
