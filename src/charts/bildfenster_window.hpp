@@ -111,7 +111,8 @@ extern QPointer<Tshowimageform> ShowImageForm;
 
 // Draws the current chart (GrafikZeichnenAspekt when `aspekt`, else
 // GrafikZeichnen), shows a copy of it in a new plot window without blocking
-// (its picture is painted on a worker thread) and returns the window. A window owned by `besitzer` is freed with it.
+// (its picture is painted on a worker thread) and returns the window. A
+// window owned by `besitzer` is freed with it.
 // While the plot window shown before is open, the new one lies 30 pixels
 // lower right of it; a window is kept on the screen's free area.
 Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer = nullptr);

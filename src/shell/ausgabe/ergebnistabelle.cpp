@@ -515,7 +515,7 @@ void AutoSizeGridColumns(TErgebnisTabelle& grid)
         grid.SetColWidth(c, 8 + std::max(4, breitest[static_cast<size_t>(c)] + 4));
     }
     // A merged cell whose text is wider than its columns widens the last of
-    // them. (A row at a time: long tables hold few merged cells.)
+    // them.
     for (int r = 0; r < grid.RowCount(); ++r) {
         const Zelle* zeile = grid.Zeile(r);
         for (int c = 0; c < grid.ColCount(); ++c) {
