@@ -13,6 +13,7 @@
 #include <QShowEvent>
 
 #include "core/keepalive.hpp"
+#include "charts/grafik_maler_qt.hpp"
 #include "charts/grafik_render_qt.hpp"
 #include "charts/grenzen_dialog.hpp"
 #include "shell/rechner/formular_qt.hpp"
@@ -76,15 +77,29 @@ void Tshowimageform::BildSetzen(const XYGrafik& grafik)
     grafik_ = grafik;
     hat_grafik_ = true;
     Rahmen1->setChecked(grafik_.rahmen);
-    bild_ = GrafikBildRendern(grafik_.bild);
-    anzeigen(true);
+    groesse_anpassen();
+    malen();
 }
 
 void Tshowimageform::BildSetzen(const QImage& bild)
 {
     hat_grafik_ = false;
+    wartet_ = false;
+    ++auftrag_;
     bild_ = bild;
-    anzeigen(true);
+    zeigen();
+    groesse_anpassen();
+}
+
+const QImage& Tshowimageform::Bild() const
+{
+    fertig_malen();
+    return bild_;
+}
+
+QSize Tshowimageform::bildgroesse() const
+{
+    return hat_grafik_ ? GrafikBildGroesse(grafik_.bild) : bild_.size();
 }
 
 QSize Tshowimageform::bildrand() const
@@ -93,29 +108,57 @@ QSize Tshowimageform::bildrand() const
     return QSize(rahmen, rahmen + menuBar()->sizeHint().height());
 }
 
-void Tshowimageform::anzeigen(bool groesse_anpassen)
+void Tshowimageform::zeigen() const
 {
     image1_->setPixmap(QPixmap::fromImage(bild_));
     image1_->resize(bild_.size());
-    if (!groesse_anpassen) return;
+}
+
+void Tshowimageform::malen()
+{
+    const quint64 nr = ++auftrag_;
+    wartet_ = true;
+    image1_->resize(bildgroesse());
+    GrafikBildImHintergrund(grafik_.bild, this, [this, nr](QImage bild) {
+        if (nr != auftrag_)
+            return;
+        wartet_ = false;
+        bild_ = std::move(bild);
+        zeigen();
+    });
+}
+
+void Tshowimageform::fertig_malen() const
+{
+    if (!wartet_)
+        return;
+    wartet_ = false;
+    ++auftrag_;
+    bild_ = GrafikBildRendern(grafik_.bild);
+    zeigen();
+}
+
+void Tshowimageform::groesse_anpassen()
+{
     // client area = picture size; a picture that does not fit the screen's
     // free area, frame included, is drawn for the window that does: as
     // large as the picture where it fits, as the free area where not
     const QSize rand = bildrand();
     const QSize frei = FreieClientgroesse(this);
-    QSize s = bild_.size() + rand;
+    QSize s = bildgroesse() + rand;
     if (hat_grafik_ && (s.width() > frei.width() || s.height() > frei.height())) {
-        zeichnen_fuer(s.boundedTo(frei) - rand);
-        s = bild_.size() + rand;
+        const QSize flaeche = s.boundedTo(frei) - rand;
+        xygrafik::neu_zeichnen(grafik_, flaeche.width(), flaeche.height());
+        s = bildgroesse() + rand;
     }
+    image1_->resize(bildgroesse());
     resize(s.boundedTo(frei));
 }
 
 void Tshowimageform::zeichnen_fuer(const QSize& flaeche)
 {
     xygrafik::neu_zeichnen(grafik_, flaeche.width(), flaeche.height());
-    bild_ = GrafikBildRendern(grafik_.bild);
-    anzeigen(false);
+    malen();
 }
 
 void Tshowimageform::showEvent(QShowEvent* e)
@@ -129,14 +172,15 @@ void Tshowimageform::einpassen()
 {
     if (!hat_grafik_) return;
     const QSize flaeche = scroll_->contentsRect().size();
-    if (bild_.width() <= flaeche.width() && bild_.height() <= flaeche.height()) return;
+    const QSize bild = bildgroesse();
+    if (bild.width() <= flaeche.width() && bild.height() <= flaeche.height()) return;
     zeichnen_fuer(flaeche);
 }
 
 bool Tshowimageform::BildSpeichern(const QString& pfad, QString* fehler) const
 {
     // white ($FFFFFF) is the transparent colour of the saved picture
-    const QImage png = grafik_weiss_transparent(bild_);
+    const QImage png = grafik_weiss_transparent(Bild());
     return grafik_png_schreiben(png, pfad, fehler);
 }
 
@@ -154,15 +198,12 @@ void Tshowimageform::SpeichernClick()
 void Tshowimageform::NeuZeichnenClick()
 {
     if (!hat_grafik_) return;
-    const QSize s = scroll_->viewport()->size();
-    xygrafik::neu_zeichnen(grafik_, s.width(), s.height());
-    bild_ = GrafikBildRendern(grafik_.bild);
-    anzeigen(false);
+    zeichnen_fuer(scroll_->viewport()->size());
 }
 
 void Tshowimageform::KopierenClick()
 {
-    if (QClipboard* cb = QGuiApplication::clipboard()) cb->setImage(bild_);
+    if (QClipboard* cb = QGuiApplication::clipboard()) cb->setImage(Bild());
 }
 
 void Tshowimageform::GrenzenSetzen(double xmin, double xmax, double ymin, double ymax)
@@ -170,8 +211,7 @@ void Tshowimageform::GrenzenSetzen(double xmin, double xmax, double ymin, double
     if (!hat_grafik_) return;
     xygrafik::set_grenzen(grafik_, xmin, xmax, ymin, ymax);
     xygrafik::zeichnen_aspekt(grafik_);
-    bild_ = GrafikBildRendern(grafik_.bild);
-    anzeigen(false);
+    malen();
 }
 
 void Tshowimageform::BildgroesseAendernClick()
@@ -224,8 +264,9 @@ Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer)
         GrafikZeichnenAspekt();
     else
         GrafikZeichnen();
-    // A large chart costs its layout and then its picture: during a run the
-    // windows get a turn between the two, so they wait for each alone.
+    // A large chart costs its layout; its picture is painted away from the
+    // window thread. During a run the windows get a turn after the layout,
+    // so they do not wait for it and the window's set-up in one.
     if (LaufSperre::LaufAktiv())
         KeepAliveJetzt();
     return BildfensterGezeichnetNeu(besitzer);

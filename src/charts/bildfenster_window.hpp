@@ -3,7 +3,11 @@
 // retitle, copy and save it.
 //
 // Each window keeps its own copy of the chart it shows; its commands redraw
-// that copy, so a chart built later never changes an older window.
+// that copy, so a chart built later never changes an older window. The
+// window thread lays a chart out (cheap: the window takes the size of the
+// layout at once); its picture is painted on a worker thread
+// (grafik_maler_qt.hpp) and shows when it is done. Until then a redrawn
+// window keeps showing its former picture.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -31,7 +35,11 @@ public:
     void BildSetzen(const QImage& bild);
 
     const XYGrafik& Grafik() const { return grafik_; }
-    const QImage& Bild() const { return bild_; }
+    // The picture of the chart as it is laid out now: one still being
+    // painted is painted here at once (the worker's then goes unused).
+    const QImage& Bild() const;
+    // True while the picture is painted on a worker thread.
+    bool MaltNoch() const { return wartet_; }
 
     // Writes the shown picture as PNG, white as transparent colour.
     // False and a German message when it fails.
@@ -67,18 +75,33 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void anzeigen(bool groesse_anpassen);
+    // Client area = picture size, within the screen's free area; a chart
+    // larger than that is laid out anew for the largest window that fits.
+    void groesse_anpassen();
+    // The size of the picture as laid out (painted or not).
+    QSize bildgroesse() const;
     // What the window needs around the picture: menu bar and scroll frame.
     QSize bildrand() const;
-    // Draws the chart for a picture area of `flaeche` and shows it.
+    // Lays the chart out for a picture area of `flaeche` and paints it.
     void zeichnen_fuer(const QSize& flaeche);
     // After the window went onto the screen: a picture larger than the
     // scroll area is drawn for it.
     void einpassen();
+    // Has the chart's picture painted on a worker; it shows when done.
+    void malen();
+    // Paints a picture still under way here and now.
+    void fertig_malen() const;
+    // Shows bild_.
+    void zeigen() const;
 
     XYGrafik grafik_;
     bool hat_grafik_ = false;
-    QImage bild_;
+    // The picture shown, and while `wartet_` the number of the painting
+    // whose picture is to replace it (a later painting or one finished
+    // here makes an earlier one's picture go unused).
+    mutable QImage bild_;
+    mutable bool wartet_ = false;
+    mutable quint64 auftrag_ = 0;
     QScrollArea* scroll_ = nullptr;
     QLabel* image1_ = nullptr;
 };
@@ -88,7 +111,8 @@ extern QPointer<Tshowimageform> ShowImageForm;
 
 // Draws the current chart (GrafikZeichnenAspekt when `aspekt`, else
 // GrafikZeichnen), shows a copy of it in a new plot window without blocking
-// and returns the window. A window owned by `besitzer` is freed with it.
+// (its picture is painted on a worker thread) and returns the window. A
+// window owned by `besitzer` is freed with it.
 // While the plot window shown before is open, the new one lies 30 pixels
 // lower right of it; a window is kept on the screen's free area.
 Tshowimageform* BildfensterNeu(bool aspekt, QWidget* besitzer = nullptr);

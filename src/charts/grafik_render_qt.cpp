@@ -69,9 +69,9 @@ QColor grafik_qcolor(int farbe)
 QFont grafik_qfont(const GrafikSchrift& schrift)
 {
     const QString name = QString::fromStdString(schrift.name);
-    // whether a family is installed, asked once per name (the layout
-    // measures many texts)
-    static QHash<QString, bool> installiert;
+    // whether a family is installed, asked once per name and thread (the
+    // layout measures many texts; pictures are also painted on workers)
+    thread_local QHash<QString, bool> installiert;
     auto it = installiert.find(name);
     if (it == installiert.end()) it = installiert.insert(name, !name.isEmpty() && QFontDatabase::hasFamily(name));
     QFont f;
@@ -101,6 +101,11 @@ QFont grafik_qfont(const GrafikSchrift& schrift)
     f.setBold(schrift.fett);
     f.setItalic(schrift.kursiv);
     return f;
+}
+
+QSize GrafikBildGroesse(const GrafikBild& bild)
+{
+    return QSize(std::max(0, bild.breite), std::max(0, bild.hoehe));
 }
 
 QImage GrafikBildRendern(const GrafikBild& bild)

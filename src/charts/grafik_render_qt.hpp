@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <stdexcept>
 #include <string>
@@ -23,8 +24,12 @@ QColor grafik_qcolor(int farbe);
 // (condensed for narrow families); `hoehe` is the text cell height in pixels.
 QFont grafik_qfont(const GrafikSchrift& schrift);
 
-// Replays a picture onto a new image of the picture's size.
+// Replays a picture onto a new image of the picture's size. Any thread may
+// paint (its own copy of) a picture once the application exists.
 QImage GrafikBildRendern(const GrafikBild& bild);
+// The size of the image GrafikBildRendern makes of a picture: the size in
+// force after its last command.
+QSize GrafikBildGroesse(const GrafikBild& bild);
 
 // The program-wide chart's picture.
 QImage GrafikBitmap();

@@ -147,12 +147,31 @@ void Textbreiten::Vorausschaetzen(const TErgebnisTabelle& t)
     if (spalten != spalten_) {
         spalten_ = spalten;
         gueltig_ = 0;
+        schranken_.clear();
+        zusammenfassung_.clear();
+        gefaltet_ = 0;
     }
     gueltig_ = std::min(gueltig_, zeilen);
-    schranken_.resize(static_cast<size_t>(zeilen) * static_cast<size_t>(spalten));
+    const size_t bloecke = (static_cast<size_t>(zeilen) + kBlockZeilen - 1) / kBlockZeilen;
+    if (schranken_.size() < bloecke)
+        schranken_.resize(bloecke);
+    for (size_t b = static_cast<size_t>(gueltig_) / kBlockZeilen; b < bloecke; ++b)
+        schranken_[b].resize(static_cast<size_t>(kBlockZeilen) * static_cast<size_t>(spalten));
+    zusammenfassung_.resize(bloecke * static_cast<size_t>(spalten));
+    if (gefaltet_ > gueltig_) {
+        // Rows of the summaries changed: the summaries from the block of the
+        // first changed row on are made anew, that block's rows above it
+        // folded in again.
+        gefaltet_ = gueltig_ / kBlockZeilen * kBlockZeilen;
+        std::fill(zusammenfassung_.begin() +
+                      static_cast<std::ptrdiff_t>(static_cast<size_t>(gefaltet_ / kBlockZeilen) * static_cast<size_t>(spalten)),
+                  zusammenfassung_.end(), Block{});
+    }
+    for (; gefaltet_ < gueltig_; ++gefaltet_)
+        falten(gefaltet_);
     Schnitt* schnitte[2] = {&schnitt(false), &schnitt(true)};
     for (int r = gueltig_; r < zeilen; ++r) {
-        int32_t* zeile = schranken_.data() + static_cast<size_t>(r) * static_cast<size_t>(spalten);
+        int32_t* zeile = schranken_zeile(r);
         const Zelle* zellen = t.Zeile(r);
         for (int c = 0; c < spalten; ++c) {
             const Zelle& z = zellen[c];
@@ -163,8 +182,21 @@ void Textbreiten::Vorausschaetzen(const TErgebnisTabelle& t)
             const int64_t b = schnitte[t.Fett(c, r, z)]->schranke(z.text);
             zeile[c] = b < 0 || b > std::numeric_limits<int32_t>::max() ? kExakt : static_cast<int32_t>(b);
         }
+        falten(r);
     }
-    gueltig_ = zeilen;
+    gueltig_ = gefaltet_ = zeilen;
+}
+
+void Textbreiten::falten(int r)
+{
+    const int32_t* zeile = schranken_zeile(r);
+    Block* block = zusammenfassung_.data() + static_cast<size_t>(r / kBlockZeilen) * static_cast<size_t>(spalten_);
+    for (int c = 0; c < spalten_; ++c) {
+        if (zeile[c] == kExakt)
+            block[c].exakt = true;
+        else if (zeile[c] > block[c].groesste)
+            block[c].groesste = zeile[c];
+    }
 }
 
 std::vector<int> Textbreiten::Spalten(const TErgebnisTabelle& t)
@@ -175,6 +207,7 @@ std::vector<int> Textbreiten::Spalten(const TErgebnisTabelle& t)
     Vorausschaetzen(t);
     const int spalten = t.ColCount();
     const int zeilen = t.RowCount();
+    const int bloecke = (zeilen + kBlockZeilen - 1) / kBlockZeilen;
     std::vector<int> breitest(static_cast<size_t>(spalten), 0);
     Schnitt* schnitte[2] = {&schnitt(false), &schnitt(true)};
     // Texts that are measured, each distinct one once per weight.
@@ -187,27 +220,38 @@ std::vector<int> Textbreiten::Spalten(const TErgebnisTabelle& t)
             it->second = schnitte[fett]->exakt(z.text);
         breitest[static_cast<size_t>(c)] = std::max(breitest[static_cast<size_t>(c)], it->second);
     };
-    std::vector<char> versteckt(static_cast<size_t>(spalten));
-    for (int c = 0; c < spalten; ++c)
-        versteckt[static_cast<size_t>(c)] = t.IsColumnHidden(c);
-    // The cells without a bound measured; per column the cell with the
-    // largest bound measured.
-    std::vector<int32_t> groesste(static_cast<size_t>(spalten), -1);
-    std::vector<int> groesste_zeile(static_cast<size_t>(spalten), -1);
-    for (int r = 0; r < zeilen; ++r) {
-        const int32_t* zeile = schranken_.data() + static_cast<size_t>(r) * static_cast<size_t>(spalten);
-        for (int c = 0; c < spalten; ++c) {
-            if (zeile[c] == kExakt && !versteckt[static_cast<size_t>(c)])
-                messen(c, r);
-            else if (zeile[c] > groesste[static_cast<size_t>(c)]) {
-                groesste[static_cast<size_t>(c)] = zeile[c];
-                groesste_zeile[static_cast<size_t>(c)] = r;
+    auto block = [&](int b, int c) -> const Block& {
+        return zusammenfassung_[static_cast<size_t>(b) * static_cast<size_t>(spalten) + static_cast<size_t>(c)];
+    };
+    auto zeilen_von = [&](int b) { return std::pair(b * kBlockZeilen, std::min(zeilen, (b + 1) * kBlockZeilen)); };
+    // Only the blocks whose summary says they hold such cells are looked
+    // through, so the fit of a long table costs little more than its
+    // summaries. Per column: the cells without a bound measured, and the
+    // cell with the largest bound.
+    for (int c = 0; c < spalten; ++c) {
+        if (t.IsColumnHidden(c))
+            continue;
+        int groesster_block = -1;
+        for (int b = 0; b < bloecke; ++b) {
+            if (block(b, c).exakt) {
+                const auto [von, bis] = zeilen_von(b);
+                for (int r = von; r < bis; ++r)
+                    if (schranken_zeile(r)[c] == kExakt)
+                        messen(c, r);
             }
+            if (block(b, c).groesste >= 0 &&
+                (groesster_block < 0 || block(b, c).groesste > block(groesster_block, c).groesste))
+                groesster_block = b;
         }
+        if (groesster_block < 0)
+            continue;
+        const auto [von, bis] = zeilen_von(groesster_block);
+        for (int r = von; r < bis; ++r)
+            if (schranken_zeile(r)[c] == block(groesster_block, c).groesste) {
+                messen(c, r);
+                break;
+            }
     }
-    for (int c = 0; c < spalten; ++c)
-        if (groesste_zeile[static_cast<size_t>(c)] >= 0 && !versteckt[static_cast<size_t>(c)])
-            messen(c, groesste_zeile[static_cast<size_t>(c)]);
     // Only a cell whose bound exceeds its column's widest width so far can be
     // wider; the largest bounds first, until none can.
     struct Kandidat {
@@ -215,12 +259,19 @@ std::vector<int> Textbreiten::Spalten(const TErgebnisTabelle& t)
         int spalte, zeile;
     };
     std::vector<Kandidat> kandidaten;
-    for (int r = 0; r < zeilen; ++r) {
-        const int32_t* zeile = schranken_.data() + static_cast<size_t>(r) * static_cast<size_t>(spalten);
-        for (int c = 0; c < spalten; ++c)
-            if (zeile[c] >= 0 && !versteckt[static_cast<size_t>(c)] &&
-                gerundet(zeile[c]) > breitest[static_cast<size_t>(c)])
-                kandidaten.push_back({zeile[c], c, r});
+    for (int c = 0; c < spalten; ++c) {
+        if (t.IsColumnHidden(c))
+            continue;
+        for (int b = 0; b < bloecke; ++b) {
+            if (block(b, c).groesste < 0 || gerundet(block(b, c).groesste) <= breitest[static_cast<size_t>(c)])
+                continue;
+            const auto [von, bis] = zeilen_von(b);
+            for (int r = von; r < bis; ++r) {
+                const int32_t s = schranken_zeile(r)[c];
+                if (s >= 0 && gerundet(s) > breitest[static_cast<size_t>(c)])
+                    kandidaten.push_back({s, c, r});
+            }
+        }
     }
     std::sort(kandidaten.begin(), kandidaten.end(),
               [](const Kandidat& a, const Kandidat& b) { return a.schranke > b.schranke; });

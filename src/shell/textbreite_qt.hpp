@@ -13,7 +13,12 @@
 // the widest width measured so far cannot be wider and is skipped. Texts with
 // markup (any "<"), line breaks, other characters or an "f" before a letter
 // (where a font may join the two into one ligature glyph) are measured, each
-// distinct text once.
+// distinct text once. The bounds are kept per block of rows with a summary
+// per column (the largest bound, whether a cell is to be measured), so the
+// fit at the end of a run of hundreds of thousands of rows looks only
+// through the blocks that can hold a column's widest text. A summary may
+// overstate what its block holds after a change (the block is then looked
+// through for nothing), never understate it.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -86,12 +91,32 @@ private:
     std::unique_ptr<Schnitt> normal_, fett_;
     // The bounds of the cells of rows below gueltig_, row by row with
     // spalten_ cells each: a bound in 1/64 pixel, kExakt for a cell measured
-    // exactly, kOhne for one that does not count (empty or merged).
+    // exactly, kOhne for one that does not count (empty or merged). Kept in
+    // blocks of kBlockZeilen rows, so a table growing to hundreds of
+    // thousands of rows never has them all copied into a larger block.
     static constexpr int32_t kExakt = -1;
     static constexpr int32_t kOhne = -2;
-    std::vector<int32_t> schranken_;
+    static constexpr int kBlockZeilen = 1024;
+    std::vector<std::vector<int32_t>> schranken_;
     int gueltig_ = 0;
     int spalten_ = 0;
+    // The bounds of row r (0 <= r < the rows worked out).
+    int32_t* schranken_zeile(int r)
+    {
+        return schranken_[static_cast<size_t>(r / kBlockZeilen)].data() +
+               static_cast<size_t>(r % kBlockZeilen) * static_cast<size_t>(spalten_);
+    }
+    // What the fit needs to know of a block's cells in one column: their
+    // largest bound (-1 for none) and whether one is to be measured.
+    struct Block {
+        int32_t groesste = -1;
+        bool exakt = false;
+    };
+    // Block by block, spalten_ summaries each, of the rows below gefaltet_.
+    std::vector<Block> zusammenfassung_;
+    int gefaltet_ = 0;
+    // Adds row r's bounds to its block's summary.
+    void falten(int r);
 };
 
 }  // namespace erg

@@ -179,6 +179,59 @@ TEST(Spaltenbreiten, FitEqualsMeasuringEveryCellInEveryFont)
     EXPECT_EQ(k.ColWidth(1), 8 + 4 + QFontMetrics(kv.font()).horizontalAdvance(QStringLiteral("WWWWWW")));
 }
 
+// A table of several thousand rows, written in slices with the window's
+// turns between them as a run writes it: the fit, which looks only through
+// the parts of the table that can hold a column's widest cell, gives what
+// measuring every cell gives, also after cells in its first rows, in its
+// middle and at its end change, rows go and a column is hidden.
+TEST(Spaltenbreiten, LongTableFitEqualsMeasuringEveryCell)
+{
+    erg::TErgebnisTabelle t;
+    erg::ErgebnisAnsicht v(t);
+    v.resize(700, 300);
+    v.show();
+    erg::TErgebnisTabelle quelle;
+    fuellen(quelle, 2500);
+    erg::SetGridHeader(t, {"Umlauf", "a", "b", "Text", "c", "Bemerkung"});
+    for (int r = 1; r + 1 < quelle.RowCount(); ++r) {
+        std::vector<std::string> zeile;
+        for (int c = 0; c < quelle.ColCount(); ++c)
+            zeile.push_back(quelle.Cell(c, r));
+        erg::AddGridRowStrings(t, zeile);
+        if (r % 600 == 0)
+            ereignisse_abarbeiten();
+    }
+    ereignisse_abarbeiten();
+    erg::AdjustTableWidth(t);
+    EXPECT_EQ(breiten(t), alle_gemessen(t, v.font()));
+    const std::vector<int> vorher = breiten(t);
+
+    struct Schritt {
+        const char* name;
+        std::function<void()> tun;
+    };
+    const std::vector<Schritt> schritte = {
+        {"a wide text in the middle", [&] { t.SetCell(3, 1300, "ein sehr breiter Text mitten in der Tabelle"); }},
+        {"narrow again", [&] { t.SetCell(3, 1300, "x"); }},
+        {"a wide text in the first rows", [&] { t.SetCell(5, 2, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"); }},
+        {"markup at the end", [&] { t.SetCell(1, t.RowCount() - 1, "<b>123.456.789,5</b> m<sup>2</sup>"); }},
+        {"the last rows go", [&] { t.SetRowCount(1100); }},
+        {"a column hidden", [&] { t.SetColumnHidden(5, true); }},
+        {"rows again", [&] {
+             for (int i = 0; i < 1200; ++i)
+                 erg::AddGridRowStrings(t, {std::to_string(i), "1", "2", "drei", "4", "fünf"});
+         }},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.name);
+        s.tun();
+        ereignisse_abarbeiten();
+        erg::AdjustTableWidth(t);
+        EXPECT_EQ(breiten(t), alle_gemessen(t, v.font()));
+    }
+    EXPECT_NE(breiten(t), vorher);
+}
+
 // The view's spans, row heights and rows, model row by model row.
 struct Bild {
     int zeilen = 0;

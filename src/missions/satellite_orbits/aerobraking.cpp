@@ -1,5 +1,6 @@
 #include "missions/satellite_orbits/aerobraking.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -69,6 +70,22 @@ AerobrakingErgebnis AerobrakingBerechnen(const AerobrakingEingabe& e, erg::TErge
     UeberlaufPruefen({Vaktuell, VKreisbahnZiel});
     int nr = 1;
     double Gesamtzeit = 0;
+    // The chart's series get their room for all passes at once: doubling
+    // series of hundreds of thousands of points copies megabytes in a single
+    // pass, a stretch without keep-alive of its own.
+    {
+        double n = 0;
+        if (e.Modus == 0)
+            n = (Vaktuell - VKreisbahnZiel) / e.ms;
+        else
+            n = (Vaktuell * Vaktuell - VKreisbahnZiel * VKreisbahnZiel) /
+                (2 * (e.Modus == 1 ? e.Energie : e.Erwaermung * e.Material));
+        if (n > 0) {
+            const auto platz = static_cast<std::size_t>(std::min(n, static_cast<double>(kMaxUmlaeufe))) + 2;
+            r.AbnahmeUmlaeufe.reserve(platz);
+            r.AbnahmeApoapsis.reserve(platz);
+        }
+    }
 
     auto umlauf = [&] {
         AktuellesApo = koerper.Berechnetes_Apogaeum(Vaktuell);

@@ -514,10 +514,12 @@ void AutoSizeGridColumns(TErgebnisTabelle& grid)
             continue;
         grid.SetColWidth(c, 8 + std::max(4, breitest[static_cast<size_t>(c)] + 4));
     }
-    // A merged cell whose text is wider than its columns widens the last of them.
-    for (int r = 0; r < grid.RowCount(); ++r)
+    // A merged cell whose text is wider than its columns widens the last of
+    // them.
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        const Zelle* zeile = grid.Zeile(r);
         for (int c = 0; c < grid.ColCount(); ++c) {
-            const Zelle* z = grid.ZelleAt(c, r);
+            const Zelle* z = zeile + c;
             if (z->spanne <= 1)
                 continue;
             int vorhanden = 0, letzte = -1;
@@ -530,6 +532,7 @@ void AutoSizeGridColumns(TErgebnisTabelle& grid)
             if (letzte >= 0 && noetig > vorhanden)
                 grid.SetColWidth(letzte, grid.ColWidth(letzte) + noetig - vorhanden);
         }
+    }
     for (int c = 0; c < grid.ColCount(); ++c)
         if (!grid.IsColumnHidden(c))
             summe += grid.ColWidth(c);

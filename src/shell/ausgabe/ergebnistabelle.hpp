@@ -7,6 +7,7 @@
 // instances. The table holds texts only; numbers are formatted on the way in
 // (zahlen::VarRecToText).
 
+#include <deque>
 #include <functional>
 #include <limits>
 #include <string>
@@ -154,7 +155,10 @@ private:
     int cols_ = 0;
     int fixed_rows_ = 0;
     int fixed_cols_ = 0;
-    std::vector<std::vector<Zelle>> zellen_;
+    // The rows in blocks (a deque): a table growing by hundreds of
+    // thousands of rows never moves the rows it holds into a larger block
+    // of memory all at once.
+    std::deque<std::vector<Zelle>> zellen_;
     std::vector<bool> versteckt_;
     std::vector<int> breiten_;
     int breite_ = 0;
