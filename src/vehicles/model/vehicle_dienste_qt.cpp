@@ -53,6 +53,7 @@ void RegistriereVehicleDienste()
         if (ZorbellisteGanzGelesen)
             speichern_unter(pfad);
     };
+    d.StandarddateiUnlesbar = [] { return StandardzorbeldateiUnlesbar(); };
     d.ZorbeldateiLesen = [](const std::string& pfad) {
         const Dateiergebnis r = ZorbeldateiLesen(pfad);
         zeige(r.Meldungen);

@@ -335,7 +335,8 @@ Lesestand aus_text(std::string&& text, const std::string& quelle, TZorbeltabelle
 
 // The message for a file that is no vehicle file: what it is, where that can
 // be told.
-std::string keine_zorbeldatei(const std::string& bytes, const std::string& quelle, const char* format)
+std::string keine_zorbeldatei(const std::string& bytes, const std::string& quelle, const char* format,
+                              const std::string& schluss = kListeBleibt)
 {
     std::string grund;
     if (bytes.find_first_not_of(" \t\r\n") == std::string::npos)
@@ -344,7 +345,7 @@ std::string keine_zorbeldatei(const std::string& bytes, const std::string& quell
         grund = "sie ist in UTF-16 gespeichert (Zorbelndateien sind Windows-1252 oder UTF-8)";
     else
         grund = format;
-    return "Die Datei " + quelle + " kann nicht als Zorbelndatei gelesen werden: " + grund + ". Die Liste bleibt, wie sie ist.";
+    return "Die Datei " + quelle + " kann nicht als Zorbelndatei gelesen werden: " + grund + ". " + schluss;
 }
 
 constexpr const char* kOhneBasisdaten = "ihr fehlt der Abschnitt [Basisdaten] mit der Anzahl der Zorbeln";
@@ -378,7 +379,7 @@ Dateiergebnis ZorbeldateiAusBytes(const std::string& bytes, const std::string& q
     return erg;
 }
 
-Dateiergebnis ZorbeldateiLesen(const std::string& datei)
+Dateiergebnis ZorbeldateiLesen(const std::string& datei, const std::string& schluss)
 {
     Dateiergebnis erg;
     const std::string name = MitEndung(datei, ".qivdat");
@@ -387,14 +388,15 @@ Dateiergebnis ZorbeldateiLesen(const std::string& datei)
     if (!r.ok) {
         erg.ok = false;
         erg.Vollstaendig = false;
-        erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!" : pfad + ": " + r.error});
+        erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!"
+                                                 : pfad + ": " + r.error + " " + schluss});
         return erg;
     }
     // The first bytes tell an empty or UTF-16 file from another that is none.
     const std::string anfang = r.bytes.substr(0, 64);
     uebernehmen(erg, aus_text(text_von(r), name, Zorbelliste, Zorbelanzahl, erg.Meldungen));
     if (!erg.ok)
-        erg.Meldungen.push_back({true, keine_zorbeldatei(anfang, name, kOhneBasisdaten)});
+        erg.Meldungen.push_back({true, keine_zorbeldatei(anfang, name, kOhneBasisdaten, schluss)});
     return erg;
 }
 

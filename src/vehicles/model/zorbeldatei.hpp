@@ -24,6 +24,9 @@ struct Dateiergebnis {
     int Abgewiesen = 0;              // vehicles left out for a value
 };
 
+// How the message on a file that cannot be read ends when the list stays.
+inline constexpr const char* kListeBleibt = "Die Liste bleibt, wie sie ist.";
+
 // Caps against damaged files: thrust-profile points read per stage (a
 // damaged count would otherwise make 200 vehicles of six stages hold
 // millions of default points).
@@ -41,8 +44,10 @@ inline constexpr std::size_t MaxZorbeldateiBytes = std::size_t{160} << 20;
 // Zorbelliste / Zorbelanzahl. A file that cannot be read leaves the table
 // unchanged with an error naming it (ok false): a missing one gives
 // "Datei: <name> existiert nicht!"; one without the section "Basisdaten" and
-// its vehicle count (an empty, UTF-16 or foreign file) is no vehicle file. A
-// file holding "Anzahl=0" is an empty list.
+// its vehicle count (an empty, UTF-16 or foreign file) is no vehicle file,
+// and one that exists but cannot be read or is none gets an error ending in
+// `schluss` (what becomes of the list and the file). A file holding
+// "Anzahl=0" is an empty list.
 //
 // Numbers pass the checks typed numbers pass (core/eingabepruefung.hpp): a
 // value that is no number ("NaN", "INF", "+-1.5E+08", "1.234,5") or one
@@ -51,7 +56,7 @@ inline constexpr std::size_t MaxZorbeldateiBytes = std::size_t{160} << 20;
 // does a missing vehicle section: the other vehicles load, one error lists
 // the vehicles left out with their first refused field, and Vollstaendig
 // is false. A missing key, or one without a value, gives its default.
-Dateiergebnis ZorbeldateiLesen(const std::string& datei);
+Dateiergebnis ZorbeldateiLesen(const std::string& datei, const std::string& schluss = kListeBleibt);
 
 // Reads a vehicle file's bytes into a table (the reading rules of
 // ZorbeldateiLesen, without the folder); `quelle` names it in messages. At
