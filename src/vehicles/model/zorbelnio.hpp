@@ -9,9 +9,9 @@
 // its file was read (or did not exist). A file that could not be read is
 // never overwritten. The vehicle table is never written here; a default
 // vehicle file that is missing, cannot be read or was not read whole
-// (vehicles left out) makes ZorbellisteGanzGelesen false,
-// so the exit keeps the backup. A default file that exists but cannot be
-// read is not to become the main window's current file
+// (vehicles left out, values not taken) makes ZorbellisteGanzGelesen
+// false, so the exit keeps the backup. A default file that exists but
+// cannot be read is not to become the main window's current file
 // (StandardzorbeldateiUnlesbar), so no save writes over it.
 
 #include "vehicles/model/zorbel_daten.hpp"

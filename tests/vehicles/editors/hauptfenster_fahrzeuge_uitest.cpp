@@ -302,6 +302,37 @@ TEST(HauptfensterMitZorbeln, UnreadableDefaultFileIsNeitherSavedOverNorBackedUp)
     }
 }
 
+// A default vehicle file with values that are no usable numbers is read
+// whole but for those values (their defaults hold): it stays the current
+// file, so "Ja" saves every vehicle into it as the user asks, while the exit
+// keeps the backup until a file is read whole again.
+TEST(HauptfensterMitZorbeln, DefaultFileWithRefusedValuesKeepsItsVehiclesAndTheBackup)
+{
+    Programm p(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.qivdat", true);
+    const std::string sicherung = p.daten + "Sicherung.qivdat";
+    const std::string flotte = lesen(kFlotte);
+    ASSERT_EQ(p.meldungen.texte.size(), 2);
+    EXPECT_TRUE(p.meldungen.texte[0].startsWith(
+        QString::fromUtf8("Aus der Datei Zorbel.qivdat wurden diese Werte nicht übernommen:")))
+        << p.meldungen.texte[0].toStdString();
+    EXPECT_EQ(p.meldungen.arten[0], QMessageBox::Critical);
+    EXPECT_TRUE(p.meldungen.texte[1].contains(QStringLiteral("Sicherung.qivdat")));
+    p.meldungen.texte.clear();
+    TAnwendung w;
+    w.FormCreate({});
+    w.show();
+    EXPECT_EQ(Zorbelanzahl, 7);
+    EXPECT_EQ(Anwendungsdaten().Dateiname, p.daten + "Zorbel.qivdat");
+    Anwendungsdaten().Modified = true;
+    w.Speicherfrage = [] { return Antwort::Ja; };
+    w.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(anzahl_zeile(p.daten + "Zorbel.qivdat"), "Anzahl=7");
+    EXPECT_EQ(lesen(sicherung), flotte);
+    EXPECT_TRUE(p.meldungen.texte.isEmpty()) << p.meldungen.texte.join(" | ").toStdString();
+}
+
 // A vehicle file on the command line that cannot be read is named; the list
 // read at the start and its file stay the current ones, and the exit writes
 // that list (which was read whole) into the backup.

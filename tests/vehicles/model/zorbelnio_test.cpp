@@ -116,8 +116,8 @@ TEST_F(Zorbelnio, UnlesbareDateiWirdNieUeberschrieben)
 // A default vehicle file that cannot be read is named at the start, in one
 // message that says it stays unchanged and is not the current file; it
 // marks the list as not read whole (the exit then keeps the backup, which
-// the message names). One read with vehicles left out is named alike.
-// Records of the stage tables left out for their values are shown as
+// the message names). One read with values not taken is named alike, its
+// vehicles all loaded. Values of the stage tables not taken are shown as
 // errors.
 TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
 {
@@ -138,18 +138,20 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     EXPECT_EQ(Zorbelanzahl, 0);
     EXPECT_FALSE(ZorbellisteGanzGelesen);
     EXPECT_TRUE(StandardzorbeldateiUnlesbar());
-    EXPECT_EQ(Stufendatenbank.size(), 2u);
+    EXPECT_EQ(Stufendatenbank.size(), 5u);
 
-    // Read in part: the file the current one, the list still not read whole.
+    // Values not taken: every vehicle read, the file the current one, the
+    // list still not read whole.
     ZorbelnioZuruecksetzen();
     EXPECT_FALSE(StandardzorbeldateiUnlesbar());
     fs::remove(ordner + "Zorbel.qivdat");
     fs::copy_file(lesefehler + "Zahlen.qivdat", ordner + "Zorbel.qivdat");
     m = ZorbelnioInitialisieren();
-    EXPECT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(Zorbelanzahl, 7);
     EXPECT_FALSE(ZorbellisteGanzGelesen);
     EXPECT_FALSE(StandardzorbeldateiUnlesbar());
     ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m[0].Text.rfind("Aus der Datei Zorbel.qivdat wurden diese Werte nicht übernommen:", 0), 0u);
     EXPECT_EQ(m[1].Text, "Die Zorbelnliste wurde nicht vollständig gelesen: Die Sicherung Sicherung.qivdat im "
                          "Datenordner wird beim Beenden nicht überschrieben.");
     // A first start (no file) writes no backup either: there is no list to keep.
