@@ -40,6 +40,10 @@ struct Dienste {
     // The vehicle file from the command line; false when it could not be read
     // (the list is then unchanged and the file not taken as the current one).
     std::function<bool(const std::string& pfad)> ZorbeldateiLesen;
+    // True when the default vehicle file exists but could not be read at the
+    // start: it is then not the current file (Dateiname stays empty, so
+    // saving asks for a name), and nothing writes over it unasked.
+    std::function<bool()> StandarddateiUnlesbar;
     std::function<void(const std::string& pfad)> DateiOeffnen;   // recent-file entry, file of a later start
     std::function<void()> SimulationStoppen;                     // sets the simulations' stop flag
     std::function<void()> TitelAktualisieren;                    // installed by the main window

@@ -130,6 +130,10 @@ void TAnwendung::FormCreate(const QStringList& argumente)
     } catch (...) {
         // The program starts anyway.
     }
+    // A default file the start could not read is not the current file, as
+    // after "Neu": saving asks for a name instead of writing over it.
+    if (const auto& unlesbar = AnwendungsDienste().StandarddateiUnlesbar; unlesbar && unlesbar())
+        z.Dateiname.clear();
     ZuletztListe().Laden(IniDateiPfad());
     std::vector<std::string> args;
     for (const QString& a : argumente)

@@ -1,10 +1,10 @@
 // Fuzz harness of the reader of the older vehicle text (vehicles/zorbeldatei,
 // AlteZorbeldateiLesen): any file reads without a crash; a file without a
 // "NAME=" line is no vehicle file and leaves the table as it was; every
-// "NAME=" line starts a vehicle, up to 200, and more are reported; a vehicle
-// with a value that is no usable number is left out and reported; the
-// vehicles read are saved in the current format and read back as they were
-// written.
+// "NAME=" line starts a vehicle, up to 200, and more are reported; a value
+// that is no usable number is not taken (its line is without effect), its
+// vehicle stays, and one note reports such values; the vehicles read are
+// saved in the current format and read back as they were written.
 #include "fuzz/fuzz_hilfe.hpp"
 #include "fuzz/zorbel_rueckweg.hpp"
 
@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     }
     FUZZ_PRUEFE(r.ok, r.Meldungen.empty() ? std::string("not read") : r.Meldungen[0].Text);
-    FUZZ_PRUEFE(Zorbelanzahl + r.Abgewiesen == std::min(namen, MaxZorbeln),
-                std::to_string(namen) + " NAME lines gave " + std::to_string(Zorbelanzahl) + " vehicles and " +
-                    std::to_string(r.Abgewiesen) + " left out");
+    FUZZ_PRUEFE(Zorbelanzahl == std::min(namen, MaxZorbeln),
+                std::to_string(namen) + " NAME lines gave " + std::to_string(Zorbelanzahl) + " vehicles");
     FUZZ_PRUEFE(r.Meldungen.size() == (namen > MaxZorbeln ? 1u : 0u) + (r.Abgewiesen > 0 ? 1u : 0u),
-                "notes about too many vehicles and those left out");
+                "notes about too many vehicles and the values not taken");
+    FUZZ_PRUEFE(r.Vollstaendig == r.Meldungen.empty(), "whole read and notes disagree");
     fuzz::pruefe_grenzen(Zorbelliste, Zorbelanzahl);
     // Saved, a stage without thrust profile gets the reader's constant one;
     // from then on the vehicles read back exactly.

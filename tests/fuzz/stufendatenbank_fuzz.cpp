@@ -1,10 +1,10 @@
 // Fuzz harness of the stage-database reader (vehicles/stufendateien,
 // StufendatenbankLesen): any file reads without a crash into one stage per
-// whole record of 80 bytes whose six values are finite numbers within the
-// limit of typed numbers, replacing what the table held; the other records
-// are left out and reported; a name length above 31 is cut to 31 and
-// reported; written back, the records are the bytes that were read (length
-// bytes cut to 31), and read again the same.
+// whole record of 80 bytes, replacing what the table held; a value that is
+// no finite number within the limit of typed numbers is not taken (the field
+// holds 0) and reported; a name length above 31 is cut to 31 and reported;
+// written back, the records are the bytes that were read (length bytes cut
+// to 31, values not taken as 0), and read again the same.
 #include "fuzz/fuzz_hilfe.hpp"
 
 #include "vehicles/model/stufendateien.hpp"
@@ -23,15 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     int abgewiesen = 0;
     for (std::size_t k = 0; k < n; ++k) {
         std::string satz = bytes.substr(k * Stufenrecordgroesse, Stufenrecordgroesse);
-        bool brauchbar = true;
         for (std::size_t f = 32; f < 80; f += 8) {
             double x = 0;
             std::memcpy(&x, satz.data() + f, 8);  // little-endian, as the machines the harness runs on
-            brauchbar = brauchbar && std::isfinite(x) && std::fabs(x) <= 1e12;
-        }
-        if (!brauchbar) {
-            ++abgewiesen;
-            continue;
+            if (!(std::isfinite(x) && std::fabs(x) <= 1e12)) {
+                ++abgewiesen;
+                satz.replace(f, 8, 8, '\0');  // 0.0
+            }
         }
         unsigned char& laenge = reinterpret_cast<unsigned char&>(satz[0]);
         if (laenge > 31) {
@@ -40,9 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         }
         erwartet += satz;
     }
-    FUZZ_PRUEFE(db.size() + static_cast<std::size_t>(abgewiesen) == n && r.Abgewiesen == abgewiesen,
-                std::to_string(db.size()) + " stages from " + std::to_string(n) + " records");
-    FUZZ_PRUEFE(r.Meldung.empty() == (!gekappt && abgewiesen == 0), "note about long names or records left out: " + r.Meldung);
+    FUZZ_PRUEFE(db.size() == n && r.Abgewiesen == abgewiesen,
+                std::to_string(db.size()) + " stages from " + std::to_string(n) + " records, " +
+                    std::to_string(r.Abgewiesen) + " values not taken of " + std::to_string(abgewiesen));
+    FUZZ_PRUEFE(r.Meldung.empty() == (!gekappt && abgewiesen == 0),
+                "note about long names or values not taken: " + r.Meldung);
     FUZZ_PRUEFE(StufendatenbankBytes(db) == erwartet, "records written back otherwise");
 
     Stufendatenbank = db;

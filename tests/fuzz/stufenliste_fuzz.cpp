@@ -1,9 +1,9 @@
 // Fuzz harness of the stage-list reader (vehicles/stufendateien,
 // StufenlisteLesen): any file reads without a crash; every "NAME=" line
-// starts a stage, up to 200, and more are reported; a stage with a value
-// that is no number within the limit of typed numbers is left out and
-// reported; the list written by StufenlisteSchreiben reads back to the text
-// that was written.
+// starts a stage, up to 200, and more are reported; a value that is no
+// number within the limit of typed numbers is not taken (its line is without
+// effect), its stage stays, and such values are reported; the list written
+// by StufenlisteSchreiben reads back to the text that was written.
 #include "fuzz/fuzz_hilfe.hpp"
 
 #include "platform/cp1252.hpp"
@@ -21,11 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Ladeergebnis r = StufenlisteLesen("f.stuf", *liste);
     FUZZ_PRUEFE(r.Zustand == Ladezustand::Gelesen, "not read: " + r.Meldung);
     const int namen = fuzz::namenszeilen(bytes);
-    FUZZ_PRUEFE(liste->Anzahl + r.Abgewiesen == std::min(namen, MaxListenstufen),
-                std::to_string(namen) + " NAME lines gave " + std::to_string(liste->Anzahl) + " stages and " +
-                    std::to_string(r.Abgewiesen) + " left out");
+    FUZZ_PRUEFE(liste->Anzahl == std::min(namen, MaxListenstufen),
+                std::to_string(namen) + " NAME lines gave " + std::to_string(liste->Anzahl) + " stages");
     FUZZ_PRUEFE(r.Meldung.empty() == (namen <= MaxListenstufen && r.Abgewiesen == 0),
-                "note about too many stages or those left out: " + r.Meldung);
+                "note about too many stages or the values not taken: " + r.Meldung);
     for (int i = 1; i <= liste->Anzahl; ++i)
         for (const double x : {liste->Vollmasse[i], liste->Leermasse[i], liste->Impuls[i], liste->Impulsboden[i]})
             FUZZ_PRUEFE(std::isfinite(x) && std::fabs(x) <= 1e12, "a stage value read as " + std::to_string(x));

@@ -7,6 +7,7 @@
 #include "platform/cp1252.hpp"
 #include "vehicles/model/zorbelordner.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -23,19 +24,6 @@ bool StrToFloatMitPunkt(const std::string& text, double& wert)
 }
 
 namespace {
-
-// A note on entries a reader left out: the heading, the first few entries,
-// how many more there are, and what becomes of the file.
-std::string abgewiesen_text(const std::string& kopf, const std::vector<std::string>& stellen, const std::string& schluss)
-{
-    constexpr std::size_t gezeigt = 5;
-    std::string t = kopf;
-    for (std::size_t k = 0; k < stellen.size() && k < gezeigt; ++k)
-        t += "\r" + stellen[k];
-    if (stellen.size() > gezeigt)
-        t += zahlen::Format("\r... und %d weitere.", {static_cast<long long>(stellen.size() - gezeigt)});
-    return t + "\r" + schluss;
-}
 
 std::string mit_punkt(double v)
 {
@@ -62,6 +50,18 @@ double hole_double(const char* p)
 }
 
 }  // namespace
+
+std::string NichtUebernommeneWerte(const std::string& kopf, const std::vector<std::string>& zeilen, long long anzahl,
+                                   const std::string& schluss)
+{
+    std::string t = kopf;
+    for (std::size_t k = 0; k < zeilen.size() && k < kGezeigteWerte; ++k)
+        t += "\r" + zeilen[k];
+    const long long gezeigt = static_cast<long long>(std::min(zeilen.size(), kGezeigteWerte));
+    if (anzahl > gezeigt)
+        t += zahlen::Format("\r... und %d weitere Werte.", {anzahl - gezeigt});
+    return t + "\r" + schluss;
+}
 
 void SchluesselwertZeilen(const std::string& text,
                           const std::function<void(const std::string& key, const std::string& wert)>& f)
@@ -100,8 +100,8 @@ Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste)
     const std::string text = platform::decode_text_file(r.bytes);
     liste.Anzahl = 0;
     bool voll = false;
-    // The first value each entry refused ("" when none).
-    std::vector<std::string> abweisung(1);
+    // The values not taken: the first few named, all counted.
+    std::vector<std::string> abgewiesen;
     SchluesselwertZeilen(text, [&](const std::string& key, const std::string& wert) {
         if (key == "NAME") {
             if (liste.Anzahl >= MaxListenstufen) {
@@ -114,7 +114,6 @@ Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste)
             const int n = liste.Anzahl;
             liste.Namen[n] = wert;
             liste.Vollmasse[n] = liste.Leermasse[n] = liste.Impuls[n] = liste.Impulsboden[n] = 0;
-            abweisung.emplace_back();
             return;
         }
         double* ziel = nullptr;
@@ -131,46 +130,31 @@ Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste)
             ziel = &liste.Impulsboden[i];
         if (!ziel || wert.find_first_not_of(" \t") == std::string::npos)
             return;  // another key, or no value
-        // A value must be a number within the limit of typed numbers; one
-        // that is not refuses its stage.
+        // A value must be a number within the limit of typed numbers; a line
+        // with one that is not is without effect, and named.
         std::string fehler;
         double v = 0;
         if (!StrToFloatMitPunkt(wert, v))
             fehler = "Der Wert von " + key + " (\"" + ZitatKuerzen(wert) + "\") ist keine gültige Zahl.";
         else if (const Eingabefehler f = eingabepruefung::Zahl(v, key, "Der Wert von " + key))
             fehler = f.Meldung;
-        if (fehler.empty())
+        if (fehler.empty()) {
             *ziel = v;
-        else if (abweisung[static_cast<std::size_t>(i)].empty())
-            abweisung[static_cast<std::size_t>(i)] = fehler;
+            return;
+        }
+        if (abgewiesen.size() < kGezeigteWerte)
+            abgewiesen.push_back(zahlen::Format("Stufe %d (%s): ", {i, ZitatKuerzen(liste.Namen[i])}) + fehler +
+                                 " Die Zeile bleibt ohne Wirkung.");
+        ++erg.Abgewiesen;
     });
-    // The refused stages leave the list; the others move up.
-    std::vector<std::string> abgewiesen;
-    int k = 0;
-    for (int i = 1; i <= liste.Anzahl; ++i) {
-        if (!abweisung[static_cast<std::size_t>(i)].empty()) {
-            abgewiesen.push_back(zahlen::Format("Stufe %d (%s): ", {i, ZitatKuerzen(liste.Namen[i])}) +
-                                 abweisung[static_cast<std::size_t>(i)]);
-            continue;
-        }
-        if (++k != i) {
-            liste.Namen[k] = std::move(liste.Namen[i]);
-            liste.Vollmasse[k] = liste.Vollmasse[i];
-            liste.Leermasse[k] = liste.Leermasse[i];
-            liste.Impuls[k] = liste.Impuls[i];
-            liste.Impulsboden[k] = liste.Impulsboden[i];
-        }
-    }
-    liste.Anzahl = k;
     std::vector<std::string> teile;
     if (voll)
         teile.push_back(zahlen::Format("Die Stufenliste %s enthält mehr als %d Stufen; die weiteren wurden nicht gelesen.",
                                        {pfad, MaxListenstufen}));
-    if (!abgewiesen.empty()) {
-        teile.push_back(abgewiesen_text("Aus der Stufenliste " + pfad + " wurden diese Stufen nicht geladen:", abgewiesen,
-                                        "Die Datei bleibt unverändert, solange die Liste nicht gespeichert wird."));
-        erg.Abgewiesen = static_cast<int>(abgewiesen.size());
-    }
+    if (erg.Abgewiesen > 0)
+        teile.push_back(NichtUebernommeneWerte("Aus der Stufenliste " + pfad + " wurden diese Werte nicht übernommen:",
+                                               abgewiesen, erg.Abgewiesen,
+                                               "Die Datei bleibt unverändert, solange die Liste nicht gespeichert wird."));
     for (const std::string& t : teile)
         erg.Meldung += (erg.Meldung.empty() ? "" : "\r\r") + t;
     return erg;
@@ -231,33 +215,32 @@ Ladeergebnis StufendatenbankLesen(const std::string& pfad, TStufenfeld& db)
         s.Schub = hole_double(p + 56);
         s.SchubBoden = hole_double(p + 64);
         s.Flaeche = hole_double(p + 72);
-        // Every value within the limit of typed numbers; a record with one
-        // beyond (NaN, infinity, 1E308) is left out.
-        const std::pair<const char*, double> werte[] = {{"Vollmasse", s.Vollmasse}, {"Leermasse", s.Leermasse},
-                                                        {"Impuls", s.Impuls},       {"Schub", s.Schub},
-                                                        {"SchubBoden", s.SchubBoden}, {"Flaeche", s.Flaeche}};
-        Eingabefehler fehler;
-        for (const auto& [feld, wert] : werte)
+        // Every value within the limit of typed numbers; one beyond (NaN,
+        // infinity, 1E308) is not taken: the field holds 0, the record stays.
+        const std::pair<const char*, double*> werte[] = {{"Vollmasse", &s.Vollmasse}, {"Leermasse", &s.Leermasse},
+                                                         {"Impuls", &s.Impuls},       {"Schub", &s.Schub},
+                                                         {"SchubBoden", &s.SchubBoden}, {"Flaeche", &s.Flaeche}};
+        for (const auto& [feld, wert] : werte) {
+            const Eingabefehler fehler = eingabepruefung::Zahl(*wert, std::string(feld), std::string("Der Wert von ") + feld);
             if (!fehler)
-                fehler = eingabepruefung::Zahl(wert, std::string(feld), std::string("Der Wert von ") + feld);
-        if (fehler) {
-            abgewiesen.push_back(zahlen::Format("Stufe %d (%s): ", {static_cast<long long>(k + 1),
-                                                                    ZitatKuerzen(StufennameText(s))}) +
-                                 fehler.Meldung);
-            continue;
+                continue;
+            *wert = 0;
+            if (abgewiesen.size() < kGezeigteWerte)
+                abgewiesen.push_back(zahlen::Format("Stufe %d (%s): ", {static_cast<long long>(k + 1),
+                                                                        ZitatKuerzen(StufennameText(s))}) +
+                                     fehler.Meldung + " Stattdessen gilt der Wert 0.");
+            ++erg.Abgewiesen;
         }
         gekappt = gekappt || lang;
         db.push_back(std::move(s));
     }
     if (gekappt)
         erg.Meldung = "Die Stufendatenbank " + pfad + " enthält Namen mit mehr als 31 Zeichen; sie wurden gekürzt.";
-    if (!abgewiesen.empty()) {
+    if (erg.Abgewiesen > 0)
         erg.Meldung += (erg.Meldung.empty() ? "" : "\r\r") +
-                       abgewiesen_text("Aus der Stufendatenbank " + pfad + " wurden diese Stufen nicht geladen:",
-                                       abgewiesen,
-                                       "Die Datei bleibt unverändert, solange die Datenbank nicht geändert wird.");
-        erg.Abgewiesen = static_cast<int>(abgewiesen.size());
-    }
+                       NichtUebernommeneWerte("Aus der Stufendatenbank " + pfad + " wurden diese Werte nicht übernommen:",
+                                              abgewiesen, erg.Abgewiesen,
+                                              "Die Datei bleibt unverändert, solange die Datenbank nicht geändert wird.");
     return erg;
 }
 

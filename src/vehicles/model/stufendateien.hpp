@@ -7,17 +7,26 @@
 
 #include "vehicles/model/zorbel_daten.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 inline constexpr int Stufenrecordgroesse = 80;
 
 enum class Ladezustand { Gelesen, Fehlt, Fehler };
 struct Ladeergebnis {
     Ladezustand Zustand = Ladezustand::Gelesen;
-    std::string Meldung;  // German text: why it failed, or what was cut off or left out
-    int Abgewiesen = 0;   // entries left out for a value (shown as an error)
+    std::string Meldung;  // German text: why it failed, or what was cut off or not taken
+    int Abgewiesen = 0;   // values not taken (shown as an error); their entries stay
 };
+
+// The note on the values a file reader did not take: `kopf`, one line for
+// each of the first kGezeigteWerte of `zeilen`, how many more there are of
+// `anzahl` in all, and `schluss` (what becomes of the file).
+inline constexpr std::size_t kGezeigteWerte = 10;
+std::string NichtUebernommeneWerte(const std::string& kopf, const std::vector<std::string>& zeilen, long long anzahl,
+                                   const std::string& schluss);
 
 // Converts a number written with a decimal comma, or with a point (the
 // first "." counts as the comma). False for anything else.
@@ -34,8 +43,9 @@ void SchluesselwertZeilen(const std::string& text,
 // cannot be read leaves it as it is and reports Fehler. NAME lines beyond
 // 200 are ignored (reported in Meldung); values before the first NAME too.
 // A value that is no number or lies beyond the limit of typed numbers
-// (core/eingabepruefung.hpp) leaves its stage out, named in Meldung; a
-// line without a value does nothing.
+// (core/eingabepruefung.hpp) is not taken: its line is without effect (the
+// value stays 0), the stage stays in the list, and Meldung names the stage
+// and the key; a line without a value does nothing.
 Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste);
 
 // Sorts the list by name and writes it to a stage-list file of the data
@@ -47,8 +57,9 @@ std::string StufenlisteText(const Stufenfeld& liste);
 
 // Replaces `db` with the records of the file at `pfad` (empty when the file
 // does not exist or cannot be read; a trailing partial record is ignored).
-// A record with a value that is no finite number within the limit of typed
-// numbers is left out, named in Meldung.
+// A value that is no finite number within the limit of typed numbers is not
+// taken: the field holds 0, the record stays, and Meldung names the record
+// and the field.
 Ladeergebnis StufendatenbankLesen(const std::string& pfad, TStufenfeld& db);
 // Writes Stufendatenbank to `pfad` atomically; empty text or the German error.
 std::string StufendatenbankSchreiben(const std::string& pfad);

@@ -48,11 +48,13 @@ void RegistriereVehicleDienste()
     anwendung::Dienste& d = anwendung::AnwendungsDienste();
     d.Zorbelanzahl = [] { return Zorbelanzahl; };
     // The backup keeps the last list that was read whole: a list that was
-    // not (an unreadable default file, vehicles left out) never replaces it.
+    // not (an unreadable default file, vehicles left out, values not taken)
+    // never replaces it.
     d.SicherungSchreiben = [](const std::string& pfad) {
         if (ZorbellisteGanzGelesen)
             speichern_unter(pfad);
     };
+    d.StandarddateiUnlesbar = [] { return StandardzorbeldateiUnlesbar(); };
     d.ZorbeldateiLesen = [](const std::string& pfad) {
         const Dateiergebnis r = ZorbeldateiLesen(pfad);
         zeige(r.Meldungen);

@@ -145,11 +145,12 @@ extern bool StufendatenbankGeaendert;
 
 // Whether the vehicle list is what a vehicle file held when it was read:
 // false after the start when the default file could not be read, and after
-// a file was read into the list with vehicles left out or cut; true again
-// once a file is read whole. The exit's backup "Sicherung.qivdat" is
-// written only while it is true, so a list that was not read never replaces
-// the last good backup. Set by the start-up and the commands that read a
-// file into the list; edits and "Neu" leave it as it is.
+// a file was read into the list with vehicles left out or cut, or with
+// values not taken (their defaults hold instead); true again once a file is
+// read whole. The exit's backup "Sicherung.qivdat" is written only while it
+// is true, so a list that was not read never replaces the last good backup.
+// Set by the start-up and the commands that read a file into the list;
+// edits and "Neu" leave it as it is.
 extern bool ZorbellisteGanzGelesen;
 
 // File names of the five stage lists, category 1..5 ([0] unused).

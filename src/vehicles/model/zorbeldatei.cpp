@@ -65,9 +65,9 @@ constexpr double kGrenzeC3 = kGroessterEingabewert * 1e6;
 
 // The keys of one section of the vehicle file, looked up without regard to
 // case (the first of repeated sections and keys counts). A missing key, or
-// one without a value, gives the key's default; a value that is no number,
-// or a number beyond its limit, is refused: the first refusal is kept, and
-// the vehicle of a section with one is not loaded.
+// one without a value, gives the key's default; so does a value that is no
+// number, or a number beyond its limit, which is not taken: the first few
+// of those are named, all are counted.
 class Sektion {
 public:
     Sektion(const TIniDatei& ini, std::string name) : ini_(ini), name_(std::move(name)) {}
@@ -82,7 +82,7 @@ public:
             return vorgabe;
         double v = 0;
         if (!StrToFloatMitPunkt(wert_, v)) {
-            keine_zahl(key);
+            keine_zahl(key, zahlen::FloatToStr(vorgabe));
             return vorgabe;
         }
         // The check of typed numbers (the text read is a finite number); a
@@ -90,7 +90,8 @@ public:
         if (std::fabs(v) > grenze) {
             const std::string was = "Der Wert von " + key;
             abweisen(grenze >= 1e15 ? was + " darf höchstens " + zahlen::FloatToStr(grenze) + " betragen."
-                                    : eingabepruefung::Zahl(v, key, was, grenze).Meldung);
+                                    : eingabepruefung::Zahl(v, key, was, grenze).Meldung,
+                     zahlen::FloatToStr(vorgabe));
             return vorgabe;
         }
         return v;
@@ -101,7 +102,7 @@ public:
         if (!finde(key))
             return vorgabe;
         if (!als_ganzzahl(wert_, v)) {
-            keine_zahl(key);
+            keine_zahl(key, std::to_string(vorgabe));
             return vorgabe;
         }
         return v;
@@ -112,16 +113,17 @@ public:
             return vorgabe;
         long long v = 0;
         if (!als_ganzzahl(wert_, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-            keine_zahl(key);
+            keine_zahl(key, std::to_string(vorgabe));
             return vorgabe;
         }
         return static_cast<int>(v);
     }
     bool wahr(const std::string& key, bool vorgabe) const { return ganz(key, vorgabe ? 1 : 0) != 0; }
 
-    // The first value refused ("" when none) and how many there were.
-    const std::string& erste_abweisung() const { return abweisung_; }
-    int abweisungen() const { return abweisungen_; }
+    // The first values not taken, each with the default that holds instead
+    // (at most kGezeigteWerte), and how many there were.
+    const std::vector<std::string>& abweisungen() const { return abweisungen_; }
+    int abweisungszahl() const { return abweisungszahl_; }
 
 private:
     // True when the key has a value that is not blank.
@@ -129,21 +131,22 @@ private:
     {
         return ini_.ReadValue(name_, key, wert_) && !getrimmt(wert_).empty();
     }
-    void keine_zahl(const std::string& key) const
+    void keine_zahl(const std::string& key, const std::string& vorgabe) const
     {
-        abweisen("Der Wert von " + key + " (\"" + ZitatKuerzen(getrimmt(wert_)) + "\") ist keine gültige Zahl.");
+        abweisen("Der Wert von " + key + " (\"" + ZitatKuerzen(getrimmt(wert_)) + "\") ist keine gültige Zahl.", vorgabe);
     }
-    void abweisen(const std::string& meldung) const
+    void abweisen(const std::string& meldung, const std::string& vorgabe) const
     {
-        if (abweisungen_++ == 0)
-            abweisung_ = meldung;
+        if (abweisungen_.size() < kGezeigteWerte)
+            abweisungen_.push_back(meldung + " Stattdessen gilt der Vorgabewert " + vorgabe + ".");
+        ++abweisungszahl_;
     }
 
     const TIniDatei& ini_;
     std::string name_;
     mutable std::string wert_;  // the value last found
-    mutable std::string abweisung_;
-    mutable int abweisungen_ = 0;
+    mutable std::vector<std::string> abweisungen_;
+    mutable int abweisungszahl_ = 0;
 };
 
 std::string nr(const char* key, int n) { return key + std::to_string(n); }
@@ -244,8 +247,9 @@ namespace {
 // How much of a vehicle file a read took.
 struct Lesestand {
     bool zorbeldatei = true;   // false: no vehicle file, nothing read
-    bool vollstaendig = true;  // false: vehicles left out or cut
-    int abgewiesen = 0;        // vehicles not loaded
+    bool vollstaendig = true;  // false: vehicles or values left out, or cut
+    int abgewiesen = 0;        // values not taken (their keys' defaults hold)
+    int fehlend = 0;           // vehicles left out: their sections are missing
 };
 
 // At most this many places are named in one note; the rest are counted.
@@ -261,20 +265,29 @@ std::string stellenliste(const std::string& kopf, const std::vector<std::string>
     return text;
 }
 
+constexpr const char* kBisZumSpeichern = "Die Datei bleibt unverändert, solange die Liste nicht gespeichert wird.";
+
 // The note on the vehicles a read left out, one line for each (the first few).
-Meldung abgewiesen_meldung(const std::string& quelle, const std::vector<std::string>& abgewiesen)
+Meldung fehlend_meldung(const std::string& quelle, const std::vector<std::string>& fehlend)
 {
     return {true, stellenliste(zahlen::Format("Aus der Datei %s wurden diese Zorbeln nicht geladen:", {quelle}),
-                               abgewiesen, "\r... und %d weitere Zorbeln.") +
-                      "\rDie Datei bleibt unverändert, solange die Liste nicht gespeichert wird."};
+                               fehlend, "\r... und %d weitere Zorbeln.") +
+                      "\r" + kBisZumSpeichern};
+}
+
+// The note on the values a read did not take (the first few named).
+Meldung werte_meldung(const std::string& quelle, const std::vector<std::string>& zeilen, int anzahl)
+{
+    return {true, NichtUebernommeneWerte(zahlen::Format("Aus der Datei %s wurden diese Werte nicht übernommen:", {quelle}),
+                                         zeilen, anzahl, kBisZumSpeichern)};
 }
 
 // Reads the file's text (UTF-8) into the table. The INI module keeps the text
 // and a small index (within four times the file's size) and finds each key
 // without searching the whole file. A text without the section "Basisdaten"
 // and its vehicle count is no vehicle file: the table is then untouched. A
-// vehicle with a value that is no usable number, or whose section is
-// missing, is left out; the others move up.
+// vehicle whose section is missing is left out, the others move up; a value
+// that is no usable number gives its key's default.
 Lesestand aus_text(std::string&& text, const std::string& quelle, TZorbeltabelle& tabelle, int& anzahl,
                    std::vector<Meldung>& meldungen)
 {
@@ -295,27 +308,22 @@ Lesestand aus_text(std::string&& text, const std::string& quelle, TZorbeltabelle
         stand.vollstaendig = false;
     }
     std::vector<std::string> schaeden;
-    std::vector<std::string> abgewiesen;
+    std::vector<std::string> fehlend;
+    std::vector<std::string> werte;  // the first values not taken
     int k = 0;
     for (int i = 1; i <= static_cast<int>(n); ++i) {
         const std::string name = "Zorbel" + std::to_string(i);
         const Sektion s(ini, name);
         if (!s.vorhanden()) {
-            abgewiesen.push_back(zahlen::Format("Zorbel %d: Der Abschnitt [%s] fehlt.", {i, name}));
+            fehlend.push_back(zahlen::Format("Zorbel %d: Der Abschnitt [%s] fehlt.", {i, name}));
             continue;
         }
-        Zorbelntyp& z = tabelle[static_cast<size_t>(k + 1)];
-        std::vector<std::string> hier;
-        lies_zorbel(s, z, i, hier);
-        if (s.abweisungen() > 0) {
-            std::string zeile = zahlen::Format("Zorbel %d (%s): ", {i, ZitatKuerzen(z.Name)}) + s.erste_abweisung();
-            if (s.abweisungen() > 1)
-                zeile += zahlen::Format(" (und %d weitere Werte)", {s.abweisungen() - 1});
-            abgewiesen.push_back(zeile);
-            continue;
-        }
-        schaeden.insert(schaeden.end(), hier.begin(), hier.end());
-        ++k;
+        Zorbelntyp& z = tabelle[static_cast<size_t>(++k)];
+        lies_zorbel(s, z, i, schaeden);
+        for (const std::string& w : s.abweisungen())
+            if (werte.size() < kGezeigteWerte)
+                werte.push_back(zahlen::Format("Zorbel %d (%s): ", {i, ZitatKuerzen(z.Name)}) + w);
+        stand.abgewiesen += s.abweisungszahl();
     }
     anzahl = k;
     // One note for the whole file, however many places are damaged: the
@@ -325,17 +333,22 @@ Lesestand aus_text(std::string&& text, const std::string& quelle, TZorbeltabelle
                                                  "\r... und %d weitere Stellen.")});
         stand.vollstaendig = false;
     }
-    if (!abgewiesen.empty()) {
-        meldungen.push_back(abgewiesen_meldung(quelle, abgewiesen));
+    if (!fehlend.empty()) {
+        meldungen.push_back(fehlend_meldung(quelle, fehlend));
         stand.vollstaendig = false;
-        stand.abgewiesen = static_cast<int>(abgewiesen.size());
+        stand.fehlend = static_cast<int>(fehlend.size());
+    }
+    if (stand.abgewiesen > 0) {
+        meldungen.push_back(werte_meldung(quelle, werte, stand.abgewiesen));
+        stand.vollstaendig = false;
     }
     return stand;
 }
 
 // The message for a file that is no vehicle file: what it is, where that can
 // be told.
-std::string keine_zorbeldatei(const std::string& bytes, const std::string& quelle, const char* format)
+std::string keine_zorbeldatei(const std::string& bytes, const std::string& quelle, const char* format,
+                              const std::string& schluss = kListeBleibt)
 {
     std::string grund;
     if (bytes.find_first_not_of(" \t\r\n") == std::string::npos)
@@ -344,7 +357,7 @@ std::string keine_zorbeldatei(const std::string& bytes, const std::string& quell
         grund = "sie ist in UTF-16 gespeichert (Zorbelndateien sind Windows-1252 oder UTF-8)";
     else
         grund = format;
-    return "Die Datei " + quelle + " kann nicht als Zorbelndatei gelesen werden: " + grund + ". Die Liste bleibt, wie sie ist.";
+    return "Die Datei " + quelle + " kann nicht als Zorbelndatei gelesen werden: " + grund + ". " + schluss;
 }
 
 constexpr const char* kOhneBasisdaten = "ihr fehlt der Abschnitt [Basisdaten] mit der Anzahl der Zorbeln";
@@ -364,6 +377,7 @@ void uebernehmen(Dateiergebnis& erg, const Lesestand& stand)
     erg.ok = stand.zorbeldatei;
     erg.Vollstaendig = stand.zorbeldatei && stand.vollstaendig;
     erg.Abgewiesen = stand.abgewiesen;
+    erg.Fehlend = stand.fehlend;
 }
 
 }  // namespace
@@ -378,7 +392,7 @@ Dateiergebnis ZorbeldateiAusBytes(const std::string& bytes, const std::string& q
     return erg;
 }
 
-Dateiergebnis ZorbeldateiLesen(const std::string& datei)
+Dateiergebnis ZorbeldateiLesen(const std::string& datei, const std::string& schluss)
 {
     Dateiergebnis erg;
     const std::string name = MitEndung(datei, ".qivdat");
@@ -387,14 +401,15 @@ Dateiergebnis ZorbeldateiLesen(const std::string& datei)
     if (!r.ok) {
         erg.ok = false;
         erg.Vollstaendig = false;
-        erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!" : pfad + ": " + r.error});
+        erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!"
+                                                 : pfad + ": " + r.error + " " + schluss});
         return erg;
     }
     // The first bytes tell an empty or UTF-16 file from another that is none.
     const std::string anfang = r.bytes.substr(0, 64);
     uebernehmen(erg, aus_text(text_von(r), name, Zorbelliste, Zorbelanzahl, erg.Meldungen));
     if (!erg.ok)
-        erg.Meldungen.push_back({true, keine_zorbeldatei(anfang, name, kOhneBasisdaten)});
+        erg.Meldungen.push_back({true, keine_zorbeldatei(anfang, name, kOhneBasisdaten, schluss)});
     return erg;
 }
 
@@ -622,14 +637,11 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
         return erg;
     }
     const std::string text = platform::decode_text_file(r.bytes);
-    // Each vehicle is read on its own first: one with a value that is no
-    // usable number is left out, and a file without a vehicle changes nothing.
-    struct Gelesen {
-        Zorbelntyp z;
-        std::string abweisung;  // the first value refused
-        int abweisungen = 0;
-    };
-    std::vector<Gelesen> gelesen;
+    // The vehicles are read on their own first: a file without a vehicle
+    // changes nothing.
+    std::vector<Zorbelntyp> gelesen;
+    std::vector<std::string> werte;  // the first values not taken
+    int abgewiesen = 0;
     bool voll = false;
     SchluesselwertZeilen(text, [&](const std::string& key, const std::string& wert) {
         if (key == "NAME") {
@@ -637,20 +649,23 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
                 voll = true;
                 return;
             }
-            Gelesen g;
+            Zorbelntyp z;
             for (int n = 1; n <= MaxStufen; ++n)
-                g.z.Anzahl[n] = 1;
-            g.z.Name = wert;
-            gelesen.push_back(std::move(g));
+                z.Anzahl[n] = 1;
+            z.Name = wert;
+            gelesen.push_back(std::move(z));
             return;
         }
         if (gelesen.empty() || voll)
             return;
-        Gelesen& g = gelesen.back();
-        Zorbelntyp& zb = g.z;
+        Zorbelntyp& zb = gelesen.back();
+        // A value that is no usable number leaves its line without effect.
         const auto abweisen = [&](const std::string& meldung) {
-            if (g.abweisungen++ == 0)
-                g.abweisung = meldung;
+            if (werte.size() < kGezeigteWerte)
+                werte.push_back(zahlen::Format("Zorbel %d (%s): ", {static_cast<long long>(gelesen.size()),
+                                                                    ZitatKuerzen(zb.Name)}) +
+                                meldung + " Die Zeile bleibt ohne Wirkung.");
+            ++abgewiesen;
         };
         const auto keine_zahl = [&] {
             abweisen("Der Wert von " + key + " (\"" + ZitatKuerzen(getrimmt(wert)) + "\") ist keine gültige Zahl.");
@@ -719,23 +734,13 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
         erg.Meldungen.push_back({true, keine_zorbeldatei(r.bytes.substr(0, 64), name, kOhneName)});
         return erg;
     }
-    std::vector<std::string> abgewiesen;
     int k = 0;
-    for (std::size_t i = 0; i < gelesen.size(); ++i) {
-        Gelesen& g = gelesen[i];
-        if (g.abweisungen > 0) {
-            std::string zeile = zahlen::Format("Zorbel %d (%s): ", {static_cast<long long>(i + 1), ZitatKuerzen(g.z.Name)}) +
-                                g.abweisung;
-            if (g.abweisungen > 1)
-                zeile += zahlen::Format(" (und %d weitere Werte)", {g.abweisungen - 1});
-            abgewiesen.push_back(zeile);
-            continue;
-        }
+    for (Zorbelntyp& z : gelesen) {
         ++k;
         // What the ascent simulation keeps in the record stays.
-        g.z.Aktschub = std::move(Zorbelliste[static_cast<std::size_t>(k)].Aktschub);
-        g.z.Aktverbrauch = std::move(Zorbelliste[static_cast<std::size_t>(k)].Aktverbrauch);
-        Zorbelliste[static_cast<std::size_t>(k)] = std::move(g.z);
+        z.Aktschub = std::move(Zorbelliste[static_cast<std::size_t>(k)].Aktschub);
+        z.Aktverbrauch = std::move(Zorbelliste[static_cast<std::size_t>(k)].Aktverbrauch);
+        Zorbelliste[static_cast<std::size_t>(k)] = std::move(z);
     }
     Zorbelanzahl = k;
     if (voll) {
@@ -743,10 +748,10 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
                                                        {name, MaxZorbeln, MaxZorbeln})});
         erg.Vollstaendig = false;
     }
-    if (!abgewiesen.empty()) {
-        erg.Meldungen.push_back(abgewiesen_meldung(name, abgewiesen));
+    if (abgewiesen > 0) {
+        erg.Meldungen.push_back(werte_meldung(name, werte, abgewiesen));
         erg.Vollstaendig = false;
-        erg.Abgewiesen = static_cast<int>(abgewiesen.size());
+        erg.Abgewiesen = abgewiesen;
     }
     return erg;
 }

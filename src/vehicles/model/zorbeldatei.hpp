@@ -18,11 +18,16 @@ struct Dateiergebnis {
     bool ok = true;                  // false: nothing was read or written
     std::vector<Meldung> Meldungen;  // to show, in order
     int Angefuegt = 0;               // vehicles appended by the import
-    // Reading: the file was read whole. False when nothing was read, and when
-    // vehicles were left out (Abgewiesen) or cut to the table's limits.
+    // Reading: the file was read whole. False when nothing was read, when
+    // values were not taken (Abgewiesen), when vehicles were left out
+    // (Fehlend) or cut to the table's limits.
     bool Vollstaendig = true;
-    int Abgewiesen = 0;              // vehicles left out for a value
+    int Abgewiesen = 0;              // values not taken (the defaults hold instead)
+    int Fehlend = 0;                 // vehicles left out: their sections are missing
 };
+
+// How the message on a file that cannot be read ends when the list stays.
+inline constexpr const char* kListeBleibt = "Die Liste bleibt, wie sie ist.";
 
 // Caps against damaged files: thrust-profile points read per stage (a
 // damaged count would otherwise make 200 vehicles of six stages hold
@@ -41,22 +46,27 @@ inline constexpr std::size_t MaxZorbeldateiBytes = std::size_t{160} << 20;
 // Zorbelliste / Zorbelanzahl. A file that cannot be read leaves the table
 // unchanged with an error naming it (ok false): a missing one gives
 // "Datei: <name> existiert nicht!"; one without the section "Basisdaten" and
-// its vehicle count (an empty, UTF-16 or foreign file) is no vehicle file. A
-// file holding "Anzahl=0" is an empty list.
+// its vehicle count (an empty, UTF-16 or foreign file) is no vehicle file,
+// and one that exists but cannot be read or is none gets an error ending in
+// `schluss` (what becomes of the list and the file). A file holding
+// "Anzahl=0" is an empty list.
 //
 // Numbers pass the checks typed numbers pass (core/eingabepruefung.hpp): a
 // value that is no number ("NaN", "INF", "+-1.5E+08", "1.234,5") or one
 // beyond kGroessterEingabewert (the central body's mass: 1E32 kg; C3: the
-// limit in km²/s²; the pitch points: finite) refuses its vehicle, and so
-// does a missing vehicle section: the other vehicles load, one error lists
-// the vehicles left out with their first refused field, and Vollstaendig
-// is false. A missing key, or one without a value, gives its default.
-Dateiergebnis ZorbeldateiLesen(const std::string& datei);
+// limit in km²/s²; the pitch points: finite) is not taken: its key's default
+// holds, as for a value that does not convert, and the vehicle stays. One
+// error names the vehicles and keys concerned (the first kGezeigteWerte),
+// and Vollstaendig is false. A vehicle whose section is missing is left
+// out, named in an error of its own. A missing key, or one without a value,
+// gives its default.
+Dateiergebnis ZorbeldateiLesen(const std::string& datei, const std::string& schluss = kListeBleibt);
 
 // Reads a vehicle file's bytes into a table (the reading rules of
 // ZorbeldateiLesen, without the folder); `quelle` names it in messages. At
-// most three notes: the vehicle count it was cut to, one for every stage
-// count and thrust-point count that was cut, one for the vehicles left out.
+// most four notes: the vehicle count it was cut to, one for every stage
+// count and thrust-point count that was cut, one for the vehicles left out,
+// one for the values not taken.
 Dateiergebnis ZorbeldateiAusBytes(const std::string& bytes, const std::string& quelle, TZorbeltabelle& tabelle,
                                   int& anzahl);
 
@@ -81,7 +91,8 @@ Dateiergebnis ZorbeldateiImportieren(const std::string& datei);
 // VOLLn=, LEERn=, IMPULSn=, ANZAHLn=). A missing file does nothing (ok
 // false, no message); a file without a NAME line is no vehicle file and
 // leaves the table unchanged with an error. Numbers follow the rules of
-// ZorbeldateiLesen: a vehicle with a value that is no usable number is left
-// out with an error naming it and the key; a line without a value does
-// nothing.
+// ZorbeldateiLesen, except that a value that is no usable number leaves its
+// line without effect (the field keeps what it held, 0 unless an earlier
+// line set it); one error names the vehicles and keys concerned. A line
+// without a value does nothing.
 Dateiergebnis AlteZorbeldateiLesen(const std::string& datei);

@@ -10,6 +10,7 @@ namespace {
 // Whether a table's file was read or absent at start (so it may be written).
 std::array<bool, Stufenlistenzahl + 1> g_liste_schreibbar{};
 bool g_datenbank_schreibbar = false;
+bool g_standarddatei_unlesbar = false;
 
 void melde(std::vector<Meldung>& m, const Ladeergebnis& r)
 {
@@ -29,13 +30,24 @@ std::vector<Meldung> ZorbelnioInitialisieren()
         StufenlisteGeaendert[k] = false;
         melde(m, r);
     }
-    const Dateiergebnis z = ZorbeldateiLesen(Standardzorbeldatei);
+    // A default file that exists but cannot be read (empty, foreign, UTF-16:
+    // perhaps the user's vehicles in another encoding) does not become the
+    // current file, so no save writes over it unless the user chooses it.
+    const bool vorhanden = platform::file_exists(ZorbelDatenordner() + Standardzorbeldatei);
+    const std::string sicherung = std::string("Die Sicherung ") + anwendung::kSicherungsdatei +
+                                  " im Datenordner wird beim Beenden nicht überschrieben.";
+    const bool mit_sicherung = platform::file_exists(ZorbelDatenordner() + anwendung::kSicherungsdatei);
+    std::string schluss = kStandarddateiBleibt;
+    if (mit_sicherung)
+        schluss += " " + sicherung;
+    const Dateiergebnis z = ZorbeldateiLesen(Standardzorbeldatei, schluss);
     m.insert(m.end(), z.Meldungen.begin(), z.Meldungen.end());
-    // A list that was not read whole never replaces the backup at the exit.
+    g_standarddatei_unlesbar = vorhanden && !z.ok;
+    // A list that was not read whole never replaces the backup at the exit
+    // (said in the message of a file that could not be read at all).
     ZorbellisteGanzGelesen = z.ok && z.Vollstaendig;
-    if (!ZorbellisteGanzGelesen && platform::file_exists(ZorbelDatenordner() + anwendung::kSicherungsdatei))
-        m.push_back({false, std::string("Die Zorbelnliste wurde nicht vollständig gelesen: Die Sicherung ") +
-                                anwendung::kSicherungsdatei + " im Datenordner wird beim Beenden nicht überschrieben."});
+    if (!ZorbellisteGanzGelesen && !g_standarddatei_unlesbar && mit_sicherung)
+        m.push_back({false, "Die Zorbelnliste wurde nicht vollständig gelesen: " + sicherung});
     const Ladeergebnis d = StufendatenbankLesen(StufendatenbankPfad(), Stufendatenbank);
     g_datenbank_schreibbar = d.Zustand != Ladezustand::Fehler;
     StufendatenbankGeaendert = false;
@@ -71,9 +83,12 @@ std::vector<Meldung> ZorbelnioFinalisieren()
     return m;
 }
 
+bool StandardzorbeldateiUnlesbar() { return g_standarddatei_unlesbar; }
+
 void ZorbelnioZuruecksetzen()
 {
     g_liste_schreibbar.fill(false);
     g_datenbank_schreibbar = false;
+    g_standarddatei_unlesbar = false;
     ZorbeltabellenLeeren();
 }

@@ -8,8 +8,11 @@
 // exist) and has changed since; a stage list only when it has changed and
 // its file was read (or did not exist). A file that could not be read is
 // never overwritten. The vehicle table is never written here; a default
-// vehicle file that is missing, cannot be read or was read with vehicles
-// left out makes ZorbellisteGanzGelesen false, so the exit keeps the backup.
+// vehicle file that is missing, cannot be read or was not read whole
+// (vehicles left out, values not taken) makes ZorbellisteGanzGelesen
+// false, so the exit keeps the backup. A default file that exists but
+// cannot be read is not to become the main window's current file
+// (StandardzorbeldateiUnlesbar), so no save writes over it.
 
 #include "vehicles/model/zorbel_daten.hpp"
 
@@ -18,6 +21,10 @@
 
 inline constexpr const char* Standardzorbeldatei = "Zorbel.qivdat";
 inline constexpr const char* Stufendatenbankdatei = "Stufendaten.dat";
+// How the start's message on a default file that cannot be read ends.
+inline constexpr const char* kStandarddateiBleibt =
+    "Die Liste bleibt leer. Die Datei wird nicht überschrieben: Sie ist nicht die geöffnete Datei, beim Speichern "
+    "wird nach einem Dateinamen gefragt.";
 
 // The path of the stage database in the data folder.
 std::string StufendatenbankPfad();
@@ -25,6 +32,10 @@ std::string StufendatenbankPfad();
 // Reads the tables; the messages to show (a missing default vehicle file,
 // unreadable or cut-off files).
 std::vector<Meldung> ZorbelnioInitialisieren();
+
+// True when the default vehicle file exists but could not be read at the
+// start (reset by ZorbelnioZuruecksetzen).
+bool StandardzorbeldateiUnlesbar();
 
 // Writes the stage lists that changed (the stage-list editor calls it when
 // it closes); the messages of lists that could not be written (the full path

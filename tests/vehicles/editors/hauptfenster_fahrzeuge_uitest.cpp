@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QStringList>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "common/modal_faenger.hpp"
 #include "common/test_env.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "platform/atomic_save.hpp"
@@ -206,62 +208,79 @@ TEST(HauptfensterMitZorbeln, LaterStartIsRefusedAndItsVehicleFileOpened)
     Anwendungsdaten().Modified = true;  // closes without writing anything
 }
 
-// An empty, random or UTF-16 default vehicle file, or one with vehicles
-// whose values are no usable numbers: the start names it in a message, and
-// the exit never writes the list it could not read into the backup, the
-// only other copy of the user's vehicles (it used to be replaced by an empty
-// list of 24 bytes). After "Ja" the user's own file is saved as asked, the
-// backup still kept until a file is read whole again.
-TEST(HauptfensterMitZorbeln, UnreadableDefaultFileIsNamedAndTheExitKeepsTheBackup)
+// An empty, random or UTF-16 default vehicle file (the last perhaps the
+// user's own vehicles in another encoding) is named at the start and, as a
+// file "Öffnen" cannot read, is not the current file: "Speichern" and the
+// exit's "Ja" ask for a name (here: cancelled) instead of writing the empty
+// list over it ("Ja" used to write "Anzahl=0" into it), and the exit never
+// writes that list into the backup, the only other copy of the user's
+// vehicles (it used to be replaced by an empty list of 24 bytes).
+TEST(HauptfensterMitZorbeln, UnreadableDefaultFileIsNeitherSavedOverNorBackedUp)
 {
     const std::string lesefehler = std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/";
     const std::string flotte = lesen(kFlotte);
     struct Fall {
         const char* datei;
         const char* meldung;  // the start's message about the file begins so
-        int zorbeln;
     } const faelle[] = {
-        {"Leer.qivdat", "Die Datei Zorbel.qivdat kann nicht als Zorbelndatei gelesen werden: sie ist leer.", 0},
-        {"Zufall.qivdat", "Die Datei Zorbel.qivdat kann nicht als Zorbelndatei gelesen werden: ihr fehlt", 0},
-        {"Utf16.qivdat", "Die Datei Zorbel.qivdat kann nicht als Zorbelndatei gelesen werden: sie ist in UTF-16", 0},
-        {"Zahlen.qivdat", "Aus der Datei Zorbel.qivdat wurden diese Zorbeln nicht geladen:", 2},
+        {"Leer.qivdat", "Die Datei Zorbel.qivdat kann nicht als Zorbelndatei gelesen werden: sie ist leer."},
+        {"Zufall.qivdat", "Die Datei Zorbel.qivdat kann nicht als Zorbelndatei gelesen werden: ihr fehlt"},
+        {"Utf16.qivdat", "Die Datei Zorbel.qivdat kann nicht als Zorbelndatei gelesen werden: sie ist in UTF-16"},
     };
     for (const Fall& f : faelle) {
         for (const Antwort antwort : {Antwort::Ja, Antwort::Abbruch}) {
             SCOPED_TRACE(std::string(f.datei) + (antwort == Antwort::Ja ? " Ja" : " Abbruch"));
             Programm p(lesefehler + f.datei, true);
+            const std::string datei = p.daten + "Zorbel.qivdat";
             const std::string sicherung = p.daten + "Sicherung.qivdat";
-            EXPECT_EQ(p.meldungen.texte.size(), 2);
-            if (p.meldungen.texte.size() == 2) {
-                EXPECT_TRUE(p.meldungen.texte[0].startsWith(QString::fromUtf8(f.meldung)))
-                    << p.meldungen.texte[0].toStdString();
-                EXPECT_EQ(p.meldungen.arten[0], QMessageBox::Critical);
-                EXPECT_TRUE(p.meldungen.texte[1].contains(QStringLiteral("Sicherung.qivdat")));
-            }
+            const std::string bytes = lesen(datei);
+            // One message: the file, why, and what becomes of it and the backup.
+            ASSERT_EQ(p.meldungen.texte.size(), 1);
+            const QString meldung = p.meldungen.texte[0];
+            EXPECT_TRUE(meldung.startsWith(QString::fromUtf8(f.meldung))) << meldung.toStdString();
+            EXPECT_TRUE(meldung.contains(QString::fromUtf8(
+                "Die Datei wird nicht überschrieben: Sie ist nicht die geöffnete Datei, beim Speichern wird nach "
+                "einem Dateinamen gefragt.")))
+                << meldung.toStdString();
+            EXPECT_TRUE(meldung.contains(QString::fromUtf8(
+                "Die Sicherung Sicherung.qivdat im Datenordner wird beim Beenden nicht überschrieben.")));
+            EXPECT_EQ(p.meldungen.arten[0], QMessageBox::Critical);
+            p.meldungen.texte.clear();
+            // The save dialog, cancelled each time it opens.
+            int dialoge = 0;
+            ModalBeantworter<QFileDialog> speichern_unter([&](QFileDialog* d) {
+                ++dialoge;
+                d->reject();
+            });
+
             TAnwendung w;
             w.FormCreate({});
             w.show();
-            EXPECT_EQ(Zorbelanzahl, f.zorbeln);
-            // An unchanged list closes without a question.
+            EXPECT_EQ(Zorbelanzahl, 0);
+            EXPECT_EQ(Anwendungsdaten().Dateiname, "");
+            // An unchanged list closes without a question and keeps the backup.
             int gefragt = 0;
             w.Speicherfrage = [&] {
                 ++gefragt;
                 return antwort;
             };
-            p.meldungen.texte.clear();
             w.close();
             QApplication::processEvents();
             EXPECT_EQ(gefragt, 0);
             EXPECT_FALSE(w.isVisible());
             EXPECT_EQ(lesen(sicherung), flotte);
 
-            // Changed, then closed with the answer: "Ja" saves the list to its
-            // file as the user asks, "Abbruch" keeps the window open; neither
-            // touches the backup.
+            // Changed: "Speichern" asks for a name; the answer to the exit's
+            // question then: "Ja" asks for a name too, "Abbruch" keeps the
+            // window open. Neither file changes.
             TAnwendung w2;
             w2.FormCreate({});
             w2.show();
             Anwendungsdaten().Modified = true;
+            ASSERT_NE(w2.Aktion("SpeichernClick"), nullptr);
+            w2.Aktion("SpeichernClick")->trigger();
+            EXPECT_EQ(dialoge, 1);
+            EXPECT_EQ(lesen(datei), bytes);
             w2.Speicherfrage = [&] {
                 ++gefragt;
                 return antwort;
@@ -269,17 +288,49 @@ TEST(HauptfensterMitZorbeln, UnreadableDefaultFileIsNamedAndTheExitKeepsTheBacku
             w2.close();
             QApplication::processEvents();
             EXPECT_EQ(gefragt, 1);
+            EXPECT_EQ(dialoge, antwort == Antwort::Ja ? 2 : 1);
+            EXPECT_EQ(lesen(datei), bytes);
             EXPECT_EQ(lesen(sicherung), flotte);
-            if (antwort == Antwort::Ja) {
-                EXPECT_EQ(anzahl_zeile(p.daten + "Zorbel.qivdat"), "Anzahl=" + std::to_string(f.zorbeln));
-            } else {
+            if (antwort == Antwort::Abbruch) {
                 EXPECT_TRUE(w2.isVisible());
                 w2.Speicherfrage = [] { return Antwort::Nein; };
                 w2.close();
             }
+            EXPECT_FALSE(w2.isVisible());
             EXPECT_TRUE(p.meldungen.texte.isEmpty()) << p.meldungen.texte.join(" | ").toStdString();
         }
     }
+}
+
+// A default vehicle file with values that are no usable numbers is read
+// whole but for those values (their defaults hold): it stays the current
+// file, so "Ja" saves every vehicle into it as the user asks, while the exit
+// keeps the backup until a file is read whole again.
+TEST(HauptfensterMitZorbeln, DefaultFileWithRefusedValuesKeepsItsVehiclesAndTheBackup)
+{
+    Programm p(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.qivdat", true);
+    const std::string sicherung = p.daten + "Sicherung.qivdat";
+    const std::string flotte = lesen(kFlotte);
+    ASSERT_EQ(p.meldungen.texte.size(), 2);
+    EXPECT_TRUE(p.meldungen.texte[0].startsWith(
+        QString::fromUtf8("Aus der Datei Zorbel.qivdat wurden diese Werte nicht übernommen:")))
+        << p.meldungen.texte[0].toStdString();
+    EXPECT_EQ(p.meldungen.arten[0], QMessageBox::Critical);
+    EXPECT_TRUE(p.meldungen.texte[1].contains(QStringLiteral("Sicherung.qivdat")));
+    p.meldungen.texte.clear();
+    TAnwendung w;
+    w.FormCreate({});
+    w.show();
+    EXPECT_EQ(Zorbelanzahl, 7);
+    EXPECT_EQ(Anwendungsdaten().Dateiname, p.daten + "Zorbel.qivdat");
+    Anwendungsdaten().Modified = true;
+    w.Speicherfrage = [] { return Antwort::Ja; };
+    w.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(anzahl_zeile(p.daten + "Zorbel.qivdat"), "Anzahl=7");
+    EXPECT_EQ(lesen(sicherung), flotte);
+    EXPECT_TRUE(p.meldungen.texte.isEmpty()) << p.meldungen.texte.join(" | ").toStdString();
 }
 
 // A vehicle file on the command line that cannot be read is named; the list

@@ -52,9 +52,11 @@ TEST_F(Stufendateien, ListeLesenMitPunktKommaUndFehlern)
 }
 
 // A value that is no number within the limit of typed numbers (NaN, 1E308,
-// a second sign; "x" used to be passed over without a word) leaves its stage
-// out, named with the file and the key; the other stages load.
-TEST_F(Stufendateien, UngueltigeZahlenWeisenIhreStufeAb)
+// a second sign; "x" used to be passed over without a word) is not taken:
+// its line is without effect, the stage stays in the list (it was once left
+// out, and the list's next save deleted it), and one message names the
+// file, each stage and each key.
+TEST_F(Stufendateien, UngueltigeZahlenBleibenOhneWirkung)
 {
     std::filesystem::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.stuf",
                                ordner + "Kickstufe.stuf");
@@ -62,34 +64,64 @@ TEST_F(Stufendateien, UngueltigeZahlenWeisenIhreStufeAb)
     const Ladeergebnis r = StufenlisteLesen("Kickstufe.stuf", l);
     EXPECT_EQ(r.Zustand, Ladezustand::Gelesen);
     EXPECT_EQ(r.Abgewiesen, 3);
-    ASSERT_EQ(l.Anzahl, 2);
+    ASSERT_EQ(l.Anzahl, 5);
     EXPECT_EQ(l.Namen[1], "Gut");
     EXPECT_EQ(l.Impulsboden[1], 2900);
-    EXPECT_EQ(l.Namen[2], "Auch gut");
-    EXPECT_EQ(l.Vollmasse[2], 20);
-    EXPECT_EQ(l.Impulsboden[2], 0);
-    EXPECT_EQ(r.Meldung, "Aus der Stufenliste " + ordner + "Kickstufe.stuf wurden diese Stufen nicht geladen:\r"
-                         "Stufe 2 (Nan): Der Wert von VOLL (\"NaN\") ist keine gültige Zahl.\r"
-                         "Stufe 3 (Riesig): Der Wert von LEER darf höchstens 1.000.000.000.000 betragen.\r"
-                         "Stufe 4 (Zwei Vorzeichen): Der Wert von IMPULS (\"+-1.5E+08\") ist keine gültige Zahl.\r"
+    EXPECT_EQ(l.Namen[2], "Nan");
+    EXPECT_EQ(l.Vollmasse[2], 0);
+    EXPECT_EQ(l.Namen[3], "Riesig");
+    EXPECT_EQ(l.Leermasse[3], 0);
+    EXPECT_EQ(l.Namen[4], "Zwei Vorzeichen");
+    EXPECT_EQ(l.Impuls[4], 0);
+    EXPECT_EQ(l.Namen[5], "Auch gut");
+    EXPECT_EQ(l.Vollmasse[5], 20);
+    EXPECT_EQ(l.Impulsboden[5], 0);
+    EXPECT_EQ(r.Meldung, "Aus der Stufenliste " + ordner + "Kickstufe.stuf wurden diese Werte nicht übernommen:\r"
+                         "Stufe 2 (Nan): Der Wert von VOLL (\"NaN\") ist keine gültige Zahl. Die Zeile bleibt ohne "
+                         "Wirkung.\r"
+                         "Stufe 3 (Riesig): Der Wert von LEER darf höchstens 1.000.000.000.000 betragen. Die Zeile "
+                         "bleibt ohne Wirkung.\r"
+                         "Stufe 4 (Zwei Vorzeichen): Der Wert von IMPULS (\"+-1.5E+08\") ist keine gültige Zahl. Die "
+                         "Zeile bleibt ohne Wirkung.\r"
                          "Die Datei bleibt unverändert, solange die Liste nicht gespeichert wird.");
 
-    // The stage database: records with NaN, infinity or 1E308 are left out.
+    // The stage database: NaN, infinity or 1E308 in a field gives 0 there;
+    // every record stays.
     TStufenfeld db;
     const Ladeergebnis d =
         StufendatenbankLesen(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Stufendaten.dat", db);
     EXPECT_EQ(d.Zustand, Ladezustand::Gelesen);
     EXPECT_EQ(d.Abgewiesen, 3);
-    ASSERT_EQ(db.size(), 2u);
+    ASSERT_EQ(db.size(), 5u);
     EXPECT_EQ(db[0].Name, "Gut");
-    EXPECT_EQ(db[1].Name, "Auch gut");
-    EXPECT_EQ(db[1].Flaeche, 3);
+    EXPECT_EQ(db[1].Name, "Nan");
+    EXPECT_EQ(db[1].Vollmasse, 0);
+    EXPECT_EQ(db[1].Leermasse, 100);  // the record's other values as they stand
+    EXPECT_EQ(db[2].Name, "Unendlich");
+    EXPECT_EQ(db[2].Schub, 0);
+    EXPECT_EQ(db[3].Name, "Riesig");
+    EXPECT_EQ(db[3].Flaeche, 0);
+    EXPECT_EQ(db[3].Vollmasse, 1000);
+    EXPECT_EQ(db[4].Name, "Auch gut");
+    EXPECT_EQ(db[4].Flaeche, 3);
     EXPECT_EQ(d.Meldung, "Aus der Stufendatenbank " + std::string(ZORBEL_TEST_DATA) +
-                             "/vehicles/lesefehler/Stufendaten.dat wurden diese Stufen nicht geladen:\r"
-                             "Stufe 2 (Nan): Der Wert von Vollmasse ist keine gültige Zahl.\r"
-                             "Stufe 3 (Unendlich): Der Wert von Schub ist keine gültige Zahl.\r"
-                             "Stufe 4 (Riesig): Der Wert von Flaeche darf höchstens 1.000.000.000.000 betragen.\r"
+                             "/vehicles/lesefehler/Stufendaten.dat wurden diese Werte nicht übernommen:\r"
+                             "Stufe 2 (Nan): Der Wert von Vollmasse ist keine gültige Zahl. Stattdessen gilt der Wert 0.\r"
+                             "Stufe 3 (Unendlich): Der Wert von Schub ist keine gültige Zahl. Stattdessen gilt der Wert "
+                             "0.\r"
+                             "Stufe 4 (Riesig): Der Wert von Flaeche darf höchstens 1.000.000.000.000 betragen. "
+                             "Stattdessen gilt der Wert 0.\r"
                              "Die Datei bleibt unverändert, solange die Datenbank nicht geändert wird.");
+
+    // Many such values in one list: the first ten named, the rest counted.
+    std::string viele = "NAME=V\r\n";
+    for (int k = 0; k < 12; ++k)
+        viele += "IMPULS=nan\r\n";
+    schreibe("Booster.stuf", viele);
+    const Ladeergebnis v = StufenlisteLesen("Booster.stuf", l);
+    EXPECT_EQ(v.Abgewiesen, 12);
+    EXPECT_EQ(l.Anzahl, 1);
+    EXPECT_NE(v.Meldung.find("Wirkung.\r... und 2 weitere Werte.\rDie Datei bleibt"), std::string::npos) << v.Meldung;
 }
 
 TEST_F(Stufendateien, NeuerEintragBeginntLeer)
@@ -169,8 +201,8 @@ TEST_F(Stufendateien, ListeSchreibenSortiertMitEinerNachkommastelle)
     EXPECT_EQ(zurueck.Leermasse[1], l.Leermasse[1]);
 
     // Beyond 18 digits before the point the general form is written (the
-    // largest double was written above itself and read back as 0); such a
-    // stage is beyond the limit and left out when the list is read.
+    // largest double was written above itself and read back as 0); read,
+    // such a value is beyond the limit and not taken, the stage stays.
     l.Vollmasse[1] = std::numeric_limits<double>::max();
     ASSERT_EQ(StufenlisteSchreiben("Kickstufe.stuf", l), "");
     const std::string text = lies("Kickstufe.stuf");
@@ -180,7 +212,9 @@ TEST_F(Stufendateien, ListeSchreibenSortiertMitEinerNachkommastelle)
     EXPECT_EQ(v, l.Vollmasse[1]);
     zurueck = Stufenfeld{};
     EXPECT_EQ(StufenlisteLesen("Kickstufe.stuf", zurueck).Abgewiesen, 1);
-    EXPECT_EQ(zurueck.Anzahl, 1);
+    EXPECT_EQ(zurueck.Anzahl, 2);
+    EXPECT_EQ(zurueck.Vollmasse[1], 0);
+    EXPECT_EQ(zurueck.Leermasse[1], l.Leermasse[1]);
 }
 
 TEST_F(Stufendateien, NameAusserhalbVonWindows1252BleibtErhalten)

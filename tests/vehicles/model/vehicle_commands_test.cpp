@@ -223,16 +223,18 @@ TEST_F(Befehle, UnlesbareDateiWirdGemeldetUndAendertNichts)
     }
 }
 
-// Opening a file read in part (vehicles left out for their values) shows
-// the vehicles read; the list then counts as not read whole, which keeps
-// the exit from writing it into the backup, until a file is read whole.
+// Opening a file with values that were not taken shows all its vehicles
+// (those values at their defaults); the list then counts as not read whole,
+// which keeps the exit from writing it into the backup, until a file is
+// read whole.
 TEST_F(Befehle, TeilweiseGelesenesBehaeltDieSicherung)
 {
     fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.qivdat", ordner + "Zahlen.qivdat");
     Antworten a;
     a.oeffnen.push_back(ordner + "Zahlen.qivdat");
     NeuOeffnen(a.r());
-    EXPECT_EQ(Zorbelnamen(), (Namen{"Erste", "Letzte"}));
+    EXPECT_EQ(Zorbelnamen(),
+              (Namen{"Erste", "Nan", "Unendlich", "Riesig", "Zwei Vorzeichen", "Schwerer Koerper", "Letzte"}));
     EXPECT_EQ(anwendung::Anwendungsdaten().Dateiname, ordner + "Zahlen.qivdat");
     ASSERT_EQ(a.meldungen.size(), 1u);
     EXPECT_TRUE(a.meldungen[0].Fehler);

@@ -178,9 +178,11 @@ TEST_F(Zorbeldatei, KeineZorbeldateiLaesstTabelleUndWirdGemeldet)
 // Numbers pass the checks typed numbers pass: NaN, INF, 1E308 or a second
 // sign in a field used to load silently (and showed "NaN" in the HTML
 // listing, ended "Start von der Erde" in a bare floating-point error). Such
-// a vehicle is left out with a message naming the file, the vehicle and the
-// field; the others load.
-TEST_F(Zorbeldatei, UngueltigeZahlenWeisenIhreZorbelAb)
+// a value is not taken: the field gets its key's default, as a value that
+// does not convert does, and the vehicle stays in the list (it was once left
+// out, and the next save deleted it from the user's file). One message names
+// the file, each vehicle and each key.
+TEST_F(Zorbeldatei, UngueltigeZahlenGebenDenVorgabewertUndDieZorbelBleibt)
 {
     std::filesystem::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.qivdat",
                                ordner + "Zahlen.qivdat");
@@ -188,40 +190,99 @@ TEST_F(Zorbeldatei, UngueltigeZahlenWeisenIhreZorbelAb)
     EXPECT_TRUE(r.ok);
     EXPECT_FALSE(r.Vollstaendig);
     EXPECT_EQ(r.Abgewiesen, 5);
-    ASSERT_EQ(Zorbelanzahl, 2);
-    EXPECT_EQ(Zorbelliste[1].Name, "Erste");
-    EXPECT_EQ(Zorbelliste[2].Name, "Letzte");
+    ASSERT_EQ(Zorbelanzahl, 7);
+    const char* const namen_erwartet[] = {"Erste", "Nan", "Unendlich", "Riesig", "Zwei Vorzeichen", "Schwerer Koerper",
+                                          "Letzte"};
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        const Zorbelntyp& z = Zorbelliste[static_cast<std::size_t>(i)];
+        EXPECT_EQ(z.Name, namen_erwartet[i - 1]);
+        // The values beside the refused one are read as they stand.
+        EXPECT_EQ(z.Nutzlast, 1000);
+        EXPECT_EQ(z.Vollmasse[1], 50000);
+        EXPECT_EQ(z.Impuls[1], 3000);
+    }
+    // The defaults of the vehicle file's key table.
+    EXPECT_EQ(Zorbelliste[2].Geschwindigkeit, 7802);
+    EXPECT_EQ(Zorbelliste[3].Schub[1], 0);
+    EXPECT_EQ(Zorbelliste[4].Verkleidung, 500);
+    EXPECT_EQ(Zorbelliste[5].Kosten, 0);
+    EXPECT_EQ(Zorbelliste[6].MasseHimmelskoerper, 5.976e24);
     // Pitch points need only be finite (as the designer's fields); C3 is held
     // in m²/s², its limit 1E12 km²/s².
-    EXPECT_EQ(Zorbelliste[2].Umlenkwinkel[3], 1e300);
-    EXPECT_EQ(Zorbelliste[2].ZielC3, 1e17);
+    EXPECT_EQ(Zorbelliste[6].Umlenkwinkel[2], -1e308);
+    EXPECT_EQ(Zorbelliste[7].Umlenkwinkel[3], 1e300);
+    EXPECT_EQ(Zorbelliste[7].ZielC3, 1e17);
     ASSERT_EQ(r.Meldungen.size(), 1u);
     EXPECT_TRUE(r.Meldungen[0].Fehler);
     EXPECT_EQ(r.Meldungen[0].Text,
-              "Aus der Datei Zahlen.qivdat wurden diese Zorbeln nicht geladen:\r"
-              "Zorbel 2 (Nan): Der Wert von Geschwindigkeit (\"NaN\") ist keine gültige Zahl.\r"
-              "Zorbel 3 (Unendlich): Der Wert von Schub1 (\"INF\") ist keine gültige Zahl.\r"
-              "Zorbel 4 (Riesig): Der Wert von Verkleidung darf höchstens 1.000.000.000.000 betragen.\r"
-              "Zorbel 5 (Zwei Vorzeichen): Der Wert von Kosten (\"+-1,5E+08\") ist keine gültige Zahl.\r"
-              "Zorbel 6 (Schwerer Koerper): Der Wert von MasseHimmelskoerper darf höchstens 1E32 betragen.\r"
+              "Aus der Datei Zahlen.qivdat wurden diese Werte nicht übernommen:\r"
+              "Zorbel 2 (Nan): Der Wert von Geschwindigkeit (\"NaN\") ist keine gültige Zahl. Stattdessen gilt der "
+              "Vorgabewert 7802.\r"
+              "Zorbel 3 (Unendlich): Der Wert von Schub1 (\"INF\") ist keine gültige Zahl. Stattdessen gilt der "
+              "Vorgabewert 0.\r"
+              "Zorbel 4 (Riesig): Der Wert von Verkleidung darf höchstens 1.000.000.000.000 betragen. Stattdessen gilt "
+              "der Vorgabewert 500.\r"
+              "Zorbel 5 (Zwei Vorzeichen): Der Wert von Kosten (\"+-1,5E+08\") ist keine gültige Zahl. Stattdessen gilt "
+              "der Vorgabewert 0.\r"
+              "Zorbel 6 (Schwerer Koerper): Der Wert von MasseHimmelskoerper darf höchstens 1E32 betragen. Stattdessen "
+              "gilt der Vorgabewert 5,976E24.\r"
               "Die Datei bleibt unverändert, solange die Liste nicht gespeichert wird.");
+    // Saved, every vehicle is in the file, and it reads back whole.
+    ASSERT_TRUE(ZorbeldateiSchreiben("Zahlen.qivdat", Zorbelliste, Zorbelanzahl).ok);
+    ZorbeltabellenLeeren();
+    const Dateiergebnis zurueck = ZorbeldateiLesen("Zahlen.qivdat");
+    EXPECT_TRUE(zurueck.Vollstaendig);
+    EXPECT_TRUE(zurueck.Meldungen.empty());
+    EXPECT_EQ(Zorbelanzahl, 7);
 
-    // The older text format alike; a line without a value does nothing.
+    // Many refused values, also of whole-number keys: the first ten are
+    // named, the rest counted.
+    std::string viele = "[Basisdaten]\r\nAnzahl=1\r\n[Zorbel1]\r\nName=V\r\nAnzahl1=x\r\nFreiflugAktiv=ja\r\n";
+    for (int n = 1; n <= 6; ++n)
+        viele += "Leermasse" + std::to_string(n) + "=NaN\r\nFlaeche" + std::to_string(n) + "=-INF\r\n";
+    schreibe("Viele.qivdat", viele);
+    const Dateiergebnis v = ZorbeldateiLesen("Viele.qivdat");
+    ASSERT_EQ(Zorbelanzahl, 1);
+    EXPECT_EQ(v.Abgewiesen, 14);
+    EXPECT_EQ(Zorbelliste[1].Anzahl[1], 1);
+    EXPECT_FALSE(Zorbelliste[1].Freiflugbahnaktiv);
+    ASSERT_EQ(v.Meldungen.size(), 1u);
+    EXPECT_NE(v.Meldungen[0].Text.find("\rZorbel 1 (V): Der Wert von Anzahl1 (\"x\") ist keine gültige Zahl. "
+                                       "Stattdessen gilt der Vorgabewert 1.\r"),
+              std::string::npos)
+        << v.Meldungen[0].Text;
+    EXPECT_NE(v.Meldungen[0].Text.find("\r... und 4 weitere Werte.\rDie Datei bleibt"), std::string::npos)
+        << v.Meldungen[0].Text;
+
+    // The older text format: a line with such a value is without effect
+    // (the field stays 0, the stage count is not raised); a line without a
+    // value does nothing.
     std::filesystem::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.txt", ordner + "Zahlen.txt");
     const Dateiergebnis a = AlteZorbeldateiLesen("Zahlen.txt");
     EXPECT_TRUE(a.ok);
     EXPECT_FALSE(a.Vollstaendig);
-    ASSERT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(a.Abgewiesen, 3);
+    ASSERT_EQ(Zorbelanzahl, 5);
     EXPECT_EQ(Zorbelliste[1].Name, "Gut");
-    EXPECT_EQ(Zorbelliste[2].Name, "Kein Wert");
-    EXPECT_EQ(Zorbelliste[2].Vollmasse[1], 7000);
-    EXPECT_EQ(Zorbelliste[2].Leermasse[1], 0);
+    EXPECT_EQ(Zorbelliste[2].Name, "Nan");
+    EXPECT_EQ(Zorbelliste[2].Vollmasse[1], 0);
+    EXPECT_EQ(Zorbelliste[2].Stufenzahl, 0);
+    EXPECT_EQ(Zorbelliste[3].Name, "Riesig");
+    EXPECT_EQ(Zorbelliste[3].Nutzlast, 0);
+    EXPECT_EQ(Zorbelliste[4].Name, "Zwei Vorzeichen");
+    EXPECT_EQ(Zorbelliste[4].Impuls[1], 0);
+    EXPECT_EQ(Zorbelliste[5].Name, "Kein Wert");
+    EXPECT_EQ(Zorbelliste[5].Vollmasse[1], 7000);
+    EXPECT_EQ(Zorbelliste[5].Leermasse[1], 0);
     ASSERT_EQ(a.Meldungen.size(), 1u);
     EXPECT_EQ(a.Meldungen[0].Text,
-              "Aus der Datei Zahlen.txt wurden diese Zorbeln nicht geladen:\r"
-              "Zorbel 2 (Nan): Der Wert von VOLL1 (\"NaN\") ist keine gültige Zahl.\r"
-              "Zorbel 3 (Riesig): Der Wert von NUTZLAST darf höchstens 1.000.000.000.000 betragen.\r"
-              "Zorbel 4 (Zwei Vorzeichen): Der Wert von IMPULS1 (\"+-1.5E+08\") ist keine gültige Zahl.\r"
+              "Aus der Datei Zahlen.txt wurden diese Werte nicht übernommen:\r"
+              "Zorbel 2 (Nan): Der Wert von VOLL1 (\"NaN\") ist keine gültige Zahl. Die Zeile bleibt ohne Wirkung.\r"
+              "Zorbel 3 (Riesig): Der Wert von NUTZLAST darf höchstens 1.000.000.000.000 betragen. Die Zeile bleibt "
+              "ohne Wirkung.\r"
+              "Zorbel 4 (Zwei Vorzeichen): Der Wert von IMPULS1 (\"+-1.5E+08\") ist keine gültige Zahl. Die Zeile "
+              "bleibt ohne Wirkung.\r"
               "Die Datei bleibt unverändert, solange die Liste nicht gespeichert wird.");
 }
 
@@ -281,7 +342,8 @@ TEST_F(Zorbeldatei, BeschaedigteDateiWirdBegrenzt)
     EXPECT_FALSE(r.Vollstaendig);
     // Of the 200 vehicles read, only the first has a section.
     EXPECT_EQ(Zorbelanzahl, 1);
-    EXPECT_EQ(r.Abgewiesen, 199);
+    EXPECT_EQ(r.Fehlend, 199);
+    EXPECT_EQ(r.Abgewiesen, 0);
     EXPECT_EQ(Zorbelliste[1].Stufenzahl, 6);
     EXPECT_EQ(Zorbelliste[1].Calcmodus, TNoSelection);
     EXPECT_EQ(Zorbelliste[1].Atmosphere, AtErde);

@@ -113,10 +113,12 @@ TEST_F(Zorbelnio, UnlesbareDateiWirdNieUeberschrieben)
     EXPECT_TRUE(fs::is_directory(ordner + "Oberstufe.stuf"));
 }
 
-// A default vehicle file that cannot be read, or is read with vehicles left
-// out, is named at the start and marks the list as not read whole (the
-// exit then keeps the backup, which the start names); records of the stage
-// tables left out for their values are shown as errors.
+// A default vehicle file that cannot be read is named at the start, in one
+// message that says it stays unchanged and is not the current file; it
+// marks the list as not read whole (the exit then keeps the backup, which
+// the message names). One read with values not taken is named alike, its
+// vehicles all loaded. Values of the stage tables not taken are shown as
+// errors.
 TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
 {
     const std::string lesefehler = std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/";
@@ -124,32 +126,41 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     fs::copy_file(lesefehler + "Stufendaten.dat", ordner + "Stufendaten.dat");
     fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/Testflotte.qivdat", ordner + "Sicherung.qivdat");
     std::vector<Meldung> m = ZorbelnioInitialisieren();
-    ASSERT_EQ(m.size(), 3u);
+    ASSERT_EQ(m.size(), 2u);
     EXPECT_TRUE(m[0].Fehler);
     EXPECT_EQ(m[0].Text, "Die Datei Zorbel.qivdat kann nicht als Zorbelndatei gelesen werden: sie ist in UTF-16 "
-                         "gespeichert (Zorbelndateien sind Windows-1252 oder UTF-8). Die Liste bleibt, wie sie ist.");
-    EXPECT_FALSE(m[1].Fehler);
-    EXPECT_EQ(m[1].Text, "Die Zorbelnliste wurde nicht vollständig gelesen: Die Sicherung Sicherung.qivdat im "
-                         "Datenordner wird beim Beenden nicht überschrieben.");
-    EXPECT_TRUE(m[2].Fehler);
-    EXPECT_EQ(m[2].Text.rfind("Aus der Stufendatenbank ", 0), 0u) << m[2].Text;
+                         "gespeichert (Zorbelndateien sind Windows-1252 oder UTF-8). Die Liste bleibt leer. Die Datei "
+                         "wird nicht überschrieben: Sie ist nicht die geöffnete Datei, beim Speichern wird nach einem "
+                         "Dateinamen gefragt. Die Sicherung Sicherung.qivdat im Datenordner wird beim Beenden nicht "
+                         "überschrieben.");
+    EXPECT_TRUE(m[1].Fehler);
+    EXPECT_EQ(m[1].Text.rfind("Aus der Stufendatenbank ", 0), 0u) << m[1].Text;
     EXPECT_EQ(Zorbelanzahl, 0);
     EXPECT_FALSE(ZorbellisteGanzGelesen);
-    EXPECT_EQ(Stufendatenbank.size(), 2u);
+    EXPECT_TRUE(StandardzorbeldateiUnlesbar());
+    EXPECT_EQ(Stufendatenbank.size(), 5u);
 
-    // Read in part: the vehicles read, and the list still not read whole.
+    // Values not taken: every vehicle read, the file the current one, the
+    // list still not read whole.
     ZorbelnioZuruecksetzen();
+    EXPECT_FALSE(StandardzorbeldateiUnlesbar());
     fs::remove(ordner + "Zorbel.qivdat");
     fs::copy_file(lesefehler + "Zahlen.qivdat", ordner + "Zorbel.qivdat");
     m = ZorbelnioInitialisieren();
-    EXPECT_EQ(Zorbelanzahl, 2);
+    EXPECT_EQ(Zorbelanzahl, 7);
     EXPECT_FALSE(ZorbellisteGanzGelesen);
+    EXPECT_FALSE(StandardzorbeldateiUnlesbar());
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m[0].Text.rfind("Aus der Datei Zorbel.qivdat wurden diese Werte nicht übernommen:", 0), 0u);
+    EXPECT_EQ(m[1].Text, "Die Zorbelnliste wurde nicht vollständig gelesen: Die Sicherung Sicherung.qivdat im "
+                         "Datenordner wird beim Beenden nicht überschrieben.");
     // A first start (no file) writes no backup either: there is no list to keep.
     ZorbelnioZuruecksetzen();
     fs::remove(ordner + "Zorbel.qivdat");
     fs::remove(ordner + "Sicherung.qivdat");
     m = ZorbelnioInitialisieren();
     EXPECT_FALSE(ZorbellisteGanzGelesen);
+    EXPECT_FALSE(StandardzorbeldateiUnlesbar());  // saving may create it
     EXPECT_EQ(m[0].Text, "Datei: Zorbel.qivdat existiert nicht!");
     // A whole file read makes the list one that was read.
     ZorbelnioZuruecksetzen();
