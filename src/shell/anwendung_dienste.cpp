@@ -158,9 +158,15 @@ bool SchliessAblauf(const std::function<Antwort()>& frage)
         d.SimulationStoppen();
     const bool geaendert = Anwendungsdaten().Modified;
     const Antwort a = geaendert && frage ? frage() : Antwort::Ja;
-    const SchliessSchritte s = SchliessEntscheidung(geaendert, a);
-    if (s.speichern && d.Speichern)
+    SchliessSchritte s = SchliessEntscheidung(geaendert, a);
+    if (s.speichern && d.Speichern) {
         d.Speichern();
+        // A save the user cancelled (no file name chosen) or that failed
+        // leaves the list changed: the window stays open, as after "Abbruch",
+        // rather than closing with the changes lost.
+        if (Anwendungsdaten().Modified)
+            s.schliesst = false;
+    }
     if (s.sicherung && d.SicherungSchreiben)
         d.SicherungSchreiben(Anwendungsdaten().Verzeichnis + kSicherungsdatei);
     return s.schliesst;

@@ -45,7 +45,13 @@ TEST(Anwendung, CloseSequenceCallsHooks)
     std::vector<std::string> log;
     AnwendungsDienste() = {};
     AnwendungsDienste().SimulationStoppen = [&] { log.push_back("stop"); };
-    AnwendungsDienste().Speichern = [&] { log.push_back("save"); };
+    // A save that writes its file clears the changed mark.
+    bool gespeichert = true;
+    AnwendungsDienste().Speichern = [&] {
+        log.push_back("save");
+        if (gespeichert)
+            Anwendungsdaten().Modified = false;
+    };
     AnwendungsDienste().SicherungSchreiben = [&](const std::string& p) { log.push_back("backup " + p); };
     Anwendungsdaten().Verzeichnis = "/daten/";
 
@@ -60,10 +66,19 @@ TEST(Anwendung, CloseSequenceCallsHooks)
     EXPECT_FALSE(SchliessAblauf([&] { ++fragen; return Antwort::Abbruch; }));
     EXPECT_EQ(log, (std::vector<std::string>{"stop", "backup /daten/Sicherung.qivdat"}));
 
+    // "Ja" with the save cancelled (no file name chosen) or failed: the
+    // list is still changed, the window stays open, the backup is written.
     log.clear();
+    gespeichert = false;
+    EXPECT_FALSE(SchliessAblauf([&] { ++fragen; return Antwort::Ja; }));
+    EXPECT_EQ(log, (std::vector<std::string>{"stop", "save", "backup /daten/Sicherung.qivdat"}));
+    EXPECT_TRUE(Anwendungsdaten().Modified);
+
+    log.clear();
+    gespeichert = true;
     EXPECT_TRUE(SchliessAblauf([&] { ++fragen; return Antwort::Ja; }));
     EXPECT_EQ(log, (std::vector<std::string>{"stop", "save", "backup /daten/Sicherung.qivdat"}));
-    EXPECT_EQ(fragen, 2);
+    EXPECT_EQ(fragen, 3);
 
     AnwendungsDienste() = {};  // nothing registered: closing still works
     Anwendungsdaten().Modified = false;

@@ -271,8 +271,8 @@ TEST(HauptfensterMitZorbeln, UnreadableDefaultFileIsNeitherSavedOverNorBackedUp)
             EXPECT_EQ(lesen(sicherung), flotte);
 
             // Changed: "Speichern" asks for a name; the answer to the exit's
-            // question then: "Ja" asks for a name too, "Abbruch" keeps the
-            // window open. Neither file changes.
+            // question then: "Ja" asks for a name too and, with that cancelled,
+            // keeps the window open like "Abbruch". Neither file changes.
             TAnwendung w2;
             w2.FormCreate({});
             w2.show();
@@ -291,7 +291,7 @@ TEST(HauptfensterMitZorbeln, UnreadableDefaultFileIsNeitherSavedOverNorBackedUp)
             EXPECT_EQ(dialoge, antwort == Antwort::Ja ? 2 : 1);
             EXPECT_EQ(lesen(datei), bytes);
             EXPECT_EQ(lesen(sicherung), flotte);
-            if (antwort == Antwort::Abbruch) {
+            {
                 EXPECT_TRUE(w2.isVisible());
                 w2.Speicherfrage = [] { return Antwort::Nein; };
                 w2.close();
