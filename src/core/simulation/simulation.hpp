@@ -184,11 +184,12 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
 // a day, when the probe leaves and when the run ends inside;
 // a run that ends inside turns Einflussphaeredate and Einflussphaeredv into
 // the time spent inside and the change of the relative speed, as leaving
-// does. With Burnerfolgt the run ends at the burn, and its least distance
-// (Mindist, MindistV, MindVFlucht, Reisedauerplanet) takes in the path of
-// copies of the bodies after the burn up to the closest approach (or the
-// surface, or Maxzeit); the fly-by row of that pass then carries the time of
-// that closest approach. A probe that comes below the planet's surface ends
+// does. With Burnerfolgt the run flies on from the burn, by the same step
+// rules, to the closest approach that follows (or the surface, or Maxzeit)
+// and ends in the state of that approach: its end state, Abbruchzeit
+// (= Reisedauerplanet), Endbahn and sphere-of-influence figures are those of
+// the passage after the burn, as its least distance is, and a run that flies
+// on has the same least distance. A probe that comes below the planet's surface ends
 // the run (Laufende::Aufschlag) with that surface as its least distance.
 // With a central radius above 0 (m) a step that takes the probe below it
 // ends the run on the central body's surface, as

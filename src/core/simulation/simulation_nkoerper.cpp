@@ -354,40 +354,6 @@ struct Schrittweite {
     }
 };
 
-// After the burn that ends a run (Burnerfolgt): copies of the probe and the
-// planet fly on under the same steps until the probe's distance from the
-// planet grows again, it reaches the surface or the time limit, and the
-// run's least distance takes that pass in. The run ends at the burn (its
-// state, orbit and waypoints), but the burn changes the path that follows:
-// a probe braked onto a path through the planet would otherwise be reported
-// at the distance of the burn, with no impact. `d` is the distance at the
-// burn. True when the path after the burn came closer than the run had.
-bool annaeherung_nach_zuendung(const Himmelskoerper& sonde0, const Himmelskoerper& planet0, TSimType& sim,
-                               Schrittweite weite, double d) {
-    Himmelskoerper sonde = sonde0, planet = planet0;
-    bool innen = sim.Einflussphaereerreicht;
-    double t = sim.Abbruchzeit;
-    Laufwaechter waechter;
-    bool naeher = false;
-    for (;;) {
-        const double h = weite.naechste(d, innen, sim.eingefangen);
-        innen = d < weite.rsoi || (innen && d <= weite.rsoi);
-        t += h;
-        if (t > sim.Maxzeit || waechter.schritt()) return naeher;
-        double r;
-        const double d_neu = planar_schritt(sonde, planet, -SimG * sim.Masse, h, r);
-        // Below the surface the pass ends on it: its least distance is the
-        // surface's.
-        const double d_pass = d_neu < planet.Radius ? planet.Radius : d_neu;
-        if (d_pass < sim.Mindist) {
-            annaeherung_merken(sim, sonde, planet, d_pass, t);
-            naeher = true;
-        }
-        if (d_neu < planet.Radius || !(d_neu <= d)) return naeher;  // also ends on a NaN
-        d = d_neu;
-    }
-}
-
 // The inputs of a planar run: the run's limits, both bodies finite and
 // away from the centre.
 bool planar_eingaben_gueltig(const Himmelskoerper& sonde, const Himmelskoerper& planet, const TSimType& sim) {
@@ -433,8 +399,10 @@ public:
     // limit or the user ends the run; returns why it ended.
     Laufende fliegen() {
         for (;;) {
+            if (zur_annaeherung_) vorher_ = Zustand{sonde_, planet_};
             const Schritt s = schritt();
-            if (zuendung_beendet_lauf(s.d)) return Laufende::Kriterium;
+            if (annaeherung_vorbei(s.d)) return Laufende::Kriterium;
+            annaeherung_und_zuendung(s.d);
             if (zentralkoerper_getroffen(s)) return Laufende::Aufschlag;
             wege_aufzeichnen(s.d);
             const bool innen_vorher = sim_.Einflussphaereerreicht;
@@ -443,7 +411,10 @@ public:
             // 5. to 8. The next step: finer near the planet (kept until the
             // probe leaves), fixed 10 s once captured.
             weite_.naechste(s.d, innen_vorher, sim_.eingefangen);
-            // 9.
+            // 9. The time of this step's state goes with it, should the
+            // next step pass the closest approach the run ends in.
+            zeit_vorher_ = sim_.Abbruchzeit;
+            d_vorher_ = s.d;
             sim_.Abbruchzeit += weite_.h;
             if (const auto grund = abbruch(s.d)) return *grund;
         }
@@ -507,17 +478,34 @@ private:
         return s;
     }
 
-    // 3. Least distance, and the burn at a new least distance; true when
-    // the burn ends the run.
-    bool zuendung_beendet_lauf(double d) {
-        if (!(d < sim_.Mindist)) return false;
+    // 3. Least distance, and the burn at a new least distance. With
+    // Burnerfolgt the run flies on from the burn to the closest approach
+    // that follows.
+    void annaeherung_und_zuendung(double d) {
+        if (!(d < sim_.Mindist)) return;
         annaeherung_merken(sim_, sonde_, planet_, d, sim_.Abbruchzeit);
         TDVRecord& dv = sim_.Geschwindigkeitsaenderung;
-        if (!(dv.AenderungDV && sim_.Mindist < dv.AenderungsDistanz)) return false;
+        if (!(dv.AenderungDV && sim_.Mindist < dv.AenderungsDistanz)) return;
         DeltaVManoeverAnwenden(sim_, sonde_, planet_);
         sim_.eingefangen = std::sqrt(-2.0 * planet_.GM / d) > Laenge2D(sonde_.vx - planet_.vx, sonde_.vy - planet_.vy);
-        if (sim_.Abbruchkriterium != Burnerfolgt) return false;
-        nachlauf_naeher_ = annaeherung_nach_zuendung(sonde_, planet_, sim_, weite_, d);
+        if (sim_.Abbruchkriterium == Burnerfolgt) zur_annaeherung_ = true;
+    }
+
+    // Burnerfolgt: the step after the burn that takes the probe away from
+    // the planet again (or gives no distance) passed the closest approach.
+    // The run ends at that approach: both bodies and the time go back to the
+    // state before the step, the state of the least distance, so the run's
+    // end state, time, orbit and sphere-of-influence figures are those of
+    // the passage, as its least distance, the speed there and its time are.
+    // The burn changes the path that follows it, and a report of the state
+    // at the burn, hours before the passage, would tell of another point.
+    // The steps up to the approach are those of a run that flies on (the
+    // same rules), so such a run finds the same least distance.
+    bool annaeherung_vorbei(double d) {
+        if (!zur_annaeherung_ || d <= d_vorher_) return false;
+        vorher_.zurueck(sonde_, planet_);
+        sim_.Abbruchzeit = zeit_vorher_;
+        sim_.CurrentVelocity = Laenge2D(sonde_.vx, sonde_.vy);
         return true;
     }
 
@@ -604,9 +592,7 @@ private:
         TVobeiflugsdaten& z = sim_.Vobeiflugsdaten.back();
         z.Abstand = sim_.Mindist;
         z.Geschwindigkeit = sim_.MindVFlucht;
-        // A least distance from the path after the burn that ended the run
-        // lies after the run's end: the row takes its time with it.
-        z.zeitpunkt = nachlauf_naeher_ ? sim_.Reisedauerplanet : sim_.Abbruchzeit;
+        z.zeitpunkt = sim_.Abbruchzeit;
     }
 
     // The entry time and relative speed become the time spent inside and
@@ -630,8 +616,36 @@ private:
     // and relative speed were already turned into the time inside and the
     // change of speed.
     bool austritt_umgerechnet_ = false;
-    // The path after the burn that ended the run came closer than the run.
-    bool nachlauf_naeher_ = false;
+    // The motion of both bodies, to go back one step.
+    struct Zustand {
+        struct Bewegung {
+            double ax, ay, vx, vy, Px, Py;
+        };
+        Bewegung sonde{}, planet{};
+        Zustand() = default;
+        Zustand(const Himmelskoerper& s, const Himmelskoerper& p) : sonde(von(s)), planet(von(p)) {}
+        static Bewegung von(const Himmelskoerper& k) { return {k.ax, k.ay, k.vx, k.vy, k.Px, k.Py}; }
+        static void setzen(Himmelskoerper& k, const Bewegung& b) {
+            k.ax = b.ax;
+            k.ay = b.ay;
+            k.vx = b.vx;
+            k.vy = b.vy;
+            k.Px = b.Px;
+            k.Py = b.Py;
+        }
+        // The distances from the central body that the step took in
+        // (greatest and least, the planet's Currentdistance) are those of
+        // this state and stay.
+        void zurueck(Himmelskoerper& s, Himmelskoerper& p) const {
+            setzen(s, sonde);
+            setzen(p, planet);
+        }
+    };
+    // Burnerfolgt after the burn: the run flies on to the closest approach.
+    bool zur_annaeherung_ = false;
+    Zustand vorher_;           // the bodies before the current step
+    double zeit_vorher_ = 0.0;  // Abbruchzeit of that state (the time its least distance takes)
+    double d_vorher_ = 0.0;     // its distance from the planet
     // The run ended on the central body's surface, which set the end
     // distance and the least distance.
     bool zentralkoerper_erreicht_ = false;

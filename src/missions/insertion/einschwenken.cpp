@@ -257,6 +257,8 @@ bool TEinschwenken::Einschwenkrechnung(bool mit_vorbereitung, const ManoeverEing
     if (mit_vorbereitung) {
         s.Wegepunkte = true;
         s.Clearwegepunkte = true;
+        // Up to the closest approach after the burn: every row of the
+        // report tells of that passage.
         s.Abbruchkriterium = Burnerfolgt;
         SwingBySimulation(EinschwenkSonde, EinschwenkPlanet, s);
     } else {

@@ -142,7 +142,9 @@ public:
 
     // One run. With preparation (from the inputs `e`): the coast, the
     // placement, the passage without burn and the passage with the burn up
-    // to the burn (waypoints recorded). Without: the passage with the burn
+    // to the closest approach after the burn, where it ends (waypoints
+    // recorded; its end state, time and orbits are those of that passage).
+    // Without: the passage with the burn
     // from the state of the last preparation until the probe leaves the
     // sphere of influence. True on an impact. Throws as Vorbereiten does;
     // returns false at once after a stop command during the coast.

@@ -244,8 +244,9 @@ TEST_F(SwingBy, BrennmanoeverUndAbbruchkriterien) {
     EXPECT_TRUE(f.sim.Geschwindigkeitsaenderung.AenderungDV);
 
     // Armed above it: a braking burn along the probe's velocity relative to
-    // the planet fires once, rewrites the distance as a height, and
-    // Burnerfolgt ends the run there.
+    // the planet fires once and rewrites the distance as a height; with
+    // Burnerfolgt the run flies on to the closest approach after the burn
+    // and ends there.
     Vorbeiflug g = vorbeiflug(1.9e7, 8000, 1e9, 4e5);
     auto& dv = g.sim.Geschwindigkeitsaenderung;
     dv.AenderungDV = true;
@@ -259,20 +260,33 @@ TEST_F(SwingBy, BrennmanoeverUndAbbruchkriterien) {
     EXPECT_LT(dv.AenderungsDistanz, 1.5e7 - 6378100);
     EXPECT_TRUE(g.sim.eingefangen);  // 8000 + gain - 5000 m/s is below the escape speed there
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium);
-    // The run ends at the burn, but its least distance is that of the path
-    // after it: the periapsis of the two-body ellipse through the state at
-    // the burn, r_p = h^2 / (mu (1 + e)), within the error of the 10-s
-    // steps of a captured probe (0.3 % of r_p).
+    // The reference: the approach hyperbola (energy and angular momentum of
+    // the start state) gives the speed at the burn's distance r_b; braking
+    // 5000 m/s along the velocity scales it and the angular momentum alike,
+    // and the ellipse after the burn has its periapsis at
+    // r_p = h^2 / (mu (1 + e)). The run's least distance is that periapsis
+    // within the error of the 10-s steps of a captured probe (0.3 % of r_p).
+    {
+        const double eps0 = 8000.0 * 8000.0 / 2 - mu_planet / std::hypot(1e9, 1.9e7);
+        const double rb = dv.AenderungsDistanz + 6378100;
+        const double vb = std::sqrt(2 * (eps0 + mu_planet / rb));
+        const double vn = vb - 5000;
+        const double h = 1.9e7 * 8000 * vn / vb;
+        const double eps = vn * vn / 2 - mu_planet / rb;
+        const double e = std::sqrt(1 + 2 * eps * h * h / (mu_planet * mu_planet));
+        const double rp = h * h / (mu_planet * (1 + e));
+        EXPECT_NEAR(g.sim.Mindist, (rp - 6378100) / 1000, 0.003 * rp / 1000);
+        EXPECT_LT(g.sim.Mindist * 1000, dv.AenderungsDistanz - 1e5);
+    }
+    // The run's end state is that approach: the probe at the least
+    // distance, moving across the radius (within the angle a 10-s step
+    // turns near the periapsis), at the time of the least distance.
     {
         const double x = g.sonde.Px - g.planet.Px, y = g.sonde.Py - g.planet.Py;
         const double vx = g.sonde.vx - g.planet.vx, vy = g.sonde.vy - g.planet.vy;
-        const double h = x * vy - y * vx;
-        const double eps = (vx * vx + vy * vy) / 2 - mu_planet / std::hypot(x, y);
-        const double e = std::sqrt(1 + 2 * eps * h * h / (mu_planet * mu_planet));
-        const double rp = h * h / (mu_planet * (1 + e));
-        ASSERT_LT(x * vx + y * vy, 0);  // still approaching
-        EXPECT_NEAR(g.sim.Mindist, (rp - 6378100) / 1000, 0.003 * rp / 1000);
-        EXPECT_LT(g.sim.Mindist * 1000, dv.AenderungsDistanz - 1e5);
+        EXPECT_NEAR((std::hypot(x, y) - 6378100) / 1000, g.sim.Mindist, 1e-6);
+        EXPECT_LT(std::fabs(x * vx + y * vy) / (std::hypot(x, y) * std::hypot(vx, vy)), 5e-3);
+        EXPECT_EQ(g.sim.Abbruchzeit, g.sim.Reisedauerplanet);
     }
 
     // An impact ends the run on the surface: the least height is 0, in the

@@ -162,8 +162,8 @@ TEST_F(EinschwenkManoeverFenster, BerechnenMitGrafiken)
     EXPECT_TRUE(Enthaelt(t, "Bahn planetozentrisch"));
 }
 
-// One run, one end state: the captured Jupiter arrival ends at the burn,
-// and the report's "Aktuelle Entfernung" and "Entfernung bei Sim-Ende:",
+// One run, one end state: the captured Jupiter arrival ends at the closest
+// approach after the burn, and the report's "Aktuelle Entfernung" and "Entfernung bei Sim-Ende:",
 // "Aktuelle Geschwindigkeit" and "Geschwindigkeit bei Sim-Ende:" give the
 // probe's heliocentric end state, where the last step put it: the planet's
 // state plus the probe's relative one, which the window keeps after the
