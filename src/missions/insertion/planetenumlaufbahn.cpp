@@ -160,7 +160,8 @@ double AnnaeherungAlsVunendlich(const PlanetenUmlaufEingabe& e)
     return kNaN;
 }
 
-void AnfangsbahnBerichten(double annaeherung, const PlanetenUmlaufWerte& w, erg::TErgebnisTabelle& tab)
+void AnfangsbahnBerichten(double annaeherung, const PlanetenUmlaufWerte& w, erg::TErgebnisTabelle& tab,
+                          Annaeherungsart art)
 {
     erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});
     erg::AddGridRow(tab, {"Umlaufbahn:", Format("%.1n x %.1n km ", {w.Distanzperi, w.Distanzapo})});
@@ -170,7 +171,7 @@ void AnfangsbahnBerichten(double annaeherung, const PlanetenUmlaufWerte& w, erg:
     erg::AddGridRow(tab, {"Geschwindigkeit Anfangsbahn Apoapsis:", w.Vkapo, "m/s"});
     erg::AddGridRow(tab, {"Δv Anfangsbahn Periapsis:", w.Vdiffperi, "m/s"});
     erg::AddGridRow(tab, {"Δv Anfangsbahn Apoapsis:", w.Vdiffapo, "m/s"});
-    erg::AddGridRow(tab, {"Annäherunggeschwindigkeit:", annaeherung, "m/s"});
+    erg::AddGridRow(tab, {"Annäherunggeschwindigkeit:", annaeherung, art == Annaeherungsart::C3 ? "km²/s²" : "m/s"});
     erg::AddGridRow(tab, {"Maximale Geschwindigkeit", w.Vannaeherung, "m/s"});
     erg::AddGridRow(tab, {"Differenz zur Fluchtgeschwindigkeit", w.vdiffflucht, "m/s"});
     erg::AddGridRow(tab, {"c3", w.c3Max, "km²/s²"});

@@ -78,7 +78,9 @@ double AnnaeherungAlsVunendlich(const PlanetenUmlaufEingabe& e);
 
 // "Anfangsbahn": the report of the values (the header set first). The value
 // as entered goes into "Annäherunggeschwindigkeit:".
-void AnfangsbahnBerichten(double annaeherung, const PlanetenUmlaufWerte& w, erg::TErgebnisTabelle& tab);
+// The approach row keeps the value as entered, with the unit of its kind.
+void AnfangsbahnBerichten(double annaeherung, const PlanetenUmlaufWerte& w, erg::TErgebnisTabelle& tab,
+                          Annaeherungsart art = Annaeherungsart::Geschwindigkeit);
 
 // "Endbahn": the Hohmann transfer from the initial orbit to the final orbit
 // appended after one empty row; returns the transfer's speed change.

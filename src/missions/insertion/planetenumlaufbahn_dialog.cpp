@@ -209,7 +209,7 @@ bool TPlanetenUmlaufbahnForm::anfangsbahn(PlanetenUmlaufEingabe& e)
             Werte = PlanetenumlaufBerechnung(e.Planet, e.MitRadius, AnnaeherungAlsVunendlich(e), e.nah, e.fern);
             mitradius_letzte_ = e.MitRadius;
         }
-        AnfangsbahnBerichten(e.annaeherung, Werte, erg::ErgTab());
+        AnfangsbahnBerichten(e.annaeherung, Werte, erg::ErgTab(), e.Art);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "charts/xygrafik.hpp"
+#include "common/zeile_nach_titel.hpp"
 #include "core/planetentabelle.hpp"
 #include "core/keepalive.hpp"
 #include "core/rechenfehler.hpp"
@@ -54,6 +55,12 @@ TEST(EinschwenkPlanetenumlauf, MarsAnfangsbahn)
     EXPECT_EQ(tab.Cell(0, tab.RowCount() - 2), "Abzubremsende Geschwindigkeit");
     EXPECT_NEAR(Wert(tab, "c3"), 17.84, 0.005);
     EXPECT_EQ(Wert(tab, "Annäherunggeschwindigkeit:"), 2500);
+    EXPECT_EQ(ZelleNachTitel(tab, "Annäherunggeschwindigkeit:", 2), "m/s");
+
+    // Entered as c3 (6,25 km²/s² = 2500² m²/s²), the row keeps that unit.
+    erg::TErgebnisTabelle c3;
+    AnfangsbahnBerichten(6.25, w, c3, Annaeherungsart::C3);
+    EXPECT_EQ(ZelleNachTitel(c3, "Annäherunggeschwindigkeit:", 2), "km²/s²");
 }
 
 // Each kind of approach value, entered as the program shows it for the same
