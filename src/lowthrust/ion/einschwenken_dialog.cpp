@@ -56,18 +56,22 @@ bool TEinschwenkenFormEingabe::Eingabe(EinschwenkEingabe& e)
                         {V_Unendlich, &e.V_Unendlich}});
 }
 
-void TEinschwenkenFormEingabe::BereichEingeben(double x)
+bool TEinschwenkenFormEingabe::BereichEingeben(double x)
 {
     anwendung::TTabelleneingabe b(this);
     b.Digits_0();
     b.ende->SetValue(x);
     b.start->SetValue(0);
     b.intervall->SetValue(x / 10);
-    b.exec();
+    // Closing the range dialog cancels the table, as closing this window
+    // cancels the run.
+    if (b.exec() != QDialog::Accepted)
+        return false;
     const eingabe::Bereich w = b.Werte();
     start = w.start;
     ende = w.ende;
     step = w.intervall;
+    return true;
 }
 
 void TEinschwenkenFormEingabe::tabelle(TZahlenEdit* feld, TEinschwenkcalcMode mode)
@@ -75,7 +79,8 @@ void TEinschwenkenFormEingabe::tabelle(TZahlenEdit* feld, TEinschwenkcalcMode mo
     double x = 0;
     if (!FelderLesen({{feld, &x}}))
         return;
-    BereichEingeben(x);
+    if (!BereichEingeben(x))
+        return;
     Mode = mode;
     accept();
 }

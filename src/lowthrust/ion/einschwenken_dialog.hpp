@@ -32,7 +32,7 @@ public:
     bool Eingabe(EinschwenkEingabe& e);
     // The range dialog for a table over the value x: 0 .. x in tenths,
     // whole numbers; its three values whatever way it was closed.
-    void BereichEingeben(double x);
+    bool BereichEingeben(double x);
 
 private:
     void tabelle(TZahlenEdit* feld, TEinschwenkcalcMode mode);

@@ -710,8 +710,9 @@ TEST_F(IonenfensterFenster, EinschwenktabelleRechnetMitDenGezeigtenWerten)
     EXPECT_EQ(zeilen, 10);
 }
 
-// Closing the insertion dialog, with its close box or Esc, cancels: no run,
-// the result table as it was. Its table buttons do run.
+// Closing the insertion dialog, with its close box or Esc, or the range
+// dialog of a table button, cancels: no run, the result table as it was.
+// Its table buttons do run.
 TEST_F(IonenfensterFenster, EinschwenkenSchliessenBrichtAb)
 {
     TIonentriebwerkSimform& d = oeffnen();
@@ -742,6 +743,15 @@ TEST_F(IonenfensterFenster, EinschwenkenSchliessenBrichtAb)
     const std::pair<const char*, std::function<void(TEinschwenkenFormEingabe*)>> abbrueche[] = {
         {"Schliessfeld", [](TEinschwenkenFormEingabe* e) { e->close(); }},
         {"Esc", [](TEinschwenkenFormEingabe* e) { QTest::keyClick(e, Qt::Key_Escape); }},
+        // The range dialog of "Tabelle v" closed: no table, the window stays
+        // for another choice; then its close box.
+        {"Bereich geschlossen",
+         [](TEinschwenkenFormEingabe* e) {
+             BeimNaechstenModalen<anwendung::TTabelleneingabe>([](anwendung::TTabelleneingabe* t) { t->reject(); });
+             e->Button5->click();
+             EXPECT_TRUE(e->isVisible());
+             e->close();
+         }},
     };
     for (const auto& [wie, schliessen] : abbrueche) {
         SCOPED_TRACE(wie);
