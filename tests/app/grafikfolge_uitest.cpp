@@ -131,8 +131,8 @@ TEST_F(Grafikfolge, ZerfallsgrafikNachNutzlastgrafik)
 
 // "Kanonenschuss" with a chart ("Distanz [km]" over "Höhe [km]", zero
 // included on both axes), then a run of the ion-drive window: its trajectory
-// chart gives its title and no axis titles, and none of the cannon chart's
-// stays; its switches are its own (equal scaling, rounding, no forced zero).
+// chart gives its title and its display unit on both axes, and none of the
+// cannon chart's stays; its switches are its own (equal scaling, rounding, no forced zero).
 TEST_F(Grafikfolge, IonengrafikNachKanonenschuss)
 {
     BeimNaechstenModalen<TSchraegerSchussForm>([](TSchraegerSchussForm* k) {
@@ -161,8 +161,8 @@ TEST_F(Grafikfolge, IonengrafikNachKanonenschuss)
     ASSERT_FALSE(ShowImageForm.isNull());
     const XYGrafik& g = ShowImageForm->Grafik();
     EXPECT_EQ(g.titel, "Ionentriebwerksimulation Sonnensystem");
-    EXPECT_EQ(g.x_titel, "");
-    EXPECT_EQ(g.y_titel, "");
+    EXPECT_EQ(g.x_titel, "Mill. km");
+    EXPECT_EQ(g.y_titel, "Mill. km");
     EXPECT_EQ(g.aspekt, 1);
     EXPECT_TRUE(g.runden_x && g.runden_y);
     EXPECT_FALSE(g.null_x || g.null_y);

@@ -32,6 +32,19 @@ void kreis(double r_meter, double F, int farbe, const std::string& legende)
     GrafikAddSerie(std::move(s), farbe, legende);
 }
 
+// The display unit of F metres, as the central-body choice names it; both
+// axes carry it.
+std::string einheit_von(double F)
+{
+    if (F == 1000.0)
+        return "km";
+    if (F == 1e9)
+        return "Mill. km";
+    if (F > 1.49e11 && F < 1.5e11)
+        return "AE";
+    return F == 1.0 ? "m" : "";
+}
+
 }  // namespace
 
 int SchubbahnGrafik(const TSimType& sim, const TMesswerte& angetrieben, const SchubbahnRahmen& r)
@@ -43,7 +56,8 @@ int SchubbahnGrafik(const TSimType& sim, const TMesswerte& angetrieben, const Sc
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(true, true);
     GrafikSetAspekt(1);
-    GrafikSetTitel(r.Titel, "", "");
+    const std::string einheit = einheit_von(F);
+    GrafikSetTitel(r.Titel, einheit, einheit);
 
     if (ZeichneAnfangsbahn)
         ellipse(sim.Startbahn, F, 0x808000, "Startbahn");

@@ -398,6 +398,9 @@ TEST_F(Ionenfenster, Grafik)
     for (const auto& p : g.serien[0])
         xmin = std::min(xmin, p.X);
     EXPECT_NEAR(xmin, -6878.1, 1);
+    // Both axes name the unit the coordinates are in.
+    EXPECT_EQ(g.x_titel, "km");
+    EXPECT_EQ(g.y_titel, "km");
 
     // Around the Sun no disc; a path of two points is not drawn.
     z.AngetriebenerWeg.resize(2);
@@ -407,6 +410,10 @@ TEST_F(Ionenfenster, Grafik)
     EXPECT_EQ(ZeichneIonenSimulation(z, e, sonne()), 5);
     for (const auto& l : GrafikAktuell().legenden)
         EXPECT_NE(l, "Körperradius");
+    EXPECT_EQ(GrafikAktuell().x_titel, "Mill. km");
+    z.Simrecord.Faktor = 1.495e11;
+    ZeichneIonenSimulation(z, e, sonne());
+    EXPECT_EQ(GrafikAktuell().y_titel, "AE");
 }
 
 TEST(IonenfensterSweep, WerteUndParameter)
