@@ -591,6 +591,69 @@ TEST_F(SegelFenster, FlugUndFreiflugEndenAufDerOberflaeche)
     EXPECT_NEAR(std::hypot(SegelZustandGlobal().Segelsonde.Px, SegelZustandGlobal().Segelsonde.Py), R, 1);
 }
 
+// A coast that falls onto the Earth lands with the speed of the moment its
+// last move meets the surface. Around the Earth (km) a sail of 1 m² that
+// reflects nothing (no push, drag far below 0,01 m/s in the 432 s it flies
+// at 400 km and more) starts 1000 km up at 5000 m/s, below the circular
+// speed, and the coast towards 20000 km falls back. An integration of its
+// own in the runs' 10-s steps (velocity first, then the position; the
+// Earth's 5.9722e24 kg, G = 6.67408e-11, radius 6378,1 km): the last step
+// ends below the surface, its straight move meets the surface after the
+// part s of it, and the velocity there is the one before the step plus s
+// of the step's change. Before, the probe kept the velocity of the step's
+// end, some 50 m/s more.
+TEST_F(SegelFenster, FreiflugLandetMitDerGeschwindigkeitDesAufschlags)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
+        h->SetAuswahl(AErde);
+        h->SetValues();
+        h->accept();
+    });
+    d.Himmelskoerper1->trigger();
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    IonentriebwerkSimSettingsForm()->FreiflugCheck->setChecked(true);
+    const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, h = 10;
+    d.Segelflaeche->SetValue(1);
+    d.Reflexion->SetValue(0);
+    d.Startentfernung->SetValue(1000);
+    d.startgeschwindigkeit->SetValue(5000);
+    d.Zielentfernung->SetValue(20000);
+    d.Simdauer->SetValue(0.005);
+    d.setpvalue->SetValue(h);
+
+    double x = -(R + 1000e3), y = 0, vx = 0, vy = 5000;
+    double ende_v = 0, ganzer_schritt_v = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const double r = std::hypot(x, y), ax = -mu * x / (r * r * r), ay = -mu * y / (r * r * r);
+        const double x1 = x + (vx + ax * h) * h, y1 = y + (vy + ay * h) * h;
+        if (std::hypot(x1, y1) < R) {
+            // The first root of |p0 + s (p1 - p0)| = R.
+            const double dx = x1 - x, dy = y1 - y, qa = dx * dx + dy * dy, qb = 2 * (x * dx + y * dy),
+                         qc = x * x + y * y - R * R;
+            const double s = (-qb - std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
+            ende_v = std::hypot(vx + s * ax * h, vy + s * ay * h);
+            ganzer_schritt_v = std::hypot(vx + ax * h, vy + ay * h);
+            break;
+        }
+        vx += ax * h;
+        vy += ay * h;
+        x = x1;
+        y = y1;
+    }
+    ASSERT_GT(ende_v, 0);
+    ASSERT_GT(ganzer_schritt_v - ende_v, 1);
+
+    MeldungsFaenger meldungen;
+    d.Basisberechnung1->trigger();
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join('|').toStdString();
+    EXPECT_EQ(zelle(d, "Raumsonde schlägt auf dem Planeten auf!", 0), "Raumsonde schlägt auf dem Planeten auf!");
+    EXPECT_EQ(zelle(d, "Entfernung bei Sim-Ende:"), "0,0 km");
+    EXPECT_NEAR(zahl(zelle(d, "Geschwindigkeit bei Sim-Ende:")), ende_v, 0.06);
+    EXPECT_NEAR(zahl(zelle(d, "Solare Maximalgeschwindigkeit bei der Annäherung:")), ende_v, 0.06);
+    EXPECT_NEAR(std::hypot(SegelZustandGlobal().Segelsonde.vx, SegelZustandGlobal().Segelsonde.vy), ende_v, 0.06);
+}
+
 TEST_F(SegelFenster, AndererZentralkoerperWirdAbgelehnt)
 {
     // The central body of the first start, entered freely (4,87E24 kg,
