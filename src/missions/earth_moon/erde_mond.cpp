@@ -253,6 +253,15 @@ std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg:
     const auto hoehe = [](double abstand) { return Format("%.1n km", {(abstand - kEmErdradius) / kEmFaktor}); };
     wert_setzen(l, w, "Entfernung bei Sim-Ende:", hoehe(s.Currentdistance));
     wert_setzen(l, w, "Vorgabe Maximalentfernung:", hoehe(s.zielentfernung));
+    // The least and greatest distance of the settings block are this run's
+    // distances to the Moon, beside the end distance from the Earth and the
+    // whole flight's "Minimaldistanz Mond:" below: their labels say so.
+    for (std::string& label : l) {
+        if (label == "Minimaldistanz:")
+            label = "Minimaldistanz Mond in diesem Lauf:";
+        else if (label == "Maximaldistanz:")
+            label = "Maximaldistanz Mond in diesem Lauf:";
+    }
     l.push_back("Bahn bei Simulationsende:");
     w.push_back("");
     BahnBericht(l, w, s.Endbahn, false, kEmErdradius);

@@ -89,9 +89,10 @@ void MondPlatzieren(ErdeMondZustand& z);
 std::string ErdeMondBerechnen(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 // One run from the state the last one left (the settings read afresh) with
 // its report (the end of "Berechnen"). Its rows of the settings block
-// ("Simulationsdauer", "Minimaldistanz:", "Maximaldistanz:", the values at
-// the least distance) tell this run; "Minimaldistanz Mond:" and
-// "Maximaldistanz Mond:" the whole flight since "Berechnen".
+// ("Simulationsdauer", "Minimaldistanz Mond in diesem Lauf:",
+// "Maximaldistanz Mond in diesem Lauf:", the values at the least distance)
+// tell this run; "Minimaldistanz Mond:" and "Maximaldistanz Mond:" the whole
+// flight since "Berechnen".
 std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 // "Weiter Rechnen": ErdeMondBerichten, refused when the last run ended on
 // the Earth or the Moon (the probe lies there; no step could follow).

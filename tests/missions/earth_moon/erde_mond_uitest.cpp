@@ -456,8 +456,9 @@ TEST_F(ErdeMondFenster, AufschlagZeigtKeineDistanzUnterDerOberflaeche)
                   "Raumsonde schlägt auf dem Planeten auf!")
             << offset;
         EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz Mond:"), "0,0 km") << offset;
-        EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz:"), "0,0 km") << offset;
-        EXPECT_EQ(ZelleNachTitel(t, "Maximaldistanz:"), ZelleNachTitel(t, "Maximaldistanz Mond:")) << offset;
+        EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz Mond in diesem Lauf:"), "0,0 km") << offset;
+        EXPECT_EQ(ZelleNachTitel(t, "Maximaldistanz Mond in diesem Lauf:"), ZelleNachTitel(t, "Maximaldistanz Mond:"))
+            << offset;
         EXPECT_EQ(ZelleNachTitel(t, "Vorgabe Maximalentfernung:"), "393.621,9 km") << offset;
         const double ende = Wert(t, "Entfernung bei Sim-Ende:");
         EXPECT_GE(ende, 393621.9 - 1738) << offset;
@@ -465,7 +466,8 @@ TEST_F(ErdeMondFenster, AufschlagZeigtKeineDistanzUnterDerOberflaeche)
         // The window writes no report of its own: the table's HTML export.
         const std::string html = erg::GridToHTMLTable(t);
         EXPECT_NE(html.find("Minimaldistanz Mond:</th>\r\n    <td>0,0 km</td>"), std::string::npos) << offset;
-        EXPECT_NE(html.find("Minimaldistanz:</th>\r\n    <td>0,0 km</td>"), std::string::npos) << offset;
+        EXPECT_NE(html.find("Minimaldistanz Mond in diesem Lauf:</th>\r\n    <td>0,0 km</td>"), std::string::npos)
+            << offset;
 
         // The table of the same run: "Monddistanz" and "Enddistanz".
         BeimNaechstenModalen<TIonentriebwerkeOptForm>([=](TIonentriebwerkeOptForm* o) {
@@ -505,12 +507,13 @@ TEST_F(ErdeMondFenster, WeiterRechnenZeigtDieEigeneNaechsteAnnaeherung)
     MeldungsFaenger m;
     const erg::TErgebnisTabelle& t = erg::ErgTab();
     ASSERT_TRUE(d.BerechnenbutClick());
-    const double weiteste = Wert(t, "Maximaldistanz:");
+    const double weiteste = Wert(t, "Maximaldistanz Mond in diesem Lauf:");
     const std::string v_ende = ZelleNachTitel(t, "Geschwindigkeit bei Sim-Ende:");
     ASSERT_GT(weiteste, 800000);
     ASSERT_TRUE(d.Button1Click());
-    EXPECT_GE(Wert(t, "Minimaldistanz:"), weiteste - 14) << ZelleNachTitel(t, "Minimaldistanz:");
-    EXPECT_LE(Wert(t, "Minimaldistanz:"), weiteste + 14) << ZelleNachTitel(t, "Minimaldistanz:");
+    const std::string lauf_min = "Minimaldistanz Mond in diesem Lauf:";
+    EXPECT_GE(Wert(t, lauf_min), weiteste - 14) << ZelleNachTitel(t, lauf_min);
+    EXPECT_LE(Wert(t, lauf_min), weiteste + 14) << ZelleNachTitel(t, lauf_min);
     EXPECT_EQ(ZelleNachTitel(t, "Solare Maximalgeschwindigkeit bei der Annäherung:"), v_ende);
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
     d.close();
@@ -595,15 +598,18 @@ struct EigenerFlug {
 };
 
 // "Weiter Rechnen" follows the flight in pieces: each run's rows of the
-// settings block ("Minimaldistanz:", "Maximaldistanz:", the values at the
-// least distance) tell that run, from the state the last one left to its
-// own end, both included; "Minimaldistanz Mond:" and "Maximaldistanz Mond:"
-// the whole flight since "Berechnen". The probe starts 380000 km up, 4403 km
-// from the Moon's centre, at 1000 m/s and falls towards the Moon; runs of
-// 0,01 days in 10-s steps end after 87 steps (870 s > 864 s). Before, a run
-// counted the distance of the step before its start among its own and left
-// its end state out, so "Maximaldistanz:" could lie below "Minimaldistanz:"
-// of the same run.
+// settings block ("Minimaldistanz Mond in diesem Lauf:", "Maximaldistanz
+// Mond in diesem Lauf:", the values at the least distance) tell that run,
+// from the state the last one left to its own end, both included;
+// "Minimaldistanz Mond:" and "Maximaldistanz Mond:" the whole flight since
+// "Berechnen". The probe starts 380000 km up, 4403 km from the Moon's
+// centre, at 1000 m/s and falls towards the Moon; runs of 0,01 days in 10-s
+// steps end after 87 steps (870 s > 864 s). Before, a run counted the
+// distance of the step before its start among its own and left its end
+// state out, so its greatest distance could lie below its least; and the
+// run's rows were labelled "Minimaldistanz:" and "Maximaldistanz:", beside
+// the end distance from the Earth, without saying they measure from the
+// Moon, nor that they tell this run only.
 TEST_F(ErdeMondFenster, WeiterRechnenZeigtJedenLaufUndDenGanzenFlug)
 {
     RegistriereErdeMond();
@@ -632,11 +638,13 @@ TEST_F(ErdeMondFenster, WeiterRechnenZeigtJedenLaufUndDenGanzenFlug)
         const auto [lauf_min, lauf_max] = f.Mondextreme(bis - 87, bis);
         const auto [flug_min, flug_max] = f.Mondextreme(0, bis);
         const EigenerFlug::Zustand& ende = f.z[bis];
-        EXPECT_NEAR(Wert(t, "Minimaldistanz:"), lauf_min, 0.06) << bis;
-        EXPECT_NEAR(Wert(t, "Maximaldistanz:"), lauf_max, 0.06) << bis;
+        const double min_lauf = Wert(t, "Minimaldistanz Mond in diesem Lauf:");
+        const double max_lauf = Wert(t, "Maximaldistanz Mond in diesem Lauf:");
+        EXPECT_NEAR(min_lauf, lauf_min, 0.06) << bis;
+        EXPECT_NEAR(max_lauf, lauf_max, 0.06) << bis;
         EXPECT_NEAR(Wert(t, "Minimaldistanz Mond:"), flug_min, 0.06) << bis;
         EXPECT_NEAR(Wert(t, "Maximaldistanz Mond:"), flug_max, 0.06) << bis;
-        EXPECT_LT(Wert(t, "Minimaldistanz:"), Wert(t, "Maximaldistanz:")) << bis;
+        EXPECT_LT(min_lauf, max_lauf) << bis;
         EXPECT_NEAR(Wert(t, "Entfernung bei Sim-Ende:"), ende.Hoehe(), 0.06) << bis;
         EXPECT_NEAR(Wert(t, "Geschwindigkeit bei Sim-Ende:"), ende.v(), 0.06) << bis;
         // The probe falls towards the Moon: its least distance is the end.
@@ -696,7 +704,7 @@ TEST_F(ErdeMondFenster, AufschlagIstEinZustandUndEndetDenFlug)
         if (fall.aufschlag == 2) {
             EXPECT_EQ(ZelleNachTitel(t, "Raumsonde schlägt auf dem Planeten auf!", 0, "<keine>"),
                       "Raumsonde schlägt auf dem Planeten auf!");
-            EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz:"), "0,0 km");
+            EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz Mond in diesem Lauf:"), "0,0 km");
             EXPECT_EQ(ZelleNachTitel(t, "Solare Maximalgeschwindigkeit bei der Annäherung:"),
                       ZelleNachTitel(t, "Geschwindigkeit bei Sim-Ende:"));
             const double flucht = std::sqrt(2 * 6.67408e-11 * 7.342e22 / (ErdeMondMondradius() * 1000));
