@@ -286,7 +286,14 @@ bool BahnzerfallSimulation(Himmelskoerper& k, TSimType& sim, double F, double A,
 // Probe under Earth and Moon, the Moon around the Earth; always true. The
 // stop tests take the probe's distance from the Earth before each step's
 // move; at the end Currentdistance and CurrentVelocity are those after the
-// last step.
+// last step. The least distance to the Moon (Mindist, with MindistV,
+// MindVFlucht and Reisedauerplanet there), the greatest (Maxentfernung) and
+// the probe's Minimum and Maximum take in every state of the run, its start
+// and its end included, and nothing from before it. A run that meets the
+// Earth's or the Moon's surface ends there: the probe at the point where
+// its move meets it, with its velocity at that moment, the Moon moved by the
+// same part of the step; a probe that starts on a surface and moves into it
+// stays as it is.
 bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& sim);
 // Both bodies around the Sun alone until body 2 is farther than 1 AU.
 void ZweiKoerperBisEineAE(Himmelskoerper& k1, Himmelskoerper& k2, TSimType& sim);

@@ -32,14 +32,15 @@ bool pruefe(const Himmelskoerper& k, const TSimType& sim) {
 // The surface test of Oberflaechenstopp::AufDerOberflaeche after the step
 // from (x0, y0) whose distance before the move was r: true (the coast ends)
 // when the move took the body below the surface; it is then put on it, with
-// its time, distances and last path point.
+// its velocity at that moment, its time, distances and last path point.
 bool auf_der_oberflaeche(Himmelskoerper& k, TSimType& sim, double oberflaeche, double x0, double y0, double r,
                          double h, Aufzeichner& bahn, int farbe) {
     if (!(Laenge2D(k.Px, k.Py) < oberflaeche)) return false;
-    const double s = sim_intern::auf_oberflaeche(k, x0, y0, oberflaeche);
+    const double s = sim_intern::auf_oberflaeche_nach_schritt(k, x0, y0, oberflaeche, h);
     // Below the surface only a body that started there.
     const double r_ende = std::fmin(r, oberflaeche);
     sim.Currentdistance = k.Currentdistance = r_ende;
+    sim.CurrentVelocity = Laenge2D(k.vx, k.vy);
     if (r_ende < k.Minimum) k.Minimum = r_ende;
     if (sim.Wegepunkte) bahn.add(k.Px, k.Py, farbe);
     sim.Abbruchzeit += s * h;

@@ -85,6 +85,17 @@ inline double auf_oberflaeche(Himmelskoerper& k, double x0, double y0, double R)
     return s;
 }
 
+// auf_oberflaeche after an Euler step of length h (euler_planar, the step's
+// acceleration in ax, ay): the velocity is also that of the moment the move
+// meets the surface, the step's change of velocity taken in proportion, so
+// the probe does not land with the speed it would have had at the step's end.
+inline double auf_oberflaeche_nach_schritt(Himmelskoerper& k, double x0, double y0, double R, double h) {
+    const double s = auf_oberflaeche(k, x0, y0, R);
+    k.vx -= (1.0 - s) * k.ax * h;
+    k.vy -= (1.0 - s) * k.ay * h;
+    return s;
+}
+
 // Keeps a bounded number of the entries a run appends to a list: every call
 // is a candidate; a candidate is kept when the call count is a multiple of
 // the stride. When the run has appended the cap (MaxBahnpunkte()), every

@@ -207,7 +207,7 @@ double schritt(Himmelskoerper& k, double GM, double r, double tx, double ty, dou
 // A step that takes the probe below the central body's surface (sim.Radius,
 // when above 0) ends the flight on it, as Oberflaechenstopp::AufDerOberflaeche
 // ends a coast: the probe is put where the step's straight move meets the
-// surface, the step counts that part of its time only, the distance after it
+// surface, with its velocity of that moment, the step counts that part of its time only, the distance after it
 // is the surface (the extremes and the report's least distance with it), and
 // with path points that point ends the path. The flight would otherwise go
 // on through the body (and the sail's thermosphere grows without bound
@@ -246,7 +246,7 @@ void flug(Himmelskoerper& k, TSimType& sim, bool segel, bool extreme_kopieren, S
         double dt = h;
         const bool aufschlag = sim.Radius > 0 && r_neu < sim.Radius;
         if (aufschlag) {
-            dt = sim_intern::auf_oberflaeche(k, x0, y0, sim.Radius) * h;
+            dt = sim_intern::auf_oberflaeche_nach_schritt(k, x0, y0, sim.Radius, h) * h;
             // Below the surface only a probe that started there.
             r_neu = std::fmin(r, sim.Radius);
         }
@@ -481,7 +481,7 @@ void IonenSpiralSimulation(Himmelskoerper& k, TSimType& sim) {
         // The surface (sim.Radius): the probe stops where its move meets it
         // instead of spiralling on through the body.
         if (sim.Radius > 0 && r_neu < sim.Radius) {
-            const double s = sim_intern::auf_oberflaeche(k, x0, y0, sim.Radius);
+            const double s = sim_intern::auf_oberflaeche_nach_schritt(k, x0, y0, sim.Radius, h);
             const double r_ende = std::fmin(r, sim.Radius);
             k.Currentdistance = sim.Currentdistance = r_ende;
             if (r_ende < k.Minimum) k.Minimum = r_ende;

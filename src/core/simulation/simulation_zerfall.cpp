@@ -218,6 +218,35 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
     Laufwaechter waechter;
     Laufende grund = Laufende::Kriterium;
     bool auf_der_erde = false;  // the run ended on the Earth's surface
+    bool auf_dem_mond = false;  // the run ended on the Moon's surface
+    // The least distance to the Moon with the values that go with it: the
+    // speed relative to the Earth, the margin over the Moon's escape speed
+    // and the time.
+    const auto annaeherung = [&](double d) {
+        sim.Mindist = d;
+        sim.MindVFlucht = Laenge2D(mond.vx - sonde.vx, mond.vy - sonde.vy) - Fluchtgeschwindigkeit(d, SimMondmasse);
+        sim.MindistV = Laenge2D(sonde.vx, sonde.vy);
+        sim.Reisedauerplanet = sim.Abbruchzeit;
+    };
+    // A step that ends below a surface ends at the part s of the step where
+    // the move meets it: the probe's position there, its velocity at that
+    // moment (the step's change of speed in proportion), and the Moon moved
+    // by the same part of its step, so the end state is one state. A probe
+    // that starts on the surface stays where it is (s = 0).
+    const auto teilschritt = [&](double s, double x0, double y0, double vx0, double vy0, double amx, double amy,
+                                 double mx1, double my1) {
+        sonde.Px = x0 + s * (sonde.Px - x0);
+        sonde.Py = y0 + s * (sonde.Py - y0);
+        sonde.vx = vx0 + s * (sonde.vx - vx0);
+        sonde.vy = vy0 + s * (sonde.vy - vy0);
+        mond.ax = amx;
+        mond.ay = amy;
+        mond.vx += s * amx * h;
+        mond.vy += s * amy * h;
+        mond.Px += s * (mx1 - mond.Px);
+        mond.Py += s * (my1 - mond.Py);
+        sim.Abbruchzeit += s * h;
+    };
     for (;;) {
         sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
         const double r = Laenge2D(sonde.Px, sonde.Py);
@@ -226,7 +255,6 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
             grund = Laufende::Aufschlag;
             break;
         }
-        if (sonde.Currentdistance > sim.Maxentfernung) sim.Maxentfernung = sonde.Currentdistance;
 
         const double f = GME / (r * r);
         double ax = f * sonde.Px / r;
@@ -235,6 +263,9 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
         const double dy = sonde.Py - mond.Py;
         const double d = Laenge2D(dx, dy);
         sonde.Currentdistance = d;
+        // The greatest distance to the Moon of this run: its own steps (the
+        // start included), not a distance kept from before it.
+        if (d > sim.Maxentfernung) sim.Maxentfernung = d;
         if (d > sonde.Maximum) sonde.Maximum = d;
         if (d < sonde.Minimum) sonde.Minimum = d;
         if (d > 0.0) {
@@ -242,7 +273,7 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
             ax += fm * dx / d;
             ay += fm * dy / d;
         }
-        const double x0 = sonde.Px, y0 = sonde.Py;
+        const double x0 = sonde.Px, y0 = sonde.Py, vx0 = sonde.vx, vy0 = sonde.vy;
         sim_intern::euler_planar(sonde, ax, ay, h);
 
         // The Moon's move of this step, under the Earth alone (made below,
@@ -261,39 +292,28 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
         if (Laenge2D(sonde.Px - mx1, sonde.Py - my1) < mond.Radius) {
             const double s = sim_intern::anteil_bis_oberflaeche(x0 - mond.Px, y0 - mond.Py, sonde.Px - mx1,
                                                                 sonde.Py - my1, mond.Radius);
-            sonde.Px = x0 + s * (sonde.Px - x0);
-            sonde.Py = y0 + s * (sonde.Py - y0);
-            mond.ax = amx;
-            mond.ay = amy;
-            mond.vx = mvx;
-            mond.vy = mvy;
-            mond.Px += s * (mx1 - mond.Px);
-            mond.Py += s * (my1 - mond.Py);
-            sim.Abbruchzeit += s * h;
-            sim.Currentdistance = Laenge2D(sonde.Px, sonde.Py);
+            teilschritt(s, x0, y0, vx0, vy0, amx, amy, mx1, my1);
             sonde.Currentdistance = mond.Radius;
             sonde.Minimum = std::fmin(sonde.Minimum, mond.Radius);
-            sim.Mindist = mond.Radius;
-            sim.MindVFlucht =
-                Laenge2D(mond.vx - sonde.vx, mond.vy - sonde.vy) - Fluchtgeschwindigkeit(mond.Radius, SimMondmasse);
-            sim.MindistV = Laenge2D(sonde.vx, sonde.vy);
-            sim.Reisedauerplanet = sim.Abbruchzeit;
+            annaeherung(mond.Radius);
+            auf_dem_mond = true;
             grund = Laufende::Aufschlag;
             break;
         }
         if (sim.Radius > 0 && Laenge2D(sonde.Px, sonde.Py) < sim.Radius) {
-            sim.Abbruchzeit += sim_intern::auf_oberflaeche(sonde, x0, y0, sim.Radius) * h;
-            sim.Currentdistance = sim.Radius;
+            const double s = sim_intern::anteil_bis_oberflaeche(x0, y0, sonde.Px, sonde.Py, sim.Radius);
+            teilschritt(s, x0, y0, vx0, vy0, amx, amy, mx1, my1);
             auf_der_erde = true;
             grund = Laufende::Aufschlag;
             break;
         }
         sim.Abbruchzeit += h;
 
+        // The values at the least distance go with the state before the
+        // move, as the distance does.
         if (d < sim.Mindist) {
             sim.Mindist = d;
-            sim.MindVFlucht =
-                Laenge2D(mond.vx - sonde.vx, mond.vy - sonde.vy) - Fluchtgeschwindigkeit(d, SimMondmasse);
+            sim.MindVFlucht = Laenge2D(mond.vx - vx0, mond.vy - vy0) - Fluchtgeschwindigkeit(d, SimMondmasse);
             sim.MindistV = sim.CurrentVelocity;
             sim.Reisedauerplanet = sim.Abbruchzeit;
             if (sim.Mindist - mond.Radius < 0) {
@@ -330,13 +350,22 @@ bool ErdeMondSimulation(Himmelskoerper& sonde, Himmelskoerper& mond, TSimType& s
         }
         if (waechter.schritt(grund)) break;
     }
-    // The stop tests and the speed at the least distance go by the state
+    // The stop tests and the values at the least distance go by the state
     // before each step's move; once the run has ended the record's distance
     // from the Earth and speed are those after the last step, the state the
-    // end orbit is taken from (a probe put on the Earth's surface has its
-    // radius as its distance).
-    if (!auf_der_erde) sim.Currentdistance = Laenge2D(sonde.Px, sonde.Py);
+    // end orbit is taken from, and the distance to the Moon there counts
+    // among the run's least and greatest (a probe on the Earth's surface
+    // has its radius as its distance, one on the Moon's the Moon's radius).
+    sim.Currentdistance = auf_der_erde ? sim.Radius : Laenge2D(sonde.Px, sonde.Py);
     sim.CurrentVelocity = Laenge2D(sonde.vx, sonde.vy);
+    if (!auf_dem_mond) {
+        const double d = std::fmax(Laenge2D(sonde.Px - mond.Px, sonde.Py - mond.Py), mond.Radius);
+        sonde.Currentdistance = d;
+        if (d > sim.Maxentfernung) sim.Maxentfernung = d;
+        if (d > sonde.Maximum) sonde.Maximum = d;
+        if (d < sonde.Minimum) sonde.Minimum = d;
+        if (d < sim.Mindist) annaeherung(d);
+    }
     BahnelementeAusHimmelskoerper(sonde, sim.Endbahn, sim.Masse);
     setze_ende(grund, waechter.gemacht());
     return true;

@@ -175,6 +175,19 @@ void SegelStartzustand(Himmelskoerper& sonde, const TSimType& sim, double Px, do
     sonde.Maximum = std::sqrt(Px * Px + Py * Py);
 }
 
+namespace {
+
+// The values at the least distance r of a state with speed v at time t.
+void annaeherung_setzen(TSimType& sim, double r, double v, double t)
+{
+    sim.Mindist = r;
+    sim.MindistV = v;
+    sim.Reisedauerplanet = t;
+    sim.MindVFlucht = Fluchtgeschwindigkeit(r, sim.Masse) - v;
+}
+
+}  // namespace
+
 double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel, bool& aufschlag)
 {
     const double T = sim.Abbruchzeit;
@@ -185,15 +198,55 @@ double SegelFreiflug(Himmelskoerper& sonde, TSimType& sim, double ziel, bool& au
         SondenBahnpunkte.clear();
         return std::trunc(T);
     }
+    // The coast is part of the run: the least and greatest distance of the
+    // sail flight go on over it (the coast counts them in the probe's
+    // Minimum and Maximum, its start and end included).
+    const double mindist = sim.Mindist, maxentfernung = sim.Maxentfernung;
+    const double minimum = sonde.Minimum, maximum = sonde.Maximum;
+    sonde.Minimum = 1e20;
+    sonde.Maximum = 0;
+    const Himmelskoerper start = sonde;
     // The record then holds the coast's start and end orbit (the chart's
     // "Startbahn" and "Endbahn", the sweep's orbit columns). The coast ends
     // on the body's surface instead of flying on through it.
     sim.Wegepunkte = true;
     sim.Abbruchkriterium = DistanzErreicht;
     sim.Maxentfernung = ziel;
+    const TSimType vorgaben = sim;
     FreiflugSimulation(sonde, sim, sim.Radius, Oberflaechenstopp::AufDerOberflaeche);
     aufschlag = LetzterLauf().Grund == Laufende::Aufschlag;
-    return std::trunc(T + sim.Abbruchzeit);
+    const double gesamt = T + sim.Abbruchzeit;
+
+    const double kuesten_min = sonde.Minimum, kuesten_max = sonde.Maximum;
+    sonde.Minimum = std::fmin(minimum, kuesten_min);
+    sonde.Maximum = std::fmax(maximum, kuesten_max);
+    sim.Maxentfernung = std::fmax(maxentfernung, kuesten_max);
+    sim.Mindist = mindist;
+    if (kuesten_min < mindist) {
+        if (kuesten_min >= sim.Currentdistance) {
+            // Closest at the coast's end (on the surface, or where an inward
+            // coast reached its target).
+            annaeherung_setzen(sim, sim.Currentdistance, sim.CurrentVelocity, gesamt);
+        } else {
+            // Closest at a periapsis passed on the way: the same coast again
+            // from its start, without a path, stopped at the first step that
+            // begins there. That step's state before its move is the one.
+            Himmelskoerper k = start;
+            TSimType w = vorgaben;
+            w.Wegepunkte = false;
+            w.Clearwegepunkte = false;
+            w.NachInnen = true;
+            w.Maxentfernung = std::nextafter(kuesten_min, HUGE_VAL);
+            FreiflugSimulation(k, w, w.Radius, Oberflaechenstopp::AufDerOberflaeche);
+            const double h = w.Step;
+            if (LetzterLauf().Grund == Laufende::Kriterium)
+                annaeherung_setzen(sim, kuesten_min, Laenge2D(k.vx - k.ax * h, k.vy - k.ay * h),
+                                   T + w.Abbruchzeit - h);
+            else  // stopped before it got there: the distance without its values
+                annaeherung_setzen(sim, kuesten_min, std::nan(""), std::nan(""));
+        }
+    }
+    return std::trunc(gesamt);
 }
 
 double SegelKreisgeschwindigkeitStart(double startentfernung, const SegelUmgebung& u)
@@ -267,27 +320,35 @@ void SegelLauf(SegelZustand& z, SegelStart start, const SegelSimEingabe& e, cons
     SonnensegelFlugSimulation(sonde, sim);
     sail_lauf_pruefen();
 
+    // The coast, when there is one, is part of the run: the report tells
+    // the run from the sail flight's start to the coast's end, as the
+    // sweep's rows do. "Simulationsdauer" is the sail flight's time,
+    // "Missionszeit mit Freiflugphase" the whole; the end orbit, the end
+    // distance and speed, the circular-speed difference and the least and
+    // greatest distance are those of the run's end, after the coast.
     TextListe l1, w1, l2, w2;
     BahnBericht(l1, w1, sim.Startbahn, true, sonde.Radius);
+    z.AngetriebenerWeg = SondenBahnpunkte;
+    if (sim.Ionentriebwerk.Settings.ffreiflug) {
+        const double T = sim.Abbruchzeit;
+        bool aufschlag = false;
+        sim.Gesamtzeit = SegelFreiflug(sonde, sim, e.Zielentfernung * u.F + u.R, aufschlag);
+        sim.Abbruchzeit = T;
+    }
     BahnBericht(l2, w2, sim.Endbahn, true, sonde.Radius);
     TextListe l, w;
-    SimulationsBericht(l, w, sim);
-    z.AngetriebenerWeg = SondenBahnpunkte;
-
-    bool aufschlag_im_freiflug = false;
-    if (sim.Ionentriebwerk.Settings.ffreiflug)
-        sim.Gesamtzeit = SegelFreiflug(sonde, sim, e.Zielentfernung * u.F + u.R, aufschlag_im_freiflug);
+    // The report's "davon angetrieben:" would give the whole time as the
+    // sail's: the record as the sail flight left it has none.
+    TSimType bericht = sim;
+    bericht.Gesamtzeit = 0;
+    SimulationsBericht(l, w, bericht);
     l.push_back("Missionszeit mit Freiflugphase");
     w.push_back(Tsonne::Sectostr(sim.Gesamtzeit, true));
-    // The run report above tells the sail phase; a coast that ended on the
-    // surface says so here, or its mission time would read as the time to
-    // the target distance.
-    if (aufschlag_im_freiflug) {
-        l.push_back("Raumsonde schlägt auf dem Planeten auf!");
-        w.push_back("");
-    }
+    // The end distance as "Entfernung bei Sim-Ende:" gives it, above the
+    // surface; no unit text, as the row always had.
     double kx, ky, dx, dy;
-    l.push_back(Format("Differenz zur Kreisgeschwindigkeit bei %.1n %s:", {sim.Currentdistance / sim.Faktor, ""}));
+    l.push_back(Format("Differenz zur Kreisgeschwindigkeit bei %.1n %s:",
+                       {(sim.Currentdistance - sim.Radius) / sim.Faktor, ""}));
     w.push_back(Format("%.1n m/s",
                        {KreisbahnDifferenzKomponenten(sonde, SegelKreisgeschwindigkeit(sim), kx, ky, dx, dy)}));
 

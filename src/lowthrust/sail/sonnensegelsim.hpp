@@ -106,6 +106,9 @@ enum class SegelStart { Basis = 0, Weiter = 1, Gesichert = 2 };
 // time); Abbruchzeit, Startbahn and Endbahn then hold the coast's time and
 // orbits. The coast ends on the body's surface (sim.Radius; the probe put
 // on it, Currentdistance the radius), and `aufschlag` tells whether it did.
+// The least and greatest distance of the record (Mindist with MindistV,
+// MindVFlucht and Reisedauerplanet there, Maxentfernung) and the probe's
+// Minimum and Maximum then span the sail flight and the coast.
 // After a sail flight that ended on the surface (OberflaecheErreicht) there
 // is no coast: the path is emptied, the time is the sail's and the record
 // stays as the sail flight left it.
@@ -125,7 +128,10 @@ Eingabefehler SegelKreisgeschwindigkeitPruefen(double startentfernung, const Seg
 double SegelKreisgeschwindigkeit(const TSimType& sim);
 
 // A run with its report into `tab` (3 columns: labels, start orbit and
-// run values, end orbit). Refused inputs, a continuation without a state to
+// run values, end orbit). With a coast the report tells the whole run to
+// the coast's end (end orbit, end distance and speed, least and greatest
+// distance, the circular-speed difference), "Simulationsdauer" the sail
+// flight's time and "Missionszeit mit Freiflugphase" the whole. Refused inputs, a continuation without a state to
 // continue from, and a flight the integrator refuses throw Rechenfehler
 // before `tab` or the state change.
 void SegelLauf(SegelZustand& z, SegelStart start, const SegelSimEingabe& e, const SegelUmgebung& u,

@@ -97,7 +97,9 @@ void SondeStartzustand(const ErdeMondEingabe& e, ErdeMondZustand& z)
     HimmelskoerperLeeren(k);
     k.Px = -(e.Startdistanz * kEmFaktor + kEmErdradius);
     k.vy = e.StartV;
-    k.Minimum = 1e9;
+    // No least distance the probe never came to: its first step sets it,
+    // also from farther than 1e9 m.
+    k.Minimum = 1e20;
     k.Maximum = 0;
 }
 
@@ -200,6 +202,11 @@ void lauf(ErdeMondZustand& z)
 {
     ErdeMondSimulation(z.MondSonde, z.Mondkoerper, z.MondSim);
     lauf_pruefen();
+    // A run that met a surface put the probe on it: on the Earth it has the
+    // Earth's radius as its distance, otherwise it lies on the Moon.
+    z.Aufschlag = LetzterLauf().Grund != Laufende::Aufschlag ? ErdeMondAufschlag::Keiner
+                  : z.MondSim.Currentdistance <= z.MondSim.Radius ? ErdeMondAufschlag::Erde
+                                                                   : ErdeMondAufschlag::Mond;
 }
 
 }  // namespace
@@ -235,9 +242,6 @@ std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg:
     ErdeMondVorgaben(e, z);
     eigene_extreme(s);
     lauf(z);
-    // The last step's distance is the probe's Currentdistance; the run
-    // folds each step's into Maxentfernung one step later.
-    s.Maxentfernung = std::fmax(s.Maxentfernung, z.MondSonde.Currentdistance);
     const std::string hinweis = lauf_hinweis(s);
 
     // The report counts the approach from the Moon's surface; the end
@@ -249,6 +253,15 @@ std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg:
     const auto hoehe = [](double abstand) { return Format("%.1n km", {(abstand - kEmErdradius) / kEmFaktor}); };
     wert_setzen(l, w, "Entfernung bei Sim-Ende:", hoehe(s.Currentdistance));
     wert_setzen(l, w, "Vorgabe Maximalentfernung:", hoehe(s.zielentfernung));
+    // The least and greatest distance of the settings block are this run's
+    // distances to the Moon, beside the end distance from the Earth and the
+    // whole flight's "Minimaldistanz Mond:" below: their labels say so.
+    for (std::string& label : l) {
+        if (label == "Minimaldistanz:")
+            label = "Minimaldistanz Mond in diesem Lauf:";
+        else if (label == "Maximaldistanz:")
+            label = "Maximaldistanz Mond in diesem Lauf:";
+    }
     l.push_back("Bahn bei Simulationsende:");
     w.push_back("");
     BahnBericht(l, w, s.Endbahn, false, kEmErdradius);
@@ -276,6 +289,22 @@ std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg:
     }
     erg::AdjustTableWidth(tab);
     return hinweis;
+}
+
+std::string ErdeMondWeiter(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab)
+{
+    FehlerWerfen(ErdeMondPruefen(e));
+    switch (z.Aufschlag) {
+    case ErdeMondAufschlag::Mond:
+        throw Rechenfehler("Die Raumsonde ist auf dem Mond aufgeschlagen und liegt auf seiner Oberfläche: "
+                           "von dort kann nicht weitergerechnet werden. Bitte mit „Berechnen“ neu beginnen.");
+    case ErdeMondAufschlag::Erde:
+        throw Rechenfehler("Die Raumsonde ist auf der Erde aufgeschlagen und liegt auf ihrer Oberfläche: "
+                           "von dort kann nicht weitergerechnet werden. Bitte mit „Berechnen“ neu beginnen.");
+    case ErdeMondAufschlag::Keiner:
+        break;
+    }
+    return ErdeMondBerichten(e, z, tab);
 }
 
 // ---------------------------------------------------------------------------

@@ -50,12 +50,16 @@ Eingabefehler ErdeMondPruefen(const ErdeMondEingabe& e);
 // "Zieldistanz" needs a fly-by: refused with item 2.
 Eingabefehler ZieldistanzPruefen(const ErdeMondEingabe& e);
 
+// Where the last run left the probe when it met a surface.
+enum class ErdeMondAufschlag { Keiner, Erde, Mond };
+
 // The run state of one window.
 struct ErdeMondZustand {
     ErdeMondZustand();
     TSimType MondSim;
     Himmelskoerper MondSonde;
     Himmelskoerper Mondkoerper;
+    ErdeMondAufschlag Aufschlag = ErdeMondAufschlag::Keiner;
 };
 
 // The whole speed (m/s) at the perigee height h (km) of the Earth orbit
@@ -84,8 +88,15 @@ void MondPlatzieren(ErdeMondZustand& z);
 // saying), empty otherwise.
 std::string ErdeMondBerechnen(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 // One run from the state the last one left (the settings read afresh) with
-// its report ("Weiter Rechnen" and the end of "Berechnen").
+// its report (the end of "Berechnen"). Its rows of the settings block
+// ("Simulationsdauer", "Minimaldistanz Mond in diesem Lauf:",
+// "Maximaldistanz Mond in diesem Lauf:", the values at the least distance)
+// tell this run; "Minimaldistanz Mond:" and "Maximaldistanz Mond:" the whole
+// flight since "Berechnen".
 std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
+// "Weiter Rechnen": ErdeMondBerichten, refused when the last run ended on
+// the Earth or the Moon (the probe lies there; no step could follow).
+std::string ErdeMondWeiter(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 
 // The charts of the last run. The four path lists are turned into km
 // first (VorbeiflugKm, once per run); then the chart of both paths is built

@@ -160,7 +160,7 @@ bool TErdeMondForm::Button1Click()
     if (!lesen(e))
         return false;
     std::string hinweis;
-    if (!ausfuehren([&] { hinweis = ErdeMondBerichten(e, zustand_, erg::ErgTab()); }))
+    if (!ausfuehren([&] { hinweis = ErdeMondWeiter(e, zustand_, erg::ErgTab()); }))
         return false;
     if (e.Grafiken)
         grafiken_zeigen();

@@ -7,6 +7,7 @@
 // taken over, which write numbers only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -305,13 +306,15 @@ TEST_F(SegelFenster, BerichtZeigtDieEntfernungenDesFlugs)
 // 1.98892e30 kg with G = 6.67408e-11. The sail flight ends after 100 days
 // (its target speed of 50 km/s is never reached), the coast after the step
 // in which the distance before the move passed 400 Mill. km above the
-// surface. The run report tells the sail flight: its end distance and end
-// speed, between its least and greatest distance; "Differenz zur
-// Kreisgeschwindigkeit bei" names the distance from the centre where the
-// run ended, after the coast when there is one, and a sweep's row gives the
-// end of the whole run too. The sail flight's record kept the speed before
-// its last move (11 m/s off), the coast's the distance (0,3 Mill. km
-// short).
+// surface. The coast is part of the run: the report's end rows (the end
+// distance and speed, the end orbit's true anomaly, "Differenz zur
+// Kreisgeschwindigkeit bei" with the end distance as the report gives it,
+// above the surface) and the greatest distance tell the end of the run,
+// after the coast when there is one, as a sweep's row does; "Simulationsdauer"
+// stays the sail flight's time, "Missionszeit mit Freiflugphase" is the
+// whole, and no row gives the whole as the time under sail. Before, the
+// report told the sail flight's end and the circular-speed row the coast's,
+// 119 Mill. km apart.
 TEST_F(SegelFenster, EinEndzustandInAllenZeilen)
 {
     TSonnensegelSimForm& d = oeffnen();
@@ -339,15 +342,25 @@ TEST_F(SegelFenster, EinEndzustandInAllenZeilen)
     for (double t = h; t < 100 * 86400.0; t += h)
         schritt();
     schritt();  // the step that passes the time limit
+    // The true anomaly (degrees, 0 to 180 while the distance grows) of the
+    // state, from its eccentricity vector.
+    const auto wahre_anomalie = [&] {
+        const double r = std::hypot(x, y), v2 = vx * vx + vy * vy, rv = x * vx + y * vy;
+        const double ex = ((v2 - mu / r) * x - rv * vx) / mu, ey = ((v2 - mu / r) * y - rv * vy) / mu;
+        const double c = (ex * x + ey * y) / (std::hypot(ex, ey) * r);
+        const double w = std::acos(std::clamp(c, -1.0, 1.0)) * 180 / M_PI;
+        return rv >= 0 ? w : 360 - w;
+    };
     const double segel_hoehe = (std::hypot(x, y) - R) / 1e9, segel_v = std::hypot(vx, vy);
-    const double segel_r = std::hypot(x, y) / 1e9;
+    const double segel_anomalie = wahre_anomalie();
     while (!(schritt() > 400e9 + R)) {
     }
     const double ende_hoehe = (std::hypot(x, y) - R) / 1e9, ende_v = std::hypot(vx, vy);
-    const double ende_r = std::hypot(x, y) / 1e9;
+    const double ende_anomalie = wahre_anomalie();
+    ASSERT_GT(ende_hoehe - segel_hoehe, 100);
 
-    // The centre distance in the label "Differenz zur Kreisgeschwindigkeit
-    // bei %.1n :".
+    // The distance in the label "Differenz zur Kreisgeschwindigkeit bei
+    // %.1n :".
     const auto kreisdifferenz_bei = [&d] {
         const std::string anfang = "Differenz zur Kreisgeschwindigkeit bei ";
         for (int r = 0; r < d.Tabelle().RowCount(); ++r)
@@ -355,16 +368,24 @@ TEST_F(SegelFenster, EinEndzustandInAllenZeilen)
                 return zahl(d.Tabelle().Cell(0, r).substr(anfang.size()));
         return std::nan("");
     };
+    std::string segeldauer;
     for (bool freiflug : {false, true}) {
         einstellungen->FreiflugCheck->setChecked(freiflug);
         MeldungsFaenger meldungen;
         d.Basisberechnung1->trigger();
         EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join('|').toStdString();
-        EXPECT_NEAR(zahl(zelle(d, "Entfernung bei Sim-Ende:")), segel_hoehe, 0.06) << freiflug;
-        EXPECT_NEAR(zahl(zelle(d, "Geschwindigkeit bei Sim-Ende:")), segel_v, 0.06) << freiflug;
-        EXPECT_NEAR(zahl(zelle(d, "Maximaldistanz:")), segel_hoehe, 0.06) << freiflug;
+        const double hoehe = freiflug ? ende_hoehe : segel_hoehe;
+        EXPECT_NEAR(zahl(zelle(d, "Entfernung bei Sim-Ende:")), hoehe, 0.06) << freiflug;
+        EXPECT_NEAR(zahl(zelle(d, "Geschwindigkeit bei Sim-Ende:")), freiflug ? ende_v : segel_v, 0.06) << freiflug;
+        EXPECT_NEAR(zahl(zelle(d, "Maximaldistanz:")), hoehe, 0.06) << freiflug;
         EXPECT_EQ(zahl(zelle(d, "Minimaldistanz:")), 150.0) << freiflug;
-        EXPECT_NEAR(kreisdifferenz_bei(), freiflug ? ende_r : segel_r, 0.06) << freiflug;
+        EXPECT_NEAR(kreisdifferenz_bei(), hoehe, 0.06) << freiflug;
+        EXPECT_NEAR(zahl(zelle(d, "Wahre Anomalie:", 2)), freiflug ? ende_anomalie : segel_anomalie, 0.006)
+            << freiflug;
+        EXPECT_EQ(zelle(d, "davon angetrieben:"), "<fehlt>") << freiflug;
+        if (!freiflug)
+            segeldauer = zelle(d, "Simulationsdauer");
+        EXPECT_EQ(zelle(d, "Simulationsdauer"), segeldauer) << freiflug;
     }
 
     // A sweep over the start speed with the one value 42000 m/s: its row
@@ -384,6 +405,88 @@ TEST_F(SegelFenster, EinEndzustandInAllenZeilen)
     EXPECT_EQ(t.Cell(1, 0), "Endefntfernung bei Sim-Ende");
     EXPECT_NEAR(zahl(t.Cell(1, 1)), ende_hoehe, 0.06);
     EXPECT_NEAR(zahl(t.Cell(2, 1)), ende_v, 0.06);
+}
+
+// The least distance of a run whose coast passes the periapsis. Around the
+// Earth (km) a sail that reflects nothing flies from 30000 km at the speed
+// of an ellipse whose perigee lies 10000 km up (vis-viva), so the start is
+// its apogee; it falls for 0,2 days in 100-s steps and the coast, aimed at
+// 5000 km below that perigee, runs out its 0,2 days on the ellipse, through
+// the perigee. An integration of its own of the runs' scheme (velocity
+// first, then the position; the Earth's 5.9722e24 kg, G = 6.67408e-11)
+// gives every state of the run: the least distance is the coast's state
+// nearest the perigee, and the report gives it with the speed there, the
+// escape speed sqrt(2 mu / r) less that speed, and the time it was reached;
+// the greatest distance is the start, the end distance and speed those
+// after the coast. Before, these rows told the sail flight alone: its end,
+// some 9000 km above the perigee, as the least distance.
+TEST_F(SegelFenster, FreiflugDurchDasPerigaeumZaehltZurMinimaldistanz)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
+        h->SetAuswahl(AErde);
+        h->SetValues();
+        h->accept();
+    });
+    d.Himmelskoerper1->trigger();
+    TIonentriebwerkSimSettingsForm* einstellungen = IonentriebwerkSimSettingsForm();
+    RadioSetzen(einstellungen->Abbruchmode, Zielvset);
+    einstellungen->ZielV->SetValue(50000);
+    einstellungen->FreiflugCheck->setChecked(true);
+    const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, h = 100;
+    const double r0 = R + 30000e3, rp = R + 10000e3;
+    d.Reflexion->SetValue(0);
+    d.Startentfernung->SetValue(30000);
+    d.startgeschwindigkeit->SetValue(std::sqrt(mu * (2 / r0 - 2 / (r0 + rp))));
+    d.Zielentfernung->SetValue(5000);
+    d.Simdauer->SetValue(0.2);
+    d.setpvalue->SetValue(h);
+
+    struct Zustand {
+        double t, r, v;
+    };
+    std::vector<Zustand> z;
+    double x = -r0, y = 0, vx = 0, vy = d.startgeschwindigkeit->Value(), t = 0;
+    z.push_back({0, r0, vy});
+    const auto schritt = [&] {
+        const double r = std::hypot(x, y);
+        vx -= mu * x / (r * r * r) * h;
+        vy -= mu * y / (r * r * r) * h;
+        x += vx * h;
+        y += vy * h;
+        t += h;
+        z.push_back({t, std::hypot(x, y), std::hypot(vx, vy)});
+    };
+    // The sail flight to the step that passes 0,2 days, the coast as long
+    // again.
+    while (t <= 0.2 * 86400)
+        schritt();
+    const std::size_t segelende = z.size() - 1;
+    for (double k = h; k <= 0.2 * 86400 + h / 2; k += h)
+        schritt();
+    const auto naechster = std::min_element(z.begin(), z.end(), [](auto& a, auto& b) { return a.r < b.r; });
+    const auto weitester = std::max_element(z.begin(), z.end(), [](auto& a, auto& b) { return a.r < b.r; });
+    ASSERT_GT(naechster - z.begin(), static_cast<std::ptrdiff_t>(segelende));
+    ASSERT_LT(naechster - z.begin(), static_cast<std::ptrdiff_t>(z.size() - 1));
+    ASSERT_NEAR(naechster->r, rp, 20e3);
+
+    MeldungsFaenger meldungen;
+    d.Basisberechnung1->trigger();
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join('|').toStdString();
+    EXPECT_NEAR(zahl(zelle(d, "Minimaldistanz:")), (naechster->r - R) / 1000, 0.06);
+    EXPECT_NEAR(zahl(zelle(d, "Solare Maximalgeschwindigkeit bei der Annäherung:")), naechster->v, 0.06);
+    EXPECT_NEAR(zahl(zelle(d, "Maximale Differenz zur Fluchtgeschwindigkeit:")),
+                std::sqrt(2 * mu / naechster->r) - naechster->v, 0.06);
+    // "5 h 55 m": whole minutes.
+    const QStringList flugzeit =
+        QString::fromStdString(zelle(d, "Flugzeit is zum Ziel:")).split(' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(flugzeit.size(), 4) << zelle(d, "Flugzeit is zum Ziel:");
+    const double sekunden = flugzeit[0].toDouble() * 3600 + flugzeit[2].toDouble() * 60;
+    EXPECT_LE(sekunden, naechster->t);
+    EXPECT_GT(sekunden, naechster->t - 60);
+    EXPECT_NEAR(zahl(zelle(d, "Maximaldistanz:")), (weitester->r - R) / 1000, 0.06);
+    EXPECT_NEAR(zahl(zelle(d, "Entfernung bei Sim-Ende:")), (z.back().r - R) / 1000, 0.06);
+    EXPECT_NEAR(zahl(zelle(d, "Geschwindigkeit bei Sim-Ende:")), z.back().v, 0.06);
 }
 
 TEST_F(SegelFenster, UmDieErdeMitAnnaeherungswerten)
@@ -457,9 +560,10 @@ TEST_F(SegelFenster, FlugUndFreiflugEndenAufDerOberflaeche)
     const auto zeilen_mit = [&d](const std::string& label) { return ZeilenMitTitel(d.Tabelle(), label); };
 
     // The sail flies 432 s, the coast towards 20 000 km falls onto the
-    // Earth. The run report tells the sail phase (still 1000 km up or
-    // less, above the surface), the coast's impact is said beside the
-    // mission time, and the probe lies on the surface.
+    // Earth. The coast is part of the run: the report ends on the surface
+    // (the end distance and the least distance 0 km, the impact said
+    // once), "Simulationsdauer" is the sail's time, the mission time the
+    // fall's, and the probe lies on the surface.
     d.Simdauer->SetValue(0.005);
     d.Basisberechnung1->trigger();
     EXPECT_EQ(zelle(d, "Simulationsdauer"), "7 m 12 s");
@@ -467,7 +571,10 @@ TEST_F(SegelFenster, FlugUndFreiflugEndenAufDerOberflaeche)
     EXPECT_EQ(zeilen_mit(aufschlag), 1);
     EXPECT_NEAR(sekunden(zelle(d, "Missionszeit mit Freiflugphase")), t_aufschlag, 2);
     EXPECT_NEAR(std::hypot(SegelZustandGlobal().Segelsonde.Px, SegelZustandGlobal().Segelsonde.Py), R, 1);
-    EXPECT_GT(zahl(zelle(d, "Minimaldistanz:")), 0);
+    EXPECT_EQ(zelle(d, "Entfernung bei Sim-Ende:"), "0,0 km");
+    EXPECT_EQ(zelle(d, "Minimaldistanz:"), "0,0 km");
+    EXPECT_EQ(zelle(d, "Solare Maximalgeschwindigkeit bei der Annäherung:"),
+              zelle(d, "Geschwindigkeit bei Sim-Ende:"));
 
     // The sail itself reaches the surface within its 4320 s: its report
     // ends there (0 km, the least distance too, the impact said once), and
@@ -482,6 +589,69 @@ TEST_F(SegelFenster, FlugUndFreiflugEndenAufDerOberflaeche)
     EXPECT_EQ(sekunden(zelle(d, "Missionszeit mit Freiflugphase")), t_segel);
     EXPECT_TRUE(SondenBahnpunkte.empty());
     EXPECT_NEAR(std::hypot(SegelZustandGlobal().Segelsonde.Px, SegelZustandGlobal().Segelsonde.Py), R, 1);
+}
+
+// A coast that falls onto the Earth lands with the speed of the moment its
+// last move meets the surface. Around the Earth (km) a sail of 1 m² that
+// reflects nothing (no push, drag far below 0,01 m/s in the 432 s it flies
+// at 400 km and more) starts 1000 km up at 5000 m/s, below the circular
+// speed, and the coast towards 20000 km falls back. An integration of its
+// own in the runs' 10-s steps (velocity first, then the position; the
+// Earth's 5.9722e24 kg, G = 6.67408e-11, radius 6378,1 km): the last step
+// ends below the surface, its straight move meets the surface after the
+// part s of it, and the velocity there is the one before the step plus s
+// of the step's change. Before, the probe kept the velocity of the step's
+// end, some 50 m/s more.
+TEST_F(SegelFenster, FreiflugLandetMitDerGeschwindigkeitDesAufschlags)
+{
+    TSonnensegelSimForm& d = oeffnen();
+    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
+        h->SetAuswahl(AErde);
+        h->SetValues();
+        h->accept();
+    });
+    d.Himmelskoerper1->trigger();
+    RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
+    IonentriebwerkSimSettingsForm()->FreiflugCheck->setChecked(true);
+    const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, h = 10;
+    d.Segelflaeche->SetValue(1);
+    d.Reflexion->SetValue(0);
+    d.Startentfernung->SetValue(1000);
+    d.startgeschwindigkeit->SetValue(5000);
+    d.Zielentfernung->SetValue(20000);
+    d.Simdauer->SetValue(0.005);
+    d.setpvalue->SetValue(h);
+
+    double x = -(R + 1000e3), y = 0, vx = 0, vy = 5000;
+    double ende_v = 0, ganzer_schritt_v = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const double r = std::hypot(x, y), ax = -mu * x / (r * r * r), ay = -mu * y / (r * r * r);
+        const double x1 = x + (vx + ax * h) * h, y1 = y + (vy + ay * h) * h;
+        if (std::hypot(x1, y1) < R) {
+            // The first root of |p0 + s (p1 - p0)| = R.
+            const double dx = x1 - x, dy = y1 - y, qa = dx * dx + dy * dy, qb = 2 * (x * dx + y * dy),
+                         qc = x * x + y * y - R * R;
+            const double s = (-qb - std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
+            ende_v = std::hypot(vx + s * ax * h, vy + s * ay * h);
+            ganzer_schritt_v = std::hypot(vx + ax * h, vy + ay * h);
+            break;
+        }
+        vx += ax * h;
+        vy += ay * h;
+        x = x1;
+        y = y1;
+    }
+    ASSERT_GT(ende_v, 0);
+    ASSERT_GT(ganzer_schritt_v - ende_v, 1);
+
+    MeldungsFaenger meldungen;
+    d.Basisberechnung1->trigger();
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join('|').toStdString();
+    EXPECT_EQ(zelle(d, "Raumsonde schlägt auf dem Planeten auf!", 0), "Raumsonde schlägt auf dem Planeten auf!");
+    EXPECT_EQ(zelle(d, "Entfernung bei Sim-Ende:"), "0,0 km");
+    EXPECT_NEAR(zahl(zelle(d, "Geschwindigkeit bei Sim-Ende:")), ende_v, 0.06);
+    EXPECT_NEAR(zahl(zelle(d, "Solare Maximalgeschwindigkeit bei der Annäherung:")), ende_v, 0.06);
+    EXPECT_NEAR(std::hypot(SegelZustandGlobal().Segelsonde.vx, SegelZustandGlobal().Segelsonde.vy), ende_v, 0.06);
 }
 
 TEST_F(SegelFenster, AndererZentralkoerperWirdAbgelehnt)

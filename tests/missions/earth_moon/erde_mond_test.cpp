@@ -188,7 +188,7 @@ TEST_F(ErdeMondRechnung, AufschlagEndetAufDerOberflaeche)
     ASSERT_EQ(ErdeMondBerechnen(e, z, tab), "");
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Aufschlag);
     EXPECT_EQ(zeile("Minimaldistanz Mond:"), "0,0 km");
-    EXPECT_EQ(zeile("Minimaldistanz:"), "0,0 km");
+    EXPECT_EQ(zeile("Minimaldistanz Mond in diesem Lauf:"), "0,0 km");
     EXPECT_EQ(zeile("Raumsonde schlägt auf dem Planeten auf!"), "");
     const Himmelskoerper& s = z.MondSonde;
     const Himmelskoerper& m = z.Mondkoerper;

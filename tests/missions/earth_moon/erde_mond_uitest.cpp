@@ -456,8 +456,9 @@ TEST_F(ErdeMondFenster, AufschlagZeigtKeineDistanzUnterDerOberflaeche)
                   "Raumsonde schlägt auf dem Planeten auf!")
             << offset;
         EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz Mond:"), "0,0 km") << offset;
-        EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz:"), "0,0 km") << offset;
-        EXPECT_EQ(ZelleNachTitel(t, "Maximaldistanz:"), ZelleNachTitel(t, "Maximaldistanz Mond:")) << offset;
+        EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz Mond in diesem Lauf:"), "0,0 km") << offset;
+        EXPECT_EQ(ZelleNachTitel(t, "Maximaldistanz Mond in diesem Lauf:"), ZelleNachTitel(t, "Maximaldistanz Mond:"))
+            << offset;
         EXPECT_EQ(ZelleNachTitel(t, "Vorgabe Maximalentfernung:"), "393.621,9 km") << offset;
         const double ende = Wert(t, "Entfernung bei Sim-Ende:");
         EXPECT_GE(ende, 393621.9 - 1738) << offset;
@@ -465,7 +466,8 @@ TEST_F(ErdeMondFenster, AufschlagZeigtKeineDistanzUnterDerOberflaeche)
         // The window writes no report of its own: the table's HTML export.
         const std::string html = erg::GridToHTMLTable(t);
         EXPECT_NE(html.find("Minimaldistanz Mond:</th>\r\n    <td>0,0 km</td>"), std::string::npos) << offset;
-        EXPECT_NE(html.find("Minimaldistanz:</th>\r\n    <td>0,0 km</td>"), std::string::npos) << offset;
+        EXPECT_NE(html.find("Minimaldistanz Mond in diesem Lauf:</th>\r\n    <td>0,0 km</td>"), std::string::npos)
+            << offset;
 
         // The table of the same run: "Monddistanz" and "Enddistanz".
         BeimNaechstenModalen<TIonentriebwerkeOptForm>([=](TIonentriebwerkeOptForm* o) {
@@ -505,15 +507,233 @@ TEST_F(ErdeMondFenster, WeiterRechnenZeigtDieEigeneNaechsteAnnaeherung)
     MeldungsFaenger m;
     const erg::TErgebnisTabelle& t = erg::ErgTab();
     ASSERT_TRUE(d.BerechnenbutClick());
-    const double weiteste = Wert(t, "Maximaldistanz:");
+    const double weiteste = Wert(t, "Maximaldistanz Mond in diesem Lauf:");
     const std::string v_ende = ZelleNachTitel(t, "Geschwindigkeit bei Sim-Ende:");
     ASSERT_GT(weiteste, 800000);
     ASSERT_TRUE(d.Button1Click());
-    EXPECT_GE(Wert(t, "Minimaldistanz:"), weiteste - 14) << ZelleNachTitel(t, "Minimaldistanz:");
-    EXPECT_LE(Wert(t, "Minimaldistanz:"), weiteste + 14) << ZelleNachTitel(t, "Minimaldistanz:");
+    const std::string lauf_min = "Minimaldistanz Mond in diesem Lauf:";
+    EXPECT_GE(Wert(t, lauf_min), weiteste - 14) << ZelleNachTitel(t, lauf_min);
+    EXPECT_LE(Wert(t, lauf_min), weiteste + 14) << ZelleNachTitel(t, lauf_min);
     EXPECT_EQ(ZelleNachTitel(t, "Solare Maximalgeschwindigkeit bei der Annäherung:"), v_ende);
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
     d.close();
+}
+
+// An integration of its own of the run's scheme for "Simulation ohne
+// Vorbeiflug" (the Moon at its start, 384403 km above the Earth on the
+// probe's side, at the circular speed of the orbit classes' Earth): the
+// Earth fixed, the probe under Earth and Moon (the Moon before its move),
+// velocity first, then the position, then the Moon under the Earth alone.
+// Keeps the state after every step (index 0 the start). A step that takes
+// the probe below a surface ends where its straight move (against the Moon:
+// relative to it, both moved) first meets it, at the part s of the step;
+// the velocities there are those of that part of the step.
+struct EigenerFlug {
+    struct Zustand {
+        double t, x, y, vx, vy, mx, my, mvx, mvy;
+        double Mondabstand() const { return std::hypot(x - mx, y - my); }
+        double Hoehe() const { return (std::hypot(x, y) - 6378100) / 1000; }
+        double v() const { return std::hypot(vx, vy); }
+    };
+    std::vector<Zustand> z;
+    int aufschlag = 0;  // 0 none, 1 the Earth, 2 the Moon
+
+    EigenerFlug(double startdistanz_km, double v0, double h, double t_ende)
+    {
+        const double G = 6.67408e-11, R = 6378100, RM = ErdeMondMondradius() * 1000;
+        const double gme = -G * 5.9722e24, gmm = -G * ErdeMondMondmasse();
+        Zustand a{0, -(startdistanz_km * 1000 + R), 0, 0, v0, -(384403e3 + R), 0, 0,
+                  Terde(true).Kreisbahngeschwindigkeit(384403)};
+        z.push_back(a);
+        // The first root of |p0 + s (p1 - p0)| = radius.
+        const auto anteil = [](double x0, double y0, double x1, double y1, double radius) {
+            const double dx = x1 - x0, dy = y1 - y0, qa = dx * dx + dy * dy, qb = 2 * (x0 * dx + y0 * dy),
+                         qc = x0 * x0 + y0 * y0 - radius * radius;
+            return (-qb - std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
+        };
+        while (a.t <= t_ende) {
+            const double r = std::hypot(a.x, a.y), dx = a.x - a.mx, dy = a.y - a.my, d = std::hypot(dx, dy);
+            Zustand b = a;
+            b.vx += (gme * a.x / (r * r * r) + gmm * dx / (d * d * d)) * h;
+            b.vy += (gme * a.y / (r * r * r) + gmm * dy / (d * d * d)) * h;
+            b.x += b.vx * h;
+            b.y += b.vy * h;
+            const double rm = std::hypot(a.mx, a.my);
+            b.mvx += gme * a.mx / (rm * rm * rm) * h;
+            b.mvy += gme * a.my / (rm * rm * rm) * h;
+            b.mx += b.mvx * h;
+            b.my += b.mvy * h;
+            b.t += h;
+            double s = 1;
+            if (b.Mondabstand() < RM) {
+                s = anteil(a.x - a.mx, a.y - a.my, b.x - b.mx, b.y - b.my, RM);
+                aufschlag = 2;
+            } else if (std::hypot(b.x, b.y) < R) {
+                s = anteil(a.x, a.y, b.x, b.y, R);
+                aufschlag = 1;
+            }
+            if (aufschlag) {
+                const auto teil = [s](double p, double q) { return p + s * (q - p); };
+                b = {teil(a.t, b.t),   teil(a.x, b.x),   teil(a.y, b.y),     teil(a.vx, b.vx), teil(a.vy, b.vy),
+                     teil(a.mx, b.mx), teil(a.my, b.my), teil(a.mvx, b.mvx), teil(a.mvy, b.mvy)};
+                z.push_back(b);
+                return;
+            }
+            z.push_back(b);
+            a = b;
+        }
+    }
+    // Least and greatest distance to the Moon above its surface (km) of the
+    // states i to j.
+    std::pair<double, double> Mondextreme(std::size_t i, std::size_t j) const
+    {
+        double lo = HUGE_VAL, hi = 0;
+        for (std::size_t k = i; k <= j; ++k) {
+            lo = std::min(lo, z[k].Mondabstand());
+            hi = std::max(hi, z[k].Mondabstand());
+        }
+        const double rm = ErdeMondMondradius();
+        return {lo / 1000 - rm, hi / 1000 - rm};
+    }
+};
+
+// "Weiter Rechnen" follows the flight in pieces: each run's rows of the
+// settings block ("Minimaldistanz Mond in diesem Lauf:", "Maximaldistanz
+// Mond in diesem Lauf:", the values at the least distance) tell that run,
+// from the state the last one left to its own end, both included;
+// "Minimaldistanz Mond:" and "Maximaldistanz Mond:" the whole flight since
+// "Berechnen". The probe starts 380000 km up, 4403 km from the Moon's
+// centre, at 1000 m/s and falls towards the Moon; runs of 0,01 days in 10-s
+// steps end after 87 steps (870 s > 864 s). Before, a run counted the
+// distance of the step before its start among its own and left its end
+// state out, so its greatest distance could lie below its least; and the
+// run's rows were labelled "Minimaldistanz:" and "Maximaldistanz:", beside
+// the end distance from the Earth, without saying they measure from the
+// Moon, nor that they tell this run only.
+TEST_F(ErdeMondFenster, WeiterRechnenZeigtJedenLaufUndDenGanzenFlug)
+{
+    RegistriereErdeMond();
+    QWidget haupt;
+    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
+    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    struct Schliessen {
+        TErdeMondForm& d;
+        ~Schliessen() { d.close(); }
+    } schliessen{d};
+    RadioSetzen(d.Simtyp, 2);
+    d.Startdistanz->SetValue(380000);
+    d.StartV->SetValue(1000);
+    d.Schrittweite->SetValue(10);
+    d.Simdauer->SetValue(0.01);
+    const EigenerFlug f(380000, 1000, 10, 3 * 870);
+    ASSERT_EQ(f.aufschlag, 0);
+    MeldungsFaenger m;
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    for (const std::size_t bis : {87u, 174u, 261u}) {
+        if (bis == 87)
+            ASSERT_TRUE(d.BerechnenbutClick());
+        else
+            ASSERT_TRUE(d.Button1Click());
+        const auto [lauf_min, lauf_max] = f.Mondextreme(bis - 87, bis);
+        const auto [flug_min, flug_max] = f.Mondextreme(0, bis);
+        const EigenerFlug::Zustand& ende = f.z[bis];
+        const double min_lauf = Wert(t, "Minimaldistanz Mond in diesem Lauf:");
+        const double max_lauf = Wert(t, "Maximaldistanz Mond in diesem Lauf:");
+        EXPECT_NEAR(min_lauf, lauf_min, 0.06) << bis;
+        EXPECT_NEAR(max_lauf, lauf_max, 0.06) << bis;
+        EXPECT_NEAR(Wert(t, "Minimaldistanz Mond:"), flug_min, 0.06) << bis;
+        EXPECT_NEAR(Wert(t, "Maximaldistanz Mond:"), flug_max, 0.06) << bis;
+        EXPECT_LT(min_lauf, max_lauf) << bis;
+        EXPECT_NEAR(Wert(t, "Entfernung bei Sim-Ende:"), ende.Hoehe(), 0.06) << bis;
+        EXPECT_NEAR(Wert(t, "Geschwindigkeit bei Sim-Ende:"), ende.v(), 0.06) << bis;
+        // The probe falls towards the Moon: its least distance is the end.
+        EXPECT_EQ(ZelleNachTitel(t, "Solare Maximalgeschwindigkeit bei der Annäherung:"),
+                  ZelleNachTitel(t, "Geschwindigkeit bei Sim-Ende:"))
+            << bis;
+    }
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+}
+
+// An impact ends the run in one state: the probe where its last move meets
+// the surface, with its velocity at that moment (the step's change of
+// velocity in proportion), the Moon moved by the same part of its step.
+// Every row gives that state, "Weiter Rechnen" is refused (the probe lies
+// there) and leaves the report as it was, and "Berechnen" starts anew. The
+// Moon: from 380000 km at 1000 m/s the probe falls onto it after about 68
+// minutes; the Earth: from 250 km at 5000 m/s it falls back within 0,05
+// days. The references come from the integration above; the Moon's escape
+// speed at its surface is sqrt(2 G 7,342e22 kg / 1738 km). Before, the
+// probe kept the velocity after the whole step (2 m/s more at the Moon, far
+// more at the Earth) and "Weiter Rechnen" ran a run that took no step yet
+// sped the probe up.
+TEST_F(ErdeMondFenster, AufschlagIstEinZustandUndEndetDenFlug)
+{
+    RegistriereErdeMond();
+    QWidget haupt;
+    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
+    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    struct Schliessen {
+        TErdeMondForm& d;
+        ~Schliessen() { d.close(); }
+    } schliessen{d};
+    RadioSetzen(d.Simtyp, 2);
+    d.Schrittweite->SetValue(10);
+    d.Simdauer->SetValue(0.05);
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    struct Fall {
+        double startdistanz, v;
+        int aufschlag;
+        const char* koerper;
+    };
+    for (const Fall& fall : {Fall{380000, 1000, 2, "auf dem Mond"}, Fall{250, 5000, 1, "auf der Erde"}}) {
+        d.Startdistanz->SetValue(fall.startdistanz);
+        d.StartV->SetValue(fall.v);
+        const EigenerFlug f(fall.startdistanz, fall.v, 10, 0.05 * 86400);
+        ASSERT_EQ(f.aufschlag, fall.aufschlag) << fall.koerper;
+        const EigenerFlug::Zustand& ende = f.z.back();
+        const EigenerFlug::Zustand& davor = f.z[f.z.size() - 2];
+        // The step's change of speed that the surface cuts short.
+        ASSERT_GT(std::hypot(ende.vx - davor.vx, ende.vy - davor.vy), 0.2) << fall.koerper;
+
+        MeldungsFaenger m;
+        ASSERT_TRUE(d.BerechnenbutClick()) << fall.koerper;
+        EXPECT_NEAR(Wert(t, "Geschwindigkeit bei Sim-Ende:"), ende.v(), 0.06) << fall.koerper;
+        EXPECT_NEAR(Wert(t, "Entfernung bei Sim-Ende:"), ende.Hoehe(), 0.06) << fall.koerper;
+        if (fall.aufschlag == 2) {
+            EXPECT_EQ(ZelleNachTitel(t, "Raumsonde schlägt auf dem Planeten auf!", 0, "<keine>"),
+                      "Raumsonde schlägt auf dem Planeten auf!");
+            EXPECT_EQ(ZelleNachTitel(t, "Minimaldistanz Mond in diesem Lauf:"), "0,0 km");
+            EXPECT_EQ(ZelleNachTitel(t, "Solare Maximalgeschwindigkeit bei der Annäherung:"),
+                      ZelleNachTitel(t, "Geschwindigkeit bei Sim-Ende:"));
+            const double flucht = std::sqrt(2 * 6.67408e-11 * 7.342e22 / (ErdeMondMondradius() * 1000));
+            EXPECT_NEAR(Wert(t, "Maximale Differenz zur Fluchtgeschwindigkeit:"),
+                        std::hypot(ende.mvx - ende.vx, ende.mvy - ende.vy) - flucht, 0.06);
+            EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+        } else {
+            ASSERT_EQ(m.texte.size(), 1);
+            EXPECT_EQ(m.texte[0], "Die Raumsonde schlägt auf der Erde auf.");
+        }
+
+        // "Weiter Rechnen": refused, the report stays.
+        const std::string vorher = erg::GridToHTMLTable(t);
+        m.texte.clear();
+        EXPECT_FALSE(d.Button1Click()) << fall.koerper;
+        ASSERT_EQ(m.texte.size(), 1) << fall.koerper;
+        EXPECT_TRUE(m.texte[0].startsWith(QString("Die Raumsonde ist %1 aufgeschlagen").arg(fall.koerper)))
+            << m.texte[0].toStdString();
+        EXPECT_EQ(erg::GridToHTMLTable(t), vorher) << fall.koerper;
+        EXPECT_TRUE(d.Button1->isEnabled());
+    }
+    // "Berechnen" starts the flight anew: the probe 250 km up at 11000 m/s
+    // for a moment, no impact, and "Weiter Rechnen" goes on.
+    d.StartV->SetValue(11000);
+    d.Simdauer->SetValue(0.001);
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.BerechnenbutClick());
+    EXPECT_TRUE(d.Button1Click());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
 }
 
 }  // namespace
