@@ -319,9 +319,12 @@ bool SaveFormPosition(QWidget* form, QString* fehler)
     const QString name = FormName(form);
     if (name.isEmpty())
         return false;
-    // The frame's corner (the window's own frame once framed) and the
-    // client area's size.
-    const QPoint ecke = form->frameGeometry().topLeft();
+    // The frame's corner and the client area's size. The corner is worked
+    // out from the client area, which Qt always knows, not taken from Qt's
+    // frame, which it learns from the window manager some time after the
+    // window was shown: a window closed early on a busy machine would
+    // otherwise be stored at its client corner, a title bar too low.
+    const QPoint ecke = Rahmenecke(form);
     const FormPosition p{ecke.x(), ecke.y(), form->width(), form->height()};
     const platform::SaveResult r = PositionSpeichern(IniDateiPfad(), s(name), p);
     if (!r.ok && fehler)

@@ -56,8 +56,8 @@ QString FormName(const QWidget* form);
 QString IniDateiPfadQt();
 
 // Writes the window's size (Width, Height: client area) and position (Left,
-// Top: frame) into the section of its full name in the settings file. A failed
-// write returns false with the German error text in `fehler`.
+// Top: frame, Rahmenecke) into the section of its full name in the settings
+// file. A failed write returns false with the German error text in `fehler`.
 bool SaveFormPosition(QWidget* form, QString* fehler = nullptr);
 // Restores size and position from the settings file, kept on the screen:
 // the frame's corner goes back where it was stored (RahmenPlatzieren), so a

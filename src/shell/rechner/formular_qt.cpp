@@ -30,6 +30,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -236,11 +237,14 @@ void AufDemBildschirmHalten(QWidget* fenster)
     if (!fenster || !fenster->isVisible() || !fenster->screen())
         return;
     const QRect flaeche = fenster->screen()->availableGeometry();
-    const QRect rahmen = fenster->frameGeometry();
+    const QMargins m = Fensterrahmen(fenster);
+    const QRect rahmen = fenster->geometry().marginsAdded(m);
     const int x = std::max(flaeche.left(), std::min(rahmen.left(), flaeche.right() + 1 - rahmen.width()));
     const int y = std::max(flaeche.top(), std::min(rahmen.top(), flaeche.bottom() + 1 - rahmen.height()));
+    // Placed by its client area, which the window system puts exactly where
+    // it is asked to, frame known or not.
     if (x != rahmen.left() || y != rahmen.top())
-        fenster->move(x, y);
+        fenster->setGeometry(QRect(QPoint(x + m.left(), y + m.top()), fenster->size()));
 }
 
 void Hinweis(QWidget* eltern, const std::string& text)
@@ -292,6 +296,8 @@ void AnwendungsfensterFreigeben()
 }
 
 namespace {
+// The frame in a widget's own geometry: Qt fills it in once it has asked
+// the window system (and keeps it until it asks again).
 QMargins rahmen_von(const QWidget* w)
 {
     const QRect f = w->frameGeometry();
@@ -299,31 +305,69 @@ QMargins rahmen_von(const QWidget* w)
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
 }
 
-QMargins rahmen_schaetzen(const QWidget* fenster)
+// A frame as window managers draw it: nothing negative, and a title bar or
+// a border at the top or at the left. Before the window manager has framed
+// a window, X11 reports no frame, or the difference between the size the
+// program asked for and the size the window still has: no frame at all.
+bool rahmenartig(const QMargins& m)
 {
-    const QMargins eigen = rahmen_von(fenster);
-    if (!eigen.isNull())
-        return eigen;
-    // Window managers frame windows of one kind alike: a framed window of
-    // the same kind first (the main window for a calculator), else any.
-    QMargins anderer;
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == fenster || !w->isVisible())
-            continue;
-        const QMargins m = rahmen_von(w);
-        if (m.isNull())
-            continue;
-        if (w->windowType() == fenster->windowType())
-            return m;
-        if (anderer.isNull())
-            anderer = m;
-    }
-    return anderer;
+    return m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && (m.left() > 0 || m.top() > 0);
 }
 
-// The frame corner RahmenPlatzieren wants for a window not framed yet, and
-// the client corner it set for it: the frame goes to the corner once it is
-// known, while the client area is still where it was put.
+QMargins gemeldeter_rahmen(const QWidget* fenster)
+{
+    if (!fenster->testAttribute(Qt::WA_WState_Created))
+        return {};
+    if (const QWindow* h = fenster->windowHandle(); h && h->handle()) {
+        const QMargins m = h->frameMargins();
+        if (rahmenartig(m))
+            return m;
+    }
+    return rahmen_von(fenster);
+}
+
+// The window's own frame, once the window system has told it; a window
+// without a frame has an empty one.
+std::optional<QMargins> eigener_rahmen(const QWidget* fenster)
+{
+    if (fenster->windowFlags() & Qt::FramelessWindowHint)
+        return QMargins();
+    const QMargins m = GemeldeterRahmen ? GemeldeterRahmen(fenster) : QMargins();
+    if (!rahmenartig(m))
+        return std::nullopt;
+    return m;
+}
+
+QMargins rahmen_schaetzen(const QWidget* fenster)
+{
+    if (!fenster->isWindow())
+        return {};
+    if (const std::optional<QMargins> eigen = eigener_rahmen(fenster))
+        return *eigen;
+    // Window managers frame windows of one kind alike: a framed window of
+    // the same kind first (the main window for a calculator), else any.
+    std::optional<QMargins> anderer;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == fenster || !w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        const std::optional<QMargins> m = eigener_rahmen(w);
+        if (!m)
+            continue;
+        if (w->windowType() == fenster->windowType())
+            return *m;
+        if (!anderer)
+            anderer = m;
+    }
+    return anderer.value_or(QMargins());
+}
+
+QPoint links_oben(const QMargins& m) { return QPoint(m.left(), m.top()); }
+
+// The frame corner RahmenPlatzieren wants for a window whose frame is not
+// known yet, and the client corner it set for it. While the client area is
+// still there, that corner is the window's place, whatever Qt says of the
+// frame meanwhile: a window saved before the window manager has told its
+// frame is stored where it was put.
 constexpr const char* kRahmenecke = "zorbelRahmenecke";
 constexpr const char* kInnenecke = "zorbelInnenecke";
 
@@ -333,25 +377,55 @@ void ecke_vergessen(QWidget* fenster)
     fenster->setProperty(kInnenecke, QVariant());
 }
 
+void ecke_merken(QWidget* fenster, const QPoint& ecke)
+{
+    fenster->setProperty(kRahmenecke, ecke);
+    fenster->setProperty(kInnenecke, fenster->geometry().topLeft());
+}
+
+std::optional<QPoint> offene_ecke(const QWidget* fenster)
+{
+    const QVariant ecke = fenster->property(kRahmenecke);
+    const QVariant innen = fenster->property(kInnenecke);
+    if (ecke.isValid() && innen.isValid() && fenster->geometry().topLeft() == innen.toPoint())
+        return ecke.toPoint();
+    return std::nullopt;
+}
+
+bool im_freien(const QWidget* fenster, const QPoint& ecke)
+{
+    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    return !bildschirm || bildschirm->availableGeometry().contains(ecke);
+}
+
 // Within this time after a window was shown, the window manager frames and
-// places it; a frame not known after kRahmenWartenMs is estimated.
+// places it; a frame not known after kRahmenWartenMs is estimated. The
+// window waits for its own frame as long as it takes (after kOeffnenMs
+// looking every kLangsamMs); a window manager's moves are taken once they
+// have settled for kRuheMs.
 constexpr int kRahmenWartenMs = 300;
 constexpr int kOeffnenMs = 2000;
 constexpr int kTaktMs = 50;
+constexpr int kLangsamMs = 250;
+constexpr int kRuheMs = 100;
 
 // Watches a window being opened (see BeimOeffnenAufDenBildschirm); removes
-// itself after kOeffnenMs.
+// itself when the window is hidden, or kOeffnenMs after it was shown once
+// its own frame has been applied.
 class Oeffnungswache : public QObject
 {
 public:
-    explicit Oeffnungswache(QWidget* fenster) : QObject(fenster), fenster_(fenster)
+    explicit Oeffnungswache(QWidget* fenster)
+        : QObject(fenster), fenster_(fenster), takt_(new QTimer(this)), ruhe_(new QTimer(this))
     {
         uhr_.start();
         fenster->installEventFilter(this);
-        auto* takt = new QTimer(this);
-        takt->setInterval(kTaktMs);
-        connect(takt, &QTimer::timeout, this, [this] { takt_(); });
-        takt->start();
+        takt_->setInterval(kTaktMs);
+        connect(takt_, &QTimer::timeout, this, [this] { takt(); });
+        takt_->start();
+        ruhe_->setSingleShot(true);
+        ruhe_->setInterval(kRuheMs);
+        connect(ruhe_, &QTimer::timeout, this, [this] { anwenden(); });
     }
     void danach(std::function<void()> d)
     {
@@ -362,25 +436,41 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        // The window manager placed or resized the window (late, or after
-        // the program had put it somewhere): once more onto the screen,
-        // after this event has been handled.
-        if (o == fenster_ && angewandt_ && e->spontaneous() &&
-            (e->type() == QEvent::Move || e->type() == QEvent::Resize))
-            QTimer::singleShot(0, this, [this] { anwenden(); });
+        if (o == fenster_) {
+            // Closed, or hidden to be kept: this opening is over.
+            if (e->type() == QEvent::Hide && !e->spontaneous())
+                ende();
+            // The window manager placed or resized the window (late, or
+            // after the program had put it somewhere): once more onto the
+            // screen when it is done.
+            else if (angewandt_ && e->spontaneous() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+                ruhe_->start();
+        }
         return QObject::eventFilter(o, e);
     }
 
 private:
-    void takt_()
+    void takt()
     {
-        const bool gerahmt = !rahmen_von(fenster_).isNull();
-        if (!angewandt_ ? gerahmt || uhr_.elapsed() >= kRahmenWartenMs : gerahmt && !gerahmt_angewandt_)
+        const bool gerahmt = eigener_rahmen(fenster_).has_value();
+        if (gerahmt ? !gerahmt_angewandt_ : !angewandt_ && uhr_.elapsed() >= kRahmenWartenMs)
             anwenden();
-        if (uhr_.elapsed() >= kOeffnenMs) {
-            ecke_vergessen(fenster_);
-            deleteLater();
-        }
+        if (uhr_.elapsed() < kOeffnenMs)
+            return;
+        if (gerahmt_angewandt_)
+            ende();
+        else
+            takt_->setInterval(kLangsamMs);
+    }
+
+    void ende()
+    {
+        ecke_vergessen(fenster_);
+        fenster_->removeEventFilter(this);
+        takt_->stop();
+        ruhe_->stop();
+        setParent(nullptr);  // a window shown again gets a watcher of its own
+        deleteLater();
     }
 
     void anwenden()
@@ -388,27 +478,47 @@ private:
         if (!fenster_->isVisible() || fenster_->isMaximized() || fenster_->isMinimized() || fenster_->isFullScreen())
             return;
         angewandt_ = true;
-        if (!rahmen_von(fenster_).isNull()) {
-            gerahmt_angewandt_ = true;
-            const QVariant ecke = fenster_->property(kRahmenecke);
-            const QVariant innen = fenster_->property(kInnenecke);
-            ecke_vergessen(fenster_);
-            // The frame is known now: where it was estimated wrongly, the
-            // window goes where its frame was to be.
-            if (ecke.isValid() && innen.isValid() && fenster_->geometry().topLeft() == innen.toPoint() &&
-                fenster_->frameGeometry().topLeft() != ecke.toPoint())
-                fenster_->move(ecke.toPoint());
+        const std::optional<QMargins> eigen = eigener_rahmen(fenster_);
+        const QMargins m = eigen ? *eigen : rahmen_schaetzen(fenster_);
+        if (const QVariant ecke = fenster_->property(kRahmenecke); ecke.isValid())
+            ziel_ = ecke.toPoint();
+        const bool offen = offene_ecke(fenster_).has_value();
+        if (ziel_) {
+            // The frame goes to the corner it was put at: where the frame
+            // was estimated wrongly, and where the window manager reports
+            // the window off the free area in passing (while it frames it).
+            // A window placed elsewhere on the free area stays there.
+            const QPoint jetzt = fenster_->geometry().topLeft() - links_oben(m);
+            if (jetzt != *ziel_) {
+                if (offen || !im_freien(fenster_, jetzt))
+                    fenster_->setGeometry(QRect(*ziel_ + links_oben(m), fenster_->size()));
+                else
+                    ziel_.reset();
+            }
         }
         AufDenBildschirm(fenster_);
+        if (ziel_)
+            ziel_ = fenster_->geometry().topLeft() - links_oben(m);
+        if (eigen) {
+            gerahmt_angewandt_ = true;
+            ecke_vergessen(fenster_);
+        } else if (ziel_) {
+            ecke_merken(fenster_, *ziel_);
+        } else {
+            ecke_vergessen(fenster_);
+        }
         const std::vector<std::function<void()>> schritte = danach_;
         for (const auto& d : schritte)
             d();
     }
 
     QWidget* fenster_;
+    QTimer* takt_;
+    QTimer* ruhe_;
     QElapsedTimer uhr_;
     bool angewandt_ = false;
     bool gerahmt_angewandt_ = false;
+    std::optional<QPoint> ziel_;  // the frame corner the program put the window at
     std::vector<std::function<void()>> danach_;
 };
 
@@ -450,6 +560,8 @@ protected:
 };
 }  // namespace
 
+std::function<QMargins(const QWidget*)> GemeldeterRahmen = gemeldeter_rahmen;
+
 void AlleFensterAufDemBildschirm()
 {
     static QPointer<Bildschirmwaechter> waechter;
@@ -476,24 +588,35 @@ void RahmenPlatzieren(QWidget* fenster, const QPoint& ecke, const QSize& groesse
     if (!fenster)
         return;
     ecke_vergessen(fenster);
-    const QMargins eigen = rahmen_von(fenster);
-    if (!eigen.isNull() || !fenster->isWindow()) {
-        fenster->setGeometry(QRect(ecke + QPoint(eigen.left(), eigen.top()), groesse));
+    if (!fenster->isWindow()) {
+        fenster->setGeometry(QRect(ecke, groesse));
         return;
     }
-    const QMargins m = rahmen_schaetzen(fenster);
-    if (m.isNull() && !fenster->testAttribute(Qt::WA_WState_Created)) {
+    const std::optional<QMargins> eigen = eigener_rahmen(fenster);
+    const QMargins m = eigen ? *eigen : rahmen_schaetzen(fenster);
+    if (!eigen && m.isNull() && !fenster->testAttribute(Qt::WA_WState_Created)) {
         // No window is framed yet (the program's first window): Qt hands
         // the position of a window it has not created on as the frame's
         // place, as long as nothing resizes the window before it is shown.
         fenster->resize(groesse);
         fenster->move(ecke);
     } else {
-        // The client area inside the frame the window is expected to get.
-        fenster->setGeometry(QRect(ecke + QPoint(m.left(), m.top()), groesse));
+        // The client area inside its frame, or inside the frame it is
+        // expected to get.
+        fenster->setGeometry(QRect(ecke + links_oben(m), groesse));
     }
-    fenster->setProperty(kRahmenecke, ecke);
-    fenster->setProperty(kInnenecke, fenster->geometry().topLeft());
+    ecke_merken(fenster, ecke);
+}
+
+QPoint Rahmenecke(const QWidget* fenster)
+{
+    if (!fenster)
+        return {};
+    if (!fenster->isWindow() || !fenster->testAttribute(Qt::WA_WState_Created))
+        return fenster->pos();
+    if (const std::optional<QPoint> ecke = offene_ecke(fenster))
+        return *ecke;
+    return fenster->geometry().topLeft() - links_oben(rahmen_schaetzen(fenster));
 }
 
 void BeimOeffnenAufDenBildschirm(QWidget* fenster, std::function<void()> danach)

@@ -133,29 +133,52 @@ void PlatzFuerDenTitel(QBoxLayout* haupt, QWidget* fenster);
 void AlleFensterAufDemBildschirm();
 
 // The frame the window manager puts around the top-level window `fenster`:
-// its own once it is framed, else that of another framed window of the
-// program (its main window first); none when no window is framed.
+// its own once the window system has told it, else that of another framed
+// window of the program (its main window first); none when no window is
+// framed.
 QMargins Fensterrahmen(const QWidget* fenster);
 // The largest client area with which `fenster`, frame included, fits on
 // the available area of its screen.
 QSize FreieClientgroesse(const QWidget* fenster);
 
+// What the window system reports, at this moment, of the frame around the
+// top-level window `fenster` (nothing while it does not know it). Under X11
+// the window manager tells a window's frame some time after the window was
+// shown, and a busy machine makes that time long; before, the report is
+// empty or no frame at all (no title bar or border at the top or left),
+// and is not taken as the window's frame. Tests replace it to play a window
+// manager that frames windows late.
+extern std::function<QMargins(const QWidget* fenster)> GemeldeterRahmen;
+
 // Places the top-level window `fenster` with the top left corner of its
 // frame at `ecke` and a client area of `groesse` (a stored window place:
 // Left and Top are the frame's corner). Qt positions a window that exists
-// on the screen by its client area, and before the window manager has
-// framed it Qt knows no frame: the frame is then estimated (Fensterrahmen),
-// and BeimOeffnenAufDenBildschirm puts the frame exactly at `ecke` once it
-// is known, unless the window has been moved meanwhile.
+// on the screen by its client area, which the window system puts exactly
+// where it is asked to; before the window manager has framed the window,
+// the frame is estimated (Fensterrahmen). Until its own frame is known,
+// `ecke` counts as the window's place (Rahmenecke), and
+// BeimOeffnenAufDenBildschirm puts the frame exactly at `ecke` once it is,
+// however long that takes, unless the window has been placed elsewhere
+// meanwhile.
 void RahmenPlatzieren(QWidget* fenster, const QPoint& ecke, const QSize& groesse);
+
+// The top left corner of the frame of `fenster`, as a window place is
+// stored: the corner RahmenPlatzieren put it at while its own frame is not
+// known yet, else its client area's corner less the frame (Fensterrahmen).
+// It does not depend on when the window manager tells the frame. A window
+// not created yet gives its position (pos()).
+QPoint Rahmenecke(const QWidget* fenster);
 
 // Keeps a window that is being opened on the screen's free area: as soon as
 // the window manager has framed it (with an estimated frame after 300 ms at
-// the latest, and again once it is framed), and each time the window system
-// moves or resizes it within the first two seconds, it goes to the corner
-// RahmenPlatzieren noted and then through AufDenBildschirm; `danach` is
-// called after each of these steps (a plot window fits its picture). A
-// second call for a window being opened only adds its `danach`.
+// the latest, and again once its own frame is known, however late), and
+// each time the window system moves or resizes it while it opens, it goes
+// to the corner RahmenPlatzieren noted (where it was estimated wrongly, or
+// where the window manager reports it off the free area in passing) and
+// then through AufDenBildschirm; `danach` is called after each of these
+// steps (a plot window fits its picture). The opening ends when the window
+// is hidden, or two seconds after it was shown once its own frame has been
+// applied. A second call for a window being opened only adds its `danach`.
 void BeimOeffnenAufDenBildschirm(QWidget* fenster, std::function<void()> danach = {});
 
 // Asks for a file to open (it must exist) or a file to save under, starting

@@ -335,9 +335,10 @@ void TRechnerDialog::erstePosition()
     // A dialog that was never shown has no frame yet: it gets one like its
     // main window's, and its position is given for the client area, which
     // the window system places exactly, frame or not.
-    const QRect rahmen = haupt->frameGeometry();
-    const QPoint innen = haupt->geometry().topLeft() - rahmen.topLeft();
-    const QSize rand = rahmen.size() - haupt->size();
+    const QRect rahmen = haupt->geometry().marginsAdded(Fensterrahmen(haupt));
+    const QMargins eigen = Fensterrahmen(this);
+    const QPoint innen(eigen.left(), eigen.top());
+    const QSize rand(eigen.left() + eigen.right(), eigen.top() + eigen.bottom());
     const QSize groesse = testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo(minimumSizeHint());
     const QRect flaeche = bildschirm->availableGeometry();
     const QPoint p = mittig_ ? MittigUeberDemFenster(rahmen, groesse + rand, flaeche)

@@ -2,13 +2,17 @@
 // runs under the run lock, closing during a run, menu registration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHash>
 #include <QListWidget>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -434,6 +438,133 @@ TEST_F(RechnerDialog, JedesFensterKommtAufDenBildschirm)
     w.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.contains(w.frameGeometry()); }, 5000));
     EXPECT_EQ(w.size(), QSize(300, 200));
+}
+
+// Plays the window manager in the window-place tests: the frame it reports
+// of each window (GemeldeterRahmen). A window not in the table gets
+// `sonst`; by default it is not framed yet and reported as X11 reports such
+// a window: no title bar, only the difference between two sizes.
+struct Fenstermanager {
+    QHash<const QWidget*, QMargins> rahmen;
+    QMargins sonst = QMargins(0, 0, 40, 0);
+    std::function<QMargins(const QWidget*)> vorher = GemeldeterRahmen;
+    Fenstermanager()
+    {
+        GemeldeterRahmen = [this](const QWidget* w) { return rahmen.value(w, sonst); };
+    }
+    ~Fenstermanager() { GemeldeterRahmen = vorher; }
+    Fenstermanager(const Fenstermanager&) = delete;
+    Fenstermanager& operator=(const Fenstermanager&) = delete;
+};
+
+// The stored place of the test calculator (Left, Top: its frame's corner).
+void PlatzSpeichern(const QPoint& p)
+{
+    TIniDatei ini(IniDateiPfad());
+    ini.WriteInteger("TestRechner_1", "Left", p.x());
+    ini.WriteInteger("TestRechner_1", "Top", p.y());
+    ASSERT_TRUE(ini.UpdateFile());
+}
+
+QPoint GespeicherterPlatz()
+{
+    const TIniDatei ini(IniDateiPfad());
+    return QPoint(ini.ReadInteger("TestRechner_1", "Left", -1), ini.ReadInteger("TestRechner_1", "Top", -1));
+}
+
+TTestRechner* UeberDasMenuOeffnen(QWidget* haupt)
+{
+    (*menu::MenuBefehl("TestClick"))(haupt);
+    const QList<TTestRechner*> offen = OffeneFenster<TTestRechner>();
+    return offen.size() == 1 ? offen[0] : nullptr;
+}
+
+void Schliessen(TTestRechner* d)
+{
+    d->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A window's stored place does not depend on when the window manager tells
+// its frame. The main window is framed (title bar 20, border 1); the
+// calculator, opened through its menu command at its stored place, is
+// closed before its frame is known, or framed like the main window, or
+// framed unlike it (title bar 30, border 4) only after its first two
+// seconds. Until its frame is known its client area lies inside a frame
+// like the main window's; once it is known, the frame stands at the stored
+// corner; and closed at any moment, the window is stored at that corner.
+TEST_F(RechnerDialog, FensterplatzHaengtNichtVomRahmenAb)
+{
+    RegistriereRechner<TTestRechner>("TestClick");
+    Fenstermanager wm;
+    QWidget haupt;
+    haupt.show();
+    wm.rahmen[&haupt] = QMargins(1, 20, 1, 1);
+    const QPoint platz(300, 200);
+    PlatzSpeichern(platz);
+    struct Fall {
+        int gerahmt_ms;  // the frame is told after this time; -1: not before closing
+        QMargins rahmen;
+        int offen_ms;  // closed after this time
+    };
+    const Fall faelle[] = {
+        {-1, {}, 0},                        // closed at once
+        {-1, {}, 350},                      // closed once its place has been checked with an estimated frame
+        {0, QMargins(1, 20, 1, 1), 150},    // framed like the main window
+        {2100, QMargins(4, 30, 4, 4), 0},   // framed otherwise, late
+    };
+    for (const Fall& f : faelle) {
+        TTestRechner* d = UeberDasMenuOeffnen(&haupt);
+        ASSERT_NE(d, nullptr);
+        QElapsedTimer uhr;
+        uhr.start();
+        if (f.gerahmt_ms >= 0) {
+            QTest::qWait(f.gerahmt_ms);
+            wm.rahmen[d] = f.rahmen;
+        }
+        const QMargins erwartet = f.gerahmt_ms >= 0 ? f.rahmen : QMargins(1, 20, 1, 1);
+        const QPoint innen = platz + QPoint(erwartet.left(), erwartet.top());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d->geometry().topLeft() == innen; }, 1000)) << f.gerahmt_ms;
+        QTest::qWait(std::max(0, f.offen_ms - static_cast<int>(uhr.elapsed())));
+        EXPECT_EQ(d->geometry().topLeft(), innen) << f.gerahmt_ms;
+        Schliessen(d);
+        EXPECT_EQ(GespeicherterPlatz(), platz) << f.gerahmt_ms << " " << f.offen_ms;
+    }
+}
+
+// While a window opens, the window manager may report it, in passing, at
+// the screen's corner (X11: the place of the frame before the window
+// manager moves the frame where the window was asked to go). The window
+// goes back to its place, not into the corner. A window the window manager
+// (or the user) puts elsewhere on the screen stays there and is stored
+// there.
+TEST_F(RechnerDialog, ZwischenplatzDesFenstermanagersVerschiebtKeinFenster)
+{
+    RegistriereRechner<TTestRechner>("TestClick");
+    Fenstermanager wm;
+    wm.sonst = QMargins(1, 20, 1, 1);
+    QWidget haupt;
+    haupt.show();
+    const QPoint platz(300, 200), innen(301, 220);
+    PlatzSpeichern(platz);
+    TTestRechner* d = UeberDasMenuOeffnen(&haupt);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->geometry().topLeft(), innen);
+    const auto gemeldet = [d](const QPoint& p) {
+        const QPoint alt = d->pos();
+        d->setGeometry(QRect(p, d->size()));
+        QMoveEvent e(d->pos(), alt);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(d, &e);
+    };
+    QTest::qWait(100);
+    gemeldet(QPoint(0, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d->geometry().topLeft() == innen; }, 1000));
+    gemeldet(QPoint(200, 150));
+    QTest::qWait(300);
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(200, 150));
+    Schliessen(d);
+    EXPECT_EQ(GespeicherterPlatz(), QPoint(199, 130));
 }
 
 }  // namespace
