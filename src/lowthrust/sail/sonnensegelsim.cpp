@@ -342,8 +342,9 @@ void SegelLauf(SegelZustand& z, SegelStart start, const SegelSimEingabe& e, cons
     TSimType bericht = sim;
     bericht.Gesamtzeit = 0;
     SimulationsBericht(l, w, bericht);
+    // Without a coast the duration text would be empty: the row says 0 s.
     l.push_back("Missionszeit mit Freiflugphase");
-    w.push_back(Tsonne::Sectostr(sim.Gesamtzeit, true));
+    w.push_back(sim.Ionentriebwerk.Settings.ffreiflug ? Tsonne::Sectostr(sim.Gesamtzeit, true) : "0 s");
     // The end distance as "Entfernung bei Sim-Ende:" gives it, above the
     // surface; no unit text, as the row always had.
     double kx, ky, dx, dy;

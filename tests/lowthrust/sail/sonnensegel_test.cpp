@@ -165,7 +165,7 @@ TEST_F(SegelLaeufe, BasisberechnungStartetAufDerNegativenXAchse)
     // two added rows last.
     EXPECT_EQ(tab.ColCount(), 3);
     EXPECT_EQ(tab.FixedRows(), 0);
-    EXPECT_EQ(wert(tab, "Missionszeit mit Freiflugphase"), "");
+    EXPECT_EQ(wert(tab, "Missionszeit mit Freiflugphase"), "0 s");
     const std::string differenz = "Differenz zur Kreisgeschwindigkeit bei ";
     bool gefunden = false;
     for (int r = 0; r < tab.RowCount(); ++r)

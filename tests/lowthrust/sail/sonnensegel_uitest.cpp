@@ -196,7 +196,7 @@ TEST_F(SegelFenster, LaufBerichtGrafikUndWeiterBerechnen)
     d.Basisberechnung1->trigger();
     ASSERT_TRUE(SegelZustandGlobal().Gelaufen);
     EXPECT_EQ(d.Tabelle().ColCount(), 3);
-    EXPECT_EQ(zelle(d, "Missionszeit mit Freiflugphase"), "");
+    EXPECT_EQ(zelle(d, "Missionszeit mit Freiflugphase"), "0 s");
     ASSERT_TRUE(ShowImageForm);
     EXPECT_EQ(ShowImageForm->Grafik().titel, "Sonnensegelsimulation Sonnensystem");
     const Himmelskoerper ende = SegelZustandGlobal().Segelsonde;
