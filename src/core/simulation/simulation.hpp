@@ -187,9 +187,11 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
 // does. With Burnerfolgt the run flies on from the burn, by the same step
 // rules, to the closest approach that follows (or the surface, or Maxzeit)
 // and ends in the state of that approach: its end state, Abbruchzeit
-// (= Reisedauerplanet), Endbahn and sphere-of-influence figures are those of
-// the passage after the burn, as its least distance is, and a run that flies
-// on has the same least distance. A probe that comes below the planet's surface ends
+// (= Reisedauerplanet) and sphere-of-influence figures are those of the
+// passage after the burn, as its least distance is, and a run that flies on
+// has the same least distance; its Endbahn is the orbit around the central
+// body right after the burn, the orbit the burn made. At a least distance
+// where the burn fires, MindistV and MindVFlucht are the speeds after it. A probe that comes below the planet's surface ends
 // the run (Laufende::Aufschlag) with that surface as its least distance.
 // With a central radius above 0 (m) a step that takes the probe below it
 // ends the run on the central body's surface, as

@@ -451,7 +451,10 @@ public:
             if (r_ende < sonde_.Minimum) sonde_.Minimum = r_ende;
         }
 
-        BahnelementeAusHimmelskoerper(sonde_, sim_.Endbahn, sim_.Masse);
+        if (zur_annaeherung_)
+            sim_.Endbahn = bahn_nach_zuendung_;
+        else
+            BahnelementeAusHimmelskoerper(sonde_, sim_.Endbahn, sim_.Masse);
         sim_.Mindist = (sim_.Mindist - planet_.Radius) / 1000.0;
         if (swingby_) {
             for (auto& z : sim_.Vobeiflugsdaten) {
@@ -487,8 +490,19 @@ private:
         TDVRecord& dv = sim_.Geschwindigkeitsaenderung;
         if (!(dv.AenderungDV && sim_.Mindist < dv.AenderungsDistanz)) return;
         DeltaVManoeverAnwenden(sim_, sonde_, planet_);
+        // The speeds at this least distance are those the probe leaves it
+        // with, as its capture is judged by.
+        annaeherung_merken(sim_, sonde_, planet_, d, sim_.Abbruchzeit);
         sim_.eingefangen = std::sqrt(-2.0 * planet_.GM / d) > Laenge2D(sonde_.vx - planet_.vx, sonde_.vy - planet_.vy);
-        if (sim_.Abbruchkriterium == Burnerfolgt) zur_annaeherung_ = true;
+        if (sim_.Abbruchkriterium == Burnerfolgt) {
+            zur_annaeherung_ = true;
+            // The orbit around the central body the burn made: Endbahn of a
+            // run that ends with its burn, also when the run flies on to the
+            // closest approach (deep in the planet's pull there, an orbit
+            // around the central body through that point would tell of no
+            // orbit the probe follows).
+            BahnelementeAusHimmelskoerper(sonde_, bahn_nach_zuendung_, sim_.Masse);
+        }
     }
 
     // Burnerfolgt: the step after the burn that takes the probe away from
@@ -643,6 +657,7 @@ private:
     };
     // Burnerfolgt after the burn: the run flies on to the closest approach.
     bool zur_annaeherung_ = false;
+    TOrbitalelements bahn_nach_zuendung_;  // around the central body, right after the burn
     Zustand vorher_;           // the bodies before the current step
     double zeit_vorher_ = 0.0;  // Abbruchzeit of that state (the time its least distance takes)
     double d_vorher_ = 0.0;     // its distance from the planet

@@ -55,6 +55,7 @@ struct Passage {
     double austritt = -1;     // s from the start: first outside it again after being inside
     double v_austritt = 0;    // m/s: the speed relative to the planet then
     double zuendung = -1;     // s: the burn
+    double nach_zuendung[4] = {};  // probe (x, y, vx, vy) right after the burn, m and m/s
     bool aufschlag = false;   // came below the planet's radius
 };
 
@@ -118,6 +119,7 @@ Passage rk4_passage(const Himmelskoerper& sonde, const Himmelskoerper& planet, d
             y[2] += dv * y[2] / v;
             y[3] += dv * y[3] / v;
             p.zuendung = t;
+            std::copy(y, y + 4, p.nach_zuendung);
         }
         const double vr = std::hypot(y[2] - y[6], y[3] - y[7]);
         if (d < p.kleinster) {
@@ -250,7 +252,7 @@ TEST_F(EinschwenkAnnaeherung, ErsterStartTrifftDenPlanetenMitUndOhneZuendung)
     EXPECT_FALSE(Enthaelt(t, "Bahn planetozentrisch"));
     const int vorbeiflug = zeile(t, "Vorbeiflug 1:");
     ASSERT_GT(vorbeiflug, 0);
-    EXPECT_LE(tabtest::Zahl(t.Cell(1, zeile(t, "Distanz:", vorbeiflug))), 0);
+    EXPECT_EQ(t.Cell(1, zeile(t, "Distanz:", vorbeiflug)), "0,0 km");
 
     // The probe was inside the sphere of influence from its entry to the
     // impact, where the run ends (the reference: 31 days, the burn some 56
@@ -360,8 +362,7 @@ void sonnenbahn(const double* zustand, double& peri, double& apo)
 // 86 074,6 km for the least distance (a follow of the path after the burn
 // stopped where the step was refined on the way in), and after that was
 // mended its end state, "Simulationszeit" (216 d 15 h against "Flugzeit is
-// zum Ziel" 217 d 1 h at Mars), the solar orbit after the burn, the
-// relative orbit's periapsis (20 519,1 against 20 512,6 km), the time in
+// zum Ziel" 217 d 1 h at Mars), the relative orbit's periapsis (20 519,1 against 20 512,6 km), the time in
 // the sphere of influence and the change of speed there were still taken
 // at the burn.
 TEST_F(EinschwenkAnnaeherung, JedeZeileBeschreibtDieEinePassageNachDerZuendung)
@@ -483,7 +484,9 @@ TEST_F(EinschwenkAnnaeherung, JedeZeileBeschreibtDieEinePassageNachDerZuendung)
         EXPECT_NEAR(minimaldistanz, (ganz.kleinster - radius) / 1000, fall.toleranz_passage_km);
         EXPECT_NEAR(simulationszeit + 100, d.GesicherteSonde.Zeit + ganz.zeit_kleinster, fall.toleranz_zeit);
         // The probe around the Sun at that approach: its distance and speed
-        // (two rows each), and the solar orbit after the burn through it.
+        // (two rows each). The solar orbit after the burn is the one the
+        // burn made: through the state right after it (at the approach the
+        // planet's pull would add its own speed to an orbit around the Sun).
         const double r_sonne = std::hypot(ganz.zustand[0], ganz.zustand[1]) / 1e9;
         const double v_sonne = std::hypot(ganz.zustand[2], ganz.zustand[3]);
         EXPECT_NEAR(tabtest::Wert(t, "Aktuelle Entfernung"), r_sonne, 0.006);
@@ -491,7 +494,7 @@ TEST_F(EinschwenkAnnaeherung, JedeZeileBeschreibtDieEinePassageNachDerZuendung)
         EXPECT_NEAR(tabtest::Wert(t, "Aktuelle Geschwindigkeit"), v_sonne, fall.toleranz_v);
         EXPECT_NEAR(tabtest::Wert(t, "Geschwindigkeit bei Sim-Ende:"), v_sonne, fall.toleranz_v);
         double peri = 0, apo = 0;
-        sonnenbahn(ganz.zustand, peri, apo);
+        sonnenbahn(ganz.nach_zuendung, peri, apo);
         EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Periapsis", solar))), peri / 1e9, fall.toleranz_bahn);
         EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Apoapsis", solar))), apo / 1e9, fall.toleranz_bahn);
         // In the sphere of influence from the entry to the approach (the

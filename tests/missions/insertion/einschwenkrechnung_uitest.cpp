@@ -167,11 +167,9 @@ TEST_F(EinschwenkManoeverFenster, BerechnenMitGrafiken)
 // "Aktuelle Geschwindigkeit" and "Geschwindigkeit bei Sim-Ende:" give the
 // probe's heliocentric end state, where the last step put it: the planet's
 // state plus the probe's relative one, which the window keeps after the
-// report. Its orbit after the burn was taken from that state, so vis-viva
-// v^2 = mu (2/r - 1/a) around the Sun (1.98892e30 kg) holds with the
-// record's end distance and speed to rounding. The record kept the
-// distance before the last move, a second's flight (some 13 km) short, on
-// which vis-viva misses by some 1e-8 of v^2.
+// report. The record kept the distance before the last move, a second's
+// flight (some 13 km) short. (The orbit around the Sun after the burn is
+// the one the burn made, checked where the passage is.)
 TEST_F(EinschwenkManoeverFenster, EinEndzustandInAllenZeilen)
 {
     RegistriereEinschwenken();
@@ -192,9 +190,6 @@ TEST_F(EinschwenkManoeverFenster, EinEndzustandInAllenZeilen)
     const double r = std::hypot(k.Px + p.Px, k.Py + p.Py), v = std::hypot(k.vx + p.vx, k.vy + p.vy);
     EXPECT_NEAR(s.Currentdistance, r, 1e-3);
     EXPECT_NEAR(s.CurrentVelocity, v, 1e-6);
-    const double mu = 6.67408e-11 * 1.98892e30;
-    const double a = d.BahnNachAbbremsung.Halbachse;
-    EXPECT_NEAR(s.CurrentVelocity * s.CurrentVelocity / (mu * (2 / s.Currentdistance - 1 / a)), 1, 1e-11);
 
     // The rows: Mill. km with two decimals, speeds with one.
     const erg::TErgebnisTabelle& t = erg::ErgTab();
