@@ -342,6 +342,13 @@ void SegelLauf(SegelZustand& z, SegelStart start, const SegelSimEingabe& e, cons
     TSimType bericht = sim;
     bericht.Gesamtzeit = 0;
     SimulationsBericht(l, w, bericht);
+    // With a coast the preset greatest distance is the coast's target as
+    // typed (height above the surface); "Maximaldistanz:" keeps the greatest
+    // distance reached, which can lie beyond it when the sail passed it.
+    if (sim.Ionentriebwerk.Settings.ffreiflug)
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i] == "Vorgabe Maximalentfernung:")
+                w[i] = Format("%.1n %s", {e.Zielentfernung, FaktorEinheit(sim.Faktor)});
     // Without a coast the duration text would be empty: the row says 0 s.
     l.push_back("Missionszeit mit Freiflugphase");
     w.push_back(sim.Ionentriebwerk.Settings.ffreiflug ? Tsonne::Sectostr(sim.Gesamtzeit, true) : "0 s");

@@ -378,6 +378,9 @@ TEST_F(SegelFenster, EinEndzustandInAllenZeilen)
         EXPECT_NEAR(zahl(zelle(d, "Entfernung bei Sim-Ende:")), hoehe, 0.06) << freiflug;
         EXPECT_NEAR(zahl(zelle(d, "Geschwindigkeit bei Sim-Ende:")), freiflug ? ende_v : segel_v, 0.06) << freiflug;
         EXPECT_NEAR(zahl(zelle(d, "Maximaldistanz:")), hoehe, 0.06) << freiflug;
+        // The preset: the coast's target as typed; without a coast there is
+        // none and the row repeats the greatest distance.
+        EXPECT_NEAR(zahl(zelle(d, "Vorgabe Maximalentfernung:")), freiflug ? 400.0 : hoehe, 0.06) << freiflug;
         EXPECT_EQ(zahl(zelle(d, "Minimaldistanz:")), 150.0) << freiflug;
         EXPECT_NEAR(kreisdifferenz_bei(), hoehe, 0.06) << freiflug;
         EXPECT_NEAR(zahl(zelle(d, "Wahre Anomalie:", 2)), freiflug ? ende_anomalie : segel_anomalie, 0.006)
@@ -405,6 +408,15 @@ TEST_F(SegelFenster, EinEndzustandInAllenZeilen)
     EXPECT_EQ(t.Cell(1, 0), "Endefntfernung bei Sim-Ende");
     EXPECT_NEAR(zahl(t.Cell(1, 1)), ende_hoehe, 0.06);
     EXPECT_NEAR(zahl(t.Cell(2, 1)), ende_v, 0.06);
+
+    // A coast target the sail had already passed: the coast ends at once;
+    // the preset row gives the target as typed, "Maximaldistanz:" the
+    // greatest distance reached (the sail's end and at most one step).
+    const double passiert = std::floor(segel_hoehe) - 10;
+    d.Zielentfernung->SetValue(passiert);
+    d.Basisberechnung1->trigger();
+    EXPECT_NEAR(zahl(zelle(d, "Vorgabe Maximalentfernung:")), passiert, 0.06);
+    EXPECT_NEAR(zahl(zelle(d, "Maximaldistanz:")), segel_hoehe, 0.5);
 }
 
 // The least distance of a run whose coast passes the periapsis. Around the
