@@ -84,6 +84,27 @@ double aktiver_schritt(TSimType& sim, double n) {
     return a;
 }
 
+// What a powered step books: operating time, masses, the supply.
+struct Schubbuchung {
+    double betriebszeit, gewicht, treibstoff, strom;
+    static Schubbuchung von(const TIonentriebwerkType& it) {
+        return {static_cast<double>(it.Betriebszeit), it.Modul.Gewicht, it.Modul.Treibstoff,
+                it.Modul.Stromversorgung};
+    }
+};
+
+// A step cut short at the surface after the share `anteil` of it: the
+// engines ran that share, so the operating time, the propellant and the
+// supply's ageing booked for the whole step are cut to it, and the powered
+// time never exceeds the flight's.
+void teilschritt_buchen(TIonentriebwerkType& it, const Schubbuchung& vorher, double anteil) {
+    const auto teil = [anteil](double v0, double v1) { return v0 + anteil * (v1 - v0); };
+    it.Betriebszeit = Trunc(teil(vorher.betriebszeit, static_cast<double>(it.Betriebszeit)));
+    it.Modul.Gewicht = teil(vorher.gewicht, it.Modul.Gewicht);
+    it.Modul.Treibstoff = teil(vorher.treibstoff, it.Modul.Treibstoff);
+    it.Modul.Stromversorgung = teil(vorher.strom, it.Modul.Stromversorgung);
+}
+
 // Periapsis and apoapsis of a planar state around mu as the element
 // conversion gives them: a(1 - e) and a(1 + e), the apoapsis negative for an
 // open orbit; NaN without angular momentum or on the parabola.
@@ -238,6 +259,7 @@ void flug(Himmelskoerper& k, TSimType& sim, bool segel, bool extreme_kopieren, S
         sim.Currentdistance = r;
         const double v = std::sqrt(k.vx * k.vx + k.vy * k.vy);
         sim.CurrentVelocity = v;
+        const Schubbuchung vor_dem_schub = Schubbuchung::von(sim.Ionentriebwerk);
         const double a = v > 0 ? beschleunigung_von(k, sim, r) : 0.0;
         double tx = 0.0, ty = 0.0;
         if (a != 0.0) SchubRichtungGedreht(k, sim, tx, ty, a);
@@ -247,6 +269,7 @@ void flug(Himmelskoerper& k, TSimType& sim, bool segel, bool extreme_kopieren, S
         const bool aufschlag = sim.Radius > 0 && r_neu < sim.Radius;
         if (aufschlag) {
             dt = sim_intern::auf_oberflaeche_nach_schritt(k, x0, y0, sim.Radius, h) * h;
+            teilschritt_buchen(sim.Ionentriebwerk, vor_dem_schub, dt / h);
             // Below the surface only a probe that started there.
             r_neu = std::fmin(r, sim.Radius);
         }
@@ -473,6 +496,7 @@ void IonenSpiralSimulation(Himmelskoerper& k, TSimType& sim) {
         const double v = std::sqrt(k.vx * k.vx + k.vy * k.vy);
         sim.CurrentVelocity = v;
         // Against the direction of flight: the spiral brakes.
+        const Schubbuchung vor_dem_schub = Schubbuchung::von(sim.Ionentriebwerk);
         const double a = v > 0 ? SpiralSchub(k, sim) : 0.0;
         const double tx = a != 0.0 ? -k.vx * a / v : 0.0;
         const double ty = a != 0.0 ? -k.vy * a / v : 0.0;
@@ -482,6 +506,7 @@ void IonenSpiralSimulation(Himmelskoerper& k, TSimType& sim) {
         // instead of spiralling on through the body.
         if (sim.Radius > 0 && r_neu < sim.Radius) {
             const double s = sim_intern::auf_oberflaeche_nach_schritt(k, x0, y0, sim.Radius, h);
+            teilschritt_buchen(sim.Ionentriebwerk, vor_dem_schub, s);
             const double r_ende = std::fmin(r, sim.Radius);
             k.Currentdistance = sim.Currentdistance = r_ende;
             if (r_ende < k.Minimum) k.Minimum = r_ende;

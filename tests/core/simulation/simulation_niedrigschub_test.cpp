@@ -368,6 +368,25 @@ TEST_F(NiedrigschubIonenflug, TreibstoffMasseUndStillstand) {
     EXPECT_NEAR(s.Ionentriebwerk.Modul.Treibstoff, -0.5e-2, 1e-12);
     EXPECT_EQ(LetzterLauf().Meldung, "Der Treibstoff ist aufgebraucht.");
 
+    // A powered step cut short at the surface books only its share: 1e-5
+    // kg/s over the time flown, the operating time that time, never more
+    // than the flight's. The probe falls from 1000 km above the surface at
+    // 5000 m/s, so the first 1000-s step meets it after about 200 s.
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        s = ionenlauf(1000, 1e8);
+        s.Radius = r0 - 1e6;
+        k = koerper(r0, 0, -5000, 10);
+        if (lauf == 0) IonenantriebFlugSimulation(k, s);
+        if (lauf == 1) IonenSpiralSimulation(k, s);
+        EXPECT_EQ(LetzterLauf().Grund, Laufende::Aufschlag) << lauf;
+        ASSERT_GT(s.Abbruchzeit, 150) << lauf;
+        ASSERT_LT(s.Abbruchzeit, 250) << lauf;
+        EXPECT_LE(static_cast<double>(s.Ionentriebwerk.Betriebszeit), s.Abbruchzeit) << lauf;
+        EXPECT_GT(static_cast<double>(s.Ionentriebwerk.Betriebszeit), s.Abbruchzeit - 1) << lauf;
+        EXPECT_NEAR(s.Ionentriebwerk.Modul.Treibstoff, 500 - 1e-5 * s.Abbruchzeit, 1e-9) << lauf;
+        EXPECT_NEAR(s.Ionentriebwerk.Modul.Gewicht, 1000 - 1e-5 * s.Abbruchzeit, 1e-9) << lauf;
+    }
+
     // A mass that runs out before the propellant ends the flight too.
     s = ionenlauf(1000, 1e8);
     s.Ionentriebwerk.Modul.Gewicht = 0.025;
