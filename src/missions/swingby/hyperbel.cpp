@@ -261,8 +261,8 @@ std::string THyperbel::Bericht(const HyperbelEingabe& e, TextListe& text, TextLi
     html.push_back("<h2>Startumlaufbahn</h2>");
     BahnBerichtText(text, s.Startbahn, d.Sonde.Radius);
     BerichtLeer(html, s.Startbahn, d.Sonde.Radius, 0);
+    // The settings block of the text begins with its own heading line.
     html.push_back("<h2>Simulationseinstellungen</h2>");
-    text.push_back("Simulationseinstellungen");
     VorbeiflugBerichtHTML(html, s, Aufschlag);
     VorbeiflugBerichtText(text, s, Aufschlag);
     if (!erde(e))

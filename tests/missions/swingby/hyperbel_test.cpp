@@ -3,6 +3,7 @@
 // objects' masses (Sun 1.9891e30 kg; Earth 5.976e24 kg, radius 6378.1 km).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,8 @@ TEST_F(SwingbyHyperbel, MindestgeschwindigkeitUndFluchtgeschwindigkeit)
     EXPECT_TRUE(enthaelt(re.Text, "Mindeststartgeschwindigkeit: 8560,0 m/s"));
     for (const std::string& z : re.Text)
         EXPECT_EQ(z.find("Fluchtgeschwindigkeit Erde"), std::string::npos);
+    // The settings block's heading stands once.
+    EXPECT_EQ(std::count(re.Text.begin(), re.Text.end(), std::string("Simulationseinstellungen")), 1);
 
     // "temp.html": the HTML lines alone, without a document head.
     std::ifstream f(HyperbelHtmlPfad());
