@@ -191,12 +191,16 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
 // passage after the burn, as its least distance is, and a run that flies on
 // has the same least distance; its Endbahn is the orbit around the central
 // body right after the burn, the orbit the burn made. At a least distance
-// where the burn fires, MindistV and MindVFlucht are the speeds after it. A probe that comes below the planet's surface ends
-// the run (Laufende::Aufschlag) with that surface as its least distance.
+// where the burn fires, MindistV and MindVFlucht are the speeds after it. A step that takes the probe below the
+// planet's surface ends the run (Laufende::Aufschlag) where the probe's move
+// relative to the planet meets it: both bodies, their velocities and
+// Abbruchzeit (= Reisedauerplanet) are those of that moment, the least
+// distance is the surface and MindistV, MindVFlucht are the speeds there.
 // With a central radius above 0 (m) a step that takes the probe below it
 // ends the run on the central body's surface, as
 // Oberflaechenstopp::AufDerOberflaeche does (Laufende::Aufschlag,
-// Currentdistance the central radius). The distance stop test goes by the
+// Currentdistance the central radius), with both bodies, their velocities
+// and the time of the moment the probe's move meets it. The distance stop test goes by the
 // probe's distance from the centre before each step's move; at the end
 // Currentdistance and CurrentVelocity are those of its end state, and its
 // Minimum and Maximum take that distance in (both runs).

@@ -327,6 +327,17 @@ double planar_schritt(Himmelskoerper& sonde, Himmelskoerper& planet, double GMs,
     return Laenge2D(sonde.Px - planet.Px, sonde.Py - planet.Py);
 }
 
+// A body after an Euler step of length h (euler_planar from (x0, y0), the
+// step's acceleration in ax, ay) put back to the share s of that step: the
+// move is linear in the share, and the velocity takes the step's change in
+// proportion.
+void planar_auf_anteil(Himmelskoerper& k, double x0, double y0, double s, double h) {
+    k.Px = x0 + s * (k.Px - x0);
+    k.Py = y0 + s * (k.Py - y0);
+    k.vx -= (1.0 - s) * k.ax * h;
+    k.vy -= (1.0 - s) * k.ay * h;
+}
+
 // The least distance so far: its time, the relative speed and the margin
 // below the escape speed there.
 void annaeherung_merken(TSimType& sim, const Himmelskoerper& sonde, const Himmelskoerper& planet, double d,
@@ -400,8 +411,9 @@ public:
     Laufende fliegen() {
         for (;;) {
             if (zur_annaeherung_) vorher_ = Zustand{sonde_, planet_};
-            const Schritt s = schritt();
+            Schritt s = schritt();
             if (annaeherung_vorbei(s.d)) return Laufende::Kriterium;
+            planet_getroffen(s);
             annaeherung_und_zuendung(s.d);
             if (zentralkoerper_getroffen(s)) return Laufende::Aufschlag;
             wege_aufzeichnen(s.d);
@@ -415,16 +427,18 @@ public:
             // next step pass the closest approach the run ends in.
             zeit_vorher_ = sim_.Abbruchzeit;
             d_vorher_ = s.d;
-            sim_.Abbruchzeit += weite_.h;
-            if (const auto grund = abbruch(s.d)) return *grund;
+            // A run that met the planet's surface ends there: its time
+            // already holds the share of the step up to the contact.
+            if (!planet_erreicht_) sim_.Abbruchzeit += weite_.h;
+            if (const auto grund = abbruch()) return *grund;
         }
     }
 
     // The end of the run: the least distance above the planet's surface,
     // the pass the run ends in, the end orbit and the flyby distances.
     void abschliessen(Laufende grund) {
-        // A step below the planet's surface ends the run: the probe's least
-        // distance is the surface's, not that point's.
+        // A probe that started below the planet's surface ends there at
+        // once: its least distance is the surface's, not that point's.
         if (sim_.Mindist < planet_.Radius)
             annaeherung_merken(sim_, sonde_, planet_, planet_.Radius, sim_.Reisedauerplanet);
 
@@ -467,15 +481,17 @@ public:
 
 private:
     struct Schritt {
-        double x0, y0;  // the probe before its move
-        double r;       // its distance from the central body after it
-        double d;       // its distance from the planet
+        double x0, y0;    // the probe before its move
+        double px0, py0;  // the planet before its move
+        double h;         // the step's length
+        double r;         // the probe's distance from the central body before its move
+        double d;         // its distance from the planet after both moves
     };
 
     // 1. and 2. The planet, then the probe.
     Schritt schritt() {
-        Schritt s{sonde_.Px, sonde_.Py, 0.0, 0.0};
-        s.d = planar_schritt(sonde_, planet_, GMs_, weite_.h, s.r);
+        Schritt s{sonde_.Px, sonde_.Py, planet_.Px, planet_.Py, weite_.h, 0.0, 0.0};
+        s.d = planar_schritt(sonde_, planet_, GMs_, s.h, s.r);
         sim_.Currentdistance = s.r;
         sim_.CurrentVelocity = Laenge2D(sonde_.vx, sonde_.vy);
         return s;
@@ -523,17 +539,49 @@ private:
         return true;
     }
 
+    // Both bodies at the share s of the step just made: positions,
+    // velocities and the probe's speed of that moment.
+    void auf_anteil(const Schritt& s, double anteil) {
+        planar_auf_anteil(sonde_, s.x0, s.y0, anteil, s.h);
+        planar_auf_anteil(planet_, s.px0, s.py0, anteil, s.h);
+        sim_.CurrentVelocity = Laenge2D(sonde_.vx, sonde_.vy);
+    }
+
+    // The planet's surface: the step that takes the probe below it ends
+    // where the probe's move relative to the planet (which moved in the
+    // same step) meets it. Both bodies go back to that moment, with the
+    // velocities of that moment, and the time takes that share of the step;
+    // the least distance, the speeds there and the end state are those of
+    // the contact. A probe that started below the surface stays where it
+    // started.
+    void planet_getroffen(Schritt& s) {
+        if (!(s.d < planet_.Radius)) return;
+        const double anteil = sim_intern::anteil_bis_oberflaeche(s.x0 - s.px0, s.y0 - s.py0, sonde_.Px - planet_.Px,
+                                                                 sonde_.Py - planet_.Py, planet_.Radius);
+        auf_anteil(s, anteil);
+        // On the surface (not above it by a rounding), so the least height
+        // is 0.
+        s.d = std::fmin(Laenge2D(sonde_.Px - planet_.Px, sonde_.Py - planet_.Py), planet_.Radius);
+        sim_.Abbruchzeit += anteil * s.h;
+        planet_erreicht_ = true;
+    }
+
     // The central body's surface: the probe stops where its move meets it
-    // instead of flying on through the body.
+    // instead of flying on through the body, with the velocity of that
+    // moment; the planet goes back to that moment too. (A step that met
+    // the planet ended there already.)
     bool zentralkoerper_getroffen(const Schritt& s) {
-        if (!(zentralradius_ > 0 && Laenge2D(sonde_.Px, sonde_.Py) < zentralradius_)) return false;
-        const double s_teil = sim_intern::auf_oberflaeche(sonde_, s.x0, s.y0, zentralradius_);
+        if (planet_erreicht_ || !(zentralradius_ > 0 && Laenge2D(sonde_.Px, sonde_.Py) < zentralradius_))
+            return false;
+        const double anteil =
+            sim_intern::anteil_bis_oberflaeche(s.x0, s.y0, sonde_.Px, sonde_.Py, zentralradius_);
+        auf_anteil(s, anteil);
         const double r_ende = std::fmin(s.r, zentralradius_);
         sim_.Currentdistance = r_ende;
         zentralkoerper_erreicht_ = true;
         if (r_ende < sonde_.Minimum) sonde_.Minimum = r_ende;
         if (swingby_ && sim_.Wegepunkte) sonden_bahn_.add(sonde_.Px, sonde_.Py, 0x606000);
-        sim_.Abbruchzeit += s_teil * weite_.h;
+        sim_.Abbruchzeit += anteil * s.h;
         return true;
     }
 
@@ -581,7 +629,7 @@ private:
 
     // 10. Stop test: the distance criterion, an impact on the planet, the
     // time limit, the step limit or the user's stop.
-    std::optional<Laufende> abbruch(double d) {
+    std::optional<Laufende> abbruch() {
         if (sim_.Abbruchkriterium == DistanzErreicht) {
             bool erreicht;
             if (sim_.NachInnen && sim_.Maxentfernung < sim_.zielentfernung)
@@ -590,7 +638,7 @@ private:
                 erreicht = sim_.Currentdistance > sim_.Maxentfernung;
             if (erreicht) return Laufende::Kriterium;
         }
-        if (d < planet_.Radius) return Laufende::Aufschlag;
+        if (planet_erreicht_) return Laufende::Aufschlag;
         if (sim_.Abbruchzeit > sim_.Maxzeit) return Laufende::Zeitlimit;
         if (waechter_.schritt()) return waechter_.grund();
         return std::nullopt;
@@ -664,6 +712,8 @@ private:
     // The run ended on the central body's surface, which set the end
     // distance and the least distance.
     bool zentralkoerper_erreicht_ = false;
+    // The last step met the planet's surface: the run ends there.
+    bool planet_erreicht_ = false;
     Laufwaechter waechter_;
 };
 

@@ -369,3 +369,143 @@ TEST_F(SwingBy, PunktreihenUndVerlassenDerEinflusssphaere) {
     EXPECT_NEAR(s2.Winkel, s2.AusgabeWinkel, 5.0);  // a wide pass turns the probe only a little
     EXPECT_GT(s2.Winkel, 0.0);
 }
+
+namespace {
+
+// A radial fall onto a body of pull parameter mu and radius R, in the
+// body's frame: its speed and time at the surface from a state at distance
+// r with speed v towards the centre. Speed by energy conservation,
+// v_R^2 = v^2 + 2 mu (1/R - 1/r); time by a Runge-Kutta integration of
+// r'' = -mu/r^2 in steps of 1 ms, the last one cut linearly at R.
+struct Kontakt {
+    double v, t;
+};
+
+Kontakt radialer_fall(double mu, double R, double r, double v) {
+    Kontakt k{std::sqrt(v * v + 2 * mu * (1 / R - 1 / r)), 0.0};
+    const double dt = 1e-3;
+    double x = r, u = -v;
+    const auto a = [mu](double q) { return -mu / (q * q); };
+    while (true) {
+        const double k1x = u, k1u = a(x);
+        const double k2x = u + dt / 2 * k1u, k2u = a(x + dt / 2 * k1x);
+        const double k3x = u + dt / 2 * k2u, k3u = a(x + dt / 2 * k2x);
+        const double k4x = u + dt * k3u, k4u = a(x + dt * k3x);
+        const double xn = x + dt / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+        const double un = u + dt / 6 * (k1u + 2 * k2u + 2 * k3u + k4u);
+        if (xn <= R) return {k.v, k.t + dt * (x - R) / (x - xn)};
+        x = xn;
+        u = un;
+        k.t += dt;
+    }
+}
+
+// Planet impact: a planet like the Earth moving uniformly at 30 km/s (the
+// central body's pull is negligible), a probe falling straight at it from
+// 30 000 km at 3 km/s, braked by 1 km/s at once, so that it is captured and
+// every step takes 10 s.
+Vorbeiflug sturz_auf_planet() {
+    Vorbeiflug f = vorbeiflug(0, 3000, 3e7, 1e5);
+    f.planet.vy = f.sonde.vy = 30000;
+    f.sim.Step = 10;
+    auto& dv = f.sim.Geschwindigkeitsaenderung;
+    dv.AenderungDV = true;
+    dv.AenderungsDistanz = 1e9;
+    dv.Aenderungsbetrag = -1000;
+    dv.ChangeSpeedvektor = paralelldiffplanet;
+    return f;
+}
+
+// Central-body impact: a probe falling straight at a central body like the
+// Earth from 30 000 km at 2 km/s, a light planet far away; every step takes
+// 10 s.
+Vorbeiflug sturz_auf_zentralkoerper() {
+    Vorbeiflug f;
+    HimmelskoerperLeeren(f.planet);
+    f.planet.Py = 1e10;
+    f.planet.vx = -200;
+    f.planet.Masse = 1e10;
+    f.planet.Radius = 1000;
+    HimmelskoerperLeeren(f.sonde);
+    f.sonde.Px = 3e7;
+    f.sonde.vx = -2000;
+    SimTypeVorbelegen(f.sim);
+    f.sim.Masse = 5.9722e24;
+    f.sim.Step = 10;
+    f.sim.Maxzeit = 1e5;
+    return f;
+}
+
+}  // namespace
+
+TEST_F(SwingBy, AufschlagEndetImAugenblickDerBeruehrung) {
+    // The reference: the state of the last step before the surface (the same
+    // run ended by its time limit after that step) and from there the fall
+    // to the surface worked out on its own. The run's end state, least
+    // distance and time are those of the contact; its speeds gain no more
+    // than that fall gives (the step that went below the surface gave up to
+    // a step's acceleration, 98 m/s, more, and ended up to 10 s later).
+    constexpr double Rz = 6378100;
+    struct Fall {
+        const char* name;
+        Vorbeiflug (*start)();
+        bool einschwenken;   // the capture run instead of the swing-by run
+        bool zentralkoerper;  // the fall is onto the central body
+    };
+    const Fall faelle[] = {
+        {"Planet, Swing-by", sturz_auf_planet, false, false},
+        {"Planet, Einschwenken", sturz_auf_planet, true, false},
+        {"Zentralkoerper", sturz_auf_zentralkoerper, false, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto lauf = [&](Vorbeiflug& f) {
+            if (fall.einschwenken) EinschwenkSimulation(f.sonde, f.planet, f.sim);
+            else SwingBySimulation(f.sonde, f.planet, f.sim, fall.zentralkoerper ? Rz : 0.0);
+        };
+        Vorbeiflug f = fall.start();
+        lauf(f);
+        ASSERT_EQ(LetzterLauf().Grund, Laufende::Aufschlag);
+        const double h = 10, ende = f.sim.Abbruchzeit;
+
+        Vorbeiflug g = fall.start();
+        g.sim.Maxzeit = std::ceil(ende / h) * h - 1.5 * h;
+        lauf(g);
+        ASSERT_EQ(LetzterLauf().Grund, Laufende::Zeitlimit);
+        // The probe relative to the body it falls onto.
+        const double mu = fall.zentralkoerper ? 6.67408e-11 * f.sim.Masse : mu_planet;
+        const double R = fall.zentralkoerper ? Rz : f.planet.Radius;
+        const Himmelskoerper& k = fall.zentralkoerper ? koerper(0, 0, 0, 0) : g.planet;
+        const double r = Laenge2D(g.sonde.Px - k.Px, g.sonde.Py - k.Py);
+        const double v = Laenge2D(g.sonde.vx - k.vx, g.sonde.vy - k.vy);
+        ASSERT_GT(r, R);
+        const Kontakt c = radialer_fall(mu, R, r, v);
+
+        // The end state on the surface, at the speed of the contact (the
+        // scheme's own error over the last part of a 10-s step is some 2 m/s
+        // and 0.1 s).
+        const Himmelskoerper& z = fall.zentralkoerper ? koerper(0, 0, 0, 0) : f.planet;
+        EXPECT_NEAR(Laenge2D(f.sonde.Px - z.Px, f.sonde.Py - z.Py), R, 1e-3);
+        EXPECT_NEAR(Laenge2D(f.sonde.vx - z.vx, f.sonde.vy - z.vy), c.v, 3);
+        EXPECT_NEAR(f.sim.CurrentVelocity, Laenge2D(f.sonde.vx, f.sonde.vy), 1e-9);
+        EXPECT_NEAR(ende, g.sim.Abbruchzeit + c.t, 0.2);
+        if (fall.zentralkoerper) {
+            EXPECT_EQ(f.sim.Currentdistance, Rz);
+            continue;
+        }
+        // The planet moved on uniformly up to that moment.
+        EXPECT_NEAR(f.planet.Py, 30000 * ende, 1e-3);
+        // The least distance is the contact: height 0, the speed there and
+        // its margin below the escape speed, at the end time.
+        EXPECT_EQ(f.sim.Mindist, 0.0);
+        EXPECT_NEAR(f.sim.MindistV, c.v, 3);
+        EXPECT_NEAR(f.sim.MindVFlucht, std::sqrt(2 * mu / R) - c.v, 3);
+        EXPECT_EQ(f.sim.Reisedauerplanet, ende);
+        EXPECT_NEAR(f.sim.Currentdistance, Laenge2D(f.sonde.Px, f.sonde.Py), 1e-3);
+        if (!fall.einschwenken) {
+            ASSERT_EQ(f.sim.Vobeiflugsdaten.size(), 1u);
+            EXPECT_EQ(f.sim.Vobeiflugsdaten[0].Abstand, 0.0);
+            EXPECT_EQ(f.sim.Vobeiflugsdaten[0].Geschwindigkeit, f.sim.MindVFlucht);
+        }
+    }
+}

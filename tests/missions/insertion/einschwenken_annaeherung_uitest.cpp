@@ -269,6 +269,36 @@ TEST_F(EinschwenkAnnaeherung, ErsterStartTrifftDenPlanetenMitUndOhneZuendung)
     EXPECT_NEAR(zeit + 1000, d.GesicherteSonde.Zeit + mit.zeit_kleinster, 300);
     EXPECT_LE(zeit, grenze);
     EXPECT_NEAR(grenze, d.GesicherteSonde.Zeit + dauer_passage, 1);
+
+    // The run ends where the probe meets the clouds: the window's end state
+    // (the probe relative to Jupiter) lies on them, and the speed rows are
+    // those of that moment. The reference: the separate integration's
+    // speed just below the clouds, carried to them by energy conservation
+    // in Jupiter's frame, v^2 = v_1^2 + 2 mu (1/R - 1/r_1). The window's
+    // scheme moves each step with the step's mean velocity, so the velocity
+    // that goes with a position is that of half a step (0,5 s near the
+    // planet, some 30 km up) before it; its contact speed is the fall's
+    // speed there. The run stopped up to a step's fall below the clouds
+    // reported up to a step's gain (25 m/s) more; this one 18 km below them
+    // and 8 m/s faster.
+    const double mu = G * M_jupiter;
+    const double v_kontakt =
+        std::sqrt(mit.v_kleinster * mit.v_kleinster + 2 * mu * (1 / R_jupiter - 1 / mit.kleinster));
+    const double v_halber_schritt =
+        std::sqrt(v_kontakt * v_kontakt - 2 * mu * (1 / R_jupiter - 1 / (R_jupiter + v_kontakt * 0.5)));
+    const Himmelskoerper& relativ = d.EinschwenkSonde;
+    EXPECT_NEAR(std::hypot(relativ.Px, relativ.Py), R_jupiter, 1);
+    const double v_relativ = tabtest::Zahl(t.Cell(1, zeile(t, "Solare Maximalgeschwindigkeit bei der Annäherung:")));
+    EXPECT_NEAR(v_relativ, v_halber_schritt, 3);
+    EXPECT_NEAR(v_relativ, std::hypot(relativ.vx, relativ.vy), 0.1);
+    EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Maximale Differenz zur Fluchtgeschwindigkeit:"))),
+                std::sqrt(2 * mu / R_jupiter) - v_halber_schritt, 3);
+    EXPECT_NEAR(tabtest::Zahl(t.Cell(1, zeile(t, "Geschwindigkeit:", vorbeiflug))),
+                std::sqrt(2 * mu / R_jupiter) - v_halber_schritt, 3);
+    // Around the Sun: the end state's speed, in both rows.
+    const double v_sonne = std::hypot(relativ.vx + d.EinschwenkPlanet.vx, relativ.vy + d.EinschwenkPlanet.vy);
+    EXPECT_NEAR(tabtest::Wert(t, "Aktuelle Geschwindigkeit"), v_sonne, 0.1);
+    EXPECT_NEAR(tabtest::Wert(t, "Geschwindigkeit bei Sim-Ende:"), v_sonne, 0.1);
 }
 
 TEST_F(EinschwenkAnnaeherung, VorbeiflugZeigtDieKleinsteEntfernungNachDerZuendung)
