@@ -245,7 +245,7 @@ TEST_F(EinschwenkAnnaeherung, ErsterStartTrifftDenPlanetenMitUndOhneZuendung)
     EXPECT_TRUE(naehert_sich);
 
     // So both passages are impacts: no orbit after the burn is offered, and
-    // the least distance is below the surface, in the fly-by row too.
+    // the least distance is the surface (0,0 km), in the fly-by row too.
     EXPECT_EQ(anzahl(t, kEinschwenkAufschlag), 2);
     EXPECT_TRUE(Enthaelt(t, "Raumsonde schlägt auf dem Ziel auf!"));
     EXPECT_FALSE(Enthaelt(t, "Bahn Solar nach Abbremsung:"));
