@@ -47,6 +47,22 @@ struct ErdeMondFenster : RechnerDialogTest {
         RechnerDialogTest::SetUp();
         SimulationsdatenZuruecksetzen();
     }
+    // Closed at the end, also after a failed assertion: the next test
+    // counts the open windows.
+    void TearDown() override
+    {
+        for (TErdeMondForm* f : OffeneFenster<TErdeMondForm>())
+            f->close();
+        RechnerDialogTest::TearDown();
+    }
+    // The window as its menu command opens it over the main window.
+    TErdeMondForm& oeffnen()
+    {
+        RegistriereErdeMond();
+        (*menu::MenuBefehl("ErdeMond1Click"))(&hauptfenster);
+        return *OffeneFenster<TErdeMondForm>().back();
+    }
+    QWidget hauptfenster;
     // Answers every question box with the button `knopf` (keeping the
     // last question's text) and closes the notes.
     struct Antworten {
@@ -170,18 +186,7 @@ TEST_F(ErdeMondFenster, LaufSperrtBefehleUndEingaben)
 // 3 m/s apart).
 TEST_F(ErdeMondFenster, EinEndzustandInAllenZeilen)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    const menu::Fabrik* fabrik = menu::MenuBefehl("ErdeMond1Click");
-    ASSERT_NE(fabrik, nullptr);
-    (*fabrik)(&haupt);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().back();
-    // Closed at the end, also after a failed assertion: the next test
-    // counts the open windows.
-    struct Schliessen {
-        TErdeMondForm& d;
-        ~Schliessen() { d.close(); }
-    } schliessen{d};
+    TErdeMondForm& d = oeffnen();
     RadioSetzen(d.Simtyp, 2);
     d.StartV->SetValue(10800);
     d.Startdistanz->SetValue(250);
@@ -612,15 +617,8 @@ struct EigenerFlug {
 // Moon, nor that they tell this run only.
 TEST_F(ErdeMondFenster, WeiterRechnenZeigtJedenLaufUndDenGanzenFlug)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
+    TErdeMondForm& d = oeffnen();
     ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
-    struct Schliessen {
-        TErdeMondForm& d;
-        ~Schliessen() { d.close(); }
-    } schliessen{d};
     RadioSetzen(d.Simtyp, 2);
     d.Startdistanz->SetValue(380000);
     d.StartV->SetValue(1000);
@@ -669,15 +667,8 @@ TEST_F(ErdeMondFenster, WeiterRechnenZeigtJedenLaufUndDenGanzenFlug)
 // sped the probe up.
 TEST_F(ErdeMondFenster, AufschlagIstEinZustandUndEndetDenFlug)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
+    TErdeMondForm& d = oeffnen();
     ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
-    struct Schliessen {
-        TErdeMondForm& d;
-        ~Schliessen() { d.close(); }
-    } schliessen{d};
     RadioSetzen(d.Simtyp, 2);
     d.Schrittweite->SetValue(10);
     d.Simdauer->SetValue(0.05);
