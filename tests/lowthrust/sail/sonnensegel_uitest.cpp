@@ -90,14 +90,19 @@ struct SegelFenster : RechnerDialogTest {
     }
     // The Sun in millions of km through "Himmelskörper", runs to the time
     // limit.
-    static void sonne(TSonnensegelSimForm& d)
+    // The central body as the window's command chooses it.
+    static void zentralkoerper(TSonnensegelSimForm& d, Arttype art)
     {
-        BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
-            h->SetAuswahl(ASonneInKM);
+        BeimNaechstenModalen<THimmelskoerperEingabeForm>([art](THimmelskoerperEingabeForm* h) {
+            h->SetAuswahl(art);
             h->SetValues();
             h->accept();
         });
         d.Himmelskoerper1->trigger();
+    }
+    static void sonne(TSonnensegelSimForm& d)
+    {
+        zentralkoerper(d, ASonneInKM);
         RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
         d.Simdauer->SetValue(2);
     }
@@ -249,12 +254,7 @@ TEST_F(SegelFenster, BerichtZeigtDieEntfernungenDesFlugs)
     // waypoint, and its perihelion, the start itself, lies beyond that
     // target: the run stops after its first step of 1000 s.
     TSonnensegelSimForm& d = oeffnen();
-    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
-        h->SetAuswahl(ASonneInKM);
-        h->SetValues();
-        h->accept();
-    });
-    d.Himmelskoerper1->trigger();
+    zentralkoerper(d, ASonneInKM);
     ASSERT_EQ(RadioIndex(IonentriebwerkSimSettingsForm()->Abbruchmode), 1);
     ASSERT_EQ(IonentriebwerkSimSettingsForm()->Perihel->Value(), 0);
     d.Basisberechnung1->trigger();
@@ -286,12 +286,7 @@ TEST_F(SegelFenster, BerichtZeigtDieEntfernungenDesFlugs)
 
     // The same around the Sun in AE from 1 AE: the distances are shown in
     // AE (they read "1,0 km"); in two days the probe moves 0,05 AE at most.
-    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
-        h->SetAuswahl(ASonneInAE);
-        h->SetValues();
-        h->accept();
-    });
-    d.Himmelskoerper1->trigger();
+    zentralkoerper(d, ASonneInAE);
     d.Startentfernung->SetValue(1);
     d.Basisberechnung1->trigger();
     EXPECT_EQ(zelle(d, "Minimaldistanz:"), "1,0 AE");
@@ -435,12 +430,7 @@ TEST_F(SegelFenster, EinEndzustandInAllenZeilen)
 TEST_F(SegelFenster, FreiflugDurchDasPerigaeumZaehltZurMinimaldistanz)
 {
     TSonnensegelSimForm& d = oeffnen();
-    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
-        h->SetAuswahl(AErde);
-        h->SetValues();
-        h->accept();
-    });
-    d.Himmelskoerper1->trigger();
+    zentralkoerper(d, AErde);
     TIonentriebwerkSimSettingsForm* einstellungen = IonentriebwerkSimSettingsForm();
     RadioSetzen(einstellungen->Abbruchmode, Zielvset);
     einstellungen->ZielV->SetValue(50000);
@@ -509,12 +499,7 @@ TEST_F(SegelFenster, UmDieErdeMitAnnaeherungswerten)
     // m/s^2 adds a few km), and the escape speed at the perigee exceeds the
     // speed there by sqrt(2 mu / r0) - v = 2394,5 m/s.
     TSonnensegelSimForm& d = oeffnen();
-    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
-        h->SetAuswahl(AErde);
-        h->SetValues();
-        h->accept();
-    });
-    d.Himmelskoerper1->trigger();
+    zentralkoerper(d, AErde);
     EXPECT_EQ(d.setpvalue->Value(), 10);
     RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
     d.Startentfernung->SetValue(1000);
@@ -557,12 +542,7 @@ TEST_F(SegelFenster, FlugUndFreiflugEndenAufDerOberflaeche)
     const std::string aufschlag = "Raumsonde schlägt auf dem Planeten auf!";
 
     TSonnensegelSimForm& d = oeffnen();
-    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
-        h->SetAuswahl(AErde);
-        h->SetValues();
-        h->accept();
-    });
-    d.Himmelskoerper1->trigger();
+    zentralkoerper(d, AErde);
     RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
     IonentriebwerkSimSettingsForm()->FreiflugCheck->setChecked(true);
     d.setpvalue->SetValue(1);
@@ -617,12 +597,7 @@ TEST_F(SegelFenster, FlugUndFreiflugEndenAufDerOberflaeche)
 TEST_F(SegelFenster, FreiflugLandetMitDerGeschwindigkeitDesAufschlags)
 {
     TSonnensegelSimForm& d = oeffnen();
-    BeimNaechstenModalen<THimmelskoerperEingabeForm>([](THimmelskoerperEingabeForm* h) {
-        h->SetAuswahl(AErde);
-        h->SetValues();
-        h->accept();
-    });
-    d.Himmelskoerper1->trigger();
+    zentralkoerper(d, AErde);
     RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
     IonentriebwerkSimSettingsForm()->FreiflugCheck->setChecked(true);
     const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, h = 10;
