@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/offene_fenster.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
@@ -102,12 +103,7 @@ struct EigenerLauf : RechnerDialogTest {
     void TearDown() override
     {
         // The windows and what they made (the shared dialogs among it).
-        QList<QPointer<QWidget>> neu;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!vorher_.contains(w))
-                neu << w;
-        for (const QPointer<QWidget>& w : neu)
-            delete w.data();
+        NeueFensterLoeschen(vorher_);
         // A shared dialog a window's end asked for again.
         IonentriebwerksSelectFormFreigeben();
         IonenantriebaufteilungFormFreigeben();

@@ -48,12 +48,7 @@ struct Grafikfolge : RechnerDialogTest {
     }
     void TearDown() override
     {
-        QList<QPointer<QWidget>> neu;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!vorher_.contains(w))
-                neu << w;
-        for (const QPointer<QWidget>& w : neu)
-            delete w.data();
+        NeueFensterLoeschen(vorher_);
         IonentriebwerksSelectFormFreigeben();
         IonenantriebaufteilungFormFreigeben();
         IonentriebwerkSimSettingsFormFreigeben();

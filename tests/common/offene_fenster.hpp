@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 template <class T>
@@ -16,4 +17,17 @@ QList<T*> OffeneFenster()
         if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
             r.append(t);
     return r;
+}
+
+// Deletes the top-level widgets that are not in `vorher` (the windows a test
+// opened, and what they made), each once even where deleting one deletes
+// another.
+inline void NeueFensterLoeschen(const QList<QWidget*>& vorher)
+{
+    QList<QPointer<QWidget>> neu;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!vorher.contains(w))
+            neu << w;
+    for (const QPointer<QWidget>& w : neu)
+        delete w.data();
 }

@@ -14,6 +14,7 @@
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/ion/ion_menu_qt.hpp"
+#include "lowthrust/ion/ionenfenster_test.hpp"
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
 #include "lowthrust/ion/modulwahl_dialog.hpp"
@@ -28,28 +29,7 @@
 
 namespace {
 
-struct IonenberichtAnsicht : RechnerDialogTest {
-    void SetUp() override
-    {
-        RechnerDialogTest::SetUp();
-        SimulationsdatenZuruecksetzen();
-        Ionentriebwerk = {};
-        Ionentriebwerksmodul = {};
-    }
-    void TearDown() override
-    {
-        for (auto* f : OffeneFenster<TIonentriebwerkSimform>())
-            delete f;
-        IonentriebwerksSelectFormFreigeben();
-        IonenantriebaufteilungFormFreigeben();
-        IonentriebwerkSimSettingsFormFreigeben();
-        HimmelskoerperEingabeFormFreigeben();
-        Ionentriebwerk = {};
-        Ionentriebwerksmodul = {};
-        SimulationsdatenZuruecksetzen();
-        RechnerDialogTest::TearDown();
-    }
-};
+using IonenberichtAnsicht = IonenfensterTest;
 
 // The picture of one cell of a view.
 QImage zellenbild(erg::ErgebnisAnsicht& a, int zeile, int spalte)

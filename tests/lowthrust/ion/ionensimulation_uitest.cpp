@@ -48,6 +48,7 @@
 #include "lowthrust/ion/einschwenken_dialog.hpp"
 #include "lowthrust/ion/ion_menu_qt.hpp"
 #include "lowthrust/ion/ionenberechnen_window.hpp"
+#include "lowthrust/ion/ionenfenster_test.hpp"
 #include "lowthrust/ion/ionensimulation_dialog.hpp"
 #include "lowthrust/ion/modulwahl_dialog.hpp"
 #include "lowthrust/ion/triebwerkswahl_dialog.hpp"
@@ -65,27 +66,7 @@
 
 namespace {
 
-struct IonenfensterFenster : RechnerDialogTest {
-    void SetUp() override
-    {
-        RechnerDialogTest::SetUp();
-        SimulationsdatenZuruecksetzen();
-        Ionentriebwerk = {};
-        Ionentriebwerksmodul = {};
-    }
-    void TearDown() override
-    {
-        for (auto* f : OffeneFenster<TIonentriebwerkSimform>())
-            delete f;
-        IonentriebwerksSelectFormFreigeben();
-        IonenantriebaufteilungFormFreigeben();
-        IonentriebwerkSimSettingsFormFreigeben();
-        HimmelskoerperEingabeFormFreigeben();
-        Ionentriebwerk = {};
-        Ionentriebwerksmodul = {};
-        SimulationsdatenZuruecksetzen();
-        RechnerDialogTest::TearDown();
-    }
+struct IonenfensterFenster : IonenfensterTest {
     // The window as the menu command opens it.
     static TIonentriebwerkSimform& oeffnen()
     {
