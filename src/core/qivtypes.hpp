@@ -201,6 +201,7 @@ struct TErgebnisRecord {
     double Hoehe = 0.0;           // m
     double Distanz = 0.0;         // m
     double Gesamtzeit = 0.0;      // s
+    double Brennzeit = 0.0;       // s: the moment the last thrust of the run ended (ascent)
     int Index = 0;
     TOrbitalelements Bahn;
     TOrbitalelements Zielbahn;

@@ -21,8 +21,13 @@ void ErgebnisKopfSetzen(erg::TErgebnisTabelle& tab);
 // decides the propellant rows; in the long format outside C3 mode R's
 // Restmasse is raised by the last stage's dry mass first (the record keeps
 // the raised value) and the two transfer rows are left out where their
-// arithmetic divides by 0 or overflows. Ends with AdjustTableWidth.
-void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, erg::TErgebnisTabelle& tab);
+// arithmetic divides by 0 or overflows. With the run's context `lauf`, a
+// row for each stage whose propellant was used up, in the time the run
+// flew, before its entered burn time was over (the stage flies on without
+// thrust): its burn until then and the entered burn time. Ends with
+// AdjustTableWidth.
+void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, erg::TErgebnisTabelle& tab,
+                      const TAufstiegslauf* lauf = nullptr);
 
 // The event list of R as the 11-column table of the table window.
 void UmlenkpunktTabelle(const TErgebnisRecord& R, erg::TTabellenformDaten& tabelle);

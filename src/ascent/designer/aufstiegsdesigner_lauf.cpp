@@ -40,6 +40,31 @@ double transfer_treibstoff(double masse, double dv, double impuls)
 
 bool abbruch_in(TVergleichsArt a, int von, int bis) { return a >= von && a <= bis; }
 
+// The stages whose thrust ended, within the time the run flew, because
+// their propellant was used up before their entered burn time was over:
+// "Stufe 2 Treibstoff verbraucht nach / eingegebene Brenndauer", the burn
+// from the ignition until then and the entered burn time.
+void treibstoff_hinweise(const TAufstiegsmodell& m, const TAufstiegslauf& lauf, const TErgebnisRecord& R,
+                         erg::TErgebnisTabelle& tab)
+{
+    if (lauf.Aufstiegsdaten.empty())
+        return;
+    const TStufenzeitplan& plan = lauf.Zeitplan;
+    const double halb = R.dt / 2.0;
+    // The clock of the plan starts at row 0's time (the earliest ignition).
+    const double ende = lauf.Aufstiegsdaten.front().t + R.Gesamtzeit;
+    for (int i = 1; i <= std::clamp(m.Stufenzahl, 0, 6); ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (!(m.VollM[k] > 0) || !(m.Dauer[k] > 0))
+            continue;
+        const double leer = plan.Schubende[k];
+        if (!(leer < plan.Brennschluss[k] - halb) || leer > ende + halb)
+            continue;
+        zwei_werte(tab, zahlen::Format("Stufe %d Treibstoff verbraucht nach / eingegebene Brenndauer", {i}), "s",
+                   leer - plan.Zuendung[k], m.Dauer[k], "s");
+    }
+}
+
 // The values of a stage without a per-stage run: none (NaN).
 void stufe_ohne_lauf(TStufenergebnisse& e, std::size_t k)
 {
@@ -58,7 +83,8 @@ void ErgebnisKopfSetzen(erg::TErgebnisTabelle& tab)
     erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit", "Wert", "Einheit"});
 }
 
-void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, erg::TErgebnisTabelle& tab)
+void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, erg::TErgebnisTabelle& tab,
+                      const TAufstiegslauf* lauf)
 {
     if (m.OptModus == TNoSelection)
         return;
@@ -84,6 +110,8 @@ void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, 
         erg::HervorhebenZelle(tab, 1);
         ein_wert(tab, "Maximale  Höhe", "km", R.Maxhoehe);
         ein_wert(tab, "Letzte Höhe", "km", R.Lasthoehe);
+        if (lauf)
+            treibstoff_hinweise(m, *lauf, R, tab);
         const double c = c3_modus ? 0.0 : transfer_treibstoff(R.Restmasse, dv, m.SpezImpuls[n]);
         // Without a number for the transfer propellant (a last stage without
         // impulse) the payload row is left out, as the long format leaves
@@ -136,7 +164,9 @@ void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, 
                        R.Restmasse - R.Nutzlast - m.LeerM[n] - c, "kg");
         }
     }
-    zwei_werte(tab, "Brennzeit / Maximalzeit", "s", R.Gesamtzeit, R.Maxzeit, "s");
+    zwei_werte(tab, "Brennzeit / Maximalzeit", "s", R.Brennzeit, R.Maxzeit, "s");
+    if (lauf)
+        treibstoff_hinweise(m, *lauf, R, tab);
     zwei_werte(tab, "Freiflugphase / Missionszeit", "s", R.Freiflugphase, R.Missionszeit, "s");
     zwei_werte(tab, "Maximale / letzte Höhe:", "km", R.Maxhoehe, R.Lasthoehe, "km");
     zwei_werte(tab, "Minimale Sattelhöhe / Brennschlussdistanz", "km", R.Minhoehe, R.Distanz / 1000.0, "km");
@@ -308,7 +338,7 @@ TDurchfuehrung TAufstiegsdesigner::SimulationDurchfuehren(bool voll, bool ereign
                 UmlenkpunktTabelle(R, *Ereignistabelle);
                 d.Ereignisse = true;
             }
-            ErgebnisAusgeben(R, Modell, Optionen.Shortformat, *Tabelle);
+            ErgebnisAusgeben(R, Modell, Optionen.Shortformat, *Tabelle, &lauf);
             if (R.Abbruchbedingung != TNoSelection && R.Abbruchbedingung != TC3)
                 BahnInVUebernehmen(Modell, Felder.Geschw);
         }

@@ -18,11 +18,18 @@ namespace aufstieg_intern {
 
 Variante Einfach(TAufstiegslauf& lauf) {
     const auto& e = lauf.Aufstiegsergebnis;
-    return {&lauf.Bahnpunkte, e.vx0, e.y0, e.z0, false};
+    // The site before the start moved to the equator: its offset (y0, z0)
+    // from the moved start (0, R + h, 0). Without a move (a run of the
+    // second engine before a continuation) the offset is 0: no turn.
+    const double y = e.y0 + e.Starthoehe + e.RadiusKoerper;
+    const double z = e.z0;
+    const double l = std::sqrt(y * y + z * z);
+    if (!(l > 0.0) || z == 0.0) return {&lauf.Bahnpunkte, e.vx0, 1.0, 0.0, false};
+    return {&lauf.Bahnpunkte, e.vx0, y / l, z / l, false};
 }
 
 Variante Alt(TAufstiegslauf& lauf) {
-    return {&lauf.BahnpunkteAlt, lauf.Aufstiegsergebnis.Startvx, 0.0, 0.0, true};
+    return {&lauf.BahnpunkteAlt, lauf.Aufstiegsergebnis.Startvx, 1.0, 0.0, true};
 }
 
 // round(1/dt), so that a step like 0.015 s (66.7 rows per second) keeps a
@@ -83,17 +90,32 @@ void ereignis_aus_zeile(TUmlenkpunktRecord& u, const TAufstiegssimRecord& z, dou
 
 }  // namespace
 
+namespace {
+
+// Row state in the site's frame: turned about the x axis by the variant's
+// latitude, the body's rotation (Startvx, eastward) added to x.
+struct Zustand {
+    double rx, ry, rz, vx, vy, vz;
+};
+Zustand im_startplatz(const TAufstiegssimRecord& z, const Variante& v, double startvx) {
+    const double c = v.cos_breite, s = v.sin_breite;
+    return {z.sx,          z.sy * c - z.sz * s, z.sy * s + z.sz * c,
+            z.vx + startvx, z.vy * c - z.vz * s, z.vy * s + z.vz * c};
+}
+
+}  // namespace
+
 void ZeilenBahnelemente(TAufstiegslauf& lauf, const Variante& v, int j) {
     auto& e = lauf.Aufstiegsergebnis;
-    const auto& z = lauf.Aufstiegsdaten[static_cast<std::size_t>(j)];
-    BahnelementeAusZustand(z.sx, z.sy + v.y0, z.sz + v.z0, z.vx + e.Startvx, z.vy, z.vz, e.Bahn, e.MasseKoerper);
+    const Zustand s = im_startplatz(lauf.Aufstiegsdaten[static_cast<std::size_t>(j)], v, e.Startvx);
+    BahnelementeAusZustand(s.rx, s.ry, s.rz, s.vx, s.vy, s.vz, e.Bahn, e.MasseKoerper);
 }
 
 void ZeilenApsiden(TAufstiegslauf& lauf, const Variante& v, int j) {
     auto& e = lauf.Aufstiegsergebnis;
     auto& z = lauf.Aufstiegsdaten[static_cast<std::size_t>(j)];
-    AufstiegApsiden(z.sx, z.sy + v.y0, z.sz + v.z0, z.vx + e.Startvx, z.vy, z.vz, std::fabs(G * e.MasseKoerper),
-                    e.Bahn.apo, e.Bahn.Peri);
+    const Zustand s = im_startplatz(z, v, e.Startvx);
+    AufstiegApsiden(s.rx, s.ry, s.rz, s.vx, s.vy, s.vz, std::fabs(G * e.MasseKoerper), e.Bahn.apo, e.Bahn.Peri);
     z.Peri = e.Bahn.Peri;
     z.apo = e.Bahn.apo;
 }
@@ -148,6 +170,16 @@ void Umrechnen(TAufstiegslauf& lauf, const Variante& v) {
     e.Lasthoehe = z.Hoehe;
     e.Geschwindigkeit = z.v;
     e.Gesamtzeit = i * e.dt;
+    // The burn time: up to the last row flown into with thrust, on the
+    // clock of Gesamtzeit (rows after it are flown without thrust: stages
+    // whose propellant is used up before their burn time is over).
+    int brennend = 0;
+    for (int j = i; j > 0; --j)
+        if (lauf.Aufstiegsdaten[static_cast<std::size_t>(j)].Schubreal > 0) {
+            brennend = j;
+            break;
+        }
+    e.Brennzeit = brennend * e.dt;
     e.Maxzeit = static_cast<double>(lauf.Aufstiegsdaten.size()) * e.dt;
     ZeilenBahnelemente(lauf, v, i);
     const double R = e.RadiusKoerper;
@@ -262,6 +294,14 @@ public:
         if (!Alt && e_.SimpleCalc) startpunkt_aequator();
         const auto& z0 = z_[0];
         if (Alt) {
+            // The thrust frame stands on the launch site: its vertical is
+            // the site's, turned from y about the x axis (east) by the
+            // site's latitude; north is the horizontal normal to east.
+            const double l = std::sqrt(z0.sy * z0.sy + z0.sz * z0.sz);
+            if (l > 0.0 && z0.sz != 0.0) {
+                cb_ = z0.sy / l;
+                sb_ = z0.sz / l;
+            }
             // The direction term refers to the launch site as placed.
             rx_ = z0.sx;
             ry_ = z0.sy;
@@ -327,10 +367,13 @@ public:
         const double c = drift_ == 0.0 ? kosinus(rx_, ry_, rz_, rlaenge_, bx, P.sy, P.sz, r)
                                        : kosinus(rx_, ry_, rz_, rlaenge_, bx, P.sy, P.sz);
         const double theta = C.Winkel + c;
-        C.ay = SinGrad(theta) * C.a - gy;
+        // Up, east (x) and north in the thrust frame of the site.
+        const double hoch = SinGrad(theta) * C.a;
         const double h = CosGrad(theta) * C.a;
+        const double nord = e_.AzimuthCos * h;
         C.ax = e_.Azimuthsin * h - gx;
-        C.az = e_.AzimuthCos * h - gz;
+        C.ay = hoch * cb_ - nord * sb_ - gy;
+        C.az = hoch * sb_ + nord * cb_ - gz;
         C.a = C.a - g;
         if (C.a > e_.MaxBeschleunigung) {
             e_.MaxBeschleunigung = C.a;
@@ -341,7 +384,8 @@ public:
             e_.MaxQZeitpunkt = C.t;
             e_.MaxQhoehe = hoehe_;
         }
-        if (Alt && C.ay > 0) {
+        // Lift-off: the first row whose acceleration points up at the site.
+        if (Alt && C.ay * cb_ + C.az * sb_ > 0) {
             abgehoben_ = true;
             if (e_.StartBeschleunigung == 0) e_.StartBeschleunigung = C.a;
         }
@@ -537,6 +581,15 @@ private:
     // real site stays as the reference vector and in the orbital elements.
     void startpunkt_aequator() {
         auto& z0 = z_[0];
+        // The start velocity, given on the site's axes, onto the axes of
+        // the equator: turned back about x by the site's latitude.
+        const double l = std::sqrt(z0.sy * z0.sy + z0.sz * z0.sz);
+        if (l > 0.0 && z0.sz != 0.0) {
+            const double c = z0.sy / l, s = z0.sz / l;
+            const double vy = z0.vy, vz = z0.vz;
+            z0.vy = vy * c + vz * s;
+            z0.vz = vz * c - vy * s;
+        }
         e_.x0 = z0.sx;
         e_.y0 = z0.sy;
         e_.z0 = z0.sz;
@@ -556,6 +609,9 @@ private:
     double ox_ = 0, oy_ = 0, oz_ = 0, olaenge_ = 0;
     double hoehe_ = 0;
     bool abgehoben_ = true;
+    // Cosine and sine of the latitude the thrust frame is turned by (the
+    // second engine; the engine Einfach flies from the equator).
+    double cb_ = 1.0, sb_ = 0.0;
 };
 
 }  // namespace

@@ -22,12 +22,20 @@ inline constexpr double Huellenhoehe = 115000.0; // fairing jettison height, m
 
 // What differs between the engines in the shared routines: where path
 // points go, the drift term of the ground measure in vacuum burns (vx0 for
-// the engine Einfach, Startvx for the second engine), the offset added to a
-// row's position for its orbit, and whether events carry the acceleration.
+// the engine Einfach, Startvx for the second engine), the turn that takes a
+// row's state into the frame of the launch site for its orbit, and whether
+// events carry the acceleration.
+//
+// The engine Einfach flies from the equator of its frame; the launch site
+// lies at the latitude phi, turned about the x axis (east) by phi. Its
+// rows' orbits are those of the state turned by phi: the apsides are those
+// of the flight as flown, the inclination that of the real site (a launch
+// due east from phi gives phi). The second engine flies from the site
+// itself: no turn (cos 1, sin 0).
 struct Variante {
     TAufstiegsBahnpunkte* liste;
     double drift;
-    double y0, z0;
+    double cos_breite, sin_breite;
     bool alt;
 };
 Variante Einfach(TAufstiegslauf& lauf);

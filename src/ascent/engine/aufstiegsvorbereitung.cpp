@@ -448,8 +448,11 @@ void ereignisliste_aufbauen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, con
         liste.push_back(std::move(u));
     };
     const auto& plan = lauf.Zeitplan;
+    // Every stage's burnout, the last stage's too, at the moment its thrust
+    // ends: when its propellant is used up before its burn time is over,
+    // that moment and not the end of the burn time.
     if (m.IncludeBurnoutTimes)
-        for (int i = 1; i < m.Stufenzahl; ++i) {
+        for (int i = 1; i <= m.Stufenzahl; ++i) {
             const double x = plan.Schubende[static_cast<std::size_t>(i)];
             if (x > 0 && frei(x)) anfuegen(x, "Brennschluss " + std::to_string(i));
         }
@@ -491,13 +494,19 @@ bool SimulationVorbereiten(const TAufstiegsmodell& m, TAufstiegslauf& lauf, cons
     e.Hoehe = h0;
     const double vh = CosGrad(m.VorgabeStartwinkel) * m.VorgabeStartv;
     const double vv = SinGrad(m.VorgabeStartwinkel) * m.VorgabeStartv;
+    // The site at latitude phi lies in the y-z plane, x points east; its
+    // vertical (0, cos phi, sin phi) and north (0, -sin phi, cos phi). The
+    // start height is taken along the vertical, and the start velocity is
+    // split on the site's own axes.
+    const double cb = CosGrad(m.VorgabeGeoBreite), sb = SinGrad(m.VorgabeGeoBreite);
     auto& z0 = zeilen[0];
+    const double nord = vh * e.AzimuthCos;
     z0.vx = vh * e.Azimuthsin;
-    z0.vy = vv;
-    z0.vz = vh * e.AzimuthCos;
+    z0.vy = vv * cb - nord * sb;
+    z0.vz = vv * sb + nord * cb;
     z0.sx = 0.0;
-    z0.sy = CosGrad(m.VorgabeGeoBreite) * R + h0;
-    z0.sz = SinGrad(m.VorgabeGeoBreite) * R;
+    z0.sy = cb * (R + h0);
+    z0.sz = sb * (R + h0);
     z0.vrelativ = 0.0;
     z0.v = m.VorgabeStartv;
     z0.Hoehe = h0;

@@ -25,6 +25,17 @@ TAufstiegsdesigner gebunden(int n, int modus = 4)
     return d;
 }
 
+// The ten shipped vehicles in Zorbelliste, read from the program's data;
+// the data folder afterwards is the test's own.
+void mitgelieferte_laden()
+{
+    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
+    const Dateiergebnis datei = ZorbeldateiLesen("Zorbel.qivdat");
+    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
+    ASSERT_TRUE(datei.ok);
+    ASSERT_EQ(Zorbelanzahl, 10);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -477,6 +488,31 @@ double raketengleichung_grenze(const TAufstiegsmodell& m)
     return summe;
 }
 
+TEST_F(DesignerTest, MitgelieferteStufenBrennenIhreBrenndauerMitIhremTreibstoff)
+{
+    // Every stage of every shipped vehicle: its thrust over its burn time
+    // needs no more propellant than it carries (within 2 %): the larger of
+    // its two thrusts times the burn time at most 1,02 times the propellant,
+    // Vollmasse - Leermasse, times the exhaust speed ("ImpulsVac"), all per
+    // unit as the file holds them. So no stage stops before its burn time
+    // is over, and the run's thrust lasts as the file's times say.
+    ASSERT_NO_FATAL_FAILURE(mitgelieferte_laden());
+    for (int nr = 1; nr <= Zorbelanzahl; ++nr) {
+        const Zorbelntyp& z = Zorbelliste[static_cast<std::size_t>(nr)];
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(z.Stufenzahl); ++i) {
+            SCOPED_TRACE(z.Name + ", Stufe " + std::to_string(i));
+            const double treibstoff = z.Vollmasse[i] - z.Leermasse[i];
+            ASSERT_GT(treibstoff, 0.0);
+            ASSERT_GT(z.Impuls[i], 0.0);
+            ASSERT_GT(z.Brennzeit[i], 0.0);
+            EXPECT_LE(std::max(z.Schub[i], z.SchubBoden[i]) * z.Brennzeit[i], 1.02 * treibstoff * z.Impuls[i]);
+            TAufstiegsdesigner d = gebunden(nr, 3);
+            d.FelderLesen();
+            EXPECT_EQ(Brenndauer(d.Modell, static_cast<int>(i)), z.Brennzeit[i]);
+        }
+    }
+}
+
 TEST_F(DesignerTest, MitgelieferteZorbelnFliegenNichtSchnellerAlsIhrTreibstoffErlaubt)
 {
     // Every shipped vehicle, as shipped and with each of its stages emptied
@@ -486,15 +522,11 @@ TEST_F(DesignerTest, MitgelieferteZorbelnFliegenNichtSchnellerAlsIhrTreibstoffEr
     // 40 at 60 s, 20 at 120 s, 5 at 200 s, 0 at 300 s) until its stages are
     // spent: no row of a run is faster than the sum of the rocket-equation
     // speeds of the vehicle flown (raketengleichung_grenze; an emptied stage
-    // adds nothing to it, so emptying never raises it). The shipped stages'
-    // thrust over their burn times needs up to 1,76 times their propellant:
-    // "Electron" turned east reached 10 337 m/s against its 9 570,8.
-    // An emptied stage flies exactly as the same stage without engines.
-    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
-    const Dateiergebnis datei = ZorbeldateiLesen("Zorbel.qivdat");
-    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
-    ASSERT_TRUE(datei.ok);
-    ASSERT_EQ(Zorbelanzahl, 10);
+    // adds nothing to it, so emptying never raises it). (When a stage's
+    // thrust did not end with its propellant, "Electron" turned east
+    // reached 10 337 m/s against its 9 570,8.) An emptied stage flies
+    // exactly as the same stage without engines.
+    ASSERT_NO_FATAL_FAILURE(mitgelieferte_laden());
     constexpr double dt = 0.5;
     auto fliegen = [](const TAufstiegsmodell& m, TAufstiegslauf& lauf) {
         TUmlenkVorgabe programm;
@@ -557,11 +589,7 @@ TEST_F(DesignerTest, MitgelieferteZorbelnMitEinerZusaetzlichenStufeFliegenIhreSt
     // of 20 000 m/s, no height beyond 100 000 km, no periapsis below the
     // centre of the Earth; while its stages burn, a per-stage run carries
     // the masses of the whole vehicle's rows.
-    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
-    const Dateiergebnis datei = ZorbeldateiLesen("Zorbel.qivdat");
-    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
-    ASSERT_TRUE(datei.ok);
-    ASSERT_EQ(Zorbelanzahl, 10);
+    ASSERT_NO_FATAL_FAILURE(mitgelieferte_laden());
     struct Fuellung {
         const char* name;
         double voll, leer, schub, dauer;

@@ -52,8 +52,25 @@ namespace {
 
 class DesignerFenster : public DesignerTest {
 protected:
+    // Opens a designer through the program's menu command, as a user does
+    // ("Aufstiegsbahnen"), and returns it; the windows a test opened are
+    // deleted at its end.
+    TAufstiegsbahnEingabeForm& oeffnen()
+    {
+        RegistriereDesigner();
+        const auto vorher = OffeneFenster<TAufstiegsbahnEingabeForm>();
+        (*menu::MenuBefehl("Aufstiegsbahnen1Click"))(&haupt_);
+        TAufstiegsbahnEingabeForm* neu = nullptr;
+        for (TAufstiegsbahnEingabeForm* d : OffeneFenster<TAufstiegsbahnEingabeForm>())
+            if (!vorher.contains(d))
+                neu = d;
+        EXPECT_NE(neu, nullptr);
+        return *neu;
+    }
+
     void SetUp() override
     {
+        fenster_vorher_ = QApplication::topLevelWidgets();
         DesignerTest::SetUp();
         // Each test starts without stored designer values.
         std::remove(IniDateiPfad().c_str());
@@ -63,10 +80,15 @@ protected:
     }
     void TearDown() override
     {
+        NeueFensterLoeschen(fenster_vorher_);
         menu::MenuRegistryLeeren();
         DesignerErweiterungenLeeren();
         DesignerTest::TearDown();
     }
+
+private:
+    QList<QWidget*> fenster_vorher_;
+    QWidget haupt_;
 };
 
 // Answers the next modal dialog with `antwort` once it is open.
@@ -832,28 +854,27 @@ int zorbel_nummer(const std::string& name)
 
 TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRaketengleichung)
 {
-    // "Electron" (stage 1: 10200/950 kg, 192/224 kN over 152 s, 3049,9 m/s;
-    // stage 2: 2300/250 kg, 0/25,8 kN from 155 s, 3363,7 m/s; payload
-    // 300 kg, fairing 50 kg; vertical flight) with 1000 kg typed into stage
-    // 4's full mass and stage 3 left empty, run through the window as a user
-    // does it. Stage 2's burn time is typed as long as its propellant lasts
-    // at its thrust, 2050 * 3363,7 / 25800 = 267,27 s.
-    // Stage 1's thrust needs 224000 / 3049,9 = 73,445 kg/s: its 9250 kg
-    // last 125,94 s of its 152 s. Its thrust lies between the sea-level
-    // 192 kN and 192 + 1,0135 * 32 = 224,43 kN, so its exhaust speed between
+    // "Electron" (stage 1: 10200/950 kg, 159,087/185,602 kN over 152 s,
+    // 3049,9 m/s; stage 2: 2300/250 kg, 0/17,238 kN for 400 s from 155 s,
+    // 3363,7 m/s; payload 300 kg, fairing 50 kg; vertical flight) with
+    // 1000 kg typed into stage 4's full mass and stage 3 left empty, run
+    // through the window as a user does it.
+    // Stage 1's thrust needs 185602 / 3049,9 = 60,855 kg/s: its 9250 kg
+    // last its 152 s. Its thrust lies between the sea-level 159,087 kN and
+    // 159,087 + 1,0135 * 26,515 = 185,96 kN, so its exhaust speed between
     // 2614,2 and 3055,8 m/s. The stack of stage 1 weighs 10200 + 2300 + 300
     // (+ 50 fairing) kg, 9250 kg less at burnout:
     //   peak speed <= 3055,8 ln(12850 / 3550) = 3930,9 m/s,
-    //   peak speed >= 2614,2 ln(12800 / 3600) - 9,798 m/s^2 * 125,94 s
-    //   = 2082,1 m/s less its drag, at most the full run's largest drag
+    //   peak speed >= 2614,2 ln(12800 / 3600) - 9,798 m/s^2 * 152 s
+    //   = 1826,8 m/s less its drag, at most the full run's largest drag
     //   deceleration ("MaxQ", the same flight up to stage 1's burnout) over
-    //   125,94 s.
+    //   152 s.
     // Stage 2: exhaust speed at most 1,0135 * 3363,7 = 3409,1 m/s:
     //   peak speed <= 3930,9 + 3409,1 ln(2650 / 550) = 9291,4 m/s.
-    // Stage 1 climbs at most 3930,9 m/s * 125,94 s = 495 km while it burns
+    // Stage 1 climbs at most 3930,9 m/s * 152 s = 597,5 km while it burns
     // and then coasts up from there with at most 3930,9 m/s: by the energy,
-    // below 1552 km; its orbit, with the 465,1 m/s of the Earth's rotation
-    // the per-stage runs add, reaches below 1870 km.
+    // below 1689 km; its orbit, with the 465,1 m/s of the Earth's rotation
+    // the per-stage runs add, reaches below 2018 km.
     mitgelieferte_zorbeln_laden();
     RegistriereDesigner();
     QWidget haupt;
@@ -868,7 +889,6 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     waehlen(d, electron);
     ASSERT_EQ(d.Bezeichnung->title(), QStringLiteral("Electron"));
     d.Feld(QStringLiteral("Vollmasse4"))->setText(QStringLiteral("1000"));
-    d.Feld(QStringLiteral("Dauer2"))->setText(QStringLiteral("267,27"));
     RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
     d.Einfach->setChecked(true);
     d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
@@ -880,7 +900,7 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     EXPECT_LE(v1, 3930.9);
     const double max_q = wert(mit_stufe_4, "MaxQ / Zeitpunkt:");
     ASSERT_GT(max_q, 0.0);
-    EXPECT_GE(v1, 2082.1 - max_q * 125.94);
+    EXPECT_GE(v1, 1826.8 - max_q * 152.0);
     EXPECT_GT(v2, v1);
     EXPECT_LE(v2, 9291.4);
     // The empty stage 3 flies no run of its own: it has no rows, and no
@@ -893,7 +913,7 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
                 << mit_stufe_4.Cell(0, r) << ": " << mit_stufe_4.Cell(c, r);
     const double h1 = wert(mit_stufe_4, "Stufe 1 Maximalhöhe/Weite");
     EXPECT_GT(h1, 0.0);
-    EXPECT_LT(h1, 1552.0);
+    EXPECT_LT(h1, 1689.0);
     // Stage 1 falls back (suborbital): its orbit at burnout dips below the
     // surface, never below the centre of the Earth, and reaches no higher
     // than the energy allows.
@@ -902,7 +922,7 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     EXPECT_GT(peri1, -6378.1);
     EXPECT_LT(peri1, 0.0);
     EXPECT_GT(apo1, 0.0);
-    EXPECT_LT(apo1, 1870.0);
+    EXPECT_LT(apo1, 2018.0);
     // Stage 2, the last that burns, burns to the end of the table as in the
     // full run: its orbit is the one the full run ends on, but for the
     // surface speed, which the per-stage runs take at the equator (465,1
@@ -929,9 +949,9 @@ TEST_F(DesignerFenster, StufeOhneTreibstoffSchiebtNicht)
     // then stage 2's full mass set to its dry mass, 250 kg, its thrust and
     // burn time left as they are. Without propellant stage 2 gives no thrust:
     // the vehicle is no faster than stage 1's propellant makes it with the
-    // empty stage 2 and the payload on top, 9250 kg at 224 kN / 3049,9 m/s
-    // (73,445 kg/s), the thrust at most 192 + 1,0135 * 32 = 224,43 kN, so the
-    // exhaust speed at most 3055,8 m/s (fairing left out):
+    // empty stage 2 and the payload on top, 9250 kg at 185,602 kN / 3049,9
+    // m/s (60,855 kg/s), the thrust at most 159,087 + 1,0135 * 26,515 =
+    // 185,96 kN, so the exhaust speed at most 3055,8 m/s (fairing left out):
     //   3055,8 ln((10200 + 250 + 300) / (950 + 250 + 300)) = 6018,2 m/s,
     // plus the Earth's rotation, 465,1 m/s: 6483,3 m/s, and slower than the
     // vehicle as shipped. (It reached 10 451,2 m/s, on an escape orbit.)
@@ -961,6 +981,113 @@ TEST_F(DesignerFenster, StufeOhneTreibstoffSchiebtNicht)
     EXPECT_LE(leer, 6483.3);
     EXPECT_LT(leer, wie_geliefert);
     d.close();
+}
+
+// Start acceleration of the shipped vehicle `name` at lift-off, worked from
+// its file: the sea-level thrust of the stages lit at 0 s over the whole
+// mass with the payload, less the gravity at the start height. The shipped
+// fairings leave at 0 s: the first step's mean mass holds half of it.
+double startbeschleunigung(const std::string& name)
+{
+    const Zorbelntyp& z = Zorbelliste[static_cast<std::size_t>(zorbel_nummer(name))];
+    EXPECT_EQ(z.VerkleidungAbwurfzeitpunkt, 0.0);
+    double schub = 0, masse = z.Nutzlast + z.Verkleidung / 2.0;
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(z.Stufenzahl); ++i) {
+        masse += z.Anzahl[i] * z.Vollmasse[i];
+        if (z.Zuendungszeit[i] <= 0)
+            schub += z.Anzahl[i] * z.SchubBoden[i];
+    }
+    const double r = 6378100.0 + z.Hoehe;
+    return schub / masse - 6.67408e-11 * 5.9722e24 / (r * r);
+}
+
+TEST_F(DesignerFenster, FernVomAequatorHebtDasFahrzeugAb)
+{
+    // "Sojus-2.1b" from its site at 46 degrees and "Ariane 5 ECA" with the
+    // latitude 60 typed into "Startbedingungen", both as shipped ("Einfach"
+    // unchecked, straight up, "Apo und Perigäum"): their thrust points up at
+    // the site, so they climb with the start acceleration worked from their
+    // files (thrust over mass less gravity) past 100 km. (With the thrust on
+    // the frame's y axis only cos 46 of it pointed up: the Sojus ended after
+    // 5,6 s at 0,007 km.) Straight up, the orbit's plane holds the site's
+    // vertical and the eastward speed of the Earth's rotation: its
+    // inclination is the latitude.
+    mitgelieferte_zorbeln_laden();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
+    aktiv_zeigen(d);
+    MeldungsFaenger meldungen;
+    struct Fall {
+        const char* name;
+        double breite;  // typed into "Startbedingungen"; 0: the site's
+    };
+    for (const Fall f : {Fall{"Sojus-2.1b", 0}, Fall{"Ariane 5 ECA", 60}}) {
+        SCOPED_TRACE(f.name);
+        waehlen(d, zorbel_nummer(f.name));
+        ASSERT_EQ(d.Bezeichnung->title(), QString::fromUtf8(f.name));
+        ASSERT_FALSE(d.Einfach->isChecked());
+        double breite = Zorbelliste[static_cast<std::size_t>(zorbel_nummer(f.name))].Startinkl;
+        if (f.breite != 0) {
+            d.Aktion(QStringLiteral("Startbedingungensetzen1"))->trigger();
+            const auto dialoge = OffeneFenster<TAufstiegsbahnStartbedingungenForm>();
+            ASSERT_EQ(dialoge.size(), 1);
+            dialoge.front()->GeoBreite->setText(QStringLiteral("60"));
+            dialoge.front()->OkButton->click();
+            breite = f.breite;
+        }
+        RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
+        d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+        EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.value(0).toStdString();
+        const erg::TErgebnisTabelle& t = erg::ErgTab();
+        EXPECT_NEAR(wert(t, "Startbeschleunigung:"), startbeschleunigung(f.name), 0.01);
+        EXPECT_GT(wert(t, "Maximale / letzte Höhe:"), 100.0);
+        EXPECT_NEAR(wert(t, "Bahnneigung / letzte Geschwindigkeit"), breite, 0.05);
+    }
+}
+
+TEST_F(DesignerFenster, StufeOhneTreibstoffVorIhremBrennschlussMeldetIhrEnde)
+{
+    // "Electron" with half of stage 2's propellant (full mass 250 + 1025 kg),
+    // its burn time of 400 s from 155 s left as entered, without the
+    // acceleration limit ("Max-G" 0, which would stretch stage 1's burn),
+    // with the stage burnouts in the event list: its 17,238 kN at 3363,7 m/s
+    // use 5,125 kg/s,
+    // so the 1025 kg last 200,0 s. "Brennschluss 2" stands at 155 + 200 =
+    // 355,0 s, the burn time ("Brennzeit / Maximalzeit") is that moment, and
+    // the report says that stage 2 ran dry after 200,0 s of its 400,0 s.
+    // (The burn time counted the 133 s of flight without thrust, and the
+    // event list had no "Brennschluss 2".)
+    mitgelieferte_zorbeln_laden();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
+    aktiv_zeigen(d);
+    MeldungsFaenger meldungen;
+    waehlen(d, zorbel_nummer("Electron"));
+    ASSERT_EQ(feld(d, "Leermasse2"), 250.0);
+    ASSERT_NEAR(feld(d, "Schub2"), 17.238, 0.01);
+    d.Feld(QStringLiteral("Vollmasse2"))->setText(QStringLiteral("1275"));
+    d.Feld(QStringLiteral("MaxG"))->setText(QStringLiteral("0"));
+    d.Aktion(QStringLiteral("IncludeBurnoutTimes"))->trigger();
+    RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.value(0).toStdString();
+
+    const double aus = 155.0 + 1025.0 * 3363.7 / 17238.0;
+    const erg::TErgebnisTabelle& ereignisse = erg::Tabellenform().erg;
+    int zeile = -1;
+    for (int r = 1; r < ereignisse.RowCount(); ++r)
+        if (ereignisse.Cell(0, r) == "Brennschluss 2")
+            zeile = r;
+    ASSERT_GT(zeile, 0);
+    const std::string zeitpunkt = ereignisse.Cell(1, zeile);  // "355,0 s"
+    EXPECT_NEAR(zahl(zeitpunkt.substr(0, zeitpunkt.find(' '))), aus, 0.05);
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    EXPECT_NEAR(wert(t, "Brennzeit / Maximalzeit"), aus, 0.05);
+    EXPECT_NEAR(wert(t, "Stufe 2 Treibstoff verbraucht nach / eingegebene Brenndauer"), aus - 155.0, 0.05);
+    EXPECT_EQ(wert(t, "Stufe 2 Treibstoff verbraucht nach / eingegebene Brenndauer", 3), 400.0);
+    // The shipped stages burn as long as their propellant lasts: no such row.
+    d.Feld(QStringLiteral("Vollmasse2"))->setText(QStringLiteral("2300"));
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    for (const std::string& b : beschriftungen(erg::ErgTab()))
+        EXPECT_EQ(b.find("Treibstoff verbraucht"), std::string::npos) << b;
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ protected:
         return m;
     }
 
+    // The strong example launched due east from latitude `breite` with the
+    // given engine and equatorial rotation speed.
+    static TAufstiegsmodell ostwaerts_von(double breite, bool einfach, double rotation) {
+        auto m = beispiel_stark();
+        m.Einfach = einfach;
+        m.VorgabeGeoBreite = breite;
+        m.VorgabeRotationsgeschwindigkeit = rotation;
+        m.VorgabeInklination = 90;
+        return m;
+    }
+
     // The first event of that name, or nullptr.
     static const TUmlenkpunktRecord* ereignis(const TAufstiegslauf& l, const std::string& name) {
         for (const auto& u : l.Aufstiegsergebnis.Umlenkpunkte)

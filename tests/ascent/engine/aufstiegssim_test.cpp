@@ -914,3 +914,86 @@ TEST_F(Aufstieg, FreiflugEndeZeigtDieBodenstrecke) {
     ErgebnisUmrechnen(lauf);
     EXPECT_NEAR(e.Distanz, (1.0 - std::cos(phi)) * R_erde * M_PI, 2e3);
 }
+
+TEST_F(Aufstieg, ZweiterMotorFliegtVonJederBreiteWieVomAequator) {
+    // Without the body's rotation the Earth looks alike from every latitude
+    // (gravity and air depend on the height alone): a flight due east from
+    // latitude phi is the flight from the equator turned by phi about the
+    // east axis. Every row has the same height, speed and apsides, its
+    // position is the equator's turned, and the orbit's inclination is phi
+    // (0 from the equator). The second engine stood still at 46 degrees,
+    // its thrust on the frame's y axis, cos 46 = 0.69 of it upward.
+    auto m = ostwaerts_von(0, false, 0);
+    TAufstiegslauf aequator;
+    rechnen(m, aequator, 0.04);
+    const auto& a = aequator.Aufstiegsdaten;
+    const int n = aequator.Aufstiegsergebnis.Index;
+    ASSERT_GT(aequator.Aufstiegsergebnis.Maxhoehe, 100.0);
+    EXPECT_NEAR(aequator.Aufstiegsergebnis.Bahn.Inklpi, 0.0, 1e-6);
+    for (const double breite : {46.0, -39.26, 60.0, 89.0}) {
+        SCOPED_TRACE(breite);
+        m.VorgabeGeoBreite = breite;
+        TAufstiegslauf lauf;
+        rechnen(m, lauf, 0.04);
+        const auto& z = lauf.Aufstiegsdaten;
+        ASSERT_EQ(lauf.Aufstiegsergebnis.Index, n);
+        const double c = std::cos(breite * M_PI / 180.0), s = std::sin(breite * M_PI / 180.0);
+        for (int j = 0; j <= n; j += 97) {
+            const auto &p = a[static_cast<std::size_t>(j)], &q = z[static_cast<std::size_t>(j)];
+            ASSERT_NEAR(q.Hoehe, p.Hoehe, 1e-6 * (1.0 + std::fabs(p.Hoehe))) << j;
+            ASSERT_NEAR(q.v, p.v, 1e-8 * (1.0 + p.v)) << j;
+            ASSERT_NEAR(q.apo, p.apo, 1e-6 * std::fabs(p.apo)) << j;
+            ASSERT_NEAR(q.Peri, p.Peri, 1e-6 * std::fabs(p.Peri)) << j;
+            ASSERT_NEAR(q.sx, p.sx, 1e-3) << j;
+            ASSERT_NEAR(q.sy, p.sy * c, 1e-3) << j;
+            ASSERT_NEAR(q.sz, p.sy * s, 1e-3) << j;
+        }
+        const auto& e = lauf.Aufstiegsergebnis;
+        EXPECT_NEAR(e.Bahn.Inklpi, std::fabs(breite), 1e-6);
+        EXPECT_NEAR(e.Maxhoehe, aequator.Aufstiegsergebnis.Maxhoehe, 1e-6);
+        EXPECT_NEAR(e.StartBeschleunigung, aequator.Aufstiegsergebnis.StartBeschleunigung, 1e-9);
+    }
+}
+
+TEST_F(Aufstieg, OstwaertsVonDerBreiteGibtDieBreiteAlsInklination) {
+    // Due east from latitude phi with the Earth's rotation (465.1 m/s at
+    // the equator, cos phi of it at the site, eastward too): the motion
+    // stays in the plane through the site, east and the centre, so the
+    // orbit's inclination is |phi|. Both engines, the sites of the shipped
+    // vehicles and 60 degrees.
+    for (bool einfach : {true, false})
+        for (const double breite : {0.0, 5.23, 28.5, 46.0, -39.26, 60.0}) {
+            SCOPED_TRACE(testing::Message() << "Einfach " << einfach << ", Breite " << breite);
+            TAufstiegslauf lauf;
+            rechnen(ostwaerts_von(breite, einfach, 465.1), lauf, 0.04);
+            const auto& e = lauf.Aufstiegsergebnis;
+            EXPECT_GT(e.Maxhoehe, 100.0);
+            EXPECT_NEAR(e.Bahn.Inklpi, std::fabs(breite), 1e-6);
+            EXPECT_NEAR(e.Startvx, 465.1 * std::cos(breite * M_PI / 180.0), 1e-6);
+        }
+}
+
+TEST_F(Aufstieg, EinfachVonDerBreiteGibtDieApsidenDesGeflogenenZustands) {
+    // The engine Einfach flies from the equator of its frame and turns the
+    // state onto the site for the orbit: the apsides are those of the state
+    // as flown, by vis-viva (worked here from the last row), whatever the
+    // latitude. (Adding the site's offset to the position, as it was done,
+    // put a vertical climb of h at a height of about h cos phi.)
+    TAufstiegslauf lauf;
+    rechnen(ostwaerts_von(60, true, 0), lauf, 0.04);
+    const auto& z = lauf.Aufstiegsdaten[static_cast<std::size_t>(lauf.Aufstiegsergebnis.Index)];
+    const double r = std::sqrt(z.sx * z.sx + z.sy * z.sy + z.sz * z.sz);
+    const double v2 = z.vx * z.vx + z.vy * z.vy + z.vz * z.vz;
+    const double energie = v2 / 2.0 - mu_erde / r;
+    const double hx = z.sy * z.vz - z.sz * z.vy, hy = z.sz * z.vx - z.sx * z.vz, hz = z.sx * z.vy - z.sy * z.vx;
+    const double drall2 = hx * hx + hy * hy + hz * hz;
+    const double ex = std::sqrt(1.0 + 2.0 * energie * drall2 / (mu_erde * mu_erde));
+    const double a = -mu_erde / (2.0 * energie);
+    EXPECT_NEAR(lauf.Aufstiegsergebnis.Bahn.apo, (a * (1.0 + ex) - R_erde) / 1000.0, 1e-3);
+    EXPECT_NEAR(lauf.Aufstiegsergebnis.Bahn.Peri, (a * (1.0 - ex) - R_erde) / 1000.0, 1e-3);
+    EXPECT_NEAR(lauf.Aufstiegsergebnis.Bahn.Inklpi, 60.0, 1e-6);
+    // The last height is that of the position the last step started from.
+    const auto& p = lauf.Aufstiegsdaten[static_cast<std::size_t>(lauf.Aufstiegsergebnis.Index - 1)];
+    EXPECT_NEAR(lauf.Aufstiegsergebnis.Lasthoehe,
+                (std::sqrt(p.sx * p.sx + p.sy * p.sy + p.sz * p.sz) - R_erde) / 1000.0, 1e-6);
+}

@@ -401,16 +401,17 @@ TEST_F(Vorbereitung, ZeilengrenzeNenntDieBenoetigtenZeilen) {
 }
 
 TEST_F(Vorbereitung, StartzustandUndErgebniseinstellungen) {
-    // Row 0 at latitude phi and height h: (0, cos(phi) R + h, sin(phi) R),
-    // the start speed split by the start angle and the azimuth; targets as
-    // centre distances; the minimum search starts at ten times the saddle
-    // height; g0 at the start height.
+    // Row 0 at latitude phi and height h: (R + h) (0, cos(phi), sin(phi)),
+    // the start speed split by the start angle and the azimuth on the
+    // site's own axes (up (0, cos phi, sin phi), east x, north (0, -sin phi,
+    // cos phi)); targets as centre distances; the minimum search starts at
+    // ten times the saddle height; g0 at the start height.
     auto m = beispiel();
     m.VorgabeGeoBreite = 30;
     m.VorgabeStarthoehe = 1000;
     m.VorgabeStartv = 100;
     m.VorgabeStartwinkel = 60;
-    m.VorgabeInklination = 90;
+    m.VorgabeInklination = 30;
     m.VorgabeRotationsgeschwindigkeit = 400;
     m.SattelWert = 150;
     m.PerigaeumWert = 200;
@@ -421,11 +422,13 @@ TEST_F(Vorbereitung, StartzustandUndErgebniseinstellungen) {
     const auto& z = lauf.Aufstiegsdaten[0];
     const auto& e = lauf.Aufstiegsergebnis;
     const double R = 6378100;
-    EXPECT_NEAR(z.sy, std::cos(M_PI / 6) * R + 1000, 1e-3);
-    EXPECT_NEAR(z.sz, 0.5 * R, 1e-3);
-    EXPECT_NEAR(z.vx, 50.0, 1e-9);  // cos 60 * 100, due east
-    EXPECT_NEAR(z.vy, 100 * std::sin(M_PI / 3), 1e-9);
-    EXPECT_NEAR(z.vz, 0.0, 1e-9);
+    EXPECT_NEAR(z.sy, std::cos(M_PI / 6) * (R + 1000), 1e-3);
+    EXPECT_NEAR(z.sz, 0.5 * (R + 1000), 1e-3);
+    // Horizontal 50 m/s (cos 60 * 100): 25 east, 43.301 north; vertical
+    // 86.603 m/s. North at 30 degrees is (0, -0.5, 0.86603).
+    EXPECT_NEAR(z.vx, 25.0, 1e-9);
+    EXPECT_NEAR(z.vy, 86.60254 * 0.86603 - 43.30127 * 0.5, 1e-3);
+    EXPECT_NEAR(z.vz, 86.60254 * 0.5 + 43.30127 * 0.86603, 1e-3);
     EXPECT_NEAR(e.Startvx, 400 * std::cos(M_PI / 6), 1e-9);
     EXPECT_EQ(e.Zielbahn.Peri, 200e3 + R);
     EXPECT_EQ(e.Zielbahn.apo, 300e3 + R);
@@ -502,9 +505,9 @@ TEST_F(Vorbereitung, WinkelprogrammUeberDasEndeDesLaufs) {
 
 TEST_F(Vorbereitung, Ereignisliste) {
     // The programme points ("Start", "Rollprogramm", "Winkelvorgabe"), the
-    // burnouts but the last stage's, the ignitions after 0 s, the fairing by
-    // its time; an event within one step of an earlier one is left out
-    // (stage 2's ignition at stage 1's burnout).
+    // burnouts of all stages, the ignitions after 0 s, the fairing by its
+    // time; an event within one step of an earlier one is left out (stage
+    // 2's ignition at stage 1's burnout).
     auto m = beispiel();
     m.Umlenkzeit[1] = 100;
     m.Winkel[1] = 80;
@@ -522,7 +525,7 @@ TEST_F(Vorbereitung, Ereignisliste) {
         return n;
     };
     EXPECT_EQ(namen(), (std::vector<std::string>{"Start", "Rollprogramm", "Winkelvorgabe", "Verkleidung",
-                                                 "Brennschluss 1"}));
+                                                 "Brennschluss 1", "Brennschluss 2"}));
     const auto& l = lauf.Aufstiegsergebnis.Umlenkpunkte;
     EXPECT_TRUE(std::all_of(l.begin(), l.end(), [](const TUmlenkpunktRecord& u) { return u.Hoehe == -1.0; }));
 
