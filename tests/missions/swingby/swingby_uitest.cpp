@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include "charts/bildfenster_window.hpp"
@@ -185,7 +185,8 @@ TEST_F(SwingbyFenster, KleineDialogeMittigUeberDemBesitzer)
 
 TEST_F(SwingbyFenster, EingabedateienKommenWieGespeichertZurueck)
 {
-    const QString pfad = QDir::temp().filePath("swingby_eingaben.ini");
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("swingby_eingaben.ini");
     DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return pfad; };
     DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return pfad; };
     TSwingByForm f;
@@ -212,7 +213,6 @@ TEST_F(SwingbyFenster, EingabedateienKommenWieGespeichertZurueck)
     EXPECT_DOUBLE_EQ(g.winkelkorrektur->Value(), -1234.5);
     EXPECT_DOUBLE_EQ(g.Masse->Value(), 1.482e23);
     EXPECT_EQ(RadioIndex(g.Abbruchkriterium), 3);
-    QFile::remove(pfad);
 }
 
 TEST_F(SwingbyFenster, ZuendungsdialogInBeidenFenstern)
