@@ -139,12 +139,7 @@ TEST_F(ErdeMondFenster, MenuBefehlUndErsterLauf)
 // afterwards each is as it was and "Weiter Rechnen" is on.
 TEST_F(ErdeMondFenster, LaufSperrtBefehleUndEingaben)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
-    const auto fenster = OffeneFenster<TErdeMondForm>();
-    ASSERT_EQ(fenster.size(), 1);
-    TErdeMondForm& d = *fenster[0];
+    TErdeMondForm& d = oeffnen();
     RadioSetzen(d.Simtyp, 1);  // one day in 1-s steps
     d.Simdauer->SetValue(1);
     const auto zustand = [&] {
@@ -237,8 +232,7 @@ TEST_F(ErdeMondFenster, EinEndzustandInAllenZeilen)
 
 TEST_F(ErdeMondFenster, ZieldistanzBrauchtVorbeiflug)
 {
-    TErdeMondForm d;
-    d.show();
+    TErdeMondForm& d = oeffnen();
     RadioSetzen(d.Simtyp, 2);
     MeldungsFaenger m;
     const double offset = d.Monddistanz->Value();
@@ -258,8 +252,7 @@ TEST_F(ErdeMondFenster, ZieldistanzBrauchtVorbeiflug)
 
 TEST_F(ErdeMondFenster, TabelleLaesstDieFelder)
 {
-    TErdeMondForm d;
-    d.show();
+    TErdeMondForm& d = oeffnen();
     d.Schrittweite->SetValue(20);
     RadioSetzen(d.Simtyp, 1);
     d.Simdauer->SetValue(0.5);
@@ -299,8 +292,7 @@ TEST_F(ErdeMondFenster, TabelleLaesstDieFelder)
 
 TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
 {
-    TErdeMondForm d;
-    d.show();
+    TErdeMondForm& d = oeffnen();
     d.Schrittweite->SetValue(1);
     RadioSetzen(d.Simtyp, 1);
     MeldungsFaenger m;
@@ -343,13 +335,7 @@ TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
 // ends; "Zieldistanz" shows its number of iterations until the next run.
 TEST_F(ErdeMondFenster, TitelNachTabelleUndZieldistanz)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    const menu::Fabrik* f = menu::MenuBefehl("ErdeMond1Click");
-    ASSERT_NE(f, nullptr);
-    (*f)(&haupt);
-    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    TErdeMondForm& d = oeffnen();
     d.Schrittweite->SetValue(20);
     d.Simdauer->SetValue(0.5);
     RadioSetzen(d.Simtyp, 1);
@@ -384,13 +370,7 @@ TEST_F(ErdeMondFenster, TitelNachTabelleUndZieldistanz)
 // the Moon, which comes as close as the report's least distance says.
 TEST_F(ErdeMondFenster, GrafikenInKilometern)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    const menu::Fabrik* f = menu::MenuBefehl("ErdeMond1Click");
-    ASSERT_NE(f, nullptr);
-    (*f)(&haupt);
-    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    TErdeMondForm& d = oeffnen();
     d.Schrittweite->SetValue(10);
     d.Monddistanz->SetValue(25000);
     RadioSetzen(d.Simtyp, 1);
@@ -446,11 +426,7 @@ TEST_F(ErdeMondFenster, GrafikenInKilometern)
 // distance typed, as a height: 400000 - 6378,1 = 393621,9 km.
 TEST_F(ErdeMondFenster, AufschlagZeigtKeineDistanzUnterDerOberflaeche)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
-    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    TErdeMondForm& d = oeffnen();
     RadioSetzen(d.Simtyp, 1);
     MeldungsFaenger m;
     const erg::TErgebnisTabelle& t = erg::ErgTab();
@@ -502,11 +478,7 @@ TEST_F(ErdeMondFenster, AufschlagZeigtKeineDistanzUnterDerOberflaeche)
 // came near again.
 TEST_F(ErdeMondFenster, WeiterRechnenZeigtDieEigeneNaechsteAnnaeherung)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
-    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    TErdeMondForm& d = oeffnen();
     RadioSetzen(d.Simtyp, 2);
     d.Schrittweite->SetValue(10);
     MeldungsFaenger m;
