@@ -699,4 +699,52 @@ TEST_F(ErdeMondFenster, AufschlagIstEinZustandUndEndetDenFlug)
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
 }
 
+// "Abbruch wenn Zieldistanz erreicht", the Moon 100000 km along its orbit:
+// "Berechnen" ends where the probe passes the "Simulationsdiatnz" of
+// 400000 km from the Earth's centre, so "Weiter Rechnen" with the same
+// distance has nothing left to run (it ran one step, and its
+// "Simulationsdauer" was empty): refused, the report and the probe stay.
+// With a greater distance it goes on from where the probe stood (its start
+// orbit is the end orbit of "Berechnen") to that distance: the probe ends
+// within two 10-s steps (at most 2 km/s there) beyond it, as the stop test
+// goes by the distance before a step's move, and the report gives the time
+// it ran.
+TEST_F(ErdeMondFenster, WeiterRechnenOhneRestlaufWirdAbgewiesen)
+{
+    TErdeMondForm& d = oeffnen();
+    RadioSetzen(d.Simtyp, 0);
+    d.Schrittweite->SetValue(10);
+    d.Monddistanz->SetValue(100000);  // the Moon well away from the probe's path
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.BerechnenbutClick());
+    ASSERT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    const double ende = Wert(t, "Entfernung bei Sim-Ende:");  // height above the Earth, km
+    const std::string endbahn =
+        ZelleNachTitel(t, "Perihel/Perigäum:", 1, {}, ZeileNachTitel(t, "Bahn bei Simulationsende:"));
+    ASSERT_GT(ende, 400000 - 6378.1);
+    ASSERT_LT(ende, 400000 - 6378.1 + 40);  // the step past it and its move
+
+    const std::string vorher = erg::GridToHTMLTable(t);
+    EXPECT_FALSE(d.Button1Click());
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_TRUE(m.texte[0].startsWith("Die Raumsonde ist bereits ")) << m.texte[0].toStdString();
+    EXPECT_TRUE(m.texte[0].contains("jenseits der Simulationsdistanz von 400.000 km")) << m.texte[0].toStdString();
+    EXPECT_EQ(erg::GridToHTMLTable(t), vorher);
+    EXPECT_TRUE(d.Button1->isEnabled());
+
+    // 450000 km: the flight goes on from where it stood.
+    m.texte.clear();
+    d.Enddistanz->SetValue(450000);
+    ASSERT_TRUE(d.Button1Click());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    EXPECT_EQ(ZelleNachTitel(t, "Perihel/Perigäum:"), endbahn);
+    const double weiter = Wert(t, "Entfernung bei Sim-Ende:");
+    EXPECT_GT(weiter, 450000 - 6378.1);
+    EXPECT_LT(weiter, 450000 - 6378.1 + 40);
+    // Some 50000 km at 1,5 to 2 km/s: hours, not seconds.
+    const std::string dauer = ZelleNachTitel(t, "Simulationsdauer");
+    EXPECT_NE(dauer.find(" h "), std::string::npos) << dauer;
+}
+
 }  // namespace
