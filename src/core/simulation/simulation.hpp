@@ -176,6 +176,12 @@ using NKoerperRueckruf = std::function<bool(Koerperarray&, TSimType&)>;
 // passes Maxzeit, on a collision (SimulationAbbruch set), on the stop flag or
 // when the callback returns false.
 void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRueckruf& rueckruf = {});
+// Where a swing-by or capture run with Burnerfolgt ends after its burn.
+enum class NachDerZuendung {
+    Ende,               // right after the burn
+    BisZurAnnaeherung,  // at the closest approach after the burn
+};
+
 // Planar fly-by of the probe at the planet, both around sim.Masse; always false.
 // The least distance, the burn, the sphere of influence and the step rules go
 // by the distance of the two bodies after both moved (one instant); the
@@ -184,14 +190,19 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
 // a day, when the probe leaves and when the run ends inside;
 // a run that ends inside turns Einflussphaeredate and Einflussphaeredv into
 // the time spent inside and the change of the relative speed, as leaving
-// does. With Burnerfolgt the run flies on from the burn, by the same step
-// rules, to the closest approach that follows (or the surface, or Maxzeit)
-// and ends in the state of that approach: its end state, Abbruchzeit
-// (= Reisedauerplanet) and sphere-of-influence figures are those of the
-// passage after the burn, as its least distance is, and a run that flies on
-// has the same least distance; its Endbahn is the orbit around the central
-// body right after the burn, the orbit the burn made. At a least distance
-// where the burn fires, MindistV and MindVFlucht are the speeds after it. A step that takes the probe below the
+// does. With Burnerfolgt the run ends with its burn, as `nach` says:
+// NachDerZuendung::Ende ends it right after the burn (its end state, Endbahn
+// and Abbruchzeit = Reisedauerplanet are those of that moment, and its least
+// distance, the burn's distance, reaches to the burn);
+// NachDerZuendung::BisZurAnnaeherung flies on from the burn, by the same
+// step rules, to the closest approach that follows (or the surface, or
+// Maxzeit) and ends in the state of that approach: its end state,
+// Abbruchzeit (= Reisedauerplanet) and sphere-of-influence figures are
+// those of the passage after the burn, as its least distance is, and a run
+// that flies on has the same least distance; its Endbahn is the orbit
+// around the central body right after the burn, the orbit the burn made.
+// At a least distance where the burn fires, MindistV and MindVFlucht are
+// the speeds after it. A step that takes the probe below the
 // planet's surface ends the run (Laufende::Aufschlag) where the probe's move
 // relative to the planet meets it: both bodies, their velocities and
 // Abbruchzeit (= Reisedauerplanet) are those of that moment, the least
@@ -204,9 +215,11 @@ void NKoerperSimulation(Koerperarray& koerper, TSimType& sim, const NKoerperRuec
 // probe's distance from the centre before each step's move; at the end
 // Currentdistance and CurrentVelocity are those of its end state, and its
 // Minimum and Maximum take that distance in (both runs).
-bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, double zentralradius = 0.0);
+bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, double zentralradius = 0.0,
+                       NachDerZuendung nach = NachDerZuendung::Ende);
 // The same physics for a capture on arrival, without series; always false.
-bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim);
+bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim,
+                          NachDerZuendung nach = NachDerZuendung::Ende);
 // The burn of sim.Geschwindigkeitsaenderung, applied once.
 void DeltaVManoeverAnwenden(TSimType& sim, Himmelskoerper& sonde, const Himmelskoerper& planet);
 

@@ -401,8 +401,8 @@ Schrittweite planar_beginnen(const Himmelskoerper& sonde, Himmelskoerper& planet
 class PlanarLauf {
 public:
     PlanarLauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby, double zentralradius,
-               Schrittweite weite)
-        : sonde_(sonde), planet_(planet), sim_(sim), swingby_(swingby), zentralradius_(zentralradius),
+               NachDerZuendung nach, Schrittweite weite)
+        : sonde_(sonde), planet_(planet), sim_(sim), swingby_(swingby), zentralradius_(zentralradius), nach_(nach),
           GMs_(-SimG * sim.Masse), weite_(weite), sonden_bahn_(SondenBahnpunkte), planeten_bahn_(PlanetenBahnpunkte),
           sonden_weg_(SondenWegpunkte), planeten_weg_(PlanetenWegpunkte) {}
 
@@ -414,12 +414,16 @@ public:
             Schritt s = schritt();
             if (annaeherung_vorbei(s.d)) return Laufende::Kriterium;
             planet_getroffen(s);
-            annaeherung_und_zuendung(s.d);
+            const bool zuendung_beendet = annaeherung_und_zuendung(s.d);
             if (zentralkoerper_getroffen(s)) return Laufende::Aufschlag;
             wege_aufzeichnen(s.d);
             const bool innen_vorher = sim_.Einflussphaereerreicht;
             if (einflussphaere_verlassen(s.d)) return Laufende::Kriterium;
             einflussphaere_betreten(s.d);
+            // A run that ends with its burn ends in the state right after
+            // it, at the time its least distance (the burn's) takes; a burn
+            // where the probe met the planet's surface ends as the impact.
+            if (zuendung_beendet && !planet_erreicht_) return Laufende::Kriterium;
             // 5. to 8. The next step: finer near the planet (kept until the
             // probe leaves), fixed 10 s once captured.
             weite_.naechste(s.d, innen_vorher, sim_.eingefangen);
@@ -498,27 +502,33 @@ private:
     }
 
     // 3. Least distance, and the burn at a new least distance. With
-    // Burnerfolgt the run flies on from the burn to the closest approach
-    // that follows.
-    void annaeherung_und_zuendung(double d) {
-        if (!(d < sim_.Mindist)) return;
+    // Burnerfolgt the run ends right after the burn (true) or flies on from
+    // it to the closest approach that follows, as nach_ says.
+    bool annaeherung_und_zuendung(double d) {
+        if (!(d < sim_.Mindist)) return false;
         annaeherung_merken(sim_, sonde_, planet_, d, sim_.Abbruchzeit);
         TDVRecord& dv = sim_.Geschwindigkeitsaenderung;
-        if (!(dv.AenderungDV && sim_.Mindist < dv.AenderungsDistanz)) return;
+        if (!(dv.AenderungDV && sim_.Mindist < dv.AenderungsDistanz)) return false;
         DeltaVManoeverAnwenden(sim_, sonde_, planet_);
         // The speeds at this least distance are those the probe leaves it
         // with, as its capture is judged by.
         annaeherung_merken(sim_, sonde_, planet_, d, sim_.Abbruchzeit);
         sim_.eingefangen = std::sqrt(-2.0 * planet_.GM / d) > Laenge2D(sonde_.vx - planet_.vx, sonde_.vy - planet_.vy);
-        if (sim_.Abbruchkriterium == Burnerfolgt) {
-            zur_annaeherung_ = true;
-            // The orbit around the central body the burn made: Endbahn of a
-            // run that ends with its burn, also when the run flies on to the
-            // closest approach (deep in the planet's pull there, an orbit
-            // around the central body through that point would tell of no
-            // orbit the probe follows).
-            BahnelementeAusHimmelskoerper(sonde_, bahn_nach_zuendung_, sim_.Masse);
+        if (sim_.Abbruchkriterium != Burnerfolgt) return false;
+        if (nach_ == NachDerZuendung::Ende) {
+            // The end speed is the one after the burn, as the end state and
+            // its orbit are (the burn kept the one before it).
+            sim_.CurrentVelocity = Laenge2D(sonde_.vx, sonde_.vy);
+            return true;
         }
+        zur_annaeherung_ = true;
+        // The orbit around the central body the burn made: Endbahn of a
+        // run that ends with its burn, also when the run flies on to the
+        // closest approach (deep in the planet's pull there, an orbit
+        // around the central body through that point would tell of no
+        // orbit the probe follows).
+        BahnelementeAusHimmelskoerper(sonde_, bahn_nach_zuendung_, sim_.Masse);
+        return false;
     }
 
     // Burnerfolgt: the step after the burn that takes the probe away from
@@ -669,6 +679,7 @@ private:
     TSimType& sim_;
     const bool swingby_;
     const double zentralradius_;
+    const NachDerZuendung nach_;  // where Burnerfolgt ends the run
     const double GMs_;  // pull parameter of the central body
     Schrittweite weite_;
     Aufzeichner sonden_bahn_, planeten_bahn_;
@@ -703,7 +714,8 @@ private:
             setzen(p, planet);
         }
     };
-    // Burnerfolgt after the burn: the run flies on to the closest approach.
+    // Burnerfolgt after the burn, NachDerZuendung::BisZurAnnaeherung: the
+    // run flies on to the closest approach.
     bool zur_annaeherung_ = false;
     TOrbitalelements bahn_nach_zuendung_;  // around the central body, right after the burn
     Zustand vorher_;           // the bodies before the current step
@@ -717,20 +729,22 @@ private:
     Laufwaechter waechter_;
 };
 
-bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby, double zentralradius) {
+bool planar_lauf(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, bool swingby, double zentralradius,
+                 NachDerZuendung nach) {
     if (!planar_eingaben_gueltig(sonde, planet, sim)) return false;
     const Schrittweite weite = planar_beginnen(sonde, planet, sim, swingby);
-    PlanarLauf lauf(sonde, planet, sim, swingby, zentralradius, weite);
+    PlanarLauf lauf(sonde, planet, sim, swingby, zentralradius, nach, weite);
     lauf.abschliessen(lauf.fliegen());
     return false;
 }
 
 }  // namespace
 
-bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, double zentralradius) {
-    return planar_lauf(sonde, planet, sim, true, zentralradius);
+bool SwingBySimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, double zentralradius,
+                       NachDerZuendung nach) {
+    return planar_lauf(sonde, planet, sim, true, zentralradius, nach);
 }
 
-bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim) {
-    return planar_lauf(sonde, planet, sim, false, 0.0);
+bool EinschwenkSimulation(Himmelskoerper& sonde, Himmelskoerper& planet, TSimType& sim, NachDerZuendung nach) {
+    return planar_lauf(sonde, planet, sim, false, 0.0, nach);
 }

@@ -304,6 +304,15 @@ std::string ErdeMondWeiter(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TE
     case ErdeMondAufschlag::Keiner:
         break;
     }
+    // "Abbruch wenn Zieldistanz erreicht" ends a run at the first step that
+    // starts beyond the end distance: from there nothing is left to run.
+    const double r = Laenge2D(z.MondSonde.Px, z.MondSonde.Py);
+    if (e.Simtyp == 0 && r > e.Enddistanz * kEmFaktor)
+        throw Rechenfehler(Format("Die Raumsonde ist bereits %.0n km vom Erdmittelpunkt entfernt, jenseits der "
+                                  "Simulationsdistanz von %.0n km: bei „Abbruch wenn Zieldistanz erreicht“ bleibt "
+                                  "nichts weiterzurechnen. Bitte die Simulationsdistanz vergrößern oder eine andere "
+                                  "Simulationsart wählen.",
+                                  {r / kEmFaktor, e.Enddistanz}));
     return ErdeMondBerichten(e, z, tab);
 }
 

@@ -95,7 +95,9 @@ std::string ErdeMondBerechnen(const ErdeMondEingabe& e, ErdeMondZustand& z, erg:
 // flight since "Berechnen".
 std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 // "Weiter Rechnen": ErdeMondBerichten, refused when the last run ended on
-// the Earth or the Moon (the probe lies there; no step could follow).
+// the Earth or the Moon (the probe lies there; no step could follow) and,
+// with "Abbruch wenn Zieldistanz erreicht", when the probe is already beyond
+// the end distance (the run would end after one step).
 std::string ErdeMondWeiter(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 
 // The charts of the last run. The four path lists are turned into km

@@ -260,7 +260,7 @@ bool TEinschwenken::Einschwenkrechnung(bool mit_vorbereitung, const ManoeverEing
         // Up to the closest approach after the burn: every row of the
         // report tells of that passage.
         s.Abbruchkriterium = Burnerfolgt;
-        SwingBySimulation(EinschwenkSonde, EinschwenkPlanet, s);
+        SwingBySimulation(EinschwenkSonde, EinschwenkPlanet, s, 0.0, NachDerZuendung::BisZurAnnaeherung);
     } else {
         s.Abbruchkriterium = VerlasseEinflussphaere;
         EinschwenkSimulation(EinschwenkSonde, EinschwenkPlanet, s);

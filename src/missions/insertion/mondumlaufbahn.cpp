@@ -39,8 +39,21 @@ Eingabefehler MondumlaufPruefen(const MondumlaufEingabe& e)
         return {"Bitte einen Mond wählen.", "liste"};
     if (!(mond(e).Masse > 0))
         return {Format("%s ist ein Ring ohne Masse: bitte einen Mond wählen.", {name(e)}), "liste"};
-    return ErsterFehler({Zahl(e.periapsis, "periapsis", "Die Periapsis"), Zahl(e.apoapsis, "apoapsis", "Die Apoapsis"),
-                         Zahl(e.annaeherung, "annaeherung", "Die Annäherungsgeschwindigkeit")});
+    if (Eingabefehler f = ErsterFehler({Zahl(e.periapsis, "periapsis", "Die Periapsis"),
+                                        Zahl(e.apoapsis, "apoapsis", "Die Apoapsis"),
+                                        Zahl(e.annaeherung, "annaeherung", "Die Annäherungsgeschwindigkeit")}))
+        return f;
+    // Heights above the moon's surface: below it the orbit runs into the
+    // moon, and a periapsis above the apoapsis is none (its speed would come
+    // out below the apoapsis speed).
+    if (e.periapsis < 0)
+        return {Format("Die Periapsis liegt im Inneren des Mondes (%s): die Höhen zählen von der Oberfläche. "
+                       "Bitte mindestens 0 km eingeben.",
+                       {name(e)}),
+                "periapsis"};
+    if (e.periapsis > e.apoapsis)
+        return {"Die Periapsis darf nicht über der Apoapsis liegen.", "periapsis"};
+    return {};
 }
 
 MondbahnWerte MondbahnBerechnen(const MondumlaufEingabe& e, double v)

@@ -21,8 +21,9 @@ struct MondumlaufEingabe {
     double annaeherung = 2000;  // approach speed relative to the moon
 };
 
-// Refuses a row outside the table, a ring row (mass 0) and values that are
-// no finite numbers.
+// Refuses a row outside the table, a ring row (mass 0), values that are no
+// finite numbers, a periapsis below the moon's surface and a periapsis
+// above the apoapsis.
 Eingabefehler MondumlaufPruefen(const MondumlaufEingabe& e);
 
 // The moon orbit for the approach speed v.

@@ -193,6 +193,7 @@ bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, i
 {
     VorbeiflugSimuliert = false;
     ZentralkoerperErreicht = false;
+    ZuendungBeendet = false;
     // The point series belong to this run alone: a run whose fly-by is
     // skipped must not leave the paths of an earlier one for the charts.
     SondenBahnpunkte.clear();
@@ -238,10 +239,12 @@ bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, i
         Sonde = sonde0;
         Sonde.Radius = Planet.Radius;
         SimDaten.Clearwegepunkte = true;
-        SwingBySimulation(Sonde, Planet, SimDaten, Rz);
+        // "Wenn Zündung erfolgt" ends the run right after the burn.
+        SwingBySimulation(Sonde, Planet, SimDaten, Rz, NachDerZuendung::Ende);
         VorbeiflugSimuliert = LetzterLauf().Grund != Laufende::Eingabefehler;
         // The run's own end on the central body leaves its distance there.
         ZentralkoerperErreicht = LetzterLauf().Grund == Laufende::Aufschlag && SimDaten.Currentdistance <= Rz;
+        ZuendungBeendet = LetzterLauf().Grund == Laufende::Kriterium && SimDaten.Abbruchkriterium == Burnerfolgt;
     }
     if (bericht)
         Bericht(*bericht);
@@ -293,7 +296,7 @@ void TSwingby::Bericht(erg::TErgebnisTabelle& t)
         AddKoeperShort(t, Sonde);
     }
     AddGridRow(t, {"Simulationseinstellungen"});
-    AddSimrecordShort(t, s);
+    AddSimrecordShort(t, s, ZuendungBeendet);
     if (ZentralkoerperErreicht)
         AddGridRow(t, {"Raumsonde schlägt auf dem Zentralkörper auf!"});
     AddGridRow(t, {"Geschwindigkeitsdifferenz der Bahnen beim Zielpunkt:",
@@ -306,7 +309,10 @@ void TSwingby::Bericht(erg::TErgebnisTabelle& t)
     if (s.Startbahn.Peri < s.Endbahn.Peri)
         AddGridRow(t, {"Geschwindigkeitsdifferenz der Bahnen beim Perihel:",
                        Sonne.Ellipsengeschwindigkeit(ep, ea, ep) - Sonne.Ellipsengeschwindigkeit(sp, sa, sp), "m/s"});
-    AddGridRow(t, {"Bahnelemente relativ zum Planeten"});
+    // After a run that ended with its burn: the orbit the burn made, whose
+    // periapsis the probe has still to pass.
+    AddGridRow(t, {ZuendungBeendet ? "Bahnelemente relativ zum Planeten nach der Zündung"
+                                   : "Bahnelemente relativ zum Planeten"});
     TOrbitalelements rel;
     RelativeBahnelemente(Sonde, Planet, rel);
     AddOrbitalElementsShort(t, rel, Planet.Radius);

@@ -101,6 +101,10 @@ public:
     // True when the last run ended on the central body's surface: its coast
     // (no fly-by then) or the fly-by run.
     bool ZentralkoerperErreicht = false;
+    // True when the last fly-by run ended with its burn ("Wenn Zündung
+    // erfolgt"): its end state is the probe right after the burn, and its
+    // least distance, the burn's, reaches to the burn.
+    bool ZuendungBeendet = false;
 
     // The run kept for comparison.
     Himmelskoerper SaveRaumsonde;

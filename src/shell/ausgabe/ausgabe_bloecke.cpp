@@ -58,7 +58,7 @@ void AddKoeperShort(erg::TErgebnisTabelle& grid, const Himmelskoerper& Koeper)
     AddGridRow(grid, {"Aktuelle Geschwindigkeit", laenge(Koeper.vx, Koeper.vy, Koeper.vz), "m/s"});
 }
 
-void AddSimrecordShort(erg::TErgebnisTabelle& grid, const TSimType& s)
+void AddSimrecordShort(erg::TErgebnisTabelle& grid, const TSimType& s, bool bis_zuendung)
 {
     const Einheit e = einheit_fuer(s.Maxentfernung);
     if (s.Maxentfernung > 0)
@@ -84,19 +84,30 @@ void AddSimrecordShort(erg::TErgebnisTabelle& grid, const TSimType& s)
     if (s.Mindist < 5e10) {
         if (s.Mindist <= 0)
             AddGridRow(grid, {"Raumsonde schlägt auf dem Ziel auf!"});
+        else if (bis_zuendung)
+            AddGridRow(grid, {"Minimaldistanz Annäherung bis zur Zündung:", s.Mindist, "km"});
         else
             AddGridRow(grid, {"Minimaldistanz Annäherung:", s.Mindist, "km"});
         if (!std::isnan(s.MindVFlucht))
-            AddGridRow(grid, {"Maximale Differenz zur Fluchtgeschwindigkeit:", s.MindVFlucht, "m/s"});
-        if (!std::isnan(s.MindistV))
-            AddGridRow(grid, {"Solare Maximalgeschwindigkeit bei der Annäherung:", s.MindistV});
+            AddGridRow(grid, {bis_zuendung ? "Differenz zur Fluchtgeschwindigkeit nach der Zündung:"
+                                           : "Maximale Differenz zur Fluchtgeschwindigkeit:",
+                              s.MindVFlucht, "m/s"});
+        if (!std::isnan(s.MindistV)) {
+            if (bis_zuendung)
+                AddGridRow(grid, {"Geschwindigkeit relativ zum Planeten nach der Zündung:", s.MindistV, "m/s"});
+            else
+                AddGridRow(grid, {"Solare Maximalgeschwindigkeit bei der Annäherung:", s.MindistV});
+        }
         if (!std::isnan(s.Reisedauerplanet))
-            AddGridRow(grid, {"Flugzeit is zum Ziel:", Tsonne::Sectostr(s.Reisedauerplanet, true), s.Reisedauerplanet});
+            AddGridRow(grid, {bis_zuendung ? "Flugzeit bis zur Zündung:" : "Flugzeit is zum Ziel:",
+                              Tsonne::Sectostr(s.Reisedauerplanet, true), s.Reisedauerplanet});
     }
     int nr = 1;
     for (const TVobeiflugsdaten& v : s.Vobeiflugsdaten) {
+        // The pass the burn ended is the last one.
+        const bool bis_hier = bis_zuendung && nr == static_cast<int>(s.Vobeiflugsdaten.size());
         AddGridRow(grid, {Format("Vorbeiflug %d:", {nr})});
-        AddGridRow(grid, {"Distanz:", Format("%.1n km", {v.Abstand})});
+        AddGridRow(grid, {bis_hier ? "Distanz bis zur Zündung:" : "Distanz:", Format("%.1n km", {v.Abstand})});
         AddGridRow(grid, {"Geschwindigkeit:", Format("%.1n m/s", {v.Geschwindigkeit})});
         AddGridRow(grid, {"Zeitpunkt:", Tsonne::Sectostr(v.zeitpunkt, true)});
         ++nr;

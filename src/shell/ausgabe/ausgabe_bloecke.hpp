@@ -16,8 +16,11 @@ void AddOrbitalElements(erg::TErgebnisTabelle& grid, const TOrbitalelements& Bah
 // Minimum, maximum and current distance and the current speed of a body.
 void AddKoeperShort(erg::TErgebnisTabelle& grid, const Himmelskoerper& Koeper);
 
-// The result rows of a trajectory simulation.
-void AddSimrecordShort(erg::TErgebnisTabelle& grid, const TSimType& SimRecord);
+// The result rows of a trajectory simulation. `bis_zuendung`: the run ended
+// with its burn, so its least distance is that of the path up to the burn
+// (the burn's distance) and the speeds there those after the burn; the rows
+// of the least distance and of the last fly-by say so.
+void AddSimrecordShort(erg::TErgebnisTabelle& grid, const TSimType& SimRecord, bool bis_zuendung = false);
 
 // The chart defaults of a new diagram (chart module).
 void Grafikvorgaben(bool keepaspekt, bool rundenx);

@@ -245,16 +245,58 @@ TEST_F(SwingBy, BrennmanoeverUndAbbruchkriterien) {
 
     // Armed above it: a braking burn along the probe's velocity relative to
     // the planet fires once and rewrites the distance as a height; with
-    // Burnerfolgt the run flies on to the closest approach after the burn
-    // and ends there.
-    Vorbeiflug g = vorbeiflug(1.9e7, 8000, 1e9, 4e5);
+    // Burnerfolgt the run ends with the burn, right after it or at the
+    // closest approach after it.
+    const auto gezuendet = [] {
+        Vorbeiflug g = vorbeiflug(1.9e7, 8000, 1e9, 4e5);
+        auto& dv = g.sim.Geschwindigkeitsaenderung;
+        dv.AenderungDV = true;
+        dv.AenderungsDistanz = 1.5e7;
+        dv.Aenderungsbetrag = -5000;
+        dv.ChangeSpeedvektor = paralelldiffplanet;
+        g.sim.Abbruchkriterium = Burnerfolgt;
+        return g;
+    };
+    // The approach hyperbola (energy of the start state) gives the speed at
+    // a distance r; the burn takes 5000 m/s from it.
+    const double eps0 = 8000.0 * 8000.0 / 2 - mu_planet / std::hypot(1e9, 1.9e7);
+    const auto v_anflug = [eps0](double r) { return std::sqrt(2 * (eps0 + mu_planet / r)); };
+
+    // Right after the burn: the probe at the burn's distance, which is the
+    // least distance, with the speed after the burn (vis-viva less
+    // 5000 m/s), at the time of that least distance; its end orbit is the
+    // orbit right after the burn.
+    {
+        Vorbeiflug g = gezuendet();
+        SwingBySimulation(g.sonde, g.planet, g.sim, 0.0, NachDerZuendung::Ende);
+        const auto& dv = g.sim.Geschwindigkeitsaenderung;
+        EXPECT_TRUE(dv.Aernderungerfolgt);
+        EXPECT_EQ(LetzterLauf().Grund, Laufende::Kriterium);
+        const double x = g.sonde.Px - g.planet.Px, y = g.sonde.Py - g.planet.Py;
+        const double vx = g.sonde.vx - g.planet.vx, vy = g.sonde.vy - g.planet.vy;
+        const double rb = std::hypot(x, y);
+        EXPECT_NEAR(rb - 6378100, dv.AenderungsDistanz, 1e-6);
+        EXPECT_NEAR(g.sim.Mindist, dv.AenderungsDistanz / 1000, 1e-9);
+        EXPECT_GT(rb, 1.5e7 - 11000);  // the first 1-s step below 1.5e7 m, at under 11 km/s
+        // Within the energy error of 1-s Euler steps (h a / 2 there, 0,9 m/s).
+        EXPECT_NEAR(std::hypot(vx, vy), v_anflug(rb) - 5000, 3.0);
+        EXPECT_EQ(g.sim.MindistV, std::hypot(vx, vy));
+        EXPECT_EQ(g.sim.CurrentVelocity, std::hypot(g.sonde.vx, g.sonde.vy));
+        EXPECT_LT(x * vx + y * vy, 0);  // still approaching: the periapsis lies ahead
+        EXPECT_EQ(g.sim.Abbruchzeit, g.sim.Reisedauerplanet);
+        TOrbitalelements nach;
+        BahnelementeAusHimmelskoerper(g.sonde, nach, g.sim.Masse);
+        EXPECT_EQ(g.sim.Endbahn.Peri, nach.Peri);
+        ASSERT_EQ(g.sim.Vobeiflugsdaten.size(), 1u);
+        EXPECT_EQ(g.sim.Vobeiflugsdaten[0].Abstand, g.sim.Mindist);
+        EXPECT_EQ(g.sim.Vobeiflugsdaten[0].zeitpunkt, g.sim.Abbruchzeit);
+    }
+
+    // Flown on to the closest approach after the burn (the capture run as
+    // the insertion window flies it).
+    Vorbeiflug g = gezuendet();
     auto& dv = g.sim.Geschwindigkeitsaenderung;
-    dv.AenderungDV = true;
-    dv.AenderungsDistanz = 1.5e7;
-    dv.Aenderungsbetrag = -5000;
-    dv.ChangeSpeedvektor = paralelldiffplanet;
-    g.sim.Abbruchkriterium = Burnerfolgt;
-    EinschwenkSimulation(g.sonde, g.planet, g.sim);
+    EinschwenkSimulation(g.sonde, g.planet, g.sim, NachDerZuendung::BisZurAnnaeherung);
     EXPECT_TRUE(dv.Aernderungerfolgt);
     EXPECT_FALSE(dv.AenderungDV);
     EXPECT_LT(dv.AenderungsDistanz, 1.5e7 - 6378100);
@@ -267,9 +309,8 @@ TEST_F(SwingBy, BrennmanoeverUndAbbruchkriterien) {
     // r_p = h^2 / (mu (1 + e)). The run's least distance is that periapsis
     // within the error of the 10-s steps of a captured probe (0.3 % of r_p).
     {
-        const double eps0 = 8000.0 * 8000.0 / 2 - mu_planet / std::hypot(1e9, 1.9e7);
         const double rb = dv.AenderungsDistanz + 6378100;
-        const double vb = std::sqrt(2 * (eps0 + mu_planet / rb));
+        const double vb = v_anflug(rb);
         const double vn = vb - 5000;
         const double h = 1.9e7 * 8000 * vn / vb;
         const double eps = vn * vn / 2 - mu_planet / rb;

@@ -139,12 +139,7 @@ TEST_F(ErdeMondFenster, MenuBefehlUndErsterLauf)
 // afterwards each is as it was and "Weiter Rechnen" is on.
 TEST_F(ErdeMondFenster, LaufSperrtBefehleUndEingaben)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
-    const auto fenster = OffeneFenster<TErdeMondForm>();
-    ASSERT_EQ(fenster.size(), 1);
-    TErdeMondForm& d = *fenster[0];
+    TErdeMondForm& d = oeffnen();
     RadioSetzen(d.Simtyp, 1);  // one day in 1-s steps
     d.Simdauer->SetValue(1);
     const auto zustand = [&] {
@@ -237,8 +232,7 @@ TEST_F(ErdeMondFenster, EinEndzustandInAllenZeilen)
 
 TEST_F(ErdeMondFenster, ZieldistanzBrauchtVorbeiflug)
 {
-    TErdeMondForm d;
-    d.show();
+    TErdeMondForm& d = oeffnen();
     RadioSetzen(d.Simtyp, 2);
     MeldungsFaenger m;
     const double offset = d.Monddistanz->Value();
@@ -258,8 +252,7 @@ TEST_F(ErdeMondFenster, ZieldistanzBrauchtVorbeiflug)
 
 TEST_F(ErdeMondFenster, TabelleLaesstDieFelder)
 {
-    TErdeMondForm d;
-    d.show();
+    TErdeMondForm& d = oeffnen();
     d.Schrittweite->SetValue(20);
     RadioSetzen(d.Simtyp, 1);
     d.Simdauer->SetValue(0.5);
@@ -299,8 +292,7 @@ TEST_F(ErdeMondFenster, TabelleLaesstDieFelder)
 
 TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
 {
-    TErdeMondForm d;
-    d.show();
+    TErdeMondForm& d = oeffnen();
     d.Schrittweite->SetValue(1);
     RadioSetzen(d.Simtyp, 1);
     MeldungsFaenger m;
@@ -343,13 +335,7 @@ TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
 // ends; "Zieldistanz" shows its number of iterations until the next run.
 TEST_F(ErdeMondFenster, TitelNachTabelleUndZieldistanz)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    const menu::Fabrik* f = menu::MenuBefehl("ErdeMond1Click");
-    ASSERT_NE(f, nullptr);
-    (*f)(&haupt);
-    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    TErdeMondForm& d = oeffnen();
     d.Schrittweite->SetValue(20);
     d.Simdauer->SetValue(0.5);
     RadioSetzen(d.Simtyp, 1);
@@ -384,13 +370,7 @@ TEST_F(ErdeMondFenster, TitelNachTabelleUndZieldistanz)
 // the Moon, which comes as close as the report's least distance says.
 TEST_F(ErdeMondFenster, GrafikenInKilometern)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    const menu::Fabrik* f = menu::MenuBefehl("ErdeMond1Click");
-    ASSERT_NE(f, nullptr);
-    (*f)(&haupt);
-    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    TErdeMondForm& d = oeffnen();
     d.Schrittweite->SetValue(10);
     d.Monddistanz->SetValue(25000);
     RadioSetzen(d.Simtyp, 1);
@@ -446,11 +426,7 @@ TEST_F(ErdeMondFenster, GrafikenInKilometern)
 // distance typed, as a height: 400000 - 6378,1 = 393621,9 km.
 TEST_F(ErdeMondFenster, AufschlagZeigtKeineDistanzUnterDerOberflaeche)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
-    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    TErdeMondForm& d = oeffnen();
     RadioSetzen(d.Simtyp, 1);
     MeldungsFaenger m;
     const erg::TErgebnisTabelle& t = erg::ErgTab();
@@ -502,11 +478,7 @@ TEST_F(ErdeMondFenster, AufschlagZeigtKeineDistanzUnterDerOberflaeche)
 // came near again.
 TEST_F(ErdeMondFenster, WeiterRechnenZeigtDieEigeneNaechsteAnnaeherung)
 {
-    RegistriereErdeMond();
-    QWidget haupt;
-    (*menu::MenuBefehl("ErdeMond1Click"))(&haupt);
-    ASSERT_EQ(OffeneFenster<TErdeMondForm>().size(), 1);
-    TErdeMondForm& d = *OffeneFenster<TErdeMondForm>().first();
+    TErdeMondForm& d = oeffnen();
     RadioSetzen(d.Simtyp, 2);
     d.Schrittweite->SetValue(10);
     MeldungsFaenger m;
@@ -725,6 +697,54 @@ TEST_F(ErdeMondFenster, AufschlagIstEinZustandUndEndetDenFlug)
     ASSERT_TRUE(d.BerechnenbutClick());
     EXPECT_TRUE(d.Button1Click());
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+}
+
+// "Abbruch wenn Zieldistanz erreicht", the Moon 100000 km along its orbit:
+// "Berechnen" ends where the probe passes the "Simulationsdiatnz" of
+// 400000 km from the Earth's centre, so "Weiter Rechnen" with the same
+// distance has nothing left to run (it ran one step, and its
+// "Simulationsdauer" was empty): refused, the report and the probe stay.
+// With a greater distance it goes on from where the probe stood (its start
+// orbit is the end orbit of "Berechnen") to that distance: the probe ends
+// within two 10-s steps (at most 2 km/s there) beyond it, as the stop test
+// goes by the distance before a step's move, and the report gives the time
+// it ran.
+TEST_F(ErdeMondFenster, WeiterRechnenOhneRestlaufWirdAbgewiesen)
+{
+    TErdeMondForm& d = oeffnen();
+    RadioSetzen(d.Simtyp, 0);
+    d.Schrittweite->SetValue(10);
+    d.Monddistanz->SetValue(100000);  // the Moon well away from the probe's path
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.BerechnenbutClick());
+    ASSERT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    const double ende = Wert(t, "Entfernung bei Sim-Ende:");  // height above the Earth, km
+    const std::string endbahn =
+        ZelleNachTitel(t, "Perihel/Perigäum:", 1, {}, ZeileNachTitel(t, "Bahn bei Simulationsende:"));
+    ASSERT_GT(ende, 400000 - 6378.1);
+    ASSERT_LT(ende, 400000 - 6378.1 + 40);  // the step past it and its move
+
+    const std::string vorher = erg::GridToHTMLTable(t);
+    EXPECT_FALSE(d.Button1Click());
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_TRUE(m.texte[0].startsWith("Die Raumsonde ist bereits ")) << m.texte[0].toStdString();
+    EXPECT_TRUE(m.texte[0].contains("jenseits der Simulationsdistanz von 400.000 km")) << m.texte[0].toStdString();
+    EXPECT_EQ(erg::GridToHTMLTable(t), vorher);
+    EXPECT_TRUE(d.Button1->isEnabled());
+
+    // 450000 km: the flight goes on from where it stood.
+    m.texte.clear();
+    d.Enddistanz->SetValue(450000);
+    ASSERT_TRUE(d.Button1Click());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    EXPECT_EQ(ZelleNachTitel(t, "Perihel/Perigäum:"), endbahn);
+    const double weiter = Wert(t, "Entfernung bei Sim-Ende:");
+    EXPECT_GT(weiter, 450000 - 6378.1);
+    EXPECT_LT(weiter, 450000 - 6378.1 + 40);
+    // Some 50000 km at 1,5 to 2 km/s: hours, not seconds.
+    const std::string dauer = ZelleNachTitel(t, "Simulationsdauer");
+    EXPECT_NE(dauer.find(" h "), std::string::npos) << dauer;
 }
 
 }  // namespace

@@ -228,6 +228,64 @@ TEST_F(EinschwenkFenster, MondumlaufbahnUndPlanetenkette)
     EXPECT_TRUE(m.texte[0].contains("Ring"));
 }
 
+// The moon-orbit window the menu opens, around the Moon: a periapsis above
+// the apoapsis (1000 × 100 km) is no orbit and one below the surface runs
+// into the Moon; both are refused on the periapsis field by "Berechnen" and
+// "Planetenbahn", which compute nothing and open no planet window. The
+// same heights the right way round are an orbit: vis-viva with the moon
+// table's mass and radius, v = √(μ (2/r - 1/a)), gives the periapsis speed
+// above the apoapsis speed.
+TEST_F(EinschwenkFenster, MondumlaufbahnWeistVerdrehteUndZuTiefeBahnenAb)
+{
+    RegistriereEinschwenken();
+    QWidget haupt;
+    (*menu::MenuBefehl("Mondumlaufbahn1Click"))(&haupt);
+    ASSERT_EQ(OffeneFenster<Tmondumlaufbahnen>().size(), 1);
+    Tmondumlaufbahnen& d = *OffeneFenster<Tmondumlaufbahnen>().first();
+    ASSERT_EQ(d.liste->currentText(), "Mond");
+    int planetenfenster = 0;
+    ModalBeantworter<TPlanetenUmlaufbahnForm> zaehler([&](TPlanetenUmlaufbahnForm* p) {
+        ++planetenfenster;
+        p->close();
+    });
+    struct Fall {
+        double peri, apo;
+        QString meldung;
+    } faelle[] = {
+        {1000, 100, "Die Periapsis darf nicht über der Apoapsis liegen."},
+        {-10, 100,
+         "Die Periapsis liegt im Inneren des Mondes (Mond): die Höhen zählen von der Oberfläche. Bitte mindestens "
+         "0 km eingeben."},
+    };
+    for (const Fall& fall : faelle) {
+        d.periapsis->SetValue(fall.peri);
+        d.apoapsis->SetValue(fall.apo);
+        for (int knopf = 0; knopf < 2; ++knopf) {
+            SCOPED_TRACE(fall.peri);
+            erg::SetGridHeader(erg::ErgTab(), {"vorher"});
+            MeldungsFaenger m;
+            EXPECT_FALSE(knopf == 0 ? d.calcbutClick() : d.planetenbahnClick());
+            EXPECT_EQ(m.texte, QStringList{fall.meldung});
+            EXPECT_EQ(d.focusWidget(), d.periapsis);
+            EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+        }
+    }
+    EXPECT_EQ(planetenfenster, 0);
+
+    d.periapsis->SetValue(100);
+    d.apoapsis->SetValue(1000);
+    MeldungsFaenger m;
+    ASSERT_TRUE(d.calcbutClick());
+    EXPECT_TRUE(m.texte.isEmpty());
+    const Mondtyp& mond = Mondtabelle[Mondnamen::Erdmond];
+    const double mu = 6.67408e-11 * mond.Masse, rp = (100 + mond.Radius) * 1e3, ra = (1000 + mond.Radius) * 1e3;
+    const double a = (rp + ra) / 2;
+    const double vperi = std::sqrt(mu * (2 / rp - 1 / a)), vapo = std::sqrt(mu * (2 / ra - 1 / a));
+    EXPECT_GT(vperi, vapo);
+    EXPECT_NEAR(Wert(erg::ErgTab(), " Geschwindigkeit Periapsis um Mond "), vperi, 0.05);
+    EXPECT_NEAR(Wert(erg::ErgTab(), " Geschwindigkeit Apoapsis um Mond "), vapo, 0.05);
+}
+
 // A table made in the planet window after "Anfangsbahn" leaves its last
 // row as the orbit the chain starts from. Earth (5,9722e24 kg), v∞ 3000 m/s,
 // first orbit 6578 × 600000 km by vis-viva: braked into it 461,31 m/s; the

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QMessageBox>
@@ -201,7 +200,8 @@ TEST_F(EinschwenkManoeverFenster, EinEndzustandInAllenZeilen)
 
 TEST_F(EinschwenkManoeverFenster, EingabedateienMitBeidenSektionen)
 {
-    const QString pfad = QDir::temp().filePath("einschwenken_eingaben.ini");
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("einschwenken_eingaben.ini");
     DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return pfad; };
     DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return pfad; };
     {
@@ -231,7 +231,6 @@ TEST_F(EinschwenkManoeverFenster, EingabedateienMitBeidenSektionen)
     EXPECT_EQ(RadioIndex(g.DVEingabe->bahnvwahl), 3);
     EXPECT_DOUBLE_EQ(dVWerte.Aenderungswinkel, 123.25);
     EXPECT_EQ(dVWerte.ChangeSpeedvektor, winkelvorgabe);
-    QFile::remove(pfad);
 }
 
 // "Laden" of a file cut off before its check section (no ".bak" beside it),
@@ -371,8 +370,8 @@ TEST_F(EinschwenkManoeverFenster, BerechnenMitBahnAusSwingby)
 // would write the burn record refuse with the busy message and leave it.
 TEST_F(EinschwenkManoeverFenster, BurnBleibtWaehrendEinesLaufs)
 {
-    const QString pfad = QDir::temp().filePath("einschwenken_laufsperre.ini");
-    QFile::remove(pfad);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("einschwenken_laufsperre.ini");
     DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return pfad; };
     DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return pfad; };
     TEinschwenkenForm f;
@@ -403,7 +402,6 @@ TEST_F(EinschwenkManoeverFenster, BurnBleibtWaehrendEinesLaufs)
     // The run over: the dialog's burn counts again.
     ASSERT_TRUE(f.Speichern1Click());
     EXPECT_EQ(dVWerte.AenderungsDistanz, 98765);
-    QFile::remove(pfad);
 }
 
 // The planet-orbit window's "Simulation" opens the insertion window

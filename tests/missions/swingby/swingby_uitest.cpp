@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include "charts/bildfenster_window.hpp"
@@ -185,7 +185,8 @@ TEST_F(SwingbyFenster, KleineDialogeMittigUeberDemBesitzer)
 
 TEST_F(SwingbyFenster, EingabedateienKommenWieGespeichertZurueck)
 {
-    const QString pfad = QDir::temp().filePath("swingby_eingaben.ini");
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("swingby_eingaben.ini");
     DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return pfad; };
     DateiOeffnenWaehlen = [&](QWidget*, const QString&) { return pfad; };
     TSwingByForm f;
@@ -212,7 +213,6 @@ TEST_F(SwingbyFenster, EingabedateienKommenWieGespeichertZurueck)
     EXPECT_DOUBLE_EQ(g.winkelkorrektur->Value(), -1234.5);
     EXPECT_DOUBLE_EQ(g.Masse->Value(), 1.482e23);
     EXPECT_EQ(RadioIndex(g.Abbruchkriterium), 3);
-    QFile::remove(pfad);
 }
 
 TEST_F(SwingbyFenster, ZuendungsdialogInBeidenFenstern)
@@ -1241,6 +1241,102 @@ TEST_F(SwingbyFenster, EinEndzustandInAllenZeilen)
 // some 10^5 km): the chart's tick labels have thousands points, the "%.1n"
 // of the chart's size, which the chart's reset had turned into "%.1f"
 // ("-100000,0").
+// "Wenn Zündung erfolgt" at Mars (from 149,6 to 227,94 Mill. km at
+// 32850 m/s, no offset, 100-s steps; a burn of -1000 m/s along the probe's
+// path at 150 000 km): the run ends right after the burn. Its least
+// distance is the burn's distance and its rows say that they reach to the
+// burn; its time is that of the burn, and the orbit relative to Mars after
+// the burn is given as such. The same run flown on ("Wenn Einflussphäre
+// verlassen") passes the periapsis of that orbit: two-body formulas around
+// Mars (μ = 6,67408e-11 × the field "Masse") take the end state of the
+// first run (the burn's distance r_b, the speed v after the burn, the
+// orbit's periapsis r_p) to its periapsis, and Kepler's equation on that
+// conic gives the time from r_b to r_p, some 10 hours. The Sun's tidal pull
+// over those hours moves the periapsis by a few km (6,5 km here; the time
+// agrees to a second). Before, this run flew on to the periapsis itself
+// and reported it as the end of a run stopped at the burn.
+TEST_F(SwingbyFenster, WennZuendungErfolgtEndetDerLaufBeiDerZuendung)
+{
+    RegistriereSwingby();
+    QWidget haupt;
+    ASSERT_TRUE(befehl("Swingby1Click", &haupt));
+    TSwingByForm* f = OffeneFenster<TSwingByForm>().first();
+    f->Mondliste->setCurrentIndex(f->Mondliste->findText("Mars"));
+    f->MondlisteChange();
+    f->Startentfernung->SetValue(149.6);
+    f->Zielentfernung->SetValue(227.94);
+    f->startgeschwindigkeit->SetValue(32850);
+    f->winkelkorrektur->SetValue(0);
+    f->Genauigkeit->SetValue(100);
+    BeimNaechstenModalen<TDeltaVEingabeForm>([](TDeltaVEingabeForm* d) {
+        d->dvaktiv->setChecked(true);
+        d->aederung->SetValue(-1000);
+        d->distanz->SetValue(150000);
+        RadioSetzen(d->bahnvwahl, 0);
+        d->Button1->click();
+    });
+    f->Aktion("Vorgabe1")->trigger();
+    const double mu = 6.67408e-11 * f->Masse->Value();
+    const double R = Planetentabelle[Planetnamen::Mars].Radius * 1e3;  // m
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    MeldungsFaenger m;
+
+    RadioSetzen(f->Abbruchkriterium, 2);
+    ASSERT_TRUE(f->BerechnenButton());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    EXPECT_EQ(ZelleNachTitel(t, "Zündung erfolgte:"), "Ja");
+    const double zuendung = tabtest::Wert(t, "Distanz des ΔV-Manövers:");  // km above Mars
+    // Fired at the first step below 150 000 km (10-s steps there, under
+    // 5 km/s relative to Mars).
+    EXPECT_LT(zuendung, 150000);
+    EXPECT_GT(zuendung, 149900);
+    // The least distance, its time and the fly-by row reach to the burn.
+    EXPECT_EQ(ZeileNachTitel(t, "Minimaldistanz Annäherung:"), -1);
+    EXPECT_NEAR(tabtest::Wert(t, "Minimaldistanz Annäherung bis zur Zündung:"), zuendung, 0.05);
+    EXPECT_NEAR(tabellenwert("Distanz bis zur Zündung:"), zuendung, 0.05);
+    const double t_zuendung = tabellenwert("Flugzeit bis zur Zündung:", 2);
+    EXPECT_EQ(tabellenwert("Simulationszeit", 2), t_zuendung);
+    // The end state is the probe right after the burn, and the orbit
+    // relative to Mars after it goes through that state: vis-viva with the
+    // burn's distance and the speed after it gives the orbit's energy,
+    // -μ / (r_p + r_a) for an ellipse, -μ / (2a) < 0 with a < 0 for a
+    // hyperbola, whose "Apoapsis" row gives 2a - r_p.
+    const int rel = zeile("Bahnelemente relativ zum Planeten nach der Zündung");
+    ASSERT_GE(rel, 0);
+    EXPECT_EQ(zeile("Bahnelemente relativ zum Planeten"), -1);
+    const double rb = zuendung * 1e3 + R;
+    const double v = tabtest::Wert(t, "Geschwindigkeit relativ zum Planeten nach der Zündung:");
+    const double rp = tabtest::Wert(t, "Periapsis", 1, rel) * 1e3 + R;
+    const double ra = tabtest::Wert(t, "Apoapsis", 1, rel) * 1e3 + R;
+    const double a = (rp + ra) / 2;
+    // Within the rounding of the rows (0,1 m/s, 0,1 km): some 400 J/kg.
+    EXPECT_NEAR(v * v / 2 - mu / rb, -mu / (2 * a), 500);
+    ASSERT_LT(rp, rb - 10000e3) << "the burn is well before the periapsis";
+    EXPECT_GT(rp, R);
+    // Time from r_b to the periapsis on that conic.
+    double bis_periapsis = 0;
+    const double e = 1 - rp / a;
+    if (a > 0) {
+        const double E = std::acos((1 - rb / a) / e);
+        bis_periapsis = (E - e * std::sin(E)) / std::sqrt(mu / (a * a * a));
+    } else {
+        const double F = std::acosh((1 - rb / a) / e);
+        bis_periapsis = (e * std::sinh(F) - F) / std::sqrt(mu / (-a * a * a));
+    }
+    ASSERT_GT(bis_periapsis, 3600);
+
+    // The run flown on passes that periapsis at that time; its least
+    // distance and time are not those of the burn.
+    RadioSetzen(f->Abbruchkriterium, 1);
+    ASSERT_TRUE(f->BerechnenButton());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    EXPECT_EQ(tabtest::Wert(t, "Distanz des ΔV-Manövers:"), zuendung);
+    EXPECT_EQ(ZeileNachTitel(t, "Minimaldistanz Annäherung bis zur Zündung:"), -1);
+    EXPECT_NEAR(tabtest::Wert(t, "Minimaldistanz Annäherung:") * 1e3 + R, rp, 20e3);
+    EXPECT_NEAR(tabellenwert("Flugzeit is zum Ziel:", 2), t_zuendung + bis_periapsis, 30);
+    EXPECT_GE(zeile("Bahnelemente relativ zum Planeten"), 0);
+}
+
 TEST_F(SwingbyFenster, HyperbelgrafikBeschriftetMitTausenderpunkten)
 {
     RegistriereSwingby();
