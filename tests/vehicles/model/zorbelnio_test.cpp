@@ -138,6 +138,7 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     EXPECT_EQ(Zorbelanzahl, 0);
     EXPECT_FALSE(ZorbellisteGanzGelesen);
     EXPECT_TRUE(StandardzorbeldateiUnlesbar());
+    EXPECT_TRUE(SicherungGesperrt());  // for the whole session
     EXPECT_EQ(Stufendatenbank.size(), 5u);
 
     // Values not taken: every vehicle read, the file the current one, the
@@ -150,6 +151,7 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     EXPECT_EQ(Zorbelanzahl, 7);
     EXPECT_FALSE(ZorbellisteGanzGelesen);
     EXPECT_FALSE(StandardzorbeldateiUnlesbar());
+    EXPECT_TRUE(SicherungGesperrt());
     ASSERT_GE(m.size(), 2u);
     EXPECT_EQ(m[0].Text.rfind("Aus der Datei Zorbel.qivdat wurden diese Werte nicht übernommen:", 0), 0u);
     EXPECT_EQ(m[1].Text, "Die Zorbelnliste wurde nicht vollständig gelesen: Die Sicherung Sicherung.qivdat im "
@@ -161,12 +163,14 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     m = ZorbelnioInitialisieren();
     EXPECT_FALSE(ZorbellisteGanzGelesen);
     EXPECT_FALSE(StandardzorbeldateiUnlesbar());  // saving may create it
+    EXPECT_FALSE(SicherungGesperrt());            // a file read later may be backed up
     EXPECT_EQ(m[0].Text, "Datei: Zorbel.qivdat existiert nicht!");
     // A whole file read makes the list one that was read.
     ZorbelnioZuruecksetzen();
     fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/Testflotte.qivdat", ordner + "Zorbel.qivdat");
     ZorbelnioInitialisieren();
     EXPECT_TRUE(ZorbellisteGanzGelesen);
+    EXPECT_FALSE(SicherungGesperrt());
 }
 
 TEST_F(Zorbelnio, NichtSchreibbareListeWirdGemeldet)
