@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +130,24 @@ TEST(AtomicSave, FailureKeepsOldFileAndReportsInGerman)
     EXPECT_NE(r.error.find("Ordner"), std::string::npos);
     EXPECT_EQ(testenv::read_file(ordner + "/ziel/drin.txt"), "alt");
     EXPECT_EQ(dateien_in(ordner), 1);
+}
+
+// Every system error has a German text of its own, whatever the process's
+// language: never the system's text (English under LANG=C), and a number
+// the system does not know only by its number.
+TEST(AtomicSave, ErrorTextsAreGerman)
+{
+    EXPECT_EQ(error_text(ELOOP), "Zu viele Ebenen symbolischer Verknüpfungen");
+    EXPECT_EQ(error_text(ENOENT), "Der Ordner oder die Datei existiert nicht");
+    EXPECT_EQ(error_text(4711), "Systemfehler 4711");
+    for (int e = 1; e < 200; ++e) {
+        const std::string system = std::strerror(e);  // the "C" locale's text
+        if (system.rfind("Unknown error", 0) == 0)
+            continue;
+        const std::string text = error_text(e);
+        EXPECT_EQ(text.rfind("Systemfehler", 0), std::string::npos) << e << ": " << system;
+        EXPECT_EQ(text.find(system), std::string::npos) << e << ": " << text;
+    }
 }
 
 TEST(AtomicSave, ReadFile)
