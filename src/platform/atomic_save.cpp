@@ -39,6 +39,21 @@ SaveResult failed(const std::string& path, int errnum)
     return r;
 }
 
+// Whether an existing file may not be written by this process: its own
+// protection, which replacing it by a rename (a right of its folder) would
+// step over. Another user's process asks the system (mode bits as they
+// apply to it, access lists, capabilities); the system lets root write
+// anything, so for root the owner's write bit counts: a file whose owner
+// may not write it was marked read-only on purpose.
+bool write_protected(const std::string& path, const struct stat& st)
+{
+    if (::geteuid() == 0)
+        return (st.st_mode & S_IWUSR) == 0;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0)
+        return false;
+    return errno == EACCES || errno == EPERM;
+}
+
 mode_t current_umask()
 {
     const mode_t m = ::umask(0);
@@ -372,6 +387,12 @@ SaveResult save_atomic(const std::string& path_in, std::string_view bytes)
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
         return failed(path_in, EISDIR);
+    if (exists && write_protected(path, st)) {
+        SaveResult r;
+        r.ok = false;
+        r.error = "Die Datei \"" + path_in + "\" ist schreibgeschützt und bleibt unverändert.";
+        return r;
+    }
 
     const std::string folder = folder_of(path);
     const std::string name = name_of(path);
