@@ -69,7 +69,7 @@ std::vector<Meldung> StufenlistenSpeichern()
         if (fehler.empty())
             StufenlisteGeaendert[k] = false;
         else
-            m.push_back({false, fehler});  // a plain note with the file's path
+            m.push_back({false, fehler});  // a plain note: the file's full path and why
     }
     return m;
 }
@@ -82,7 +82,7 @@ std::vector<Meldung> ZorbelnioFinalisieren()
         if (fehler.empty())
             StufendatenbankGeaendert = false;
         else
-            m.push_back({true, StufendatenbankPfad() + ": " + fehler});
+            m.push_back({true, fehler});  // names the file
     }
     return m;
 }

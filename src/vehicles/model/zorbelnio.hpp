@@ -48,7 +48,7 @@ bool SicherungGesperrt();
 
 // Writes the stage lists that changed (the stage-list editor calls it when
 // it closes); the messages of lists that could not be written (the full path
-// of the file).
+// of the file and why).
 std::vector<Meldung> StufenlistenSpeichern();
 
 // The end of the program: the changed stage lists and the stage database

@@ -391,6 +391,48 @@ TEST(HauptfensterMitZorbeln, BackupStaysForTheSessionAfterADefaultFileNotReadWho
     }
 }
 
+// A vehicle file the user made read-only is not replaced: "Zorbelndaten
+// Speichern" and the exit's "Ja" are refused with a message that names it,
+// the file stays as it was, the list stays changed (so the exit after "Ja"
+// keeps the window open rather than losing the changes). Both used to write
+// a new file in its place without a word. (Also as root, whom the system
+// lets write anything: a file without its owner's write permission counts
+// as read-only.)
+TEST(HauptfensterMitZorbeln, ReadOnlyVehicleFileIsNotReplaced)
+{
+    Programm p;
+    p.meldungen.texte.clear();
+    const std::string datei = p.daten + "Zorbel.qivdat";
+    const std::string vorher = lesen(datei);
+    fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const QString meldung =
+        QString::fromUtf8("Die Datei \"") + QString::fromStdString(datei) + QString::fromUtf8("\" ist schreibgeschützt und bleibt unverändert.");
+    TAnwendung w;
+    w.FormCreate({});
+    w.show();
+    ASSERT_EQ(Zorbelanzahl, 2);
+    Zorbelanzahl = 1;  // the second vehicle deleted
+    Anwendungsdaten().Modified = true;
+    w.Aktion("SpeichernClick")->trigger();
+    ASSERT_EQ(p.meldungen.texte.size(), 1);
+    EXPECT_EQ(p.meldungen.texte[0], meldung);
+    EXPECT_EQ(p.meldungen.arten[0], QMessageBox::Critical);
+    EXPECT_EQ(lesen(datei), vorher);
+    EXPECT_TRUE(Anwendungsdaten().Modified);
+
+    w.Speicherfrage = [] { return Antwort::Ja; };
+    w.Aktion(menu::kBeenden)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(p.meldungen.texte.size(), 2);
+    EXPECT_EQ(p.meldungen.texte[1], meldung);
+    EXPECT_EQ(lesen(datei), vorher);
+    EXPECT_TRUE(w.isVisible());
+    w.Speicherfrage = [] { return Antwort::Nein; };
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(lesen(datei), vorher);
+}
+
 // A default vehicle file with values that are no usable numbers is read
 // whole but for those values (their defaults hold): it stays the current
 // file, so "Ja" saves every vehicle into it as the user asks, while the exit

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -173,15 +174,28 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     EXPECT_FALSE(SicherungGesperrt());
 }
 
+// A list that cannot be written is named with its full path and why: a
+// missing folder, a file the user made read-only (left as it is).
 TEST_F(Zorbelnio, NichtSchreibbareListeWirdGemeldet)
 {
+    schreibe("Kickstufe.stuf", "NAME=Alt\r\n");
     ZorbelnioInitialisieren();
     Stufenlisten[4].Anzahl = 1;
+    Stufenlisten[4].Namen[1] = "Neu";
     StufenlisteGeaendert[4] = true;
-    SetzeZorbelDatenordner(ordner + "weg/");
-    const std::vector<Meldung> m = StufenlistenSpeichern();
+    ASSERT_EQ(::chmod((ordner + "Kickstufe.stuf").c_str(), 0444), 0);
+    std::vector<Meldung> m = StufenlistenSpeichern();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].Text, ordner + "weg/Kickstufe.stuf");
+    EXPECT_EQ(m[0].Text, "Die Datei \"" + ordner + "Kickstufe.stuf\" ist schreibgeschützt und bleibt unverändert.");
+    EXPECT_EQ(platform::read_file(ordner + "Kickstufe.stuf").bytes, "NAME=Alt\r\n");
+    EXPECT_TRUE(StufenlisteGeaendert[4]);
+
+    SetzeZorbelDatenordner(ordner + "weg/");
+    m = StufenlistenSpeichern();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].Text, "Die Datei \"" + ordner +
+                             "weg/Kickstufe.stuf\" konnte nicht gespeichert werden: Der Ordner oder die Datei existiert "
+                             "nicht.");
     EXPECT_FALSE(m[0].Fehler);  // a plain message, not an error box
     EXPECT_TRUE(StufenlisteGeaendert[4]);
 }
