@@ -8,8 +8,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPolygonF>
-#include <QSaveFile>
 #include <QScreen>
+
+#include "platform/atomic_save.hpp"
 
 namespace {
 
@@ -250,13 +251,18 @@ bool grafik_png_schreiben(const QImage& bild, const QString& pfad, QString* fehl
         return false;
     };
     if (bild.isNull()) return melden(QStringLiteral("Die Grafik ist leer."));
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return melden(datei.errorString());
-    if (!bild.save(&datei, "PNG")) {
-        datei.cancelWriting();
-        return melden(QStringLiteral("Das PNG-Bild konnte nicht geschrieben werden."));
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "PNG")) return melden(QStringLiteral("Das PNG-Bild konnte nicht geschrieben werden."));
+    // Written as every file of the program: whole or not at all, a
+    // write-protected file refused, the reason in German.
+    const platform::SaveResult r =
+        platform::save_atomic(pfad.toStdString(), std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())));
+    if (!r.ok) {
+        if (fehler) *fehler = QString::fromStdString(r.error);
+        return false;
     }
-    if (!datei.commit()) return melden(datei.errorString());
     return true;
 }
 

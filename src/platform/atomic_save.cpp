@@ -39,6 +39,21 @@ SaveResult failed(const std::string& path, int errnum)
     return r;
 }
 
+// Whether an existing file may not be written by this process: its own
+// protection, which replacing it by a rename (a right of its folder) would
+// step over. Another user's process asks the system (mode bits as they
+// apply to it, access lists, capabilities); the system lets root write
+// anything, so for root the owner's write bit counts: a file whose owner
+// may not write it was marked read-only on purpose.
+bool write_protected(const std::string& path, const struct stat& st)
+{
+    if (::geteuid() == 0)
+        return (st.st_mode & S_IWUSR) == 0;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0)
+        return false;
+    return errno == EACCES || errno == EPERM;
+}
+
 mode_t current_umask()
 {
     const mode_t m = ::umask(0);
@@ -50,30 +65,170 @@ mode_t current_umask()
 
 std::string error_text(int errnum)
 {
+    // Every error number of the system has a German text of its own: the
+    // system's texts follow the desktop's language (English under LANG=C).
     switch (errnum) {
-    case ENOENT:
-        return "Der Ordner oder die Datei existiert nicht";
-    case ENOTDIR:
-        return "Ein Teil des Pfades ist kein Ordner";
-    case EACCES:
-    case EPERM:
-        return "Zugriff verweigert";
-    case EISDIR:
-        return "Der Pfad ist ein Ordner";
-    case ENOSPC:
-        return "Auf dem Datenträger ist kein Platz mehr";
-    case EDQUOT:
-        return "Das Speicherkontingent ist erschöpft";
-    case EROFS:
-        return "Der Datenträger ist schreibgeschützt";
-    case ENAMETOOLONG:
-        return "Der Dateiname ist zu lang";
-    case EFBIG:
-        return "Die Datei ist zu groß";
-    case EIO:
-        return "Ein-/Ausgabefehler";
+    case EPERM: return "Zugriff verweigert";
+    case ENOENT: return "Der Ordner oder die Datei existiert nicht";
+    case ESRCH: return "Der Prozess existiert nicht";
+    case EINTR: return "Der Systemaufruf wurde unterbrochen";
+    case EIO: return "Ein-/Ausgabefehler";
+    case ENXIO: return "Das Gerät oder die Adresse existiert nicht";
+    case E2BIG: return "Die Argumentliste ist zu lang";
+    case ENOEXEC: return "Das Programmformat ist ungültig";
+    case EBADF: return "Ungültiger Dateideskriptor";
+    case ECHILD: return "Es gibt keinen Kindprozess";
+    case EAGAIN: return "Die Ressource ist vorübergehend nicht verfügbar";
+    case ENOMEM: return "Nicht genügend Arbeitsspeicher";
+    case EACCES: return "Zugriff verweigert";
+    case EFAULT: return "Ungültige Adresse";
+#ifdef ENOTBLK
+    case ENOTBLK: return "Ein Blockgerät ist erforderlich";
+#endif
+    case EBUSY: return "Das Gerät oder die Ressource ist belegt";
+    case EEXIST: return "Die Datei existiert bereits";
+    case EXDEV: return "Ungültige Verknüpfung zwischen verschiedenen Datenträgern";
+    case ENODEV: return "Das Gerät existiert nicht";
+    case ENOTDIR: return "Ein Teil des Pfades ist kein Ordner";
+    case EISDIR: return "Der Pfad ist ein Ordner";
+    case EINVAL: return "Ungültiges Argument";
+    case ENFILE: return "Im System sind zu viele Dateien geöffnet";
+    case EMFILE: return "Das Programm hat zu viele Dateien geöffnet";
+    case ENOTTY: return "Unpassende Steuerfunktion für das Gerät";
+    case ETXTBSY: return "Die Programmdatei wird gerade benutzt";
+    case EFBIG: return "Die Datei ist zu groß";
+    case ENOSPC: return "Auf dem Datenträger ist kein Platz mehr";
+    case ESPIPE: return "Unzulässiges Positionieren in der Datei";
+    case EROFS: return "Der Datenträger ist schreibgeschützt";
+    case EMLINK: return "Zu viele Verknüpfungen";
+    case EPIPE: return "Die Verbindung zum lesenden Prozess ist unterbrochen";
+    case EDOM: return "Das Argument liegt außerhalb des Definitionsbereichs";
+    case ERANGE: return "Das Ergebnis liegt außerhalb des Wertebereichs";
+    case EDEADLK: return "Eine Verklemmung beim Sperren wurde vermieden";
+    case ENAMETOOLONG: return "Der Dateiname ist zu lang";
+    case ENOLCK: return "Keine Sperren verfügbar";
+    case ENOSYS: return "Die Funktion ist nicht implementiert";
+    case ENOTEMPTY: return "Der Ordner ist nicht leer";
+    case ELOOP: return "Zu viele Ebenen symbolischer Verknüpfungen";
+    case ENOMSG: return "Keine Nachricht der gewünschten Art";
+    case EIDRM: return "Die Kennung wurde entfernt";
+#ifdef ECHRNG
+    case ECHRNG: return "Die Kanalnummer liegt außerhalb des gültigen Bereichs";
+    case EL2NSYNC: return "Ebene 2 ist nicht synchronisiert";
+    case EL3HLT: return "Ebene 3 ist angehalten";
+    case EL3RST: return "Ebene 3 wurde zurückgesetzt";
+    case ELNRNG: return "Die Verbindungsnummer liegt außerhalb des gültigen Bereichs";
+    case EUNATCH: return "Der Protokolltreiber ist nicht angebunden";
+    case ENOCSI: return "Keine CSI-Struktur verfügbar";
+    case EL2HLT: return "Ebene 2 ist angehalten";
+    case EBADE: return "Ungültiger Austausch";
+    case EBADR: return "Ungültiger Anforderungsdeskriptor";
+    case EXFULL: return "Der Austausch ist voll";
+    case ENOANO: return "Keine Anode";
+    case EBADRQC: return "Ungültiger Anforderungscode";
+    case EBADSLT: return "Ungültiger Steckplatz";
+    case EBFONT: return "Die Schriftdatei hat ein ungültiges Format";
+#endif
+#ifdef ENOSTR
+    case ENOSTR: return "Das Gerät ist kein Datenstrom";
+    case ENODATA: return "Keine Daten verfügbar";
+    case ETIME: return "Der Zeitgeber ist abgelaufen";
+    case ENOSR: return "Keine Datenstrom-Ressourcen mehr";
+#endif
+#ifdef ENONET
+    case ENONET: return "Der Rechner ist nicht im Netzwerk";
+    case ENOPKG: return "Das Paket ist nicht installiert";
+#endif
+    case EREMOTE: return "Das Objekt liegt auf einem entfernten Rechner";
+    case ENOLINK: return "Die Verbindung wurde getrennt";
+#ifdef EADV
+    case EADV: return "Fehler beim Ankündigen";
+    case ESRMNT: return "Fehler beim Einhängen (Srmount)";
+    case ECOMM: return "Übertragungsfehler beim Senden";
+#endif
+    case EPROTO: return "Protokollfehler";
+    case EMULTIHOP: return "Verbindung über mehrere Rechner versucht";
+#ifdef EDOTDOT
+    case EDOTDOT: return "RFS-spezifischer Fehler";
+#endif
+    case EBADMSG: return "Ungültige Nachricht";
+    case EOVERFLOW: return "Der Wert ist zu groß für den Datentyp";
+#ifdef ENOTUNIQ
+    case ENOTUNIQ: return "Der Name ist im Netzwerk nicht eindeutig";
+    case EBADFD: return "Der Dateideskriptor ist in einem ungültigen Zustand";
+    case EREMCHG: return "Die entfernte Adresse hat sich geändert";
+    case ELIBACC: return "Auf eine benötigte gemeinsame Bibliothek kann nicht zugegriffen werden";
+    case ELIBBAD: return "Eine gemeinsame Bibliothek ist beschädigt";
+    case ELIBSCN: return "Der .lib-Abschnitt in a.out ist beschädigt";
+    case ELIBMAX: return "Es sollen zu viele gemeinsame Bibliotheken eingebunden werden";
+    case ELIBEXEC: return "Eine gemeinsame Bibliothek kann nicht direkt ausgeführt werden";
+#endif
+    case EILSEQ: return "Ungültiges oder unvollständiges Mehrbyte- oder Breitzeichen";
+#ifdef ERESTART
+    case ERESTART: return "Der unterbrochene Systemaufruf sollte neu gestartet werden";
+    case ESTRPIPE: return "Fehler in der Datenstrom-Leitung";
+#endif
+    case EUSERS: return "Zu viele Benutzer";
+    case ENOTSOCK: return "Socket-Operation auf etwas, das kein Socket ist";
+    case EDESTADDRREQ: return "Eine Zieladresse ist erforderlich";
+    case EMSGSIZE: return "Die Nachricht ist zu lang";
+    case EPROTOTYPE: return "Das Protokoll passt nicht zum Socket-Typ";
+    case ENOPROTOOPT: return "Das Protokoll ist nicht verfügbar";
+    case EPROTONOSUPPORT: return "Das Protokoll wird nicht unterstützt";
+    case ESOCKTNOSUPPORT: return "Der Socket-Typ wird nicht unterstützt";
+    case EOPNOTSUPP: return "Die Operation wird nicht unterstützt";
+    case EPFNOSUPPORT: return "Die Protokollfamilie wird nicht unterstützt";
+    case EAFNOSUPPORT: return "Die Adressfamilie wird vom Protokoll nicht unterstützt";
+    case EADDRINUSE: return "Die Adresse wird bereits verwendet";
+    case EADDRNOTAVAIL: return "Die angeforderte Adresse kann nicht zugewiesen werden";
+    case ENETDOWN: return "Das Netzwerk ist ausgefallen";
+    case ENETUNREACH: return "Das Netzwerk ist nicht erreichbar";
+    case ENETRESET: return "Das Netzwerk hat die Verbindung beim Zurücksetzen abgebrochen";
+    case ECONNABORTED: return "Die Verbindung wurde vom eigenen Rechner abgebrochen";
+    case ECONNRESET: return "Die Verbindung wurde von der Gegenstelle zurückgesetzt";
+    case ENOBUFS: return "Kein Pufferspeicher verfügbar";
+    case EISCONN: return "Der Endpunkt ist bereits verbunden";
+    case ENOTCONN: return "Der Endpunkt ist nicht verbunden";
+    case ESHUTDOWN: return "Nach dem Schließen des Endpunkts kann nicht mehr gesendet werden";
+    case ETOOMANYREFS: return "Zu viele Verweise";
+    case ETIMEDOUT: return "Die Zeit für die Verbindung ist abgelaufen";
+    case ECONNREFUSED: return "Die Verbindung wurde abgelehnt";
+    case EHOSTDOWN: return "Der Zielrechner ist nicht in Betrieb";
+    case EHOSTUNREACH: return "Der Zielrechner ist nicht erreichbar";
+    case EALREADY: return "Die Operation ist bereits im Gange";
+    case EINPROGRESS: return "Die Operation ist jetzt im Gange";
+    case ESTALE: return "Der Dateiverweis ist veraltet";
+#ifdef EUCLEAN
+    case EUCLEAN: return "Die Struktur muss bereinigt werden";
+    case ENOTNAM: return "Keine XENIX-Datei eines benannten Typs";
+    case ENAVAIL: return "Keine XENIX-Semaphore verfügbar";
+    case EISNAM: return "Die Datei ist eine Datei eines benannten Typs";
+    case EREMOTEIO: return "Ein-/Ausgabefehler auf dem entfernten Rechner";
+#endif
+    case EDQUOT: return "Das Speicherkontingent ist erschöpft";
+#ifdef ENOMEDIUM
+    case ENOMEDIUM: return "Kein Datenträger eingelegt";
+    case EMEDIUMTYPE: return "Falscher Datenträgertyp";
+#endif
+    case ECANCELED: return "Die Operation wurde abgebrochen";
+#ifdef ENOKEY
+    case ENOKEY: return "Der benötigte Schlüssel ist nicht verfügbar";
+    case EKEYEXPIRED: return "Der Schlüssel ist abgelaufen";
+    case EKEYREVOKED: return "Der Schlüssel wurde widerrufen";
+    case EKEYREJECTED: return "Der Schlüssel wurde vom Dienst abgewiesen";
+#endif
+    case EOWNERDEAD: return "Der Besitzer der Sperre ist beendet";
+    case ENOTRECOVERABLE: return "Der Zustand kann nicht wiederhergestellt werden";
+#ifdef ERFKILL
+    case ERFKILL: return "Wegen einer Funksperre (RF-kill) nicht möglich";
+#endif
+#ifdef EHWPOISON
+    case EHWPOISON: return "Die Speicherseite hat einen Hardwarefehler";
+#endif
     default:
-        return "Systemfehler " + std::to_string(errnum) + " (" + std::strerror(errnum) + ")";
+        // No system error the program knows: its number alone, never the
+        // system's text in whatever language.
+        return "Systemfehler " + std::to_string(errnum);
     }
 }
 
@@ -232,6 +387,12 @@ SaveResult save_atomic(const std::string& path_in, std::string_view bytes)
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
         return failed(path_in, EISDIR);
+    if (exists && write_protected(path, st)) {
+        SaveResult r;
+        r.ok = false;
+        r.error = "Die Datei \"" + path_in + "\" ist schreibgeschützt und bleibt unverändert.";
+        return r;
+    }
 
     const std::string folder = folder_of(path);
     const std::string name = name_of(path);

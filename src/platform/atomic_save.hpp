@@ -7,6 +7,11 @@
 // new one, never a half-written file. A symbolic link as target is followed:
 // the file it points to is replaced and the link stays. A new file gets the
 // usual permissions (0666 minus the umask), a replaced one keeps its own.
+// An existing file that may not be written (made read-only) is not
+// replaced, although its folder would allow the rename: the save is
+// refused with "Die Datei "<path>" ist schreibgeschützt und bleibt
+// unverändert." Root, whom the system lets write anything, is refused a
+// file whose owner has no write permission.
 //
 // A save that is killed leaves nothing lasting: where the file system allows
 // it, the temporary file has no name until it is complete (a kill before

@@ -145,10 +145,15 @@ BackupErgebnis BackupRegelAnwenden(const std::string& pfad)
                               "\" wiederhergestellt, weil keine Kopie der beschädigten Datei angelegt werden "
                               "konnte.");
     }
-    if (!platform::save_atomic(pfad, b.bytes).ok) {
+    if (const platform::SaveResult w = platform::save_atomic(pfad, b.bytes); !w.ok) {
         if (!r.ok)
             return e;
-        return bleibt(eigene ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::BeschaedigtGemeldet, "");
+        // The file stays as it was (write-protected, a full disk): the copy
+        // made of it for the restore is no copy of anything else.
+        std::error_code ec;
+        std::filesystem::remove(kaputt, ec);
+        return bleibt(eigene ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::BeschaedigtGemeldet,
+                      " Sie wurde nicht aus der Sicherungskopie \"" + bak + "\" wiederhergestellt: " + w.error);
     }
     e.status = BackupStatus::Wiederhergestellt;
     // The values now come from the backup, not from what the user's file held.

@@ -141,6 +141,10 @@ int KopiereMitgelieferteDateien(const std::string& von, const std::string& nach)
             fs::remove(temp, e2);
             continue;
         }
+        // The copy is the user's own file, which the program saves into: a
+        // file shipped read-only (the copy takes its permissions) would
+        // refuse every save as write-protected.
+        fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, e2);
         if (fs::exists(ziel, e2)) {  // appeared meanwhile: keep it
             fs::remove(temp, e2);
             continue;

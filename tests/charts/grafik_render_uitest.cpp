@@ -157,6 +157,26 @@ TEST_F(GrafikRenderTest, PngSpeichernErsetztEndungUndMeldetFehler)
         EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), 2);  // bahn.png and the old picture
         QFile::remove(lang);
     }
+    // A picture the user made read-only is refused by name and stays as it was.
+    {
+        const QString schreibgeschuetzt = ordner + "/fest.png";
+        QFile alt(schreibgeschuetzt);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+        alt.close();
+        QFile::setPermissions(schreibgeschuetzt, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        try {
+            GrafikSavePNG(schreibgeschuetzt.toStdString());
+            ADD_FAILURE() << "no error reported";
+        } catch (const GrafikFehler& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Die Datei \"" + schreibgeschuetzt.toStdString() + "\" ist schreibgeschützt und bleibt unverändert.");
+        }
+        QFile pruef(schreibgeschuetzt);
+        ASSERT_TRUE(pruef.open(QIODevice::ReadOnly));
+        EXPECT_EQ(pruef.readAll(), QByteArray("alt"));
+        QFile::remove(schreibgeschuetzt);
+    }
     // a write-protected folder keeps the old file as it was (root may write anyway)
     if (geteuid() == 0) return;
     QFile alt(ordner + "/alt.png");

@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/file.h>
@@ -128,6 +131,109 @@ TEST(AtomicSave, FailureKeepsOldFileAndReportsInGerman)
     EXPECT_NE(r.error.find("Ordner"), std::string::npos);
     EXPECT_EQ(testenv::read_file(ordner + "/ziel/drin.txt"), "alt");
     EXPECT_EQ(dateien_in(ordner), 1);
+}
+
+namespace {
+// Saves over a file of mode 0444 and a writable one beside it, in `ordner`
+// (the working folder), and tells what happened: the two results and the
+// read-only file's bytes afterwards.
+std::string lesegeschuetzt_speichern()
+{
+    const SaveResult fest = save_atomic("fest.txt", "neu");
+    const SaveResult frei = save_atomic("frei.txt", "neu");
+    return std::string(fest.ok ? "fest gespeichert" : fest.error) + "|" + (frei.ok ? "frei gespeichert" : frei.error) +
+           "|" + read_file("fest.txt").bytes;
+}
+}  // namespace
+
+// A file made read-only is not replaced, though its folder would allow the
+// rename that replaces it; the refusal names it. Root, whom the system lets
+// write anything, is refused by the owner's write bit; another user by the
+// system's own check, which the second half shows as the user "nobody" (a
+// process that is root drops to it; one that is not runs as itself).
+TEST(AtomicSave, WriteProtectedFileIsRefusedByName)
+{
+    const std::string ordner = testenv::make_temp_dir("schreibschutz");
+    const std::string pfad = ordner + "/a.txt";
+    ASSERT_TRUE(save_atomic(pfad, "alt"));
+    fs::create_symlink(pfad, ordner + "/link.txt");
+    for (const mode_t modus : {0444, 0400, 0466}) {
+        SCOPED_TRACE(modus);
+        ASSERT_EQ(::chmod(pfad.c_str(), modus), 0);
+        for (const std::string& ziel : {pfad, ordner + "/link.txt"}) {
+            const SaveResult r = save_atomic(ziel, "neu");
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.error, "Die Datei \"" + ziel + "\" ist schreibgeschützt und bleibt unverändert.");
+        }
+        EXPECT_EQ(testenv::read_file(pfad), "alt");
+        EXPECT_EQ(dateien_in(ordner), 2);  // no temporary file left
+    }
+    // Writable again: saved, its permissions kept.
+    ASSERT_EQ(::chmod(pfad.c_str(), 0644), 0);
+    ASSERT_TRUE(save_atomic(pfad, "neu"));
+    EXPECT_EQ(testenv::read_file(pfad), "neu");
+
+    // As a user without root's rights, in a folder of that user's own.
+    const std::string eigener = testenv::make_temp_dir("schreibschutz_benutzer");
+    testenv::write_file(eigener + "/fest.txt", "alt");
+    testenv::write_file(eigener + "/frei.txt", "alt");
+    ASSERT_EQ(::chmod((eigener + "/fest.txt").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod((eigener + "/frei.txt").c_str(), 0644), 0);
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0) {
+        for (const char* name : {"", "/fest.txt", "/frei.txt"})
+            ASSERT_EQ(::chown((eigener + name).c_str(), kNobody, kNobody), 0);
+    }
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::close(rohr[0]);
+        // The folders above the test's own may be closed to that user: the
+        // files are named relative to the working folder.
+        std::string antwort;
+        if (::chdir(eigener.c_str()) != 0)
+            antwort = "chdir";
+        else if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            antwort = "kein Benutzerwechsel";
+        else if (::geteuid() == 0)
+            antwort = "noch root";
+        else
+            antwort = lesegeschuetzt_speichern();
+        [[maybe_unused]] const ssize_t n = ::write(rohr[1], antwort.data(), antwort.size());
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    std::string antwort;
+    char puffer[512];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        antwort.append(puffer, static_cast<std::size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (antwort == "kein Benutzerwechsel")
+        GTEST_SKIP() << "this process may not become another user";
+    EXPECT_EQ(antwort, "Die Datei \"fest.txt\" ist schreibgeschützt und bleibt unverändert.|frei gespeichert|alt");
+    EXPECT_EQ(testenv::read_file(eigener + "/frei.txt"), "neu");
+}
+
+// Every system error has a German text of its own, whatever the process's
+// language: never the system's text (English under LANG=C), and a number
+// the system does not know only by its number.
+TEST(AtomicSave, ErrorTextsAreGerman)
+{
+    EXPECT_EQ(error_text(ELOOP), "Zu viele Ebenen symbolischer Verknüpfungen");
+    EXPECT_EQ(error_text(ENOENT), "Der Ordner oder die Datei existiert nicht");
+    EXPECT_EQ(error_text(4711), "Systemfehler 4711");
+    for (int e = 1; e < 200; ++e) {
+        const std::string system = std::strerror(e);  // the "C" locale's text
+        if (system.rfind("Unknown error", 0) == 0)
+            continue;
+        const std::string text = error_text(e);
+        EXPECT_EQ(text.rfind("Systemfehler", 0), std::string::npos) << e << ": " << system;
+        EXPECT_EQ(text.find(system), std::string::npos) << e << ": " << text;
+    }
 }
 
 TEST(AtomicSave, ReadFile)

@@ -149,4 +149,33 @@ TEST(WerteDatei, BeschaedigteKopieWirdNieUeberschrieben)
     EXPECT_EQ(FreierBeschaedigtPfad(datei), datei + ".damaged.7");
 }
 
+// A damaged file the user made read-only is not replaced by its sound
+// backup: the user is told why, the file is read as it is, and no copy of
+// it is left beside it.
+TEST(WerteDatei, SchreibgeschuetzteDateiWirdNichtWiederhergestellt)
+{
+    const std::string ordner = testenv::make_temp_dir("schreibschutz");
+    const std::string datei = ordner + "/Teleskop.cam";
+    const std::string bak = ordner + "/Teleskop.bak";
+    testenv::write_file(bak, kAlt);
+    testenv::write_file(datei, kAbgeschnitten);
+    fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const WerteDatei w = WerteDateiOeffnen(datei, "Kamera");
+    EXPECT_EQ(w.backup.status, BackupStatus::BeschaedigtGemeldet);
+    EXPECT_EQ(w.ini.ReadInteger("Kamera", "brennweite", 0), 2500);
+    EXPECT_EQ(testenv::read_file(datei), kAbgeschnitten);
+    EXPECT_EQ(w.backup.meldung, "Die Datei \"" + datei + "\" ist unvollständig oder beschädigt (der Abschnitt \"Check\" "
+                                "fehlt). Sie wurde nicht aus der Sicherungskopie \"" + bak +
+                                    "\" wiederhergestellt: Die Datei \"" + datei +
+                                    "\" ist schreibgeschützt und bleibt unverändert.\rDie gelesenen Werte können "
+                                    "unvollständig sein.");
+    EXPECT_EQ(namen(ordner), (std::vector<std::string>{"Teleskop.bak", "Teleskop.cam"}));
+    // Writing values into it is refused alike, the file unchanged.
+    const platform::SaveResult r =
+        WerteDateiSchreiben(datei, "Kamera", [](TIniDatei& ini, const std::string& s) { ini.WriteInteger(s, "brennweite", 1); });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "Die Datei \"" + datei + "\" ist schreibgeschützt und bleibt unverändert.");
+    EXPECT_EQ(testenv::read_file(datei), kAbgeschnitten);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/test_env.hpp"
+#include "platform/atomic_save.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/installer.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
@@ -154,9 +155,13 @@ TEST(Installer, ShippedFilesAreCopiedWithoutOverwriting)
     schreiben(von / "Booster.stuf", "stufen");
     schreiben(von / "liesmich.txt", "x");
     schreiben(nach / "Zorbel.qivdat", "vom Benutzer");
+    // Shipped read-only: the user's copy is one the program may save into.
+    fs::permissions(von / "Booster.stuf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(installer::KopiereMitgelieferteDateien(von, nach), 1);
     EXPECT_EQ(lesen(nach / "Zorbel.qivdat"), "vom Benutzer");
     EXPECT_EQ(lesen(nach / "Booster.stuf"), "stufen");
+    EXPECT_EQ(fs::status(nach / "Booster.stuf").permissions() & fs::perms::owner_write, fs::perms::owner_write);
+    EXPECT_TRUE(platform::save_atomic((nach / "Booster.stuf").string(), "gespeichert"));
     EXPECT_FALSE(fs::exists(nach / "liesmich.txt"));
     int dateien = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(nach))

@@ -266,8 +266,7 @@ void Tstufenverwaltung::speichern_beim_schliessen()
 {
     // Closing in any way writes the lists that were changed (only those).
     for (const Meldung& m : StufenlistenSpeichern())
-        QMessageBox::critical(this, "Stufenverwaltung",
-                              "Die Datei " + QText(m.Text) + " kann nicht geschrieben werden.");
+        QMessageBox::critical(this, "Stufenverwaltung", QText(m.Text));
 }
 
 void Tstufenverwaltung::done(int r)

@@ -181,9 +181,9 @@ std::string StufenlisteSchreiben(const std::string& datei, Stufenfeld& liste)
     // Windows-1252, or UTF-8 with byte-order mark for a name that code page
     // cannot hold (the reader takes both).
     const std::string text = StufenlisteText(liste);
-    if (!platform::save_atomic(pfad, platform::encode_text_file(text, !platform::cp1252_darstellbar(text))))
-        return pfad;
-    return {};
+    const platform::SaveResult r =
+        platform::save_atomic(pfad, platform::encode_text_file(text, !platform::cp1252_darstellbar(text)));
+    return r.ok ? std::string() : r.error;
 }
 
 Ladeergebnis StufendatenbankLesen(const std::string& pfad, TStufenfeld& db)

@@ -49,8 +49,8 @@ void SchluesselwertZeilen(const std::string& text,
 Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste);
 
 // Sorts the list by name and writes it to a stage-list file of the data
-// folder, atomically. Returns the empty text, or the full path of the file
-// when it could not be written (that path is what the user is shown).
+// folder, atomically. Returns the empty text, or the message for the user
+// when it could not be written: the full path of the file and why.
 std::string StufenlisteSchreiben(const std::string& datei, Stufenfeld& liste);
 // The file content StufenlisteSchreiben writes for a (sorted) list.
 std::string StufenlisteText(const Stufenfeld& liste);

@@ -49,9 +49,11 @@ void RegistriereVehicleDienste()
     d.Zorbelanzahl = [] { return Zorbelanzahl; };
     // The backup keeps the last list that was read whole: a list that was
     // not (an unreadable default file, vehicles left out, values not taken)
-    // never replaces it.
+    // never replaces it. After a default file that could not be read whole
+    // at the start, no list of the session does, not even one of a file
+    // opened later and read whole (the start's message says so).
     d.SicherungSchreiben = [](const std::string& pfad) {
-        if (ZorbellisteGanzGelesen)
+        if (ZorbellisteGanzGelesen && !SicherungGesperrt())
             speichern_unter(pfad);
     };
     d.StandarddateiUnlesbar = [] { return StandardzorbeldateiUnlesbar(); };

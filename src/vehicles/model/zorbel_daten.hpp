@@ -148,8 +148,9 @@ extern bool StufendatenbankGeaendert;
 // a file was read into the list with vehicles left out or cut, or with
 // values not taken (their defaults hold instead); true again once a file is
 // read whole. The exit's backup "Sicherung.qivdat" is written only while it
-// is true, so a list that was not read never replaces the last good backup.
-// Set by the start-up and the commands that read a file into the list;
+// is true, so a list that was not read never replaces the last good backup
+// (and never after a default file that the start could not read whole:
+// SicherungGesperrt in zorbelnio.hpp). Set by the start-up and the commands that read a file into the list;
 // edits and "Neu" leave it as it is.
 extern bool ZorbellisteGanzGelesen;
 

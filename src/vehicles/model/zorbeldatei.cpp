@@ -575,7 +575,7 @@ Dateiergebnis ZorbeldateiSchreiben(const std::string& datei, TZorbeltabelle& tab
     const platform::SaveResult r = platform::save_atomic(pfad, bytes);
     if (!r.ok) {
         erg.ok = false;
-        erg.Meldungen.push_back({true, zahlen::Format("Die Datei %s konnte nicht gespeichert werden: %s", {pfad, r.error})});
+        erg.Meldungen.push_back({true, r.error});  // names the file and why
     }
     return erg;
 }

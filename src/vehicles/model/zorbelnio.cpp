@@ -11,6 +11,7 @@ namespace {
 std::array<bool, Stufenlistenzahl + 1> g_liste_schreibbar{};
 bool g_datenbank_schreibbar = false;
 bool g_standarddatei_unlesbar = false;
+bool g_sicherung_gesperrt = false;
 
 void melde(std::vector<Meldung>& m, const Ladeergebnis& r)
 {
@@ -46,6 +47,9 @@ std::vector<Meldung> ZorbelnioInitialisieren()
     // A list that was not read whole never replaces the backup at the exit
     // (said in the message of a file that could not be read at all).
     ZorbellisteGanzGelesen = z.ok && z.Vollstaendig;
+    // The backup may then be the only readable copy of the user's vehicles:
+    // it stays for the whole session, whatever file is read later.
+    g_sicherung_gesperrt = vorhanden && !ZorbellisteGanzGelesen;
     if (!ZorbellisteGanzGelesen && !g_standarddatei_unlesbar && mit_sicherung)
         m.push_back({false, "Die Zorbelnliste wurde nicht vollständig gelesen: " + sicherung});
     const Ladeergebnis d = StufendatenbankLesen(StufendatenbankPfad(), Stufendatenbank);
@@ -65,7 +69,7 @@ std::vector<Meldung> StufenlistenSpeichern()
         if (fehler.empty())
             StufenlisteGeaendert[k] = false;
         else
-            m.push_back({false, fehler});  // a plain note with the file's path
+            m.push_back({false, fehler});  // a plain note: the file's full path and why
     }
     return m;
 }
@@ -78,17 +82,20 @@ std::vector<Meldung> ZorbelnioFinalisieren()
         if (fehler.empty())
             StufendatenbankGeaendert = false;
         else
-            m.push_back({true, StufendatenbankPfad() + ": " + fehler});
+            m.push_back({true, fehler});  // names the file
     }
     return m;
 }
 
 bool StandardzorbeldateiUnlesbar() { return g_standarddatei_unlesbar; }
 
+bool SicherungGesperrt() { return g_sicherung_gesperrt; }
+
 void ZorbelnioZuruecksetzen()
 {
     g_liste_schreibbar.fill(false);
     g_datenbank_schreibbar = false;
     g_standarddatei_unlesbar = false;
+    g_sicherung_gesperrt = false;
     ZorbeltabellenLeeren();
 }

@@ -10,9 +10,13 @@
 // never overwritten. The vehicle table is never written here; a default
 // vehicle file that is missing, cannot be read or was not read whole
 // (vehicles left out, values not taken) makes ZorbellisteGanzGelesen
-// false, so the exit keeps the backup. A default file that exists but
-// cannot be read is not to become the main window's current file
-// (StandardzorbeldateiUnlesbar), so no save writes over it.
+// false, so the exit keeps the backup. One that exists but cannot be read
+// or was not read whole keeps the backup for the whole session
+// (SicherungGesperrt): the backup may be the only readable copy of the
+// user's vehicles, and a file read later is no reason to replace it. A
+// default file that exists but cannot be read is not to become the main
+// window's current file (StandardzorbeldateiUnlesbar), so no save writes
+// over it.
 
 #include "vehicles/model/zorbel_daten.hpp"
 
@@ -37,9 +41,14 @@ std::vector<Meldung> ZorbelnioInitialisieren();
 // start (reset by ZorbelnioZuruecksetzen).
 bool StandardzorbeldateiUnlesbar();
 
+// True when the default vehicle file exists but could not be read, or was
+// not read whole, at the start: the exit then never writes the backup in
+// this session (reset by ZorbelnioZuruecksetzen).
+bool SicherungGesperrt();
+
 // Writes the stage lists that changed (the stage-list editor calls it when
 // it closes); the messages of lists that could not be written (the full path
-// of the file).
+// of the file and why).
 std::vector<Meldung> StufenlistenSpeichern();
 
 // The end of the program: the changed stage lists and the stage database

@@ -919,6 +919,41 @@ TEST_F(IonenfensterFenster, BeschaedigteEingabedateiUndOrdner)
     DateiOeffnenWaehlen = alt_oeffnen;
 }
 
+// "Eingaben speichern" onto an input file the user made read-only is
+// refused once, by name, and the file stays as it was (it used to be
+// replaced without a word). Root, whom the system lets write anything, is
+// refused alike: the file's owner may not write it.
+TEST_F(IonenfensterFenster, SchreibgeschuetzteEingabedateiBleibt)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("ion.ini"));
+    const auto alt_speichern = DateiSpeichernWaehlen;
+    DateiSpeichernWaehlen = [&](QWidget*, const QString&, const QString&) { return datei; };
+
+    TIonentriebwerkSimform& d = oeffnen();
+    d.Simdauer->SetValue(123);
+    MeldungsFaenger meldungen;
+    d.EingabenSpeichern1->trigger();
+    ASSERT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join(" | ").toStdString();
+    QFile gespeichert(datei);
+    ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+    const QByteArray vorher = gespeichert.readAll();
+    gespeichert.close();
+    ASSERT_TRUE(vorher.contains("Simdauer=123"));
+
+    ASSERT_TRUE(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    d.Simdauer->SetValue(456);
+    d.EingabenSpeichern1->trigger();
+    ASSERT_EQ(meldungen.texte.size(), 1) << meldungen.texte.join(" | ").toStdString();
+    EXPECT_EQ(meldungen.texte[0], QStringLiteral("Die Datei \"") + datei +
+                                      QString::fromUtf8("\" ist schreibgeschützt und bleibt unverändert."));
+    ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gespeichert.readAll(), vorher);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("ion.ini")});
+
+    DateiSpeichernWaehlen = alt_speichern;
+}
+
 // A report cell such as "250,3 Mill. km" as a number (the unit after the
 // blank ignored); NaN when it is none.
 double endzustand_zahl(const QString& zelle)

@@ -1,15 +1,19 @@
 // The solar-system simulator window: the menu command, the files, the
 // tracked-body dialog, a run with its two tables and its chart, a malformed
-// file that stops everything before the run, and a long run that "&Abbruch"
+// file and a file that cannot be read (named, the reason in German) that stop
+// everything before the run, and a long run that "&Abbruch"
 // ends while "&Ok" is disabled, and that closing the window survives.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -199,6 +203,45 @@ TEST_F(NkoerperfensterFenster, FehlerhafteDateiStopptVorDemLauf)
     EXPECT_EQ(Zwischenbahnenliste.size(), 2u);  // nothing ran
     EXPECT_EQ(d.windowTitle(), "Solarsystem Simulator");
     EXPECT_TRUE(ShowImageForm.isNull());
+}
+
+// "Dateien" answered with what is no readable ephemeris file (a folder, a
+// link that points to itself): the run stops before it starts with a message
+// that names the file and says why in German, whatever the desktop's
+// language (the system's own text of a link loop is English under LANG=C),
+// with and without the central body without file.
+TEST_F(NkoerperfensterFenster, UnlesbareEphemeridendateiWirdGenannt)
+{
+    TSolarsystemSimulatorForm& d = oeffnen();
+    QTemporaryDir t;
+    ASSERT_TRUE(QDir(t.path()).mkdir(QStringLiteral("ephem")));
+    const QString schleife = t.filePath(QStringLiteral("schleife.txt"));
+    ASSERT_TRUE(QFile::link(schleife, schleife));
+    struct Fall {
+        QString antwort;
+        QString grund;
+    } const faelle[] = {
+        {t.filePath(QStringLiteral("ephem")), QStringLiteral("Der Pfad ist ein Ordner.")},
+        {schleife, QString::fromUtf8("Zu viele Ebenen symbolischer Verknüpfungen.")},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool sonne : {false, true}) {
+            SCOPED_TRACE(f.antwort.toStdString() + (sonne ? " mit Zentralkörper" : ""));
+            d.IsSonne->setChecked(sonne);
+            DateienMitVorgabeWaehlen = [&f](QWidget*, const DateiOeffnenVorgabe&) { return QStringList{f.antwort}; };
+            ASSERT_TRUE(d.Button1Click());
+            d.IndexZentralbody->SetValue(0);
+            d.IndexBeobachtungsBody->SetValue(1);
+            Zwischenbahnenliste.assign(2, TOrbitalelements{});
+            MeldungsFaenger m;
+            EXPECT_FALSE(d.Button2Click());
+            ASSERT_EQ(m.texte.size(), 1);
+            EXPECT_TRUE(m.texte[0].contains(QStringLiteral("Die Datei \"") + f.antwort +
+                                            QStringLiteral("\" konnte nicht gelesen werden: ") + f.grund))
+                << m.texte[0].toStdString();
+            EXPECT_EQ(Zwischenbahnenliste.size(), 2u);  // nothing ran
+        }
+    }
 }
 
 TEST_F(NkoerperfensterFenster, AbbruchUndSchliessenWaehrendDesLaufs)

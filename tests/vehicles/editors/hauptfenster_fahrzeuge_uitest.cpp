@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 #include <cstdlib>
 #include <filesystem>
@@ -17,9 +19,11 @@
 #include "shell/meldung_faenger.hpp"
 #include "platform/atomic_save.hpp"
 #include "platform/ordner.hpp"
+#include "platform/werte_datei.hpp"
 #include "shell/anwendung_dienste.hpp"
 #include "shell/anwendung_window.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/menu_tabelle.hpp"
 #include "shell/zuletzt_liste.hpp"
 #include "shell/shell_menu_qt.hpp"
 #include "vehicles/vehicles_menu_qt.hpp"
@@ -302,10 +306,137 @@ TEST(HauptfensterMitZorbeln, UnreadableDefaultFileIsNeitherSavedOverNorBackedUp)
     }
 }
 
+// After a default file that could not be read (empty) or was read only in
+// part (values not taken), the backup may be the user's only readable copy:
+// the exit keeps it for the whole session, also when another file is then
+// read whole, whether through "Zorbelndaten öffnen", the command line or the
+// recent-file list. (Opening one used to let the exit write that file's
+// one vehicle over the backup.) With a default file read whole, the same
+// steps write the opened list into the backup.
+TEST(HauptfensterMitZorbeln, BackupStaysForTheSessionAfterADefaultFileNotReadWhole)
+{
+    const std::string lesefehler = std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/";
+    const std::string flotte = lesen(kFlotte);
+    enum class Weg { Oeffnen, Kommandozeile, Verlauf };
+    struct Fall {
+        std::string standarddatei;
+        Weg weg;
+        bool sicherung_bleibt;
+    } const faelle[] = {
+        {lesefehler + "Leer.qivdat", Weg::Oeffnen, true},
+        {lesefehler + "Leer.qivdat", Weg::Kommandozeile, true},
+        {lesefehler + "Leer.qivdat", Weg::Verlauf, true},
+        {lesefehler + "Zahlen.qivdat", Weg::Oeffnen, true},
+        {lesefehler + "Zahlen.qivdat", Weg::Verlauf, true},
+        {kFlotte, Weg::Oeffnen, false},
+        {kFlotte, Weg::Verlauf, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.standarddatei + " " + std::to_string(static_cast<int>(f.weg)));
+        Programm p(f.standarddatei, true);
+        p.meldungen.texte.clear();
+        const std::string sicherung = p.daten + "Sicherung.qivdat";
+        // A whole file of one vehicle of its own.
+        const std::string andere = p.daten + "andere.qivdat";
+        const std::string eine = "[Basisdaten]\r\nAnzahl=1\r\n\r\n[Zorbel1]\r\nName=Andere\r\n";
+        ASSERT_TRUE(platform::save_atomic(andere, eine));
+        anwendung::ZuletztListe().Leeren();
+        anwendung::ZuletztListe().Speichern(IniDateiPfad());
+
+        TAnwendung w;
+        w.FormCreate(f.weg == Weg::Kommandozeile ? QStringList{QString::fromStdString(andere)} : QStringList{});
+        w.show();
+        if (f.weg == Weg::Oeffnen) {
+            ModalBeantworter<QFileDialog> oeffnen([&](QFileDialog* d) {
+                d->selectFile(QString::fromStdString(andere));
+                static_cast<QDialog*>(d)->accept();  // QFileDialog::accept: the file chosen
+            });
+            ASSERT_NE(w.Aktion("NeuOeffnen"), nullptr);
+            w.Aktion("NeuOeffnen")->trigger();
+        } else if (f.weg == Weg::Verlauf) {
+            anwendung::ZuletztListe().Hinzufuegen(andere);
+            QMenu* verlauf = nullptr;
+            for (QMenu* m : w.menuBar()->findChildren<QMenu*>())
+                if (m->title() == QStringLiteral("Letzte Dateien..."))
+                    verlauf = m;
+            ASSERT_NE(verlauf, nullptr);
+            emit verlauf->aboutToShow();
+            QAction* eintrag = nullptr;
+            for (QAction* a : verlauf->actions())
+                if (a->text() == QStringLiteral("&1 andere.qivdat"))
+                    eintrag = a;
+            ASSERT_NE(eintrag, nullptr);
+            eintrag->trigger();
+        }
+        EXPECT_EQ(Zorbelanzahl, 1);
+        EXPECT_EQ(Anwendungsdaten().Dateiname, andere);
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Zorbel [andere.qivdat] mit 1 Trägern"));
+        // "Beenden" with the list unchanged: no question, the backup step.
+        int gefragt = 0;
+        w.Speicherfrage = [&] {
+            ++gefragt;
+            return Antwort::Nein;
+        };
+        w.Aktion(menu::kBeenden)->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(gefragt, 0);
+        if (f.sicherung_bleibt) {
+            EXPECT_EQ(lesen(sicherung), flotte);
+        } else {
+            EXPECT_EQ(anzahl_zeile(sicherung), "Anzahl=1");
+        }
+        EXPECT_EQ(lesen(andere), eine);  // the opened file is not written
+        EXPECT_TRUE(p.meldungen.texte.isEmpty()) << p.meldungen.texte.join(" | ").toStdString();
+    }
+}
+
+// A vehicle file the user made read-only is not replaced: "Zorbelndaten
+// Speichern" and the exit's "Ja" are refused with a message that names it,
+// the file stays as it was, the list stays changed (so the exit after "Ja"
+// keeps the window open rather than losing the changes). Both used to write
+// a new file in its place without a word. (Also as root, whom the system
+// lets write anything: a file without its owner's write permission counts
+// as read-only.)
+TEST(HauptfensterMitZorbeln, ReadOnlyVehicleFileIsNotReplaced)
+{
+    Programm p;
+    p.meldungen.texte.clear();
+    const std::string datei = p.daten + "Zorbel.qivdat";
+    const std::string vorher = lesen(datei);
+    fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const QString meldung =
+        QString::fromUtf8("Die Datei \"") + QString::fromStdString(datei) + QString::fromUtf8("\" ist schreibgeschützt und bleibt unverändert.");
+    TAnwendung w;
+    w.FormCreate({});
+    w.show();
+    ASSERT_EQ(Zorbelanzahl, 2);
+    Zorbelanzahl = 1;  // the second vehicle deleted
+    Anwendungsdaten().Modified = true;
+    w.Aktion("SpeichernClick")->trigger();
+    ASSERT_EQ(p.meldungen.texte.size(), 1);
+    EXPECT_EQ(p.meldungen.texte[0], meldung);
+    EXPECT_EQ(p.meldungen.arten[0], QMessageBox::Critical);
+    EXPECT_EQ(lesen(datei), vorher);
+    EXPECT_TRUE(Anwendungsdaten().Modified);
+
+    w.Speicherfrage = [] { return Antwort::Ja; };
+    w.Aktion(menu::kBeenden)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(p.meldungen.texte.size(), 2);
+    EXPECT_EQ(p.meldungen.texte[1], meldung);
+    EXPECT_EQ(lesen(datei), vorher);
+    EXPECT_TRUE(w.isVisible());
+    w.Speicherfrage = [] { return Antwort::Nein; };
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(lesen(datei), vorher);
+}
+
 // A default vehicle file with values that are no usable numbers is read
 // whole but for those values (their defaults hold): it stays the current
 // file, so "Ja" saves every vehicle into it as the user asks, while the exit
-// keeps the backup until a file is read whole again.
+// keeps the backup for the whole session.
 TEST(HauptfensterMitZorbeln, DefaultFileWithRefusedValuesKeepsItsVehiclesAndTheBackup)
 {
     Programm p(std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/Zahlen.qivdat", true);

@@ -236,7 +236,9 @@ TEST_F(Stufendateien, ListeNichtSchreibbarNenntPfad)
     l.Anzahl = 1;
     l.Namen[1] = std::string("A");
     SetzeZorbelDatenordner(ordner + "fehlt/");
-    EXPECT_EQ(StufenlisteSchreiben("Booster.stuf", l), ordner + "fehlt/Booster.stuf");
+    EXPECT_EQ(StufenlisteSchreiben("Booster.stuf", l), "Die Datei \"" + ordner +
+                                                           "fehlt/Booster.stuf\" konnte nicht gespeichert werden: Der "
+                                                           "Ordner oder die Datei existiert nicht.");
 }
 
 TEST_F(Stufendateien, DatenbankMit165BytesHatZweiRecords)

@@ -373,6 +373,22 @@ TEST_F(Befehle, VerschiebenEntferntNurAusDemSpeicher)
     EXPECT_EQ(Zorbelnamen(), (Namen{"Beta"}));
     ASSERT_EQ(a.meldungen.size(), 1u);
     EXPECT_EQ(a.meldungen[0].Text, "Die Zielliste hat schon eine Zorbel namens Beta; diese Zorbel bleibt in der Liste.");
+
+    // A target the user made read-only is refused by name; nothing moves.
+    const std::string fest = ordner + "Fest.qivdat";
+    fs::copy_file(ordner + "Flotte_B.qivdat", fest);
+    fs::permissions(fest, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string vorher = platform::read_file(fest).bytes;
+    a.meldungen.clear();
+    a.auswahl.push_back(std::vector<bool>{true});
+    a.speichern.push_back(fest);
+    a.janein.push_back(false);  // not appended: the file would be replaced
+    ZorbelnKopieren(a.r(), true);
+    ASSERT_EQ(a.meldungen.size(), 1u);
+    EXPECT_TRUE(a.meldungen[0].Fehler);
+    EXPECT_EQ(a.meldungen[0].Text, "Die Datei \"" + fest + "\" ist schreibgeschützt und bleibt unverändert.");
+    EXPECT_EQ(platform::read_file(fest).bytes, vorher);
+    EXPECT_EQ(Zorbelnamen(), (Namen{"Beta"}));
 }
 
 TEST_F(Befehle, ImportierenOhneDieDateiZuUeberschreiben)

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -138,6 +139,7 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     EXPECT_EQ(Zorbelanzahl, 0);
     EXPECT_FALSE(ZorbellisteGanzGelesen);
     EXPECT_TRUE(StandardzorbeldateiUnlesbar());
+    EXPECT_TRUE(SicherungGesperrt());  // for the whole session
     EXPECT_EQ(Stufendatenbank.size(), 5u);
 
     // Values not taken: every vehicle read, the file the current one, the
@@ -150,6 +152,7 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     EXPECT_EQ(Zorbelanzahl, 7);
     EXPECT_FALSE(ZorbellisteGanzGelesen);
     EXPECT_FALSE(StandardzorbeldateiUnlesbar());
+    EXPECT_TRUE(SicherungGesperrt());
     ASSERT_GE(m.size(), 2u);
     EXPECT_EQ(m[0].Text.rfind("Aus der Datei Zorbel.qivdat wurden diese Werte nicht übernommen:", 0), 0u);
     EXPECT_EQ(m[1].Text, "Die Zorbelnliste wurde nicht vollständig gelesen: Die Sicherung Sicherung.qivdat im "
@@ -161,23 +164,38 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     m = ZorbelnioInitialisieren();
     EXPECT_FALSE(ZorbellisteGanzGelesen);
     EXPECT_FALSE(StandardzorbeldateiUnlesbar());  // saving may create it
+    EXPECT_FALSE(SicherungGesperrt());            // a file read later may be backed up
     EXPECT_EQ(m[0].Text, "Datei: Zorbel.qivdat existiert nicht!");
     // A whole file read makes the list one that was read.
     ZorbelnioZuruecksetzen();
     fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/Testflotte.qivdat", ordner + "Zorbel.qivdat");
     ZorbelnioInitialisieren();
     EXPECT_TRUE(ZorbellisteGanzGelesen);
+    EXPECT_FALSE(SicherungGesperrt());
 }
 
+// A list that cannot be written is named with its full path and why: a
+// missing folder, a file the user made read-only (left as it is).
 TEST_F(Zorbelnio, NichtSchreibbareListeWirdGemeldet)
 {
+    schreibe("Kickstufe.stuf", "NAME=Alt\r\n");
     ZorbelnioInitialisieren();
     Stufenlisten[4].Anzahl = 1;
+    Stufenlisten[4].Namen[1] = "Neu";
     StufenlisteGeaendert[4] = true;
-    SetzeZorbelDatenordner(ordner + "weg/");
-    const std::vector<Meldung> m = StufenlistenSpeichern();
+    ASSERT_EQ(::chmod((ordner + "Kickstufe.stuf").c_str(), 0444), 0);
+    std::vector<Meldung> m = StufenlistenSpeichern();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].Text, ordner + "weg/Kickstufe.stuf");
+    EXPECT_EQ(m[0].Text, "Die Datei \"" + ordner + "Kickstufe.stuf\" ist schreibgeschützt und bleibt unverändert.");
+    EXPECT_EQ(platform::read_file(ordner + "Kickstufe.stuf").bytes, "NAME=Alt\r\n");
+    EXPECT_TRUE(StufenlisteGeaendert[4]);
+
+    SetzeZorbelDatenordner(ordner + "weg/");
+    m = StufenlistenSpeichern();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].Text, "Die Datei \"" + ordner +
+                             "weg/Kickstufe.stuf\" konnte nicht gespeichert werden: Der Ordner oder die Datei existiert "
+                             "nicht.");
     EXPECT_FALSE(m[0].Fehler);  // a plain message, not an error box
     EXPECT_TRUE(StufenlisteGeaendert[4]);
 }
