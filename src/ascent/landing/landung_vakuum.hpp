@@ -46,15 +46,20 @@ struct LandungAntrieb {
 };
 LandungAntrieb LandungVakuumAntrieb(const LandungVakuumEingabe& e);
 
-// State of the lander (speed positive downwards).
+// State of the lander (speed positive downwards). `AmBoden`: the lander
+// reached the ground; it then stands at h = 0 with the time, speed and mass
+// of the moment of contact (within the last step).
 struct LandungZustand {
     double h = 0, v = 0, m = 0, t = 0;
+    bool AmBoden = false;
     flug::FlugEnde Ende = flug::FlugEnde::Gelandet;
 };
-// The powered phase from the state: ends when t > T, the lander has stopped
-// (v < 0), is below the ground or out of propellant.
+// The powered phase from the state: ends at the moment the lander reaches
+// the ground, else when t > T, the lander has stopped (v < 0) or is out of
+// propellant.
 void LandungAntriebsphase(const LandungAntrieb& a, LandungZustand& z);
-// The free fall to the ground.
+// The free fall to the moment of contact with the ground; nothing for a
+// lander already on it.
 void LandungFreifall(const LandungAntrieb& a, LandungZustand& z);
 
 // "Berechnen": both phases and the result table. Returns the burn-out and
