@@ -78,6 +78,16 @@ Eingabefehler LandungVakuumPruefen(const LandungVakuumEingabe& e)
 {
     if (!endlich(e))
         return {flug::KeineZahl, ""};
+    // Beyond the common input limit the descent overflows (an approach
+    // speed of 1E308 m/s gave rows of 1E308 and -1E305 without a word).
+    using eingabepruefung::Zahl;
+    if (Eingabefehler f = ErsterFehler(
+            {Zahl(e.Startdistanz, "Startdistanz", "Die Startdistanz"),
+             Zahl(e.Dauer, "Dauer", e.Angabe == 1 ? "Der spezifische Impuls" : "Die Brenndauer"),
+             Zahl(e.Schub, "Schub", "Der Schub"), Zahl(e.Startmasse, "Startmasse", "Die Startmasse"),
+             Zahl(e.Endmasse, "Endmasse", "Die Trockenmasse"),
+             Zahl(e.Geschwindigkeit, "Geschwindigkeit", "Die Annäherungsgeschwindigkeit")}))
+        return f;
     if (!(e.Koerpermasse > 0))
         return {"Wählen Sie einen Himmelskörper mit einer Masse größer als 0 aus!", ""};
     // A body without extent would pull with infinite force at its centre.
@@ -265,6 +275,15 @@ std::string LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, do
     // empty table without a word: both are refused with a message.
     if (auto f = eingabe::BereichFehler(start, ende, schritt))
         throw Rechenfehler(*f, "Schrittweite");
+    // The varied input keeps the limit of its field: the range's two ends
+    // bound every value of it.
+    {
+        static const char* const namen[] = {"Die Startdistanz", "Die Brenndauer",  "Der Schub",
+                                            "Die Startmasse",   "Die Trockenmasse", "Die Annäherungsgeschwindigkeit"};
+        const char* name = namen[std::clamp(e.Tabelle, 0, 5)];
+        using eingabepruefung::Zahl;
+        FehlerWerfen(ErsterFehler({Zahl(start, "", name), Zahl(ende, "", name)}));
+    }
     // The values run upwards from `start`: a start below ground or a lander
     // without mass (the thrust would accelerate it infinitely) is refused.
     if (e.Tabelle == 0 && start < 0)

@@ -28,10 +28,11 @@ struct LandungVakuumEingabe {
     std::string KoerperName;         // as the central-body choice shows it
 };
 
-// Checks before any computation: a chosen body with mass and radius, a
-// start height not below the ground, positive thrust, burn time or impulse
-// and dry mass, start mass above dry mass, and less than the dry mass
-// burnt in one step.
+// Checks before any computation: every field a number no larger than
+// kGroessterEingabewert (core/eingabepruefung.hpp), a chosen body with mass
+// and radius, a start height not below the ground, positive thrust, burn
+// time or impulse and dry mass, start mass above dry mass, and less than
+// the dry mass burnt in one step.
 Eingabefehler LandungVakuumPruefen(const LandungVakuumEingabe& e);
 
 // The burn values derived from the inputs.
@@ -86,7 +87,8 @@ LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e);
 
 // "Tabelle": one row per value of the varied input from `start` to `ende`
 // by `schritt`; the burn values stay those of the entered inputs. A varied
-// start height below 0 or start mass of 0 or less is refused. Returns a
+// value beyond kGroessterEingabewert, a varied start height below 0 or
+// start mass of 0 or less is refused. Returns a
 // note when a flight did not end on the ground.
 std::string LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, double ende, double schritt,
                                  erg::TErgebnisTabelle& tab);

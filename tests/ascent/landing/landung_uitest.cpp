@@ -1,6 +1,7 @@
 // The landing dialogs: menu commands, the modes and settings of the
 // atmosphere windows, the height table, the vacuum window's descent to the
-// moment of contact, the vacuum table, error boxes.
+// moment of contact and its refusal of oversized values, the vacuum table,
+// error boxes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -255,6 +256,59 @@ TEST_F(MondLandung, BrandUndFallEndenBeimAufsetzen)
     EXPECT_EQ(t.Cell(6, 1), t.Cell(2, 1));
     EXPECT_EQ(t.Cell(7, 1), t.Cell(4, 1));
     EXPECT_NEAR(flugtest::Zahl(t.Cell(7, 2)), vorgabe.aufsetzen.t, 0.005);
+}
+
+// A value beyond the common input limit in any field is refused with the
+// message the other calculators give, the field focused, before anything
+// is computed; so is a table that would vary an input beyond it.
+TEST_F(MondLandung, RiesigeWerteWerdenAbgewiesen)
+{
+    TLandeformular& d = oeffnen();
+    struct Fall {
+        TZahlenEdit* TLandeformular::*feld;
+        int angabe;
+        const char* was;
+    };
+    const Fall faelle[] = {
+        {&TLandeformular::Startdistanz, 0, "Die Startdistanz"},
+        {&TLandeformular::Dauer, 0, "Die Brenndauer"},
+        {&TLandeformular::Dauer, 1, "Der spezifische Impuls"},
+        {&TLandeformular::Schub, 0, "Der Schub"},
+        {&TLandeformular::Startmasse, 0, "Die Startmasse"},
+        {&TLandeformular::Endmasse, 0, "Die Trockenmasse"},
+        {&TLandeformular::Geschwindigkeit, 0, "Die Annäherungsgeschwindigkeit"},
+    };
+    for (const Fall& f : faelle) {
+        TZahlenEdit* feld = d.*f.feld;
+        SCOPED_TRACE(feld->objectName().toStdString());
+        d.Angabe->findChildren<QRadioButton*>()[f.angabe]->click();
+        const QString vorher = feld->text();
+        const QString meldung = QString::fromUtf8(f.was) + " darf höchstens 1.000.000.000.000 betragen.";
+        for (QPushButton* knopf : {d.BerechnenButton, d.HoeheButton, d.TabelleButton}) {
+            feld->setText(QStringLiteral("1E308"));
+            d.BerechnenButton->setFocus();
+            MeldungsFaenger faenger;
+            knopf->click();
+            ASSERT_EQ(faenger.texte.size(), 1) << knopf->text().toStdString();
+            EXPECT_EQ(faenger.texte[0], meldung);
+            EXPECT_EQ(d.focusWidget(), feld);
+            EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+        }
+        feld->setText(vorher);
+    }
+    d.Angabe->findChildren<QRadioButton*>()[0]->click();
+
+    // The table varying the approach speed up to 1E308 m/s.
+    MeldungsFaenger faenger;
+    tabelle(d, 5, 0, 1e308, 1e307);
+    ASSERT_EQ(faenger.texte.size(), 1);
+    EXPECT_EQ(faenger.texte[0],
+              QStringLiteral("Die Annäherungsgeschwindigkeit darf höchstens 1.000.000.000.000 betragen."));
+    EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
+
+    // Within the limit the window computes again.
+    d.BerechnenButton->click();
+    EXPECT_EQ(erg::ErgTab().Cell(1, 1), "Körper: Mond");
 }
 
 TEST_F(Landedialoge, OhneKoerperEineFehlerbox)

@@ -227,6 +227,15 @@ TEST_F(Vakuum, UnbrauchbareEingabenWerdenAbgewiesen)
     e.Tabelle = 3;
     EXPECT_THROW(LandungVakuumTabelle(e, 0, 1000, 500, tab), Rechenfehler);
     EXPECT_NO_THROW(LandungVakuumTabelle(e, 500, 1000, 500, tab));
+    // A varied value keeps the limit of its field: 1E308 m/s would give
+    // rows of 1E308.
+    e.Tabelle = 5;
+    try {
+        LandungVakuumTabelle(e, 0, 1e308, 1e307, tab);
+        ADD_FAILURE() << "Tabelle bis 1E308 m/s nicht abgewiesen";
+    } catch (const Rechenfehler& f) {
+        EXPECT_STREQ(f.what(), "Die Annäherungsgeschwindigkeit darf höchstens 1.000.000.000.000 betragen.");
+    }
 }
 
 TEST_F(Vakuum, FreierFallEndetNachHunderttausendSekunden)
