@@ -1,5 +1,6 @@
 #include "ascent/landing/landung_vakuum.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/eingabepruefung.hpp"
@@ -32,6 +33,22 @@ bool weiter(LandungZustand& z, long long k)
     return flug::Zwischenpruefung(k, z.t, z.Ende);
 }
 
+// The step just made from `vorher` took the lander to the ground (h <= 0):
+// it ends at the moment of contact. The step moves the lander with its new
+// speed, so the height falls linearly within it; at the share s where it
+// reaches 0 the speed, the mass and the time have taken the share s of the
+// step's change. The lander stands on the ground, never below it.
+void bodenkontakt(LandungZustand& z, const LandungZustand& vorher)
+{
+    const double weg = vorher.h - z.h;
+    const double s = weg > 0 ? std::clamp(vorher.h / weg, 0.0, 1.0) : 0.0;
+    z.v = vorher.v + s * (z.v - vorher.v);
+    z.m = vorher.m + s * (z.m - vorher.m);
+    z.t = vorher.t + s * flug::Zeitschritt;
+    z.h = 0;
+    z.AmBoden = true;
+}
+
 LandungZustand startzustand(const LandungVakuumEingabe& e)
 {
     LandungZustand z;
@@ -61,6 +78,16 @@ Eingabefehler LandungVakuumPruefen(const LandungVakuumEingabe& e)
 {
     if (!endlich(e))
         return {flug::KeineZahl, ""};
+    // Beyond the common input limit the descent overflows (an approach
+    // speed of 1E308 m/s gave rows of 1E308 and -1E305 without a word).
+    using eingabepruefung::Zahl;
+    if (Eingabefehler f = ErsterFehler(
+            {Zahl(e.Startdistanz, "Startdistanz", "Die Startdistanz"),
+             Zahl(e.Dauer, "Dauer", e.Angabe == 1 ? "Der spezifische Impuls" : "Die Brenndauer"),
+             Zahl(e.Schub, "Schub", "Der Schub"), Zahl(e.Startmasse, "Startmasse", "Die Startmasse"),
+             Zahl(e.Endmasse, "Endmasse", "Die Trockenmasse"),
+             Zahl(e.Geschwindigkeit, "Geschwindigkeit", "Die Annäherungsgeschwindigkeit")}))
+        return f;
     if (!(e.Koerpermasse > 0))
         return {"Wählen Sie einen Himmelskörper mit einer Masse größer als 0 aus!", ""};
     // A body without extent would pull with infinite force at its centre.
@@ -121,11 +148,18 @@ LandungAntrieb LandungVakuumAntrieb(const LandungVakuumEingabe& e)
 void LandungAntriebsphase(const LandungAntrieb& a, LandungZustand& z)
 {
     for (long long k = 1;; ++k) {
+        const LandungZustand vorher = z;
         z.v = z.v + schwere(a, z.h) * flug::Zeitschritt - (a.Schub / z.m) * flug::Zeitschritt;
         z.m -= a.dm;
         z.t += flug::Zeitschritt;
         z.h -= z.v * flug::Zeitschritt;
-        if (z.t > a.Brenndauer || z.v < 0 || z.h < 0 || z.m < a.Endmasse)
+        // The ground within this step: the burn ends at the contact, even
+        // when the step also passed the burn time or the dry mass.
+        if (z.h <= 0) {
+            bodenkontakt(z, vorher);
+            return;
+        }
+        if (z.t > a.Brenndauer || z.v < 0 || z.m < a.Endmasse)
             return;
         if (!weiter(z, k))
             return;
@@ -134,10 +168,18 @@ void LandungAntriebsphase(const LandungAntrieb& a, LandungZustand& z)
 
 void LandungFreifall(const LandungAntrieb& a, LandungZustand& z)
 {
-    for (long long k = 1; z.h >= 0; ++k) {
+    // A burn that ended at the ground leaves nothing to fall.
+    if (z.AmBoden)
+        return;
+    for (long long k = 1;; ++k) {
+        const LandungZustand vorher = z;
         z.v += schwere(a, z.h) * flug::Zeitschritt;
         z.t += flug::Zeitschritt;
         z.h -= z.v * flug::Zeitschritt;
+        if (z.h <= 0) {
+            bodenkontakt(z, vorher);
+            return;
+        }
         if (!weiter(z, k))
             return;
     }
@@ -203,14 +245,19 @@ LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e)
             break;
         }
         alt = h;
-        if (z.h < 0)
+        // A burn that reached the ground ends there at height 0: the
+        // search tells it from one that ended above the ground by the
+        // contact, not by the height.
+        if (z.AmBoden)
             h = alt * (std::fabs(z.v) / e.Geschwindigkeit + 1);
         else
             h = alt - z.h;
-        // The factor |v| / approach speed of a pass that reaches the ground
-        // grows without bound for an approach speed near 0 (1E-10 m/s wrote
-        // "-INF" into the height field): no height can be found then.
-        if (!std::isfinite(h))
+        // With an approach speed near 0 the first step of thrust already
+        // lifts the lander: the burn ends above its ignition height and the
+        // next height would lie below the ground. (A pass from there then
+        // drove the height to "-INF" through the factor |v| / approach
+        // speed, 1E-10 m/s.) No ignition height can be found then.
+        if (!std::isfinite(h) || h < 0)
             throw Rechenfehler("Mit dieser Annäherungsgeschwindigkeit findet die Höhensuche keine Zündhöhe.",
                                "Geschwindigkeit");
         ++s.Durchgaenge;
@@ -228,6 +275,15 @@ std::string LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, do
     // empty table without a word: both are refused with a message.
     if (auto f = eingabe::BereichFehler(start, ende, schritt))
         throw Rechenfehler(*f, "Schrittweite");
+    // The varied input keeps the limit of its field: the range's two ends
+    // bound every value of it.
+    {
+        static const char* const namen[] = {"Die Startdistanz", "Die Brenndauer",  "Der Schub",
+                                            "Die Startmasse",   "Die Trockenmasse", "Die Annäherungsgeschwindigkeit"};
+        const char* name = namen[std::clamp(e.Tabelle, 0, 5)];
+        using eingabepruefung::Zahl;
+        FehlerWerfen(ErsterFehler({Zahl(start, "", name), Zahl(ende, "", name)}));
+    }
     // The values run upwards from `start`: a start below ground or a lander
     // without mass (the thrust would accelerate it infinitely) is refused.
     if (e.Tabelle == 0 && start < 0)

@@ -28,10 +28,11 @@ struct LandungVakuumEingabe {
     std::string KoerperName;         // as the central-body choice shows it
 };
 
-// Checks before any computation: a chosen body with mass and radius, a
-// start height not below the ground, positive thrust, burn time or impulse
-// and dry mass, start mass above dry mass, and less than the dry mass
-// burnt in one step.
+// Checks before any computation: every field a number no larger than
+// kGroessterEingabewert (core/eingabepruefung.hpp), a chosen body with mass
+// and radius, a start height not below the ground, positive thrust, burn
+// time or impulse and dry mass, start mass above dry mass, and less than
+// the dry mass burnt in one step.
 Eingabefehler LandungVakuumPruefen(const LandungVakuumEingabe& e);
 
 // The burn values derived from the inputs.
@@ -46,15 +47,20 @@ struct LandungAntrieb {
 };
 LandungAntrieb LandungVakuumAntrieb(const LandungVakuumEingabe& e);
 
-// State of the lander (speed positive downwards).
+// State of the lander (speed positive downwards). `AmBoden`: the lander
+// reached the ground; it then stands at h = 0 with the time, speed and mass
+// of the moment of contact (within the last step).
 struct LandungZustand {
     double h = 0, v = 0, m = 0, t = 0;
+    bool AmBoden = false;
     flug::FlugEnde Ende = flug::FlugEnde::Gelandet;
 };
-// The powered phase from the state: ends when t > T, the lander has stopped
-// (v < 0), is below the ground or out of propellant.
+// The powered phase from the state: ends at the moment the lander reaches
+// the ground, else when t > T, the lander has stopped (v < 0) or is out of
+// propellant.
 void LandungAntriebsphase(const LandungAntrieb& a, LandungZustand& z);
-// The free fall to the ground.
+// The free fall to the moment of contact with the ground; nothing for a
+// lander already on it.
 void LandungFreifall(const LandungAntrieb& a, LandungZustand& z);
 
 // "Berechnen": both phases and the result table. Returns the burn-out and
@@ -81,7 +87,8 @@ LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e);
 
 // "Tabelle": one row per value of the varied input from `start` to `ende`
 // by `schritt`; the burn values stay those of the entered inputs. A varied
-// start height below 0 or start mass of 0 or less is refused. Returns a
+// value beyond kGroessterEingabewert, a varied start height below 0 or
+// start mass of 0 or less is refused. Returns a
 // note when a flight did not end on the ground.
 std::string LandungVakuumTabelle(const LandungVakuumEingabe& e, double start, double ende, double schritt,
                                  erg::TErgebnisTabelle& tab);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ascent/flug_test_hilfe.hpp"
+#include "ascent/landing/landung_referenz.hpp"
 
 namespace {
 
@@ -15,6 +16,9 @@ using flugtest::Wert;
 constexpr double kMondmasse = 7.342e22;
 constexpr double kMondradius = 1737400;
 constexpr double kGM = 6.67e-11 * kMondmasse;
+constexpr landungsreferenz::Koerper kMond{kMondmasse, kMondradius};
+// The start values: 45 kN, 43.6 s, 1000 kg of which 300 kg dry.
+constexpr landungsreferenz::Antrieb kVorgabe{45000, 43.6, 1000, 300};
 
 struct Vakuum : flugtest::FlugTest {
     LandungVakuumEingabe e;
@@ -39,6 +43,15 @@ TEST_F(Vakuum, MondMitVorgaben)
     const double v = std::sqrt(b.v * b.v + 2 * kGM * (1 / kMondradius - 1 / (kMondradius + b.h)));
     EXPECT_NEAR(r.Landung.v, v, 0.001 * v);
     EXPECT_NEAR(Wert(tab, "Geschwindigkeit [m/s]"), r.Landung.v, 0.005);
+    // The fall ends at the moment of contact: on the ground, with the time
+    // and speed of that moment.
+    const landungsreferenz::Landung ref = landungsreferenz::Rechnen(kMond, kVorgabe, 60000, 2400);
+    EXPECT_TRUE(r.Landung.AmBoden);
+    EXPECT_EQ(r.Landung.h, 0);
+    EXPECT_NEAR(r.Landung.t, ref.aufsetzen.t, 1e-9);
+    EXPECT_NEAR(r.Landung.v, ref.aufsetzen.v, 1e-9);
+    EXPECT_NEAR(b.h, ref.brennschluss.h, 1e-6);
+    EXPECT_FALSE(b.AmBoden);
 
     // I = 43.6 s * 45000 N / 700 kg; delta-v = I ln(m0 / m_b).
     const double impuls = 43.6 * 45000 / 700;
@@ -63,12 +76,35 @@ TEST_F(Vakuum, SpezifischerImpulsStattBrenndauer)
 
 TEST_F(Vakuum, BodenWaehrendDesBrandes)
 {
+    // From 5 km the engine cannot stop the lander: the burn ends at the
+    // moment it reaches the ground, at height 0, never below it.
     e.Startdistanz = 5000;
     const LandungVakuumErgebnis r = LandungVakuumBerechnen(e, tab);
-    EXPECT_LT(r.Brennschluss.h, 0);
+    const LandungZustand& b = r.Brennschluss;
+    const landungsreferenz::Zustand ref = landungsreferenz::Rechnen(kMond, kVorgabe, 5000, 2400).brennschluss;
+    EXPECT_TRUE(b.AmBoden);
+    EXPECT_EQ(b.h, 0);
+    EXPECT_EQ(Wert(tab, "Brennschlusshöhe [m]"), 0);
+    EXPECT_NEAR(b.t, ref.t, 1e-9);
+    EXPECT_NEAR(b.v, ref.v, 1e-9);
+    EXPECT_NEAR(b.m, ref.m, 1e-9);
+    // The contact lies within the last step: the step's end (below the
+    // ground) comes up to 1 ms later, with up to one step's change of
+    // speed (under 45 m/s^2 * 1 ms) and one step's propellant more.
+    const landungsreferenz::Zustand ende =
+        landungsreferenz::Rechnen(kMond, kVorgabe, 5000, 2400, false).brennschluss;
+    ASSERT_LT(ende.h, 0);
+    EXPECT_GT(b.t, ende.t - 0.001);
+    EXPECT_LE(b.t, ende.t);
+    EXPECT_LE(std::fabs(b.v - ende.v), 0.045 + 1e-12);
+    EXPECT_LE(b.m - ende.m, 700 / 43.6 * 0.001 + 1e-12);
+    // Burn time and propellant agree: 700 kg in 43.6 s.
+    EXPECT_NEAR(1000 - b.m, 700 / 43.6 * b.t, 1e-6);
     // No free fall after it.
-    EXPECT_EQ(r.Landung.t, r.Brennschluss.t);
-    EXPECT_EQ(r.Landung.v, r.Brennschluss.v);
+    EXPECT_EQ(r.Landung.t, b.t);
+    EXPECT_EQ(r.Landung.v, b.v);
+    EXPECT_EQ(r.Landung.h, 0);
+    EXPECT_NEAR(Wert(tab, "Dauer[s]"), b.t, 0.0005);
 }
 
 TEST_F(Vakuum, HoehensucheEndetAmBoden)
@@ -80,6 +116,26 @@ TEST_F(Vakuum, HoehensucheEndetAmBoden)
     const LandungVakuumErgebnis r = LandungVakuumBerechnen(e, tab);
     EXPECT_LT(std::fabs(r.Brennschluss.h), 500);
     EXPECT_LT(r.Landung.v, 50);
+
+    // A burn that reaches the ground (from 5 km) stops at height 0: the
+    // search still tells it from one that ended above the ground and climbs
+    // as the search is described (the height times |v| / approach speed +
+    // 1). It needs as many passes as that description, ending with the
+    // height of the contact speed; the description's speed at the end of
+    // the step, below the ground, moves the height by a few metres only.
+    for (double start : {5000.0, 60000.0}) {
+        SCOPED_TRACE(start);
+        e.Startdistanz = start;
+        const LandungHoehensuche u = LandungVakuumHoehensuche(e);
+        const auto [hoehe, passes] = landungsreferenz::Hoehensuche(kMond, kVorgabe, start, 2400);
+        const auto [hoehe_beschrieben, passes_beschrieben] =
+            landungsreferenz::Hoehensuche(kMond, kVorgabe, start, 2400, false);
+        EXPECT_EQ(u.Durchgaenge, passes);
+        EXPECT_EQ(u.Durchgaenge, passes_beschrieben);
+        EXPECT_NEAR(u.Hoehe, hoehe, 1e-6);
+        EXPECT_NEAR(u.Hoehe, hoehe_beschrieben, 5);
+        EXPECT_GT(u.Hoehe, 50000);
+    }
 
     // A weak engine never settles: at most 101 passes.
     e.Schub = 100;
@@ -98,6 +154,12 @@ TEST_F(Vakuum, TabelleUeberDieStarthoehe)
     erg::TErgebnisTabelle einzeln;
     const LandungVakuumErgebnis r = LandungVakuumBerechnen(e, einzeln);
     EXPECT_NEAR(flugtest::Zahl(tab.Cell(6, 3)), r.Landung.v, 0.005);
+    // Every row ends on the ground ("Höhe" 0); from 20 km the burn reaches
+    // it already (burn-out height 0, the landing at burn-out).
+    for (int zeile = 1; zeile <= 3; ++zeile)
+        EXPECT_EQ(flugtest::Zahl(tab.Cell(5, zeile)), 0) << zeile;
+    EXPECT_EQ(flugtest::Zahl(tab.Cell(1, 1)), 0);
+    EXPECT_EQ(tab.Cell(7, 1), tab.Cell(4, 1));
 }
 
 TEST_F(Vakuum, UnbrauchbareEingabenWerdenAbgewiesen)
@@ -138,8 +200,10 @@ TEST_F(Vakuum, UnbrauchbareEingabenWerdenAbgewiesen)
     LandungVakuumBerechnen(kurz, tab);
     EXPECT_TRUE(std::isfinite(Wert(tab, "Geschwindigkeitsänderung [m/s]")));
 
-    // Near 0 the search's factor |v| / approach speed drives the height
-    // beyond any number: refused at the approach speed instead of "-INF".
+    // Near 0 the first step of thrust lifts the lander, and the next
+    // ignition height would lie below the ground (from there the factor
+    // |v| / approach speed drove it to "-INF"): refused at the approach
+    // speed instead.
     LandungVakuumEingabe langsam = e;
     langsam.Geschwindigkeit = 1e-10;
     try {
@@ -163,6 +227,15 @@ TEST_F(Vakuum, UnbrauchbareEingabenWerdenAbgewiesen)
     e.Tabelle = 3;
     EXPECT_THROW(LandungVakuumTabelle(e, 0, 1000, 500, tab), Rechenfehler);
     EXPECT_NO_THROW(LandungVakuumTabelle(e, 500, 1000, 500, tab));
+    // A varied value keeps the limit of its field: 1E308 m/s would give
+    // rows of 1E308.
+    e.Tabelle = 5;
+    try {
+        LandungVakuumTabelle(e, 0, 1e308, 1e307, tab);
+        ADD_FAILURE() << "Tabelle bis 1E308 m/s nicht abgewiesen";
+    } catch (const Rechenfehler& f) {
+        EXPECT_STREQ(f.what(), "Die Annäherungsgeschwindigkeit darf höchstens 1.000.000.000.000 betragen.");
+    }
 }
 
 TEST_F(Vakuum, FreierFallEndetNachHunderttausendSekunden)
