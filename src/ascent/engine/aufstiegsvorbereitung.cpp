@@ -399,7 +399,8 @@ namespace {
 
 // One segment of the pitch programme into the rows: the angle runs
 // linearly over the rows whose time j * dt lies in the segment and stands
-// still in rows without thrust.
+// still in rows where no engine burns. An upper stage with vacuum thrust
+// alone (no sea-level thrust) burns: the programme goes on through it.
 void winkel_interpolieren(TAufstiegslauf& lauf, const TWinkelRecord& p1, const TWinkelRecord& p2) {
     auto& zeilen = lauf.Aufstiegsdaten;
     const double dt = lauf.difft;
@@ -412,7 +413,7 @@ void winkel_interpolieren(TAufstiegslauf& lauf, const TWinkelRecord& p1, const T
     double sin_vorher = j > 0 ? SinGrad(zeilen[j - 1].Winkel) : 0.0;  // sine of the row before
     for (; j < n && static_cast<double>(j) * dt <= t2; ++j) {
         auto& z = zeilen[j];
-        if (z.Schub <= 0 && j > 0) {
+        if (z.Schub <= 0 && z.SchubVakuum <= 0 && j > 0) {
             z.Winkel = zeilen[j - 1].Winkel;
             z.Sinwinkeldiff = 0.0;
         } else {

@@ -458,6 +458,18 @@ TEST_F(Vorbereitung, WinkelStehtInZeilenOhneSchub) {
     EXPECT_EQ(z[1400].Sinwinkeldiff, 0.0);
     EXPECT_NEAR(z[1600].Winkel, 90.0 - 0.9 * (64.0 - 9.96), 1e-9);  // 64 s, 249 rows late
     EXPECT_NEAR(z[0].Sinwinkeldiff, SinGrad(z[1].Winkel) - SinGrad(90.0), 1e-15);
+
+    // An upper stage with vacuum thrust alone burns: the programme runs on
+    // through its burn. 90 -> 0 degrees over 0..300 s (0.3 degrees per
+    // second), stage 2 (0 kN at sea level, 180 kN in vacuum) from 150 s: at
+    // 200 s the angle is 30 degrees. (It stood at stage 2's ignition.)
+    m = beispiel();
+    m.Schub[2] = 0;
+    m.VorgabeStartwinkelkonstant = 0;
+    AufstiegsdatenFuellen(m, lauf, 2, 0.04);
+    SimulationVorbereiten(m, lauf, {{90, 0}, {90, 0}, {0, 300}, {0, 100000}}, TGeschwindigkeit);
+    EXPECT_NEAR(lauf.Aufstiegsdaten[5000].Winkel, 30.0, 1e-9);  // 200 s
+    EXPECT_NEAR(lauf.Aufstiegsdaten[8000].Winkel, 0.0, 1e-9);   // 320 s
 }
 
 TEST_F(Vorbereitung, ErsteZeileEinesWinkelabschnitts) {
