@@ -35,7 +35,7 @@
 #include "ascent/analysis/parametersuche_dialog.hpp"
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
 #include "charts/bildfenster_window.hpp"
-#include "ascent/designer_test_hilfe.hpp"
+#include "ascent/designer_fenster_hilfe.hpp"
 #include "common/modal_faenger.hpp"
 #include "platform/atomic_save.hpp"
 #include "shell/meldung_faenger.hpp"
@@ -142,14 +142,11 @@ std::vector<Tshowimageform*> bildfenster()
     return v;
 }
 
-class AnalyseFenster : public DesignerTest {
+class AnalyseFenster : public DesignerFenster {
 protected:
     void SetUp() override
     {
-        DesignerTest::SetUp();
-        std::remove(IniDateiPfad().c_str());
-        SetzeKeepAlive([] { QCoreApplication::processEvents(); });
-        SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+        DesignerFenster::SetUp();
         RegistriereAnalysis();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &oeffner, "oeffnen");
     }
@@ -158,14 +155,12 @@ protected:
         BerichtDateiWaehlen = dateiwahl;
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         BildfensterAlleFreigeben();
-        DesignerErweiterungenLeeren();
-        DesignerTest::TearDown();
+        DesignerFenster::TearDown();
     }
 
     // Bound to vehicle n and run once ("Neuberechnen ohne Tabelle").
     static void gerechnet(TAufstiegsbahnEingabeForm& d, int n)
     {
-        d.show();
         d.Zorbelnliste->setCurrentRow(n - 1, QItemSelectionModel::ClearAndSelect);
         d.NeuberechnenohneTabelleClick();
         ASSERT_NE(d.Designer.Modell.OptModus, TNoSelection);
@@ -193,7 +188,7 @@ protected:
 
 TEST_F(AnalyseFenster, MenuesInJedemDesigner)
 {
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     ASSERT_NE(TAufstiegsanalyse::Von(d), nullptr);
     const struct {
         const char* name;
@@ -225,7 +220,6 @@ TEST_F(AnalyseFenster, MenuesInJedemDesigner)
     EXPECT_TRUE(gesperrt);
 
     // Before the window's first run every command refuses.
-    d.show();
     MeldungsFaenger meldungen;
     d.Aktion(QStringLiteral("Perigaeumgraph"))->trigger();
     d.Aktion(QStringLiteral("Azimutverndern1"))->trigger();
@@ -235,7 +229,7 @@ TEST_F(AnalyseFenster, MenuesInJedemDesigner)
 
 TEST_F(AnalyseFenster, SucheJaUebernimmtDasBesteProgrammUndRechnetNeu)
 {
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     gerechnet(d, kZweistufer);
     punkte(d);
     d.Aktion(QStringLiteral("NoRolllimit"))->setChecked(true);
@@ -265,7 +259,7 @@ TEST_F(AnalyseFenster, SucheJaUebernimmtDasBesteProgrammUndRechnetNeu)
 
 TEST_F(AnalyseFenster, EscHaeltDieSucheNachDemLaufanUndNeinLaesstDieFelder)
 {
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     gerechnet(d, kZweistufer);
     punkte(d);
     d.Aktion(QStringLiteral("NoRolllimit"))->setChecked(true);
@@ -294,7 +288,7 @@ TEST_F(AnalyseFenster, EscHaeltDieSucheNachDemLaufanUndNeinLaesstDieFelder)
 
 TEST_F(AnalyseFenster, SweepUeberDieDialogeAbbrechenUndUebernehmen)
 {
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     gerechnet(d, kEinstufer);
     Antworten a;
     QString erweitert;
@@ -340,7 +334,7 @@ TEST_F(AnalyseFenster, FensterReagierenZwischenDenGrafikenEinesSweeps)
     // The charts of a sweep are drawn after its last run, one after the
     // other: the windows react with the first one shown, before the second
     // one is drawn, not only once all are done.
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     gerechnet(d, kEinstufer);
     std::vector<std::size_t> fenster_je_aufruf;
     SetzeKeepAlive([&] {
@@ -358,8 +352,7 @@ TEST_F(AnalyseFenster, FensterReagierenZwischenDenGrafikenEinesSweeps)
 
 TEST_F(AnalyseFenster, SchliessenWaehrendDesSweepsSchliesstDanachOhneFrage)
 {
-    auto* d = new TAufstiegsbahnEingabeForm;
-    d->setAttribute(Qt::WA_DeleteOnClose);
+    auto* d = &oeffnen();
     gerechnet(*d, kZweistufer);
     QPointer<TAufstiegsbahnEingabeForm> p(d);
     bool geschlossen = false, gefragt = false;
@@ -392,7 +385,7 @@ TEST_F(AnalyseFenster, SchliessenWaehrendDesSweepsSchliesstDanachOhneFrage)
 
 TEST_F(AnalyseFenster, GrafikenOeffnenPlotfenster)
 {
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     gerechnet(d, kZweistufer);
     d.Aktion(QStringLiteral("HoeheZeit"))->trigger();
     ASSERT_EQ(bildfenster().size(), 1u);
@@ -457,7 +450,7 @@ TEST_F(AnalyseFenster, HtmlExportSchreibtUtf8MitDreiBildernUndOeffnetIhn)
         vorgeschlagen = vorschlag;
         return QString::fromStdString(ordner + "/Bericht.html");
     };
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     gerechnet(d, kZweistufer);
     Antworten a;
     a.dann(QStringLiteral("Auswahlformular"), [](QWidget* w) {

@@ -4,8 +4,6 @@
 // closing during the loop), settings, and the sub-dialogs' rules.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
@@ -33,7 +30,7 @@
 #include "ascent/designer/stufenteilung_dialog.hpp"
 #include "ascent/designer/zuendzeitpunkt_dialog.hpp"
 #include "ascent/designer/designer_menu_qt.hpp"
-#include "ascent/designer_test_hilfe.hpp"
+#include "ascent/designer_fenster_hilfe.hpp"
 #include "common/modal_faenger.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/meldung_faenger.hpp"
@@ -49,47 +46,6 @@
 using namespace designer_test;
 
 namespace {
-
-class DesignerFenster : public DesignerTest {
-protected:
-    // Opens a designer through the program's menu command, as a user does
-    // ("Aufstiegsbahnen"), and returns it; the windows a test opened are
-    // deleted at its end.
-    TAufstiegsbahnEingabeForm& oeffnen()
-    {
-        RegistriereDesigner();
-        const auto vorher = OffeneFenster<TAufstiegsbahnEingabeForm>();
-        (*menu::MenuBefehl("Aufstiegsbahnen1Click"))(&haupt_);
-        TAufstiegsbahnEingabeForm* neu = nullptr;
-        for (TAufstiegsbahnEingabeForm* d : OffeneFenster<TAufstiegsbahnEingabeForm>())
-            if (!vorher.contains(d))
-                neu = d;
-        EXPECT_NE(neu, nullptr);
-        return *neu;
-    }
-
-    void SetUp() override
-    {
-        fenster_vorher_ = QApplication::topLevelWidgets();
-        DesignerTest::SetUp();
-        // Each test starts without stored designer values.
-        std::remove(IniDateiPfad().c_str());
-        std::remove(BackupPfad(IniDateiPfad()).c_str());
-        SetzeKeepAlive([] { QCoreApplication::processEvents(); });
-        SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
-    }
-    void TearDown() override
-    {
-        NeueFensterLoeschen(fenster_vorher_);
-        menu::MenuRegistryLeeren();
-        DesignerErweiterungenLeeren();
-        DesignerTest::TearDown();
-    }
-
-private:
-    QList<QWidget*> fenster_vorher_;
-    QWidget haupt_;
-};
 
 // Answers the next modal dialog with `antwort` once it is open.
 void beim_naechsten_dialog(std::function<void(QWidget*)> antwort)
@@ -113,6 +69,17 @@ void aktiv_zeigen(QWidget& w)
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// Runs the designer's menu command `aktion` and returns the window of type
+// T it opened (the non-modal dialogs).
+template <class T>
+T* ueber_menue(TAufstiegsbahnEingabeForm& d, const char* aktion)
+{
+    d.Aktion(QString::fromLatin1(aktion))->trigger();
+    const auto fenster = OffeneFenster<T>();
+    EXPECT_EQ(fenster.size(), 1) << aktion;
+    return fenster.size() == 1 ? fenster.front() : nullptr;
 }
 
 void waehlen(TAufstiegsbahnEingabeForm& d, int nummer)
@@ -147,7 +114,7 @@ TEST_F(DesignerFenster, MenuOeffnetJedesMalEinenNeuenDesignerMitZorbelliste)
 
 TEST_F(DesignerFenster, AuswahlZeigtZorbelUndZurueckschreibenUeberDasMenu)
 {
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     aktiv_zeigen(d);
     MeldungsFaenger meldungen;
     d.Aktion(QStringLiteral("SchreibenButon"))->trigger();
@@ -181,9 +148,8 @@ TEST_F(DesignerFenster, AuswahlZeigtZorbelUndZurueckschreibenUeberDasMenu)
 
 TEST_F(DesignerFenster, BindungUndListeFolgenAnderenFenstern)
 {
-    TAufstiegsbahnEingabeForm a, b;
-    a.show();
-    b.show();
+    TAufstiegsbahnEingabeForm& a = oeffnen();
+    TAufstiegsbahnEingabeForm& b = oeffnen();
     waehlen(a, kEinstufer);
     waehlen(b, kZweistufer);
     ASSERT_TRUE(b.FelderLesen());
@@ -212,7 +178,7 @@ TEST_F(DesignerFenster, BindungUndListeFolgenAnderenFenstern)
 TEST_F(DesignerFenster, NeuberechnenMeldungenUndErgebnis)
 {
     erg::TTabellenform tabelle;
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     aktiv_zeigen(d);
     MeldungsFaenger meldungen;
     // Nothing without a vehicle, not even a message.
@@ -260,8 +226,7 @@ TEST_F(DesignerFenster, NeuberechnenMeldungenUndErgebnis)
 
 TEST_F(DesignerFenster, StufenbefehleWirkenAufDieStufeDesFokussiertenFeldes)
 {
-    TAufstiegsbahnEingabeForm d;
-    d.show();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     waehlen(d, kDreistufer);
     d.Feld(QStringLiteral("Dauer2"))->setFocus();
     d.Aktion(QStringLiteral("NeueStufe"))->trigger();
@@ -311,12 +276,7 @@ TEST_F(DesignerFenster, KeinBefehlSchreibtNaNOderINFInEinFeld)
     // same message; a computed value that is no number or beyond what a run
     // accepts (1E12) is refused too, naming the field it would go to, which
     // keeps its value.
-    RegistriereDesigner();
-    QWidget haupt;
-    (*menu::MenuBefehl("Aufstiegsbahnen1Click"))(&haupt);
-    const auto fenster = OffeneFenster<TAufstiegsbahnEingabeForm>();
-    ASSERT_EQ(fenster.size(), 1);
-    TAufstiegsbahnEingabeForm& d = *fenster.front();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     aktiv_zeigen(d);
     waehlen(d, kZweistufer);
     RadioSetzen(d.Rechenmodus, 2);
@@ -417,8 +377,7 @@ TEST_F(DesignerFenster, KeinBefehlSchreibtNaNOderINFInEinFeld)
 TEST_F(DesignerFenster, EingabefelderLoeschenUndEinstellungenBleiben)
 {
     {
-        TAufstiegsbahnEingabeForm d;
-        d.show();
+        TAufstiegsbahnEingabeForm& d = oeffnen();
         waehlen(d, kZweistufer);
         d.Aktion(QStringLiteral("Shortformat"))->setChecked(true);
         d.Aktion(QStringLiteral("ChangeZeit"))->setChecked(true);
@@ -432,7 +391,7 @@ TEST_F(DesignerFenster, EingabefelderLoeschenUndEinstellungenBleiben)
         d.Feld(QStringLiteral("Nutzlast"))->setText(QStringLiteral("1234"));
         d.close();
     }
-    TAufstiegsbahnEingabeForm neu;
+    TAufstiegsbahnEingabeForm& neu = oeffnen();
     EXPECT_EQ(feld(neu, "Nutzlast"), 1234.0);
     EXPECT_TRUE(neu.Aktion(QStringLiteral("Shortformat"))->isChecked());
     EXPECT_TRUE(neu.Designer.Optionen.Shortformat);
@@ -443,8 +402,7 @@ TEST_F(DesignerFenster, EingabefelderLoeschenUndEinstellungenBleiben)
 
 TEST_F(DesignerFenster, UmrechnenLoeschenUndZorbelLoeschenBehaltenDieEingaben)
 {
-    TAufstiegsbahnEingabeForm d;
-    d.show();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     waehlen(d, kZweistufer);
     auto tippen = [&] {
         d.Feld(QStringLiteral("Nutzlast"))->setText(QStringLiteral("5000"));
@@ -465,8 +423,7 @@ TEST_F(DesignerFenster, UmrechnenLoeschenUndZorbelLoeschenBehaltenDieEingaben)
     // "Bahn in v" after the start conditions changed the azimuth to 90
     // degrees: no rotation term, 7819.04 + 11.61 m/s (worked by hand, see
     // ZielumrechnungenGegenVisViva).
-    d.Aktion(QStringLiteral("Startbedingungensetzen1"))->trigger();
-    auto* start = d.findChild<TAufstiegsbahnStartbedingungenForm*>();
+    auto* start = ueber_menue<TAufstiegsbahnStartbedingungenForm>(d, "Startbedingungensetzen1");
     ASSERT_NE(start, nullptr);
     start->Inklination->setText(QStringLiteral("90"));
     start->OkButton->click();
@@ -502,8 +459,7 @@ TEST_F(DesignerFenster, VorhandenerNameWirdMitFehlermeldungAbgewiesen)
 {
     for (const char* befehl : {"ZorbelAnfuegen", "Zorbelumbenennen"}) {
         SCOPED_TRACE(befehl);
-        TAufstiegsbahnEingabeForm d;
-        d.show();
+        TAufstiegsbahnEingabeForm& d = oeffnen();
         waehlen(d, kEinstufer);
         MeldungsFaenger meldungen;
         beim_naechsten_dialog([](QWidget* w) {
@@ -526,8 +482,7 @@ TEST_F(DesignerFenster, VolleTabelleWirdVorDerNamensfrageAbgewiesen)
     for (int i = Zorbelanzahl + 1; i <= MaxZorbeln; ++i)
         Zorbelliste[static_cast<std::size_t>(i)].Name = std::string("Z").append(std::to_string(i));
     Zorbelanzahl = MaxZorbeln;
-    TAufstiegsbahnEingabeForm d;
-    d.show();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     // A name question, if one came, would be answered with Cancel.
     bool gefragt = false;
     ModalBeantworter<QInputDialog> frage([&](QInputDialog* w) {
@@ -546,7 +501,7 @@ TEST_F(DesignerFenster, MenuekuerzelGehenDenTastenDesFeldesVor)
 {
     // Ctrl+Z is also a field's undo: in the designer the menu's "Verändere
     // Zeit" wins, and the field keeps what was typed.
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     aktiv_zeigen(d);
     TZahlenEdit* nutzlast = d.Feld(QStringLiteral("Nutzlast"));
     const std::pair<Qt::Key, const char*> faelle[] = {{Qt::Key_Z, "ChangeZeit"}, {Qt::Key_W, "ChangeWinkel"}};
@@ -564,8 +519,7 @@ TEST_F(DesignerFenster, MenuekuerzelGehenDenTastenDesFeldesVor)
 
 TEST_F(DesignerFenster, EingabeFrageMitFragezeichen)
 {
-    TAufstiegsbahnEingabeForm d;
-    d.show();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     bool symbol = false;
     beim_naechsten_dialog([&](QWidget* w) {
         const auto* l = w->findChild<QLabel*>(QStringLiteral("Symbol"));
@@ -603,9 +557,8 @@ TEST(Ereignistabelle, LiegtNebenDemDesignerUndNichtUeberDerZorbelliste)
 
 TEST_F(DesignerFenster, VergleichstabelleUnterDerBeschaeftigtSperre)
 {
-    TAufstiegsbahnEingabeForm a, b;
-    a.show();
-    b.show();
+    TAufstiegsbahnEingabeForm& a = oeffnen();
+    TAufstiegsbahnEingabeForm& b = oeffnen();
     bool gesperrt = false, anhalten_an = false;
     int aufrufe = 0;
     SetzeKeepAlive([&] {
@@ -642,9 +595,7 @@ TEST_F(DesignerFenster, VergleichstabelleUnterDerBeschaeftigtSperre)
 
 TEST_F(DesignerFenster, SchliessenWaehrendDerSchleifeSchliesstDanach)
 {
-    auto* d = new TAufstiegsbahnEingabeForm;
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->show();
+    auto* d = &oeffnen();
     QPointer<TAufstiegsbahnEingabeForm> p(d);
     bool geschlossen = false;
     SetzeKeepAlive([&] {
@@ -672,7 +623,7 @@ TEST_F(DesignerFenster, ErweiterungBekommtMenuesUndWirdGesperrt)
         fremd = d.Menue(QStringLiteral("Grafik"))->addAction(QStringLiteral("Höhe/Zeit"));
         d.Menue(QStringLiteral("Datei"))->addAction(QStringLiteral("HTML Export"));
     });
-    TAufstiegsbahnEingabeForm d;
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     ASSERT_NE(fremd, nullptr);
     EXPECT_EQ(d.Menue(QStringLiteral("&Datei")), d.Menue(QStringLiteral("Datei")));
     bool gesperrt = false;
@@ -685,16 +636,17 @@ TEST_F(DesignerFenster, FensterDasWaehrendDerSchleifeAufgehtIstGesperrt)
 {
     // The designers share their data: one opened during another's loop is
     // locked with it and free again afterwards, its "Anhalten" armed.
-    TAufstiegsbahnEingabeForm a;
-    std::unique_ptr<TAufstiegsbahnEingabeForm> b;
+    TAufstiegsbahnEingabeForm& a = oeffnen();
+    TAufstiegsbahnEingabeForm* b = nullptr;
     bool gesperrt = false;
     ASSERT_TRUE(a.Schleife([&] {
-        b = std::make_unique<TAufstiegsbahnEingabeForm>();
+        b = &oeffnen();
         gesperrt = !b->Aktion(QStringLiteral("Neuberechnen"))->isEnabled() && !b->Zorbelnliste->isEnabled() &&
                    b->Aktion(QStringLiteral("Anhalten"))->isEnabled() &&
                    b->Aktion(QStringLiteral("Schliessen"))->isEnabled();
     }));
     EXPECT_TRUE(gesperrt);
+    ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->Aktion(QStringLiteral("Neuberechnen"))->isEnabled());
     EXPECT_TRUE(b->Zorbelnliste->isEnabled());
     EXPECT_FALSE(b->Aktion(QStringLiteral("Anhalten"))->isEnabled());
@@ -705,44 +657,43 @@ TEST_F(DesignerFenster, FensterDasWaehrendDerSchleifeAufgehtIstGesperrt)
 
 TEST_F(DesignerFenster, StartbedingungenSealaunchOkUndSchliessen)
 {
-    TAufstiegsbahnStartbedingungenForm s;
-    s.FormularAktualisieren();
-    s.show();
-    EXPECT_EQ(s.windowTitle(), QStringLiteral("Startvorgaben (Erde)"));
-    const auto treffer = s.SpacEPorts->findItems(QStringLiteral("Äquator (Sealaunch)"), Qt::MatchExactly);
+    TAufstiegsbahnEingabeForm& d = oeffnen();
+    auto* s = ueber_menue<TAufstiegsbahnStartbedingungenForm>(d, "Startbedingungensetzen1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Startvorgaben (Erde)"));
+    const auto treffer = s->SpacEPorts->findItems(QStringLiteral("Äquator (Sealaunch)"), Qt::MatchExactly);
     ASSERT_EQ(treffer.size(), 1);
-    s.Starthoehe->setText(QStringLiteral("100"));
-    QTest::mouseClick(s.SpacEPorts->viewport(), Qt::LeftButton, {},
-                      s.SpacEPorts->visualItemRect(treffer[0]).center());
-    EXPECT_EQ(s.GeoBreite->Value(), 0.0);
-    EXPECT_EQ(s.Starthoehe->Value(), 0.0);
+    s->Starthoehe->setText(QStringLiteral("100"));
+    QTest::mouseClick(s->SpacEPorts->viewport(), Qt::LeftButton, {},
+                      s->SpacEPorts->visualItemRect(treffer[0]).center());
+    EXPECT_EQ(s->GeoBreite->Value(), 0.0);
+    EXPECT_EQ(s->Starthoehe->Value(), 0.0);
     // The close box keeps the values the runs read.
-    s.close();
+    s->close();
     EXPECT_EQ(Startvorgaben.VorgabeGeoBreite, 28.8);
 
-    TAufstiegsbahnStartbedingungenForm t;
-    t.FormularAktualisieren();
-    t.show();
-    t.Startwinkel->setText(QStringLiteral("85"));
-    t.OkButton->click();
+    auto* t = ueber_menue<TAufstiegsbahnStartbedingungenForm>(d, "Startbedingungensetzen1");
+    ASSERT_NE(t, nullptr);
+    t->Startwinkel->setText(QStringLiteral("85"));
+    t->OkButton->click();
     EXPECT_EQ(Startvorgaben.VorgabeStartwinkel, 85.0);
 }
 
 TEST_F(DesignerFenster, FreiflugphaseModusUndZiellabel)
 {
     Startvorgaben.FreiflugEndeVorgabe.art = 2;
-    TFreiflugphasenform f;
-    f.FormularWerteSetzen();
-    f.show();
-    EXPECT_EQ(f.Ziellabel->text(), QStringLiteral("Nach ... Sekunden"));
-    EXPECT_TRUE(f.WertEnde->isEnabled());
-    f.OptionStart->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).at(1)->click();
-    EXPECT_EQ(RadioIndex(f.OptionEnde), 1);
-    EXPECT_EQ(f.Ziellabel->text(), QStringLiteral("Zielwert (inaktiv)"));
-    EXPECT_FALSE(f.WertEnde->isEnabled());
-    f.aktiv->setChecked(true);
-    f.WertStart->setText(QStringLiteral("600"));
-    f.close();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
+    auto* f = ueber_menue<TFreiflugphasenform>(d, "EinstellungenParkbahn1");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Ziellabel->text(), QStringLiteral("Nach ... Sekunden"));
+    EXPECT_TRUE(f->WertEnde->isEnabled());
+    f->OptionStart->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).at(1)->click();
+    EXPECT_EQ(RadioIndex(f->OptionEnde), 1);
+    EXPECT_EQ(f->Ziellabel->text(), QStringLiteral("Zielwert (inaktiv)"));
+    EXPECT_FALSE(f->WertEnde->isEnabled());
+    f->aktiv->setChecked(true);
+    f->WertStart->setText(QStringLiteral("600"));
+    f->close();
     EXPECT_EQ(Startvorgaben.FreiflugStartVorgabe.art, 1);
     EXPECT_EQ(Startvorgaben.FreiflugEndeVorgabe.art, 1);
     EXPECT_EQ(Startvorgaben.FreiflugStartVorgabe.Wert, 600.0);
@@ -751,31 +702,37 @@ TEST_F(DesignerFenster, FreiflugphaseModusUndZiellabel)
 
 TEST_F(DesignerFenster, StufenteilerZuendungUndNullschub)
 {
-    TStufenteilungsFormular f;
-    f.Teilung.Vollm = 20000;
-    f.Teilung.leerm = 2000;
-    f.Teilung.schubSL = 180;
-    f.Teilung.Schubvac = 180;
-    f.Teilung.SpezImpuls = 4000;
-    f.Teilung.zuendung = 150;
-    f.Teilung.brenndauer = 400;
-    f.InitFields();
-    f.show();
-    EXPECT_DOUBLE_EQ(f.Feld("Zuendung2")->Value(), 150 + 400 + 0.04);
-    f.Feld("Zuendung2")->setText(QStringLiteral("0"));
-    f.findChild<QPushButton*>(QStringLiteral("Zuendungszeitpunkt"))->click();
-    EXPECT_DOUBLE_EQ(f.Feld("Zuendung2")->Value(), 150 + 400 + 0.04);
-    // Part 2 has no thrust yet: its burn time is refused, nothing changes.
-    MeldungsFaenger meldungen;
-    f.findChild<QPushButton*>(QStringLiteral("Spezimpuls2Calc"))->click();
-    ASSERT_EQ(meldungen.texte.size(), 1);
-    EXPECT_EQ(f.Feld("Dauer2")->Value(), 0.0);
-    // Typing part 1's full mass gives part 2 the rest.
-    QTest::keyClicks(f.Feld("Vollmasse1"), QStringLiteral("0"));
-    EXPECT_EQ(f.Feld("Vollmasse1")->Value(), 200000.0);
-    f.Feld("Vollmasse1")->setText(QStringLiteral("1200"));
-    QTest::keyClicks(f.Feld("Vollmasse1"), QStringLiteral("0"));
-    EXPECT_EQ(f.Feld("Vollmasse2")->Value(), 8000.0);
+    // "Stufe teilen" on stage 2 of "Zweistufer" (20000/2000 kg, 180 kN at
+    // sea level and in vacuum, 4000 m/s, 400 s from 150 s), cancelled.
+    TAufstiegsbahnEingabeForm& d = oeffnen();
+    waehlen(d, kZweistufer);
+    d.Feld(QStringLiteral("Vollmasse2"))->setFocus();
+    bool geprueft = false;
+    beim_naechsten_dialog([&geprueft](QWidget* w) {
+        [&] {
+            auto* f = qobject_cast<TStufenteilungsFormular*>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_DOUBLE_EQ(f->Feld("Zuendung2")->Value(), 150 + 400 + 0.04);
+            f->Feld("Zuendung2")->setText(QStringLiteral("0"));
+            f->findChild<QPushButton*>(QStringLiteral("Zuendungszeitpunkt"))->click();
+            EXPECT_DOUBLE_EQ(f->Feld("Zuendung2")->Value(), 150 + 400 + 0.04);
+            // Part 2 has no thrust yet: its burn time is refused, nothing changes.
+            MeldungsFaenger meldungen;
+            f->findChild<QPushButton*>(QStringLiteral("Spezimpuls2Calc"))->click();
+            ASSERT_EQ(meldungen.texte.size(), 1);
+            EXPECT_EQ(f->Feld("Dauer2")->Value(), 0.0);
+            // Typing part 1's full mass gives part 2 the rest.
+            QTest::keyClicks(f->Feld("Vollmasse1"), QStringLiteral("0"));
+            EXPECT_EQ(f->Feld("Vollmasse1")->Value(), 200000.0);
+            f->Feld("Vollmasse1")->setText(QStringLiteral("1200"));
+            QTest::keyClicks(f->Feld("Vollmasse1"), QStringLiteral("0"));
+            EXPECT_EQ(f->Feld("Vollmasse2")->Value(), 8000.0);
+            geprueft = true;
+        }();
+        static_cast<QDialog*>(w)->reject();
+    });
+    d.Aktion(QStringLiteral("Stufeteilen1"))->trigger();
+    EXPECT_TRUE(geprueft);
 }
 
 TEST_F(DesignerFenster, DatenbankstufenLoeschenUndWaehlen)
@@ -796,14 +753,13 @@ TEST_F(DesignerFenster, DatenbankstufenLoeschenUndWaehlen)
         a->liste->item(1)->setCheckState(Qt::Checked);
         a->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
     });
-    DelStufenfromDatabaseClick(nullptr);
+    menuebefehl("DelStufenfromDatabaseClick");
     ASSERT_EQ(Stufendatenbank.size(), 2u);
     EXPECT_EQ(Stufendatenbank[0].Name, "C");
     EXPECT_EQ(Stufendatenbank[1].Name, "D");
 
     // Picking a stage fills the clipboard, not the fields.
-    TAufstiegsbahnEingabeForm d;
-    d.show();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     beim_naechsten_dialog([](QWidget* w) {
         auto* l = qobject_cast<TStufenlistenForm*>(w);
         ASSERT_NE(l, nullptr);
@@ -876,12 +832,7 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     // below 1689 km; its orbit, with the 465,1 m/s of the Earth's rotation
     // the per-stage runs add, reaches below 2018 km.
     mitgelieferte_zorbeln_laden();
-    RegistriereDesigner();
-    QWidget haupt;
-    (*menu::MenuBefehl("Aufstiegsbahnen1Click"))(&haupt);
-    const auto fenster = OffeneFenster<TAufstiegsbahnEingabeForm>();
-    ASSERT_EQ(fenster.size(), 1);
-    TAufstiegsbahnEingabeForm& d = *fenster.front();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     aktiv_zeigen(d);
     MeldungsFaenger meldungen;
     const int electron = zorbel_nummer("Electron");
@@ -956,12 +907,7 @@ TEST_F(DesignerFenster, StufeOhneTreibstoffSchiebtNicht)
     // plus the Earth's rotation, 465,1 m/s: 6483,3 m/s, and slower than the
     // vehicle as shipped. (It reached 10 451,2 m/s, on an escape orbit.)
     mitgelieferte_zorbeln_laden();
-    RegistriereDesigner();
-    QWidget haupt;
-    (*menu::MenuBefehl("Aufstiegsbahnen1Click"))(&haupt);
-    const auto fenster = OffeneFenster<TAufstiegsbahnEingabeForm>();
-    ASSERT_EQ(fenster.size(), 1);
-    TAufstiegsbahnEingabeForm& d = *fenster.front();
+    TAufstiegsbahnEingabeForm& d = oeffnen();
     aktiv_zeigen(d);
     MeldungsFaenger meldungen;
     const int electron = zorbel_nummer("Electron");
@@ -1027,11 +973,10 @@ TEST_F(DesignerFenster, FernVomAequatorHebtDasFahrzeugAb)
         ASSERT_FALSE(d.Einfach->isChecked());
         double breite = Zorbelliste[static_cast<std::size_t>(zorbel_nummer(f.name))].Startinkl;
         if (f.breite != 0) {
-            d.Aktion(QStringLiteral("Startbedingungensetzen1"))->trigger();
-            const auto dialoge = OffeneFenster<TAufstiegsbahnStartbedingungenForm>();
-            ASSERT_EQ(dialoge.size(), 1);
-            dialoge.front()->GeoBreite->setText(QStringLiteral("60"));
-            dialoge.front()->OkButton->click();
+            auto* start = ueber_menue<TAufstiegsbahnStartbedingungenForm>(d, "Startbedingungensetzen1");
+            ASSERT_NE(start, nullptr);
+            start->GeoBreite->setText(QStringLiteral("60"));
+            start->OkButton->click();
             breite = f.breite;
         }
         RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
