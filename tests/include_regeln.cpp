@@ -35,6 +35,14 @@
 // 10. The result-table model (shell/ausgabe/) is Qt-free and stands with
 //     the core and the chart description: its files include only
 //     shell/ausgabe/, core/, platform/ and the Qt-free files of charts/.
+// 11. A value that is no finite number is refused through the one input
+//     check (core/eingabepruefung.hpp), whose forms take the message: no
+//     `if` outside core/ tests a value with isfinite, isnan, isinf or
+//     AlleEndlich and gives a message in its branches (throws a
+//     Rechenfehler, calls FehlerWerfen, returns a braced message starting
+//     with a text or a k-constant, assigns to a *fehler or *Fehler, names
+//     a Meldung). A test that only leaves out a row or picks a formula
+//     gives no message and stays.
 // The floors: app -> subsystem dialogs -> shell and chart windows ->
 // calculation code -> core, result-table model, chart description,
 // platform. Rule 2 keeps the calculation code (every Qt-free file) from
@@ -65,6 +73,7 @@ struct Datei {
     std::vector<std::string> system;     // <...> headers it includes
     std::vector<std::string> typen;      // types it defines at namespace scope ("ns::Name", "Name")
     std::vector<std::string> doppelt;    // headers included a second time, as written
+    std::vector<int> von_hand;           // lines of an `if` that refuses a non-finite value by hand
 };
 
 std::string stamm(const std::string& pfad)
@@ -125,7 +134,8 @@ std::string fluegel(const std::string& pfad)
 }
 
 // The text without comments, string and character literals (their quotes
-// kept) and preprocessor lines.
+// kept) and preprocessor lines; every line break stays, so lines keep
+// their numbers.
 std::string ohne_kommentare(const std::string& t)
 {
     std::string r;
@@ -147,8 +157,12 @@ std::string ohne_kommentare(const std::string& t)
         }
         if (c == '/' && i + 1 < t.size() && t[i + 1] == '*') {
             const auto e = t.find("*/", i + 2);
-            i = e == std::string::npos ? t.size() : e + 2;
+            const std::size_t ende = e == std::string::npos ? t.size() : e + 2;
             r += ' ';
+            r.append(static_cast<std::size_t>(std::count(t.begin() + static_cast<std::ptrdiff_t>(i),
+                                                         t.begin() + static_cast<std::ptrdiff_t>(ende), '\n')),
+                     '\n');
+            i = ende;
             continue;
         }
         if (c == 'R' && i + 1 < t.size() && t[i + 1] == '"' && (i == 0 || !(std::isalnum(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '_'))) {
@@ -157,8 +171,12 @@ std::string ohne_kommentare(const std::string& t)
             if (klammer != std::string::npos) {
                 const std::string ende = ")" + t.substr(i + 2, klammer - i - 2) + "\"";
                 const auto e = t.find(ende, klammer);
-                i = e == std::string::npos ? t.size() : e + ende.size();
+                const std::size_t bis = e == std::string::npos ? t.size() : e + ende.size();
                 r += "\"\"";
+                r.append(static_cast<std::size_t>(std::count(t.begin() + static_cast<std::ptrdiff_t>(i),
+                                                             t.begin() + static_cast<std::ptrdiff_t>(bis), '\n')),
+                         '\n');
+                i = bis;
                 continue;
             }
         }
@@ -259,6 +277,96 @@ std::vector<std::string> typdefinitionen(const std::string& text)
     return typen;
 }
 
+// The position after the bracket that closes the one at `auf`.
+std::size_t schliessend(const std::string& t, std::size_t auf)
+{
+    int tiefe = 0;
+    for (std::size_t i = auf; i < t.size(); ++i) {
+        if (t[i] == '(' || t[i] == '[' || t[i] == '{')
+            ++tiefe;
+        else if ((t[i] == ')' || t[i] == ']' || t[i] == '}') && --tiefe == 0)
+            return i + 1;
+    }
+    return t.size();
+}
+
+bool wort_bei(const std::string& t, std::size_t i, const std::string& w)
+{
+    const std::size_t e = i + w.size();
+    return t.compare(i, w.size(), w) == 0 &&
+           !(e < t.size() && (std::isalnum(static_cast<unsigned char>(t[e])) || t[e] == '_'));
+}
+
+std::size_t anweisungsende(const std::string& t, std::size_t i);
+
+// The end of the `if` statement whose condition opens at `auf`, with its
+// "else" branch if it has one.
+std::size_t if_ende(const std::string& t, std::size_t auf)
+{
+    std::size_t e = anweisungsende(t, schliessend(t, auf));
+    const std::size_t weiter = t.find_first_not_of(" \t\r\n", e);
+    if (weiter != std::string::npos && wort_bei(t, weiter, "else"))
+        e = anweisungsende(t, weiter + 4);
+    return e;
+}
+
+// The end of the statement that starts at `i`: a block, an `if` with its
+// branches, or everything up to the first ";" outside brackets.
+std::size_t anweisungsende(const std::string& t, std::size_t i)
+{
+    i = t.find_first_not_of(" \t\r\n", i);
+    if (i == std::string::npos)
+        return t.size();
+    if (t[i] == '{')
+        return schliessend(t, i);
+    if (wort_bei(t, i, "if")) {
+        const std::size_t auf = t.find('(', i);
+        return auf == std::string::npos ? t.size() : if_ende(t, auf);
+    }
+    int tiefe = 0;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '(' || c == '[' || c == '{')
+            ++tiefe;
+        else if (c == ')' || c == ']' || c == '}')
+            --tiefe;
+        else if (c == ';' && tiefe == 0)
+            return i + 1;
+    }
+    return t.size();
+}
+
+// The lines of every `if` that tests a value for finiteness and gives a
+// message in its branches (rule 11). `t` is the text without comments and
+// literals.
+std::vector<int> von_hand_verweigert(const std::string& t)
+{
+    static const std::regex endlich_test(R"(\b(isfinite|isnan|isinf|AlleEndlich)\s*\()");
+    static const std::regex meldung(
+        R"(\bthrow\s+\w*Rechenfehler\b|\bFehlerWerfen\s*\(|\breturn\s*\{\s*(""|(\w+::)?k[A-Z]|\w+::[A-Z])|)"
+        R"([Ff]ehler\s*=[^=]|\bMeldung)");
+    std::vector<int> zeilen;
+    int zeile = 1;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\n')
+            ++zeile;
+        if (!wort_bei(t, i, "if") || (i > 0 && (std::isalnum(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '_')))
+            continue;
+        std::size_t auf = t.find_first_not_of(" \t\r\n", i + 2);
+        if (auf != std::string::npos && wort_bei(t, auf, "constexpr"))
+            auf = t.find_first_not_of(" \t\r\n", auf + 9);
+        if (auf == std::string::npos || t[auf] != '(')
+            continue;
+        const std::size_t zu = schliessend(t, auf);
+        if (std::regex_search(t.begin() + static_cast<std::ptrdiff_t>(auf), t.begin() + static_cast<std::ptrdiff_t>(zu),
+                              endlich_test) &&
+            std::regex_search(t.begin() + static_cast<std::ptrdiff_t>(zu),
+                              t.begin() + static_cast<std::ptrdiff_t>(if_ende(t, auf)), meldung))
+            zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
 std::vector<Datei> einlesen(const fs::path& wurzel)
 {
     static const std::regex include_zeile(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
@@ -275,6 +383,8 @@ std::vector<Datei> einlesen(const fs::path& wurzel)
         std::stringstream ganz;
         ganz << in.rdbuf();
         d.typen = typdefinitionen(ganz.str());
+        if (boden(d.pfad) != "core")
+            d.von_hand = von_hand_verweigert(ohne_kommentare(ganz.str()));
         ganz.clear();
         ganz.seekg(0);
         std::string zeile;
@@ -535,10 +645,17 @@ int main(int argc, char** argv)
         }
     }
 
+    for (const Datei& d : dateien)
+        for (int zeile : d.von_hand) {
+            ++verstoesse;
+            std::cout << "non-finite value refused by hand, not through eingabepruefung: " << d.pfad << ":" << zeile
+                      << "\n";
+        }
+
     if (verstoesse == 0)
         std::cout << dateien.size() << " files: no include cycle, no Qt include in a Qt-free file, "
                   << "no other wing's dialog, menu, window or Qt file included, no type name defined twice, "
                   << "no header included twice, no platform, core, result-table or chart file including a "
-                  << "higher floor, no calculator included by the shell\n";
+                  << "higher floor, no calculator included by the shell, no non-finite value refused by hand\n";
     return verstoesse == 0 ? 0 : 1;
 }

@@ -99,6 +99,15 @@ inline Eingabefehler Zahl(double x, bool passt, const Meldung& m)
 
 inline Eingabefehler Zahl(double x, const Meldung& m) { return Zahl(x, true, m); }
 
+// Values one message names together, each a finite number, for which the
+// condition of their own holds.
+inline Eingabefehler Zahlen(std::initializer_list<double> werte, bool passt, const Meldung& m)
+{
+    if (!passt)
+        return {m.text, m.feld};
+    return Zahlen(werte, m.text, m.feld);
+}
+
 // A finite number above 0, for a caller that has no message to give.
 inline bool IstPositiv(double x) { return std::isfinite(x) && x > 0; }
 

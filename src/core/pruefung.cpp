@@ -14,7 +14,16 @@ void UeberlaufPruefen(std::initializer_list<double> ergebnisse)
 {
     for (double x : ergebnisse)
         if (!std::isfinite(x))
-            throw Rechenfehler("Gleitkommaüberlauf");
+            throw Rechenfehler(kGleitkommaueberlauf);
+}
+
+const char* Gleitkommafehler(double ergebnis)
+{
+    if (std::isinf(ergebnis))
+        return kGleitkommaueberlauf;
+    if (std::isnan(ergebnis))
+        return kUngueltigeGleitkommaoperation;
+    return nullptr;
 }
 
 bool AlleEndlich(std::initializer_list<double> werte)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 
 #include "core/eingabepruefung.hpp"
+#include "core/pruefung.hpp"
 
 namespace p = eingabepruefung;
 
@@ -76,9 +78,13 @@ TEST(Eingabepruefung, MessagesOfTheirOwn)
 // Values one message names together, such as a table's range.
 TEST(Eingabepruefung, ValuesNamedTogether)
 {
+    const p::Meldung bahn{"Die Bahn ist nicht berechenbar.", "feld"};
     const Fall faelle[] = {
         {"alle Zahlen", p::Zahlen({1, -1e300, 0}, "Alle müssen Zahlen sein.", "feld"), ""},
         {"eine NaN", p::Zahlen({1, NAN, 0}, "Alle müssen Zahlen sein.", "feld"), "Alle müssen Zahlen sein."},
+        {"eigene Bedingung", p::Zahlen({7000, 0.1}, true, bahn), ""},
+        {"eigene Bedingung verfehlt", p::Zahlen({-5, 0.1}, false, bahn), bahn.text},
+        {"eigene Bedingung, eine unendlich", p::Zahlen({7000, INFINITY}, true, bahn), bahn.text},
         {"Bereich", p::Bereichszahlen(0, 100, 1e300, "Intervall", "feld"), ""},
         {"Bereich Ende unendlich", p::Bereichszahlen(0, INFINITY, 1, "Intervall", "feld"),
          "Ungültiger Wert: Start, Ende und Intervall müssen Zahlen sein!"},
@@ -87,4 +93,16 @@ TEST(Eingabepruefung, ValuesNamedTogether)
     };
     for (const Fall& f : faelle)
         pruefen(f);
+}
+
+// A computed result that is no finite number names its floating-point fault.
+TEST(Eingabepruefung, FloatingPointFaultsOfResults)
+{
+    EXPECT_STREQ(Gleitkommafehler(INFINITY), "Gleitkommaüberlauf");
+    EXPECT_STREQ(Gleitkommafehler(-std::exp(1000.0)), "Gleitkommaüberlauf");
+    EXPECT_STREQ(Gleitkommafehler(NAN), "Ungültige Gleitkommaoperation");
+    EXPECT_STREQ(Gleitkommafehler(INFINITY - INFINITY), "Ungültige Gleitkommaoperation");
+    EXPECT_EQ(Gleitkommafehler(DBL_MAX), nullptr);
+    EXPECT_EQ(Gleitkommafehler(-0.0), nullptr);
+    EXPECT_EQ(Gleitkommafehler(DBL_TRUE_MIN), nullptr);
 }

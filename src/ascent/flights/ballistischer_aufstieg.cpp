@@ -219,9 +219,10 @@ BallistikParameter GipfelhoehenParameter(const GipfelhoehenEingabe& e)
 
 Eingabefehler GipfelhoehePruefen(const GipfelhoehenEingabe& e)
 {
-    if (!AlleEndlich({e.Startgewicht, e.brennzeit, e.start, e.ende, e.Leergewicht, e.Winkel, e.Endwinkel,
-                      e.Durchmesser, e.Maxbeschleunigung}))
-        return {flug::KeineZahl, ""};
+    if (Eingabefehler f = eingabepruefung::Zahlen({e.Startgewicht, e.brennzeit, e.start, e.ende, e.Leergewicht,
+                                                   e.Winkel, e.Endwinkel, e.Durchmesser, e.Maxbeschleunigung},
+                                                  flug::KeineZahl))
+        return f;
     // Beyond the common input limit the flight overflows (a vacuum impulse
     // or a diameter of 1E308 gave "INF" and "NaN" rows).
     using eingabepruefung::Zahl;

@@ -44,7 +44,7 @@ enum class FlugEnde {
 std::string FlugEndeText(FlugEnde ende);
 
 // The checks' message for an input that is no finite number
-// (AlleEndlich, core/pruefung.hpp).
+// (eingabepruefung::Zahlen, core/eingabepruefung.hpp).
 inline constexpr const char* KeineZahl = "Ungültiger Wert: alle Eingaben müssen Zahlen sein!";
 // Throws "Die Berechnung wurde abgebrochen." for a run the user stopped.
 void AbbruchWerfen(FlugEnde ende);

@@ -21,10 +21,12 @@ double kreisbahn(double h_km)
     return Tsonne::KreisbahnGeschw(konst::Erdmasse, h_km * 1000 + konst::Erdradius);
 }
 
-bool endlich(const KanonenschussEingabe& e)
+// Every input a finite number.
+Eingabefehler alle_zahlen(const KanonenschussEingabe& e)
 {
-    return AlleEndlich(
-        {e.MuendungsV, e.Neigungswinkel, e.OrbitHoehe, e.dV, e.CW_Wert, e.Durchmesser, e.Masse, e.Hoehe, e.Normdistanz});
+    return eingabepruefung::Zahlen(
+        {e.MuendungsV, e.Neigungswinkel, e.OrbitHoehe, e.dV, e.CW_Wert, e.Durchmesser, e.Masse, e.Hoehe, e.Normdistanz},
+        flug::KeineZahl);
 }
 
 // Beyond the common input limit the shot through the air overflows (a mass
@@ -192,8 +194,8 @@ void SchussOhneLuftwiderstand(double& winkel, double& h, double& vkreis, double&
 
 Eingabefehler KanonenschussPruefenOhneLuft(const KanonenschussEingabe& e)
 {
-    if (!endlich(e))
-        return {flug::KeineZahl, ""};
+    if (Eingabefehler f = alle_zahlen(e))
+        return f;
     const int modus = e.RadioGroup1;
     if ((modus == 0 || modus == 1) && e.OrbitHoehe < 0)
         return {"Die Orbithöhe darf nicht negativ sein!", "OrbitHoehe"};
@@ -217,8 +219,8 @@ Eingabefehler KanonenschussPruefenOhneLuft(const KanonenschussEingabe& e)
 
 Eingabefehler KanonenschussPruefenMitLuft(const KanonenschussEingabe& e)
 {
-    if (!endlich(e))
-        return {flug::KeineZahl, ""};
+    if (Eingabefehler f = alle_zahlen(e))
+        return f;
     if (Eingabefehler f = zu_gross(e))
         return f;
     if (!(e.Masse > 0))
@@ -253,19 +255,19 @@ void KanonenschussOhneLuftwiderstand(const KanonenschussEingabe& e, erg::TErgebn
     // Without vertical speed the top of the path is the muzzle: no distance
     // is covered up to it (the formula would divide 0 by 0).
     const double reichweite = vv != 0 ? 2 * h * vh / vv : 0;
-    if (!AlleEndlich({winkel, h, vkreis, vh, vv, v, dv, reichweite})) {
-        // Only inputs far beyond any gun overflow a result: the largest one
-        // is named.
-        using Eingabe = std::pair<double, const char*>;
-        const Eingabe eingaben[3][2] = {
-            {{e.OrbitHoehe, "OrbitHoehe"}, {e.dV, "dV"}},
-            {{e.MuendungsV, "MuendungsV"}, {e.OrbitHoehe, "OrbitHoehe"}},
-            {{e.MuendungsV, "MuendungsV"}, {e.Neigungswinkel, "Neigungswinkel"}},
-        };
-        const auto& [a, b] = eingaben[modus];
-        throw Rechenfehler("Die Eingaben sind zu groß: die Ergebnisse sind keine darstellbaren Zahlen mehr!",
-                           std::fabs(a.first) >= std::fabs(b.first) ? a.second : b.second);
-    }
+    // Only inputs far beyond any gun overflow a result: the larger of the
+    // mode's two inputs is named.
+    using Eingabe = std::pair<double, const char*>;
+    const Eingabe eingaben[3][2] = {
+        {{e.OrbitHoehe, "OrbitHoehe"}, {e.dV, "dV"}},
+        {{e.MuendungsV, "MuendungsV"}, {e.OrbitHoehe, "OrbitHoehe"}},
+        {{e.MuendungsV, "MuendungsV"}, {e.Neigungswinkel, "Neigungswinkel"}},
+    };
+    const auto& [a, b] = eingaben[modus];
+    FehlerWerfen(eingabepruefung::Zahlen({winkel, h, vkreis, vh, vv, v, dv, reichweite},
+                                         "Die Eingaben sind zu groß: die Ergebnisse sind keine darstellbaren Zahlen "
+                                         "mehr!",
+                                         std::fabs(a.first) >= std::fabs(b.first) ? a.second : b.second));
     erg::SetGridHeader(tab, {"Parameter", "Wert"});
     erg::AddGridRow(tab, {"Mündungsgeschwindigkeit:", Format("%.1f m/s", {v})});
     erg::AddGridRow(tab, {"Gipfelhöhe:", Format("%.0f km", {h})});

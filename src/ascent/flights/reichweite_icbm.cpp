@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
 #include "ascent/flights/flugbahn_hilfen.hpp"
 #include "charts/xygrafik.hpp"
@@ -56,8 +57,7 @@ zahlen::Wert wert(double x)
 
 void IcbmBerechnen(const IcbmEingabe& e, erg::TErgebnisTabelle& tab)
 {
-    if (!AlleEndlich({e.V, e.Winkel}))
-        throw Rechenfehler(flug::KeineZahl);
+    FehlerWerfen(eingabepruefung::Zahlen({e.V, e.Winkel}, flug::KeineZahl));
     erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});
     double gipfel, strecke, opt, maxweite;
     BallistischeBahnKugelerde(gipfel, strecke, opt, e.V, e.Winkel * flug::RadProGrad, maxweite);
@@ -73,8 +73,8 @@ void IcbmBerechnen(const IcbmEingabe& e, erg::TErgebnisTabelle& tab)
 
 Eingabefehler IcbmDiagrammPruefen(const IcbmEingabe& e)
 {
-    if (!AlleEndlich({e.V, e.Winkel, e.Start, e.Ende}))
-        return {flug::KeineZahl, ""};
+    if (Eingabefehler f = eingabepruefung::Zahlen({e.V, e.Winkel, e.Start, e.Ende}, flug::KeineZahl))
+        return f;
     if (e.Start == e.Ende)
         return {"Start und Ende müssen verschieden sein!", "Ende"};
     return {};

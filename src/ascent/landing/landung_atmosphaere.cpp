@@ -245,9 +245,10 @@ Eingabefehler LandungAtmosphaerePruefen(const LandungAtmosphaereEingabe& e, Land
 {
     if (e.Koerper < 0 || e.Koerper >= static_cast<int>(LandeKoerperTabelle.size()))
         return {"Wählen sie einen Körper aus!", "Koerper"};
-    if (!AlleEndlich({e.Durchmesser, e.MasseEdit, e.cwValue, e.SchubKn, e.ImpulsEdit, e.Treibstoffmasse,
-                            e.Startheight, e.Startv}))
-        return {flug::KeineZahl, ""};
+    if (Eingabefehler f = eingabepruefung::Zahlen({e.Durchmesser, e.MasseEdit, e.cwValue, e.SchubKn, e.ImpulsEdit,
+                                                   e.Treibstoffmasse, e.Startheight, e.Startv},
+                                                  flug::KeineZahl))
+        return f;
     // Beyond the common input limit the descent overflows (a cw value, a
     // diameter, an impulse or a start speed of 1E308 gave "NaN" and "INF"
     // rows). The start height has a limit of its own.

@@ -12,10 +12,12 @@ namespace {
 // This calculator's gravitational constant.
 constexpr double kG = 6.67e-11;
 
-bool endlich(const LandungVakuumEingabe& e)
+// Every input a finite number.
+Eingabefehler alle_zahlen(const LandungVakuumEingabe& e)
 {
-    return AlleEndlich({e.Startdistanz, e.Dauer, e.Schub, e.Startmasse, e.Endmasse, e.Geschwindigkeit,
-                              e.Koerpermasse, e.Koerperradius});
+    return eingabepruefung::Zahlen({e.Startdistanz, e.Dauer, e.Schub, e.Startmasse, e.Endmasse, e.Geschwindigkeit,
+                                    e.Koerpermasse, e.Koerperradius},
+                                   flug::KeineZahl);
 }
 
 double schwere(const LandungAntrieb& a, double h)
@@ -76,8 +78,8 @@ LandungZustand landen(const LandungAntrieb& a, LandungZustand& z)
 
 Eingabefehler LandungVakuumPruefen(const LandungVakuumEingabe& e)
 {
-    if (!endlich(e))
-        return {flug::KeineZahl, ""};
+    if (Eingabefehler f = alle_zahlen(e))
+        return f;
     // Beyond the common input limit the descent overflows (an approach
     // speed of 1E308 m/s gave rows of 1E308 and -1E305 without a word).
     using eingabepruefung::Zahl;
@@ -257,9 +259,8 @@ LandungHoehensuche LandungVakuumHoehensuche(const LandungVakuumEingabe& e)
         // next height would lie below the ground. (A pass from there then
         // drove the height to "-INF" through the factor |v| / approach
         // speed, 1E-10 m/s.) No ignition height can be found then.
-        if (!std::isfinite(h) || h < 0)
-            throw Rechenfehler("Mit dieser Annäherungsgeschwindigkeit findet die Höhensuche keine Zündhöhe.",
-                               "Geschwindigkeit");
+        FehlerWerfen(eingabepruefung::NichtNegativ(
+            h, {"Mit dieser Annäherungsgeschwindigkeit findet die Höhensuche keine Zündhöhe.", "Geschwindigkeit"}));
         ++s.Durchgaenge;
         KeepAlive();
     } while (!(std::fabs(alt - h) < 200 || s.Durchgaenge > 100));

@@ -23,16 +23,16 @@ Eingabefehler ErgebnisNeueVorgabePruefen(const IonenLaufZustand& z, const IonenK
                 "Simulation. Die Eingaben bleiben unverändert."};
     if (Eingabefehler f = IonenKoerperPruefen(k))
         return f;
+    namespace p = eingabepruefung;
     const IonenNeueVorgabe n = ErgebnisNeueVorgabe(z, k);
-    if (!std::isfinite(n.Startentfernung) || n.Startentfernung < 0)
-        return {"Das Ergebnis ergibt keine gültige Startentfernung: Sein Endpunkt liegt nicht über der Oberfläche "
-                "des Zentralkörpers. Die Eingaben bleiben unverändert.",
-                "Startentfernung"};
-    if (!std::isfinite(n.startgeschwindigkeit))
-        return {"Das Ergebnis ergibt keine gültige Startgeschwindigkeit: Seine Endbahn erreicht die Endentfernung "
-                "nicht. Die Eingaben bleiben unverändert.",
-                "startgeschwindigkeit"};
-    return {};
+    return ErsterFehler(
+        {p::NichtNegativ(n.Startentfernung,
+                         {"Das Ergebnis ergibt keine gültige Startentfernung: Sein Endpunkt liegt nicht über der "
+                          "Oberfläche des Zentralkörpers. Die Eingaben bleiben unverändert.",
+                          "Startentfernung"}),
+         p::Zahl(n.startgeschwindigkeit, {"Das Ergebnis ergibt keine gültige Startgeschwindigkeit: Seine Endbahn "
+                                          "erreicht die Endentfernung nicht. Die Eingaben bleiben unverändert.",
+                                          "startgeschwindigkeit"})});
 }
 
 void BahnVergleich(const IonenLaufZustand& erste, const IonenLaufZustand& zweite, erg::TErgebnisTabelle& tab)
@@ -75,9 +75,8 @@ Eingabefehler LadeBahnStartPruefen(const TOrbitalelements& bahn, const TSimType&
     if (Eingabefehler f = ErsterFehler({p::Zahl(x, "Startentfernung", "Die Startentfernung"),
                                         p::StartUeberDerOberflaeche(x, "Startentfernung")}))
         return f;
-    if (!std::isfinite(LadeBahnGeschwindigkeit(bahn, sim, x)))
-        return {"Die gespeicherte Bahn reicht nicht bis zu dieser Startentfernung: Dort hat sie keine "
-                "Geschwindigkeit. Die Eingaben bleiben unverändert.",
-                "Startentfernung"};
-    return {};
+    return p::Zahl(LadeBahnGeschwindigkeit(bahn, sim, x),
+                   {"Die gespeicherte Bahn reicht nicht bis zu dieser Startentfernung: Dort hat sie keine "
+                    "Geschwindigkeit. Die Eingaben bleiben unverändert.",
+                    "Startentfernung"});
 }

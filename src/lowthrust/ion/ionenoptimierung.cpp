@@ -29,8 +29,7 @@ IonenSuchergebnis IonenSuche(double x0, double x1, double ziel, const std::funct
         eingabepruefung::Zahlen({x0, x1}, "Start- und Endwert der Optimierung müssen gültige Zahlen sein."));
     // A span beyond the largest number (-1E308 .. 1E308) gives no step: the
     // search would run on with infinite steps and never end.
-    if (!std::isfinite(x1 - x0))
-        throw Rechenfehler("Start- und Endwert der Optimierung liegen zu weit auseinander.");
+    FehlerWerfen(eingabepruefung::Zahl(x1 - x0, {"Start- und Endwert der Optimierung liegen zu weit auseinander."}));
     IonenSuchergebnis r;
     r.Bester = x0;
     double x = x0, ende = x1, dx = (x1 - x0) / 10;

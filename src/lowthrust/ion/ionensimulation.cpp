@@ -153,11 +153,11 @@ Eingabefehler EinflussphaerePruefen(const IonenKoerper& k)
 {
     if (Eingabefehler f = IonenKoerperPruefen(k))
         return f;
-    if (!std::isfinite(EinflussphaereZiel(k)))
-        return {"Die Einflusssphäre des Zentralkörpers ist keine gültige Zahl (prüfen Sie seinen Abstand unter "
-                "„Vorgaben“ → „Himmelskörper“). Die Zielentfernung bleibt unverändert.",
-                "Zielentfernung"};
-    return {};
+    return eingabepruefung::Zahl(EinflussphaereZiel(k),
+                                 {"Die Einflusssphäre des Zentralkörpers ist keine gültige Zahl (prüfen Sie seinen "
+                                  "Abstand unter „Vorgaben“ → „Himmelskörper“). Die Zielentfernung bleibt "
+                                  "unverändert.",
+                                  "Zielentfernung"});
 }
 
 Eingabefehler IonenKoerperPruefen(const IonenKoerper& k)

@@ -6,6 +6,7 @@
 
 #include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
+#include "core/pruefung.hpp"
 
 namespace {
 
@@ -14,6 +15,7 @@ double abnahme_pro_sekunde(double prozent_pro_jahr) { return prozent_pro_jahr / 
 double abnahme_pro_jahr(double pro_sekunde) { return pro_sekunde * 365.2422 * 86400.0 * 100.0; }
 
 constexpr const char* kKeineZahl = "Das Ergebnis ist keine gültige Zahl; prüfen Sie die Werte. Kein Wert wurde geändert.";
+constexpr const char* kRechnungOhneZahl = "Es gibt keine Lösung: ein Wert der Rechnung ist keine gültige Zahl.";
 
 Eingabefehler keine_loesung(const std::string& grund, const std::string& feld = {})
 {
@@ -62,23 +64,21 @@ std::optional<int> triebwerkszahl(double x) { return try_trunc_int(x); }
 
 const char* kRestNegativ = "Nutzlast, Treibstoff, Tanks und Strukturen wiegen mehr als das Startgewicht.";
 
-bool endlich(const TIonentriebwerksModul& m)
+// Every value of the module, or of the fields, a finite number; else `meldung`.
+Eingabefehler alle_zahlen(const TIonentriebwerksModul& m, const std::string& meldung)
 {
-    for (double x : {m.GewichtStromversorgung, m.Treibstoff, m.Starttreibstoff, m.Tanks, m.Strukturen,
-                     m.Gewichttriebwerke, m.Stromversorgung, m.Maxwatt, m.Startstrom, m.MinGewicht})
-        if (!std::isfinite(x))
-            return false;
-    return true;
+    return eingabepruefung::Zahlen({m.GewichtStromversorgung, m.Treibstoff, m.Starttreibstoff, m.Tanks, m.Strukturen,
+                                    m.Gewichttriebwerke, m.Stromversorgung, m.Maxwatt, m.Startstrom, m.MinGewicht},
+                                   meldung);
 }
 
-bool endlich(const ModulFelder& f)
+Eingabefehler alle_zahlen(const ModulFelder& f, const std::string& meldung)
 {
-    for (double x : {f.GewichtStromversorgung, f.Resttreibstoff, f.Treibstoff, f.Tanks, f.Anzahl, f.Strukturen,
-                     f.GewichtTriebwerke, f.Stromversorgung, f.Eigenstromverbauch, f.Maxwatt, f.VAenderung,
-                     f.Tankanteil, f.WattProKg, f.Startgewicht, f.Aktgewicht, f.Nutzlast, f.AbnahmeJahr})
-        if (!std::isfinite(x))
-            return false;
-    return true;
+    return eingabepruefung::Zahlen({f.GewichtStromversorgung, f.Resttreibstoff, f.Treibstoff, f.Tanks, f.Anzahl,
+                                    f.Strukturen, f.GewichtTriebwerke, f.Stromversorgung, f.Eigenstromverbauch,
+                                    f.Maxwatt, f.VAenderung, f.Tankanteil, f.WattProKg, f.Startgewicht, f.Aktgewicht,
+                                    f.Nutzlast, f.AbnahmeJahr},
+                                   meldung);
 }
 
 // Propellant and tanks of a start mass for the mass ratio k.
@@ -173,10 +173,9 @@ Startmassenergebnis StartmasseIterieren(TIonentriebwerksModul& modul, const TIon
         const double alt = p;
         p = (k - 1.0) * (trocken + t);
         t = m.Tankanteil * p;
-        if (!std::isfinite(p) || !std::isfinite(t)) {
-            e.Fehler = keine_loesung("ein Wert der Rechnung ist keine gültige Zahl.");
+        e.Fehler = eingabepruefung::Zahlen({p, t}, kRechnungOhneZahl);
+        if (e.Fehler)
             return e;
-        }
         if (std::fabs(p - alt) < 1.0) {
             e.Durchgaenge = durchgang;
             break;
@@ -189,10 +188,10 @@ Startmassenergebnis StartmasseIterieren(TIonentriebwerksModul& modul, const TIon
     m.Treibstoff = m.Starttreibstoff = p;
     m.Tanks = t;
     const double startmasse = p + trocken + t;
-    if (!std::isfinite(startmasse) || !endlich(m)) {
-        e.Fehler = keine_loesung("ein Wert der Rechnung ist keine gültige Zahl.");
+    e.Fehler =
+        ErsterFehler({eingabepruefung::Zahl(startmasse, {kRechnungOhneZahl}), alle_zahlen(m, kRechnungOhneZahl)});
+    if (e.Fehler)
         return e;
-    }
     modul = m;
     e.Startmasse = startmasse;
     return e;
@@ -217,8 +216,8 @@ Eingabefehler NutzlastAusStartmasse(TIonentriebwerksModul& modul, const TIonentr
     m.MinGewicht =
         m.Startgewicht - m.Treibstoff - m.Tanks - m.GewichtStromversorgung - m.Gewichttriebwerke - m.Strukturen;
     m.Startstrom = m.Stromversorgung;
-    if (!endlich(m))
-        return {kKeineZahl, ""};
+    if (Eingabefehler f = alle_zahlen(m, kKeineZahl))
+        return f;
     modul = m;
     return {};
 }
@@ -244,8 +243,8 @@ Eingabefehler LeistungAusNutzlast(TIonentriebwerksModul& modul, const TIonentrie
     m.GewichtStromversorgung = rest - m.Gewichttriebwerke;
     m.Stromversorgung = m.GewichtStromversorgung * m.WKg;
     m.Startstrom = m.Maxwatt = m.Stromversorgung;
-    if (!endlich(m))
-        return {kKeineZahl, ""};
+    if (Eingabefehler f = alle_zahlen(m, kKeineZahl))
+        return f;
     modul = m;
     return {};
 }
@@ -257,8 +256,8 @@ Eingabefehler StartgewichtAusEingabewerten(ModulFelder& f)
 {
     const double summe =
         f.GewichtStromversorgung + f.GewichtTriebwerke + f.Strukturen + f.Nutzlast + f.Treibstoff + f.Tanks;
-    if (!std::isfinite(summe))
-        return {kKeineZahl, "Startgewicht"};
+    if (Eingabefehler fehler = eingabepruefung::Zahl(summe, {kKeineZahl, "Startgewicht"}))
+        return fehler;
     f.Startgewicht = summe;
     return {};
 }
@@ -267,8 +266,8 @@ Eingabefehler NutzlastAusEingabewerten(ModulFelder& f)
 {
     const double rest =
         f.Startgewicht - (f.GewichtStromversorgung + f.GewichtTriebwerke + f.Strukturen + f.Treibstoff + f.Tanks);
-    if (!std::isfinite(rest))
-        return {kKeineZahl, "Nutzlast"};
+    if (Eingabefehler fehler = eingabepruefung::Zahl(rest, {kKeineZahl, "Nutzlast"}))
+        return fehler;
     f.Nutzlast = rest;
     return {};
 }
@@ -376,8 +375,8 @@ Eingabefehler EinzelwertBerechnen(ModulFelder& felder, Einzelwert was, const TIo
     ModulFelder f = felder;
     if (Eingabefehler e = ausfuehren(f, was, triebwerk))
         return e;
-    if (!endlich(f))
-        return {kKeineZahl, ""};
+    if (Eingabefehler e = alle_zahlen(f, kKeineZahl))
+        return e;
     felder = f;
     return {};
 }

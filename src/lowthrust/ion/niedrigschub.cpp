@@ -34,6 +34,17 @@ double startgeschwindigkeit(const NiedrigschubEingabe& e, const NiedrigschubKoer
     return p.Ellipsengeschwindigkeit(std::fabs(e.Startentfernung));
 }
 
+// The start orbit has a speed at the start: the start lies no farther from
+// the centre than twice its semi-major axis.
+Eingabefehler startgeschwindigkeit_pruefen(const NiedrigschubEingabe& e, const NiedrigschubKoerper& k)
+{
+    return eingabepruefung::Zahl(
+        startgeschwindigkeit(e, k),
+        {"Die Startentfernung liegt vom Mittelpunkt des Zentralkörpers weiter entfernt als die doppelte große "
+         "Halbachse der Startbahn: dort hat die Startbahn keine Geschwindigkeit, mit der der Flug beginnen könnte.",
+         "Startentfernung"});
+}
+
 // A duration row: the short text and the seconds in the unit column.
 void zeitzeile(erg::TErgebnisTabelle& tab, const std::string& label, double sekunden)
 {
@@ -175,12 +186,7 @@ Eingabefehler NiedrigschubPruefen(const NiedrigschubEingabe& e, const Niedrigsch
     if (Eingabefehler f = ErsterFehler(
             {eingabepruefung::Positiv(k.Masse, kein_koerper), eingabepruefung::NichtNegativ(k.Radius, kein_koerper)}))
         return f;
-    if (!std::isfinite(startgeschwindigkeit(e, k)))
-        return {"Die Startentfernung liegt vom Mittelpunkt des Zentralkörpers weiter entfernt als die doppelte "
-                "große Halbachse der Startbahn: dort hat die Startbahn keine Geschwindigkeit, mit der der Flug "
-                "beginnen könnte.",
-                "Startentfernung"};
-    return {};
+    return startgeschwindigkeit_pruefen(e, k);
 }
 
 std::string NiedrigschubStartFrage(const NiedrigschubEingabe& e)
@@ -202,9 +208,8 @@ void NiedrigschubInitialisieren(const NiedrigschubEingabe& e, const Niedrigschub
     sim.Masse = k.Masse;
     sim.Radius = k.Radius * 1000.0;
     sim.Step = e.simstep;
+    FehlerWerfen(startgeschwindigkeit_pruefen(e, k));
     const double v = startgeschwindigkeit(e, k);
-    if (!std::isfinite(v))
-        throw Rechenfehler(NiedrigschubPruefen(e, k));
     sim.Startgeschwindigkeit = v;
     sim.CurrentVelocity = v;
     sim.Gesamtzeit = 0;

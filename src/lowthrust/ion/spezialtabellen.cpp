@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
@@ -386,9 +387,7 @@ Eingabefehler SpezialBereichPruefen(double start, double ende, double schritt)
 
 Eingabefehler SpezialDauerPruefen(double tage)
 {
-    if (!(tage > 0) || !std::isfinite(tage))
-        return {"Die Dauer muss eine Zahl größer als 0 Tage sein."};
-    return {};
+    return eingabepruefung::Positiv(tage, {"Die Dauer muss eine Zahl größer als 0 Tage sein."});
 }
 
 bool TriebwerkszahlAuslegen(TIonentriebwerksModul& M, const TIonentriebwerk& tw, double n)

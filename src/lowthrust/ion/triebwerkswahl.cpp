@@ -92,8 +92,9 @@ Eingabefehler Ableiten(TriebwerkFelder& f, Ableitung was)
     }
     if (teiler.wert == 0)
         return {std::string(teiler.was) + " darf für diese Berechnung nicht 0 sein.", teiler.feld};
-    if (!std::isfinite(wert))
-        return {"Das Ergebnis ist keine gültige Zahl; prüfen Sie die Werte.", teiler.feld};
+    if (Eingabefehler fehler =
+            eingabepruefung::Zahl(wert, {"Das Ergebnis ist keine gültige Zahl; prüfen Sie die Werte.", teiler.feld}))
+        return fehler;
     *ziel = wert;
     return {};
 }

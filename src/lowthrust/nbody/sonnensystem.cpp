@@ -108,11 +108,12 @@ bool VerfolgterKoerperSetzen(const VerfolgterKoerper& s, const Koerperarray& vor
     }
     }
     t.Masse = kSondenmasse;
-    for (double w : {t.Px, t.Py, t.Pz, t.vx, t.vy, t.vz})
-        if (!std::isfinite(w)) {
-            fehler = "Position oder Geschwindigkeit des verfolgten Körpers ist keine gültige Zahl.";
-            return false;
-        }
+    if (Eingabefehler f = eingabepruefung::Zahlen(
+            {t.Px, t.Py, t.Pz, t.vx, t.vy, t.vz},
+            "Position oder Geschwindigkeit des verfolgten Körpers ist keine gültige Zahl.")) {
+        fehler = f.Meldung;
+        return false;
+    }
     k = t;
     return true;
 }

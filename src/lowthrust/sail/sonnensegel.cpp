@@ -55,10 +55,10 @@ SegelGroesseErgebnis SegelGroesseBerechnen(const SegelGroesseEingabe& e)
     r.flaeche = r.Seite * r.Seite;
     // A mass near the largest number gives a side or an area beyond it, which
     // "&ok" would put into the sail window's area field.
-    if (!std::isfinite(r.flaeche))
-        throw Rechenfehler("Die Segelfläche für diese Gesamtmasse ist keine gültige Zahl; bitte prüfen Sie die "
-                           "Gesamtmasse und die Massen von Segel und Stangen.",
-                           "masse");
+    FehlerWerfen(eingabepruefung::Zahl(r.flaeche, {"Die Segelfläche für diese Gesamtmasse ist keine gültige Zahl; "
+                                                   "bitte prüfen Sie die Gesamtmasse und die Massen von Segel und "
+                                                   "Stangen.",
+                                                   "masse"}));
     r.Kraft = r.flaeche * kSegelLichtdruck;
     r.Widerstand = ThermosphaerenWiderstand(e.Starthoehe, e.SFU, r.flaeche, e.AP, e.Startv);
     double h = 175.0;

@@ -65,8 +65,8 @@ Eingabefehler VerlustePruefen(const VerlusteEingabe& e)
     if (!(e.ZielApo >= e.ZielPeri))
         return {"Das Apozentrum der Zielbahn darf nicht unter dem minimalen Abstand liegen.", "ZielApo"};
     const VerlusteWerte w = VerlusteWerteBerechnen(e);
-    if (!std::isfinite(w.Start) || w.Start < 0)
-        return {"Die Zielbahn ist mit dieser Annäherung nicht erreichbar.", "VDiff"};
+    if (Eingabefehler f = NichtNegativ(w.Start, {"Die Zielbahn ist mit dieser Annäherung nicht erreichbar.", "VDiff"}))
+        return f;
     if (w.Start > w.Brenndauer)
         return {zahlen::Format("Schon der Impulsbrand bis zur Zielbahn dauert %.1n s, der Treibstoff reicht aber nur "
                                "für %.1n s.",

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "charts/xygrafik.hpp"
+#include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/konstanten.hpp"
 #include "core/pruefung.hpp"
@@ -30,6 +31,12 @@ Himmelskoerper ort(TOrbitalelements& bahn, double abstand_m)
     return k;
 }
 
+// Start and end of a table.
+Eingabefehler tabellenbereich_pruefen(double start, double ende)
+{
+    return eingabepruefung::Zahlen({start, ende}, "Anfang und Ende der Tabelle müssen gültige Zahlen sein.");
+}
+
 // Which distances a command takes from the fields (the varied one comes
 // from its loop).
 enum class Feste { Beide, OhneZuendung, OhnePassage };
@@ -38,8 +45,9 @@ Eingabefehler pruefen(const NeoObjekt& o, const NeoImpulsEingabe& e, Feste feste
 {
     if (!o.loaded)
         return {NeoNichtGeladen, ""};
-    if (!AlleEndlich({e.dV, e.Winkelaenderung, e.Zuendungsentfernung, e.Erdpassage}))
-        return {"Die Eingaben müssen gültige Zahlen sein.", ""};
+    if (Eingabefehler f = eingabepruefung::Zahlen({e.dV, e.Winkelaenderung, e.Zuendungsentfernung, e.Erdpassage},
+                                                  "Die Eingaben müssen gültige Zahlen sein."))
+        return f;
     const TOrbitalelements bahn = NeoBahn(o.Koerper);
     NeoBahnPruefen(bahn, "Die Bahn des Objekts");
     if (feste != Feste::OhneZuendung)
@@ -148,8 +156,7 @@ void NeoImpulsBerechnen(const NeoObjekt& o, const NeoImpulsEingabe& e, erg::TErg
 TMesswerte NeoTabelleDv(const NeoObjekt& o, const NeoImpulsEingabe& e, double start, double ende, NeoFortschritt* f)
 {
     pruefen_werfen(o, e, Feste::Beide);
-    if (!AlleEndlich({start, ende}))
-        throw Rechenfehler("Anfang und Ende der Tabelle müssen gültige Zahlen sein.");
+    FehlerWerfen(tabellenbereich_pruefen(start, ende));
     constexpr int n = 100;
     const double schritt = (ende - start) / n;
     TMesswerte werte;
@@ -187,8 +194,7 @@ TMesswerte NeoTabelleDistanz(const NeoObjekt& o, const NeoImpulsEingabe& e, doub
                              NeoFortschritt* f)
 {
     pruefen_werfen(o, e, Feste::OhneZuendung);
-    if (!AlleEndlich({start, ende}))
-        throw Rechenfehler("Anfang und Ende der Tabelle müssen gültige Zahlen sein.");
+    FehlerWerfen(tabellenbereich_pruefen(start, ende));
     constexpr int n = 200;
     const double schritt = (ende - start) / n;
     const TOrbitalelements bahn = NeoBahn(o.Koerper);

@@ -371,8 +371,8 @@ std::string NeoGenaueSimulation(Koerperarray koerper, const NeoImpulsEingabe& e,
 {
     if (koerper.size() < 3)
         throw Rechenfehler("Die Simulation braucht das Objekt, die Erde und die Sonne.");
-    if (!AlleEndlich({e.dV, e.Winkelaenderung, e.Zuendungsentfernung}))
-        throw Rechenfehler("Die Eingaben müssen gültige Zahlen sein.");
+    FehlerWerfen(eingabepruefung::Zahlen({e.dV, e.Winkelaenderung, e.Zuendungsentfernung},
+                                         "Die Eingaben müssen gültige Zahlen sein."));
     jahre_pruefen(jahre);
     const TOrbitalelements bahn = NeoBahn(koerper[0]);
     NeoBahnPruefen(bahn, "Die Bahn des Objekts");

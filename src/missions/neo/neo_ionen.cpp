@@ -77,9 +77,8 @@ Eingabefehler NeoIonenPruefen(const NeoObjekt& o, const NeoIonenEingabe& e)
         return {"Die Leistung der Stromquelle darf nicht negativ sein.", "Leistung"};
     if (e.Wirkungsgrad < 0)
         return {"Der Wirkungsgrad darf nicht negativ sein.", "Wirkungsgrad"};
-    if (!std::isfinite(NeoIonenSchub(e)) || !std::isfinite(NeoIonenVerbrauch(e)))
-        return {"Schub und Treibstoffverbrauch sind für diese Werte nicht berechenbar.", "Leistung"};
-    return {};
+    return eingabepruefung::Zahlen({NeoIonenSchub(e), NeoIonenVerbrauch(e)},
+                                   "Schub und Treibstoffverbrauch sind für diese Werte nicht berechenbar.", "Leistung");
 }
 
 double NeoIonenSchub(const NeoIonenEingabe& e) { return e.Leistung * 2000 * e.Wirkungsgrad / 100 / e.Spezimpuls; }

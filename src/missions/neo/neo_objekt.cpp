@@ -8,6 +8,7 @@
 #include "core/eingabepruefung.hpp"
 #include "core/ephemeris.hpp"
 #include "core/konstanten.hpp"
+#include "core/pruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "core/zahlenformat.hpp"
@@ -70,12 +71,11 @@ TOrbitalelements NeoBahn(const Himmelskoerper& k)
 
 void NeoBahnPruefen(const TOrbitalelements& bahn, const std::string& was)
 {
-    const bool offen = bahn.apo < 0;
-    const bool endlich = std::isfinite(bahn.Peri) && std::isfinite(bahn.apo) && std::isfinite(bahn.Halbachse) &&
-                         std::isfinite(bahn.Exzentrizitaet) && std::isfinite(bahn.Inklpi) &&
-                         (offen || std::isfinite(bahn.Periode));
-    if (!endlich || !(bahn.Peri > 0))
-        throw Rechenfehler(was + " ist nicht berechenbar (keine Ellipse oder Hyperbel um die Sonne).");
+    // An open orbit has no period.
+    const double periode = bahn.apo < 0 ? 0.0 : bahn.Periode;
+    FehlerWerfen(eingabepruefung::Zahlen(
+        {bahn.Peri, bahn.apo, bahn.Halbachse, bahn.Exzentrizitaet, bahn.Inklpi, periode}, bahn.Peri > 0,
+        {was + " ist nicht berechenbar (keine Ellipse oder Hyperbel um die Sonne)."}));
 }
 
 bool NeoErreicht(const TOrbitalelements& bahn, double abstand_m)

@@ -34,9 +34,9 @@ Eingabefehler NeoReflexionPruefen(const NeoObjekt& o, const NeoReflexionEingabe&
         return {"Die Masse des Körpers muss größer als 0 sein.", "Masse"};
     if (e.Flaeche < 0)
         return {"Die Fläche darf nicht negativ sein.", "Flaeche"};
-    if (!std::isfinite(NeoReflexionBeschleunigung(e)))
-        return {"Die Beschleunigung durch das Sonnenlicht ist für diese Werte nicht berechenbar.", "Masse"};
-    return {};
+    return eingabepruefung::Zahl(NeoReflexionBeschleunigung(e),
+                                 {"Die Beschleunigung durch das Sonnenlicht ist für diese Werte nicht berechenbar.",
+                                  "Masse"});
 }
 
 double NeoReflexionBeschleunigung(const NeoReflexionEingabe& e)

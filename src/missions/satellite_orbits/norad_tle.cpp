@@ -173,8 +173,9 @@ TleSatz TleDekodieren(const std::string& name, const std::string& z1, const std:
     s.Perigaeum = (1 - s.Exzentrizitaet) * s.Halbachse - kErdradius;
     s.Apogaeum = (1 + s.Exzentrizitaet) * s.Halbachse - kErdradius;
     // So few revolutions a day that the orbit has no size within range.
-    if (!std::isfinite(s.Halbachse))
-        throw Rechenfehler(wer + ": die Umläufe pro Tag (Spalten 53-63) ergeben keine berechenbare Bahn.");
+    if (Eingabefehler f = eingabepruefung::Zahl(
+            s.Halbachse, {wer + ": die Umläufe pro Tag (Spalten 53-63) ergeben keine berechenbare Bahn."}))
+        throw Rechenfehler(f);
     s.Pruefsumme1 = pruefsumme_stimmt(z1);
     s.Pruefsumme2 = pruefsumme_stimmt(z2);
     return s;

@@ -172,8 +172,9 @@ double RateInGroesse(double bit_pro_s, int groesse) { return bit_pro_s / Groesse
 Eingabefehler VorbeiflugPruefen(const KameraWerte& k, const VorbeiflugEingabe& e)
 {
     namespace p = eingabepruefung;
-    if (!AlleEndlich({k.fkamera, k.achipx, k.achipy, k.bpp, k.komprimierung}))
-        return {"Die Kameradaten enthalten einen ungültigen Wert.", ""};
+    if (Eingabefehler f = p::Zahlen({k.fkamera, k.achipx, k.achipy, k.bpp, k.komprimierung},
+                                    "Die Kameradaten enthalten einen ungültigen Wert."))
+        return f;
     const std::string kamera = " (Kameradaten)";
     if (!(k.fkamera > 0))
         return {"Die Teleskopbrennweite muss größer als 0 sein" + kamera + ".", ""};

@@ -46,12 +46,11 @@ Eingabefehler InklaenderungPruefen(const InklaenderungEingabe& e)
         // A text that is no number is refused, never replaced by a stand-in
         // body: the curve would be another body's without a word.
         const double kg = freie_masse(e.masse);
-        if (!std::isfinite(kg))
-            return {"Die Masse ist keine gültige Zahl.\rVerwenden Sie das Komma als Dezimaltrennzeichen "
-                    "(z. B. " + InklaenderungStartmassentext() + ")!",
-                    "masse"};
-        if (Eingabefehler f = Koerpermasse(kg, "masse"))
-            return f;
+        return ErsterFehler({Zahl(kg, {"Die Masse ist keine gültige Zahl.\rVerwenden Sie das Komma als "
+                                       "Dezimaltrennzeichen (z. B. " +
+                                           InklaenderungStartmassentext() + ")!",
+                                       "masse"}),
+                             Koerpermasse(kg, "masse")});
     }
     return {};
 }

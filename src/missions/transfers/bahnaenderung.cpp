@@ -125,8 +125,9 @@ Eingabefehler OrbitMitUmlaufszeitPruefen(const Bahnkoerper& k, double peri, doub
                 peri_feld};
     const double s = OrbitMitUmlaufszeit(k, peri, zeit, true, 0).peri;
     const Apsiden a = OrbitMitUmlaufszeit(k, peri, zeit, kreisbahn, bahnpunkt);
-    if (!std::isfinite(s) || !std::isfinite(a.peri) || !std::isfinite(a.apo))
-        return {"Die Umlaufszeit ist zu lang: die Bahn wäre zu groß für eine Zahl."};
+    if (Eingabefehler f = eingabepruefung::Zahlen({s, a.peri, a.apo},
+                                                  "Die Umlaufszeit ist zu lang: die Bahn wäre zu groß für eine Zahl."))
+        return f;
     if (kreisbahn)
         return {};
     // Both apsides lie at or above the centre: the orbit point between the

@@ -117,8 +117,7 @@ double TeilbahnDeltaT(const TeilbahnEingabe& e, const Bahnkoerper& k, double dt)
     FehlerWerfen(TeilbahnPruefen(e, k));
     if (e.apostart < 0)
         throw Rechenfehler("ΔT sucht die Position bis zur Apoapsis: die Bahn muss eine Ellipse sein.", "apostart");
-    if (!std::isfinite(dt))
-        throw Rechenfehler("Die Zeitdifferenz ist keine gültige Zahl.");
+    FehlerWerfen(eingabepruefung::Endlich(dt, "", "Die Zeitdifferenz"));
     const double f = k.Skalfaktor;
     const double peri = e.peristart * f, apo = e.apostart * f;
     TPlanet koerper = BahnkoerperObjekt(k);

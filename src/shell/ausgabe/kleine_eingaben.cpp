@@ -8,6 +8,18 @@
 
 namespace eingabe {
 
+namespace {
+
+// The message of a failed check, or none.
+std::optional<std::string> meldung(const Eingabefehler& f)
+{
+    if (f)
+        return f.Meldung;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void Swap(Bereich& b)
 {
     if (b.start > b.ende)
@@ -34,9 +46,9 @@ bool Berechnen(Bereich& b)
 
 std::optional<std::string> IntervallFehler(const Bereich& b, const std::string& name)
 {
-    if (std::isfinite(b.intervall))
-        return std::nullopt;
-    return "„" + name + "“ lässt sich nicht berechnen: der Bereich vom Start- bis zum Endwert ist zu groß.";
+    return meldung(eingabepruefung::Zahl(
+        b.intervall,
+        {"„" + name + "“ lässt sich nicht berechnen: der Bereich vom Start- bis zum Endwert ist zu groß."}));
 }
 
 std::optional<std::string> BereichFehler(double start, double ende, double schritt)
@@ -77,10 +89,9 @@ double ZeitInSekunden(double jahre, double monate, double tage, double stunden, 
 
 std::optional<std::string> ZeitFehler(double sekunden)
 {
-    if (std::isfinite(sekunden))
-        return std::nullopt;
-    return std::string(
-        "Die Zeitdauer aus Jahren, Monaten, Tagen, Stunden, Minuten und Sekunden ist zu groß für eine Zahl.");
+    return meldung(eingabepruefung::Zahl(
+        sekunden,
+        {"Die Zeitdauer aus Jahren, Monaten, Tagen, Stunden, Minuten und Sekunden ist zu groß für eine Zahl."}));
 }
 
 }  // namespace eingabe

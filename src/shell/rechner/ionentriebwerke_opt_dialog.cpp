@@ -1,7 +1,5 @@
 #include "shell/rechner/ionentriebwerke_opt_dialog.hpp"
 
-#include <cmath>
-
 #include "shell/ausgabe/ionenoptionen.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
 #include "shell/rechner/bereichsoptionen_qt.hpp"
@@ -107,8 +105,8 @@ void TIonentriebwerkeOptForm::OkbutClick()
     double von = 0, bis = 0, schritt = 0;
     if (!FelderLesen({{Startwert, &von}, {Endwert, &bis}, {stepwert, &schritt}}))
         return;
-    const bool einzellauf = einzellauf_ && std::isfinite(von) && std::isfinite(bis) && std::isfinite(schritt) &&
-                            (schritt <= 0 || bis < von);
+    // FelderLesen gives finite numbers only.
+    const bool einzellauf = einzellauf_ && (schritt <= 0 || bis < von);
     if (!optimierung_ && !einzellauf) {
         if (auto fehler = eingabe::BereichFehler(von, bis, schritt)) {
             Meldung(*fehler, schritt > 0 && bis < von ? "Endwert" : "stepwert");

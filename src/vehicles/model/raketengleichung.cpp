@@ -2,6 +2,7 @@
 
 #include "core/eingabepruefung.hpp"
 #include "core/ganzzahl.hpp"
+#include "core/pruefung.hpp"
 #include "core/sincos_hoehe.hpp"
 
 #include <cmath>
@@ -9,10 +10,10 @@
 
 namespace {
 
-// The texts the user sees when an evaluation has no number as its result.
+// The texts the user sees when an evaluation has no number as its result:
+// a division by 0, and the faults of core/pruefung.hpp.
 const char* const TextDivisionDurchNull = "Gleitkommadivision durch Null";
-const char* const TextUngueltigeOperation = "Ungültige Gleitkommaoperation";
-const char* const TextUeberlauf = "Gleitkommaüberlauf";
+const char* const TextUngueltigeOperation = kUngueltigeGleitkommaoperation;
 
 // Term of one stage; false when it cannot be computed.
 bool stufenterm(double impuls, double start, double brennschluss, double& term)
@@ -125,14 +126,12 @@ static bool korrektur(double d, double c, double m, double& p, const char*& fehl
     }
     const double f = std::exp(d / c);
     const double neu = f * (p + m) - m;
-    if (std::isinf(f) || std::isinf(neu)) {
-        fehler = TextUeberlauf;
+    // An infinite factor overflowed, whatever the payload came out as.
+    fehler = Gleitkommafehler(f);
+    if (!fehler)
+        fehler = Gleitkommafehler(neu);
+    if (fehler)
         return false;
-    }
-    if (std::isnan(neu)) {
-        fehler = TextUngueltigeOperation;
-        return false;
-    }
     p = neu;
     return true;
 }
@@ -249,8 +248,9 @@ double ZweiteNutzlast(int n, Stufengeschwindigkeittyp& v, double vA, double p1, 
         }
         const double bedarf = vA + verlust - vUnten;
         double m1 = m.Startmasse[s] / std::exp(bedarf / m.Impuls[s]);
-        if (!std::isfinite(m1))
-            throw ZorbelRechenfehler(m.Impuls[s] == 0 ? TextDivisionDurchNull : TextUngueltigeOperation);
+        if (Eingabefehler f = eingabepruefung::Zahl(
+                m1, {m.Impuls[s] == 0 ? TextDivisionDurchNull : TextUngueltigeOperation}))
+            throw ZorbelRechenfehler(f.Meldung);
         if (m1 < m.Brennschlussmasse[s])
             break;
         m1 -= p1;

@@ -541,12 +541,14 @@ Dateiergebnis ZorbeldateiSchreiben(const std::string& datei, TZorbeltabelle& tab
         }
         const double verlust = ideal - z.Geschwindigkeit;
         // Only losses the reader takes back (within the limit of typed numbers).
-        if (gut && std::isfinite(verlust) && std::fabs(verlust) <= kGroessterEingabewert)
-            z.Verlust = verlust;
+        if (Eingabefehler f = eingabepruefung::Zahl(
+                verlust, gut && std::fabs(verlust) <= kGroessterEingabewert,
+                {zahlen::Format("Die Verluste von %s lassen sich nicht berechnen (Stufenmassen prüfen); der bisherige "
+                                "Wert bleibt gespeichert.",
+                                {z.Name})}))
+            erg.Meldungen.push_back({false, f.Meldung});
         else
-            erg.Meldungen.push_back({false, zahlen::Format(
-                "Die Verluste von %s lassen sich nicht berechnen (Stufenmassen prüfen); der bisherige Wert bleibt gespeichert.",
-                {z.Name})});
+            z.Verlust = verlust;
     }
     // Windows-1252 as existing vehicle files are; a name that code page
     // cannot hold makes the file UTF-8 with byte-order mark (the reader takes

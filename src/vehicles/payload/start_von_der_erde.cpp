@@ -1,6 +1,7 @@
 #include "vehicles/payload/start_von_der_erde.hpp"
 
 #include "core/eingabepruefung.hpp"
+#include "core/pruefung.hpp"
 #include "core/zahlenformat.hpp"
 #include "vehicles/model/raketengleichung.hpp"
 #include "vehicles/model/startplaetze.hpp"
@@ -76,10 +77,10 @@ StartVonDerErdeErgebnis StartVonDerErdeBerechnen(const StartVonDerErdeEingabe& e
     r.Geschw = dv + out.vkreisp1 + r.Rotation;
     // Heights far beyond any orbit overflow the speeds or periods: refused
     // before a row is written, as an overflow.
-    for (double v : {out.vkreisp1, out.vrealp2, out.vreala2, out.vkreisp2, out.vkreisa2, out.vdiff1, out.vdiff2,
-                     out.Zeit1, out.zeit2, r.Geschw})
-        if (!std::isfinite(v))
-            throw ZorbelRechenfehler("Gleitkommaüberlauf");
+    if (Eingabefehler f = eingabepruefung::Zahlen({out.vkreisp1, out.vrealp2, out.vreala2, out.vkreisp2, out.vkreisa2,
+                                                   out.vdiff1, out.vdiff2, out.Zeit1, out.zeit2, r.Geschw},
+                                                  kGleitkommaueberlauf))
+        throw ZorbelRechenfehler(f.Meldung);
 
     erg::SetGridHeader(tab, {"Parameter", "Wert", "Einheit"});
 
