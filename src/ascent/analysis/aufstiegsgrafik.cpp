@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ascent/engine/aufstiegskriterien.hpp"
+#include "ascent/engine/aufstiegssim.hpp"
 #include "ascent/engine/aufstiegsvorbereitung.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/astmath.hpp"
@@ -137,6 +138,28 @@ TMesswerte spaltenreihe(const TAufstiegslauf& l, double Zeile::*feld)
     return zeilenreihe(l, [feld](const Zeile& z, std::size_t) { return z.*feld; });
 }
 
+// The up (hoch) or north component of the rows' vector (y, z) on the
+// site's axes at the start: the second engine's rows lie on the body's
+// axes, turned by the site's latitude.
+TMesswerte startreihe(const TAufstiegslauf& l, double Zeile::*y, double Zeile::*z, bool hoch)
+{
+    const TStartrahmen rahmen = Startrahmen(l);
+    return zeilenreihe(l, [&rahmen, y, z, hoch](const Zeile& r, std::size_t) {
+        double a = r.*y, b = r.*z;
+        rahmen.ZumStart(a, b);
+        return hoch ? a : b;
+    });
+}
+
+// The geographic latitude of a row's position: on the body's axes, the
+// angle above the equator seen from the centre.
+double zeilenbreite(const TStartrahmen& rahmen, const Zeile& z)
+{
+    double y = z.sy, w = z.sz;
+    rahmen.ZumKoerper(y, w);
+    return GeoBreiteGrad(w, std::sqrt(z.sx * z.sx + z.sy * z.sy + z.sz * z.sz));
+}
+
 void serie(TMesswerte r, int farbe, const std::string& legende) { GrafikAddSerie(r, farbe, legende); }
 
 // A two-point line made from a row series cut to two points, so it keeps the
@@ -257,7 +280,10 @@ void distanz(const TAufstiegsdesigner& d)
                   Format("Stufe %d", {k}));
     serie(zeilenreihe(l, [](const Zeile& z, std::size_t) { return z.sxunkorrigiert / 1000.0; }), kurvenfarbe(stufen),
           "Distanz");
-    TMesswerte breite = zeilenreihe(l, [](const Zeile& z, std::size_t) { return z.sz / 1000.0; });
+    // The way north from the start, km.
+    TMesswerte breite = startreihe(l, &Zeile::sy, &Zeile::sz, false);
+    for (TMessrecord& p : breite)
+        p.Y /= 1000.0;
     UngueltigePunkteEntfernen(breite);
     serie(breite, kFarbe800000, "Breite");
     GrafikSetTitel(mit_name("Streckendiagramm %s", d), "Zeit [s]", "Distanz [km]");
@@ -300,18 +326,18 @@ void geschwindigkeiten(Laufgrafik art, const TAufstiegslauf& l)
     switch (art) {
     case Laufgrafik::AlleKomponenten:
         serie(spaltenreihe(l, &Zeile::vx), kFarbe800000, "V horiz");
-        serie(spaltenreihe(l, &Zeile::vy), kFarbe808000, "V vert");
+        serie(startreihe(l, &Zeile::vy, &Zeile::vz, true), kFarbe808000, "V vert");
         serie(spaltenreihe(l, &Zeile::v), kFarbeFF0000, "V ges");
-        serie(spaltenreihe(l, &Zeile::vz), kFarbe8B3D48, "Vz");
+        serie(startreihe(l, &Zeile::vy, &Zeile::vz, false), kFarbe8B3D48, "Vz");
         break;
     case Laufgrafik::Horizontal:
         serie(spaltenreihe(l, &Zeile::vx), kFarbe800000, "V horiz");
         break;
     case Laufgrafik::Vertikal:
-        serie(spaltenreihe(l, &Zeile::vy), kFarbe800000, "V vertikal");
+        serie(startreihe(l, &Zeile::vy, &Zeile::vz, true), kFarbe800000, "V vertikal");
         break;
     case Laufgrafik::RelativZumAequator:
-        serie(spaltenreihe(l, &Zeile::vz), kFarbe800000, "V horiz");
+        serie(startreihe(l, &Zeile::vy, &Zeile::vz, false), kFarbe800000, "V horiz");
         break;
     default:  // Gesamt
         serie(spaltenreihe(l, &Zeile::v), kFarbe800000, "V Gesamt");
@@ -325,10 +351,10 @@ void beschleunigungen(Laufgrafik art, const TAufstiegslauf& l)
 {
     switch (art) {
     case Laufgrafik::AlleBeschleunigungen: {
-        serie(spaltenreihe(l, &Zeile::ay), kFarbe808000, "A vert");
+        serie(startreihe(l, &Zeile::ay, &Zeile::az, true), kFarbe808000, "A vert");
         TMesswerte a = spaltenreihe(l, &Zeile::a);
         serie(a, kFarbeFF0000, "A");
-        serie(spaltenreihe(l, &Zeile::az), kFarbe8B3D48, "Az");
+        serie(startreihe(l, &Zeile::ay, &Zeile::az, false), kFarbe8B3D48, "Az");
         serie(spaltenreihe(l, &Zeile::ax), kFarbe800000, "A horiz");
         linie_aus_reihe(a, 0, 9.81, l.Aufstiegsergebnis.Gesamtzeit, 9.81, kFarbe008000, "1 g");
         break;
@@ -337,7 +363,7 @@ void beschleunigungen(Laufgrafik art, const TAufstiegslauf& l)
         serie(spaltenreihe(l, &Zeile::a), kFarbeFF0000, "A");
         break;
     default:  // NurVertikalbeschleunigung
-        serie(spaltenreihe(l, &Zeile::ay), kFarbe808000, "A vert");
+        serie(startreihe(l, &Zeile::ay, &Zeile::az, true), kFarbe808000, "A vert");
         break;
     }
     GrafikSetTitel(kBeschleunigungstitel, "Zeit [s]", kBeschleunigungsachse);
@@ -437,8 +463,8 @@ void luftwiderstand(Laufgrafik art, const TAufstiegsdesigner& d)
 void geo_breite(const TAufstiegsdesigner& d)
 {
     const TAufstiegslauf& l = *d.Lauf;
-    const double R = l.Aufstiegsergebnis.RadiusKoerper;
-    serie(zeilenreihe(l, [R](const Zeile& z, std::size_t) { return GeoBreiteGrad(z.sz, R); }), kFarbe800000,
+    const TStartrahmen rahmen = Startrahmen(l);
+    serie(zeilenreihe(l, [&rahmen](const Zeile& z, std::size_t) { return zeilenbreite(rahmen, z); }), kFarbe800000,
           "Breite");
     GrafikSetTitel(mit_name("Streckendiagramm %s", d), "Zeit [s]", "Breitengrad [°]");
 }
@@ -583,15 +609,15 @@ Grafikanzeige Vergleichsgrafik(TAufstiegsdesigner& d, Vergleichsgroesse g, const
         const TAufstiegslauf& l = *d.Lauf;
         if (l.Ende.Grund == Laufende::Abbruch)
             break;
-        const double R = l.Aufstiegsergebnis.RadiusKoerper;
-        TMesswerte r = zeilenreihe(l, [g, R](const Zeile& z, std::size_t) {
+        const TStartrahmen rahmen = Startrahmen(l);
+        TMesswerte r = zeilenreihe(l, [g, &rahmen](const Zeile& z, std::size_t) {
             switch (g) {
             case Vergleichsgroesse::Hoehe: return z.Hoehe / 1000.0;
             case Vergleichsgroesse::Beschleunigung: return z.a;
             case Vergleichsgroesse::Geschwindigkeit: return z.v;
             case Vergleichsgroesse::Schub: return z.Schubreal / 1000.0;
             case Vergleichsgroesse::Luftwiderstand: return z.Luftwiderstand;
-            case Vergleichsgroesse::GeoBreite: return GeoBreiteGrad(z.sz, R);
+            case Vergleichsgroesse::GeoBreite: return zeilenbreite(rahmen, z);
             }
             return 0.0;
         });

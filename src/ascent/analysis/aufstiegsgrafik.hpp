@@ -127,7 +127,11 @@ extern const std::array<TGrafikbefehl, 25> Grafikbefehle;
 // ("Bahn": the path list fewer than three points).
 Grafikanzeige LaufgrafikErstellen(Laufgrafik art, const TAufstiegsdesigner& d);
 
-// Latitude of a row, degrees: arcsin(sz / R), the ratio kept within -1..1.
+// Latitude, degrees, of a point whose distance from the equator's plane is
+// sz at the distance `radius` from the centre: arcsin(sz / radius), the
+// ratio kept within -1..1. The charts take the row's position on the body's
+// axes and its own distance from the centre (with the body's radius a
+// straight climb from 46 degrees seemed to drift to 59,5 at 1260 km).
 double GeoBreiteGrad(double sz, double radius);
 
 // "Bahnneigung/Azimut": fields read, payload 0 (until the fields are read

@@ -124,7 +124,10 @@ void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, 
         return;
     }
 
-    if (abbruch_in(R.Abbruchbedingung, 5, 8)) {
+    // The orbit at the start of the orbit phase, when one ran (a run of
+    // modes 5 to 8 that never started it has none: the rows showed the
+    // empty orbit, -6.378,1 km below the surface).
+    if (abbruch_in(R.Abbruchbedingung, 5, 8) && R.Zwischenbahn.Halbachse != 0) {
         zwei_werte(tab, "Zwischenperigäum 1 / Apogäum", "km", R.Zwischenbahn.Peri, R.Zwischenbahn.apo, "km");
         ein_wert(tab, "Zwischenbahn Bahnneigung", "Grad", R.Zwischenbahn.Inklpi);
     }

@@ -17,19 +17,11 @@
 namespace aufstieg_intern {
 
 Variante Einfach(TAufstiegslauf& lauf) {
-    const auto& e = lauf.Aufstiegsergebnis;
-    // The site before the start moved to the equator: its offset (y0, z0)
-    // from the moved start (0, R + h, 0). Without a move (a run of the
-    // second engine before a continuation) the offset is 0: no turn.
-    const double y = e.y0 + e.Starthoehe + e.RadiusKoerper;
-    const double z = e.z0;
-    const double l = std::sqrt(y * y + z * z);
-    if (!(l > 0.0) || z == 0.0) return {&lauf.Bahnpunkte, e.vx0, 1.0, 0.0, false};
-    return {&lauf.Bahnpunkte, e.vx0, y / l, z / l, false};
+    return {&lauf.Bahnpunkte, lauf.Aufstiegsergebnis.vx0, Startrahmen(lauf), false};
 }
 
 Variante Alt(TAufstiegslauf& lauf) {
-    return {&lauf.BahnpunkteAlt, lauf.Aufstiegsergebnis.Startvx, 1.0, 0.0, true};
+    return {&lauf.BahnpunkteAlt, lauf.Aufstiegsergebnis.Startvx, Startrahmen(lauf), true};
 }
 
 // round(1/dt), so that a step like 0.015 s (66.7 rows per second) keeps a
@@ -74,13 +66,16 @@ int zeile_begrenzt(const TAufstiegslauf& lauf, int j) {
     return std::clamp(j, 0, std::max(0, letzte));
 }
 
-// The state of a row in an event: height, speeds, ground measure, apsides
-// in km above the surface (R), acceleration a.
-void ereignis_aus_zeile(TUmlenkpunktRecord& u, const TAufstiegssimRecord& z, double R, double a) {
+// The state of a row in an event: height, speeds (on the site's axes at
+// the start: east, up, north), ground measure, apsides in km above the
+// surface (R), acceleration a.
+void ereignis_aus_zeile(TUmlenkpunktRecord& u, const TAufstiegssimRecord& z, const TStartrahmen& rahmen, double R,
+                        double a) {
     u.Hoehe = z.Hoehe;
     u.vx = z.vx;
     u.vy = z.vy;
     u.vz = z.vz;
+    rahmen.ZumStart(u.vy, u.vz);
     u.v = z.v;
     u.a = a;
     u.Dist = z.sxunkorrigiert;
@@ -92,15 +87,16 @@ void ereignis_aus_zeile(TUmlenkpunktRecord& u, const TAufstiegssimRecord& z, dou
 
 namespace {
 
-// Row state in the site's frame: turned about the x axis by the variant's
-// latitude, the body's rotation (Startvx, eastward) added to x.
+// Row state on the body's axes, the body's rotation (Startvx, eastward)
+// added to x.
 struct Zustand {
     double rx, ry, rz, vx, vy, vz;
 };
 Zustand im_startplatz(const TAufstiegssimRecord& z, const Variante& v, double startvx) {
-    const double c = v.cos_breite, s = v.sin_breite;
-    return {z.sx,          z.sy * c - z.sz * s, z.sy * s + z.sz * c,
-            z.vx + startvx, z.vy * c - z.vz * s, z.vy * s + z.vz * c};
+    Zustand s{z.sx, z.sy, z.sz, z.vx + startvx, z.vy, z.vz};
+    v.rahmen.ZumKoerper(s.ry, s.rz);
+    v.rahmen.ZumKoerper(s.vy, s.vz);
+    return s;
 }
 
 }  // namespace
@@ -126,7 +122,7 @@ void EreignisEintragen(TAufstiegslauf& lauf, const Variante& v, int j, const cha
     TUmlenkpunktRecord u;
     u.Bezeichnung = name;
     u.zeitpunkt = z.t;
-    ereignis_aus_zeile(u, z, lauf.Aufstiegsergebnis.RadiusKoerper, v.alt ? 0.0 : z.a);
+    ereignis_aus_zeile(u, z, v.rahmen, lauf.Aufstiegsergebnis.RadiusKoerper, v.alt ? 0.0 : z.a);
     lauf.Aufstiegsergebnis.Umlenkpunkte.push_back(std::move(u));
 }
 
@@ -141,13 +137,16 @@ void UmlenkpunkteAusfuellen(TAufstiegslauf& lauf, const Variante& v) {
     for (; i < liste.size(); ++i) {
         auto& u = liste[i];
         // The first row after the one that served the entry before whose
-        // time j * dt lies less than one step before the entry's time.
-        while (j < n && !(u.zeitpunkt - static_cast<double>(j) * e.dt < e.dt)) ++j;
+        // time lies less than one step before the entry's time (a row at the
+        // entry's time serves it, whatever the rounding of the two times).
+        // The rows' own times: from the earliest ignition on, later by a
+        // coast.
+        while (j < n && !(u.zeitpunkt - zeilen[j].t < e.dt * (1.0 - 1e-9))) ++j;
         if (j >= n) break;
         if (u.Hoehe <= 0) {
             // The acceleration of the row before (of row 1 for row 0).
             const std::size_t ja = j == 0 ? std::min<std::size_t>(1, n - 1) : j - 1;
-            ereignis_aus_zeile(u, zeilen[j], e.RadiusKoerper, v.alt ? 0.0 : zeilen[ja].a);
+            ereignis_aus_zeile(u, zeilen[j], v.rahmen, e.RadiusKoerper, v.alt ? 0.0 : zeilen[ja].a);
         }
         ++j;
     }
@@ -170,16 +169,15 @@ void Umrechnen(TAufstiegslauf& lauf, const Variante& v) {
     e.Lasthoehe = z.Hoehe;
     e.Geschwindigkeit = z.v;
     e.Gesamtzeit = i * e.dt;
-    // The burn time: up to the last row flown into with thrust, on the
-    // clock of Gesamtzeit (rows after it are flown without thrust: stages
-    // whose propellant is used up before their burn time is over).
-    int brennend = 0;
+    // The burn time: the moment the last thrust ended, the time of the last
+    // row flown into with thrust (rows after it are flown without thrust:
+    // stages whose propellant is used up before their burn time is over).
+    e.Brennzeit = 0.0;
     for (int j = i; j > 0; --j)
         if (lauf.Aufstiegsdaten[static_cast<std::size_t>(j)].Schubreal > 0) {
-            brennend = j;
+            e.Brennzeit = lauf.Aufstiegsdaten[static_cast<std::size_t>(j)].t;
             break;
         }
-    e.Brennzeit = brennend * e.dt;
     e.Maxzeit = static_cast<double>(lauf.Aufstiegsdaten.size()) * e.dt;
     ZeilenBahnelemente(lauf, v, i);
     const double R = e.RadiusKoerper;
@@ -202,6 +200,29 @@ void Umrechnen(TAufstiegslauf& lauf, const Variante& v) {
 }  // namespace aufstieg_intern
 
 using namespace aufstieg_intern;
+
+TStartrahmen Startrahmen(const TAufstiegslauf& lauf) {
+    const auto& e = lauf.Aufstiegsergebnis;
+    TStartrahmen r;
+    double y = 0, z = 0;
+    if (e.y0 != 0.0 || e.z0 != 0.0) {
+        // The engine Einfach: the site before the start moved to the
+        // equator, its offset (y0, z0) from the moved start (0, R + h, 0).
+        y = e.y0 + e.Starthoehe + e.RadiusKoerper;
+        z = e.z0;
+    } else if (!lauf.Aufstiegsdaten.empty()) {
+        // Row 0 as the second engine flies from it: the site itself.
+        y = lauf.Aufstiegsdaten.front().sy;
+        z = lauf.Aufstiegsdaten.front().sz;
+        r.amKoerper = true;
+    }
+    const double l = std::sqrt(y * y + z * z);
+    if (l > 0.0 && z != 0.0) {
+        r.c = y / l;
+        r.s = z / l;
+    }
+    return r;
+}
 
 void AufstiegApsiden(double rx, double ry, double rz, double vx, double vy, double vz, double mu, double& apo,
                      double& peri) {
@@ -293,6 +314,9 @@ public:
         if (liste_leeren) (Alt ? lauf_.BahnpunkteAlt : lauf_.Bahnpunkte).clear();
         if (!Alt && e_.SimpleCalc) startpunkt_aequator();
         const auto& z0 = z_[0];
+        // The rows' clock: row 0 holds the earliest ignition, the time the
+        // stages' ignitions, burnouts and the fairing are given in.
+        t0_ = z0.t;
         if (Alt) {
             // The thrust frame stands on the launch site: its vertical is
             // the site's, turned from y about the x axis (east) by the
@@ -327,7 +351,7 @@ public:
     void schritt(int j) {
         const auto& P = z_[static_cast<std::size_t>(j - 1)];
         auto& C = z_[static_cast<std::size_t>(j)];
-        if (!Alt) C.t = j * dt_;
+        if (!Alt) C.t = t0_ + j * dt_;
         const double m = (C.Masse + P.Masse) / 2.0;
         const double p = LuftdruckBeiHoehe(hoehe_);
         const double F = schubkraft(P.Schub, P.SchubVakuum, p);
@@ -526,7 +550,7 @@ public:
                 e_.Maxhoehe = std::max(e_.Maxhoehe, hoehe_);
             } else if (abgehoben_) {
                 C.Hoehe = hoehe_;
-                C.t = j * dt_;
+                C.t = t0_ + j * dt_;
                 e_.Index = j;
                 e_.Maxhoehe = std::max(e_.Maxhoehe, hoehe_);
             }
@@ -603,6 +627,7 @@ private:
     TAufstiegssimArray& z_;
     TErgebnisRecord& e_;
     double dt_ = 0, R_ = 0, GM_ = 0, p0_ = 0;
+    double t0_ = 0;  // time of row 0
     bool erde_ = true;
     double drift_ = 0;
     double rx_ = 0, ry_ = 0, rz_ = 0, rlaenge_ = 0;

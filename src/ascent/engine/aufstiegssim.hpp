@@ -83,6 +83,41 @@ bool AntriebBisZielbahn(TAufstiegslauf& lauf);
 // Vacuum burn from row Index until the periapsis exceeds the target's.
 bool AntriebBisPerigaeum(TAufstiegslauf& lauf);
 
+// The axes of a run's rows. x points east in both engines. The engine
+// Einfach flies from the equator of its frame: y up at the start, z north.
+// The second engine flies from the launch site itself, on the body's axes:
+// z along the axis of rotation, the site at latitude phi in the y-z plane.
+// The two differ by phi, turned about x. At latitude 0 they are the same.
+struct TStartrahmen {
+    double c = 1.0, s = 0.0;  // cosine and sine of the site's latitude
+    bool amKoerper = false;   // the rows are on the body's axes
+    // (y, z) of a row's vector on the site's axes at the start (up, north).
+    void ZumStart(double& y, double& z) const {
+        if (!amKoerper) return;
+        const double a = y, b = z;
+        y = a * c + b * s;
+        z = b * c - a * s;
+    }
+    // (y, z) of a row's vector on the body's axes.
+    void ZumKoerper(double& y, double& z) const {
+        if (amKoerper) return;
+        const double a = y, b = z;
+        y = a * c - b * s;
+        z = a * s + b * c;
+    }
+    // Back from the body's axes to the rows'.
+    void VomKoerper(double& y, double& z) const {
+        if (amKoerper) return;
+        const double a = y, b = z;
+        y = a * c + b * s;
+        z = b * c - a * s;
+    }
+};
+// The axes of the rows of the context's last run, from its start: the
+// engine Einfach keeps the site's offset from the moved start (x0, y0, z0),
+// the second engine's row 0 is the site.
+TStartrahmen Startrahmen(const TAufstiegslauf& lauf);
+
 // Apsides (distances from the centre, m) of the state around mu = |G M|,
 // with the formulas of the full conversion BahnelementeAusZustand: a state
 // without an orbit (no angular momentum, parabolic energy) leaves apo and

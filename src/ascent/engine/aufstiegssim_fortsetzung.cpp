@@ -47,7 +47,13 @@ bool freiflug_nach_aufstieg(TAufstiegslauf& lauf, const Variante& var, Halt halt
     const double periode = std::isnan(e.Bahn.Periode) ? 5400.0 : e.Bahn.Periode;
     const long long grenze = std::min<long long>(Trunc(periode / dt), MaxSimulationsschritte());
     const int n = ZeilenProSekunde(dt);
-    const int start_z = vorzeichen(C.sz);
+    // End rule 1 (the equator reached) looks at the side of the body's
+    // equator: z on the body's axes.
+    auto koerper_z = [&var](double y, double z) {
+        var.rahmen.ZumKoerper(y, z);
+        return z;
+    };
+    const int start_z = vorzeichen(koerper_z(C.sy, C.sz));
     const double t_start = C.t;
     Bahnschreiber bahn(*var.liste);
 
@@ -77,7 +83,7 @@ bool freiflug_nach_aufstieg(TAufstiegslauf& lauf, const Variante& var, Halt halt
         if (e.Freiflugstart.aktiv) {
             switch (e.FreiflugEnde.art) {
             case 0: stop = r > e.Zielbahn.apo || r < r_vorher; break;
-            case 1: stop = vorzeichen(pz) != start_z; break;
+            case 1: stop = vorzeichen(koerper_z(py, pz)) != start_z; break;
             case 2: stop = static_cast<double>(e.Index + k) * dt > e.FreiflugEnde.Wert; break;
             case 3: stop = e.Lasthoehe / 1000.0 > e.FreiflugEnde.Wert; break;
             case 4: stop = r < e.Freiflugphasenbahn.Peri + 1000.0; break;
@@ -162,17 +168,23 @@ bool antrieb_im_vakuum(TAufstiegslauf& lauf, const Variante& var, Ziel ziel) {
         }
         C.s = s;
         e.Lasthoehe = C.s - R;
+        // Modes 1 and 2 refer to the body's equator: the velocity on the
+        // body's axes, the direction turned back onto the rows' axes.
+        double vy = P.vy, vz = P.vz;
+        var.rahmen.ZumKoerper(vy, vz);
         if (e.Freiflugstart.art == 1) {
-            const double l = Laenge2D(P.vx, P.vy);
+            const double l = Laenge2D(P.vx, vy);
             if (l > 0) {
                 ux = P.vx / l;
-                uy = P.vy / l;
+                uy = vy / l;
                 uz = 0.0;
+                var.rahmen.VomKoerper(uy, uz);
             }
         } else if (P.v > 0) {
             ux = P.vx / P.v;
-            uy = P.vy / P.v;
-            uz = (e.Freiflugstart.art == 2 ? -P.vz : P.vz) / P.v;
+            uy = vy / P.v;
+            uz = (e.Freiflugstart.art == 2 ? -vz : vz) / P.v;
+            var.rahmen.VomKoerper(uy, uz);
         }
         const double a = -mu / (C.s * C.s);
         const double bezug = P.s > 0 ? P.s : C.s;

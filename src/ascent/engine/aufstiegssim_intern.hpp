@@ -22,20 +22,14 @@ inline constexpr double Huellenhoehe = 115000.0; // fairing jettison height, m
 
 // What differs between the engines in the shared routines: where path
 // points go, the drift term of the ground measure in vacuum burns (vx0 for
-// the engine Einfach, Startvx for the second engine), the turn that takes a
-// row's state into the frame of the launch site for its orbit, and whether
-// events carry the acceleration.
-//
-// The engine Einfach flies from the equator of its frame; the launch site
-// lies at the latitude phi, turned about the x axis (east) by phi. Its
-// rows' orbits are those of the state turned by phi: the apsides are those
-// of the flight as flown, the inclination that of the real site (a launch
-// due east from phi gives phi). The second engine flies from the site
-// itself: no turn (cos 1, sin 0).
+// the engine Einfach, Startvx for the second engine), the axes of the rows
+// (the orbit of a row, the event's velocity and the coast rules that refer
+// to the body's equator take the row's vectors onto the body's axes or the
+// site's), and whether events carry the acceleration.
 struct Variante {
     TAufstiegsBahnpunkte* liste;
     double drift;
-    double cos_breite, sin_breite;
+    TStartrahmen rahmen;
     bool alt;
 };
 Variante Einfach(TAufstiegslauf& lauf);

@@ -104,8 +104,9 @@ void zeilen_begrenzen(double zeilen) {
 
 // Rows of the table: they follow the highest stage that burns.
 int zeilenzahl(const Stufenplan& plan) {
+    // From row 0 (the earliest ignition) to that stage's burnout.
     const Stufe& s = plan.stufen[plan.hoechste];
-    const double x = zeilen_fuer(std::fabs(s.zuendung()) + s.D + s.dehnung, plan.dt);
+    const double x = zeilen_fuer(s.zuendung() + s.D + s.dehnung - plan.t0, plan.dt);
     zeilen_begrenzen(x);
     return TruncInt(x);
 }
@@ -430,10 +431,14 @@ void ereignisliste_aufbauen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, con
     auto& liste = lauf.Aufstiegsergebnis.Umlenkpunkte;
     const double dt = lauf.difft;
     liste.clear();
+    // The programme's times count from row 0, the earliest ignition; the
+    // events stand on the clock of the rows, as the stages' times do (the
+    // closing time mark stays as it is).
+    const double t0 = lauf.Aufstiegsdaten.empty() ? 0.0 : lauf.Aufstiegsdaten.front().t;
     for (const auto& p : programm) {
         TUmlenkpunktRecord u;
         u.Bezeichnung = "Winkelvorgabe";
-        u.zeitpunkt = p.zeitpunkt;
+        u.zeitpunkt = p.zeitpunkt == Zeitmarke ? p.zeitpunkt : p.zeitpunkt + t0;
         liste.push_back(std::move(u));
     }
     if (!liste.empty()) liste[0].Bezeichnung = "Start";
@@ -571,8 +576,10 @@ bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TU
     if (k >= 1 && k <= 6 && !(m.VollM[static_cast<std::size_t>(k)] > 0)) return false;
     programm_uebernehmen(lauf, programm);
     AufstiegsdatenFuellen(m, lauf, k, dt);
+    // The site's surface speed, as in the main run (the equator's rotation
+    // plus the start speed gave every stage's orbit up to 142 m/s too much
+    // from 46 degrees, and counted the start speed, which row 0 holds, twice).
     if (!SimulationVorbereiten(m, lauf, lauf.Winkelprogramm, TNoSelection)) return false;
-    lauf.Aufstiegsergebnis.Startvx = m.VorgabeStartv + m.VorgabeRotationsgeschwindigkeit;
     if (m.Einfach)
         StufenbahnSimulieren(lauf);
     else

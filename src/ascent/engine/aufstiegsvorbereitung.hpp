@@ -97,7 +97,7 @@ bool SimulationVorbereiten(const TAufstiegsmodell& m, TAufstiegslauf& lauf, cons
 bool AufstiegRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm, double dt);
 
 // The per-stage run of stage k (1 <= k < Stufenzahl): rows in which only
-// stages 1..k burn, stop mode 0, Startvx = start speed + rotation speed,
+// stages 1..k burn, stop mode 0, the site's surface speed as in the main run,
 // flown by the short run of the chosen engine. False when nothing ran: an
 // empty stage k (full mass 0) has no run, and the context is left as it was.
 bool StufenbahnRechnen(const TAufstiegsmodell& m, TAufstiegslauf& lauf, const TUmlenkVorgabe& programm, int k,

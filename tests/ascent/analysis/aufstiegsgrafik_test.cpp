@@ -36,6 +36,24 @@ Quelle feld(double Zeile::*f, double faktor = 1.0)
     return [f, faktor](const TAufstiegslauf& l, std::size_t i) { return l.Aufstiegsdaten[i].*f * faktor; };
 }
 
+// The latitude phi of the run's site, from row 0 (the second engine flies
+// from the site itself, on the body's axes).
+double startbreite(const TAufstiegslauf& l)
+{
+    return std::atan2(l.Aufstiegsdaten[0].sz, l.Aufstiegsdaten[0].sy);
+}
+
+// The up (hoch) or north component of the rows' vector (y, z), the body's
+// axes turned by -phi about east onto the site's axes at the start.
+Quelle am_start(double Zeile::*y, double Zeile::*z, bool hoch)
+{
+    return [y, z, hoch](const TAufstiegslauf& l, std::size_t i) {
+        const double phi = startbreite(l);
+        const auto& r = l.Aufstiegsdaten[i];
+        return hoch ? r.*y * std::cos(phi) + r.*z * std::sin(phi) : r.*z * std::cos(phi) - r.*y * std::sin(phi);
+    };
+}
+
 // The apsis of the row after row i (at most row Index), km above the surface.
 Quelle folgende(double Zeile::*f)
 {
@@ -79,31 +97,36 @@ TEST_F(DesignerTest, JedeLaufgrafikHatIhreReihen)
     const Quelle abnahme = [](const TAufstiegslauf& a, std::size_t i) {
         return i == 0 ? 0.0 : a.Aufstiegsdaten[i - 1].Masse - a.Aufstiegsdaten[i].Masse;
     };
+    // The second engine's rows lie on the body's axes: the latitude is the
+    // angle of the position above the equator's plane, seen from the centre.
     const Quelle geo = [](const TAufstiegslauf& a, std::size_t i) {
-        return std::asin(a.Aufstiegsdaten[i].sz / R) * 57.295779513082320877;  // degrees per radian
+        const auto& z = a.Aufstiegsdaten[i];
+        const double r = std::sqrt(z.sx * z.sx + z.sy * z.sy + z.sz * z.sz);
+        return std::asin(z.sz / r) * 57.295779513082320877;  // degrees per radian
     };
+    ASSERT_NEAR(startbreite(l) * 57.295779513082320877, 28.8, 1e-6);
     const std::string v = "Geschwindigkeitsdiagramm", a = "Beschleunigungsdiagramm";
     const Fall faelle[] = {
         {Laufgrafik::AlleKomponenten, v, "Zeit [s]", "V [m/s]", Grafikanzeige::Normal,
          {{"V horiz", 0x800000, feld(&Zeile::vx)},
-          {"V vert", 0x808000, feld(&Zeile::vy)},
+          {"V vert", 0x808000, am_start(&Zeile::vy, &Zeile::vz, true)},
           {"V ges", 0xFF0000, feld(&Zeile::v)},
-          {"Vz", 0x8B3D48, feld(&Zeile::vz)}}},
+          {"Vz", 0x8B3D48, am_start(&Zeile::vy, &Zeile::vz, false)}}},
         {Laufgrafik::Horizontal, v, "Zeit [s]", "V [m/s]", Grafikanzeige::Normal, {{"V horiz", 0x800000, feld(&Zeile::vx)}}},
-        {Laufgrafik::Vertikal, v, "Zeit [s]", "V [m/s]", Grafikanzeige::Normal, {{"V vertikal", 0x800000, feld(&Zeile::vy)}}},
+        {Laufgrafik::Vertikal, v, "Zeit [s]", "V [m/s]", Grafikanzeige::Normal, {{"V vertikal", 0x800000, am_start(&Zeile::vy, &Zeile::vz, true)}}},
         {Laufgrafik::RelativZumAequator, v, "Zeit [s]", "V [m/s]", Grafikanzeige::Normal,
-         {{"V horiz", 0x800000, feld(&Zeile::vz)}}},
+         {{"V horiz", 0x800000, am_start(&Zeile::vy, &Zeile::vz, false)}}},
         {Laufgrafik::Gesamt, v, "Zeit [s]", "V [m/s]", Grafikanzeige::Normal, {{"V Gesamt", 0x800000, feld(&Zeile::v)}}},
         // The acceleration axes in m/s².
         {Laufgrafik::AlleBeschleunigungen, a, "Zeit [s]", "Beschleunigung [m/s²]", Grafikanzeige::Normal,
-         {{"A vert", 0x808000, feld(&Zeile::ay)},
+         {{"A vert", 0x808000, am_start(&Zeile::ay, &Zeile::az, true)},
           {"A", 0xFF0000, feld(&Zeile::a)},
-          {"Az", 0x8B3D48, feld(&Zeile::az)},
+          {"Az", 0x8B3D48, am_start(&Zeile::ay, &Zeile::az, false)},
           {"A horiz", 0x800000, feld(&Zeile::ax)}}},
         {Laufgrafik::NurGesamtbeschleunigung, a, "Zeit [s]", "Beschleunigung [m/s²]", Grafikanzeige::Normal,
          {{"A", 0xFF0000, feld(&Zeile::a)}}},
         {Laufgrafik::NurVertikalbeschleunigung, a, "Zeit [s]", "Beschleunigung [m/s²]", Grafikanzeige::Normal,
-         {{"A vert", 0x808000, feld(&Zeile::ay)}}},
+         {{"A vert", 0x808000, am_start(&Zeile::ay, &Zeile::az, true)}}},
         {Laufgrafik::HoeheGeschwindigkeit, "Höhen Dreistufer", "Geschwindigkeit [m/s]", "Höhe [km]",
          Grafikanzeige::Normal,
          {{"Höhe", Kurvenfarben[3], feld(&Zeile::Hoehe, 0.001), feld(&Zeile::v)}}},
@@ -216,7 +239,10 @@ TEST_F(DesignerTest, HoeheZeitDreierStufenUndSattel)
     g = GrafikAktuell();
     EXPECT_EQ(g.legenden, (std::vector<std::string>{"Stufe 1", "Stufe 2", "Distanz", "Breite"}));
     EXPECT_EQ(g.serien[2][200].Y, Aufstiegslauf.Aufstiegsdaten[200].sxunkorrigiert / 1000.0);
-    EXPECT_EQ(g.serien[3][200].Y, Aufstiegslauf.Aufstiegsdaten[200].sz / 1000.0);
+    // "Breite": the way north from the site, km (sz alone held the site's
+    // distance from the equator's plane, 3072,7 km at 28,8 degrees).
+    EXPECT_NEAR(g.serien[3][200].Y, am_start(&Zeile::sy, &Zeile::sz, false)(Aufstiegslauf, 200) / 1000.0, 1e-9);
+    EXPECT_LT(std::fabs(g.serien[3][200].Y), 1.0);
     EXPECT_EQ(g.y_titel, "Distanz [km]");
 }
 

@@ -727,6 +727,31 @@ TEST_F(DesignerTest, KurzesFormatC3UndLuftloserKoerper)
     }
 }
 
+TEST_F(DesignerTest, ZwischenbahnNurWennDieOrbitphaseLief)
+{
+    // Mode 8 ("Orbitsim Vorgabegeschwindigkeit") starts the orbit phase when
+    // the speed passes "V-Übergang". The two-stage example reaches 1000 m/s:
+    // the orbit it had then is reported, above the centre of the Earth. At
+    // 50000 m/s no orbit phase starts: no orbit to report (the rows showed
+    // the empty one, -6.378,1 km).
+    for (const double v : {1000.0, 50000.0}) {
+        SCOPED_TRACE(v);
+        TAufstiegsdesigner d = gebunden(kZweistufer, 8);
+        d.Felder.VUebergang = v;
+        ASSERT_TRUE(d.NeuberechnenClick(false).gelaufen);
+        const erg::TErgebnisTabelle& t = erg::ErgTab();
+        const double peri = wert(t, "Zwischenperigäum 1 / Apogäum");
+        if (v == 1000.0) {
+            EXPECT_GT(peri, -6378.1);
+            EXPECT_LT(peri, wert(t, "Zwischenperigäum 1 / Apogäum", 3));
+            EXPECT_FALSE(std::isnan(wert(t, "Zwischenbahn Bahnneigung")));
+        } else {
+            EXPECT_TRUE(std::isnan(peri));
+            EXPECT_TRUE(std::isnan(wert(t, "Zwischenbahn Bahnneigung")));
+        }
+    }
+}
+
 TEST_F(DesignerTest, EinstuferOhneStufenzeilenUndTransferzeilenOhneBrenndauerFehlen)
 {
     TAufstiegsdesigner d = gebunden(kEinstufer);

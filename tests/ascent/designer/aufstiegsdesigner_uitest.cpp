@@ -829,8 +829,8 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     //   peak speed <= 3930,9 + 3409,1 ln(2650 / 550) = 9291,4 m/s.
     // Stage 1 climbs at most 3930,9 m/s * 152 s = 597,5 km while it burns
     // and then coasts up from there with at most 3930,9 m/s: by the energy,
-    // below 1689 km; its orbit, with the 465,1 m/s of the Earth's rotation
-    // the per-stage runs add, reaches below 2018 km.
+    // below 1689 km; its orbit, with at most the 465,1 m/s of the Earth's
+    // rotation added, reaches below 2018 km.
     mitgelieferte_zorbeln_laden();
     TAufstiegsbahnEingabeForm& d = oeffnen();
     aktiv_zeigen(d);
@@ -875,14 +875,14 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     EXPECT_GT(apo1, 0.0);
     EXPECT_LT(apo1, 2018.0);
     // Stage 2, the last that burns, burns to the end of the table as in the
-    // full run: its orbit is the one the full run ends on, but for the
-    // surface speed, which the per-stage runs take at the equator (465,1
-    // m/s, not 465,1 cos 39,26 = 360,0 m/s): within 1 %. (Not the orbit at
-    // stage 1's burnout, before the 3-s coast.)
+    // full run, with the site's surface speed as the full run has it (465,1
+    // cos 39,26 = 360,0 m/s; the per-stage runs took the equator's 465,1):
+    // its orbit is the one the full run ends on, to the display's last
+    // digit. (Not the orbit at stage 1's burnout, before the 3-s coast.)
     const double peri = wert(mit_stufe_4, "Perigäum / Apogäum");
     const double apo = wert(mit_stufe_4, "Perigäum / Apogäum", 3);
-    EXPECT_NEAR(wert(mit_stufe_4, "Stufe 2 Perigäum / Apogäum"), peri, std::fabs(peri) * 0.01);
-    EXPECT_NEAR(wert(mit_stufe_4, "Stufe 2 Perigäum / Apogäum", 3), apo, std::fabs(apo) * 0.01);
+    EXPECT_NEAR(wert(mit_stufe_4, "Stufe 2 Perigäum / Apogäum"), peri, std::fabs(peri) * 1e-4);
+    EXPECT_NEAR(wert(mit_stufe_4, "Stufe 2 Perigäum / Apogäum", 3), apo, std::fabs(apo) * 1e-4);
 
     // The 1000 kg of stage 4, which never burns, leave with the first row:
     // stage 1 flies as without them.

@@ -430,6 +430,21 @@ TEST_F(Aufstieg, FreiflugphaseEndetNachRegel) {
     EXPECT_TRUE(FreiflugBisRestarthoehe(aequator));
     EXPECT_EQ(aequator.Aufstiegsergebnis.Freiflugphase, 1.0);
 
+    // The engine Einfach from latitude 30: its rows fly from the equator of
+    // its frame, the site's offset kept (y0, z0). A circular orbit due east
+    // from there (inclination 30, the site at its northernmost point)
+    // reaches the body's equator a quarter period later, 2 pi sqrt(r^3 /
+    // mu) / 4 = 1357,7 s; z of the rows' own frame stays 0 all the way.
+    auto breite = handlauf(300e3, vk, 0, 0, 1.0);
+    auto& eb = breite.Aufstiegsergebnis;
+    eb.Starthoehe = 300e3;
+    eb.y0 = r * (std::cos(M_PI / 6.0) - 1.0);
+    eb.z0 = r * 0.5;
+    eb.Freiflugstart.aktiv = true;
+    eb.FreiflugEnde.art = 1;
+    EXPECT_TRUE(FreiflugBisRestarthoehe(breite));
+    EXPECT_NEAR(eb.Freiflugphase, 0.5 * M_PI * std::sqrt(r * r * r / mu_erde), 2.0);
+
     // Beyond the table: nothing happens.
     auto jenseits = handlauf(300e3, vk, 0, 0, 1.0);
     jenseits.Aufstiegsergebnis.Index = 5;
@@ -996,4 +1011,58 @@ TEST_F(Aufstieg, EinfachVonDerBreiteGibtDieApsidenDesGeflogenenZustands) {
     const auto& p = lauf.Aufstiegsdaten[static_cast<std::size_t>(lauf.Aufstiegsergebnis.Index - 1)];
     EXPECT_NEAR(lauf.Aufstiegsergebnis.Lasthoehe,
                 (std::sqrt(p.sx * p.sx + p.sy * p.sy + p.sz * p.sz) - R_erde) / 1000.0, 1e-6);
+}
+
+TEST_F(Aufstieg, SpaetereZuendungVerschiebtNurDieUhr) {
+    // Every stage lit 10 s later (and the fairing dropped 10 s later): the
+    // flight is the same, only its clock runs 10 s later. Row j holds the
+    // same state at 10 s more; the rows end at the last burnout (the table
+    // ran 10 s past it, carrying the payload without the last stage: a
+    // rest mass below the payload); each event stands 10 s later with the
+    // same state; the burn time, the moment the last thrust ended, is 10 s
+    // later. Both engines, with pitch points and the burnouts as events.
+    for (bool einfach : {true, false}) {
+        SCOPED_TRACE(einfach ? "Einfach" : "zweiter Motor");
+        auto m = beispiel_stark();
+        m.Einfach = einfach;
+        m.IncludeBurnoutTimes = true;
+        m.IncludeIgnitionTimes = true;
+        m.OptModus = TApoPeri;
+        m.PerigaeumWert = m.ApogaeumWert = 100000;  // never reached
+        m.Abwurfzeitpunkt = 120;
+        m.Umlenkzeit[2] = 140;  // not at stage 1's burnout (150 s)
+        TAufstiegslauf frueh, spaet;
+        rechnen(m, frueh, 0.04);
+        for (int i = 1; i <= 2; ++i) m.Zuendzeiten[i] += 10;
+        m.Abwurfzeitpunkt += 10;
+        rechnen(m, spaet, 0.04);
+        const auto &a = frueh.Aufstiegsergebnis, &b = spaet.Aufstiegsergebnis;
+        ASSERT_EQ(frueh.Aufstiegsdaten.size(), spaet.Aufstiegsdaten.size());
+        ASSERT_EQ(a.Index, b.Index);
+        for (int j = 0; j <= a.Index; j += 53) {
+            const auto &p = frueh.Aufstiegsdaten[static_cast<std::size_t>(j)],
+                       &q = spaet.Aufstiegsdaten[static_cast<std::size_t>(j)];
+            ASSERT_NEAR(q.t, p.t + 10.0, 1e-6) << j;
+            ASSERT_EQ(q.Masse, p.Masse) << j;
+            ASSERT_EQ(q.sy, p.sy) << j;
+            ASSERT_EQ(q.v, p.v) << j;
+        }
+        EXPECT_NEAR(b.Restmasse, a.Restmasse, 1e-6);
+        EXPECT_GT(b.Restmasse, m.NutzlastWert);
+        EXPECT_NEAR(b.Brennzeit, a.Brennzeit + 10.0, 1e-6);
+        ASSERT_EQ(a.Umlenkpunkte.size(), b.Umlenkpunkte.size());
+        for (std::size_t k = 0; k < a.Umlenkpunkte.size(); ++k) {
+            const auto &u = a.Umlenkpunkte[k], &w = b.Umlenkpunkte[k];
+            SCOPED_TRACE(u.Bezeichnung);
+            EXPECT_EQ(u.Bezeichnung, w.Bezeichnung);
+            EXPECT_NEAR(w.zeitpunkt, u.zeitpunkt + 10.0, 1e-6);
+            EXPECT_EQ(w.Hoehe, u.Hoehe);
+            EXPECT_EQ(w.v, u.v);
+        }
+        ASSERT_NE(ereignis(spaet, "Brennschluss 1"), nullptr);
+        EXPECT_NEAR(ereignis(spaet, "Brennschluss 1")->zeitpunkt, 160.0, 1e-9);
+        // Stage 2 burns to the end of the table (310 s): the run ends with
+        // it still burning, at the last row, 309,96 s.
+        EXPECT_NEAR(b.Brennzeit, 309.96, 1e-6);
+    }
 }
