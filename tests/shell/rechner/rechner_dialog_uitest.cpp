@@ -25,6 +25,7 @@
 #include "platform/ini_datei.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/rechner/fensterplatz_qt.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
