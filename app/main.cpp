@@ -26,6 +26,7 @@
 #include "shell/anwendung_window.hpp"
 #include "shell/einzelinstanz_qt.hpp"
 #include "shell/installer.hpp"
+#include "shell/rechner/fensterplatz_qt.hpp"
 #include "shell/rechner/formular_qt.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/tabellenform_window.hpp"

@@ -16,7 +16,7 @@
 #include "charts/grafik_maler_qt.hpp"
 #include "charts/grafik_render_qt.hpp"
 #include "charts/grenzen_dialog.hpp"
-#include "shell/rechner/formular_qt.hpp"
+#include "shell/rechner/fensterplatz_qt.hpp"
 
 QPointer<Tshowimageform> ShowImageForm;
 

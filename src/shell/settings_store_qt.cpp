@@ -28,7 +28,8 @@
 #include "platform/ini_datei.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
-#include "shell/rechner/formular_qt.hpp"
+#include "platform/qtext_qt.hpp"
+#include "shell/rechner/fensterplatz_qt.hpp"
 
 namespace {
 

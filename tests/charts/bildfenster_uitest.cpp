@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTest>
 #include <QSpinBox>
 
 #include "charts/bildfenster_window.hpp"
@@ -16,6 +15,7 @@
 #include "charts/grafikauswahl.hpp"
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "charts/grenzen_dialog.hpp"
+#include "common/fensteruhr_schritt.hpp"
 #include "common/test_env.hpp"
 #include "core/keepalive.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -250,11 +250,12 @@ namespace {
 // picture drawn for it: no scroll bars, the legend column inside.
 TEST_F(BildfensterTest, GrosseGrafikPasstAufDenBildschirm)
 {
+    SchrittFensteruhr uhr;
     diagramm("Gross", 0x0000FF);
     GrafikSetGroesse(1000, 700, 2, 1, true);
     Tshowimageform* f = BildfensterNeu(false);
     ASSERT_TRUE(f->isVisible());
-    QTest::qWait(400);
+    uhr.Vorstellen(400);
     const QRect frei = f->screen()->availableGeometry();
     EXPECT_TRUE(frei.contains(f->frameGeometry())) << f->frameGeometry().width() << "x" << f->frameGeometry().height();
     auto* scroll = f->findChild<QScrollArea*>();

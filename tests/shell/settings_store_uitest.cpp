@@ -17,12 +17,12 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTest>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "common/fensteruhr_schritt.hpp"
 #include "common/test_env.hpp"
 #include "platform/ini_datei.hpp"
 #include "platform/ordner.hpp"
@@ -391,6 +391,7 @@ TEST_F(SettingsStoreUi, FormPositionKeptOnScreen)
 // back where its frame stood, however often it is opened again.
 TEST_F(SettingsStoreUi, FormPositionIsTheFrameCorner)
 {
+    SchrittFensteruhr uhr;
     QWidget haupt;
     haupt.show();
     const QPoint platz(100, 80);
@@ -405,7 +406,7 @@ TEST_F(SettingsStoreUi, FormPositionIsTheFrameCorner)
             ASSERT_TRUE(LoadFormPosition(&w));
         }
         w.show();
-        QTest::qWait(50);
+        uhr.Vorstellen(50);
         EXPECT_EQ(w.frameGeometry().topLeft(), platz) << i;
         EXPECT_EQ(w.size(), QSize(300, 200)) << i;
         ASSERT_TRUE(SaveFormPosition(&w));

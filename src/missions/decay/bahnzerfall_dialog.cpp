@@ -9,6 +9,7 @@
 #include "missions/decay/zerfallsmodell.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
+#include "shell/rechner/fensterplatz_qt.hpp"
 #include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store_qt.hpp"

@@ -2,6 +2,7 @@
 
 #include "core/keepalive.hpp"
 #include "shell/rechner/befehlslauf_qt.hpp"
+#include "shell/rechner/fensterplatz_qt.hpp"
 #include "shell/rechner/frage_box_dialog.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -298,15 +299,16 @@ void TRechnerDialog::EinstellungenLaden()
 QPoint NebenDemFenster(const QRect& fenster, const QSize& dialog, const QRect& flaeche)
 {
     constexpr int abstand = 10;
-    const int oben = std::clamp(fenster.top(), flaeche.top(), std::max(flaeche.top(), flaeche.bottom() + 1 - dialog.height()));
+    // The window's corner as far onto the area as the dialog allows.
+    const QPoint nah = EckeInDerFlaeche(fenster.topLeft(), dialog, flaeche);
+    const int oben = nah.y();
     const QPoint rechts(fenster.right() + 1 + abstand, oben);
     if (rechts.x() + dialog.width() <= flaeche.right() + 1)
         return rechts;
     const QPoint links(fenster.left() - abstand - dialog.width(), oben);
     if (links.x() >= flaeche.left())
         return links;
-    const int x = std::clamp(fenster.left(), flaeche.left(), std::max(flaeche.left(), flaeche.right() + 1 - dialog.width()));
-    const QPoint unten(x, fenster.bottom() + 1 + abstand);
+    const QPoint unten(nah.x(), fenster.bottom() + 1 + abstand);
     if (unten.y() + dialog.height() <= flaeche.bottom() + 1)
         return unten;
     // No free side: in the screen's lower right corner, but not above the
@@ -319,9 +321,7 @@ QPoint MittigUeberDemFenster(const QRect& fenster, const QSize& dialog, const QR
 {
     const QPoint mitte(fenster.left() + (fenster.width() - dialog.width()) / 2,
                        fenster.top() + (fenster.height() - dialog.height()) / 2);
-    const int x = std::clamp(mitte.x(), flaeche.left(), std::max(flaeche.left(), flaeche.right() + 1 - dialog.width()));
-    const int y = std::clamp(mitte.y(), flaeche.top(), std::max(flaeche.top(), flaeche.bottom() + 1 - dialog.height()));
-    return QPoint(x, y);
+    return EckeInDerFlaeche(mitte, dialog, flaeche);
 }
 
 void TRechnerDialog::erstePosition()

@@ -15,13 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include <cmath>
 
 
 #include "common/offene_fenster.hpp"
 #include "ascent/flugdialoge_hilfe.hpp"
+#include "common/fensteruhr_schritt.hpp"
 #include "common/test_env.hpp"
 #include "common/zeile_nach_titel.hpp"
 #include "core/qivtypes.hpp"
@@ -491,6 +491,7 @@ namespace {
 TEST_F(TransferFenster, FensterBleibtBeimWiederoeffnenAnSeinemPlatz)
 {
     RegistriereTransfers();
+    SchrittFensteruhr uhr;
     QWidget haupt;
     haupt.show();
     const menu::Fabrik* f = menu::MenuBefehl("Bahnberechnungen1Click");
@@ -500,7 +501,7 @@ TEST_F(TransferFenster, FensterBleibtBeimWiederoeffnenAnSeinemPlatz)
         (*f)(&haupt);
         const auto v = OffeneFenster<TOrbitAenderungenForm>();
         ASSERT_EQ(v.size(), 1u);
-        QTest::qWait(400);
+        uhr.Vorstellen(400);
         if (i == 0)
             v[0]->move(platz);
         else

@@ -2,12 +2,10 @@
 // runs under the run lock, closing during a run, menu registration.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHash>
@@ -20,11 +18,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/fensteruhr_schritt.hpp"
 #include "common/modal_faenger.hpp"
 #include "core/keepalive.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
+#include "shell/rechner/fensterplatz_qt.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 #include "shell/settings_store.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -429,6 +429,7 @@ TEST_F(RechnerDialog, FensterBleibtAufDemBildschirm)
 // all its windows there.
 TEST_F(RechnerDialog, JedesFensterKommtAufDenBildschirm)
 {
+    SchrittFensteruhr uhr;
     AlleFensterAufDemBildschirm();
     AlleFensterAufDemBildschirm();  // a second call installs nothing more
     QWidget w;
@@ -436,7 +437,7 @@ TEST_F(RechnerDialog, JedesFensterKommtAufDenBildschirm)
     const QRect f = QGuiApplication::primaryScreen()->availableGeometry();
     w.move(f.right() + 500, f.bottom() + 500);
     w.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.contains(w.frameGeometry()); }, 5000));
+    EXPECT_TRUE(uhr.VorstellenBis([&] { return f.contains(w.frameGeometry()); }, 5000));
     EXPECT_EQ(w.size(), QSize(300, 200));
 }
 
@@ -496,6 +497,7 @@ void Schliessen(TTestRechner* d)
 TEST_F(RechnerDialog, FensterplatzHaengtNichtVomRahmenAb)
 {
     RegistriereRechner<TTestRechner>("TestClick");
+    SchrittFensteruhr uhr;
     Fenstermanager wm;
     QWidget haupt;
     haupt.show();
@@ -516,16 +518,15 @@ TEST_F(RechnerDialog, FensterplatzHaengtNichtVomRahmenAb)
     for (const Fall& f : faelle) {
         TTestRechner* d = UeberDasMenuOeffnen(&haupt);
         ASSERT_NE(d, nullptr);
-        QElapsedTimer uhr;
-        uhr.start();
+        const qint64 geoeffnet = uhr.Jetzt();
         if (f.gerahmt_ms >= 0) {
-            QTest::qWait(f.gerahmt_ms);
+            uhr.Vorstellen(f.gerahmt_ms);
             wm.rahmen[d] = f.rahmen;
         }
         const QMargins erwartet = f.gerahmt_ms >= 0 ? f.rahmen : QMargins(1, 20, 1, 1);
         const QPoint innen = platz + QPoint(erwartet.left(), erwartet.top());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return d->geometry().topLeft() == innen; }, 1000)) << f.gerahmt_ms;
-        QTest::qWait(std::max(0, f.offen_ms - static_cast<int>(uhr.elapsed())));
+        EXPECT_TRUE(uhr.VorstellenBis([&] { return d->geometry().topLeft() == innen; }, 1000)) << f.gerahmt_ms;
+        uhr.Vorstellen(f.offen_ms - (uhr.Jetzt() - geoeffnet));
         EXPECT_EQ(d->geometry().topLeft(), innen) << f.gerahmt_ms;
         Schliessen(d);
         EXPECT_EQ(GespeicherterPlatz(), platz) << f.gerahmt_ms << " " << f.offen_ms;
@@ -541,6 +542,7 @@ TEST_F(RechnerDialog, FensterplatzHaengtNichtVomRahmenAb)
 TEST_F(RechnerDialog, ZwischenplatzDesFenstermanagersVerschiebtKeinFenster)
 {
     RegistriereRechner<TTestRechner>("TestClick");
+    SchrittFensteruhr uhr;
     Fenstermanager wm;
     wm.sonst = QMargins(1, 20, 1, 1);
     QWidget haupt;
@@ -557,11 +559,11 @@ TEST_F(RechnerDialog, ZwischenplatzDesFenstermanagersVerschiebtKeinFenster)
         QSpontaneKeyEvent::setSpontaneous(&e);
         qApp->notify(d, &e);
     };
-    QTest::qWait(100);
+    uhr.Vorstellen(100);
     gemeldet(QPoint(0, 0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d->geometry().topLeft() == innen; }, 1000));
+    EXPECT_TRUE(uhr.VorstellenBis([&] { return d->geometry().topLeft() == innen; }, 1000));
     gemeldet(QPoint(200, 150));
-    QTest::qWait(300);
+    uhr.Vorstellen(300);
     EXPECT_EQ(d->geometry().topLeft(), QPoint(200, 150));
     Schliessen(d);
     EXPECT_EQ(GespeicherterPlatz(), QPoint(199, 130));
