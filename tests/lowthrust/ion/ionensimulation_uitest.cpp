@@ -42,6 +42,7 @@
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
 #include "common/zeile_nach_titel.hpp"
+#include "common/zweikoerper_euler.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
@@ -964,22 +965,14 @@ TEST_F(IonenfensterFenster, EinEndzustandInAllenZeilen)
     const double mu = 6.67408e-11 * 1.98892e30, R = 696265e3, h = 10000;
     for (bool freiflug : {false, true}) {
         einstellungen->FreiflugCheck->setChecked(freiflug);
-        double x = -(150e9 + R), y = 0, vx = 0, vy = 42000;
-        const auto schritt = [&] {
-            const double r = std::hypot(x, y);
-            vx -= mu * x / (r * r * r) * h;
-            vy -= mu * y / (r * r * r) * h;
-            x += vx * h;
-            y += vy * h;
-            return r;
-        };
+        ZweikoerperEuler b{mu, h, -(150e9 + R), 0, 0, 42000};
         for (double t = h; t < 100 * 86400.0; t += h)
-            schritt();
-        schritt();  // the step that passes the time limit
+            b.Schritt();
+        b.Schritt();  // the step that passes the time limit
         if (freiflug)
-            while (!(schritt() > 400e9 + R)) {
+            while (!(b.Schritt() > 400e9 + R)) {
             }
-        const double hoehe = (std::hypot(x, y) - R) / 1e9, v = std::hypot(vx, vy);
+        const double hoehe = (b.Abstand() - R) / 1e9, v = b.Geschwindigkeit();
 
         MeldungsFaenger meldungen;
         ASSERT_TRUE(d.NeueBeechnung()) << freiflug;
