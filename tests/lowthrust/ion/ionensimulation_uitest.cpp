@@ -491,6 +491,9 @@ TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
     ASSERT_TRUE(berechnen(d).Grafiken1Click());
     ASSERT_FALSE(ShowImageForm.isNull());
     EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Simdauer");
+    // Each axis names its quantity and unit (the times in days).
+    EXPECT_EQ(ShowImageForm->Grafik().x_titel, "Simdauer [Tage]");
+    EXPECT_EQ(ShowImageForm->Grafik().y_titel, "Reine Betriebszeit [Tage]");
     EXPECT_EQ(berechnen(d).Tabellenwerte().Anzahl(), 3u);
 
     // A step not above 0 or an end below the start: the option dialog takes
@@ -561,7 +564,9 @@ TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
     d.Simulation1->trigger();
     EXPECT_NEAR(d.Zustand().Simrecord.Ionentriebwerk.Triebwerk.SpezifischerImpuls, bester, 0.01);
 
-    // The start speed is written into its field.
+    // The start speed is written into its field. The chart of the search
+    // names the input and the output with their units on its axes.
+    d.ZeigeGrafik1->setChecked(true);
     BeimNaechstenModalen<TIonentriebwerkeOptForm>([&](TIonentriebwerkeOptForm* o) {
         o->Selektionsliste->setCurrentRow(2);
         o->Optimierenliste->setCurrentRow(5);  // "Geschwindigkeit bei Sim-Ende"
@@ -572,6 +577,11 @@ TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
     });
     ASSERT_TRUE(berechnen(d).Optimieren1Click());
     EXPECT_EQ(d.startgeschwindigkeit->Value(), 30000);
+    ASSERT_FALSE(ShowImageForm.isNull());
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Startgeschwindigkeit");
+    EXPECT_EQ(ShowImageForm->Grafik().x_titel, "Startgeschwindigkeit [m/s]");
+    EXPECT_EQ(ShowImageForm->Grafik().y_titel, "Geschwindigkeit bei Sim-Ende [m/s]");
+    d.ZeigeGrafik1->setChecked(false);
 
     // Saved stage 1, then the two-stage search runs.
     ASSERT_TRUE(berechnen(d).SichereDaten1Click());

@@ -744,10 +744,13 @@ TEST_F(SegelFenster, SweepInsTabellenfensterUndAlsGrafik)
     EXPECT_TRUE(d.windowTitle().startsWith("Rechne mit ")) << d.windowTitle().toStdString();
     EXPECT_EQ(d.cursor().shape(), Qt::ArrowCursor);
 
-    // The chart of a sweep.
+    // The chart of a sweep: each axis names its quantities with their
+    // units, the distance in the Sun's display unit.
     d.setpvalue->SetValue(1000);
     d.Simdauer->SetValue(2);
     BeimNaechstenModalen<TSonnenSegelOptForm>([](TSonnenSegelOptForm* o) {
+        for (int i = 0; i < o->Ausgabeparameter->count(); ++i)
+            o->Ausgabeparameter->item(i)->setCheckState(i == 0 || i == 2 ? Qt::Checked : Qt::Unchecked);
         o->Startwert->SetValue(10000);
         o->Endwert->SetValue(20000);
         o->stepwert->SetValue(10000);
@@ -757,6 +760,8 @@ TEST_F(SegelFenster, SweepInsTabellenfensterUndAlsGrafik)
     EXPECT_EQ(d.windowTitle(), "Sonnensegeldimulation");
     ASSERT_TRUE(ShowImageForm);
     EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Fläche");
+    EXPECT_EQ(ShowImageForm->Grafik().x_titel, "Fläche [m²]");
+    EXPECT_EQ(ShowImageForm->Grafik().y_titel, "Simulationszeit [Tage]; Endefntfernung bei Sim-Ende [Mill. km]");
 }
 
 TEST_F(SegelFenster, WegepunkteNachDemEigenenGrafikdialog)
