@@ -57,7 +57,11 @@ public:
         gesamt.start();
         qint64 letzter = letzter_ns_;
         while (ruhe.elapsed() < kRuheMs && gesamt.elapsed() < kNachlaufMaxMs) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            // Sleeps until an event comes: the heartbeat's own tick at the
+            // latest. (The form with a time limit ignores the wait flag and
+            // polls without a pause; the spinning thread's own preemptions
+            // then showed as freezes.)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (letzter_ns_ != letzter) {
                 // A tick got through after a gap longer than two beats: work
                 // ran in between, wait for quiet anew.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -13,7 +14,6 @@
 #include <QShowEvent>
 
 #include "core/keepalive.hpp"
-#include "charts/grafik_maler_qt.hpp"
 #include "charts/grafik_render_qt.hpp"
 #include "charts/grenzen_dialog.hpp"
 #include "shell/rechner/fensterplatz_qt.hpp"
@@ -72,6 +72,11 @@ Tshowimageform::Tshowimageform(QWidget* parent) : QMainWindow(parent)
     connect(Rahmen1, &QAction::triggered, this, &Tshowimageform::RahmenClick);
 }
 
+Tshowimageform::~Tshowimageform()
+{
+    maler_.Abbrechen();
+}
+
 void Tshowimageform::BildSetzen(const XYGrafik& grafik)
 {
     grafik_ = grafik;
@@ -86,6 +91,7 @@ void Tshowimageform::BildSetzen(const QImage& bild)
     hat_grafik_ = false;
     wartet_ = false;
     ++auftrag_;
+    maler_.Abbrechen();
     bild_ = bild;
     zeigen();
     groesse_anpassen();
@@ -119,7 +125,9 @@ void Tshowimageform::malen()
     const quint64 nr = ++auftrag_;
     wartet_ = true;
     image1_->resize(bildgroesse());
-    GrafikBildImHintergrund(grafik_.bild, this, [this, nr](QImage bild) {
+    // The picture painted so far will not be seen.
+    maler_.Abbrechen();
+    maler_ = GrafikBildImHintergrund(grafik_.bild, this, [this, nr](QImage bild) {
         if (nr != auftrag_)
             return;
         wartet_ = false;
@@ -134,6 +142,7 @@ void Tshowimageform::fertig_malen() const
         return;
     wartet_ = false;
     ++auftrag_;
+    maler_.Abbrechen();
     bild_ = GrafikBildRendern(grafik_.bild);
     zeigen();
 }
@@ -166,6 +175,15 @@ void Tshowimageform::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     if (!e->spontaneous())
         BeimOeffnenAufDenBildschirm(this, [this] { einpassen(); });
+}
+
+void Tshowimageform::closeEvent(QCloseEvent* e)
+{
+    QMainWindow::closeEvent(e);
+    // A window that goes away does not wait for its picture: it is freed in
+    // the next turn of the event loop, its painting stops now.
+    if (e->isAccepted() && testAttribute(Qt::WA_DeleteOnClose))
+        maler_.Abbrechen();
 }
 
 void Tshowimageform::einpassen()

@@ -7,11 +7,14 @@
 // window thread lays a chart out (cheap: the window takes the size of the
 // layout at once); its picture is painted on a worker thread
 // (grafik_maler_qt.hpp) and shows when it is done. Until then a redrawn
-// window keeps showing its former picture.
+// window keeps showing its former picture. A redraw cancels the painting of
+// the picture it replaces, and a window that closes or is freed cancels its
+// own: nothing is painted that nobody will see.
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include "charts/grafik_maler_qt.hpp"
 #include "charts/xygrafik.hpp"
 
 class QAction;
@@ -22,6 +25,7 @@ class Tshowimageform : public QMainWindow {
     Q_OBJECT
 public:
     explicit Tshowimageform(QWidget* parent = nullptr);
+    ~Tshowimageform() override;
 
     // Takes a copy of the chart (drawn already) and shows its picture; the
     // client area takes the picture's size. A picture larger than the
@@ -73,6 +77,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     // Client area = picture size, within the screen's free area; a chart
@@ -102,6 +107,8 @@ private:
     mutable QImage bild_;
     mutable bool wartet_ = false;
     mutable quint64 auftrag_ = 0;
+    // The painting under way (the last one ordered).
+    mutable GrafikMalauftrag maler_;
     QScrollArea* scroll_ = nullptr;
     QLabel* image1_ = nullptr;
 };

@@ -109,7 +109,9 @@ QSize GrafikBildGroesse(const GrafikBild& bild)
     return QSize(std::max(0, bild.breite), std::max(0, bild.hoehe));
 }
 
-QImage GrafikBildRendern(const GrafikBild& bild)
+QImage GrafikBildRendern(const GrafikBild& bild) { return GrafikBildRendern(bild, {}); }
+
+QImage GrafikBildRendern(const GrafikBild& bild, const std::function<bool()>& abbrechen)
 {
     const QColor hg = grafik_qcolor(bild.hintergrund);
     const auto& befehle = bild.befehle;
@@ -135,6 +137,7 @@ QImage GrafikBildRendern(const GrafikBild& bild)
         p->setClipRect(QRect(0, 0, w, h));
     }
     for (std::size_t k = 0; k < befehle.size(); ++k) {
+        if (abbrechen && abbrechen()) return {};
         const GrafikBefehl& b = befehle[k];
         switch (b.art) {
         case GrafikBefehl::Art::Groesse: {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,10 @@ QFont grafik_qfont(const GrafikSchrift& schrift);
 // Replays a picture onto a new image of the picture's size. Any thread may
 // paint (its own copy of) a picture once the application exists.
 QImage GrafikBildRendern(const GrafikBild& bild);
+// The same, asking `abbrechen` before each drawing command (a path of
+// segments is one): once it answers true the painting stops and gives a
+// null image.
+QImage GrafikBildRendern(const GrafikBild& bild, const std::function<bool()>& abbrechen);
 // The size of the image GrafikBildRendern makes of a picture: the size in
 // force after its last command.
 QSize GrafikBildGroesse(const GrafikBild& bild);

@@ -1,14 +1,18 @@
 // Chart pictures painted away from the window thread: the same pixels as on
-// the window thread, handed over on the window thread, and nothing left
-// behind by a window or a program that ends while a picture is painted.
+// the window thread, handed over on the window thread, nothing painted to
+// its end that nobody will see (a picture replaced by a redraw, a window
+// closed), and nothing left behind by a window or a program that ends while
+// a picture is painted.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QThread>
+#include <QWidget>
 
 #include <cmath>
 #include <cstdio>
@@ -132,26 +136,150 @@ TEST_F(GrafikMalerTest, BildSofortWennGefragt)
     EXPECT_EQ(f->Bild(), bild);
 }
 
-// A window closed (and freed) while its picture is painted frees cleanly;
-// the picture, when done, goes nowhere.
+// A window closed through "&Beenden" while its picture is painted cancels
+// the painting as it closes, before it is freed in the next turn, and frees
+// cleanly; no picture is handed over.
 TEST_F(GrafikMalerTest, FensterGeschlossenWaehrendDesMalens)
 {
     maler_grafik(40, 1500);
     QPointer<Tshowimageform> f = BildfensterNeu(false);
     ASSERT_TRUE(f->MaltNoch());
-    f->close();
+    const long long abgebrochen = GrafikBilderAbgebrochen(), uebergeben = GrafikBilderUebergeben();
+    f->Beenden1->trigger();
+    EXPECT_EQ(GrafikBilderAbgebrochen(), abgebrochen + 1);
+    EXPECT_FALSE(f.isNull());  // freed later, the painting is cancelled already
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(GrafikBilderAbgebrochen(), abgebrochen + 1);  // once
     GrafikMalerAbwarten();
     EXPECT_EQ(GrafikBilderInArbeit(), 0);
     QApplication::processEvents();
+    EXPECT_EQ(GrafikBilderUebergeben(), uebergeben);
+}
+
+// A window freed without closing (its owner goes) cancels its painting too.
+TEST_F(GrafikMalerTest, FensterFreigegebenWaehrendDesMalens)
+{
+    maler_grafik(40, 1500);
+    auto* besitzer = new QWidget;
+    QPointer<Tshowimageform> f = BildfensterNeu(false, besitzer);
+    ASSERT_TRUE(f->MaltNoch());
+    const long long abgebrochen = GrafikBilderAbgebrochen(), uebergeben = GrafikBilderUebergeben();
+    delete besitzer;
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(GrafikBilderAbgebrochen(), abgebrochen + 1);
+    GrafikMalerAbwarten();
+    QApplication::processEvents();
+    EXPECT_EQ(GrafikBilderUebergeben(), uebergeben);
+}
+
+// A painting stops at the first drawing command after it is told to: the
+// question comes before each command, and a painting told at once or after
+// a few commands gives no picture.
+TEST_F(GrafikMalerTest, MalenHoertAufWennAbgebrochen)
+{
+    maler_grafik(3, 50);
+    GrafikZeichnen();
+    const GrafikBild bild = GrafikAktuell().bild;
+    int fragen = 0;
+    EXPECT_FALSE(GrafikBildRendern(bild, [&] { return ++fragen > 1000000; }).isNull());
+    // (a path of segments is one command)
+    ASSERT_GT(fragen, 20);
+    const int alle = fragen;
+    for (const int nach : {1, 5}) {
+        fragen = 0;
+        EXPECT_TRUE(GrafikBildRendern(bild, [&] { return ++fragen >= nach; }).isNull()) << nach;
+        EXPECT_EQ(fragen, nach);
+    }
+    fragen = 0;
+    EXPECT_EQ(GrafikBildRendern(bild, [&] { return ++fragen > alle; }), GrafikBildRendern(bild));
+}
+
+// Of two paintings for one receiver, the one cancelled is never handed
+// over, whether its worker had finished it or not; the other is. Cancelling
+// again, or after the hand-over, changes nothing.
+TEST_F(GrafikMalerTest, AbgebrochenesBildKommtNie)
+{
+    maler_grafik(20, 1500);
+    GrafikZeichnen();
+    const GrafikBild bild = GrafikAktuell().bild;
+    QObject empfaenger;
+    std::vector<int> gekommen;
+    const long long abgebrochen = GrafikBilderAbgebrochen(), uebergeben = GrafikBilderUebergeben();
+    GrafikMalauftrag erster = GrafikBildImHintergrund(bild, &empfaenger, [&](QImage) { gekommen.push_back(1); });
+    GrafikMalauftrag zweiter = GrafikBildImHintergrund(bild, &empfaenger, [&](QImage) { gekommen.push_back(2); });
+    EXPECT_TRUE(erster.Offen() && zweiter.Offen());
+    erster.Abbrechen();
+    erster.Abbrechen();
+    EXPECT_FALSE(erster.Offen());
+    EXPECT_TRUE(zweiter.Offen());
+    ASSERT_TRUE(maler_warten([&] { return !gekommen.empty() && GrafikBilderInArbeit() == 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(gekommen, std::vector<int>{2});
+    EXPECT_FALSE(zweiter.Offen());
+    zweiter.Abbrechen();
+    EXPECT_EQ(GrafikBilderAbgebrochen(), abgebrochen + 1);
+    EXPECT_EQ(GrafikBilderUebergeben(), uebergeben + 1);
+
+    // Both finished on the workers before the window thread's turn: the
+    // cancelled one is still not handed over.
+    gekommen.clear();
+    erster = GrafikBildImHintergrund(bild, &empfaenger, [&](QImage) { gekommen.push_back(1); });
+    zweiter = GrafikBildImHintergrund(bild, &empfaenger, [&](QImage) { gekommen.push_back(2); });
+    GrafikMalerAbwarten();
+    erster.Abbrechen();
+    QApplication::processEvents();
+    EXPECT_EQ(gekommen, std::vector<int>{2});
+
+    // A receiver freed cancels its painting.
+    const long long vorher = GrafikBilderAbgebrochen();
+    auto* kurz = new QObject;
+    GrafikMalauftrag dritter = GrafikBildImHintergrund(bild, kurz, [&](QImage) { gekommen.push_back(3); });
+    delete kurz;
+    EXPECT_FALSE(dritter.Offen());
+    EXPECT_EQ(GrafikBilderAbgebrochen(), vorher + 1);
+    GrafikMalerAbwarten();
+    QApplication::processEvents();
+    EXPECT_EQ(gekommen, std::vector<int>{2});
+}
+
+// "Neu zeichnen" ten times in a row: each redraw cancels the painting of
+// the picture it replaces; only the last picture is handed over, and it is
+// the chart as redrawn last.
+TEST_F(GrafikMalerTest, NeuZeichnenVerwirftDasAeltereBild)
+{
+    maler_grafik(20, 1500);
+    Tshowimageform* f = BildfensterNeu(false);
+    // (the window may fit its chart anew once it is on the screen)
+    ASSERT_TRUE(maler_warten([&] { return !f->MaltNoch() && GrafikBilderInArbeit() == 0; }));
+    QApplication::processEvents();
+    ASSERT_FALSE(f->MaltNoch());
+    const long long abgebrochen = GrafikBilderAbgebrochen(), uebergeben = GrafikBilderUebergeben();
+    const bool rahmen = f->Grafik().rahmen;
+    for (int i = 0; i < 10; ++i) {
+        if (i == 9)
+            f->Rahmen1->trigger();  // the last one draws another chart
+        else
+            f->Neuzeichnen1->trigger();
+    }
+    EXPECT_EQ(GrafikBilderAbgebrochen(), abgebrochen + 9);
+    ASSERT_TRUE(maler_warten([&] { return !f->MaltNoch() && GrafikBilderInArbeit() == 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(GrafikBilderUebergeben(), uebergeben + 1);
+    ASSERT_NE(f->Grafik().rahmen, rahmen);
+    const QImage erwartet = GrafikBildRendern(f->Grafik().bild);
+    EXPECT_EQ(f->Bild(), erwartet);
+    auto* label = f->findChild<QLabel*>(QStringLiteral("Image1"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->pixmap().toImage().convertToFormat(erwartet.format()), erwartet);
 }
 
 // The program ends while pictures are painted: the test program runs itself
-// once more, leaves six large pictures to paint (their windows freed) and
-// ends at once. The application waits for the workers before it frees its
-// fonts: after its end (at exit) none paints any more, and the program ends
-// normally (under the sanitizers: without a report).
+// once more, leaves nine large pictures to paint (six windows freed, three
+// for a receiver that outlives the application's end work) and ends at
+// once. The application drops the paintings and waits for the workers
+// before it frees its fonts: after its end (at exit) none paints any more,
+// and the program ends normally (under the sanitizers: without a report).
 TEST(GrafikMalerEnde, ProgrammendeWaehrendDesMalens)
 {
     if (qEnvironmentVariableIsSet("ZORBEL_TEST_MALEN_UND_ENDEN")) {
@@ -159,6 +287,11 @@ TEST(GrafikMalerEnde, ProgrammendeWaehrendDesMalens)
         maler_grafik(60, 2000);
         for (int i = 0; i < 6; ++i)
             BildfensterNeu(false);
+        // and three whose receiver lives on until after the application's
+        // end work: the end drops them
+        auto* bleibt = new QObject(qApp);
+        for (int i = 0; i < 3; ++i)
+            GrafikBildImHintergrund(GrafikAktuell().bild, bleibt, [](QImage) {});
         ASSERT_GT(GrafikBilderInArbeit(), 0);
         BildfensterAlleFreigeben();
         std::atexit([] { std::printf("Nach dem Ende in Arbeit: %d\n", GrafikBilderInArbeit()); });

@@ -286,7 +286,7 @@ bool TIonenBerechnen::optimieren(bool zweistufig)
     zurueckschreiben(item, r.Bester, zweistufig);
     IonentriebwerkSimSettingsForm()->SimWerteSetzen();
     if (d_.ZeigeGrafik1->isChecked()) {
-        IonenSuchGrafik(r.Punkte, item, ausgabe);
+        IonenSuchGrafik(r.Punkte, item, ausgabe, k.F);
         BildfensterNeu(false);
         d_.activateWindow();
     }

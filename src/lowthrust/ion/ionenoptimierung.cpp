@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "charts/achsentitel.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
@@ -108,12 +109,13 @@ void ZweistufenAuswertung(IonenLaufZustand& z, const TSimType& stufe2, const Ion
     stufe(z, Zielabstand(e, k));
 }
 
-int IonenSuchGrafik(TMesswerte punkte, int item, int ausgabe)
+int IonenSuchGrafik(TMesswerte punkte, int item, int ausgabe, double F)
 {
     GrafikSortMesswerte(punkte);
-    IonenDiagrammRahmen(item);
     const std::string legende =
         ausgabe >= 0 && ausgabe < kIonenAusgabenAnzahl ? IonenAusgabeTexte()[static_cast<std::size_t>(ausgabe)] : "";
+    IonenDiagrammRahmen(item, F,
+                        legende.empty() ? "" : GrafikAchsentitel(GrafikGroesse{legende, IonenAusgabeEinheit(ausgabe, F)}));
     GrafikAddSerie(std::move(punkte), 0x0000FF, legende);
     return GrafikAnzahlSerien();
 }

@@ -56,5 +56,6 @@ void ZweistufenAuswertung(IonenLaufZustand& z, const TSimType& stufe2, const Ion
                           TIonentriebwerk& triebwerk, int item, double x);
 
 // The chart of a search: the points sorted by x in $0000FF, titled after the
-// input, the output as legend; returns the number of series.
-int IonenSuchGrafik(TMesswerte punkte, int item, int ausgabe);
+// input, the output as legend, both axes naming their quantity and unit (F
+// metres per display unit); returns the number of series.
+int IonenSuchGrafik(TMesswerte punkte, int item, int ausgabe, double F);

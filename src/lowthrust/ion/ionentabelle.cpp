@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "charts/achsentitel.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/pruefung.hpp"
@@ -12,6 +13,7 @@
 #include "core/zahlenformat.hpp"
 #include "lowthrust/ion/triebwerkswahl.hpp"
 #include "shell/ausgabe/kleine_eingaben.hpp"
+#include "shell/ausgabe/schubbahngrafik.hpp"
 #include "shell/ausgabe/variationstabelle.hpp"
 
 using zahlen::Format;
@@ -150,6 +152,7 @@ void TabellenwerteBerechnen(IonenLaufZustand& z, const IonenSimEingabe& e, const
                             double dx, IonenTabellenwerte& t, const std::function<void(double, double)>& fortschritt)
 {
     t.Leeren();
+    t.Faktor = k.F;
     for (double x : SweepWerte(x0, x1, dx)) {
         if (fortschritt)
             fortschritt(x, x1);
@@ -167,19 +170,64 @@ void IonenTabelleSchreiben(const IonenTabellenwerte& t, int item, const std::vec
     VariationsTabelleSchreiben(t.Spalten, item, ausgaben, IonenParameterTexte(), IonenAusgabeTexte(), ist_zeit, tab);
 }
 
-void IonenDiagrammRahmen(int item)
+std::string IonenParameterEinheit(int item, double F)
+{
+    switch (item) {
+        case 0:
+        case 2:
+        case 10: return "m/s";
+        case 1: return "W";
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8: return SchubbahnEinheit(F);
+        case 9: return "Tage";
+        case 11: return "Grad";
+        default: return "";
+    }
+}
+
+std::string IonenAusgabeEinheit(int ausgabe, double F)
+{
+    switch (ausgabe) {
+        case 0:
+        case 1:
+        case 2: return "Tage";
+        case 3:
+        case 10: return "kg";
+        case 5:
+        case 8: return "m/s";
+        case 4:
+        case 6:
+        case 7:
+        case 9: return SchubbahnEinheit(F);
+        default: return "";
+    }
+}
+
+void IonenDiagrammRahmen(int item, double F, const std::string& y_titel)
 {
     GrafikReset();
     GrafikSetGroesse(800, 800, 2, 3, true);
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(false, true);
-    if (item >= 0 && item < kIonenParameterAnzahl)
-        GrafikSetTitel(Format("Diagramm über %s", {IonenParameterTexte()[static_cast<std::size_t>(item)]}), "", "");
+    std::string titel, x_titel;
+    if (item >= 0 && item < kIonenParameterAnzahl) {
+        const std::string& name = IonenParameterTexte()[static_cast<std::size_t>(item)];
+        titel = Format("Diagramm über %s", {name});
+        x_titel = GrafikAchsentitel(GrafikGroesse{name, IonenParameterEinheit(item, F)});
+    }
+    GrafikSetTitel(titel, x_titel, y_titel);
 }
 
 int IonenSweepGrafik(const IonenTabellenwerte& t, int item, const std::vector<bool>& ausgaben)
 {
-    IonenDiagrammRahmen(item);
+    const double F = t.Faktor;
+    IonenDiagrammRahmen(item, F,
+                        GrafikAchsentitel(VariationsGroessen(ausgaben, IonenAusgabeTexte(),
+                                                             [F](int i) { return IonenAusgabeEinheit(i, F); })));
     VariationsSerienZeichnen(t.Spalten, ausgaben, IonenAusgabeTexte(), kAusgabefarben, ist_zeit);
     return GrafikAnzahlSerien();
 }

@@ -20,6 +20,7 @@
 // k belongs to output item k - 1), one value per run.
 struct IonenTabellenwerte {
     std::array<std::vector<double>, 12> Spalten;
+    double Faktor = 1000;  // m per display unit of the distance columns (the central body's)
     void Leeren();
     std::size_t Anzahl() const { return Spalten[0].size(); }
 };
@@ -68,10 +69,18 @@ std::string SweepTitel(double x, double x1);
 void IonenTabelleSchreiben(const IonenTabellenwerte& t, int item, const std::vector<bool>& ausgaben,
                            erg::TErgebnisTabelle& tab);
 
+// The units of input `item` (0..11) and of output `ausgabe` (0..10) as the
+// sweep and search charts show them: distances in the display unit of F
+// metres, the times in days; "" out of range.
+std::string IonenParameterEinheit(int item, double F);
+std::string IonenAusgabeEinheit(int ausgabe, double F);
+
 // The frame of the sweep and search charts: 800 x 800, y rounded, titled
-// "Diagramm über <input>" when an input is chosen.
-void IonenDiagrammRahmen(int item);
+// "Diagramm über <input>" when an input is chosen; the X axis names the
+// input with its unit (F metres per display unit), the Y axis `y_titel`.
+void IonenDiagrammRahmen(int item, double F, const std::string& y_titel);
 
 // The chart of a sweep (program-wide chart, 800 x 800): one curve per
-// checked output over x, the times in days; returns the number of curves.
+// checked output over x, the times in days, the Y axis naming the outputs
+// with their units; returns the number of curves.
 int IonenSweepGrafik(const IonenTabellenwerte& t, int item, const std::vector<bool>& ausgaben);

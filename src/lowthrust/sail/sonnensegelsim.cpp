@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "charts/achsentitel.hpp"
 #include "charts/bahnplots.hpp"
 #include "charts/grafikauswahl.hpp"
 #include "charts/xygrafik.hpp"
@@ -414,6 +415,7 @@ bool SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, cons
             FehlerWerfen(eingabepruefung::StartUeberDerOberflaeche(v, "Startentfernung"));
     t.Leeren();
     const double F = u.F, R = u.R;
+    t.Faktor = F;
     for (const double v : werte) {
         if (fortschritt)
             fortschritt(v, b);
@@ -482,6 +484,36 @@ void SegelTabelleSchreiben(const SegelTabellenwerte& t, int item, const std::vec
     VariationsTabelleSchreiben(t.Spalten, item, ausgaben, SegelParameterTexte(), SegelAusgabeTexte(), ist_zeit, tab);
 }
 
+std::string SegelParameterEinheit(int item, double F)
+{
+    switch (item) {
+        case 0: return "m²";
+        case 1: return "m/s";
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7: return SchubbahnEinheit(F);
+        default: return "";
+    }
+}
+
+std::string SegelAusgabeEinheit(int ausgabe, double F)
+{
+    switch (ausgabe) {
+        case 0:
+        case 1: return "Tage";
+        case 3:
+        case 6: return "m/s";
+        case 2:
+        case 4:
+        case 5:
+        case 7: return SchubbahnEinheit(F);
+        default: return "";
+    }
+}
+
 int SegelSweepGrafik(const SegelTabellenwerte& t, int item, const std::vector<bool>& ausgaben)
 {
     GrafikReset();
@@ -489,9 +521,13 @@ int SegelSweepGrafik(const SegelTabellenwerte& t, int item, const std::vector<bo
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(false, true);
     const auto& parameter = SegelParameterTexte();
-    const std::string name =
-        item >= 0 && item < static_cast<int>(parameter.size()) ? parameter[static_cast<std::size_t>(item)] : "";
-    GrafikSetTitel(Format("Diagramm über %s", {name}), "", "");
+    const bool gewaehlt = item >= 0 && item < static_cast<int>(parameter.size());
+    const std::string name = gewaehlt ? parameter[static_cast<std::size_t>(item)] : "";
+    const double F = t.Faktor;
+    GrafikSetTitel(Format("Diagramm über %s", {name}),
+                   gewaehlt ? GrafikAchsentitel(GrafikGroesse{name, SegelParameterEinheit(item, F)}) : "",
+                   GrafikAchsentitel(VariationsGroessen(ausgaben, SegelAusgabeTexte(),
+                                                        [F](int i) { return SegelAusgabeEinheit(i, F); })));
     VariationsSerienZeichnen(t.Spalten, ausgaben, SegelAusgabeTexte(), kAusgabefarben, ist_zeit);
     return GrafikAnzahlSerien();
 }

@@ -73,6 +73,7 @@ SegelZustand& SegelZustandGlobal();
 // dialog's list, 9 always 0.
 struct SegelTabellenwerte {
     std::array<std::vector<double>, 10> Spalten;
+    double Faktor = 1000;  // m per display unit of the distance columns (the central body's)
     void Leeren();
     std::size_t Anzahl() const { return Spalten[0].size(); }
 };
@@ -159,8 +160,15 @@ bool SegelTabellenwerteBerechnen(SegelZustand& z, const SegelSimEingabe& e, cons
 void SegelTabelleSchreiben(const SegelTabellenwerte& t, int item, const std::vector<bool>& ausgaben,
                            erg::TErgebnisTabelle& tab);
 
+// The units of input `item` (0..7) and of output `ausgabe` (0..7) as the
+// sweep chart shows them: distances in the display unit of F metres, the
+// times in days; "" out of range.
+std::string SegelParameterEinheit(int item, double F);
+std::string SegelAusgabeEinheit(int ausgabe, double F);
+
 // The sweep chart (program-wide chart, 800 x 800): one curve per checked
-// output over v, the times in days; returns the number of curves.
+// output over v, the times in days; both axes name their quantities with
+// their units; returns the number of curves.
 int SegelSweepGrafik(const SegelTabellenwerte& t, int item, const std::vector<bool>& ausgaben);
 
 // The orbit chart of the last run (`SegelBahngrafik`, program-wide chart,

@@ -92,6 +92,9 @@ public:
     // One value per recorded run and result parameter; array 16 holds the
     // varied input (tables and optimisation).
     std::array<std::vector<double>, kSwingbyErgebnisse> Ergebnisse;
+    // The input array 16 holds (SwingbyParameter::XAchse, 0 to 4); -1
+    // before any table or optimisation filled it.
+    int ErgebnisseVariiert = -1;
 
     // The inputs of the last preparation and what they chose.
     SwingbyEingabe Eingabe;

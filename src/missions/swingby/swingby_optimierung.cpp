@@ -99,6 +99,7 @@ SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const
 
     for (auto& a : s.Ergebnisse)
         a.clear();
+    s.ErgebnisseVariiert = o.XAchse == 0 ? 0 : 1;
     s.SimulationVorbereiten(e, dv);
     const Himmelskoerper sonde0 = s.Sonde;
     const TSimType sim0 = s.SimDaten;

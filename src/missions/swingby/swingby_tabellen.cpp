@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "charts/achsentitel.hpp"
 #include "charts/bahnplots.hpp"
 #include "charts/xygrafik.hpp"
 #include "core/eingabepruefung.hpp"
@@ -439,6 +440,7 @@ SwingbySchleife SwingbyGrafikenBerechnen(TSwingby& s, const SwingbyEingabe& e, c
     const SwingbyVariation& variiert = SwingbyVariationen()[px];
     for (auto& a : s.Ergebnisse)
         a.clear();
+    s.ErgebnisseVariiert = px;
     const Ausgangslage a = vorbereiten(s, e, dv);
     const double v0 = a.sim.Startgeschwindigkeit;
     const int n = anzahl_werte(p.start, p.ende, p.intervall);
@@ -489,6 +491,25 @@ void ErgebnisseSortieren(std::array<std::vector<double>, kSwingbyErgebnisse>& e)
                     std::swap(a[i], a[j]);
 }
 
+namespace {
+
+// A result on an axis of "Grafiken darstellen" with its unit: array 16 is
+// the input the runs varied, the travel time (no unit in the table) is in
+// days.
+GrafikGroesse achsengroesse(const TSwingby& s, int q)
+{
+    if (q == 16 && s.ErgebnisseVariiert >= 0 && s.ErgebnisseVariiert < 5) {
+        const SwingbyVariation& v = SwingbyVariationen()[static_cast<std::size_t>(s.ErgebnisseVariiert)];
+        return {v.Name, v.Einheit};
+    }
+    const SwingbyErgebnisGroesse& g = SwingbyErgebnisGroessen()[static_cast<std::size_t>(q)];
+    if (q == 16)
+        return {g.Beschriftung, ""};
+    return {g.Beschriftung, q == 15 && g.Einheit.empty() ? "Tage" : g.Einheit};
+}
+
+}  // namespace
+
 bool SwingbyGrafikenDarstellen(TSwingby& s, const SwingbyParameter& p)
 {
     const int k = p.xliste;
@@ -504,9 +525,11 @@ bool SwingbyGrafikenDarstellen(TSwingby& s, const SwingbyParameter& p)
     if (p.SortWerte)
         ErgebnisseSortieren(s.Ergebnisse);
     const std::vector<double>& xs = s.Ergebnisse[k];
+    std::vector<GrafikGroesse> y_groessen;
     for (int j = 0; j < 16; ++j) {
         if (!p.Liste[j])
             continue;
+        y_groessen.push_back(achsengroesse(s, j));
         const std::vector<double>& ys = s.Ergebnisse[j];
         const SwingbyErgebnisGroesse& g = SwingbyErgebnisGroessen()[j];
         TMesswerte serie;
@@ -515,7 +538,7 @@ bool SwingbyGrafikenDarstellen(TSwingby& s, const SwingbyParameter& p)
         GrafikAusduennen(serie, 1000);
         GrafikAddSerie(std::move(serie), g.Farbe, g.Beschriftung);
     }
-    GrafikSetTitel("Swing-By Auswertung", SwingbyErgebnisGroessen()[k].Beschriftung, "");
+    GrafikSetTitel("Swing-By Auswertung", GrafikAchsentitel(achsengroesse(s, k)), GrafikAchsentitel(y_groessen));
     GrafikZeichnenAspekt();
     return true;
 }

@@ -32,9 +32,9 @@ void kreis(double r_meter, double F, int farbe, const std::string& legende)
     GrafikAddSerie(std::move(s), farbe, legende);
 }
 
-// The display unit of F metres, as the central-body choice names it; both
-// axes carry it.
-std::string einheit_von(double F)
+}  // namespace
+
+std::string SchubbahnEinheit(double F)
 {
     if (F == 1000.0)
         return "km";
@@ -45,8 +45,6 @@ std::string einheit_von(double F)
     return F == 1.0 ? "m" : "";
 }
 
-}  // namespace
-
 int SchubbahnGrafik(const TSimType& sim, const TMesswerte& angetrieben, const SchubbahnRahmen& r)
 {
     const double F = r.F;
@@ -56,7 +54,7 @@ int SchubbahnGrafik(const TSimType& sim, const TMesswerte& angetrieben, const Sc
     GrafikSetFont("Arial Narrow", 20);
     GrafikSetRunden(true, true);
     GrafikSetAspekt(1);
-    const std::string einheit = einheit_von(F);
+    const std::string einheit = SchubbahnEinheit(F);
     GrafikSetTitel(r.Titel, einheit, einheit);
 
     if (ZeichneAnfangsbahn)

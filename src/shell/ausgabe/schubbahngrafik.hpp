@@ -23,6 +23,11 @@ struct SchubbahnRahmen {
     bool WegNurMitWegepunkten = false;  // the powered path only under ZeichneWegepunkte
 };
 
+// The display unit of F metres per unit, as the central-body choice names
+// it ("km", "Mill. km", "AE"; "m" for 1; "" for any other factor). Both axes
+// of the chart carry it, and so do the distances of the sweep charts.
+std::string SchubbahnEinheit(double F);
+
 // The chart of the run `sim` with its powered path `angetrieben` (metres)
 // and the coast path SondenBahnpunkte; returns the number of series.
 int SchubbahnGrafik(const TSimType& sim, const TMesswerte& angetrieben, const SchubbahnRahmen& r);

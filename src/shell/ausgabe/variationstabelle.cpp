@@ -58,3 +58,13 @@ void VariationsSerienZeichnen(std::span<const std::vector<double>> spalten, cons
         GrafikAddSerie(std::move(s), farben[static_cast<std::size_t>(i)], titel[static_cast<std::size_t>(i)]);
     }
 }
+
+std::vector<GrafikGroesse> VariationsGroessen(const std::vector<bool>& ausgaben, const std::vector<std::string>& titel,
+                                              const std::function<std::string(int)>& einheit)
+{
+    std::vector<GrafikGroesse> g;
+    for (int i = 0; i < static_cast<int>(titel.size()); ++i)
+        if (markiert(ausgaben, i))
+            g.push_back({titel[static_cast<std::size_t>(i)], einheit(i)});
+    return g;
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/achsentitel.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 
 // Header row: the name of the varied input (`item` into `parameter`; blank
@@ -19,6 +20,11 @@ void VariationsTabelleSchreiben(std::span<const std::vector<double>> spalten, in
                                 const std::vector<bool>& ausgaben, const std::vector<std::string>& parameter,
                                 const std::vector<std::string>& titel, const std::function<bool(int)>& ist_zeit,
                                 erg::TErgebnisTabelle& tab);
+
+// The checked outputs with their units (`einheit(i)` of output i), in list
+// order: what the Y axis of a sweep chart names (GrafikAchsentitel).
+std::vector<GrafikGroesse> VariationsGroessen(const std::vector<bool>& ausgaben, const std::vector<std::string>& titel,
+                                              const std::function<std::string(int)>& einheit);
 
 // One chart series a checked output, over the varied input, in the colour
 // `farben[i]` of output i, named by its title.

@@ -496,6 +496,10 @@ TEST_F(Ionenfenster, SweepTabelleUndGrafik)
     EXPECT_EQ(IonenSweepGrafik(w, 2, ausgaben), 3);
     const XYGrafik& g = GrafikAktuell();
     EXPECT_EQ(g.titel, "Diagramm über Startgeschwindigkeit");
+    // Each axis names its quantities with their units: the outputs of one
+    // unit together.
+    EXPECT_EQ(g.x_titel, "Startgeschwindigkeit [m/s]");
+    EXPECT_EQ(g.y_titel, "Simulationszeit [Tage]; Gewicht, Resttreibstoff [kg]");
     EXPECT_EQ(g.legenden[0], "Simulationszeit");
     EXPECT_DOUBLE_EQ(g.serien[0][2].X, 32000);
     EXPECT_DOUBLE_EQ(g.serien[0][2].Y, 20);
@@ -516,6 +520,12 @@ TEST_F(Ionenfenster, SweepUeberZielentfernungUndAnhalten)
     for (std::size_t j = 0; j < 3; ++j)
         EXPECT_NEAR(w.Spalten[5][j], 160 + 20.0 * j, 0.05) << j;  // end distance above the surface
     EXPECT_LT(w.Spalten[2][0], w.Spalten[2][2]);
+    // The chart gives the distances in the Sun's display unit.
+    std::vector<bool> entfernung(11, false);
+    entfernung[4] = true;
+    ASSERT_EQ(IonenSweepGrafik(w, 4, entfernung), 1);
+    EXPECT_EQ(GrafikAktuell().x_titel, "Zielentfernung [Mill. km]");
+    EXPECT_EQ(GrafikAktuell().y_titel, "Endentfernung bei Sim-Ende [Mill. km]");
 
     // The stop command ends the sweep before its next run; the rows so
     // far stay.

@@ -42,6 +42,7 @@
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
 #include "common/zeile_nach_titel.hpp"
+#include "common/zweikoerper_euler.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/simulation/simulation.hpp"
 #include "core/zahlenformat.hpp"
@@ -490,6 +491,9 @@ TEST_F(IonenfensterFenster, TabelleUndGrafikUeberDenOptionsdialog)
     ASSERT_TRUE(berechnen(d).Grafiken1Click());
     ASSERT_FALSE(ShowImageForm.isNull());
     EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Simdauer");
+    // Each axis names its quantity and unit (the times in days).
+    EXPECT_EQ(ShowImageForm->Grafik().x_titel, "Simdauer [Tage]");
+    EXPECT_EQ(ShowImageForm->Grafik().y_titel, "Reine Betriebszeit [Tage]");
     EXPECT_EQ(berechnen(d).Tabellenwerte().Anzahl(), 3u);
 
     // A step not above 0 or an end below the start: the option dialog takes
@@ -560,7 +564,9 @@ TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
     d.Simulation1->trigger();
     EXPECT_NEAR(d.Zustand().Simrecord.Ionentriebwerk.Triebwerk.SpezifischerImpuls, bester, 0.01);
 
-    // The start speed is written into its field.
+    // The start speed is written into its field. The chart of the search
+    // names the input and the output with their units on its axes.
+    d.ZeigeGrafik1->setChecked(true);
     BeimNaechstenModalen<TIonentriebwerkeOptForm>([&](TIonentriebwerkeOptForm* o) {
         o->Selektionsliste->setCurrentRow(2);
         o->Optimierenliste->setCurrentRow(5);  // "Geschwindigkeit bei Sim-Ende"
@@ -571,6 +577,11 @@ TEST_F(IonenfensterFenster, OptimierenSchreibtDasBesteZurueck)
     });
     ASSERT_TRUE(berechnen(d).Optimieren1Click());
     EXPECT_EQ(d.startgeschwindigkeit->Value(), 30000);
+    ASSERT_FALSE(ShowImageForm.isNull());
+    EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Startgeschwindigkeit");
+    EXPECT_EQ(ShowImageForm->Grafik().x_titel, "Startgeschwindigkeit [m/s]");
+    EXPECT_EQ(ShowImageForm->Grafik().y_titel, "Geschwindigkeit bei Sim-Ende [m/s]");
+    d.ZeigeGrafik1->setChecked(false);
 
     // Saved stage 1, then the two-stage search runs.
     ASSERT_TRUE(berechnen(d).SichereDaten1Click());
@@ -999,22 +1010,14 @@ TEST_F(IonenfensterFenster, EinEndzustandInAllenZeilen)
     const double mu = 6.67408e-11 * 1.98892e30, R = 696265e3, h = 10000;
     for (bool freiflug : {false, true}) {
         einstellungen->FreiflugCheck->setChecked(freiflug);
-        double x = -(150e9 + R), y = 0, vx = 0, vy = 42000;
-        const auto schritt = [&] {
-            const double r = std::hypot(x, y);
-            vx -= mu * x / (r * r * r) * h;
-            vy -= mu * y / (r * r * r) * h;
-            x += vx * h;
-            y += vy * h;
-            return r;
-        };
+        ZweikoerperEuler b{mu, h, -(150e9 + R), 0, 0, 42000};
         for (double t = h; t < 100 * 86400.0; t += h)
-            schritt();
-        schritt();  // the step that passes the time limit
+            b.Schritt();
+        b.Schritt();  // the step that passes the time limit
         if (freiflug)
-            while (!(schritt() > 400e9 + R)) {
+            while (!(b.Schritt() > 400e9 + R)) {
             }
-        const double hoehe = (std::hypot(x, y) - R) / 1e9, v = std::hypot(vx, vy);
+        const double hoehe = (b.Abstand() - R) / 1e9, v = b.Geschwindigkeit();
 
         MeldungsFaenger meldungen;
         ASSERT_TRUE(d.NeueBeechnung()) << freiflug;

@@ -22,6 +22,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/zeile_nach_titel.hpp"
+#include "common/zweikoerper_euler.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/ion/ion_menu_qt.hpp"
@@ -238,17 +239,12 @@ TEST_F(GravitationsverlustFenster, EinEndzustandInAllenZeilen)
     const double ra = R + 35786e3, rp = R + 200e3;
     const double v0 = Niedrigschubsim.Startgeschwindigkeit;
     ASSERT_NEAR(v0, std::sqrt(mu * (2 / ra - 2 / (ra + rp))), 0.01);
-    double x = -ra, y = 0, vx = 0, vy = v0;
-    for (double t = 0; t <= 7200; t += h) {
-        const double r = std::hypot(x, y);
-        vx -= mu * x / (r * r * r) * h;
-        vy -= mu * y / (r * r * r) * h;
-        x += vx * h;
-        y += vy * h;
-    }
+    ZweikoerperEuler b{mu, h, -ra, 0, 0, v0};
+    while (b.t <= 7200)
+        b.Schritt();
     const auto wert = [](QString zelle) { return zelle.remove('.').replace(',', '.').toDouble(); };
-    EXPECT_NEAR(wert(zelle("Entfernung bei Sim-Ende:")), (std::hypot(x, y) - R) / 1000, 0.06);
-    EXPECT_NEAR(wert(zelle("Geschwindigkeit bei Sim-Ende:")), std::hypot(vx, vy), 0.06);
+    EXPECT_NEAR(wert(zelle("Entfernung bei Sim-Ende:")), (b.Abstand() - R) / 1000, 0.06);
+    EXPECT_NEAR(wert(zelle("Geschwindigkeit bei Sim-Ende:")), b.Geschwindigkeit(), 0.06);
 }
 
 TEST_F(GravitationsverlustFenster, AbbruchUndSchliessenWaehrendDesLaufs)

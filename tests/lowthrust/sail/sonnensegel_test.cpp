@@ -396,6 +396,17 @@ TEST(SegelTabelle, KopfUndFormate)
     for (std::size_t k = 1; k < 10; ++k)
         t.Spalten[k].push_back(zeile[k]);
     EXPECT_EQ(SegelSweepGrafik(t, 1, aus), 3);
+    // Each axis names its quantities with their units, the distances in the
+    // central body's display unit (km by default), the outputs of one unit
+    // together.
+    EXPECT_EQ(GrafikAktuell().x_titel, "Startgeschwindigkeit [m/s]");
+    EXPECT_EQ(GrafikAktuell().y_titel, "Simulationszeit [Tage]; Endefntfernung bei Sim-Ende, Halbachse [km]");
+    t.Faktor = 1e9;
+    aus.assign(8, false);
+    aus[4] = true;
+    SegelSweepGrafik(t, 0, aus);
+    EXPECT_EQ(GrafikAktuell().x_titel, "Fläche [m²]");
+    EXPECT_EQ(GrafikAktuell().y_titel, "Zielbahn Perihel [Mill. km]");
 }
 
 TEST_F(SegelLaeufe, BahngrafikNachPlotschaltern)

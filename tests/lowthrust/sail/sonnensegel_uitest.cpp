@@ -34,6 +34,7 @@
 #include "charts/grafikeinstellungen_dialog.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/zeile_nach_titel.hpp"
+#include "common/zweikoerper_euler.hpp"
 #include "core/eingabepruefung.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
@@ -325,32 +326,25 @@ TEST_F(SegelFenster, EinEndzustandInAllenZeilen)
     d.setpvalue->SetValue(10000);
 
     const double mu = 6.67408e-11 * 1.98892e30, R = 696265e3, h = 10000;
-    double x = -(150e9 + R), y = 0, vx = 0, vy = 42000;
-    const auto schritt = [&] {
-        const double r = std::hypot(x, y);
-        vx -= mu * x / (r * r * r) * h;
-        vy -= mu * y / (r * r * r) * h;
-        x += vx * h;
-        y += vy * h;
-        return r;
-    };
+    ZweikoerperEuler b{mu, h, -(150e9 + R), 0, 0, 42000};
     for (double t = h; t < 100 * 86400.0; t += h)
-        schritt();
-    schritt();  // the step that passes the time limit
+        b.Schritt();
+    b.Schritt();  // the step that passes the time limit
     // The true anomaly (degrees, 0 to 180 while the distance grows) of the
     // state, from its eccentricity vector.
-    const auto wahre_anomalie = [&] {
+    const auto wahre_anomalie = [&b, mu] {
+        const double x = b.x, y = b.y, vx = b.vx, vy = b.vy;
         const double r = std::hypot(x, y), v2 = vx * vx + vy * vy, rv = x * vx + y * vy;
         const double ex = ((v2 - mu / r) * x - rv * vx) / mu, ey = ((v2 - mu / r) * y - rv * vy) / mu;
         const double c = (ex * x + ey * y) / (std::hypot(ex, ey) * r);
         const double w = std::acos(std::clamp(c, -1.0, 1.0)) * 180 / M_PI;
         return rv >= 0 ? w : 360 - w;
     };
-    const double segel_hoehe = (std::hypot(x, y) - R) / 1e9, segel_v = std::hypot(vx, vy);
+    const double segel_hoehe = (b.Abstand() - R) / 1e9, segel_v = b.Geschwindigkeit();
     const double segel_anomalie = wahre_anomalie();
-    while (!(schritt() > 400e9 + R)) {
+    while (!(b.Schritt() > 400e9 + R)) {
     }
-    const double ende_hoehe = (std::hypot(x, y) - R) / 1e9, ende_v = std::hypot(vx, vy);
+    const double ende_hoehe = (b.Abstand() - R) / 1e9, ende_v = b.Geschwindigkeit();
     const double ende_anomalie = wahre_anomalie();
     ASSERT_GT(ende_hoehe - segel_hoehe, 100);
 
@@ -448,20 +442,15 @@ TEST_F(SegelFenster, FreiflugDurchDasPerigaeumZaehltZurMinimaldistanz)
         double t, r, v;
     };
     std::vector<Zustand> z;
-    double x = -r0, y = 0, vx = 0, vy = d.startgeschwindigkeit->Value(), t = 0;
-    z.push_back({0, r0, vy});
+    ZweikoerperEuler b{mu, h, -r0, 0, 0, d.startgeschwindigkeit->Value()};
+    z.push_back({0, r0, b.vy});
     const auto schritt = [&] {
-        const double r = std::hypot(x, y);
-        vx -= mu * x / (r * r * r) * h;
-        vy -= mu * y / (r * r * r) * h;
-        x += vx * h;
-        y += vy * h;
-        t += h;
-        z.push_back({t, std::hypot(x, y), std::hypot(vx, vy)});
+        b.Schritt();
+        z.push_back({b.t, b.Abstand(), b.Geschwindigkeit()});
     };
     // The sail flight to the step that passes 0,2 days, the coast as long
     // again.
-    while (t <= 0.2 * 86400)
+    while (b.t <= 0.2 * 86400)
         schritt();
     const std::size_t segelende = z.size() - 1;
     for (double k = h; k <= 0.2 * 86400 + h / 2; k += h)
@@ -755,10 +744,13 @@ TEST_F(SegelFenster, SweepInsTabellenfensterUndAlsGrafik)
     EXPECT_TRUE(d.windowTitle().startsWith("Rechne mit ")) << d.windowTitle().toStdString();
     EXPECT_EQ(d.cursor().shape(), Qt::ArrowCursor);
 
-    // The chart of a sweep.
+    // The chart of a sweep: each axis names its quantities with their
+    // units, the distance in the Sun's display unit.
     d.setpvalue->SetValue(1000);
     d.Simdauer->SetValue(2);
     BeimNaechstenModalen<TSonnenSegelOptForm>([](TSonnenSegelOptForm* o) {
+        for (int i = 0; i < o->Ausgabeparameter->count(); ++i)
+            o->Ausgabeparameter->item(i)->setCheckState(i == 0 || i == 2 ? Qt::Checked : Qt::Unchecked);
         o->Startwert->SetValue(10000);
         o->Endwert->SetValue(20000);
         o->stepwert->SetValue(10000);
@@ -768,6 +760,8 @@ TEST_F(SegelFenster, SweepInsTabellenfensterUndAlsGrafik)
     EXPECT_EQ(d.windowTitle(), "Sonnensegeldimulation");
     ASSERT_TRUE(ShowImageForm);
     EXPECT_EQ(ShowImageForm->Grafik().titel, "Diagramm über Fläche");
+    EXPECT_EQ(ShowImageForm->Grafik().x_titel, "Fläche [m²]");
+    EXPECT_EQ(ShowImageForm->Grafik().y_titel, "Simulationszeit [Tage]; Endefntfernung bei Sim-Ende [Mill. km]");
 }
 
 TEST_F(SegelFenster, WegepunkteNachDemEigenenGrafikdialog)

@@ -485,7 +485,10 @@ TEST_F(Swingby, GrafikenDarstellenSortiertDieLaeufe)
     ASSERT_TRUE(SwingbyGrafikenDarstellen(s, p));
     const XYGrafik& g = GrafikAktuell();
     EXPECT_EQ(g.titel, "Swing-By Auswertung");
+    // Each axis names its quantities with their units; which input the runs
+    // varied is not known here.
     EXPECT_EQ(g.x_titel, "Veränderter Parameter");
+    EXPECT_EQ(g.y_titel, "Perihel, Halbachse [Mill. km]");
     EXPECT_EQ(g.legenden, (std::vector<std::string>{"Perihel", "Halbachse"}));
     EXPECT_EQ(g.farben, (std::vector<int>{0xFF0000, 0x800000}));
     ASSERT_EQ(g.serien.size(), 2u);
@@ -502,8 +505,18 @@ TEST_F(Swingby, GrafikenDarstellenSortiertDieLaeufe)
     p.Liste = {};
     p.Liste[1] = true;
     ASSERT_TRUE(SwingbyGrafikenDarstellen(s, p));
-    EXPECT_EQ(GrafikAktuell().x_titel, "Halbachse");
+    EXPECT_EQ(GrafikAktuell().x_titel, "Halbachse [Mill. km]");
+    EXPECT_EQ(GrafikAktuell().y_titel, "Perihel [Mill. km]");
     EXPECT_EQ(punkte(GrafikAktuell().serien[0]), (Punkte{{11, 1}, {22, 2}, {33, 3}}));
+    // The varied input as the runs recorded it; a caption of two lines is
+    // one line on the axis.
+    s.ErgebnisseVariiert = 0;
+    p.xliste = 16;
+    p.Liste = {};
+    p.Liste[5] = true;
+    ASSERT_TRUE(SwingbyGrafikenDarstellen(s, p));
+    EXPECT_EQ(GrafikAktuell().x_titel, "Offset beim Start [km]");
+    EXPECT_EQ(GrafikAktuell().y_titel, "Entfernung bei Sim-Ende [Mill. km]");
     p.xliste = -1;
     EXPECT_FALSE(SwingbyGrafikenDarstellen(s, p));
 }

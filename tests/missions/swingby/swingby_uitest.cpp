@@ -891,7 +891,10 @@ TEST_F(SwingbyFenster, GrafikenBerechnenMitMinimaldistanz)
     EXPECT_EQ(OffeneFenster<Tshowimageform>().size(), 1);
     const XYGrafik& g = GrafikAktuell();
     EXPECT_EQ(g.titel, "Swing-By Auswertung");
-    EXPECT_EQ(g.x_titel, "Veränderter Parameter");
+    // Each axis names its quantities with their units: the varied start
+    // speed, the two distances together, the travel time in days.
+    EXPECT_EQ(g.x_titel, "Startgeschwindigkeit [m/s]");
+    EXPECT_EQ(g.y_titel, "Planetennächster Punkt, Distanz Offset [km]; Reisedauer bis zum Ziel [Tage]");
     EXPECT_EQ(g.legenden,
               (std::vector<std::string>{"Planetennächster Punkt", "Distanz Offset", "Reisedauer bis zum Ziel"}));
     EXPECT_EQ(g.farben, (std::vector<int>{0xFF, 0x808080, 0xFFFF}));
@@ -909,7 +912,8 @@ TEST_F(SwingbyFenster, GrafikenBerechnenMitMinimaldistanz)
     EXPECT_EQ(SwingbyDaten().Ergebnisse, vorher);
     EXPECT_EQ(OffeneFenster<Tshowimageform>().size(), 1);
     const XYGrafik& h = GrafikAktuell();
-    EXPECT_EQ(h.x_titel, "Reisedauer bis zum Ziel");
+    EXPECT_EQ(h.x_titel, "Reisedauer bis zum Ziel [Tage]");
+    EXPECT_EQ(h.y_titel, "Planetennächster Punkt [km]");
     ASSERT_EQ(h.serien.size(), 1u);
     ASSERT_EQ(h.serien[0].size(), 2u);
     EXPECT_EQ(h.serien[0][0].X, e[15][0]);
