@@ -262,10 +262,15 @@ void gleiche_laeufe(const TAufstiegslauf& a, const TAufstiegslauf& b, const char
 // (counted from 0 s) to its burnout, one row per whole step.
 double zeilen_ohne_drosselung(const TAufstiegsmodell& m, double dt)
 {
+    // From row 0, the earliest ignition of all stages, to the burnout of
+    // the last stage that burns.
+    double t0 = 2147483647.0;
+    for (int i = 1; i <= m.Stufenzahl; ++i)
+        t0 = std::min(t0, m.Zuendzeiten[static_cast<std::size_t>(i)]);
     for (int i = m.Stufenzahl; i >= 1; --i) {
         const std::size_t k = static_cast<std::size_t>(i);
         if (m.Dauer[k] > 0)
-            return std::trunc((std::fabs(m.Zuendzeiten[k]) + m.Dauer[k]) / dt);
+            return std::trunc(std::max(0.0, (m.Zuendzeiten[k] + m.Dauer[k] + 0.0 - t0) / dt));
     }
     return 0;
 }
