@@ -38,6 +38,19 @@ Eingabefehler ZieldistanzPruefen(const ErdeMondEingabe& e)
     return {};
 }
 
+double ErdeMondStartabstand(const ErdeMondEingabe& e) { return e.Startdistanz * kEmFaktor + kEmErdradius; }
+
+Eingabefehler EnddistanzPruefen(const ErdeMondEingabe& e, double abstand)
+{
+    if (e.Simtyp != 0 || e.Enddistanz * kEmFaktor > abstand)
+        return {};
+    return {Format("Die Raumsonde ist bereits %.1n km vom Erdmittelpunkt entfernt, mindestens so weit wie die "
+                   "Simulationsdistanz von %.0n km: bei „Abbruch wenn Zieldistanz erreicht“ bliebe nichts zu "
+                   "rechnen. Bitte die Simulationsdistanz vergrößern oder eine andere Simulationsart wählen.",
+                   {abstand / kEmFaktor, e.Enddistanz}),
+            "Enddistanz"};
+}
+
 ErdeMondZustand::ErdeMondZustand()
 {
     SimTypeVorbelegen(MondSim);
@@ -95,7 +108,7 @@ void SondeStartzustand(const ErdeMondEingabe& e, ErdeMondZustand& z)
 {
     Himmelskoerper& k = z.MondSonde;
     HimmelskoerperLeeren(k);
-    k.Px = -(e.Startdistanz * kEmFaktor + kEmErdradius);
+    k.Px = -ErdeMondStartabstand(e);
     k.vy = e.StartV;
     // No least distance the probe never came to: its first step sets it,
     // also from farther than 1e9 m.
@@ -220,6 +233,7 @@ void MondPlatzieren(ErdeMondZustand& z)
 std::string ErdeMondBerechnen(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab)
 {
     FehlerWerfen(ErdeMondPruefen(e));
+    FehlerWerfen(EnddistanzPruefen(e, ErdeMondStartabstand(e)));
     ErdeMondVorgaben(e, z);
     SondeStartzustand(e, z);
     MondStartzustand(z);
@@ -304,15 +318,7 @@ std::string ErdeMondWeiter(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TE
     case ErdeMondAufschlag::Keiner:
         break;
     }
-    // "Abbruch wenn Zieldistanz erreicht" ends a run at the first step that
-    // starts beyond the end distance: from there nothing is left to run.
-    const double r = Laenge2D(z.MondSonde.Px, z.MondSonde.Py);
-    if (e.Simtyp == 0 && r > e.Enddistanz * kEmFaktor)
-        throw Rechenfehler(Format("Die Raumsonde ist bereits %.0n km vom Erdmittelpunkt entfernt, jenseits der "
-                                  "Simulationsdistanz von %.0n km: bei „Abbruch wenn Zieldistanz erreicht“ bleibt "
-                                  "nichts weiterzurechnen. Bitte die Simulationsdistanz vergrößern oder eine andere "
-                                  "Simulationsart wählen.",
-                                  {r / kEmFaktor, e.Enddistanz}));
+    FehlerWerfen(EnddistanzPruefen(e, Laenge2D(z.MondSonde.Px, z.MondSonde.Py)));
     return ErdeMondBerichten(e, z, tab);
 }
 

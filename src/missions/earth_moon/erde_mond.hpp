@@ -49,6 +49,15 @@ struct ErdeMondEingabe {
 Eingabefehler ErdeMondPruefen(const ErdeMondEingabe& e);
 // "Zieldistanz" needs a fly-by: refused with item 2.
 Eingabefehler ZieldistanzPruefen(const ErdeMondEingabe& e);
+// The probe's start distance from the Earth's centre (m): the perigee
+// height above the Earth's radius.
+double ErdeMondStartabstand(const ErdeMondEingabe& e);
+// "Abbruch wenn Zieldistanz erreicht" ends a run at the first step that
+// starts beyond the end distance: a probe `abstand` m from the Earth's
+// centre at or beyond it has nothing to run (one step, no duration, no
+// flight time). Refused on the field "Enddistanz" with item 0, for the
+// start of "Berechnen" and the state "Weiter Rechnen" goes on from.
+Eingabefehler EnddistanzPruefen(const ErdeMondEingabe& e, double abstand);
 
 // Where the last run left the probe when it met a surface.
 enum class ErdeMondAufschlag { Keiner, Erde, Mond };
@@ -84,7 +93,7 @@ void MondPlatzieren(ErdeMondZustand& z);
 
 // "Berechnen" after its question: probe and Moon at their starts, the Moon
 // placed (not with item 2), the probe back at its start, one run with its
-// report. Returns the note of the run (how it ended, when that is worth
+// report; refused by EnddistanzPruefen for the probe's start. Returns the note of the run (how it ended, when that is worth
 // saying), empty otherwise.
 std::string ErdeMondBerechnen(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 // One run from the state the last one left (the settings read afresh) with
@@ -95,9 +104,8 @@ std::string ErdeMondBerechnen(const ErdeMondEingabe& e, ErdeMondZustand& z, erg:
 // flight since "Berechnen".
 std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 // "Weiter Rechnen": ErdeMondBerichten, refused when the last run ended on
-// the Earth or the Moon (the probe lies there; no step could follow) and,
-// with "Abbruch wenn Zieldistanz erreicht", when the probe is already beyond
-// the end distance (the run would end after one step).
+// the Earth or the Moon (the probe lies there; no step could follow) and by
+// EnddistanzPruefen for where the probe stands.
 std::string ErdeMondWeiter(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 
 // The charts of the last run. The four path lists are turned into km

@@ -135,7 +135,9 @@ void TErdeMondForm::grafiken_zeigen()
 bool TErdeMondForm::BerechnenbutClick()
 {
     ErdeMondEingabe e;
-    if (!lesen(e))
+    // Before the question of the start speed, which asks for the speed that
+    // reaches the end distance.
+    if (!lesen(e) || Meldung(EnddistanzPruefen(e, ErdeMondStartabstand(e))))
         return false;
     werte_speichern();
     const std::string frage = StartgeschwindigkeitFrage(e);

@@ -85,6 +85,20 @@ TEST_F(ErdeMondRechnung, PruefungenWeisenAb)
     EXPECT_EQ(ZieldistanzPruefen(e).Meldung, "Simulationstyp muss Vorbeiflug sein, Bahn muss Mond erreichen!");
     e.Simtyp = 0;
     EXPECT_FALSE(ZieldistanzPruefen(e));
+
+    // "Abbruch wenn Zieldistanz erreicht" needs an end distance beyond the
+    // start, 250 km above 6378,1 km: 6628,1 km from the centre.
+    for (const double ende : {6628.1, 5000.0}) {
+        ErdeMondEingabe w = e;
+        w.Enddistanz = ende;
+        EXPECT_EQ(EnddistanzPruefen(w, 6628.1e3).Feld, "Enddistanz") << ende;
+        EXPECT_THROW(ErdeMondBerechnen(w, z, tab), Rechenfehler) << ende;
+        w.Simtyp = 2;
+        EXPECT_FALSE(EnddistanzPruefen(w, 6628.1e3)) << ende;
+    }
+    e.Enddistanz = 6628.2;
+    EXPECT_FALSE(EnddistanzPruefen(e, 6628.1e3));
+    EXPECT_NEAR(ErdeMondStartabstand(e), 6628.1e3, 1e-6);
 }
 
 TEST_F(ErdeMondRechnung, VorgabenUndStartzustaende)

@@ -25,6 +25,7 @@
 #include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
+#include "core/zahlenformat.hpp"
 #include "missions/earth_moon/erde_mond.hpp"
 #include "core/umlaufbahnen.hpp"
 #include "missions/earth_moon/earth_moon_menu_qt.hpp"
@@ -726,10 +727,13 @@ TEST_F(ErdeMondFenster, WeiterRechnenOhneRestlaufWirdAbgewiesen)
     ASSERT_LT(ende, 400000 - 6378.1 + 40);  // the step past it and its move
 
     const std::string vorher = erg::GridToHTMLTable(t);
+    d.StartV->setFocus();
     EXPECT_FALSE(d.Button1Click());
     ASSERT_EQ(m.texte.size(), 1);
     EXPECT_TRUE(m.texte[0].startsWith("Die Raumsonde ist bereits ")) << m.texte[0].toStdString();
-    EXPECT_TRUE(m.texte[0].contains("jenseits der Simulationsdistanz von 400.000 km")) << m.texte[0].toStdString();
+    EXPECT_TRUE(m.texte[0].contains("mindestens so weit wie die Simulationsdistanz von 400.000 km"))
+        << m.texte[0].toStdString();
+    EXPECT_EQ(d.focusWidget(), d.Enddistanz);
     EXPECT_EQ(erg::GridToHTMLTable(t), vorher);
     EXPECT_TRUE(d.Button1->isEnabled());
 
@@ -745,6 +749,52 @@ TEST_F(ErdeMondFenster, WeiterRechnenOhneRestlaufWirdAbgewiesen)
     // Some 50000 km at 1,5 to 2 km/s: hours, not seconds.
     const std::string dauer = ZelleNachTitel(t, "Simulationsdauer");
     EXPECT_NE(dauer.find(" h "), std::string::npos) << dauer;
+}
+
+// "Abbruch wenn Zieldistanz erreicht" with a "Simulationsdiatnz" at or below
+// the probe's start, 250 km above the Earth's 6378,1 km: 6628,1 km from the
+// centre. Such a run took a single step (its "Simulationsdauer" and
+// "Flugzeit is zum Ziel" empty, "Vorgabe Maximalentfernung" a negative
+// height) with the Moon placed on a circle of that radius, inside the Earth
+// for 5000 km. "Berechnen" refuses it on that field with the text of
+// "Weiter Rechnen", before the question of the start speed: 7000 m/s lies
+// below the circular speed there, √(μ / 6628,1 km) = 7,75 km/s, so any
+// needed speed is greater. Nothing runs; the report and "Weiter Rechnen"
+// stay as they were. "Simulation ohne Vorbeiflug" does not stop at that
+// distance: it runs for its time, 0,01 days in 10-s steps until the time
+// passes 864 s, 870 s.
+TEST_F(ErdeMondFenster, SimulationsdistanzAmStartWirdAbgewiesen)
+{
+    TErdeMondForm& d = oeffnen();
+    RadioSetzen(d.Simtyp, 0);
+    d.Startdistanz->SetValue(250);
+    d.StartV->SetValue(7000);
+    d.Schrittweite->SetValue(10);
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    const std::string vorher = erg::GridToHTMLTable(t);
+    for (const double distanz : {6628.0, 6600.0, 5000.0}) {
+        MeldungsFaenger m;
+        d.Enddistanz->SetValue(distanz);
+        d.StartV->setFocus();
+        EXPECT_FALSE(d.BerechnenbutClick()) << distanz;
+        ASSERT_EQ(m.texte.size(), 1) << distanz;
+        EXPECT_TRUE(m.texte[0].startsWith("Die Raumsonde ist bereits 6.628,1 km vom Erdmittelpunkt entfernt, "
+                                          "mindestens so weit wie die Simulationsdistanz von " +
+                                          QString::fromStdString(zahlen::Format("%.0n km", {distanz}))))
+            << m.texte[0].toStdString();
+        EXPECT_TRUE(m.texte[0].contains("„Abbruch wenn Zieldistanz erreicht“")) << m.texte[0].toStdString();
+        EXPECT_EQ(d.focusWidget(), d.Enddistanz) << distanz;
+        EXPECT_EQ(d.StartV->Value(), 7000) << distanz;
+        EXPECT_EQ(erg::GridToHTMLTable(t), vorher) << distanz;
+        EXPECT_FALSE(d.Button1->isEnabled()) << distanz;
+    }
+    MeldungsFaenger m;
+    RadioSetzen(d.Simtyp, 2);
+    d.StartV->SetValue(11000);
+    d.Simdauer->SetValue(0.01);
+    ASSERT_TRUE(d.BerechnenbutClick());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    EXPECT_EQ(ZelleNachTitel(t, "Simulationsdauer"), "14 m 30 s");
 }
 
 }  // namespace
