@@ -187,6 +187,7 @@ void TSwingby::SimulationVorbereiten(const SwingbyEingabe& e, const TDVRecord& d
     Sonde.vy = e.startgeschwindigkeit;
     s.Currentdistance = std::fabs(Sonde.Px);
     VorbeiflugSimuliert = false;
+    ZuendungBeendet = false;
 }
 
 bool TSwingby::SwingbyRechnen(bool wegepunkte, erg::TErgebnisTabelle* bericht, int wegepunktintervall_h)
@@ -272,12 +273,15 @@ std::string SwingbyLaufHinweis(const TSwingby& s)
 
 double GeschwindigkeitsdifferenzZielpunkt(const Himmelskoerper& k, double masse)
 {
-    const double r = std::sqrt(k.Px * k.Px + k.Py * k.Py);
-    const double theta = std::acos(k.Py / r);
+    const double r = Laenge2D(k.Px, k.Py);
     const double vc = Tsonne::KreisbahnGeschw(masse, r);
-    const double dx = k.vx - vc * std::sin(theta);
-    const double dy = k.vy - vc * std::cos(theta);
-    return std::sqrt(dx * dx + dy * dy);
+    // The circular velocity runs along the tangent (-y, x) / r in the
+    // probe's own sense of motion; a probe moving straight along the radius
+    // or at rest is as far from either sense.
+    const double sinn = k.Px * k.vy - k.Py * k.vx < 0 ? -1.0 : 1.0;
+    const double dx = k.vx + sinn * vc * k.Py / r;
+    const double dy = k.vy - sinn * vc * k.Px / r;
+    return Laenge2D(dx, dy);
 }
 
 // ---------------------------------------------------------------------------
@@ -289,7 +293,9 @@ void TSwingby::Bericht(erg::TErgebnisTabelle& t)
     erg::SetGridHeader(t, {"Parameter", "Wert", "Einheit"});
     AddGridRow(t, {"Ausgangsbahn"});
     AddOrbitalElementsShort(t, s.Startbahn, s.Radius);
-    AddGridRow(t, {"Bahn nach Swingby"});
+    // A run that ended with its burn gives the orbit around the central body
+    // right after the burn, inside the fly-by body's sphere of influence.
+    AddGridRow(t, {ZuendungBeendet ? "Bahn um den Zentralkörper nach der Zündung" : "Bahn nach Swingby"});
     AddOrbitalElementsShort(t, s.Endbahn, s.Radius);
     if (Eingabe.Abbruchkriterium == DistanzErreicht) {
         AddGridRow(t, {"Raumsonde bei Simulationende"});
@@ -330,6 +336,7 @@ void TSwingby::SichereBahnfuerVergleich()
 {
     SaveRaumsonde = Sonde;
     SaveSimrecord = SimDaten;
+    SaveZuendungBeendet = ZuendungBeendet;
     SaveWegepunkte = RelativerWeg();
     VergleichGesichert = true;
 }
@@ -337,6 +344,19 @@ void TSwingby::SichereBahnfuerVergleich()
 namespace {
 
 bool mit_zuendung(const TDVRecord& dv) { return dv.AenderungDV || dv.Aernderungerfolgt; }
+
+// The label of a comparison row whose value, for a run that ended with its
+// burn, tells of the path up to the burn: `zuendung` when both runs ended
+// so, otherwise `sonst`, naming the run that ended so with `bei_zuendung`.
+std::string vergleichslabel(const char* sonst, const char* zuendung, const char* bei_zuendung, bool erste,
+                            bool zweite)
+{
+    if (erste && zweite)
+        return zuendung;
+    if (!erste && !zweite)
+        return sonst;
+    return std::string(sonst) + (erste ? " (erste Bahn: " : " (zweite Bahn: ") + bei_zuendung + ")";
+}
 
 }  // namespace
 
@@ -347,7 +367,8 @@ bool TSwingby::VergleicheBahnen(erg::TErgebnisTabelle& t) const
     const TSimType& a = SaveSimrecord;
     const TSimType& b = SimDaten;
     erg::SetGridHeader(t, {"Parameter", "Erste Bahn", "Zweite Bahn"});
-    auto zeile = [&t](const char* label, double x, double y) { AddGridRow(t, {label, x, y}); };
+    auto zeile = [&t](const std::string& label, double x, double y) { AddGridRow(t, {label, x, y}); };
+    const bool za = SaveZuendungBeendet, zb = ZuendungBeendet;
     zeile("Distanz", a.Currentdistance / 1000.0, b.Currentdistance / 1000.0);
     zeile("Offset", a.Distoffset, b.Distoffset);
     zeile("Aktuelle Geschwindigkeit", a.CurrentVelocity, b.CurrentVelocity);
@@ -355,10 +376,14 @@ bool TSwingby::VergleicheBahnen(erg::TErgebnisTabelle& t) const
     zeile("Startbahn Aphel", a.Startbahn.apo / 1000.0, b.Startbahn.apo / 1000.0);
     zeile("Perihel", a.Endbahn.Peri / 1000.0, b.Endbahn.Peri / 1000.0);
     zeile("Aphel", a.Endbahn.apo / 1000.0, b.Endbahn.apo / 1000.0);
-    zeile("Minimaldistanz", a.Mindist, b.Mindist);
+    zeile(vergleichslabel("Minimaldistanz", "Minimaldistanz bis zur Zündung", "bis zur Zündung", za, zb), a.Mindist,
+          b.Mindist);
     zeile("Startgeschwindigkeit", a.Startgeschwindigkeit, b.Startgeschwindigkeit);
     zeile("Geschwindigkeit am Rand der Einflussphäre", a.Einflussphaeredv, b.Einflussphaeredv);
-    zeile("Maximale Geschwindigkeit", a.MindistV, b.MindistV);
+    // At the burn's distance: the speed relative to the planet after it.
+    zeile(vergleichslabel("Maximale Geschwindigkeit", "Geschwindigkeit relativ zum Planeten nach der Zündung",
+                          "nach der Zündung", za, zb),
+          a.MindistV, b.MindistV);
     const TDVRecord& da = a.Geschwindigkeitsaenderung;
     const TDVRecord& db = b.Geschwindigkeitsaenderung;
     if (mit_zuendung(da) || mit_zuendung(db)) {
@@ -368,8 +393,8 @@ bool TSwingby::VergleicheBahnen(erg::TErgebnisTabelle& t) const
         AddGridRow(t, {"Änderung erfolgt", da.Aernderungerfolgt, db.Aernderungerfolgt});
     }
     AddGridRow(t, {"Simulationsdauer", Tsonne::Sectostr(a.Abbruchzeit, true), Tsonne::Sectostr(b.Abbruchzeit, true)});
-    AddGridRow(t, {"Zeit bis Planet erreicht", Tsonne::Sectostr(a.Reisedauerplanet, false),
-                   Tsonne::Sectostr(b.Reisedauerplanet, false)});
+    AddGridRow(t, {vergleichslabel("Zeit bis Planet erreicht", "Zeit bis zur Zündung", "bis zur Zündung", za, zb),
+                   Tsonne::Sectostr(a.Reisedauerplanet, false), Tsonne::Sectostr(b.Reisedauerplanet, false)});
     AddGridRow(t, {"Zeit in Einflussphäre", Tsonne::Sectostr(a.Einflussphaeredate, false),
                    Tsonne::Sectostr(b.Einflussphaeredate, false)});
     const Himmelskoerper& p = SaveRaumsonde;

@@ -112,6 +112,7 @@ public:
     // The run kept for comparison.
     Himmelskoerper SaveRaumsonde;
     TSimType SaveSimrecord;
+    bool SaveZuendungBeendet = false;  // ZuendungBeendet of the kept run
     TMesswerte SaveWegepunkte;
     bool VergleichGesichert = false;
 
@@ -144,7 +145,8 @@ public:
     TMesswerte RelativerWeg() const;
 
     // "Sichere Bahn für Vergleich" and "Vergleiche Bahnen" (false when no run
-    // is kept).
+    // is kept). The rows of the least distance, the speed there and the time
+    // to it say so for a run that ended with its burn.
     void SichereBahnfuerVergleich();
     bool VergleicheBahnen(erg::TErgebnisTabelle& t) const;
 
@@ -175,8 +177,10 @@ public:
 // The program's swing-by state.
 TSwingby& SwingbyDaten();
 
-// sqrt((vx - vc sin t)^2 + (vy - vc cos t)^2) with t = arccos(y/r) and vc the
-// circular speed around `masse` at the body's distance r.
+// The difference between the body's velocity and the circular velocity
+// around `masse` at its point (m/s): the circular speed vc at its distance r
+// along the tangent in the body's own sense of motion (the sign of
+// x vy - y vx). 0 on a circular orbit, vc at rest.
 double GeschwindigkeitsdifferenzZielpunkt(const Himmelskoerper& k, double masse);
 
 // How the last run ended, as a note for the user; empty for a normal end

@@ -168,6 +168,14 @@ TEST_F(Swingby, GanymedVorbeiflugErreichtDieEinflussphaere)
     EXPECT_NEAR(std::hypot(s.Planet.vx, s.Planet.vy), std::sqrt(kG * Planetentabelle[5].Masse / 1.07e9),
                 0.05 * std::sqrt(kG * Planetentabelle[5].Masse / 1.07e9));
     EXPECT_FALSE(s.SimDaten.Vobeiflugsdaten.empty()) << "Ganymeds Einflussphäre nicht erreicht";
+    // Result 10 of the tables and the optimisation: the end velocity less
+    // the circular velocity around Jupiter at the end point, from its radial
+    // part and its tangential part less vc.
+    const Himmelskoerper& k = s.Sonde;
+    const double r = std::hypot(k.Px, k.Py);
+    const double vc = std::sqrt(kG * Planetentabelle[5].Masse / r);
+    const double v_r = (k.Px * k.vx + k.Py * k.vy) / r, v_t = std::fabs(k.Px * k.vy - k.Py * k.vx) / r;
+    EXPECT_NEAR(s.ErgebnisWert(10), std::hypot(v_r, v_t - vc), 1e-6 * vc);
 }
 
 TEST_F(Swingby, EingabenWerdenGeprueft)
@@ -258,6 +266,42 @@ TEST_F(Swingby, VergleichZeigtZuendungNurMitZuendung)
     ASSERT_TRUE(s.VergleicheBahnen(t));
     EXPECT_EQ(zeilen_mit(t, "Geschwindigkeitsänderung"), 1);
     EXPECT_EQ(zeilen_mit(t, "Änderung erfolgt"), 1);
+}
+
+// "Geschwindigkeitsdifferenz der Bahnen beim Zielpunkt": the probe's
+// velocity less the circular velocity at its point, vc = √(G M / r) along
+// the tangent in the probe's own sense. At points in all four quadrants,
+// 1 AU-like r = 1,5e11 m around the Sun's 1,98892e30 kg: a circular orbit
+// either way round gives 0, a radial velocity of vc (out or in) √2·vc, the
+// probe at rest vc, and a tangential speed u in either sense |u − vc|.
+TEST_F(Swingby, GeschwindigkeitsdifferenzZurKreisbahn)
+{
+    const double M = 1.98892e30, r = 1.5e11;
+    const double vc = std::sqrt(6.67408e-11 * M / r);
+    for (const double phi : {0.0, 0.7, 2.0, 3.3, 4.712388980384690, 5.9}) {
+        const double x = r * std::cos(phi), y = r * std::sin(phi);
+        // Unit vectors along the radius and along the tangent (anticlockwise).
+        const double ex = x / r, ey = y / r, tx = -ey, ty = ex;
+        const auto diff = [&](double vx, double vy) {
+            Himmelskoerper k;
+            HimmelskoerperLeeren(k);
+            k.Px = x;
+            k.Py = y;
+            k.vx = vx;
+            k.vy = vy;
+            return GeschwindigkeitsdifferenzZielpunkt(k, M);
+        };
+        EXPECT_NEAR(diff(vc * tx, vc * ty), 0, 1e-9) << phi;
+        EXPECT_NEAR(diff(-vc * tx, -vc * ty), 0, 1e-9) << phi;
+        EXPECT_NEAR(diff(vc * ex, vc * ey), std::sqrt(2.0) * vc, 1e-9) << phi;
+        EXPECT_NEAR(diff(-vc * ex, -vc * ey), std::sqrt(2.0) * vc, 1e-9) << phi;
+        EXPECT_NEAR(diff(0, 0), vc, 1e-9) << phi;
+        EXPECT_NEAR(diff(1.3 * vc * tx, 1.3 * vc * ty), 0.3 * vc, 1e-9) << phi;
+        EXPECT_NEAR(diff(-0.4 * vc * tx, -0.4 * vc * ty), 0.6 * vc, 1e-9) << phi;
+        // Radial and tangential parts together: √(v_r² + (u − vc)²).
+        EXPECT_NEAR(diff(3000 * ex - 0.8 * vc * tx, 3000 * ey - 0.8 * vc * ty),
+                    std::hypot(3000.0, 0.2 * vc), 1e-9) << phi;
+    }
 }
 
 TEST_F(Swingby, BahnLadenAmPerihel)

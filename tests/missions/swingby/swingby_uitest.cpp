@@ -1241,10 +1241,6 @@ TEST_F(SwingbyFenster, EinEndzustandInAllenZeilen)
     }
 }
 
-// "&Bahnen im Sonnensystem" around the Earth (escape from 200 km, out to
-// some 10^5 km): the chart's tick labels have thousands points, the "%.1n"
-// of the chart's size, which the chart's reset had turned into "%.1f"
-// ("-100000,0").
 // "Wenn Zündung erfolgt" at Mars (from 149,6 to 227,94 Mill. km at
 // 32850 m/s, no offset, 100-s steps; a burn of -1000 m/s along the probe's
 // path at 150 000 km): the run ends right after the burn. Its least
@@ -1259,6 +1255,13 @@ TEST_F(SwingbyFenster, EinEndzustandInAllenZeilen)
 // over those hours moves the periapsis by a few km (6,5 km here; the time
 // agrees to a second). Before, this run flew on to the periapsis itself
 // and reported it as the end of a run stopped at the burn.
+// The orbit around the Sun of the run stopped at the burn is that of the
+// burn's point, deep in Mars' sphere of influence, and says so; so do the
+// rows of "Vergleiche Bahnen" that reach to the burn, for the run kept or
+// the current one or both. "Geschwindigkeitsdifferenz der Bahnen beim
+// Zielpunkt" is the probe's velocity less the circular velocity around the
+// Sun at its point (its radial part v_r and its tangential part less
+// vc = √(μ_S / r)), worked from the probe's end state.
 TEST_F(SwingbyFenster, WennZuendungErfolgtEndetDerLaufBeiDerZuendung)
 {
     RegistriereSwingby();
@@ -1315,6 +1318,19 @@ TEST_F(SwingbyFenster, WennZuendungErfolgtEndetDerLaufBeiDerZuendung)
     const double a = (rp + ra) / 2;
     // Within the rounding of the rows (0,1 m/s, 0,1 km): some 400 J/kg.
     EXPECT_NEAR(v * v / 2 - mu / rb, -mu / (2 * a), 500);
+    // The orbit around the Sun is that of the burn's point.
+    EXPECT_GE(zeile("Bahn um den Zentralkörper nach der Zündung"), 0);
+    EXPECT_EQ(zeile("Bahn nach Swingby"), -1);
+    {
+        const Himmelskoerper& k = SwingbyDaten().Sonde;
+        const double r = std::hypot(k.Px, k.Py);
+        const double v_r = (k.Px * k.vx + k.Py * k.vy) / r;
+        const double v_t = std::fabs(k.Px * k.vy - k.Py * k.vx) / r;
+        const double vc = std::sqrt(6.67408e-11 * Planetentabelle[0].Masse / r);
+        EXPECT_NEAR(tabtest::Wert(t, "Geschwindigkeitsdifferenz der Bahnen beim Zielpunkt:"),
+                    std::hypot(v_r, v_t - vc), 0.06);
+    }
+    f->Aktion("SichereBahnfrVergleich1")->trigger();
     ASSERT_LT(rp, rb - 10000e3) << "the burn is well before the periapsis";
     EXPECT_GT(rp, R);
     // Time from r_b to the periapsis on that conic.
@@ -1339,8 +1355,35 @@ TEST_F(SwingbyFenster, WennZuendungErfolgtEndetDerLaufBeiDerZuendung)
     EXPECT_NEAR(tabtest::Wert(t, "Minimaldistanz Annäherung:") * 1e3 + R, rp, 20e3);
     EXPECT_NEAR(tabellenwert("Flugzeit is zum Ziel:", 2), t_zuendung + bis_periapsis, 30);
     EXPECT_GE(zeile("Bahnelemente relativ zum Planeten"), 0);
+    EXPECT_GE(zeile("Bahn nach Swingby"), 0);
+    EXPECT_EQ(zeile("Bahn um den Zentralkörper nach der Zündung"), -1);
+    const double annaeherung = tabtest::Wert(t, "Minimaldistanz Annäherung:");
+
+    // The run kept ended with its burn, the current one flew on.
+    ASSERT_TRUE(f->Aktion("VergleicheBahnen1"));
+    f->Aktion("VergleicheBahnen1")->trigger();
+    EXPECT_EQ(zeile("Minimaldistanz"), -1);
+    EXPECT_NEAR(tabtest::Wert(t, "Minimaldistanz (erste Bahn: bis zur Zündung)", 1), zuendung, 0.05);
+    EXPECT_NEAR(tabtest::Wert(t, "Minimaldistanz (erste Bahn: bis zur Zündung)", 2), annaeherung, 0.05);
+    EXPECT_GE(zeile("Maximale Geschwindigkeit (erste Bahn: nach der Zündung)"), 0);
+    EXPECT_GE(zeile("Zeit bis Planet erreicht (erste Bahn: bis zur Zündung)"), 0);
+    // Both end with the burn.
+    RadioSetzen(f->Abbruchkriterium, 2);
+    ASSERT_TRUE(f->BerechnenButton());
+    f->Aktion("VergleicheBahnen1")->trigger();
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    for (int spalte : {1, 2})
+        EXPECT_NEAR(tabtest::Wert(t, "Minimaldistanz bis zur Zündung", spalte), zuendung, 0.05);
+    EXPECT_NEAR(tabtest::Wert(t, "Geschwindigkeit relativ zum Planeten nach der Zündung", 2), v, 0.05);
+    EXPECT_EQ(ZelleNachTitel(t, "Zeit bis zur Zündung", 1), ZelleNachTitel(t, "Zeit bis zur Zündung", 2));
+    EXPECT_EQ(zeile("Maximale Geschwindigkeit"), -1);
+    EXPECT_EQ(zeile("Zeit bis Planet erreicht"), -1);
 }
 
+// "&Bahnen im Sonnensystem" around the Earth (escape from 200 km, out to
+// some 10^5 km): the chart's tick labels have thousands points, the "%.1n"
+// of the chart's size, which the chart's reset had turned into "%.1f"
+// ("-100000,0").
 TEST_F(SwingbyFenster, HyperbelgrafikBeschriftetMitTausenderpunkten)
 {
     RegistriereSwingby();
