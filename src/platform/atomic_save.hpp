@@ -52,6 +52,11 @@ ReadResult read_file(const std::string& path, std::size_t max_bytes = 64u << 20)
 // True when `path` names an existing file (or a link to one).
 bool file_exists(const std::string& path);
 
+// True when there is anything at `path`: a file, a folder, a link (also one
+// whose target is missing, e.g. on a share not mounted), or an entry that
+// may not be looked at (a folder on the way without search permission).
+bool entry_exists(const std::string& path);
+
 // German text of a system error number, e.g. "Der Ordner existiert nicht".
 std::string error_text(int errnum);
 

@@ -31,6 +31,7 @@
 #include "shell/settings_store.hpp"
 #include "shell/settings_store_qt.hpp"
 #include "shell/zuletzt_liste.hpp"
+#include "shell/rechner/fensterplatz_qt.hpp"
 #include "shell/rechner/formular_qt.hpp"
 
 namespace anwendung {
@@ -169,9 +170,10 @@ void TAnwendung::ersteGroesse()
     const int rand = frameGeometry().height() - height();
     hoehe = std::min(hoehe, frei.height() - rand);
     resize(width(), hoehe);
-    const int unten = y() + hoehe + rand - (frei.top() + frei.height());
-    if (unten > 0)
-        move(x(), std::max(frei.top(), y() - unten));
+    // A window that now sticks out at the bottom moves up onto the area.
+    const QRect platz(pos(), QSize(width(), hoehe + rand));
+    if (platz.bottom() > frei.bottom())
+        move(x(), EckeInDerFlaeche(platz.topLeft(), platz.size(), frei).y());
 }
 
 void TAnwendung::Liste_Aktualisieren()

@@ -43,6 +43,7 @@ void isolate_home()
     fs::create_directories(h / "cache");
     fs::create_directories(h / "Documents");
     fs::create_directories(h / "runtime");
+    fs::create_directories(h / "tmp");
     chmod((h / "runtime").c_str(), 0700);
     setenv("HOME", g_home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (h / "config").c_str(), 1);
@@ -50,6 +51,11 @@ void isolate_home()
     setenv("XDG_CACHE_HOME", (h / "cache").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (h / "runtime").c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (h / "Documents").c_str(), 1);
+    // The program's temporary folder (TempOrdner, QDir::tempPath,
+    // std::filesystem::temp_directory_path all follow TMPDIR): no test
+    // reaches the machine's shared /tmp, and what a test leaves there goes
+    // with the home.
+    setenv("TMPDIR", (h / "tmp").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 

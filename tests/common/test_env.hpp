@@ -2,8 +2,9 @@
 #include <string>
 
 namespace testenv {
-// Creates a fresh temporary folder and points HOME, the XDG folders and
-// XDG_RUNTIME_DIR into it. Called by the test mains before any test runs.
+// Creates a fresh temporary folder and points HOME, the XDG folders,
+// XDG_RUNTIME_DIR and TMPDIR into it; it is removed when the test program
+// ends. Called by the test mains before any test runs.
 void isolate_home();
 // The temporary home folder made by isolate_home().
 const std::string& home();

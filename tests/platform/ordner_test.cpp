@@ -54,7 +54,9 @@ TEST(Ordner, FoldersFollowXdgAndEndWithSlash)
     // ProgrammOrdner holds this executable.
     EXPECT_TRUE(std::filesystem::exists(ProgrammOrdner() + "test_platform"));
     EXPECT_EQ(ProgrammOrdner().back(), '/');
-    EXPECT_EQ(TempOrdner().back(), '/');
+    // The tests' temporary folder is their own, never the shared /tmp.
+    EXPECT_EQ(TempOrdner(), home + "/tmp/");
+    EXPECT_EQ(std::filesystem::temp_directory_path(), std::filesystem::path(home) / "tmp");
 }
 
 TEST(Ordner, UserDirsFileAndFallbacks)

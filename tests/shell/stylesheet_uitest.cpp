@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <filesystem>
 #include <fstream>
 
+#include "common/test_env.hpp"
 #include "platform/ordner.hpp"
 #include "shell/ausgabe/stylesheet.hpp"
 #include "shell/stylesheet_dialog.hpp"
@@ -26,6 +28,10 @@ std::string ohne_umbrueche(std::string s)
 
 TEST(CSSEditor, SchliessenSchreibtBenutzerdateiVorschauWirdEntfernt)
 {
+    // The preview goes to the temporary folder, which for the tests is a
+    // folder of their own (removed at their end), not the shared /tmp.
+    ASSERT_EQ(CSSVorschauDatei(), testenv::home() + "/tmp/demo.html");
+    EXPECT_EQ(QDir::tempPath().toStdString(), testenv::home() + "/tmp");
     std::filesystem::remove(CSSBenutzerdatei());
     CSSInitialisieren();
     QString geoeffnet;

@@ -24,6 +24,7 @@
 #include "shell/anwendung_dienste.hpp"
 #include "shell/menu_registry.hpp"
 #include "shell/settings_store_qt.hpp"
+#include "shell/rechner/fensterplatz_qt.hpp"
 #include "shell/rechner/menueleiste_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 
@@ -631,10 +632,12 @@ QPoint EreignistabellePosition(const QRect& designer, const QRect& liste, const 
     const QPoint p = NebenDemFenster(designer, tabelle, flaeche);
     // Where NebenDemFenster found no free side it covers the designer: then
     // the first of the screen's corners on that side that leaves the list
-    // free, else that place.
-    const int links = flaeche.left();
-    const int unten = std::max(flaeche.top(), flaeche.bottom() + 1 - tabelle.height());
-    for (const QPoint& q : {p, QPoint(links, p.y()), QPoint(p.x(), unten), QPoint(links, unten)})
+    // free, else that place. The lower left one is the table's corner
+    // brought onto the area from the area's bottom edge.
+    const QPoint unten_links = EckeInDerFlaeche(QPoint(flaeche.left(), flaeche.bottom() + 1), tabelle, flaeche);
+    const int links = unten_links.x();
+    const int unten = unten_links.y();
+    for (const QPoint& q : {p, QPoint(links, p.y()), QPoint(p.x(), unten), unten_links})
         if (!QRect(q, tabelle).intersects(liste))
             return q;
     return p;

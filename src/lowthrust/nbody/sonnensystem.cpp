@@ -138,8 +138,8 @@ bool KoerperlisteAufbauen(const SonnensystemEingabe& e, Koerperarray& koerper, s
         case KoerperDateiStatus::KeinStart:
             break;  // no state record: no body, the next file takes its number
         case KoerperDateiStatus::Fehler:
-            fehler = "Die Datei \"" + e.dir + name + "\" konnte nicht gelesen werden; es wurde nichts simuliert.\r" +
-                     meldung;
+            // The reader's message names the file and says why.
+            fehler = meldung + " Es wurde nichts simuliert.";
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "vehicles/editors/zorbel_editor_dialog.hpp"
 
+#include "shell/rechner/fensterplatz_qt.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 #include "vehicles/model/editor_rueckfragen_qt.hpp"
 
@@ -441,15 +442,19 @@ Nebeneinander NebeneinanderPlatzieren(const QRect& liste, const QSize& fenster, 
 {
     constexpr int abstand = 10;
     Nebeneinander p{liste.topLeft(), QPoint(liste.left() + liste.width() + abstand, liste.top())};
-    const int ueber = p.Fenster.x() + fenster.width() - (flaeche.left() + flaeche.width());
-    if (ueber > 0) {
-        const int links = std::min(ueber, std::max(0, liste.left() - flaeche.left()));
+    // Where the window sticks out at the right, list and window move left
+    // together onto the area, the list no further than to its left edge (a
+    // list already beyond that edge stays).
+    const QRect paar(liste.topLeft(), QSize(p.Fenster.x() + fenster.width() - liste.left(), fenster.height()));
+    if (paar.right() > flaeche.right()) {
+        const int ziel = EckeInDerFlaeche(paar.topLeft(), paar.size(), flaeche).x();
+        const int links = liste.left() - std::min(liste.left(), ziel);
         p.Liste.rx() -= links;
         p.Fenster.rx() -= links;
     }
-    const int unten = p.Fenster.y() + fenster.height() - (flaeche.top() + flaeche.height());
-    if (unten > 0)
-        p.Fenster.ry() = std::max(flaeche.top(), p.Fenster.y() - unten);
+    // Where it sticks out at the bottom, the window alone moves up.
+    if (QRect(p.Fenster, fenster).bottom() > flaeche.bottom())
+        p.Fenster.ry() = EckeInDerFlaeche(p.Fenster, fenster, flaeche).y();
     return p;
 }
 

@@ -401,8 +401,10 @@ Dateiergebnis ZorbeldateiLesen(const std::string& datei, const std::string& schl
     if (!r.ok) {
         erg.ok = false;
         erg.Vollstaendig = false;
-        erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!"
-                                                 : pfad + ": " + r.error + " " + schluss});
+        // A link whose target is missing is a file that cannot be read.
+        const bool fehlt = r.missing && !platform::entry_exists(pfad);
+        erg.Meldungen.push_back(
+            {true, fehlt ? "Datei: " + name + " existiert nicht!" : pfad + ": " + r.error + " " + schluss});
         return erg;
     }
     // The first bytes tell an empty or UTF-16 file from another that is none.

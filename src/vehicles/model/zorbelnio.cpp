@@ -34,7 +34,10 @@ std::vector<Meldung> ZorbelnioInitialisieren()
     // A default file that exists but cannot be read (empty, foreign, UTF-16:
     // perhaps the user's vehicles in another encoding) does not become the
     // current file, so no save writes over it unless the user chooses it.
-    const bool vorhanden = platform::file_exists(ZorbelDatenordner() + Standardzorbeldatei);
+    // Anything by its name counts as existing: a link whose target is
+    // missing (a share not mounted), a folder, a file without read
+    // permission are files that could not be read, not a first start.
+    const bool vorhanden = platform::entry_exists(ZorbelDatenordner() + Standardzorbeldatei);
     const std::string sicherung = std::string("Die Sicherung ") + anwendung::kSicherungsdatei +
                                   " im Datenordner wird beim Beenden nicht überschrieben.";
     const bool mit_sicherung = platform::file_exists(ZorbelDatenordner() + anwendung::kSicherungsdatei);

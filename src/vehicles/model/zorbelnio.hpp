@@ -11,7 +11,9 @@
 // vehicle file that is missing, cannot be read or was not read whole
 // (vehicles left out, values not taken) makes ZorbellisteGanzGelesen
 // false, so the exit keeps the backup. One that exists but cannot be read
-// or was not read whole keeps the backup for the whole session
+// (anything by its name counts: also a link whose target is missing, a
+// folder, a file without read permission) or was not read whole keeps the
+// backup for the whole session
 // (SicherungGesperrt): the backup may be the only readable copy of the
 // user's vehicles, and a file read later is no reason to replace it. A
 // default file that exists but cannot be read is not to become the main

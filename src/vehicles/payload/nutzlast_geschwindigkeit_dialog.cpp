@@ -3,6 +3,7 @@
 #include "charts/chartform_window.hpp"
 #include "core/zahlenformat.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
+#include "shell/rechner/fensterplatz_qt.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "vehicles/model/zorbel_liste_qt.hpp"
 #include "vehicles/model/zorbel_daten.hpp"
@@ -206,13 +207,15 @@ void Tgeschwindigkeitformular::diagramm_zeigen(const char* titel, const ChartSer
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->Setdefaults();
     NGBalkendiagramm(f->Chart, titel, balken);
-    // Wide enough for the names under the bars, but on the screen.
+    // Wide enough for the names under the bars, but on the screen: a chart
+    // that then sticks out at the right moves left onto it.
     const QRect flaeche = f->screen()->availableGeometry();
     const int breite = std::min(std::max(f->width(), 150 + kBalkenbreite * static_cast<int>(balken.punkte.size())),
                                 flaeche.width());
     f->resize(breite, f->height());
-    if (f->x() + breite > flaeche.right() + 1)
-        f->move(std::max(flaeche.left(), flaeche.right() + 1 - breite), f->y());
+    const QRect platz(f->pos(), QSize(breite, f->height()));
+    if (platz.right() > flaeche.right())
+        f->move(EckeInDerFlaeche(platz.topLeft(), platz.size(), flaeche).x(), f->y());
     f->Repaint();
     if (geteilt)
         Chartform = f;

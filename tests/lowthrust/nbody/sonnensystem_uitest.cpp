@@ -207,7 +207,7 @@ TEST_F(NkoerperfensterFenster, FehlerhafteDateiStopptVorDemLauf)
 
 // "Dateien" answered with what is no readable ephemeris file (a folder, a
 // link that points to itself): the run stops before it starts with a message
-// that names the file and says why in German, whatever the desktop's
+// that names the file once and says why in German, whatever the desktop's
 // language (the system's own text of a link loop is English under LANG=C),
 // with and without the central body without file.
 TEST_F(NkoerperfensterFenster, UnlesbareEphemeridendateiWirdGenannt)
@@ -236,9 +236,9 @@ TEST_F(NkoerperfensterFenster, UnlesbareEphemeridendateiWirdGenannt)
             MeldungsFaenger m;
             EXPECT_FALSE(d.Button2Click());
             ASSERT_EQ(m.texte.size(), 1);
-            EXPECT_TRUE(m.texte[0].contains(QStringLiteral("Die Datei \"") + f.antwort +
-                                            QStringLiteral("\" konnte nicht gelesen werden: ") + f.grund))
-                << m.texte[0].toStdString();
+            EXPECT_EQ(m.texte[0], QStringLiteral("Die Datei \"") + f.antwort +
+                                      QStringLiteral("\" konnte nicht gelesen werden: ") + f.grund +
+                                      QStringLiteral(" Es wurde nichts simuliert."));
             EXPECT_EQ(Zwischenbahnenliste.size(), 2u);  // nothing ran
         }
     }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "common/modal_faenger.hpp"
 #include "common/test_env.hpp"
@@ -56,16 +57,22 @@ std::string anzahl_zeile(const std::string& pfad)
     return t.substr(p, t.find_first_of("\r\n", p) - p);
 }
 
+// What stands by the default file's name: a copy of the given file, a link
+// to a file on a share not mounted, a folder, or a copy without read
+// permission.
+enum class Eintrag { Kopie, LinkInsLeere, Ordner, OhneLeserecht };
+
 // A documents folder of its own with "Zorbel/Zorbel.qivdat" (the two-vehicle
-// test fleet, or the file given) and, when asked, the fleet as the backup
-// "Sicherung.qivdat", the vehicle module registered and its start-up work
-// run, as the program does.
+// test fleet, or the file given, or the entry asked for) and, when asked,
+// the fleet as the backup "Sicherung.qivdat", the vehicle module registered
+// and its start-up work run, as the program does.
 struct Programm {
     MeldungsFaenger meldungen;  // a message box must not hold the test up
     std::string alt_dokumente;
     std::string daten;
 
-    explicit Programm(const std::string& standarddatei = kFlotte, bool mit_sicherung = false)
+    explicit Programm(const std::string& standarddatei = kFlotte, bool mit_sicherung = false,
+                      Eintrag eintrag = Eintrag::Kopie)
     {
         if (const char* d = std::getenv("XDG_DOCUMENTS_DIR"))
             alt_dokumente = d;
@@ -73,7 +80,21 @@ struct Programm {
         setenv("XDG_DOCUMENTS_DIR", dokumente.c_str(), 1);
         daten = DatenOrdner();
         fs::create_directories(daten);
-        fs::copy_file(standarddatei, daten + "Zorbel.qivdat");
+        const std::string standard = daten + "Zorbel.qivdat";
+        switch (eintrag) {
+            case Eintrag::Kopie:
+            case Eintrag::OhneLeserecht:
+                fs::copy_file(standarddatei, standard);
+                if (eintrag == Eintrag::OhneLeserecht)
+                    fs::permissions(standard, fs::perms::none);
+                break;
+            case Eintrag::LinkInsLeere:
+                fs::create_symlink(testenv::make_temp_dir("freigabe") + "/nicht eingehaengt/Zorbel.qivdat", standard);
+                break;
+            case Eintrag::Ordner:
+                fs::create_directory(standard);
+                break;
+        }
         if (mit_sicherung)
             fs::copy_file(kFlotte, daten + "Sicherung.qivdat");
         SetzeZorbelDatenordner("");
@@ -306,13 +327,15 @@ TEST(HauptfensterMitZorbeln, UnreadableDefaultFileIsNeitherSavedOverNorBackedUp)
     }
 }
 
-// After a default file that could not be read (empty) or was read only in
-// part (values not taken), the backup may be the user's only readable copy:
-// the exit keeps it for the whole session, also when another file is then
-// read whole, whether through "Zorbelndaten öffnen", the command line or the
-// recent-file list. (Opening one used to let the exit write that file's
-// one vehicle over the backup.) With a default file read whole, the same
-// steps write the opened list into the backup.
+// After a default file that could not be read (empty; a link to a file on
+// a share not mounted, a folder or a file without read permission by its
+// name) or was read only in part (values not taken), the backup may be the
+// user's only readable copy: the exit keeps it for the whole session, also
+// when another file is then read whole, whether through "Zorbelndaten
+// öffnen", the command line or the recent-file list. (Opening one used to
+// let the exit write that file's one vehicle over the backup; a link to
+// nothing used to count as no file at all.) With a default file read
+// whole, the same steps write the opened list into the backup.
 TEST(HauptfensterMitZorbeln, BackupStaysForTheSessionAfterADefaultFileNotReadWhole)
 {
     const std::string lesefehler = std::string(ZORBEL_TEST_DATA) + "/vehicles/lesefehler/";
@@ -322,18 +345,26 @@ TEST(HauptfensterMitZorbeln, BackupStaysForTheSessionAfterADefaultFileNotReadWho
         std::string standarddatei;
         Weg weg;
         bool sicherung_bleibt;
+        Eintrag eintrag = Eintrag::Kopie;
     } const faelle[] = {
         {lesefehler + "Leer.qivdat", Weg::Oeffnen, true},
         {lesefehler + "Leer.qivdat", Weg::Kommandozeile, true},
         {lesefehler + "Leer.qivdat", Weg::Verlauf, true},
         {lesefehler + "Zahlen.qivdat", Weg::Oeffnen, true},
         {lesefehler + "Zahlen.qivdat", Weg::Verlauf, true},
+        {"", Weg::Oeffnen, true, Eintrag::LinkInsLeere},
+        {"", Weg::Kommandozeile, true, Eintrag::LinkInsLeere},
+        {"", Weg::Verlauf, true, Eintrag::Ordner},
+        // Root reads it all the same: then it is a file read whole.
+        {kFlotte, Weg::Oeffnen, ::geteuid() != 0, Eintrag::OhneLeserecht},
         {kFlotte, Weg::Oeffnen, false},
         {kFlotte, Weg::Verlauf, false},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.standarddatei + " " + std::to_string(static_cast<int>(f.weg)));
-        Programm p(f.standarddatei, true);
+        SCOPED_TRACE(f.standarddatei + " " + std::to_string(static_cast<int>(f.weg)) + " " +
+                     std::to_string(static_cast<int>(f.eintrag)));
+        Programm p(f.standarddatei, true, f.eintrag);
+        EXPECT_EQ(SicherungGesperrt(), f.sicherung_bleibt);
         p.meldungen.texte.clear();
         const std::string sicherung = p.daten + "Sicherung.qivdat";
         // A whole file of one vehicle of its own.

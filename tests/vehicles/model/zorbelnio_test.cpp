@@ -166,6 +166,23 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     EXPECT_FALSE(StandardzorbeldateiUnlesbar());  // saving may create it
     EXPECT_FALSE(SicherungGesperrt());            // a file read later may be backed up
     EXPECT_EQ(m[0].Text, "Datei: Zorbel.qivdat existiert nicht!");
+    // A link whose target is missing (a share not mounted) is a file that
+    // cannot be read, not a first start: named as such, the backup kept.
+    ZorbelnioZuruecksetzen();
+    fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/Testflotte.qivdat", ordner + "Sicherung.qivdat");
+    fs::create_symlink(ordner + "Freigabe/Zorbel.qivdat", ordner + "Zorbel.qivdat");
+    m = ZorbelnioInitialisieren();
+    EXPECT_FALSE(ZorbellisteGanzGelesen);
+    EXPECT_TRUE(StandardzorbeldateiUnlesbar());
+    EXPECT_TRUE(SicherungGesperrt());
+    ASSERT_FALSE(m.empty());
+    EXPECT_TRUE(m[0].Fehler);
+    EXPECT_EQ(m[0].Text, ordner + "Zorbel.qivdat: Die Datei \"" + ordner +
+                             "Zorbel.qivdat\" konnte nicht gelesen werden: Der Ordner oder die Datei existiert nicht. "
+                             "Die Liste bleibt leer. Die Datei wird nicht überschrieben: Sie ist nicht die geöffnete "
+                             "Datei, beim Speichern wird nach einem Dateinamen gefragt. Die Sicherung "
+                             "Sicherung.qivdat im Datenordner wird beim Beenden nicht überschrieben.");
+    fs::remove(ordner + "Zorbel.qivdat");
     // A whole file read makes the list one that was read.
     ZorbelnioZuruecksetzen();
     fs::copy_file(std::string(ZORBEL_TEST_DATA) + "/vehicles/Testflotte.qivdat", ordner + "Zorbel.qivdat");

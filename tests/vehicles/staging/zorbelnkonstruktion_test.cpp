@@ -7,6 +7,7 @@
 #include "vehicles/staging/zorbelnkonstruktion.hpp"
 #include "vehicles/staging/zorbelnkonstruktion_genau.hpp"
 
+#include "common/test_env.hpp"
 #include "core/keepalive.hpp"
 #include "core/textzeilen.hpp"
 #include "platform/atomic_save.hpp"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <regex>
 
@@ -101,14 +101,13 @@ TEST_F(Stufung, BerichtUndSeineZeilen)
     EXPECT_EQ(b.rfind("</body>\r</html>\r"), b.size() - 16);
 
     // Written with CR LF line ends.
-    const std::string pfad = (std::filesystem::temp_directory_path() / "zorbel_ergebnis_test.html").string();
+    const std::string pfad = testenv::make_temp_dir("bericht") + "/Ergebnis.html";
     std::string fehler;
     ASSERT_TRUE(BerichtSpeichern(pfad, b, fehler)) << fehler;
     const platform::ReadResult gelesen = platform::read_file(pfad);
     ASSERT_TRUE(gelesen.ok);
     EXPECT_EQ(TextZeilen(gelesen.bytes), TextZeilen(b));
     EXPECT_NE(gelesen.bytes.find("<table>\r\n<tr>\r\n"), std::string::npos);
-    std::filesystem::remove(pfad);
     EXPECT_FALSE(BerichtSpeichern("/nicht/vorhanden/Ergebnis.html", b, fehler));
     EXPECT_NE(fehler.find("kann nicht geschrieben werden"), std::string::npos);
 }
