@@ -6,11 +6,15 @@
 // without stored designer values and with a keep-alive that repaints at once.
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QList>
+#include <QListWidget>
+#include <QTest>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
 #include "ascent/designer/designer_menu_qt.hpp"
@@ -20,6 +24,33 @@
 #include "shell/menu_registry.hpp"
 
 namespace designer_test {
+
+// Shows the window as the active one (the menu shortcuts need it).
+inline void aktiv_zeigen(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// The vehicles shipped with the program in Zorbelliste; the data folder
+// afterwards is the test's own.
+inline void mitgelieferte_zorbeln_laden()
+{
+    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
+    const Dateiergebnis e = ZorbeldateiLesen("Zorbel.qivdat");
+    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
+    ASSERT_TRUE(e.ok);
+}
+
+// The number of the vehicle `name` in Zorbelliste; 0 without one.
+inline int zorbel_nummer(const std::string& name)
+{
+    for (int i = 1; i <= Zorbelanzahl; ++i)
+        if (Zorbelliste[static_cast<std::size_t>(i)].Name == name)
+            return i;
+    return 0;
+}
 
 class DesignerFenster : public DesignerTest {
 protected:
@@ -46,6 +77,21 @@ protected:
                 neu = d;
         EXPECT_NE(neu, nullptr);
         return *neu;
+    }
+
+    // The shipped vehicles in the list, a designer opened through the menu
+    // and shown as the active window, the vehicle `name` chosen in its list
+    // as a user chooses it.
+    TAufstiegsbahnEingabeForm& mit_mitgeliefertem(const std::string& name)
+    {
+        mitgelieferte_zorbeln_laden();
+        TAufstiegsbahnEingabeForm& d = oeffnen();
+        aktiv_zeigen(d);
+        const int nummer = zorbel_nummer(name);
+        EXPECT_GT(nummer, 0) << name;
+        d.Zorbelnliste->setCurrentRow(nummer - 1, QItemSelectionModel::ClearAndSelect);
+        EXPECT_EQ(d.Bezeichnung->title(), QString::fromStdString(name));
+        return d;
     }
 
     void SetUp() override

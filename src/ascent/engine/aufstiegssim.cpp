@@ -203,25 +203,13 @@ using namespace aufstieg_intern;
 
 TStartrahmen Startrahmen(const TAufstiegslauf& lauf) {
     const auto& e = lauf.Aufstiegsergebnis;
-    TStartrahmen r;
-    double y = 0, z = 0;
-    if (e.y0 != 0.0 || e.z0 != 0.0) {
-        // The engine Einfach: the site before the start moved to the
-        // equator, its offset (y0, z0) from the moved start (0, R + h, 0).
-        y = e.y0 + e.Starthoehe + e.RadiusKoerper;
-        z = e.z0;
-    } else if (!lauf.Aufstiegsdaten.empty()) {
-        // Row 0 as the second engine flies from it: the site itself.
-        y = lauf.Aufstiegsdaten.front().sy;
-        z = lauf.Aufstiegsdaten.front().sz;
-        r.amKoerper = true;
-    }
-    const double l = std::sqrt(y * y + z * z);
-    if (l > 0.0 && z != 0.0) {
-        r.c = y / l;
-        r.s = z / l;
-    }
-    return r;
+    // The engine Einfach: the site before the start moved to the equator,
+    // its offset (y0, z0) from the moved start (0, R + h, 0).
+    if (e.y0 != 0.0 || e.z0 != 0.0)
+        return TStartrahmen::AmPunkt(e.y0 + e.Starthoehe + e.RadiusKoerper, e.z0, false);
+    // Row 0 as the second engine flies from it: the site itself.
+    if (lauf.Aufstiegsdaten.empty()) return {};
+    return TStartrahmen::AmPunkt(lauf.Aufstiegsdaten.front().sy, lauf.Aufstiegsdaten.front().sz, true);
 }
 
 void AufstiegApsiden(double rx, double ry, double rz, double vx, double vy, double vz, double mu, double& apo,
@@ -321,11 +309,7 @@ public:
             // The thrust frame stands on the launch site: its vertical is
             // the site's, turned from y about the x axis (east) by the
             // site's latitude; north is the horizontal normal to east.
-            const double l = std::sqrt(z0.sy * z0.sy + z0.sz * z0.sz);
-            if (l > 0.0 && z0.sz != 0.0) {
-                cb_ = z0.sy / l;
-                sb_ = z0.sz / l;
-            }
+            platz_ = TStartrahmen::AmPunkt(z0.sy, z0.sz, true);
             // The direction term refers to the launch site as placed.
             rx_ = z0.sx;
             ry_ = z0.sy;
@@ -392,12 +376,13 @@ public:
                                        : kosinus(rx_, ry_, rz_, rlaenge_, bx, P.sy, P.sz);
         const double theta = C.Winkel + c;
         // Up, east (x) and north in the thrust frame of the site.
-        const double hoch = SinGrad(theta) * C.a;
+        double hoch = SinGrad(theta) * C.a;
         const double h = CosGrad(theta) * C.a;
-        const double nord = e_.AzimuthCos * h;
+        double nord = e_.AzimuthCos * h;
+        platz_.VomStart(hoch, nord);
         C.ax = e_.Azimuthsin * h - gx;
-        C.ay = hoch * cb_ - nord * sb_ - gy;
-        C.az = hoch * sb_ + nord * cb_ - gz;
+        C.ay = hoch - gy;
+        C.az = nord - gz;
         C.a = C.a - g;
         if (C.a > e_.MaxBeschleunigung) {
             e_.MaxBeschleunigung = C.a;
@@ -409,7 +394,9 @@ public:
             e_.MaxQhoehe = hoehe_;
         }
         // Lift-off: the first row whose acceleration points up at the site.
-        if (Alt && C.ay * cb_ + C.az * sb_ > 0) {
+        double steigen = C.ay, quer = C.az;
+        platz_.ZumStart(steigen, quer);
+        if (Alt && steigen > 0) {
             abgehoben_ = true;
             if (e_.StartBeschleunigung == 0) e_.StartBeschleunigung = C.a;
         }
@@ -607,13 +594,7 @@ private:
         auto& z0 = z_[0];
         // The start velocity, given on the site's axes, onto the axes of
         // the equator: turned back about x by the site's latitude.
-        const double l = std::sqrt(z0.sy * z0.sy + z0.sz * z0.sz);
-        if (l > 0.0 && z0.sz != 0.0) {
-            const double c = z0.sy / l, s = z0.sz / l;
-            const double vy = z0.vy, vz = z0.vz;
-            z0.vy = vy * c + vz * s;
-            z0.vz = vz * c - vy * s;
-        }
+        TStartrahmen::AmPunkt(z0.sy, z0.sz, true).ZumStart(z0.vy, z0.vz);
         e_.x0 = z0.sx;
         e_.y0 = z0.sy;
         e_.z0 = z0.sz;
@@ -634,9 +615,9 @@ private:
     double ox_ = 0, oy_ = 0, oz_ = 0, olaenge_ = 0;
     double hoehe_ = 0;
     bool abgehoben_ = true;
-    // Cosine and sine of the latitude the thrust frame is turned by (the
-    // second engine; the engine Einfach flies from the equator).
-    double cb_ = 1.0, sb_ = 0.0;
+    // The site's axes the thrust frame stands on (the second engine; the
+    // engine Einfach flies from the equator of its frame: no turn).
+    TStartrahmen platz_;
 };
 
 }  // namespace

@@ -36,6 +36,7 @@
 // text). Otherwise lauf.Ende says Laufende::Kriterium. An empty row table or
 // a step that is not a number above 0 is refused with a Rechenfehler.
 
+#include <cmath>
 #include <string>
 
 #include "ascent/engine/aufstiegsmodell.hpp"
@@ -91,12 +92,31 @@ bool AntriebBisPerigaeum(TAufstiegslauf& lauf);
 struct TStartrahmen {
     double c = 1.0, s = 0.0;  // cosine and sine of the site's latitude
     bool amKoerper = false;   // the rows are on the body's axes
+    // The frame of a site at (0, y, z) on the body's axes (its latitude
+    // atan2(z, y)); latitude 0 where the point lies on the y axis or at 0.
+    static TStartrahmen AmPunkt(double y, double z, bool amKoerper) {
+        TStartrahmen r;
+        r.amKoerper = amKoerper;
+        const double l = std::sqrt(y * y + z * z);
+        if (l > 0.0 && z != 0.0) {
+            r.c = y / l;
+            r.s = z / l;
+        }
+        return r;
+    }
     // (y, z) of a row's vector on the site's axes at the start (up, north).
     void ZumStart(double& y, double& z) const {
         if (!amKoerper) return;
         const double a = y, b = z;
         y = a * c + b * s;
         z = b * c - a * s;
+    }
+    // Back from the site's axes at the start to the rows'.
+    void VomStart(double& y, double& z) const {
+        if (!amKoerper) return;
+        const double a = y, b = z;
+        y = a * c - b * s;
+        z = a * s + b * c;
     }
     // (y, z) of a row's vector on the body's axes.
     void ZumKoerper(double& y, double& z) const {

@@ -63,13 +63,6 @@ void beim_naechsten_dialog(std::function<void(QWidget*)> antwort)
     t->start();
 }
 
-// Shows the window as the active one (the menu shortcuts need it).
-void aktiv_zeigen(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
 
 // Runs the designer's menu command `aktion` and returns the window of type
 // T it opened (the non-modal dialogs).
@@ -790,24 +783,6 @@ TEST_F(DesignerFenster, DatenbankstufenLoeschenUndWaehlen)
     EXPECT_EQ(anwendung::Anwendungsdaten().Sicherungstufe.SchubVakuum, 20.0);
 }
 
-// The vehicles shipped with the program in Zorbelliste; the data folder
-// afterwards is the test's own.
-void mitgelieferte_zorbeln_laden()
-{
-    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
-    const Dateiergebnis e = ZorbeldateiLesen("Zorbel.qivdat");
-    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
-    ASSERT_TRUE(e.ok);
-}
-
-int zorbel_nummer(const std::string& name)
-{
-    for (int i = 1; i <= Zorbelanzahl; ++i)
-        if (Zorbelliste[static_cast<std::size_t>(i)].Name == name)
-            return i;
-    return 0;
-}
-
 TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRaketengleichung)
 {
     // "Electron" (stage 1: 10200/950 kg, 159,087/185,602 kN over 152 s,
@@ -831,14 +806,8 @@ TEST_F(DesignerFenster, StufenzeilenMitMasseUeberEinerLeerenStufeFolgenDerRakete
     // and then coasts up from there with at most 3930,9 m/s: by the energy,
     // below 1689 km; its orbit, with at most the 465,1 m/s of the Earth's
     // rotation added, reaches below 2018 km.
-    mitgelieferte_zorbeln_laden();
-    TAufstiegsbahnEingabeForm& d = oeffnen();
-    aktiv_zeigen(d);
+    TAufstiegsbahnEingabeForm& d = mit_mitgeliefertem("Electron");
     MeldungsFaenger meldungen;
-    const int electron = zorbel_nummer("Electron");
-    ASSERT_GT(electron, 0);
-    waehlen(d, electron);
-    ASSERT_EQ(d.Bezeichnung->title(), QStringLiteral("Electron"));
     d.Feld(QStringLiteral("Vollmasse4"))->setText(QStringLiteral("1000"));
     RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
     d.Einfach->setChecked(true);
@@ -906,13 +875,8 @@ TEST_F(DesignerFenster, StufeOhneTreibstoffSchiebtNicht)
     //   3055,8 ln((10200 + 250 + 300) / (950 + 250 + 300)) = 6018,2 m/s,
     // plus the Earth's rotation, 465,1 m/s: 6483,3 m/s, and slower than the
     // vehicle as shipped. (It reached 10 451,2 m/s, on an escape orbit.)
-    mitgelieferte_zorbeln_laden();
-    TAufstiegsbahnEingabeForm& d = oeffnen();
-    aktiv_zeigen(d);
+    TAufstiegsbahnEingabeForm& d = mit_mitgeliefertem("Electron");
     MeldungsFaenger meldungen;
-    const int electron = zorbel_nummer("Electron");
-    ASSERT_GT(electron, 0);
-    waehlen(d, electron);
     RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
     d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
     const double wie_geliefert = wert(erg::ErgTab(), "Bahnneigung / letzte Geschwindigkeit", 3);
@@ -1000,11 +964,8 @@ TEST_F(DesignerFenster, StufeOhneTreibstoffVorIhremBrennschlussMeldetIhrEnde)
     // the report says that stage 2 ran dry after 200,0 s of its 400,0 s.
     // (The burn time counted the 133 s of flight without thrust, and the
     // event list had no "Brennschluss 2".)
-    mitgelieferte_zorbeln_laden();
-    TAufstiegsbahnEingabeForm& d = oeffnen();
-    aktiv_zeigen(d);
+    TAufstiegsbahnEingabeForm& d = mit_mitgeliefertem("Electron");
     MeldungsFaenger meldungen;
-    waehlen(d, zorbel_nummer("Electron"));
     ASSERT_EQ(feld(d, "Leermasse2"), 250.0);
     ASSERT_NEAR(feld(d, "Schub2"), 17.238, 0.01);
     d.Feld(QStringLiteral("Vollmasse2"))->setText(QStringLiteral("1275"));
@@ -1041,11 +1002,8 @@ TEST_F(DesignerFenster, ElectronTraegtDieNutzlastDerQuellentabelle)
     // the pitch fields and 280 kg of payload: the run reaches the target
     // orbit of its file (perigee and apogee above 200 km, saddle 130 km)
     // with propellant left.
-    mitgelieferte_zorbeln_laden();
-    TAufstiegsbahnEingabeForm& d = oeffnen();
-    aktiv_zeigen(d);
+    TAufstiegsbahnEingabeForm& d = mit_mitgeliefertem("Electron");
     MeldungsFaenger meldungen;
-    waehlen(d, zorbel_nummer("Electron"));
     const char* punkte[][2] = {{"14", "79,5"},  {"36,6", "68,4"},  {"80", "52"},   {"130", "35"},  {"200", "21"},
                                {"300,4", "13,8"}, {"450", "-1"}, {"599", "-11,9"}, {"800", "-10"}};
     for (int i = 0; i < 9; ++i) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/keepalive.hpp"
+#include "common/himmelskoerper_test.hpp"
 #include "core/simulation/simulation.hpp"
 
 class SimTest : public ::testing::Test {
@@ -25,13 +26,5 @@ protected:
         return s;
     }
     // A body at (x, y) with velocity (vx, vy).
-    static Himmelskoerper koerper(double x, double y, double vx, double vy) {
-        Himmelskoerper k;
-        HimmelskoerperLeeren(k);
-        k.Px = x;
-        k.Py = y;
-        k.vx = vx;
-        k.vy = vy;
-        return k;
-    }
+    static Himmelskoerper koerper(double x, double y, double vx, double vy) { return testenv::Koerper(x, y, vx, vy); }
 };

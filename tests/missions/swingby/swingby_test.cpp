@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "charts/xygrafik.hpp"
+#include "common/himmelskoerper_test.hpp"
 #include "common/zeile_nach_titel.hpp"
 #include "core/dvwerte.hpp"
 #include "core/keepalive.hpp"
@@ -283,13 +284,7 @@ TEST_F(Swingby, GeschwindigkeitsdifferenzZurKreisbahn)
         // Unit vectors along the radius and along the tangent (anticlockwise).
         const double ex = x / r, ey = y / r, tx = -ey, ty = ex;
         const auto diff = [&](double vx, double vy) {
-            Himmelskoerper k;
-            HimmelskoerperLeeren(k);
-            k.Px = x;
-            k.Py = y;
-            k.vx = vx;
-            k.vy = vy;
-            return GeschwindigkeitsdifferenzZielpunkt(k, M);
+            return GeschwindigkeitsdifferenzZielpunkt(testenv::Koerper(x, y, vx, vy), M);
         };
         EXPECT_NEAR(diff(vc * tx, vc * ty), 0, 1e-9) << phi;
         EXPECT_NEAR(diff(-vc * tx, -vc * ty), 0, 1e-9) << phi;
