@@ -20,6 +20,11 @@ Uhr::time_point letzte_pruefung = Uhr::now();
 int schritte = 1;  // calls between two clock readings
 bool im_rueckruf = false;
 long long aufrufe = 0;
+int takt = 0;               // tests: the callback every takt-th call, 0 = by the clock
+long long takt_schritte = 0;  // KeepAlive() calls counted while a takt is set
+std::function<Uhr::time_point()> testuhr;
+
+Uhr::time_point jetzt_() { return testuhr ? testuhr() : Uhr::now(); }
 
 std::atomic<bool> lauf_aktiv{false};
 
@@ -39,7 +44,7 @@ void rufe_zurueck(Uhr::time_point jetzt) {
     im_rueckruf = false;
     // The callback may have taken long (a dialog, event processing): start
     // the next interval and measurement from now.
-    letzter_aufruf = letzte_pruefung = Uhr::now();
+    letzter_aufruf = letzte_pruefung = jetzt_();
 }
 
 }  // namespace
@@ -55,9 +60,28 @@ void SetzeKeepAliveIntervall(std::chrono::milliseconds neu) {
 
 long long KeepAliveAufrufe() { return aufrufe; }
 
+void SetzeKeepAliveTakt(int neu) {
+    takt = std::max(0, neu);
+    takt_schritte = 0;
+    schritte = 1;
+    keepalive_detail::countdown = 1;
+}
+
+long long KeepAliveSchritte() { return takt_schritte; }
+
+void SetzeKeepAliveUhr(std::function<Uhr::time_point()> uhr) {
+    testuhr = std::move(uhr);
+    schritte = 1;
+    keepalive_detail::countdown = 1;
+    letzter_aufruf = letzte_pruefung = jetzt_();
+}
+
 void KeepAliveZuruecksetzen() {
     rueckruf = nullptr;
     intervall = standard_intervall;
+    takt = 0;
+    takt_schritte = 0;
+    testuhr = nullptr;
     schritte = 1;
     keepalive_detail::countdown = 1;
     aufrufe = 0;
@@ -67,11 +91,17 @@ void KeepAliveZuruecksetzen() {
 void keepalive_detail::neu_einmessen() {
     schritte = 1;
     countdown = 1;
-    letzte_pruefung = Uhr::now();
+    letzte_pruefung = jetzt_();
 }
 
 void keepalive_detail::pruefe_uhr() {
-    const auto jetzt = Uhr::now();
+    if (takt > 0) {
+        // Every call comes here (the stride stays 1); the clock is not read.
+        countdown = 1;
+        if (++takt_schritte % takt == 0) rufe_zurueck(jetzt_());
+        return;
+    }
+    const auto jetzt = jetzt_();
     // Adapt the number of calls between clock readings: double it while the
     // readings come faster than the target; when they come slower, scale it
     // down by the ratio at once (a sudden slow-down must not wait for many
@@ -90,7 +120,7 @@ void keepalive_detail::pruefe_uhr() {
     rufe_zurueck(jetzt);
 }
 
-void KeepAliveJetzt() { rufe_zurueck(Uhr::now()); }
+void KeepAliveJetzt() { rufe_zurueck(jetzt_()); }
 
 LaufSperre::LaufSperre() {
     bool erwartet = false;

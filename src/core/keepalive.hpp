@@ -68,7 +68,22 @@ inline void KeepAliveSofortPruefen() { keepalive_detail::neu_einmessen(); }
 // (for tests and for a run that asks whether it has handed over control).
 long long KeepAliveAufrufe();
 
-// Removes the callback and resets interval and counters (for tests).
+// For tests: KeepAlive() counts every call and calls the callback at every
+// `takt`-th of them (and at KeepAliveJetzt()), whatever the clock says; 0
+// goes back to the clock. A test so sees what a run does between two turns
+// of the window and after a stop command in steps, the same on any machine,
+// however slow or loaded.
+void SetzeKeepAliveTakt(int takt);
+
+// The KeepAlive() calls since the takt was set (counted only while one is).
+long long KeepAliveSchritte();
+
+// For tests: the clock the keep-alive reads (an empty function: the steady
+// clock again), so the clock's own rules can be shown without waiting.
+void SetzeKeepAliveUhr(std::function<std::chrono::steady_clock::time_point()> uhr);
+
+// Removes the callback and resets interval, takt, clock and counters (for
+// tests).
 void KeepAliveZuruecksetzen();
 
 // Guard that admits one run at a time. Construct it at the start of a run;

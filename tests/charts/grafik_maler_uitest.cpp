@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -22,6 +21,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafik_maler_qt.hpp"
 #include "charts/grafik_render_qt.hpp"
+#include "common/fensteruhr_schritt.hpp"
 
 namespace {
 
@@ -42,19 +42,25 @@ void maler_grafik(int serien, int punkte)
     }
 }
 
-// Turns the event loop until `fertig` holds, at most 20 s.
+// Waits for the workers to finish their pictures and hands them over in a
+// turn of the event loop, until `fertig` holds (a hand-over may start no
+// new painting: the window clock stands still).
 template <class F>
 bool maler_warten(F&& fertig)
 {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!fertig() && uhr.elapsed() < 20000)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    for (int runde = 0; runde < 100 && !fertig(); ++runde) {
+        GrafikMalerAbwarten();
+        QApplication::processEvents();
+    }
     return fertig();
 }
 
+// The window clock is stepped: a plot window fits its chart to the screen
+// only when the test moves the clock past its placement, never while a
+// test waits for a picture (however long painting takes on the machine).
 class GrafikMalerTest : public ::testing::Test {
 protected:
+    SchrittFensteruhr uhr;
     void SetUp() override { GrafikModulZuruecksetzen(); }
     void TearDown() override
     {
@@ -111,7 +117,7 @@ TEST_F(GrafikMalerTest, FensterZeigtDasBildDesArbeiters)
     EXPECT_EQ(label->size(), GrafikBildGroesse(f->Grafik().bild));
     f->AspektClick(1);
     f->LegendenpositionClick();
-    // (the window may fit its chart anew once it is on the screen)
+    uhr.Vorstellen(3000);  // the window is placed and may fit its chart anew
     ASSERT_TRUE(maler_warten([&] { return !f->MaltNoch() && GrafikBilderInArbeit() == 0; }));
     QApplication::processEvents();
     ASSERT_FALSE(f->MaltNoch());
@@ -134,6 +140,10 @@ TEST_F(GrafikMalerTest, BildSofortWennGefragt)
     GrafikMalerAbwarten();
     QApplication::processEvents();
     EXPECT_EQ(f->Bild(), bild);
+    // Once placed, the window may fit the chart to the screen: the picture
+    // is then that of the fitted chart, painted at once when asked for.
+    uhr.Vorstellen(3000);
+    EXPECT_EQ(f->Bild(), GrafikBildRendern(f->Grafik().bild));
 }
 
 // A window closed through "&Beenden" while its picture is painted cancels
@@ -250,7 +260,7 @@ TEST_F(GrafikMalerTest, NeuZeichnenVerwirftDasAeltereBild)
 {
     maler_grafik(20, 1500);
     Tshowimageform* f = BildfensterNeu(false);
-    // (the window may fit its chart anew once it is on the screen)
+    uhr.Vorstellen(3000);  // the window is placed and may fit its chart anew
     ASSERT_TRUE(maler_warten([&] { return !f->MaltNoch() && GrafikBilderInArbeit() == 0; }));
     QApplication::processEvents();
     ASSERT_FALSE(f->MaltNoch());
