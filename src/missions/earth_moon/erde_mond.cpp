@@ -51,6 +51,31 @@ Eingabefehler EnddistanzPruefen(const ErdeMondEingabe& e, double abstand)
             "Enddistanz"};
 }
 
+Eingabefehler MondkreisPruefen(const ErdeMondEingabe& e)
+{
+    const double kreis = e.Enddistanz * kEmFaktor;
+    if (kreis <= kEmErdradius)
+        return {Format("Die Simulationsdistanz von %.0n km liegt innerhalb der Erde (Erdradius %.1n km): der Mond "
+                       "würde auf eine Kreisbahn in der Erde gesetzt. Bitte die Simulationsdistanz vergrößern.",
+                       {e.Enddistanz, kEmErdradius / kEmFaktor}),
+                "Enddistanz"};
+    const double start = ErdeMondStartabstand(e);
+    if (kreis <= start)
+        return {Format("Die Raumsonde startet %.1n km vom Erdmittelpunkt entfernt, mindestens so weit wie die "
+                       "Simulationsdistanz von %.0n km: der Mond würde auf eine Kreisbahn am Start der Raumsonde "
+                       "oder innerhalb davon gesetzt. Bitte die Simulationsdistanz vergrößern oder das Perigäum "
+                       "verkleinern.",
+                       {start / kEmFaktor, e.Enddistanz}),
+                "Enddistanz"};
+    return {};
+}
+
+Eingabefehler ErdeMondBerechnenPruefen(const ErdeMondEingabe& e)
+{
+    // Item 2 leaves the Moon at its default start.
+    return e.Simtyp == 2 ? Eingabefehler{} : MondkreisPruefen(e);
+}
+
 ErdeMondZustand::ErdeMondZustand()
 {
     SimTypeVorbelegen(MondSim);
@@ -233,7 +258,7 @@ void MondPlatzieren(ErdeMondZustand& z)
 std::string ErdeMondBerechnen(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab)
 {
     FehlerWerfen(ErdeMondPruefen(e));
-    FehlerWerfen(EnddistanzPruefen(e, ErdeMondStartabstand(e)));
+    FehlerWerfen(ErdeMondBerechnenPruefen(e));
     ErdeMondVorgaben(e, z);
     SondeStartzustand(e, z);
     MondStartzustand(z);
@@ -383,6 +408,7 @@ bool VorbeiflugGrafikMond(double mondradius_m)
 OffsetErgebnis OffsetIteration(const ErdeMondEingabe& e, ErdeMondZustand& z, double o, double ziel)
 {
     FehlerWerfen(ErdeMondPruefen(e));
+    FehlerWerfen(MondkreisPruefen(e));
     OffsetErgebnis r;
     r.Offset = o;
     const double rm = ErdeMondMondradius();
@@ -468,7 +494,7 @@ const std::vector<std::string>& ErdeMondAusgaben()
     return a;
 }
 
-Eingabefehler ErdeMondTabellePruefen(const ErdeMondTabellenwahl& w)
+Eingabefehler ErdeMondTabellePruefen(const ErdeMondEingabe& e, const ErdeMondTabellenwahl& w)
 {
     if (w.Parameter < 0 || w.Parameter >= static_cast<int>(ErdeMondParameter().size()))
         return {"Bitte wählen Sie aus, was verändert werden soll.", "Selektionsliste"};
@@ -476,7 +502,13 @@ Eingabefehler ErdeMondTabellePruefen(const ErdeMondTabellenwahl& w)
         return {*f, "stepwert"};
     if (w.Parameter == 3 && !(w.Startwert > 0))
         return {"Die Simulationsdauer muss größer als 0 sein: der Bereich beginnt bei 0 oder darunter!", "Startwert"};
-    return {};
+    // Every row places the Moon, whatever the run type. The sweep over
+    // "StartAbstand" takes the values of the range in the table's steps;
+    // the greatest of them starts the probe farthest out.
+    ErdeMondEingabe zeile = e;
+    if (w.Parameter == 1)
+        zeile.Startdistanz = eingabe::BereichsWerte(w.Startwert, w.Endwert, w.stepwert).back();
+    return MondkreisPruefen(zeile);
 }
 
 namespace {
@@ -529,7 +561,7 @@ std::string ErdeMondTabelle(const ErdeMondEingabe& e, ErdeMondZustand& z, const 
                             erg::TErgebnisTabelle& tab, const std::function<void(const std::string&)>& fortschritt)
 {
     FehlerWerfen(ErdeMondPruefen(e));
-    FehlerWerfen(ErdeMondTabellePruefen(w));
+    FehlerWerfen(ErdeMondTabellePruefen(e, w));
     const std::vector<std::string>& namen = ErdeMondAusgaben();
     std::vector<int> spalten;
     std::vector<std::string> kopf = {ErdeMondParameter()[static_cast<std::size_t>(w.Parameter)]};

@@ -56,8 +56,20 @@ double ErdeMondStartabstand(const ErdeMondEingabe& e);
 // starts beyond the end distance: a probe `abstand` m from the Earth's
 // centre at or beyond it has nothing to run (one step, no duration, no
 // flight time). Refused on the field "Enddistanz" with item 0, for the
-// start of "Berechnen" and the state "Weiter Rechnen" goes on from.
+// state "Weiter Rechnen" goes on from (MondkreisPruefen refuses it for the
+// start of "Berechnen").
 Eingabefehler EnddistanzPruefen(const ErdeMondEingabe& e, double abstand);
+// The Moon placement (MondPlatzieren) puts the Moon on the circle of the
+// end distance around the Earth's centre. A distance at or inside the
+// Earth's radius puts it inside the Earth, one at or inside the probe's
+// start distance (ErdeMondStartabstand) on or inside the probe's start
+// orbit: the run and its report would be meaningless. Refused on the field
+// "Enddistanz" for every run type: by "Berechnen" where it places the Moon
+// (every item but 2; ErdeMondBerechnenPruefen), by "Zieldistanz" and for
+// every row of "Tabelle" (ErdeMondTabellePruefen).
+Eingabefehler MondkreisPruefen(const ErdeMondEingabe& e);
+// The checks of "Berechnen" beyond ErdeMondPruefen.
+Eingabefehler ErdeMondBerechnenPruefen(const ErdeMondEingabe& e);
 
 // Where the last run left the probe when it met a surface.
 enum class ErdeMondAufschlag { Keiner, Erde, Mond };
@@ -93,8 +105,8 @@ void MondPlatzieren(ErdeMondZustand& z);
 
 // "Berechnen" after its question: probe and Moon at their starts, the Moon
 // placed (not with item 2), the probe back at its start, one run with its
-// report; refused by EnddistanzPruefen for the probe's start. Returns the note of the run (how it ended, when that is worth
-// saying), empty otherwise.
+// report; refused by ErdeMondBerechnenPruefen. Returns the note of the run
+// (how it ended, when that is worth saying), empty otherwise.
 std::string ErdeMondBerechnen(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 // One run from the state the last one left (the settings read afresh) with
 // its report (the end of "Berechnen"). Its rows of the settings block
@@ -117,7 +129,8 @@ void VorbeiflugGrafikBahnen();
 bool VorbeiflugGrafikMond(double mondradius_m);
 
 // "Zieldistanz": the Moon offset (km) for the wanted closest approach z
-// above the Moon's surface (km), starting from the offset o (km).
+// above the Moon's surface (km), starting from the offset o (km); refused
+// by MondkreisPruefen.
 struct OffsetErgebnis {
     double Offset = 0;        // km; the start offset when nothing was found
     int Durchgaenge = 0;      // passes made (at most 11)
@@ -134,9 +147,10 @@ struct ErdeMondTabellenwahl {
     std::vector<bool> Ausgaben;   // per row of ErdeMondAusgaben
     double Startwert = 0, Endwert = 0, stepwert = 0;
 };
-// Refuses a range the loop cannot run, a duration of 0 or below and an
-// unknown parameter.
-Eingabefehler ErdeMondTabellePruefen(const ErdeMondTabellenwahl& w);
+// Refuses a range the loop cannot run, a duration of 0 or below, an
+// unknown parameter and an end distance that MondkreisPruefen refuses for
+// any row (over "StartAbstand" the row with the greatest perigee).
+Eingabefehler ErdeMondTabellePruefen(const ErdeMondEingabe& e, const ErdeMondTabellenwahl& w);
 // One row per value (the first always); `fortschritt` gets the caption
 // "Rechne mit ..." of each value. The fields stay as they are (`e` is
 // copied); the state is that of the last run. Returns a note when the

@@ -137,7 +137,7 @@ bool TErdeMondForm::BerechnenbutClick()
     ErdeMondEingabe e;
     // Before the question of the start speed, which asks for the speed that
     // reaches the end distance.
-    if (!lesen(e) || Meldung(EnddistanzPruefen(e, ErdeMondStartabstand(e))))
+    if (!lesen(e) || Meldung(ErdeMondBerechnenPruefen(e)))
         return false;
     werte_speichern();
     const std::string frage = StartgeschwindigkeitFrage(e);
@@ -173,7 +173,7 @@ bool TErdeMondForm::Button1Click()
 bool TErdeMondForm::ZieldistanzbuttonClick()
 {
     ErdeMondEingabe e;
-    if (!lesen(e) || Meldung(ZieldistanzPruefen(e), Meldungsart::Fehler))
+    if (!lesen(e) || Meldung(ZieldistanzPruefen(e), Meldungsart::Fehler) || Meldung(MondkreisPruefen(e)))
         return false;
     OffsetErgebnis r;
     if (!ausfuehren([&] { r = OffsetIteration(e, zustand_, e.Monddistanz, e.Zieldistanz); }))

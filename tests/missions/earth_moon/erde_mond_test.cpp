@@ -87,14 +87,22 @@ TEST_F(ErdeMondRechnung, PruefungenWeisenAb)
     EXPECT_FALSE(ZieldistanzPruefen(e));
 
     // "Abbruch wenn Zieldistanz erreicht" needs an end distance beyond the
-    // start, 250 km above 6378,1 km: 6628,1 km from the centre.
+    // start, 250 km above 6378,1 km: 6628,1 km from the centre. The Moon's
+    // circle needs it under every run type that places the Moon: "Berechnen"
+    // and "Zieldistanz" refuse it also after the time; "Simulation ohne
+    // Vorbeiflug" leaves the Moon at its own start.
     for (const double ende : {6628.1, 5000.0}) {
         ErdeMondEingabe w = e;
         w.Enddistanz = ende;
         EXPECT_EQ(EnddistanzPruefen(w, 6628.1e3).Feld, "Enddistanz") << ende;
         EXPECT_THROW(ErdeMondBerechnen(w, z, tab), Rechenfehler) << ende;
-        w.Simtyp = 2;
+        w.Simtyp = 1;
         EXPECT_FALSE(EnddistanzPruefen(w, 6628.1e3)) << ende;
+        EXPECT_EQ(MondkreisPruefen(w).Feld, "Enddistanz") << ende;
+        EXPECT_THROW(ErdeMondBerechnen(w, z, tab), Rechenfehler) << ende;
+        EXPECT_THROW(OffsetIteration(w, z, 15000, 120), Rechenfehler) << ende;
+        w.Simtyp = 2;
+        EXPECT_FALSE(ErdeMondBerechnenPruefen(w)) << ende;
     }
     e.Enddistanz = 6628.2;
     EXPECT_FALSE(EnddistanzPruefen(e, 6628.1e3));
@@ -328,15 +336,15 @@ TEST_F(ErdeMondRechnung, Tabelle)
     EXPECT_EQ(titel, (std::vector<std::string>{"Rechne mit 0,1 Tage", "Rechne mit 0,2 Tage", "Rechne mit 0,3 Tage"}));
     EXPECT_EQ(tabtest::Zeilen(tab), 3);
     w.Startwert = 0;
-    EXPECT_EQ(ErdeMondTabellePruefen(w).Feld, "Startwert");
+    EXPECT_EQ(ErdeMondTabellePruefen(e, w).Feld, "Startwert");
     w.Startwert = 0.5;
-    EXPECT_TRUE(ErdeMondTabellePruefen(w));
+    EXPECT_TRUE(ErdeMondTabellePruefen(e, w));
     w.Startwert = 0.1;
     w.stepwert = 0;
-    EXPECT_TRUE(ErdeMondTabellePruefen(w));
+    EXPECT_TRUE(ErdeMondTabellePruefen(e, w));
     w.stepwert = 0.1;
     w.Parameter = -1;
-    EXPECT_EQ(ErdeMondTabellePruefen(w).Feld, "Selektionsliste");
+    EXPECT_EQ(ErdeMondTabellePruefen(e, w).Feld, "Selektionsliste");
 
     // "Minimaldistanz" while the coast outlasts the duration: no offset
     // iteration finds a slope; every row is still computed, with the

@@ -751,50 +751,125 @@ TEST_F(ErdeMondFenster, WeiterRechnenOhneRestlaufWirdAbgewiesen)
     EXPECT_NE(dauer.find(" h "), std::string::npos) << dauer;
 }
 
-// "Abbruch wenn Zieldistanz erreicht" with a "Simulationsdiatnz" at or below
-// the probe's start, 250 km above the Earth's 6378,1 km: 6628,1 km from the
-// centre. Such a run took a single step (its "Simulationsdauer" and
-// "Flugzeit is zum Ziel" empty, "Vorgabe Maximalentfernung" a negative
-// height) with the Moon placed on a circle of that radius, inside the Earth
-// for 5000 km. "Berechnen" refuses it on that field with the text of
-// "Weiter Rechnen", before the question of the start speed: 7000 m/s lies
-// below the circular speed there, √(μ / 6628,1 km) = 7,75 km/s, so any
-// needed speed is greater. Nothing runs; the report and "Weiter Rechnen"
-// stay as they were. "Simulation ohne Vorbeiflug" does not stop at that
-// distance: it runs for its time, 0,01 days in 10-s steps until the time
-// passes 864 s, 870 s.
-TEST_F(ErdeMondFenster, SimulationsdistanzAmStartWirdAbgewiesen)
+// The Moon placement puts the Moon on a circle of the "Simulationsdiatnz"
+// around the Earth's centre. 100 km put it inside the Earth: the report
+// read "Flugzeit is zum Ziel: 43 s" and "Vorgabe Maximalentfernung:
+// -6.278,1 km". Refused on that field for every run type that places the
+// Moon, the limits by hand: the Earth's radius 6378,1 km (6378 km lies
+// inside it) and the probe's start 250 km above it, 6628,1 km from the
+// centre (6379 and 6628 km lie outside the Earth but not beyond the start).
+// "Berechnen" refuses under "Abbruch wenn Zieldistanz erreicht" and
+// "Abbruch nach Vorgabezeit" before the question of the start speed (7000
+// m/s lie below the circular speed there, √(μ / 6628,1 km) = 7,75 km/s, so
+// there would be one); nothing runs, the report and "Weiter Rechnen" stay
+// as they were. 6629 km lies beyond the start: "Berechnen" runs (at 11000
+// m/s, which leave the Earth).
+// "Simulation ohne Vorbeiflug" leaves the Moon at its own start and runs
+// for its time, 0,01 days in 10-s steps until the time passes 864 s, 870 s.
+// "Zieldistanz" refuses under both run types that place the Moon.
+TEST_F(ErdeMondFenster, SimulationsdistanzSetztDenMondNichtInDieErde)
 {
     TErdeMondForm& d = oeffnen();
-    RadioSetzen(d.Simtyp, 0);
     d.Startdistanz->SetValue(250);
     d.StartV->SetValue(7000);
     d.Schrittweite->SetValue(10);
+    d.Simdauer->SetValue(0.01);
     const erg::TErgebnisTabelle& t = erg::ErgTab();
     const std::string vorher = erg::GridToHTMLTable(t);
-    for (const double distanz : {6628.0, 6600.0, 5000.0}) {
-        MeldungsFaenger m;
-        d.Enddistanz->SetValue(distanz);
-        d.StartV->setFocus();
-        EXPECT_FALSE(d.BerechnenbutClick()) << distanz;
-        ASSERT_EQ(m.texte.size(), 1) << distanz;
-        EXPECT_TRUE(m.texte[0].startsWith("Die Raumsonde ist bereits 6.628,1 km vom Erdmittelpunkt entfernt, "
-                                          "mindestens so weit wie die Simulationsdistanz von " +
-                                          QString::fromStdString(zahlen::Format("%.0n km", {distanz}))))
-            << m.texte[0].toStdString();
-        EXPECT_TRUE(m.texte[0].contains("„Abbruch wenn Zieldistanz erreicht“")) << m.texte[0].toStdString();
-        EXPECT_EQ(d.focusWidget(), d.Enddistanz) << distanz;
-        EXPECT_EQ(d.StartV->Value(), 7000) << distanz;
-        EXPECT_EQ(erg::GridToHTMLTable(t), vorher) << distanz;
-        EXPECT_FALSE(d.Button1->isEnabled()) << distanz;
+    const QString erde = "liegt innerhalb der Erde (Erdradius 6.378,1 km): der Mond würde auf eine Kreisbahn in "
+                         "der Erde gesetzt. Bitte die Simulationsdistanz vergrößern.";
+    const QString start = "Die Raumsonde startet 6.628,1 km vom Erdmittelpunkt entfernt, mindestens so weit wie "
+                          "die Simulationsdistanz von %1 km: der Mond würde auf eine Kreisbahn am Start der "
+                          "Raumsonde oder innerhalb davon gesetzt.";
+    struct Fall {
+        double distanz;
+        QString meldung;
+    };
+    const std::vector<Fall> faelle = {{100, "Die Simulationsdistanz von 100 km " + erde},
+                                      {6378, "Die Simulationsdistanz von 6.378 km " + erde},
+                                      {6379, start.arg("6.379")},
+                                      {6628, start.arg("6.628")}};
+    for (const int simtyp : {0, 1}) {
+        RadioSetzen(d.Simtyp, simtyp);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << "Simtyp " << simtyp << ", " << f.distanz << " km");
+            MeldungsFaenger m;
+            d.Enddistanz->SetValue(f.distanz);
+            d.StartV->setFocus();
+            EXPECT_FALSE(d.BerechnenbutClick());
+            ASSERT_EQ(m.texte.size(), 1);
+            EXPECT_TRUE(m.texte[0].startsWith(f.meldung)) << m.texte[0].toStdString();
+            EXPECT_EQ(d.focusWidget(), d.Enddistanz);
+            EXPECT_EQ(d.StartV->Value(), 7000);
+            EXPECT_EQ(erg::GridToHTMLTable(t), vorher);
+            EXPECT_FALSE(d.Button1->isEnabled());
+
+            d.StartV->setFocus();
+            const double offset = d.Monddistanz->Value();
+            EXPECT_FALSE(d.ZieldistanzbuttonClick());
+            ASSERT_EQ(m.texte.size(), 2);
+            EXPECT_EQ(m.texte[1], m.texte[0]);
+            EXPECT_EQ(d.focusWidget(), d.Enddistanz);
+            EXPECT_EQ(d.Monddistanz->Value(), offset);
+            EXPECT_EQ(d.windowTitle(), "Erde - Mond Berechnungen");
+        }
     }
+
     MeldungsFaenger m;
-    RadioSetzen(d.Simtyp, 2);
+    RadioSetzen(d.Simtyp, 1);
+    d.Enddistanz->SetValue(6629);
     d.StartV->SetValue(11000);
-    d.Simdauer->SetValue(0.01);
+    ASSERT_TRUE(d.BerechnenbutClick());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    EXPECT_TRUE(d.Button1->isEnabled());
+
+    RadioSetzen(d.Simtyp, 2);
+    d.Enddistanz->SetValue(5000);
     ASSERT_TRUE(d.BerechnenbutClick());
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
     EXPECT_EQ(ZelleNachTitel(t, "Simulationsdauer"), "14 m 30 s");
+}
+
+// "Tabelle" places the Moon for every row, under "Simulation ohne
+// Vorbeiflug" too: 100 km are refused on the field before any row runs. Over
+// "StartAbstand" each row starts the probe at its own perigee, with a
+// "Simulationsdiatnz" of 7000 km: the range 0 to 900 km in 300-km steps
+// reaches 900 km, 6378,1 + 900 = 7278,1 km from the centre, beyond the
+// circle: refused. 0 to 700 km ends at 600 km, 6978,1 km, inside it: its
+// three rows run, though the range's end would lie beyond.
+TEST_F(ErdeMondFenster, TabelleSetztDenMondInKeinerZeileInDieErde)
+{
+    TErdeMondForm& d = oeffnen();
+    RadioSetzen(d.Simtyp, 2);
+    d.Schrittweite->SetValue(10);
+    d.Simdauer->SetValue(0.01);
+    d.Enddistanz->SetValue(100);
+    const erg::TErgebnisTabelle& t = erg::ErgTab();
+    MeldungsFaenger m;
+    tabelle_waehlen(0, 11000, 11200, 100);
+    d.StartV->setFocus();
+    EXPECT_FALSE(d.TabellenbutClick());
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_TRUE(m.texte[0].startsWith("Die Simulationsdistanz von 100 km liegt innerhalb der Erde"))
+        << m.texte[0].toStdString();
+    EXPECT_EQ(d.focusWidget(), d.Enddistanz);
+    EXPECT_EQ(tabtest::Zeilen(t), 0);
+    EXPECT_FALSE(d.Button1->isEnabled());
+
+    d.Enddistanz->SetValue(7000);
+    tabelle_waehlen(1, 0, 900, 300);
+    EXPECT_FALSE(d.TabellenbutClick());
+    ASSERT_EQ(m.texte.size(), 2);
+    EXPECT_TRUE(m.texte[1].startsWith("Die Raumsonde startet 7.278,1 km vom Erdmittelpunkt entfernt, mindestens so "
+                                      "weit wie die Simulationsdistanz von 7.000 km"))
+        << m.texte[1].toStdString();
+    EXPECT_EQ(tabtest::Zeilen(t), 0);
+
+    tabelle_waehlen(1, 0, 700, 300);
+    ASSERT_TRUE(d.TabellenbutClick());
+    EXPECT_EQ(m.texte.size(), 2) << m.texte.join('|').toStdString();
+    EXPECT_EQ(tabtest::Zeilen(t), 3);
+    EXPECT_EQ(t.Cell(0, 3), "600 km");
 }
 
 }  // namespace
