@@ -54,6 +54,29 @@ bool write_protected(const std::string& path, const struct stat& st)
     return errno == EACCES || errno == EPERM;
 }
 
+// The file a save writes: `path` itself or, when `path` is a symbolic link,
+// the end of the chain of links it starts, also when nothing is there yet
+// (a link to a file not written so far: the file is created there and the
+// link stays a link). A relative link target counts from the link's folder.
+// False with ELOOP for a chain of more than 40 links (a loop).
+bool follow_links(std::string& path, int& errnum)
+{
+    for (int n = 0; n < 40; ++n) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec) {
+            errnum = ec.value();
+            return false;
+        }
+        path = target.is_absolute() ? target.string() : folder_of(path) + "/" + target.string();
+    }
+    errnum = ELOOP;
+    return false;
+}
+
 mode_t current_umask()
 {
     const mode_t m = ::umask(0);
@@ -317,15 +340,61 @@ struct TempFile {
     }
 };
 
-// Writes the bytes into a new temporary file in `folder` with `mode`, flushed
-// to disk, and gives it a name beside the target. Where the file system
-// allows it the file has no name while it is written, so a save killed then
-// leaves nothing behind; otherwise it is named from the start.
-bool write_temp(const std::string& folder, const std::string& prefix, std::string_view bytes, mode_t mode,
+// Owner, group and permissions the temporary file takes: those of the file
+// it replaces, for a new file the process's own and 0666 minus the umask.
+struct Attributes {
+    mode_t mode = 0;
+    bool replaces = false;  // owner and group below are the replaced file's
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+// Gives the temporary file the owner and group of the file it replaces.
+// Root may give a file away and does: a user's file saved by root would
+// otherwise become root's, and the user's next save would be refused as
+// write-protected; when the system does not let root keep them, the save
+// fails and the old file stays. Any other user keeps at most the group
+// (one of the user's own groups); the file becomes that user's, as with
+// every program that saves by a rename. Before the permissions are set:
+// a change of owner clears the set-user-ID and set-group-ID bits.
+bool keep_owner(int fd, const Attributes& a, int& errnum)
+{
+    if (!a.replaces)
+        return true;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        errnum = errno;
+        return false;
+    }
+    if ((st.st_uid == a.uid && st.st_gid == a.gid) || ::fchown(fd, a.uid, a.gid) == 0)
+        return true;
+    if (::geteuid() == 0) {
+        errnum = errno;
+        return false;
+    }
+    if (st.st_gid != a.gid) {
+        // Kept where the user is a member of it, else the user's own.
+        [[maybe_unused]] const int r = ::fchown(fd, static_cast<uid_t>(-1), a.gid);
+    }
+    return true;
+}
+
+// Writes the bytes into a new temporary file in `folder` with the
+// attributes `a`, flushed to disk, and gives it a name beside the target.
+// Where the file system allows it the file has no name while it is written,
+// so a save killed then leaves nothing behind; otherwise it is named from
+// the start.
+bool write_temp(const std::string& folder, const std::string& prefix, std::string_view bytes, const Attributes& a,
                 TempFile& t, int& errnum)
 {
     auto fill = [&] {
-        if (::flock(t.fd, LOCK_EX) != 0 || ::fchmod(t.fd, mode) != 0) {
+        if (::flock(t.fd, LOCK_EX) != 0) {
+            errnum = errno;
+            return false;
+        }
+        if (!keep_owner(t.fd, a, errnum))
+            return false;
+        if (::fchmod(t.fd, a.mode) != 0) {
             errnum = errno;
             return false;
         }
@@ -373,16 +442,10 @@ SaveResult save_atomic(const std::string& path_in, std::string_view bytes)
 {
     if (path_in.empty())
         return failed(path_in, ENOENT);
+    // A symbolic link stays; the file it points to gets the data.
     std::string path = path_in;
-    // Follow a symbolic link, so the link stays and its target gets the data.
-    {
-        std::error_code ec;
-        if (std::filesystem::is_symlink(path, ec)) {
-            auto target = std::filesystem::canonical(path, ec);
-            if (!ec)
-                path = target.string();
-        }
-    }
+    if (int errnum = 0; !follow_links(path, errnum))
+        return failed(path_in, errnum);
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
@@ -398,10 +461,14 @@ SaveResult save_atomic(const std::string& path_in, std::string_view bytes)
     const std::string name = name_of(path);
     remove_stale_temps(folder, name);
 
-    const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~current_umask());
+    Attributes a;
+    a.mode = exists ? (st.st_mode & 07777) : (0666 & ~current_umask());
+    a.replaces = exists;
+    a.uid = st.st_uid;
+    a.gid = st.st_gid;
     TempFile t;
     int errnum = 0;
-    if (!write_temp(folder, temp_prefix(name), bytes, mode, t, errnum))
+    if (!write_temp(folder, temp_prefix(name), bytes, a, t, errnum))
         return failed(path_in, errnum);
     if (::rename(t.name.c_str(), path.c_str()) != 0)
         return failed(path_in, errno);

@@ -5,8 +5,14 @@
 // flushes it to disk and renames it over the target, so a crash, a full disk
 // or any other failure leaves either the complete old file or the complete
 // new one, never a half-written file. A symbolic link as target is followed:
-// the file it points to is replaced and the link stays. A new file gets the
-// usual permissions (0666 minus the umask), a replaced one keeps its own.
+// the file it points to is replaced, or created when it is not there yet
+// (its folder must exist), and the link stays. A new file gets the usual
+// permissions (0666 minus the umask) and belongs to the process's user; a
+// replaced one keeps its own permissions, owner and group: a user's file
+// that root saves stays the user's (when the system does not let root keep
+// them, the save fails and the old file stays). Another user, who may not
+// give a file away, keeps the group where that user is a member of it; the
+// file becomes that user's.
 // An existing file that may not be written (made read-only) is not
 // replaced, although its folder would allow the rename: the save is
 // refused with "Die Datei "<path>" ist schreibgeschützt und bleibt

@@ -16,6 +16,7 @@
 
 #include "common/test_env.hpp"
 #include "platform/atomic_save.hpp"
+#include "platform/benutzerwechsel.hpp"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -179,40 +180,12 @@ TEST(AtomicSave, WriteProtectedFileIsRefusedByName)
     testenv::write_file(eigener + "/frei.txt", "alt");
     ASSERT_EQ(::chmod((eigener + "/fest.txt").c_str(), 0444), 0);
     ASSERT_EQ(::chmod((eigener + "/frei.txt").c_str(), 0644), 0);
-    constexpr uid_t kNobody = 65534;
     if (::geteuid() == 0) {
         for (const char* name : {"", "/fest.txt", "/frei.txt"})
-            ASSERT_EQ(::chown((eigener + name).c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(::chown((eigener + name).c_str(), benutzerwechsel::kNobody, benutzerwechsel::kNobody), 0);
     }
-    int rohr[2];
-    ASSERT_EQ(::pipe(rohr), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        ::close(rohr[0]);
-        // The folders above the test's own may be closed to that user: the
-        // files are named relative to the working folder.
-        std::string antwort;
-        if (::chdir(eigener.c_str()) != 0)
-            antwort = "chdir";
-        else if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            antwort = "kein Benutzerwechsel";
-        else if (::geteuid() == 0)
-            antwort = "noch root";
-        else
-            antwort = lesegeschuetzt_speichern();
-        [[maybe_unused]] const ssize_t n = ::write(rohr[1], antwort.data(), antwort.size());
-        ::_exit(0);
-    }
-    ::close(rohr[1]);
-    std::string antwort;
-    char puffer[512];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
-        antwort.append(puffer, static_cast<std::size_t>(n));
-    ::close(rohr[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (antwort == "kein Benutzerwechsel")
+    const std::string antwort = benutzerwechsel::AlsNobody(eigener, {}, lesegeschuetzt_speichern);
+    if (antwort == benutzerwechsel::kKeinWechsel)
         GTEST_SKIP() << "this process may not become another user";
     EXPECT_EQ(antwort, "Die Datei \"fest.txt\" ist schreibgeschützt und bleibt unverändert.|frei gespeichert|alt");
     EXPECT_EQ(testenv::read_file(eigener + "/frei.txt"), "neu");
