@@ -19,6 +19,8 @@
 //   Umläufe" (5 orbits: up to 20 runs that narrow the thrust windows).
 // BM_GravitationsverlustTabelle/2 and /20: "Tabelle", "Schub" 420 ... 840 N
 //   in steps of 210 and 21 N (3 and 21 runs), 24 h each.
+// BM_GravitationsverlustAnhalten: "Berechnen" with 0,001 N for 2400 hours
+//   with the chart, and 100 ms into the run "&Abbruch".
 // Solar sail ("Ionentriebwerke" → "Sonnensegelsimulation", the Sun in
 // Mill. km through "Himmelskörper", the window's start values: 150 Mill. km,
 // 42000 m/s, 2000 days in 1000-s steps, 20000 m², 1000 kg, 90 %; stop item
@@ -27,6 +29,8 @@
 //   dauer" 2000 and 20000 days, with the chart.
 // BM_SonnensegelTabelle/10 and /100: "Tabelle berechnen", "Fläche" 10000 ...
 //   30000 m² in steps of 2000 and 200 m² (11 and 101 runs).
+// BM_SonnensegelAnhalten: "Basisberechnung" of 2000 days in 1-s steps with
+//   the chart, and 100 ms into the run "&Abbruch".
 // Sizing ("Ionentriebwerke" → the three finders with "Grafik", the inputs
 // of the window tests; the last exhaust velocity of the sweep 80000 m/s and
 // 710000 m/s, ten times the range from the first one, 10000 m/s, which the
@@ -45,6 +49,11 @@
 // files through "Dateien"):
 // BM_SonnensystemOk/3652 and /36525: "&Ok", 10 and 100 years in steps of
 //   3600 s, 10 intermediate orbits, tables and chart included.
+// BM_SonnensystemAnhalten: "&Ok" for a million days in 1-s steps, and 100 ms
+//   into the run "&Abbruch".
+// The *Anhalten benchmarks report "Nachlauf_ms", the time from the click on
+// the stop command to the end of the command, the stopped run's report,
+// tables and chart included (niedrigschub_fenster.hpp); goal at most 200 ms.
 // BM_FreiflugSchritt is measured in the same run as the machine's reference.
 
 #include <benchmark/benchmark.h>
@@ -173,6 +182,18 @@ void BM_GravitationsverlustUmlaeufe(benchmark::State& state)
 }
 BENCHMARK(BM_GravitationsverlustUmlaeufe)->Arg(420)->Arg(42)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void BM_GravitationsverlustAnhalten(benchmark::State& state)
+{
+    Hauptfenster haupt;
+    TNiedrigschubForm* d = gravitationsverlust(haupt);
+    d->Schub->SetValue(0.001);
+    d->simdauer->SetValue(2400);
+    d->ShowGrafik->setChecked(true);
+    nachlauf_messen(state, [d] { d->Berechnenbut->click(); }, [d] { d->Abbruchbut->click(); });
+    d->close();
+}
+BENCHMARK(BM_GravitationsverlustAnhalten)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // ---- Solar sail
 
 TSonnensegelSimForm* sonnensegel(const Hauptfenster& haupt)
@@ -229,6 +250,17 @@ void BM_SonnensegelTabelle(benchmark::State& state)
     d->close();
 }
 BENCHMARK(BM_SonnensegelTabelle)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SonnensegelAnhalten(benchmark::State& state)
+{
+    Hauptfenster haupt;
+    TSonnensegelSimForm* d = sonnensegel(haupt);
+    d->setpvalue->SetValue(1);
+    d->Grafikenanzeigen->setChecked(true);
+    nachlauf_messen(state, [d] { d->Basisberechnung1->trigger(); }, [d] { d->Abbruch1->trigger(); });
+    d->close();
+}
+BENCHMARK(BM_SonnensegelAnhalten)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- Sizing
 
@@ -375,29 +407,54 @@ BENCHMARK(BM_IonendiagrammErstellen)->Arg(1)->Arg(10)->Unit(benchmark::kMillisec
 
 // ---- Solar system
 
+// The window with the reference bodies 1..9 as files through "Dateien" and
+// the central body without file, `tage` days in steps of `schritt` seconds.
+class Sonnensystem {
+public:
+    Sonnensystem(double schritt, double tage)
+    {
+        const QStringList dateien = NKoerper10Dateien(ordner_);
+        DateienMitVorgabeWaehlen = [dateien](QWidget*, const DateiOeffnenVorgabe&) { return dateien; };
+        d_ = haupt_.Oeffnen<TSolarsystemSimulatorForm>("Sonnensystemsimulator1Click");
+        d_->Button1->click();
+        d_->IsSonne->setChecked(true);
+        d_->Mzentral->SetValue(1.98892e30);
+        d_->IndexZentralbody->SetValue(0);
+        d_->IndexBeobachtungsBody->SetValue(3);
+        d_->Schrittweite->SetValue(schritt);
+        d_->Simulationszeit->SetValue(tage);
+        d_->AnzahlZwischenbahnen->SetValue(10);
+        QApplication::processEvents();
+    }
+    ~Sonnensystem()
+    {
+        DateienMitVorgabeWaehlen = alt_;
+        d_->close();
+    }
+    Sonnensystem(const Sonnensystem&) = delete;
+    Sonnensystem& operator=(const Sonnensystem&) = delete;
+    TSolarsystemSimulatorForm* operator->() const { return d_; }
+
+private:
+    QTemporaryDir ordner_;
+    Hauptfenster haupt_;
+    decltype(DateienMitVorgabeWaehlen) alt_ = DateienMitVorgabeWaehlen;
+    TSolarsystemSimulatorForm* d_ = nullptr;
+};
+
 void BM_SonnensystemOk(benchmark::State& state)
 {
-    // Bodies 1..9 of the reference set as files.
-    QTemporaryDir ordner;
-    const QStringList dateien = NKoerper10Dateien(ordner);
-    Hauptfenster haupt;
-    const auto alt = DateienMitVorgabeWaehlen;
-    DateienMitVorgabeWaehlen = [dateien](QWidget*, const DateiOeffnenVorgabe&) { return dateien; };
-    auto* d = haupt.Oeffnen<TSolarsystemSimulatorForm>("Sonnensystemsimulator1Click");
-    d->Button1->click();
-    d->IsSonne->setChecked(true);
-    d->Mzentral->SetValue(1.98892e30);
-    d->IndexZentralbody->SetValue(0);
-    d->IndexBeobachtungsBody->SetValue(3);
-    d->Schrittweite->SetValue(3600);
-    d->Simulationszeit->SetValue(static_cast<double>(state.range(0)));
-    d->AnzahlZwischenbahnen->SetValue(10);
-    QApplication::processEvents();
-    messen(state, {}, [d] { d->Button2->click(); });
-    DateienMitVorgabeWaehlen = alt;
-    d->close();
+    const Sonnensystem d(3600, static_cast<double>(state.range(0)));
+    messen(state, {}, [&d] { d->Button2->click(); });
 }
 BENCHMARK(BM_SonnensystemOk)->Arg(3652)->Arg(36525)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SonnensystemAnhalten(benchmark::State& state)
+{
+    const Sonnensystem d(1, 1e6);
+    nachlauf_messen(state, [&d] { d->Button2->click(); }, [&d] { d->Button3->click(); });
+}
+BENCHMARK(BM_SonnensystemAnhalten)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -32,6 +32,10 @@
 //   the Earth in the central-body dialog, then the insertion dialog from
 //   20000 and 200000 km towards 200 km with 2000 m/s excess speed, 10-s
 //   steps (the step "Erde" sets).
+// BM_IonenAnhalten: near the Earth (500 km, 7600 m/s), 2000 days in 1-s
+//   steps with the chart, "Simulation", and 100 ms into the run "&Abbruch";
+//   counter "Nachlauf_ms", the time from the click to the end of the
+//   command (niedrigschub_fenster.hpp), goal at most 200 ms.
 // BM_FreiflugSchritt is measured in the same run as the machine's reference.
 
 #include <benchmark/benchmark.h>
@@ -97,6 +101,21 @@ void BM_IonenSimulation(benchmark::State& state)
     d->close();
 }
 BENCHMARK(BM_IonenSimulation)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_IonenAnhalten(benchmark::State& state)
+{
+    Hauptfenster haupt;
+    TIonentriebwerkSimform* d = oeffnen(haupt);
+    nur_simulationsdauer();
+    d->ErdButton->click();
+    d->Startentfernung->SetValue(500);
+    d->startgeschwindigkeit->SetValue(7600);
+    d->setpvalue->SetValue(1);
+    d->ZeigeGrafik1->setChecked(true);
+    nachlauf_messen(state, [d] { d->Simulation1->trigger(); }, [d] { d->Abbruch1->trigger(); });
+    d->close();
+}
+BENCHMARK(BM_IonenAnhalten)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // "Startgeschwindigkeit" 30000 ... 40000 m/s in `n` steps, every output.
 std::function<void()> sweep_waehlen(int n)

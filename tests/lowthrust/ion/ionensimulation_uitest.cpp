@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -31,7 +30,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <cstdlib>
@@ -39,6 +37,7 @@
 #include <random>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
 #include "common/zeile_nach_titel.hpp"
@@ -251,7 +250,8 @@ TEST_F(IonenfensterFenster, MenuekuerzelWirkenAuchAusEinemZahlenfeld)
     d.Startentfernung->installEventFilter(&nimmt);
     const auto aktiv = [&] {
         d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        // Active at the next events; the guard of minutes only catches a hang.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d, 300'000));
         d.Startentfernung->setFocus();
         d.Startentfernung->setCursorPosition(1);
     };
@@ -329,27 +329,29 @@ TEST_F(IonenfensterFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     d.ZeigeGrafik1->setChecked(false);
     RadioSetzen(IonentriebwerkSimSettingsForm()->Abbruchmode, ZielSimdauer);
 
-    // 2000 days in 1-s steps: "&Abbruch" ends it at once; meanwhile no
-    // start command and none of the dialogs it reads can be used, and the
-    // progress row shows the simulated day against the 2000.
+    // 2000 days in 1-s steps, stopped on its third day: "&Abbruch" ends it
+    // at once (the flight at the step it came in, a coast after it at its
+    // first); meanwhile no start command and none of the dialogs it reads
+    // can be used, and the progress row shows the simulated day against the
+    // 2000.
     bool gesperrt = false;
-    QElapsedTimer uhr;
-    qint64 nachlauf = -1;
     int anteil = -1;
     QString fortschritt;
-    QTimer::singleShot(300, [&] {
-        gesperrt = !d.Simulation1->isEnabled() && !d.ErdButton->isEnabled() &&
-                   !IonenantriebaufteilungForm()->isEnabled() && d.Abbruch1->isEnabled();
-        d.Laufanzeige->Auffrischen();
-        anteil = d.Laufanzeige->Balken->isTextVisible() ? d.Laufanzeige->Balken->value() : -1;
-        fortschritt = d.Laufanzeige->Balken->text();
-        uhr.start();
-        d.Abbruch1->trigger();
-    });
-    d.NeueBeechnung();
-    nachlauf = uhr.elapsed();
+    {
+        HaltImLauf halt([&] { return d.Zustand().Simrecord.Abbruchzeit >= 2 * 86400; },
+                        [&] {
+                            gesperrt = !d.Simulation1->isEnabled() && !d.ErdButton->isEnabled() &&
+                                       !IonenantriebaufteilungForm()->isEnabled() && d.Abbruch1->isEnabled();
+                            d.Laufanzeige->Auffrischen();
+                            anteil = d.Laufanzeige->Balken->isTextVisible() ? d.Laufanzeige->Balken->value() : -1;
+                            fortschritt = d.Laufanzeige->Balken->text();
+                            d.Abbruch1->trigger();
+                        });
+        d.NeueBeechnung();
+        ASSERT_TRUE(halt.Gegeben());
+        EXPECT_LE(halt.Nachlauf(), 1);
+    }
     EXPECT_TRUE(gesperrt);
-    EXPECT_LT(nachlauf, 1000);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
     EXPECT_TRUE(d.Simulation1->isEnabled());
     EXPECT_TRUE(IonenantriebaufteilungForm()->isEnabled());
@@ -363,8 +365,12 @@ TEST_F(IonenfensterFenster, AbbruchUndSchliessenWaehrendDesLaufs)
 
     // Closing the window during a run stops it and closes it afterwards.
     QPointer<TIonentriebwerkSimform> p(&d);
-    QTimer::singleShot(200, [&] { d.close(); });
-    d.NeueBeechnung();
+    {
+        HaltImLauf schliessen([&] { d.close(); });
+        d.NeueBeechnung();
+        ASSERT_TRUE(schliessen.Gegeben());
+        EXPECT_LE(schliessen.Nachlauf(), 1);
+    }
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
@@ -618,20 +624,31 @@ TEST_F(IonenfensterFenster, SpezialtabellenImTabellenfenster)
     EXPECT_EQ(t.RowCount(), 5);
     EXPECT_EQ(d.windowTitle(), "Ionentriebwerkssimulation");
 
-    // "Dauer" near the Earth in 10-s steps: "&Abbruch" ends the table at
-    // once, the rows so far kept.
+    // "Dauer" near the Earth in 10-s steps: "&Abbruch", given after two
+    // rows, ends the table at once, the rows so far kept.
     d.ErdButton->click();
     d.Startentfernung->SetValue(500);
     d.startgeschwindigkeit->SetValue(7600);
     bereich(100, 2000, 100);
-    QElapsedTimer uhr;
-    QTimer::singleShot(400, [&] {
-        EXPECT_FALSE(berechnen(d).Spezialtabellen1->menuAction()->isEnabled());
-        uhr.start();
-        d.Abbruch1->trigger();
-    });
-    berechnen(d).SpezialtabelleClick(Spezialtabelle::Dauer);
-    EXPECT_LT(uhr.elapsed(), 1000);
+    bool gesperrt = false;
+    int zeilen_beim_halt = 0;
+    {
+        HaltImLauf halt([&] { return t.RowCount() >= 3; },
+                        [&] {
+                            gesperrt = !berechnen(d).Spezialtabellen1->menuAction()->isEnabled();
+                            zeilen_beim_halt = t.RowCount();
+                            d.Abbruch1->trigger();
+                        });
+        berechnen(d).SpezialtabelleClick(Spezialtabelle::Dauer);
+        ASSERT_TRUE(halt.Gegeben());
+        // The row in progress ends its passes (at most five of two runs),
+        // each run after the stopped one at its first step, and keeps its
+        // row; the check before the next row ends the table: 9 + 1 steps.
+        EXPECT_LE(halt.Nachlauf(), 10);
+        EXPECT_GE(t.RowCount(), zeilen_beim_halt);
+        EXPECT_LE(t.RowCount(), zeilen_beim_halt + 1);
+    }
+    EXPECT_TRUE(gesperrt);
     EXPECT_EQ(t.Cell(0, 0), "Dauer [Tage]");
     EXPECT_GE(t.RowCount(), 3);
     EXPECT_LT(t.RowCount(), 21);
@@ -727,7 +744,7 @@ TEST_F(IonenfensterFenster, EinschwenkenSchliessenBrichtAb)
         // Ctrl+E in the window, as the user gives the command.
         d.show();
         d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d, 300'000));
         d.Startentfernung->setFocus();
         QTest::keyClick(d.Startentfernung, Qt::Key_E, Qt::ControlModifier);
         EXPECT_TRUE(gezeigt);

@@ -4,7 +4,6 @@
 // with its widening windows and its stop, the sweep table and the chart.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -407,8 +406,9 @@ TEST_F(Gravitationsverlust, UmlaufSchleife)
         EXPECT_EQ(wert(t, "Zwischenbahn 4:"), "<fehlt: Zwischenbahn 4:>");
     }
 
-    // The stop command ends the loop after the run it stopped.
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    // The stop command, given at the first KeepAlive() of the first run,
+    // ends the loop after the run it stopped.
+    SetzeKeepAliveTakt(1);
     SetzeKeepAlive([] { SimulationAnhalten(); });
     NiedrigschubEingabe e = niedrig();
     e.ModusOp = 2;
@@ -417,6 +417,7 @@ TEST_F(Gravitationsverlust, UmlaufSchleife)
     e.simdauer = 100;
     erg::TErgebnisTabelle t;
     EXPECT_EQ(NiedrigschubBerechnen(e, erde_niedrigschub(), t).Laeufe, 1);
+    EXPECT_EQ(KeepAliveSchritte(), 1);  // no step after the stop
     EXPECT_LT(Niedrigschubsim.Abbruchzeit, 100 * 3600);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
 }

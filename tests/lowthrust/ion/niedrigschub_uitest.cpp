@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,11 +14,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cmath>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/zeile_nach_titel.hpp"
 #include "common/zweikoerper_euler.hpp"
@@ -250,30 +249,31 @@ TEST_F(GravitationsverlustFenster, EinEndzustandInAllenZeilen)
 TEST_F(GravitationsverlustFenster, AbbruchUndSchliessenWaehrendDesLaufs)
 {
     // 2400 hours in 0,1-s steps with a thrust that never reaches the target
-    // (86,4 million steps; the default 240 hours can end on a fast machine
-    // before the stop comes): the window stays alive, "&Abbruch" ends the run.
-    // The timers have the window as context, so one that comes too late dies
-    // with it.
+    // (86,4 million steps), stopped after 100000: the window stays alive,
+    // "&Abbruch" ends the run at the step it came in.
     TNiedrigschubForm& d = oeffnen();
     d.Schub->SetValue(0.001);
     d.simdauer->SetValue(2400);
     const long long vorher = KeepAliveAufrufe();
     bool gesperrt = false;
-    QElapsedTimer uhr;
-    QTimer::singleShot(150, &d, [&] {
-        gesperrt = !d.Berechnenbut->isEnabled() && !d.Tabellenbut->isEnabled() && !d.Koerper->isEnabled() &&
-                   d.Abbruchbut->isEnabled();
-        // The inputs are locked as well: the run writes back into them.
-        for (QWidget* w : {static_cast<QWidget*>(d.Schub), static_cast<QWidget*>(d.StartPeri),
-                           static_cast<QWidget*>(d.Startbetrisbdistanz), static_cast<QWidget*>(d.simdauer),
-                           static_cast<QWidget*>(d.Modus), static_cast<QWidget*>(d.ModusOp),
-                           static_cast<QWidget*>(d.Abbremsen), static_cast<QWidget*>(d.ShowGrafik)})
-            gesperrt = gesperrt && !w->isEnabled();
-        uhr.start();
-        d.Abbruchbut->click();
-    });
-    d.BerechnenbutClick();
-    EXPECT_LT(uhr.elapsed(), 1000);
+    {
+        HaltImLauf halt([] { return KeepAliveSchritte() >= 100'000; },
+                        [&] {
+                            gesperrt = !d.Berechnenbut->isEnabled() && !d.Tabellenbut->isEnabled() &&
+                                       !d.Koerper->isEnabled() && d.Abbruchbut->isEnabled();
+                            // The inputs are locked as well: the run writes back into them.
+                            for (QWidget* w : {static_cast<QWidget*>(d.Schub), static_cast<QWidget*>(d.StartPeri),
+                                               static_cast<QWidget*>(d.Startbetrisbdistanz),
+                                               static_cast<QWidget*>(d.simdauer), static_cast<QWidget*>(d.Modus),
+                                               static_cast<QWidget*>(d.ModusOp), static_cast<QWidget*>(d.Abbremsen),
+                                               static_cast<QWidget*>(d.ShowGrafik)})
+                                gesperrt = gesperrt && !w->isEnabled();
+                            d.Abbruchbut->click();
+                        });
+        d.BerechnenbutClick();
+        ASSERT_TRUE(halt.Gegeben());
+        EXPECT_EQ(halt.Nachlauf(), 0);
+    }
     EXPECT_TRUE(gesperrt);
     EXPECT_GT(KeepAliveAufrufe(), vorher);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
@@ -284,17 +284,26 @@ TEST_F(GravitationsverlustFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     EXPECT_TRUE(d.ShowGrafik->isEnabled());
     EXPECT_FALSE(zelle("Simulationszeit").isEmpty());
 
-    // The n-orbits loop stops with it, after its first run.
+    // The n-orbits loop stops with it, in its first run, and starts no other.
     RadioSetzen(d.ModusOp, 2);
     d.Umlaeufe->SetValue(0);
-    QTimer::singleShot(150, &d, [&] { d.Abbruchbut->click(); });
-    d.BerechnenbutClick();
+    {
+        HaltImLauf halt([&] { d.Abbruchbut->click(); });
+        d.BerechnenbutClick();
+        ASSERT_TRUE(halt.Gegeben());
+        EXPECT_EQ(halt.Nachlauf(), 0);
+    }
     EXPECT_EQ(d.Startbetrisbdistanz->Value(), 35000);
 
-    // Closing the window during a run stops it and closes it afterwards.
+    // Closing the window during a run stops it as promptly and closes it
+    // afterwards.
     QPointer<TNiedrigschubForm> p(&d);
-    QTimer::singleShot(150, &d, [&] { d.close(); });
-    d.BerechnenbutClick();
+    {
+        HaltImLauf schliessen([&] { d.close(); });
+        d.BerechnenbutClick();
+        ASSERT_TRUE(schliessen.Gegeben());
+        EXPECT_EQ(schliessen.Nachlauf(), 0);
+    }
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());

@@ -8,16 +8,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
 #include "lowthrust/nbody/nbody_menu_qt.hpp"
@@ -249,34 +248,42 @@ TEST_F(NkoerperfensterFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     TSolarsystemSimulatorForm& d = oeffnen();
     dateien(d, {"sonne.txt", "erde.txt"});
     d.Schrittweite->SetValue(1);
-    d.Simulationszeit->SetValue(1e6);  // far longer than the test waits
+    d.Simulationszeit->SetValue(1e6);  // far longer than the test lets it run
 
     // "&Ok", "Dateien" and "Sonde" are disabled while it runs, the caption
-    // shows the progress; "&Abbruch" ends the run and the results follow.
+    // shows the progress; "&Abbruch", given once it does, ends the run within
+    // the sweep over the bodies in progress (one KeepAlive() per body, two
+    // bodies) and the results follow.
     bool gesperrt = false;
     QString titel;
-    QElapsedTimer uhr;
-    QTimer::singleShot(400, [&] {
-        gesperrt = !d.Button2->isEnabled() && !d.Button1->isEnabled() && !d.Button4->isEnabled() &&
-                   d.Button3->isEnabled();
-        titel = d.windowTitle();
-        uhr.start();
-        d.Button3->click();
-    });
-    EXPECT_TRUE(d.Button2Click());
-    const qint64 nachlauf = uhr.elapsed();
+    {
+        HaltImLauf halt([&] { return d.windowTitle().endsWith(" Prozent fertig"); },
+                        [&] {
+                            gesperrt = !d.Button2->isEnabled() && !d.Button1->isEnabled() &&
+                                       !d.Button4->isEnabled() && d.Button3->isEnabled();
+                            titel = d.windowTitle();
+                            d.Button3->click();
+                        });
+        EXPECT_TRUE(d.Button2Click());
+        ASSERT_TRUE(halt.Gegeben());
+        EXPECT_LE(halt.Nachlauf(), 1);
+    }
     EXPECT_TRUE(gesperrt);
     EXPECT_TRUE(titel.endsWith(" Prozent fertig")) << titel.toStdString();
-    EXPECT_LT(nachlauf, 1000);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
     EXPECT_TRUE(d.Button2->isEnabled());
     EXPECT_TRUE(d.windowTitle().endsWith(" s gebraucht"));
     EXPECT_GE(Zwischenbahnenliste.size(), 2u);  // start and the end where it stopped
 
-    // Closing the window during a run stops it and closes it afterwards.
+    // Closing the window during a run stops it as promptly and closes it
+    // afterwards.
     QPointer<TSolarsystemSimulatorForm> p(&d);
-    QTimer::singleShot(200, [&] { d.close(); });
-    EXPECT_FALSE(d.Button2Click());
+    {
+        HaltImLauf schliessen([&] { d.close(); });
+        EXPECT_FALSE(d.Button2Click());
+        ASSERT_TRUE(schliessen.Gegeben());
+        EXPECT_LE(schliessen.Nachlauf(), 1);
+    }
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());

@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,11 +26,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafikauswahl.hpp"
 #include "charts/grafikeinstellungen_dialog.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/zeile_nach_titel.hpp"
 #include "common/zweikoerper_euler.hpp"
@@ -172,7 +171,7 @@ TEST_F(SegelFenster, GroessendialogUebernimmtFlaecheUndWeltraumwetter)
     BeimNaechstenModalen<TSonnensegelform>([&](TSonnensegelform* s) {
         s->stangengewicht->SetValue(0);
         abgelehnt = !s->Button1Click() && s->Tabelle().Cell(1, 1).empty();
-        QTimer::singleShot(50, s, [s] { s->reject(); });
+        s->reject();
     });
     d.VorgabenSolarsegel1->trigger();
     EXPECT_TRUE(abgelehnt);
@@ -654,27 +653,35 @@ TEST_F(SegelFenster, AbbruchUndSchliessenWaehrendDesLaufs)
     d.Simdauer->SetValue(2000);
     d.setpvalue->SetValue(1);
 
-    // 2000 days in 1-s steps: "&Abbruch" ends it at once; meanwhile no
-    // start command can be used.
+    // 2000 days in 1-s steps, stopped about a day in: "&Abbruch" ends it at
+    // once, the flight at the step it came in, the coast after it (when
+    // there is one) at its first; meanwhile no start command can be used.
     bool gesperrt = false;
-    QElapsedTimer uhr;
-    QTimer::singleShot(300, [&] {
-        gesperrt = !d.Basisberechnung1->isEnabled() && !d.Tabelleberechnen1->isEnabled() &&
-                   !d.Button1->isEnabled() && d.Abbruch1->isEnabled();
-        uhr.start();
-        d.Abbruch1->trigger();
-    });
-    d.Basisberechnung1->trigger();
-    EXPECT_LT(uhr.elapsed(), 1000);
+    {
+        HaltImLauf halt([] { return KeepAliveSchritte() >= 100'000; },
+                        [&] {
+                            gesperrt = !d.Basisberechnung1->isEnabled() && !d.Tabelleberechnen1->isEnabled() &&
+                                       !d.Button1->isEnabled() && d.Abbruch1->isEnabled();
+                            d.Abbruch1->trigger();
+                        });
+        d.Basisberechnung1->trigger();
+        ASSERT_TRUE(halt.Gegeben());
+        EXPECT_LE(halt.Nachlauf(), 1);
+    }
     EXPECT_TRUE(gesperrt);
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
     EXPECT_TRUE(d.Basisberechnung1->isEnabled());
     EXPECT_NE(zelle(d, "Missionszeit mit Freiflugphase"), "<fehlt>");
 
-    // Closing the window during a run stops it and closes it afterwards.
+    // Closing the window during a run stops it as promptly and closes it
+    // afterwards.
     QPointer<TSonnensegelSimForm> p(&d);
-    QTimer::singleShot(200, [&] { d.close(); });
-    d.Berechnen(SegelStart::Basis);
+    {
+        HaltImLauf schliessen([&] { d.close(); });
+        d.Berechnen(SegelStart::Basis);
+        ASSERT_TRUE(schliessen.Gegeben());
+        EXPECT_LE(schliessen.Nachlauf(), 1);
+    }
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
@@ -729,11 +736,23 @@ TEST_F(SegelFenster, SweepInsTabellenfensterUndAlsGrafik)
         o->OkbutClick();
     });
     Qt::CursorShape zeiger = Qt::ArrowCursor;
-    QTimer::singleShot(400, [&] {
-        zeiger = d.cursor().shape();
-        d.Abbruch1->trigger();
-    });
-    ASSERT_TRUE(d.TabelleBerechnenClick());
+    std::size_t zeilen_beim_halt = 0;
+    {
+        HaltImLauf halt([] { return Segeltabelle().Anzahl() >= 1; },
+                        [&] {
+                            zeiger = d.cursor().shape();
+                            zeilen_beim_halt = Segeltabelle().Anzahl();
+                            d.Abbruch1->trigger();
+                        });
+        ASSERT_TRUE(d.TabelleBerechnenClick());
+        ASSERT_TRUE(halt.Gegeben());
+        // The run of the row in progress ends at once (its coast at its
+        // first step) and keeps its row; the next row's check ends the
+        // sweep.
+        EXPECT_LE(halt.Nachlauf(), 2);
+        EXPECT_GE(Segeltabelle().Anzahl(), zeilen_beim_halt);
+        EXPECT_LE(Segeltabelle().Anzahl(), zeilen_beim_halt + 1);
+    }
     EXPECT_EQ(zeiger, Qt::WaitCursor);
     const int zeilen = static_cast<int>(Segeltabelle().Anzahl());
     EXPECT_GT(zeilen, 0);
@@ -850,7 +869,8 @@ TEST_F(SegelFenster, StrgVOeffnetSimulationsvorgabenAuchAusEinemFeld)
     TSonnensegelSimForm& d = oeffnen();
     d.show();
     d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    // Active at the next events; the guard of minutes only catches a hang.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d, 300'000));
     IonentriebwerkSimSettingsForm()->hide();
     d.Zielentfernung->setFocus();
     d.Zielentfernung->setText(QStringLiteral("34"));
@@ -861,7 +881,7 @@ TEST_F(SegelFenster, StrgVOeffnetSimulationsvorgabenAuchAusEinemFeld)
     EXPECT_EQ(d.Zielentfernung->text(), "34");
     IonentriebwerkSimSettingsForm()->hide();
     d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d, 300'000));
     d.Zielentfernung->setFocus();
     QTest::keyClick(d.Zielentfernung, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(d.Zielentfernung->text(), "3400");
