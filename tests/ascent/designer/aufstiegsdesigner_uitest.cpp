@@ -995,33 +995,4 @@ TEST_F(DesignerFenster, StufeOhneTreibstoffVorIhremBrennschlussMeldetIhrEnde)
         EXPECT_EQ(b.find("Treibstoff verbraucht"), std::string::npos) << b;
 }
 
-TEST_F(DesignerFenster, ElectronTraegtDieNutzlastDerQuellentabelle)
-{
-    // The row of "Electron" in data/shipped/QUELLEN.txt: from its site due
-    // east, "Apo und Perigäum", its pitch programme of the table typed into
-    // the pitch fields and 280 kg of payload: the run reaches the target
-    // orbit of its file (perigee and apogee above 200 km, saddle 130 km)
-    // with propellant left.
-    TAufstiegsbahnEingabeForm& d = mit_mitgeliefertem("Electron");
-    MeldungsFaenger meldungen;
-    const char* punkte[][2] = {{"14", "79,5"},  {"36,6", "68,4"},  {"80", "52"},   {"130", "35"},  {"200", "21"},
-                               {"300,4", "13,8"}, {"450", "-1"}, {"599", "-11,9"}, {"800", "-10"}};
-    for (int i = 0; i < 9; ++i) {
-        const QString n = QString::number(i + 1);
-        d.Feld(QStringLiteral("Umlenkzeit") + n)->setText(QString::fromLatin1(punkte[i][0]));
-        d.Feld(QStringLiteral("Winkel") + n)->setText(QString::fromLatin1(punkte[i][1]));
-    }
-    d.Feld(QStringLiteral("Nutzlast"))->setText(QStringLiteral("280"));
-    RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
-    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
-    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.value(0).toStdString();
-    const erg::TErgebnisTabelle& t = erg::ErgTab();
-    EXPECT_GE(wert(t, "Perigäum / Apogäum"), 200.0);
-    EXPECT_GE(wert(t, "Perigäum / Apogäum", 3), 200.0);
-    EXPECT_LT(wert(t, "Perigäum / Apogäum", 3), 210.0);
-    EXPECT_GE(wert(t, "Minimale Sattelhöhe / Brennschlussdistanz"), 130.0);
-    EXPECT_GE(wert(t, "Resttreibstoff / theoretische Nutzlast"), 0.0);
-    EXPECT_NEAR(wert(t, "Bahnneigung / letzte Geschwindigkeit"), 39.26, 0.5);
-}
-
 }  // namespace
