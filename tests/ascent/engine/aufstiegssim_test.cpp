@@ -2,6 +2,7 @@
 // equation, an independent integration and two-body formulas worked by hand.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <vector>
 #include <cmath>
@@ -986,6 +987,50 @@ TEST_F(Aufstieg, OstwaertsVonDerBreiteGibtDieBreiteAlsInklination) {
             EXPECT_NEAR(e.Bahn.Inklpi, std::fabs(breite), 1e-6);
             EXPECT_NEAR(e.Startvx, 465.1 * std::cos(breite * M_PI / 180.0), 1e-6);
         }
+}
+
+TEST_F(Aufstieg, AzimutAbseitsDesAequators) {
+    // From latitude phi at azimuth A (from north) without the body's
+    // rotation the flight stays in the plane through the centre, the site
+    // and the heading, a great circle; spherical trigonometry gives its
+    // inclination, cos i = cos phi sin A (46 degrees at 30: 69,68 degrees;
+    // -39,26 at 30: 67,23), and the latitude phi' of a point delta further
+    // along it, sin phi' = sin phi cos delta + cos phi sin delta cos A. A
+    // and 180 - A give the same inclination; the latitude tells them apart:
+    // north-east the flight goes north, south-east south (a north axis
+    // turned the wrong way flies one as the other). delta is the angle
+    // between the start and the last position flown, both on the body's
+    // axes (the engine Einfach flies from the equator of its frame: its
+    // rows turned about the east axis by phi). Both engines.
+    for (bool einfach : {true, false})
+        for (const double breite : {46.0, -39.26})
+            for (const double azimut : {30.0, 150.0}) {
+                SCOPED_TRACE(testing::Message() << "Einfach " << einfach << ", Breite " << breite << ", Azimut "
+                                                << azimut);
+                auto m = ostwaerts_von(breite, einfach, 0);
+                m.VorgabeInklination = azimut;
+                TAufstiegslauf lauf;
+                rechnen(m, lauf, 0.04);
+                const auto& e = lauf.Aufstiegsergebnis;
+                ASSERT_GT(e.Maxhoehe, 100.0);
+                const double grad = M_PI / 180.0, phi = breite * grad, A = azimut * grad;
+                EXPECT_NEAR(e.Bahn.Inklpi, std::acos(std::cos(phi) * std::sin(A)) / grad, 1e-6);
+
+                auto auf_koerper = [&](const TAufstiegssimRecord& z) {
+                    const double c = einfach ? std::cos(phi) : 1.0, s = einfach ? std::sin(phi) : 0.0;
+                    return std::array<double, 3>{z.sx, z.sy * c - z.sz * s, z.sy * s + z.sz * c};
+                };
+                const auto p0 = auf_koerper(lauf.Aufstiegsdaten[0]);
+                const auto p1 = auf_koerper(lauf.Aufstiegsdaten[static_cast<std::size_t>(e.Index)]);
+                const double r0 = std::hypot(p0[0], p0[1], p0[2]), r1 = std::hypot(p1[0], p1[1], p1[2]);
+                EXPECT_NEAR(std::asin(p0[2] / r0), phi, 1e-12);
+                const double delta = std::acos((p0[0] * p1[0] + p0[1] * p1[1] + p0[2] * p1[2]) / (r0 * r1));
+                ASSERT_GT(delta, 5.0 * grad);  // far enough for the latitude to tell
+                const double erwartet =
+                    std::asin(std::sin(phi) * std::cos(delta) + std::cos(phi) * std::sin(delta) * std::cos(A));
+                EXPECT_NEAR(std::asin(p1[2] / r1), erwartet, 1e-6);
+                EXPECT_EQ(std::asin(p1[2] / r1) > phi, azimut < 90.0);
+            }
 }
 
 TEST_F(Aufstieg, EinfachVonDerBreiteGibtDieApsidenDesGeflogenenZustands) {
