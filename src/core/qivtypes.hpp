@@ -200,8 +200,11 @@ struct TErgebnisRecord {
     double Maxhoehe = 0.0;        // m during the run, km after it
     double Hoehe = 0.0;           // m
     double Distanz = 0.0;         // m
-    double Gesamtzeit = 0.0;      // s
-    double Brennzeit = 0.0;       // s: the moment the last thrust of the run ended (ascent)
+    // The times of an ascent stand on the clock of its rows (row 0 at the
+    // earliest ignition, later rows moved on by a coast); the spans below
+    // count on it from row 0, so a flight lit 10 s later has the same spans.
+    double Gesamtzeit = 0.0;      // s: the rows flown times the step (a coast is one row)
+    double Brennzeit = 0.0;       // s: from row 0 until the last thrust ended, coasts not counted
     int Index = 0;
     TOrbitalelements Bahn;
     TOrbitalelements Zielbahn;
@@ -221,7 +224,7 @@ struct TErgebnisRecord {
     double LetzteStufeTrockenmasse = 0.0;
     double Restmasse = 0.0;
     double Nutzlast = 0.0;
-    double Maxzeit = 0.0;
+    double Maxzeit = 0.0;         // s: the rows of the table times the step
     double Luftwiderstand = 0.0;
     double Lasthoehe = 0.0;       // m during the run, km after it
     double Sollminhoehe = 0.0;    // m
@@ -229,8 +232,8 @@ struct TErgebnisRecord {
     double AzimuthCos = 0.0;
     double Azimuthsin = 0.0;
     double Restartheight = 0.0;   // m
-    double Missionszeit = 0.0;
-    double Freiflugphase = 0.0;
+    double Missionszeit = 0.0;    // s: from row 0 until the end of the flight, coasts included
+    double Freiflugphase = 0.0;   // s: the last coast that ended by its rule
     double MaxBeschleunigung = 0.0;
     double MaxBeschleunigungZeitpunkt = 0.0;
     double MaxQ = 0.0;

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
@@ -33,25 +34,6 @@ inline void aktiv_zeigen(QWidget& w)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
-// The vehicles shipped with the program in Zorbelliste; the data folder
-// afterwards is the test's own.
-inline void mitgelieferte_zorbeln_laden()
-{
-    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
-    const Dateiergebnis e = ZorbeldateiLesen("Zorbel.qivdat");
-    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
-    ASSERT_TRUE(e.ok);
-}
-
-// The number of the vehicle `name` in Zorbelliste; 0 without one.
-inline int zorbel_nummer(const std::string& name)
-{
-    for (int i = 1; i <= Zorbelanzahl; ++i)
-        if (Zorbelliste[static_cast<std::size_t>(i)].Name == name)
-            return i;
-    return 0;
-}
-
 class DesignerFenster : public DesignerTest {
 protected:
     // Runs the main window's menu command `id` of the designer wing
@@ -66,17 +48,17 @@ protected:
 
     // Opens a new designer through the menu command and returns it. It is
     // deleted when closed (as every window the command opens), else at the
-    // test's end.
+    // test's end. When the command opens none, the test fails here with a
+    // message (an exception the test framework reports; there is no window
+    // to go on with).
     TAufstiegsbahnEingabeForm& oeffnen()
     {
         const auto vorher = OffeneFenster<TAufstiegsbahnEingabeForm>();
         menuebefehl("Aufstiegsbahnen1Click");
-        TAufstiegsbahnEingabeForm* neu = nullptr;
         for (TAufstiegsbahnEingabeForm* d : OffeneFenster<TAufstiegsbahnEingabeForm>())
             if (!vorher.contains(d))
-                neu = d;
-        EXPECT_NE(neu, nullptr);
-        return *neu;
+                return *d;
+        throw std::runtime_error("the menu command \"Aufstiegsbahnen1Click\" opened no new designer window");
     }
 
     // The shipped vehicles in the list, a designer opened through the menu

@@ -84,6 +84,25 @@ inline void fahrzeuge_laden()
     ASSERT_EQ(Zorbelanzahl, 3);
 }
 
+// The vehicles shipped with the program (data/shipped/Zorbel.qivdat) in
+// Zorbelliste; the data folder afterwards is the test's own.
+inline void mitgelieferte_zorbeln_laden()
+{
+    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
+    const Dateiergebnis e = ZorbeldateiLesen("Zorbel.qivdat");
+    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
+    ASSERT_TRUE(e.ok);
+}
+
+// The number of the vehicle `name` in Zorbelliste; 0 without one.
+inline int zorbel_nummer(const std::string& name)
+{
+    for (int i = 1; i <= Zorbelanzahl; ++i)
+        if (Zorbelliste[static_cast<std::size_t>(i)].Name == name)
+            return i;
+    return 0;
+}
+
 // The number in a result-table cell ("11.833,4" -> 11833.4); NaN when the
 // cell holds none.
 inline double zahl(const std::string& text)

@@ -139,6 +139,7 @@ using TAufstiegsBahnpunkte = std::vector<TAufstiegsBahnpunkt>;
 // throttled stage burns longer, and the stages lit after its burnout ignite
 // later by as much.
 struct TStufenzeitplan {
+    double Start = 0.0;      // time of row 0: the earliest ignition, where the run's spans count from
     TArray6 Zuendung{};
     TArray6 Brennschluss{};  // the stage leaves (its burn time is over)
     TArray6 Schubende{};     // its thrust ends: the propellant is used up (Brenndauer)

@@ -168,14 +168,18 @@ void Umrechnen(TAufstiegslauf& lauf, const Variante& v) {
     e.Distanz = z.sxunkorrigiert;
     e.Lasthoehe = z.Hoehe;
     e.Geschwindigkeit = z.v;
+    // The spans of the run on the rows' clock, counted from row 0 (the
+    // earliest ignition): the events and the rows stand on that clock, so a
+    // flight lit later has the same spans and later events.
     e.Gesamtzeit = i * e.dt;
-    // The burn time: the moment the last thrust ended, the time of the last
-    // row flown into with thrust (rows after it are flown without thrust:
-    // stages whose propellant is used up before their burn time is over).
+    // The burn time: from row 0 until the last thrust ended, at the last
+    // row j flown into with thrust (rows after it are flown without thrust:
+    // stages whose propellant is used up before their burn time is over),
+    // the coasts before it not counted: j steps.
     e.Brennzeit = 0.0;
     for (int j = i; j > 0; --j)
         if (lauf.Aufstiegsdaten[static_cast<std::size_t>(j)].Schubreal > 0) {
-            e.Brennzeit = lauf.Aufstiegsdaten[static_cast<std::size_t>(j)].t;
+            e.Brennzeit = j * e.dt;
             break;
         }
     e.Maxzeit = static_cast<double>(lauf.Aufstiegsdaten.size()) * e.dt;
@@ -189,7 +193,8 @@ void Umrechnen(TAufstiegslauf& lauf, const Variante& v) {
     e.Zielbahn.apo = (e.Zielbahn.apo - R) / 1000.0;
     e.Zielbahn.Peri = (e.Zielbahn.Peri - R) / 1000.0;
     e.Restmasse -= e.LetzteStufeTrockenmasse;
-    e.Missionszeit = e.Gesamtzeit;
+    // The whole flight, the coasts included: the time of its last row.
+    e.Missionszeit = z.t - lauf.Zeitplan.Start;
     e.Minhoehe /= 1000.0;
     e.Maxhoehe /= 1000.0;
     e.Lasthoehe /= 1000.0;
@@ -570,7 +575,7 @@ public:
         const auto& zi = z_[static_cast<std::size_t>(i)];
         e_.Distanz = zi.sxunkorrigiert;
         if (!Alt) e_.Hoehe = zi.Hoehe;
-        e_.Gesamtzeit = zi.t;
+        e_.Gesamtzeit = zi.t - t0_;  // from row 0
         e_.Bahn.apo = (e_.Bahn.apo - R_) / 1000.0;
         e_.Bahn.Peri = (e_.Bahn.Peri - R_) / 1000.0;
         e_.Bahn.Inklpi = 180.0 - e_.Bahn.Inklpi * GradProRad;

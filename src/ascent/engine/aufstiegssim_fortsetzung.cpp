@@ -55,6 +55,7 @@ bool freiflug_nach_aufstieg(TAufstiegslauf& lauf, const Variante& var, Halt halt
     };
     const int start_z = vorzeichen(koerper_z(C.sy, C.sz));
     const double t_start = C.t;
+    const double beginn = lauf.Zeitplan.Start;
     Bahnschreiber bahn(*var.liste);
 
     double r_vorher = C.s;
@@ -84,7 +85,9 @@ bool freiflug_nach_aufstieg(TAufstiegslauf& lauf, const Variante& var, Halt halt
             switch (e.FreiflugEnde.art) {
             case 0: stop = r > e.Zielbahn.apo || r < r_vorher; break;
             case 1: stop = vorzeichen(koerper_z(py, pz)) != start_z; break;
-            case 2: stop = static_cast<double>(e.Index + k) * dt > e.FreiflugEnde.Wert; break;
+            // On the rows' clock, as the coast's start: from the earliest
+            // ignition's time on, (Index + k) steps after it.
+            case 2: stop = beginn + static_cast<double>(e.Index + k) * dt > e.FreiflugEnde.Wert; break;
             case 3: stop = e.Lasthoehe / 1000.0 > e.FreiflugEnde.Wert; break;
             case 4: stop = r < e.Freiflugphasenbahn.Peri + 1000.0; break;
             default: stop = false; break;

@@ -264,6 +264,7 @@ void zeilen_fuellen(const TAufstiegsmodell& m, Stufenplan& plan, std::vector<TAu
 // The stage times the rows followed.
 TStufenzeitplan zeitplan(const Stufenplan& plan) {
     TStufenzeitplan z;
+    z.Start = plan.t0;
     for (const Stufe& s : plan.stufen) {
         z.Zuendung[static_cast<std::size_t>(s.nummer)] = s.zuendung();
         z.Brennschluss[static_cast<std::size_t>(s.nummer)] = s.brennschluss();

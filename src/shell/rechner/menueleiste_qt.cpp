@@ -3,10 +3,12 @@
 #include "core/keepalive.hpp"
 #include "shell/rechner/rechner_dialog.hpp"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -19,9 +21,11 @@ namespace {
 // widget (ShortcutOverride) whether it keeps the key; a line edit keeps
 // Ctrl+V, Ctrl+B, Ctrl+E, Ctrl+Z and more. This filter, owned by the bar,
 // answers first for every widget of the bar's window: a key that an enabled,
-// visible command of the bar has as its shortcut goes to the shortcut. It
-// watches the application, so it also covers widgets added later, and goes
-// with the bar.
+// visible command of the bar has as its shortcut goes to the shortcut. Only
+// the key that selects a text field's whole text (Ctrl+A) stays the field's
+// while a text field has the focus, as in every other window; elsewhere in
+// the window it runs its command. It watches the application, so it also
+// covers widgets added later, and goes with the bar.
 class Kuerzelvorrang : public QObject {
 public:
     explicit Kuerzelvorrang(QMenuBar* leiste) : QObject(leiste), leiste_(leiste)
@@ -37,6 +41,11 @@ protected:
             static_cast<QWidget*>(o)->window() != leiste_->window())
             return false;
         const auto* k = static_cast<const QKeyEvent*>(e);
+        if (k->matches(QKeySequence::SelectAll) && textfeld(o)) {
+            // Kept by the field: the key press selects its text.
+            e->accept();
+            return true;
+        }
         const QKeySequence taste(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
         for (const QAction* a : leiste_->findChildren<QAction*>())
             if (a->isEnabled() && a->isVisible() && !a->menu() && a->shortcuts().contains(taste)) {
@@ -48,6 +57,12 @@ protected:
     }
 
 private:
+    // A line edit (the number fields are ones) or a spin box.
+    static bool textfeld(const QObject* o)
+    {
+        return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+    }
+
     QMenuBar* leiste_;
 };
 

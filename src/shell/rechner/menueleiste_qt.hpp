@@ -29,7 +29,9 @@ QMenuBar* Menueleiste(QWidget* fenster);
 // shortcuts wherever the focus is in the bar's window: a field would
 // otherwise keep keys such as Ctrl+V (paste), Ctrl+B and Ctrl+E (cursor
 // movement) or Ctrl+Z (undo) for itself. Keys no command has stay the
-// field's (Shift+Ins still pastes). For a bar not made by Menueleiste.
+// field's (Shift+Ins still pastes), and so does the key that selects a text
+// field's text (Ctrl+A) while a line edit or spin box has the focus. For a
+// bar not made by Menueleiste.
 void MenuekuerzelHabenVorrang(QMenuBar* leiste);
 // A menu of the bar; its object name is its title without the "&" of the
 // access key ("&Datei" -> "Datei").

@@ -227,6 +227,31 @@ TEST_F(AnalyseFenster, MenuesInJedemDesigner)
     EXPECT_EQ(meldungen.texte[1], QString::fromUtf8(kErstSimulieren));
 }
 
+TEST_F(AnalyseFenster, StrgAWaehltImFeldDenTextUndOptimiertSonst)
+{
+    // Ctrl+A is "Optimieren Perigäum/Apogäum". With the focus in a field of
+    // the designer the key selects the field's text, as in every other
+    // window, and starts nothing; with the focus on the vehicle list it runs
+    // the command, which before the window's first run refuses with its
+    // message.
+    TAufstiegsbahnEingabeForm& d = oeffnen();
+    aktiv_zeigen(d);
+    MeldungsFaenger meldungen;
+    TZahlenEdit* feld = d.Feld(QStringLiteral("Nutzlast"));
+    feld->setFocus();
+    feld->setText(QStringLiteral("1234"));
+    ASSERT_FALSE(feld->hasSelectedText());
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(feld->selectedText(), QStringLiteral("1234"));
+    EXPECT_TRUE(meldungen.texte.isEmpty());
+
+    d.Zorbelnliste->setFocus();
+    QTest::keyClick(d.Zorbelnliste, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_EQ(meldungen.texte[0], QString::fromUtf8(kErstSimulieren));
+    EXPECT_EQ(feld->text(), QStringLiteral("1234"));
+}
+
 TEST_F(AnalyseFenster, SucheJaUebernimmtDasBesteProgrammUndRechnetNeu)
 {
     TAufstiegsbahnEingabeForm& d = oeffnen();

@@ -25,17 +25,6 @@ TAufstiegsdesigner gebunden(int n, int modus = 4)
     return d;
 }
 
-// The ten shipped vehicles in Zorbelliste, read from the program's data;
-// the data folder afterwards is the test's own.
-void mitgelieferte_laden()
-{
-    SetzeZorbelDatenordner(std::string(ZORBEL_TEST_DATA) + "/../../data/shipped/");
-    const Dateiergebnis datei = ZorbeldateiLesen("Zorbel.qivdat");
-    SetzeZorbelDatenordner(testenv::make_temp_dir("aufstieg") + "/");
-    ASSERT_TRUE(datei.ok);
-    ASSERT_EQ(Zorbelanzahl, 10);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -496,7 +485,7 @@ TEST_F(DesignerTest, MitgelieferteStufenBrennenIhreBrenndauerMitIhremTreibstoff)
     // Vollmasse - Leermasse, times the exhaust speed ("ImpulsVac"), all per
     // unit as the file holds them. So no stage stops before its burn time
     // is over, and the run's thrust lasts as the file's times say.
-    ASSERT_NO_FATAL_FAILURE(mitgelieferte_laden());
+    ASSERT_NO_FATAL_FAILURE(mitgelieferte_zorbeln_laden());
     for (int nr = 1; nr <= Zorbelanzahl; ++nr) {
         const Zorbelntyp& z = Zorbelliste[static_cast<std::size_t>(nr)];
         for (std::size_t i = 1; i <= static_cast<std::size_t>(z.Stufenzahl); ++i) {
@@ -526,7 +515,7 @@ TEST_F(DesignerTest, MitgelieferteZorbelnFliegenNichtSchnellerAlsIhrTreibstoffEr
     // thrust did not end with its propellant, "Electron" turned east
     // reached 10 337 m/s against its 9 570,8.) An emptied stage flies
     // exactly as the same stage without engines.
-    ASSERT_NO_FATAL_FAILURE(mitgelieferte_laden());
+    ASSERT_NO_FATAL_FAILURE(mitgelieferte_zorbeln_laden());
     constexpr double dt = 0.5;
     auto fliegen = [](const TAufstiegsmodell& m, TAufstiegslauf& lauf) {
         TUmlenkVorgabe programm;
@@ -589,7 +578,7 @@ TEST_F(DesignerTest, MitgelieferteZorbelnMitEinerZusaetzlichenStufeFliegenIhreSt
     // of 20 000 m/s, no height beyond 100 000 km, no periapsis below the
     // centre of the Earth; while its stages burn, a per-stage run carries
     // the masses of the whole vehicle's rows.
-    ASSERT_NO_FATAL_FAILURE(mitgelieferte_laden());
+    ASSERT_NO_FATAL_FAILURE(mitgelieferte_zorbeln_laden());
     struct Fuellung {
         const char* name;
         double voll, leer, schub, dauer;

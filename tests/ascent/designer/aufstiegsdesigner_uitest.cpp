@@ -953,6 +953,94 @@ TEST_F(DesignerFenster, FernVomAequatorHebtDasFahrzeugAb)
     }
 }
 
+// The time of the event `name` in the table window's grid ("355,0 s");
+// NaN without it.
+double ereigniszeit(const std::string& name)
+{
+    const erg::TErgebnisTabelle& t = erg::Tabellenform().erg;
+    for (int r = 1; r < t.RowCount(); ++r)
+        if (t.Cell(0, r) == name) {
+            const std::string z = t.Cell(1, r);
+            return zahl(z.substr(0, z.find(' ')));
+        }
+    return std::nan("");
+}
+
+TEST_F(DesignerFenster, BerichtZaehltJedeZeitAufDerUhrDerZeilen)
+{
+    // "Electron" (stage 1 from 0 s for 152 s, stage 2 from 155 s for 400 s)
+    // on the pitch programme of data/shipped/QUELLEN.txt with 280 kg,
+    // "Apo und Perigäum", with a coast phase typed into "Einstellungen
+    // Parkbahn ..." ("Apogäumsanhebung (Freiflug bis Apo)" from 300 s,
+    // "Wenn Apogäum erreicht"); then the same with both ignitions, the
+    // fairing's jettison and the coast's start 10 s later: the same flight,
+    // 10 s later (the pitch programme counts from the first ignition). By
+    // hand: the maximum time is the table's, from the first ignition to the
+    // last burnout, 155 + 400 - 0 = 165 + 400 - 10 = 555 s; the burn after
+    // the coast ends the run with thrust, so the mission time is the burn
+    // time plus the coast; the mission lasts from the event "Start" (at
+    // the first ignition) to "Sim End"; every span of the report is that of
+    // the flight lit at 0, every moment (events, MaxQ) 10 s later. (With
+    // the first ignition at 10 s the burn time read the moment 564,96 s
+    // against 555,00 s of maximum and 554,96 s of mission time, and a coast
+    // went into the burn time but not into the mission time.)
+    TAufstiegsbahnEingabeForm& d = mit_mitgeliefertem("Electron");
+    MeldungsFaenger meldungen;
+    const double zeiten[] = {14, 36.6, 80, 130, 200, 300.4, 450, 599, 800},
+                 winkel[] = {79.5, 68.4, 52, 35, 21, 13.8, -1, -11.9, -10};
+    for (int i = 0; i < 9; ++i) {
+        d.Feld(QStringLiteral("Umlenkzeit%1").arg(i + 1))->SetValue(zeiten[i]);
+        d.Feld(QStringLiteral("Winkel%1").arg(i + 1))->SetValue(winkel[i]);
+    }
+    d.Feld(QStringLiteral("Nutzlast"))->SetValue(280);
+    RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
+    struct Bericht {
+        double brenn = 0, max = 0, frei = 0, mission = 0, maxq = 0, start = 0, ende = 0;
+    };
+    auto fliegen = [&](double spaeter) {
+        d.Feld(QStringLiteral("Zuendung1"))->SetValue(spaeter);
+        d.Feld(QStringLiteral("Zuendung2"))->SetValue(155 + spaeter);
+        d.Feld(QStringLiteral("Abwurfzeitpunkt"))->SetValue(spaeter);
+        Bericht b;
+        auto* f = ueber_menue<TFreiflugphasenform>(d, "EinstellungenParkbahn1");
+        if (!f)
+            return b;
+        RadioSetzen(f->OptionStart, 0);
+        RadioSetzen(f->OptionEnde, 0);
+        f->WertStart->SetValue(300 + spaeter);
+        f->aktiv->setChecked(true);
+        f->OkButton->click();
+        d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+        EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.value(0).toStdString();
+        const erg::TErgebnisTabelle& t = erg::ErgTab();
+        b.brenn = wert(t, "Brennzeit / Maximalzeit");
+        b.max = wert(t, "Brennzeit / Maximalzeit", 3);
+        b.frei = wert(t, "Freiflugphase / Missionszeit");
+        b.mission = wert(t, "Freiflugphase / Missionszeit", 3);
+        b.maxq = wert(t, "MaxQ / Zeitpunkt:", 3);
+        b.start = ereigniszeit("Start");
+        b.ende = ereigniszeit("Sim End");
+        return b;
+    };
+    const Bericht a = fliegen(0), b = fliegen(10);
+    for (const Bericht* r : {&a, &b}) {
+        SCOPED_TRACE(r == &a ? "Zündung bei 0 s" : "Zündung bei 10 s");
+        EXPECT_EQ(r->max, 555.0);
+        EXPECT_LE(r->brenn, r->max);
+        EXPECT_GT(r->frei, 1.0);
+        EXPECT_NEAR(r->mission, r->brenn + r->frei, 0.011);  // cells of 2 and 3 decimals
+        EXPECT_NEAR(r->ende - r->start, r->mission, 0.06);   // events of 1 decimal
+    }
+    EXPECT_EQ(a.start, 0.0);
+    EXPECT_EQ(b.start, 10.0);
+    EXPECT_EQ(b.brenn, a.brenn);
+    EXPECT_EQ(b.max, a.max);
+    EXPECT_EQ(b.frei, a.frei);
+    EXPECT_EQ(b.mission, a.mission);
+    EXPECT_NEAR(b.ende, a.ende + 10.0, 1e-9);
+    EXPECT_NEAR(b.maxq, a.maxq + 10.0, 1e-9);
+}
+
 TEST_F(DesignerFenster, StufeOhneTreibstoffVorIhremBrennschlussMeldetIhrEnde)
 {
     // "Electron" with half of stage 2's propellant (full mass 250 + 1025 kg),

@@ -2,6 +2,7 @@
 // equation, an independent integration and two-body formulas worked by hand.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <vector>
 #include <cmath>
@@ -988,6 +989,50 @@ TEST_F(Aufstieg, OstwaertsVonDerBreiteGibtDieBreiteAlsInklination) {
         }
 }
 
+TEST_F(Aufstieg, AzimutAbseitsDesAequators) {
+    // From latitude phi at azimuth A (from north) without the body's
+    // rotation the flight stays in the plane through the centre, the site
+    // and the heading, a great circle; spherical trigonometry gives its
+    // inclination, cos i = cos phi sin A (46 degrees at 30: 69,68 degrees;
+    // -39,26 at 30: 67,23), and the latitude phi' of a point delta further
+    // along it, sin phi' = sin phi cos delta + cos phi sin delta cos A. A
+    // and 180 - A give the same inclination; the latitude tells them apart:
+    // north-east the flight goes north, south-east south (a north axis
+    // turned the wrong way flies one as the other). delta is the angle
+    // between the start and the last position flown, both on the body's
+    // axes (the engine Einfach flies from the equator of its frame: its
+    // rows turned about the east axis by phi). Both engines.
+    for (bool einfach : {true, false})
+        for (const double breite : {46.0, -39.26})
+            for (const double azimut : {30.0, 150.0}) {
+                SCOPED_TRACE(testing::Message() << "Einfach " << einfach << ", Breite " << breite << ", Azimut "
+                                                << azimut);
+                auto m = ostwaerts_von(breite, einfach, 0);
+                m.VorgabeInklination = azimut;
+                TAufstiegslauf lauf;
+                rechnen(m, lauf, 0.04);
+                const auto& e = lauf.Aufstiegsergebnis;
+                ASSERT_GT(e.Maxhoehe, 100.0);
+                const double grad = M_PI / 180.0, phi = breite * grad, A = azimut * grad;
+                EXPECT_NEAR(e.Bahn.Inklpi, std::acos(std::cos(phi) * std::sin(A)) / grad, 1e-6);
+
+                auto auf_koerper = [&](const TAufstiegssimRecord& z) {
+                    const double c = einfach ? std::cos(phi) : 1.0, s = einfach ? std::sin(phi) : 0.0;
+                    return std::array<double, 3>{z.sx, z.sy * c - z.sz * s, z.sy * s + z.sz * c};
+                };
+                const auto p0 = auf_koerper(lauf.Aufstiegsdaten[0]);
+                const auto p1 = auf_koerper(lauf.Aufstiegsdaten[static_cast<std::size_t>(e.Index)]);
+                const double r0 = std::hypot(p0[0], p0[1], p0[2]), r1 = std::hypot(p1[0], p1[1], p1[2]);
+                EXPECT_NEAR(std::asin(p0[2] / r0), phi, 1e-12);
+                const double delta = std::acos((p0[0] * p1[0] + p0[1] * p1[1] + p0[2] * p1[2]) / (r0 * r1));
+                ASSERT_GT(delta, 5.0 * grad);  // far enough for the latitude to tell
+                const double erwartet =
+                    std::asin(std::sin(phi) * std::cos(delta) + std::cos(phi) * std::sin(delta) * std::cos(A));
+                EXPECT_NEAR(std::asin(p1[2] / r1), erwartet, 1e-6);
+                EXPECT_EQ(std::asin(p1[2] / r1) > phi, azimut < 90.0);
+            }
+}
+
 TEST_F(Aufstieg, EinfachVonDerBreiteGibtDieApsidenDesGeflogenenZustands) {
     // The engine Einfach flies from the equator of its frame and turns the
     // state onto the site for the orbit: the apsides are those of the state
@@ -1019,50 +1064,74 @@ TEST_F(Aufstieg, SpaetereZuendungVerschiebtNurDieUhr) {
     // same state at 10 s more; the rows end at the last burnout (the table
     // ran 10 s past it, carrying the payload without the last stage: a
     // rest mass below the payload); each event stands 10 s later with the
-    // same state; the burn time, the moment the last thrust ended, is 10 s
-    // later. Both engines, with pitch points and the burnouts as events.
-    for (bool einfach : {true, false}) {
-        SCOPED_TRACE(einfach ? "Einfach" : "zweiter Motor");
-        auto m = beispiel_stark();
-        m.Einfach = einfach;
-        m.IncludeBurnoutTimes = true;
-        m.IncludeIgnitionTimes = true;
-        m.OptModus = TApoPeri;
-        m.PerigaeumWert = m.ApogaeumWert = 100000;  // never reached
-        m.Abwurfzeitpunkt = 120;
-        m.Umlenkzeit[2] = 140;  // not at stage 1's burnout (150 s)
-        TAufstiegslauf frueh, spaet;
-        rechnen(m, frueh, 0.04);
-        for (int i = 1; i <= 2; ++i) m.Zuendzeiten[i] += 10;
-        m.Abwurfzeitpunkt += 10;
-        rechnen(m, spaet, 0.04);
-        const auto &a = frueh.Aufstiegsergebnis, &b = spaet.Aufstiegsergebnis;
-        ASSERT_EQ(frueh.Aufstiegsdaten.size(), spaet.Aufstiegsdaten.size());
-        ASSERT_EQ(a.Index, b.Index);
-        for (int j = 0; j <= a.Index; j += 53) {
-            const auto &p = frueh.Aufstiegsdaten[static_cast<std::size_t>(j)],
-                       &q = spaet.Aufstiegsdaten[static_cast<std::size_t>(j)];
-            ASSERT_NEAR(q.t, p.t + 10.0, 1e-6) << j;
-            ASSERT_EQ(q.Masse, p.Masse) << j;
-            ASSERT_EQ(q.sy, p.sy) << j;
-            ASSERT_EQ(q.v, p.v) << j;
+    // same state. The spans of the run count on that clock from row 0 (the
+    // first ignition), so they are those of the flight lit at 0: the table
+    // lasts from the first ignition to the last burnout, 300 s; the stop
+    // mode is never met, so the run flies to the table's last row, 7499
+    // steps of 0,04 s: burn and mission time 299,96 s. With a coast phase
+    // ("LEO -> GTO", from 200 s to 300 s on the rows' clock, 210 s to 310 s
+    // for the later flight, then the burn to the table's end) the coast
+    // lasts 100 s in both, the burn time is that of the rows flown (the
+    // coast is one of them) and the mission time adds the coast. Both
+    // engines, with pitch points and the burnouts as events.
+    for (bool einfach : {true, false})
+        for (bool freiflug : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (einfach ? "Einfach" : "zweiter Motor")
+                                            << (freiflug ? ", Freiflug" : ""));
+            auto m = beispiel_stark();
+            m.Einfach = einfach;
+            m.IncludeBurnoutTimes = true;
+            m.IncludeIgnitionTimes = true;
+            m.OptModus = TApoPeri;
+            m.PerigaeumWert = m.ApogaeumWert = 100000;  // never reached
+            m.Abwurfzeitpunkt = 120;
+            m.Umlenkzeit[2] = 140;  // not at stage 1's burnout (150 s)
+            if (freiflug) {
+                m.FreiflugStartVorgabe = {200, 1, true};
+                m.FreiflugEndeVorgabe = {300, 2, false};  // "Nach ... Sekunden"
+            }
+            TAufstiegslauf frueh, spaet;
+            rechnen(m, frueh, 0.04);
+            for (int i = 1; i <= 2; ++i) m.Zuendzeiten[i] += 10;
+            m.Abwurfzeitpunkt += 10;
+            m.FreiflugStartVorgabe.Wert += 10;
+            m.FreiflugEndeVorgabe.Wert += 10;
+            rechnen(m, spaet, 0.04);
+            const auto &a = frueh.Aufstiegsergebnis, &b = spaet.Aufstiegsergebnis;
+            ASSERT_EQ(frueh.Aufstiegsdaten.size(), spaet.Aufstiegsdaten.size());
+            ASSERT_EQ(a.Index, b.Index);
+            for (int j = 0; j <= a.Index; j += 53) {
+                const auto &p = frueh.Aufstiegsdaten[static_cast<std::size_t>(j)],
+                           &q = spaet.Aufstiegsdaten[static_cast<std::size_t>(j)];
+                ASSERT_NEAR(q.t, p.t + 10.0, 1e-6) << j;
+                ASSERT_EQ(q.Masse, p.Masse) << j;
+                ASSERT_EQ(q.sy, p.sy) << j;
+                ASSERT_EQ(q.v, p.v) << j;
+            }
+            EXPECT_NEAR(b.Restmasse, a.Restmasse, 1e-6);
+            EXPECT_GT(b.Restmasse, m.NutzlastWert);
+            ASSERT_EQ(a.Umlenkpunkte.size(), b.Umlenkpunkte.size());
+            for (std::size_t k = 0; k < a.Umlenkpunkte.size(); ++k) {
+                const auto &u = a.Umlenkpunkte[k], &w = b.Umlenkpunkte[k];
+                SCOPED_TRACE(u.Bezeichnung);
+                EXPECT_EQ(u.Bezeichnung, w.Bezeichnung);
+                EXPECT_NEAR(w.zeitpunkt, u.zeitpunkt + 10.0, 1e-6);
+                EXPECT_EQ(w.Hoehe, u.Hoehe);
+                EXPECT_EQ(w.v, u.v);
+            }
+            ASSERT_NE(ereignis(spaet, "Brennschluss 1"), nullptr);
+            EXPECT_NEAR(ereignis(spaet, "Brennschluss 1")->zeitpunkt, 160.0, 1e-9);
+
+            for (const TErgebnisRecord* e : {&a, &b}) {
+                EXPECT_NEAR(e->Maxzeit, 300.0, 1e-9);
+                EXPECT_NEAR(e->Brennzeit, 299.96, 1e-9);
+                EXPECT_NEAR(e->Freiflugphase, freiflug ? 100.0 : 0.0, 0.04 + 1e-9);
+                EXPECT_NEAR(e->Missionszeit, e->Brennzeit + e->Freiflugphase, 1e-9);
+            }
+            EXPECT_EQ(b.Freiflugphase, a.Freiflugphase);
+            // The mission ends with the event "Sim End", that long after the
+            // first ignition.
+            ASSERT_NE(ereignis(spaet, "Sim End"), nullptr);
+            EXPECT_NEAR(ereignis(spaet, "Sim End")->zeitpunkt, 10.0 + b.Missionszeit, 1e-6);
         }
-        EXPECT_NEAR(b.Restmasse, a.Restmasse, 1e-6);
-        EXPECT_GT(b.Restmasse, m.NutzlastWert);
-        EXPECT_NEAR(b.Brennzeit, a.Brennzeit + 10.0, 1e-6);
-        ASSERT_EQ(a.Umlenkpunkte.size(), b.Umlenkpunkte.size());
-        for (std::size_t k = 0; k < a.Umlenkpunkte.size(); ++k) {
-            const auto &u = a.Umlenkpunkte[k], &w = b.Umlenkpunkte[k];
-            SCOPED_TRACE(u.Bezeichnung);
-            EXPECT_EQ(u.Bezeichnung, w.Bezeichnung);
-            EXPECT_NEAR(w.zeitpunkt, u.zeitpunkt + 10.0, 1e-6);
-            EXPECT_EQ(w.Hoehe, u.Hoehe);
-            EXPECT_EQ(w.v, u.v);
-        }
-        ASSERT_NE(ereignis(spaet, "Brennschluss 1"), nullptr);
-        EXPECT_NEAR(ereignis(spaet, "Brennschluss 1")->zeitpunkt, 160.0, 1e-9);
-        // Stage 2 burns to the end of the table (310 s): the run ends with
-        // it still burning, at the last row, 309,96 s.
-        EXPECT_NEAR(b.Brennzeit, 309.96, 1e-6);
-    }
 }

@@ -8,8 +8,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -123,6 +126,36 @@ TEST_F(MenueleisteKit, KuerzelDerBefehleGehenDenTastenDesFeldesVor)
     });
     EXPECT_EQ(f.feld->text(), QStringLiteral("3000045"));
     EXPECT_EQ(f.kuerzel.size(), 3);
+}
+
+TEST_F(MenueleisteKit, StrgABleibtDemTextfeldUndIstSonstDerBefehl)
+{
+    // A command with Ctrl+A: in a number field or a spin box the key selects
+    // the text, as in every window, and runs nothing; on a widget without
+    // text (a button) it runs the command.
+    TMenueFenster f;
+    auto* spin = new QSpinBox(&f);
+    spin->setValue(42);
+    auto* knopf = new QPushButton(QStringLiteral("Knopf"), &f);
+    f.layout()->addWidget(spin);
+    f.layout()->addWidget(knopf);
+    int alle = 0;
+    Menuebefehl(f.leiste->findChild<QMenu*>(QStringLiteral("Datei")), "Alle1", QStringLiteral("Alle"),
+                [&alle] { ++alle; }, QKeySequence(Qt::CTRL | Qt::Key_A));
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.feld->setFocus();
+    f.feld->setText(QStringLiteral("34"));
+    QTest::keyClick(f.feld, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f.feld->selectedText(), QStringLiteral("34"));
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(spin->findChild<QLineEdit*>()->selectedText(), QStringLiteral("42"));
+    EXPECT_EQ(alle, 0);
+    knopf->setFocus();
+    QTest::keyClick(knopf, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(alle, 1);
 }
 
 TEST_F(MenueleisteKit, LaufSperrtDieBefehleAufJedemWeg)
