@@ -294,21 +294,19 @@ TEST_F(SwingbyFenster, HyperbelBefehle)
 
 namespace {
 
-// The least distance of a coast from its start at the periapsis, by a
-// separate semi-implicit Euler integration (velocity first, the distance
-// taken before each move), until the distance before a move passes `ziel`.
+// The least distance of a coast from its start at the periapsis, by the
+// tests' own two-body integration in the runs' scheme (the distance taken
+// before each move), until the distance before a move passes `ziel`.
 double kleinster_abstand(double mu, double r0, double v0, double dt, double ziel, double t_max)
 {
-    double x = -r0, y = 0, vx = 0, vy = v0, kleinster = r0;
-    for (double t = 0; t <= t_max; t += dt) {
-        const double r = std::hypot(x, y);
+    ZweikoerperEuler b{mu, dt, -r0, 0, 0, v0};
+    double kleinster = r0;
+    while (b.t <= t_max) {
+        const double r = b.Abstand();
         kleinster = std::min(kleinster, r);
         if (r > ziel)
             break;
-        vx -= mu * x / (r * r * r) * dt;
-        vy -= mu * y / (r * r * r) * dt;
-        x += vx * dt;
-        y += vy * dt;
+        b.Schritt();
     }
     return kleinster;
 }
@@ -581,17 +579,11 @@ TEST_F(SwingbyFenster, HyperbelEinEndzustandInAllenZeilen)
     MeldungsFaenger m;
 
     const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, dt = 1000, ziel = R + 3400e3;
-    double x = -(R + 150e3), y = 0, vx = 0, vy = 42000;
-    for (int n = 0; n < 100; ++n) {
-        const double r = std::hypot(x, y);
-        vx -= mu * x / (r * r * r) * dt;
-        vy -= mu * y / (r * r * r) * dt;
-        x += vx * dt;
-        y += vy * dt;
-        if (r > ziel)
+    ZweikoerperEuler b{mu, dt, -(R + 150e3), 0, 0, 42000};
+    for (int n = 0; n < 100; ++n)
+        if (b.Schritt() > ziel)
             break;
-    }
-    const double ende = (std::hypot(x, y) - R) / 1000;
+    const double ende = (b.Abstand() - R) / 1000;
     ASSERT_NEAR(ende, 78275.788, 0.0005);
 
     RadioSetzen(h->Systemtyp, 0);
@@ -612,8 +604,8 @@ TEST_F(SwingbyFenster, HyperbelEinEndzustandInAllenZeilen)
               2)
         << text.toStdString();
     EXPECT_TRUE(text.contains("Vorgabe Maximalentfernung: 3.400,0 km")) << text.toStdString();
-    EXPECT_NEAR(zahl_nach(text, "Geschwindigkeit bei Simulationsende: "), std::hypot(vx, vy), 0.05);
-    EXPECT_NEAR(zahl_nach(text, "X-Komponente bei Simulationsende: "), x / 1000, 0.0005);
+    EXPECT_NEAR(zahl_nach(text, "Geschwindigkeit bei Simulationsende: "), b.Geschwindigkeit(), 0.05);
+    EXPECT_NEAR(zahl_nach(text, "X-Komponente bei Simulationsende: "), b.x / 1000, 0.0005);
     std::string html = datei_lesen(HyperbelHtmlPfad());
     EXPECT_NEAR(html_wert(html, "Entfernung bei Simulationsende:"), ende, 0.05);
     EXPECT_NEAR(html_wert(html, "Maximalentfernung bei Simulationsende:"), ende, 0.0005);
@@ -1350,18 +1342,13 @@ TEST_F(SwingbyFenster, EinEndzustandInAllenZeilen)
     } faelle[] = {{1000, true}, {100, false}};
     for (const Fall& fall : faelle) {
         f->Simdauer->SetValue(fall.tage);
-        double x = -150e9, y = 0, vx = 0, vy = 42000, t = 0;
+        ZweikoerperEuler b{mu, h, -150e9, 0, 0, 42000};
         for (;;) {
-            const double r = std::hypot(x, y);
-            vx -= mu * x / (r * r * r) * h;
-            vy -= mu * y / (r * r * r) * h;
-            x += vx * h;
-            y += vy * h;
-            t += h;
-            if (fall.vorbeiflug ? r > 400e9 : t > (fall.tage + 30) * 86400)
+            const double r = b.Schritt();
+            if (fall.vorbeiflug ? r > 400e9 : b.t > (fall.tage + 30) * 86400)
                 break;
         }
-        const double ende = std::hypot(x, y) / 1e9, v_ende = std::hypot(vx, vy);
+        const double ende = b.Abstand() / 1e9, v_ende = b.Geschwindigkeit();
         MeldungsFaenger m;
         ASSERT_TRUE(f->BerechnenButton()) << fall.tage;
         const erg::TErgebnisTabelle& tab = erg::ErgTab();

@@ -560,9 +560,9 @@ TEST_F(Zorbeldatei, LesegrenzeLiegtUeberDerGroesstenSchreibbarenDatei)
     EXPECT_LE(groesste, MaxZorbeldateiBytes);
 }
 
-// The case: 200 vehicles of six stages with 1000 thrust points each
-// (all within the reader's caps) made a file of 75.8 MB that the reader then
-// refused as too big. It reads back whole now.
+// The fullest table within the reader's caps: 200 vehicles of six stages
+// with 1000 thrust points each make a file of 75.8 MB, which the reader's
+// former size limit of 64 MB refused as too big. It reads back whole.
 TEST_F(Zorbeldatei, VolleTabelleMitAllenSchubpunktenLiestSichZurueck)
 {
     Zorbelanzahl = MaxZorbeln;
