@@ -4,14 +4,6 @@
 
 namespace {
 
-std::string einzeilig(std::string s)
-{
-    for (char& c : s)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return s;
-}
-
 // Characters of a UTF-8 text (not its bytes: "Fläche" is six).
 std::size_t zeichen(const std::string& s)
 {
@@ -22,11 +14,35 @@ std::size_t zeichen(const std::string& s)
     return n;
 }
 
+bool umbruch(char c) { return c == '\r' || c == '\n'; }
+
 }  // namespace
+
+std::string GrafikEinzeilig(const std::string& text)
+{
+    if (text.find_first_of("\r\n") == std::string::npos)
+        return text;
+    std::string r;
+    r.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!umbruch(text[i])) {
+            r += text[i];
+            continue;
+        }
+        // The break, the breaks and blanks after it and the blanks before it.
+        while (!r.empty() && r.back() == ' ')
+            r.pop_back();
+        while (i + 1 < text.size() && (umbruch(text[i + 1]) || text[i + 1] == ' '))
+            ++i;
+        if (!r.empty() && i + 1 < text.size())
+            r += ' ';
+    }
+    return r;
+}
 
 std::string GrafikAchsentitel(const GrafikGroesse& g)
 {
-    const std::string name = einzeilig(g.Name);
+    const std::string name = GrafikEinzeilig(g.Name);
     if (g.Einheit.empty())
         return name;
     return name.empty() ? "[" + g.Einheit + "]" : name + " [" + g.Einheit + "]";
@@ -49,7 +65,7 @@ std::string GrafikAchsentitel(const std::vector<GrafikGroesse>& groessen)
         }
         if (!namen[i].empty())
             namen[i] += ", ";
-        namen[i] += einzeilig(g.Name);
+        namen[i] += GrafikEinzeilig(g.Name);
     }
     std::string titel, nur_einheiten;
     for (std::size_t i = 0; i < einheiten.size(); ++i) {

@@ -18,8 +18,15 @@ struct GrafikGroesse {
 // curves).
 inline constexpr std::size_t kGrafikAchsentitelMax = 80;
 
+// A caption of several lines as the one line a chart title, axis title or
+// legend entry is drawn in: each line break ("\r", "\n", "\r\n") with the
+// blanks around it becomes one blank ("Differenz zur\rFluchtgeschwindigkeit"
+// reads "Differenz zur Fluchtgeschwindigkeit"); one at the start or the end
+// is dropped.
+std::string GrafikEinzeilig(const std::string& text);
+
 // "Name [Einheit]"; the name alone when there is no unit. A line break in
-// the name ("\r", "\n": a caption of two lines) becomes a blank.
+// the name becomes a blank (GrafikEinzeilig).
 std::string GrafikAchsentitel(const GrafikGroesse& g);
 
 // The title of an axis that carries several quantities, one curve each: the

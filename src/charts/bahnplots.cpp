@@ -205,7 +205,8 @@ void ZeichneMondzentrischeSimulation(int mond, const TOrbitalelements& bahn, con
 }
 
 void ZeichneHeliozentrischeSimulation(const TOrbitalelements& ohne_swingby, const TOrbitalelements& mit_manoever,
-                                      const TOrbitalelements& nach_swingby, int planet, double zielabstand)
+                                      const TOrbitalelements& nach_swingby, int planet, double zielabstand,
+                                      const std::string& nach_swingby_name)
 {
     GrafikReset();
     GrafikSetGroesse(700, 700, 2, 3, true);
@@ -241,7 +242,7 @@ void ZeichneHeliozentrischeSimulation(const TOrbitalelements& ohne_swingby, cons
     if (ZeichneFreiflugbahn) weg(PlanetenBahnpunkte, 0x808000, "Weg " + planetname);
     if (ZeichneAnfangsbahn && ohne_swingby.apo != 0)
         AddHelioBahnSerie(ohne_swingby, "Bahn ohne Swingby", 0xFF0000, 1e9, w);
-    if (ZeichneEndbahn && nach_swingby.apo != 0) AddHelioBahnSerie(nach_swingby, "Bahn nach Swingby", 0x800080, 1e9, w);
+    if (ZeichneEndbahn && nach_swingby.apo != 0) AddHelioBahnSerie(nach_swingby, nach_swingby_name, 0x800080, 1e9, w);
     if (ZeichneZielbahn) AddKreisbahnSerie("Zielabstand", 0x808000, zielabstand, 1e9);
     if (ZeichneNachEinfangen) AddHelioBahnSerie(mit_manoever, "Bahn mit ΔV-Manöver", 0x800000, 1e9, w);
     if (ZeichneStartkreisbahn && erdbahn.apo != 0) AddHelioBahnSerie(erdbahn, "Erde", 0x008000, 1e6, w);

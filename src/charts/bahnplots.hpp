@@ -67,8 +67,11 @@ void ZeichneMondzentrischeSimulation(int mond, const TOrbitalelements& bahn, con
 
 // Heliocentric chart of a swing-by or capture run; the plot-options file
 // says which parts are drawn (the switches are loaded from it first).
+// `nach_swingby_name` is the legend of the orbit after the fly-by (a run
+// that ended with its burn names the orbit after the burn).
 void ZeichneHeliozentrischeSimulation(const TOrbitalelements& ohne_swingby, const TOrbitalelements& mit_manoever,
-                                      const TOrbitalelements& nach_swingby, int planet, double zielabstand);
+                                      const TOrbitalelements& nach_swingby, int planet, double zielabstand,
+                                      const std::string& nach_swingby_name = "Bahn nach Swingby");
 
 // Transfer chart: start, transfer and end orbit around the chosen central body,
 // with its moons or planets within range and its disc.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "charts/achsentitel.hpp"
 #include "charts/grafik_render_qt.hpp"
 #include "platform/qtext_qt.hpp"
 
@@ -81,7 +82,7 @@ struct Legende {
           zeile(fm.height() + 2 * einheit_)
     {
         for (const auto& s : d.serien) {
-            const double b = muster + 6 * einheit + fm.horizontalAdvance(QText(s.titel));
+            const double b = muster + 6 * einheit + fm.horizontalAdvance(QText(GrafikEinzeilig(s.titel)));
             breiten.push_back(b);
             maxb = std::max(maxb, b);
         }
@@ -102,7 +103,8 @@ void legenden_eintrag(QPainter& p, const ChartDaten& d, const Legende& l, std::s
     }
     p.setPen(Qt::black);
     p.setFont(l.f);
-    p.drawText(QPointF(o.x() + l.muster + 6 * l.einheit, o.y() + l.fm.ascent() + l.einheit), QText(d.serien[i].titel));
+    p.drawText(QPointF(o.x() + l.muster + 6 * l.einheit, o.y() + l.fm.ascent() + l.einheit),
+               QText(GrafikEinzeilig(d.serien[i].titel)));
 }
 
 // Legend above or below the plot: the entries fill rows as wide as the free
@@ -321,12 +323,14 @@ void senkrecht_zeichnen(QPainter& p, const Diagramm& g, double x, const std::str
     p.save();
     p.translate(x, fl.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-fl.height() / 2, 0, fl.height(), g.titel.fm.height()), Qt::AlignCenter, QText(t));
+    p.drawText(QRectF(-fl.height() / 2, 0, fl.height(), g.titel.fm.height()), Qt::AlignCenter,
+               QText(GrafikEinzeilig(t)));
     p.restore();
 }
 
 // Axis titles along the outer edges: bottom centred under the plot, left and
-// right (when that axis is shown) upright.
+// right (when that axis is shown) upright; each on one line, as the legend's
+// entries (a line break reads as a blank).
 void achsentitel_zeichnen(QPainter& p, const ChartDaten& d, const Diagramm& g)
 {
     const QRectF& fl = g.flaeche();
@@ -335,7 +339,7 @@ void achsentitel_zeichnen(QPainter& p, const ChartDaten& d, const Diagramm& g)
     p.setPen(Qt::black);
     if (!d.unten.titel.empty())
         p.drawText(QRectF(fl.left(), g.frei.bottom() - tfm.height(), fl.width(), tfm.height()), Qt::AlignCenter,
-                   QText(d.unten.titel));
+                   QText(GrafikEinzeilig(d.unten.titel)));
     if (!d.links.titel.empty()) senkrecht_zeichnen(p, g, g.frei.left(), d.links.titel);
     if (g.rechts_da && !d.rechts.titel.empty()) senkrecht_zeichnen(p, g, g.frei.right() - tfm.height(), d.rechts.titel);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "charts/achsentitel.hpp"
 #include "core/ganzzahl.hpp"
 #include "core/zahlenformat.hpp"
 
@@ -66,6 +67,8 @@ public:
 
     GrafikTextmass mass(const std::string& t) const { return GrafikTextMessen(t, schrift_); }
 
+    // A text of the picture on one line: a line break in a title or legend
+    // reads as a blank (GrafikEinzeilig), as GrafikTextMessen measures it.
     void text(int x, int y, const std::string& t)
     {
         if (t.empty()) return;
@@ -76,7 +79,7 @@ public:
         b.farbe = schrift_farbe_;
         b.drehung = static_cast<std::int16_t>(drehung_);
         b.text = static_cast<int>(g_.bild.texte.size());
-        g_.bild.texte.push_back({t, schrift_});
+        g_.bild.texte.push_back({GrafikEinzeilig(t), schrift_});
         g_.bild.befehle.push_back(b);
     }
 
@@ -212,6 +215,18 @@ constexpr int kXLabelAbstand = 3;
 // Height of a tick label.
 int label_hoehe(const XYGrafik& g) { return GrafikTextMessen("0", beschriftungsschrift(g)).hoehe; }
 
+// Whether the axes carry numbers: the chart has a value to number (a finite
+// point) or its caller gave the ranges. An empty chart shows its frame,
+// titles and legend without numbers.
+bool zahlen_zeigen(const XYGrafik& g)
+{
+    if (g.grenzen_gegeben) return true;
+    for (const auto& s : g.serien)
+        for (const auto& p : s)
+            if (punkt_endlich(p)) return true;
+    return false;
+}
+
 // The margins the labels of the current ranges and the titles need, as
 // plotting libraries lay them out: nothing of them stands in the plot area.
 // Left: the Y-axis title (read upward, as wide as its text is high) at
@@ -223,7 +238,9 @@ void raender_setzen(XYGrafik& g)
 {
     const GrafikSchrift schrift = beschriftungsschrift(g);
     int breiteste = 0;
-    for (int n = 0; n <= 10; ++n) breiteste = std::max(breiteste, GrafikTextMessen(y_beschriftung(g, n), schrift).breite);
+    const bool zahlen = zahlen_zeigen(g);
+    for (int n = 0; n <= 10 && zahlen; ++n)
+        breiteste = std::max(breiteste, GrafikTextMessen(y_beschriftung(g, n), schrift).breite);
     const int lh = label_hoehe(g);
     const int y_titel = g.y_titel.empty() ? 0 : GrafikTextMessen(g.y_titel, achsentitelschrift(g)).hoehe + 4;
     g.links = std::max(25, y_titel + breiteste + 6);
@@ -258,6 +275,24 @@ void punkte_begrenzen(XYGrafik& g)
     }
 }
 
+// The ranges and the units per pixel (the include-zero switches applied),
+// fixed for later drawings: GrafikSetGrenzen, and each drawing with the
+// ranges it drew.
+void grenzen_setzen(XYGrafik& g, double xmin, double xmax, double ymin, double ymax)
+{
+    if (g.null_x && xmin > 0) xmin = 0;
+    if (g.null_y && ymin > 0) ymin = 0;
+    g.xmin = xmin;
+    g.xmax = xmax;
+    g.ymin = ymin;
+    g.ymax = ymax;
+    const int breite = g.W - g.links - 25;
+    const int hoehe = g.H - g.oben - g.unten;
+    g.xupp = breite > 0 ? (xmax - xmin) / breite : 0.0;
+    g.yupp = hoehe > 0 ? (ymax - ymin) / hoehe : 0.0;
+    g.feste_grenzen = true;
+}
+
 // Steps 1 to 3 of a drawing: thinning, ranges, fixed ranges. False when the
 // chart cannot be drawn (no plot area).
 bool vorbereiten(XYGrafik& g)
@@ -281,7 +316,7 @@ bool vorbereiten(XYGrafik& g)
     }
     grenzen_saeubern(x0, x1);
     grenzen_saeubern(y0, y1);
-    xygrafik::set_grenzen(g, x0, x1, y0, y1);
+    grenzen_setzen(g, x0, x1, y0, y1);
     // The labels of these ranges and the titles stand around the plot area;
     // a chart too small to leave it its least size grows (a chart without
     // a size, before any was set, is not drawn).
@@ -290,7 +325,7 @@ bool vorbereiten(XYGrafik& g)
         g.W = std::max(g.W, g.links + 25 + kGrafikMinFlaeche);
         g.H = std::max(g.H, g.oben + g.unten + mindesthoehe(g));
     }
-    xygrafik::set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
+    grenzen_setzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
     return g.xupp > 0 && g.yupp > 0 && endlich(g.xupp) && endlich(g.yupp);
 }
 
@@ -328,6 +363,9 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
     const int h = g.schrift_hoehe;
     const int unterkante = pixel_y(g, g.ymin);
     lw.schrift_ = beschriftungsschrift(g);
+    // An empty chart has no values to number: its ranges are only there to
+    // frame the titles and the legend.
+    const bool zahlen = zahlen_zeigen(g);
 
     // X labels under the plot area, each starting 2 pixels right of its
     // grid line; a label keeps 4 pixels from the next one drawn.
@@ -343,8 +381,8 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
     const int x_zeile = unterkante + kXLabelAbstand;
     // The picture ends 20 pixels after the last label (it may shrink or
     // grow here) and has the chart's height again.
-    befehl_groesse(g, x_px[c] + 20 + x_breite[c], g.H);
-    for (int i = 0; i <= c; ++i)
+    befehl_groesse(g, x_px[c] + 20 + (zahlen ? x_breite[c] : 0), g.H);
+    for (int i = 0; i <= c && zahlen; ++i)
         if (i == c || (x_schritt > 0 && i % x_schritt == 0)) lw.text(x_px[i] + 2, x_zeile, x_texte[i]);
 
     // Y labels left of the plot area, each ending 4 pixels before its edge
@@ -359,7 +397,7 @@ void zeichne_inhalt(XYGrafik& g, Leinwand& lw)
     }
     // label n lies below label m > n: it starts under the other's end
     const int y_schritt = label_schritt(10, [&](int n, int m) { return y_zeile[m] + y_mass[m].hoehe <= y_zeile[n]; });
-    for (int n = 0; n <= 10; ++n)
+    for (int n = 0; n <= 10 && zahlen; ++n)
         if (n == 0 || (y_schritt > 0 && n % y_schritt == 0))
             lw.text(g.links - 4 - y_mass[n].breite, y_zeile[n], y_texte[n]);
     const int lh = label_hoehe(g);
@@ -572,8 +610,9 @@ void GrafikSetTextmesser(GrafikTextmesser messer) { g_textmesser = messer; }
 
 GrafikTextmass GrafikTextMessen(const std::string& text, const GrafikSchrift& schrift)
 {
-    if (g_textmesser) return g_textmesser(text, schrift);
-    return schaetze_text(text, schrift);
+    const std::string zeile = GrafikEinzeilig(text);
+    if (g_textmesser) return g_textmesser(zeile, schrift);
+    return schaetze_text(zeile, schrift);
 }
 
 GrafikTextmass GrafikTextSchaetzen(const std::string& text, const GrafikSchrift& schrift)
@@ -641,7 +680,12 @@ void reset(XYGrafik& g)
     g.bild.hintergrund = g.hintergrund;
     g.stift_farbe = g.hintergrund;
     befehl_fuellen(g, 0, 0, g.bild.breite - 1, g.bild.hoehe - 1, g.hintergrund);
+    // The ranges of the chart before are none of this one's: a chart
+    // without values would show that chart's numbers.
+    g.xmin = g.xmax = g.ymin = g.ymax = 0;
+    g.xupp = g.yupp = 0;
     g.feste_grenzen = false;
+    g.grenzen_gegeben = false;
     g.x_format = "%.1f";
     g.y_format = "%.1f";
     // A new chart shows nothing of the one before: no title of it (a chart
@@ -677,17 +721,8 @@ void set_groesse(XYGrafik& g, int breite, int hoehe, int serienbreite, int achse
 
 void set_grenzen(XYGrafik& g, double xmin, double xmax, double ymin, double ymax)
 {
-    if (g.null_x && xmin > 0) xmin = 0;
-    if (g.null_y && ymin > 0) ymin = 0;
-    g.xmin = xmin;
-    g.xmax = xmax;
-    g.ymin = ymin;
-    g.ymax = ymax;
-    const int breite = g.W - g.links - 25;
-    const int hoehe = g.H - g.oben - g.unten;
-    g.xupp = breite > 0 ? (xmax - xmin) / breite : 0.0;
-    g.yupp = hoehe > 0 ? (ymax - ymin) / hoehe : 0.0;
-    g.feste_grenzen = true;
+    grenzen_setzen(g, xmin, xmax, ymin, ymax);
+    g.grenzen_gegeben = true;
 }
 
 void linie(XYGrafik& g, int farbe, int stil, double x1, double y1, double x2, double y2)
@@ -806,7 +841,7 @@ void zeichnen_aspekt_bild(XYGrafik& g)
         if (g.xupp > g.yupp) {
             g.W = std::min(TruncInt(g.H * g.xupp / g.yupp), g_bildschirmbreite - 100);
             g.W = std::max(g.W, g.links + 25 + kGrafikMinFlaeche);
-            set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
+            grenzen_setzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
         }
     }
     befehl_groesse(g, g.W, g.H);
@@ -866,7 +901,7 @@ void neu_zeichnen(XYGrafik& g, int clientbreite, int clienthoehe)
         g.W = w;
         g.H = h;
         befehl_groesse(g, g.W, g.H);
-        if (g.feste_grenzen) set_grenzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
+        if (g.feste_grenzen) grenzen_setzen(g, g.xmin, g.xmax, g.ymin, g.ymax);
         zeichnen_aspekt_bild(g);
         const int zu_breit = g.bild.breite - clientbreite;
         const int zu_hoch = g.bild.hoehe - clienthoehe;

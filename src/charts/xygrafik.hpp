@@ -42,7 +42,9 @@ struct GrafikTextmass {
 };
 
 // Measures a text in a font. The Qt side installs one that uses the real
-// font metrics; without it an estimate from the font height is used.
+// font metrics; without it an estimate from the font height is used. A
+// text is measured, and drawn, on one line: a line break in a title or
+// legend reads as a blank (GrafikEinzeilig, charts/achsentitel.hpp).
 using GrafikTextmesser = GrafikTextmass (*)(const std::string& text, const GrafikSchrift& schrift);
 void GrafikSetTextmesser(GrafikTextmesser messer);
 GrafikTextmass GrafikTextMessen(const std::string& text, const GrafikSchrift& schrift);
@@ -115,6 +117,11 @@ struct XYGrafik {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     double xupp = 0, yupp = 0;
     bool feste_grenzen = false;
+    // The ranges were set by the chart's caller (GrafikSetGrenzen, or the
+    // plot window's limits) since the reset, not only by a drawing. A chart
+    // without a finite point shows the numbers of its axes only then: an
+    // empty chart has no values to number.
+    bool grenzen_gegeben = false;
 
     // options (GrafikReset keeps the size, pens, grid and font and puts
     // the titles, formats and switches back)
@@ -163,9 +170,11 @@ void GrafikSetBildschirmbreite(int breite);
 // BildfensterNeu, GrafikBitmap or GrafikSavePNG (Qt side).
 //
 // Starts a new chart: clears series, legends and circles, the picture
-// (W x H, background), the fixed-ranges flag and the three titles; label
-// formats "%.1f"; rounding, time axis, aspect mode, include-zero, spline,
-// legend below and frame off. Size, font, pen widths and grid stay.
+// (W x H, background), the ranges (0, as at program start: a new chart
+// takes no numbers of the one before), the fixed-ranges flag and the three
+// titles; label formats "%.1f"; rounding, time axis, aspect mode,
+// include-zero, spline, legend below and frame off. Size, font, pen widths
+// and grid stay.
 void GrafikReset();
 void GrafikSetGroesse(int breite, int hoehe, int serienbreite, int achsenbreite, bool gitter);
 // An empty text leaves that title as it was.
@@ -189,7 +198,8 @@ void GrafikAddSerie(TMesswerte&& serie, int farbe, const std::string& legende);
 void GrafikAddKreis(double radius, bool gefuellt);
 void GrafikAddKreis(const Kreisrecord& kreis);
 // Fixes the ranges (include-zero switches applied); drawing keeps them until
-// GrafikReset, GrafikSetGroesse or GrafikAutoGrenzen.
+// GrafikReset, GrafikSetGroesse or GrafikAutoGrenzen. Given ranges are
+// numbered also when the chart holds no finite point.
 void GrafikSetGrenzen(double xmin, double xmax, double ymin, double ymax);
 void GrafikGetGrenzen(double& xmin, double& xmax, double& ymin, double& ymax);
 void GrafikAutoGrenzen();

@@ -8,6 +8,7 @@
 
 #include "core/astmath.hpp"
 #include "core/konstanten.hpp"
+#include "core/zahlenformat.hpp"
 
 namespace {
 
@@ -193,6 +194,9 @@ void Tsonne::EncodeTime(double Umlaufszeit, double& Jahre, double& Tage, double&
 std::string Tsonne::Sectostr(double secs, bool shortformat) {
     if (!std::isfinite(secs)) return {};
     double s = std::fabs(secs);
+    // No whole unit to count: the seconds themselves, so a short duration
+    // does not read as none.
+    if (s <= 1.0) return zahlen::Format("%.3g s", {s});
     std::string text;
     int einheiten = 0;
 

@@ -117,7 +117,9 @@ public:
     static void EncodeTime(double Umlaufszeit, double& Jahre, double& Tage, double& Stunden,
                            double& Minuten, double& Sekunden);
     // Duration as text ("1 d 1 h 1 m 2 s"); the short form stops after two
-    // printed units; NaN, infinities and 0 give an empty text.
+    // printed units. A duration of 1 s or less is its seconds with up to
+    // three significant digits ("1 s", "0,5 s", "0 s"); NaN and infinities
+    // give an empty text.
     static std::string Sectostr(double secs, bool shortformat);
     // Two-burn transfer around the body object (its orbit is overwritten);
     // returns the total speed change, m/s. Both burn orders are costed: the

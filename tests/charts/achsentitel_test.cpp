@@ -20,6 +20,27 @@ TEST(Achsentitel, EineGroesse)
     EXPECT_EQ(GrafikAchsentitel(GrafikGroesse{"a\nb", ""}), "a b");
 }
 
+// A break in a caption, with the blanks around it, reads as one blank; one
+// at either end goes.
+TEST(Achsentitel, ZeilenumbruchWirdEinLeerzeichen)
+{
+    const struct {
+        const char* text;
+        const char* zeile;
+    } faelle[] = {
+        {"Differenz zur\rFluchtgeschwindigkeit", "Differenz zur Fluchtgeschwindigkeit"},
+        {"a\r\nb", "a b"},
+        {"a \n b", "a b"},
+        {"a\r\rb", "a b"},
+        {"\rvorne", "vorne"},
+        {"hinten\r\n", "hinten"},
+        {"ohne Umbruch ", "ohne Umbruch "},
+        {"", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(GrafikEinzeilig(f.text), f.zeile) << f.text;
+}
+
 TEST(Achsentitel, MehrereGroessen)
 {
     using G = std::vector<GrafikGroesse>;

@@ -215,6 +215,73 @@ TEST_F(XYGrafikTest, OhneEndlichePunkteRahmenUndTitel)
     EXPECT_EQ(schwarz, 4);  // the frame
 }
 
+// A chart after another: its reset puts the ranges back to 0, so a chart
+// without a finite point shows none of the numbers of the chart before (it
+// used to draw that chart's ranges with their tick labels). Without values
+// it shows no numbers at all, only its frame and titles; ranges its caller
+// gives are numbered, values or not.
+TEST_F(XYGrafikTest, LeereGrafikZeigtKeineZahlenDerVorigen)
+{
+    GrafikSetGroesse(400, 300, 1, 1, false);
+    GrafikSetRunden(true, true);
+    TMesswerte s = serie({{-800, -600}, {800, 600}});
+    GrafikAddSerie(s, 0x0000FF, "Sonnensegel");
+    GrafikZeichnen();
+    ASSERT_TRUE(hat_text("800,0"));
+
+    GrafikReset();
+    double x0, x1, y0, y1;
+    GrafikGetGrenzen(x0, x1, y0, y1);
+    EXPECT_EQ(std::vector<double>({x0, x1, y0, y1}), std::vector<double>({0, 0, 0, 0}));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const bool aspekt : {false, true}) {
+        SCOPED_TRACE(aspekt);
+        GrafikReset();
+        GrafikSetRunden(true, true);
+        GrafikSetTitel("Leer", "Mill. km", "Mill. km");
+        TMesswerte ohne = serie({{nan, nan}, {nan, nan}});
+        GrafikAddSerie(ohne, 0x0000FF, "ohne Werte");
+        GrafikSetAspekt(aspekt ? 1 : 0);
+        GrafikZeichnenAspekt();
+        std::vector<std::string> texte;
+        for (const auto& b : befehle(GrafikBefehl::Art::Text)) texte.push_back(GrafikAktuell().bild.texte[b.text].text);
+        std::sort(texte.begin(), texte.end());
+        EXPECT_EQ(texte, (std::vector<std::string>{"Leer", "Mill. km", "Mill. km", "ohne Werte"}));
+        // The same after a redraw for a window (its ranges fixed by then).
+        GrafikNeuZeichnen(500, 400);
+        EXPECT_FALSE(hat_text("0,0"));
+        EXPECT_TRUE(hat_text("Leer"));
+    }
+
+    // Ranges given by the caller are numbered.
+    GrafikReset();
+    GrafikSetGrenzen(0, 10, 0, 5);
+    GrafikZeichnen();
+    EXPECT_TRUE(hat_text("10,0"));
+    EXPECT_TRUE(hat_text("5,0"));
+}
+
+// A caption of two lines as legend and titles: the break reads as a blank,
+// in the picture and in the measure that places it.
+TEST_F(XYGrafikTest, ZeilenumbruchInLegendeUndTitelWirdLeerzeichen)
+{
+    GrafikSetGroesse(400, 300, 1, 1, false);
+    GrafikSetTitel("Swing-By\rAuswertung", "Geschwindigkeitsdifferenz\ram Zielpunkt", "Differenz zur\rFluchtgeschwindigkeit");
+    TMesswerte s = serie({{0, 0}, {1, 1}});
+    GrafikAddSerie(s, 0x0000FF, "Differenz zur\rFluchtgeschwindigkeit");
+    GrafikZeichnen();
+    EXPECT_TRUE(hat_text("Swing-By Auswertung"));
+    EXPECT_TRUE(hat_text("Geschwindigkeitsdifferenz am Zielpunkt"));
+    // Y-axis title and legend
+    int flucht = 0;
+    for (const auto& t : GrafikAktuell().bild.texte) {
+        EXPECT_EQ(t.text.find_first_of("\r\n"), std::string::npos) << t.text;
+        flucht += t.text == "Differenz zur Fluchtgeschwindigkeit";
+    }
+    EXPECT_EQ(flucht, 2);
+    EXPECT_EQ(GrafikTextMessen("a\rb", {}).breite, GrafikTextMessen("a b", {}).breite);
+}
+
 TEST_F(XYGrafikTest, BereichOhneBreiteWirdAufgeweitet)
 {
     GrafikSetGroesse(400, 300, 1, 1, false);

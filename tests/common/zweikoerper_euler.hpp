@@ -1,9 +1,9 @@
 #pragma once
-// The reference path of the low-thrust tests: a probe without push on its
-// two-body path around a central mass, stepped as the low-thrust and sail
-// runs step (semi-implicit Euler: the velocity first, from the acceleration
-// at the position before the step, then the position with the new
-// velocity). A run whose engine or sail gives no push must end where this
+// The tests' own reference path of a probe on its two-body path around a
+// central mass, stepped as the coast, swing-by, low-thrust and sail runs
+// step (semi-implicit Euler: the velocity first, from the acceleration at
+// the position before the step, then the position with the new velocity).
+// A coast, or a run whose engine or sail gives no push, must end where this
 // path ends after the same steps.
 //
 //     ZweikoerperEuler b{mu, h, -r0, 0, 0, v0};

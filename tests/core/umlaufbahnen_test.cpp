@@ -653,8 +653,15 @@ TEST(Sectostr, DurationTexts) {
     EXPECT_EQ(Tsonne::Sectostr(90062, true), "1 d 1 h ");
     EXPECT_EQ(Tsonne::Sectostr(-90062, false), "1 d 1 h 1 m 2 s");
     EXPECT_EQ(Tsonne::Sectostr(59.5, false), "59 s");
-    EXPECT_EQ(Tsonne::Sectostr(1, false), "");
-    EXPECT_EQ(Tsonne::Sectostr(0, false), "");
+    // 1 s or less has no whole unit to count: its seconds, not an empty
+    // text that reads as no duration at all.
+    EXPECT_EQ(Tsonne::Sectostr(1, false), "1 s");
+    EXPECT_EQ(Tsonne::Sectostr(1, true), "1 s");
+    EXPECT_EQ(Tsonne::Sectostr(0.5, true), "0,5 s");
+    EXPECT_EQ(Tsonne::Sectostr(-0.25, false), "0,25 s");
+    EXPECT_EQ(Tsonne::Sectostr(0.123456, true), "0,123 s");
+    EXPECT_EQ(Tsonne::Sectostr(0, false), "0 s");
+    EXPECT_EQ(Tsonne::Sectostr(1.5, false), "1 s");  // above 1 s the whole seconds, as before
     EXPECT_EQ(Tsonne::Sectostr(365 * 86400.0, false), "1 J ");
     EXPECT_EQ(Tsonne::Sectostr(400 * 86400.0 + 7200, true), "1 J 35 d ");
     EXPECT_EQ(Tsonne::Sectostr(3 * 3600 + 125, false), "3 h 2 m 5 s");

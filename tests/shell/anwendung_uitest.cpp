@@ -314,7 +314,9 @@ TEST(Hauptfenster, ExportsWriteFilesAndReportFailures)
     QString meldung;
     naechsteMeldungSchliessen(&meldung);
     EXPECT_FALSE(w.ExportHTMLNach(ordner + "/fehlt/t.html"));
-    EXPECT_TRUE(meldung.startsWith("Die Datei")) << meldung.toStdString();
+    // One sentence, the path named once.
+    EXPECT_EQ(meldung, "Die Datei \"" + ordner +
+                           "/fehlt/t.html\" konnte nicht gespeichert werden: Der Ordner oder die Datei existiert nicht.");
     w.HtmlInZwischenablage();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("<table border=\"1\">\r\n  <tr>\r\n    <th>A</th>"));
     erg::ClearGrid(erg::ErgTab());

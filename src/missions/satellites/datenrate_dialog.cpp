@@ -1,5 +1,6 @@
 #include "missions/satellites/datenrate_dialog.hpp"
 
+#include "core/eingabepruefung.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "shell/settings_store.hpp"
@@ -39,8 +40,6 @@ void antennenzeile(QGridLayout* g, const QString& label, TZahlenEdit* feld, QPus
     g->addWidget(feld, z, 1);
     g->addWidget(knopf, z, 2);
 }
-
-bool endlich(double x) { return std::isfinite(x); }
 
 // The fields of one antenna: diameter, gain and beam width with the button
 // beside each, and the check box of an omnidirectional antenna, in a grid.
@@ -272,7 +271,7 @@ void Tdatenrateform::EingabenAnzeigen()
                             AntennengewinnDb(p.Sendeantenne, lambda), AntennengewinnDb(p.Empfangsantenne, lambda)};
     TZahlenEdit* felder[] = {oeffnungswinkel, oeffnungempfang, dbi, dniempfang};
     for (int i = 0; i < 4; ++i) {
-        if (!endlich(werte[i])) {
+        if (eingabepruefung::Zahl(werte[i], {kUngueltigerWert})) {
             ungueltig();
             return;
         }
@@ -340,7 +339,7 @@ void Tdatenrateform::antenne(Vorgabe v, TZahlenEdit* d, TZahlenEdit* g, TZahlenE
     }
     gewinn = AntennengewinnDb(durchmesser, lambda);
     winkel = Oeffnungswinkel(durchmesser, lambda);
-    if (!ok || !(durchmesser > 0) || !endlich(durchmesser) || !endlich(gewinn) || !endlich(winkel)) {
+    if (!ok || eingabepruefung::Zahlen({durchmesser, gewinn, winkel}, durchmesser > 0, {kUngueltigerWert})) {
         ungueltig();
         return;
     }
@@ -369,7 +368,7 @@ void Tdatenrateform::Button1Click()
     const double rate = Datenrateparameter.Datenrate;
     distanz->TryValue(d);
     const double neu = d * std::sqrt(rate / gewuenscht);
-    if (!endlich(neu)) {
+    if (eingabepruefung::Zahl(neu, {kUngueltigerWert})) {
         ungueltig();
         return;
     }

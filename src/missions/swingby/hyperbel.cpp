@@ -285,7 +285,7 @@ std::string THyperbel::Bericht(const HyperbelEingabe& e, TextListe& text, TextLi
         inhalt += z + "\n";
     const platform::SaveResult r = platform::save_atomic(HyperbelHtmlPfad(), inhalt);
     KeepAlive();
-    return r.ok ? std::string() : "\"temp.html\" konnte nicht geschrieben werden: " + r.error;
+    return r.ok ? std::string() : r.error;  // names the file and why
 }
 
 void THyperbel::Grafik(const HyperbelEingabe& e)

@@ -271,7 +271,7 @@ bool Thyperbelformular::Speichern1Click()
                                                                                               : Erg->toPlainText();
     const auto r = platform::save_atomic(pfad.toStdString(), inhalt.toStdString());
     if (!r.ok) {
-        Meldung("Die Datei konnte nicht gespeichert werden: " + r.error, {}, Meldungsart::Fehler);
+        Meldung(r.error, {}, Meldungsart::Fehler);  // names the file and why
         return false;
     }
     return true;

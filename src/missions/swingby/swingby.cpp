@@ -379,7 +379,9 @@ bool TSwingby::VergleicheBahnen(erg::TErgebnisTabelle& t) const
     zeile(vergleichslabel("Minimaldistanz", "Minimaldistanz bis zur Zündung", "bis zur Zündung", za, zb), a.Mindist,
           b.Mindist);
     zeile("Startgeschwindigkeit", a.Startgeschwindigkeit, b.Startgeschwindigkeit);
-    zeile("Geschwindigkeit am Rand der Einflussphäre", a.Einflussphaeredv, b.Einflussphaeredv);
+    zeile(vergleichslabel("Geschwindigkeit am Rand der Einflussphäre",
+                          "Geschwindigkeitsdifferenz in der Einflussphäre bis zur Zündung", "bis zur Zündung", za, zb),
+          a.Einflussphaeredv, b.Einflussphaeredv);
     // At the burn's distance: the speed relative to the planet after it.
     zeile(vergleichslabel("Maximale Geschwindigkeit", "Geschwindigkeit relativ zum Planeten nach der Zündung",
                           "nach der Zündung", za, zb),
@@ -411,8 +413,11 @@ void TSwingby::HeliozentrischeGrafik()
     // The planet whose orbit and path the chart shows: the fly-by planet
     // around the Sun, the central planet around a planet.
     const int planet = Vorbeiflugkoerper.Mond ? Eingabe.Liste : Vorbeiflugkoerper.Zeile;
+    // A run that ended with its burn gives the orbit right after the burn,
+    // as its report's heading says.
     ZeichneHeliozentrischeSimulation(SimDaten.Startbahn, LeereBahn, SimDaten.eingefangen ? LeereBahn : SimDaten.Endbahn,
-                                     planet, SimDaten.Currentdistance);
+                                     planet, SimDaten.Currentdistance,
+                                     ZuendungBeendet ? "Bahn nach der Zündung" : "Bahn nach Swingby");
 }
 
 bool TSwingby::DetailGrafik(const TMesswerte& weg1, const TMesswerte& weg2)

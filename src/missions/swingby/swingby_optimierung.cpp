@@ -170,9 +170,10 @@ SwingbyOptErgebnis SwingbyOptimieren(TSwingby& s, const SwingbyEingabe& e, const
 
 void SwingbyOptimierungGrafik(TSwingby& s, const SwingbyOptVorgabe& o)
 {
-    const int p = std::clamp(o.XAchse, 0, 4);
+    // The X axis holds the values the scan set: the offset (km), or for every
+    // other choice, the ΔV ones included, the start speed (m/s).
+    const SwingbyVariation& variiert = SwingbyVariationen()[o.XAchse == 0 ? 0 : 1];
     const int q = std::clamp(o.Auswahl, 0, 15);
-    const SwingbyVariation& variiert = SwingbyVariationen()[p];
     const SwingbyErgebnisGroesse& ergebnis = SwingbyErgebnisGroessen()[q];
     ErgebnisseSortieren(s.Ergebnisse);
     // The reset first: it would put back the switches set before it.

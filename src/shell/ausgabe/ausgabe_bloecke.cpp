@@ -114,7 +114,12 @@ void AddSimrecordShort(erg::TErgebnisTabelle& grid, const TSimType& s, bool bis_
     }
     if (s.Einflussphaereerreicht) {
         AddGridRow(grid, {"Aufenthaltsdauer in der Einflussphäre:", Tsonne::Sectostr(s.Einflussphaeredate, true)});
-        AddGridRow(grid, {"Geschwindigkeitsdifferenz am Rand der Einflußphäre:", s.Einflussphaeredv, "m/s"});
+        // A run that ended with its burn inside the sphere of influence
+        // gives the change of the speed relative to the planet from the
+        // sphere's edge up to the burn.
+        AddGridRow(grid, {bis_zuendung ? "Geschwindigkeitsdifferenz in der Einflussphäre bis zur Zündung:"
+                                       : "Geschwindigkeitsdifferenz am Rand der Einflußphäre:",
+                          s.Einflussphaeredv, "m/s"});
     }
     // The burn block: a burn planned or made, of any non-zero amount (a
     // braking burn is negative).

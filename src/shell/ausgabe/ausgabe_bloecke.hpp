@@ -18,8 +18,9 @@ void AddKoeperShort(erg::TErgebnisTabelle& grid, const Himmelskoerper& Koeper);
 
 // The result rows of a trajectory simulation. `bis_zuendung`: the run ended
 // with its burn, so its least distance is that of the path up to the burn
-// (the burn's distance) and the speeds there those after the burn; the rows
-// of the least distance and of the last fly-by say so.
+// (the burn's distance) and the speeds there those after the burn, and its
+// change of speed in the sphere of influence reaches to the burn; the rows of
+// the least distance, of the last fly-by and of that change say so.
 void AddSimrecordShort(erg::TErgebnisTabelle& grid, const TSimType& SimRecord, bool bis_zuendung = false);
 
 // The chart defaults of a new diagram (chart module).

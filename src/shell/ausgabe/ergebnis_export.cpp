@@ -157,10 +157,10 @@ std::string ExportZwischenablageText(const TErgebnisTabelle& grid)
 
 std::string ExportFehlertext(const std::string& pfad, const std::string& grund)
 {
-    std::string t = "Die Datei \"" + pfad + "\" konnte nicht geschrieben werden.";
+    // The save's own text names the file and why; one sentence says it.
     if (!grund.empty())
-        t += "\r" + grund;
-    return t;
+        return grund;
+    return "Die Datei \"" + pfad + "\" konnte nicht geschrieben werden.";
 }
 
 std::string ExportHtmlDatei(const TErgebnisTabelle& grid, const std::string& pfad)

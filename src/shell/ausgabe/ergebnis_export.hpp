@@ -41,7 +41,9 @@ std::string ExportZwischenablageText(const TErgebnisTabelle& grid);
 // break inside a cell as a blank, LF after each row.
 std::string ExportTabulatorText(const TErgebnisTabelle& grid);
 
-// German message for a file that could not be written.
+// German message for a file that could not be written: `grund`, the
+// save's text that names the file and why, or without one a sentence that
+// names the file.
 std::string ExportFehlertext(const std::string& pfad, const std::string& grund);
 
 // Writes the table as an HTML document (ExportHtmlText) to `pfad`, replacing

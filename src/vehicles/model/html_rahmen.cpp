@@ -51,7 +51,7 @@ bool BerichtSpeichern(const std::string& pfad, const std::string& bericht, std::
     }
     const platform::SaveResult r = platform::save_atomic(pfad, text);
     if (!r) {
-        fehler = "Die Datei " + pfad + " kann nicht geschrieben werden: " + r.error;
+        fehler = r.error;  // names the file and why
         return false;
     }
     return true;

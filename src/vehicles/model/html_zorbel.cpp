@@ -129,7 +129,7 @@ int ZorbelnHTMLExport(const std::string& pfad, const std::vector<bool>& angekreu
     const std::string text = ZorbelnHTMLText(angekreuzt, anzahl);
     const platform::SaveResult r = platform::save_atomic(pfad, text);
     if (!r) {
-        fehler = "Die Datei " + pfad + " kann nicht geschrieben werden: " + r.error;
+        fehler = r.error;  // names the file and why
         return -1;
     }
     return anzahl;

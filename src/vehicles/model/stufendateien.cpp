@@ -94,7 +94,7 @@ Ladeergebnis StufenlisteLesen(const std::string& datei, Stufenfeld& liste)
     const platform::ReadResult r = platform::read_file(pfad);
     if (!r.ok) {
         erg.Zustand = r.missing ? Ladezustand::Fehlt : Ladezustand::Fehler;
-        erg.Meldung = r.missing ? std::string() : pfad + ": " + r.error;
+        erg.Meldung = r.missing ? std::string() : r.error;  // names the file and why
         return erg;
     }
     const std::string text = platform::decode_text_file(r.bytes);
@@ -193,7 +193,7 @@ Ladeergebnis StufendatenbankLesen(const std::string& pfad, TStufenfeld& db)
     const platform::ReadResult r = platform::read_file(pfad);
     if (!r.ok) {
         erg.Zustand = r.missing ? Ladezustand::Fehlt : Ladezustand::Fehler;
-        erg.Meldung = r.missing ? std::string() : pfad + ": " + r.error;
+        erg.Meldung = r.missing ? std::string() : r.error;  // names the file and why
         return erg;
     }
     const size_t n = r.bytes.size() / Stufenrecordgroesse;

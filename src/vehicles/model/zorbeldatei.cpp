@@ -401,10 +401,11 @@ Dateiergebnis ZorbeldateiLesen(const std::string& datei, const std::string& schl
     if (!r.ok) {
         erg.ok = false;
         erg.Vollstaendig = false;
-        // A link whose target is missing is a file that cannot be read.
+        // A link whose target is missing is a file that cannot be read; the
+        // read error names the file and why.
         const bool fehlt = r.missing && !platform::entry_exists(pfad);
         erg.Meldungen.push_back(
-            {true, fehlt ? "Datei: " + name + " existiert nicht!" : pfad + ": " + r.error + " " + schluss});
+            {true, fehlt ? "Datei: " + name + " existiert nicht!" : r.error + " " + schluss});
         return erg;
     }
     // The first bytes tell an empty or UTF-16 file from another that is none.
@@ -595,8 +596,8 @@ Dateiergebnis ZorbeldateiImportieren(const std::string& datei)
     platform::ReadResult r = platform::read_file(ZorbelDatenordner() + name, MaxZorbeldateiBytes);
     if (!r.ok) {
         erg.ok = false;
-        erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!"
-                                                 : ZorbelDatenordner() + name + ": " + r.error});
+        // The read error names the file and why.
+        erg.Meldungen.push_back({true, r.missing ? "Datei: " + name + " existiert nicht!" : r.error});
         return erg;
     }
     TZorbeltabelle neu = NeueZorbeltabelle();
@@ -637,7 +638,7 @@ Dateiergebnis AlteZorbeldateiLesen(const std::string& datei)
         erg.ok = false;
         erg.Vollstaendig = false;
         if (!r.missing)
-            erg.Meldungen.push_back({true, pfad + ": " + r.error});
+            erg.Meldungen.push_back({true, r.error});  // names the file and why
         return erg;
     }
     const std::string text = platform::decode_text_file(r.bytes);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/zweikoerper_euler.hpp"
 #include "core/simulation/simulation_test_hilfe.hpp"
 
 namespace {
@@ -117,15 +118,10 @@ TEST_F(Freiflug, ExtremeSchliessenDieEndlageEin) {
     } starts[] = {{r1, vp, true}, {-r2, -va, false}};
     for (bool bis_ziel : {false, true}) {
         for (const auto& st : starts) {
-            double x = st.x, y = 0, vx = 0, vy = st.vy;
-            for (double t = 0; t <= 1000; t += 60) {
-                const double r = std::hypot(x, y);
-                vx -= mu_erde * x / (r * r * r) * 60;
-                vy -= mu_erde * y / (r * r * r) * 60;
-                x += vx * 60;
-                y += vy * 60;
-            }
-            const double ende = std::hypot(x, y);
+            ZweikoerperEuler b{mu_erde, 60, st.x, 0, 0, st.vy};
+            while (b.t <= 1000)
+                b.Schritt();
+            const double ende = b.Abstand();
             TSimType s = erdlauf(60.0, 1000.0);
             Himmelskoerper k = koerper(st.x, 0, 0, st.vy);
             k.Maximum = 0;
@@ -139,7 +135,7 @@ TEST_F(Freiflug, ExtremeSchliessenDieEndlageEin) {
             // The end distance of the record and of the body too.
             EXPECT_NEAR(s.Currentdistance, ende, 1e-3) << bis_ziel << st.steigt;
             EXPECT_NEAR(k.Currentdistance, ende, 1e-3) << bis_ziel << st.steigt;
-            EXPECT_NEAR(s.CurrentVelocity, std::hypot(vx, vy), 1e-6) << bis_ziel << st.steigt;
+            EXPECT_NEAR(s.CurrentVelocity, b.Geschwindigkeit(), 1e-6) << bis_ziel << st.steigt;
             EXPECT_LE(k.Minimum, ende);
             EXPECT_GE(k.Maximum, ende);
         }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,11 @@
 #include <QTextEdit>
 
 #include "charts/bildfenster_window.hpp"
+#include "charts/grafikauswahl.hpp"
+#include "charts/grafikeinstellungen_dialog.hpp"
 #include "charts/xygrafik.hpp"
 #include "common/offene_fenster.hpp"
+#include "common/zweikoerper_euler.hpp"
 #include "common/zeile_nach_titel.hpp"
 #include "core/dvwerte.hpp"
 #include "core/planetentabelle.hpp"
@@ -290,21 +294,19 @@ TEST_F(SwingbyFenster, HyperbelBefehle)
 
 namespace {
 
-// The least distance of a coast from its start at the periapsis, by a
-// separate semi-implicit Euler integration (velocity first, the distance
-// taken before each move), until the distance before a move passes `ziel`.
+// The least distance of a coast from its start at the periapsis, by the
+// tests' own two-body integration in the runs' scheme (the distance taken
+// before each move), until the distance before a move passes `ziel`.
 double kleinster_abstand(double mu, double r0, double v0, double dt, double ziel, double t_max)
 {
-    double x = -r0, y = 0, vx = 0, vy = v0, kleinster = r0;
-    for (double t = 0; t <= t_max; t += dt) {
-        const double r = std::hypot(x, y);
+    ZweikoerperEuler b{mu, dt, -r0, 0, 0, v0};
+    double kleinster = r0;
+    while (b.t <= t_max) {
+        const double r = b.Abstand();
         kleinster = std::min(kleinster, r);
         if (r > ziel)
             break;
-        vx -= mu * x / (r * r * r) * dt;
-        vy -= mu * y / (r * r * r) * dt;
-        x += vx * dt;
-        y += vy * dt;
+        b.Schritt();
     }
     return kleinster;
 }
@@ -577,17 +579,11 @@ TEST_F(SwingbyFenster, HyperbelEinEndzustandInAllenZeilen)
     MeldungsFaenger m;
 
     const double mu = 6.67408e-11 * 5.9722e24, R = 6378.1e3, dt = 1000, ziel = R + 3400e3;
-    double x = -(R + 150e3), y = 0, vx = 0, vy = 42000;
-    for (int n = 0; n < 100; ++n) {
-        const double r = std::hypot(x, y);
-        vx -= mu * x / (r * r * r) * dt;
-        vy -= mu * y / (r * r * r) * dt;
-        x += vx * dt;
-        y += vy * dt;
-        if (r > ziel)
+    ZweikoerperEuler b{mu, dt, -(R + 150e3), 0, 0, 42000};
+    for (int n = 0; n < 100; ++n)
+        if (b.Schritt() > ziel)
             break;
-    }
-    const double ende = (std::hypot(x, y) - R) / 1000;
+    const double ende = (b.Abstand() - R) / 1000;
     ASSERT_NEAR(ende, 78275.788, 0.0005);
 
     RadioSetzen(h->Systemtyp, 0);
@@ -608,8 +604,8 @@ TEST_F(SwingbyFenster, HyperbelEinEndzustandInAllenZeilen)
               2)
         << text.toStdString();
     EXPECT_TRUE(text.contains("Vorgabe Maximalentfernung: 3.400,0 km")) << text.toStdString();
-    EXPECT_NEAR(zahl_nach(text, "Geschwindigkeit bei Simulationsende: "), std::hypot(vx, vy), 0.05);
-    EXPECT_NEAR(zahl_nach(text, "X-Komponente bei Simulationsende: "), x / 1000, 0.0005);
+    EXPECT_NEAR(zahl_nach(text, "Geschwindigkeit bei Simulationsende: "), b.Geschwindigkeit(), 0.05);
+    EXPECT_NEAR(zahl_nach(text, "X-Komponente bei Simulationsende: "), b.x / 1000, 0.0005);
     std::string html = datei_lesen(HyperbelHtmlPfad());
     EXPECT_NEAR(html_wert(html, "Entfernung bei Simulationsende:"), ende, 0.05);
     EXPECT_NEAR(html_wert(html, "Maximalentfernung bei Simulationsende:"), ende, 0.0005);
@@ -730,6 +726,24 @@ TSwingByForm* jupiter_fenster(QWidget* haupt, double schritt)
     f->Genauigkeit->SetValue(schritt);
     RadioSetzen(f->Abbruchkriterium, 1);
     return f;
+}
+
+// The hyperbola window the menu command opens, its orbit chart drawn
+// around the Earth: an escape from 200 km at 11000 m/s towards 300 000 km,
+// one day in 10-s steps (the chart numbered in hundreds of thousands of
+// km).
+void erdhyperbel_zeichnen(QWidget* haupt)
+{
+    RegistriereSwingby();
+    ASSERT_TRUE(befehl("Hyperbel1Click", haupt));
+    Thyperbelformular* h = OffeneFenster<Thyperbelformular>().first();
+    RadioSetzen(h->Systemtyp, 0);
+    h->Startentfernung->SetValue(200);
+    h->Zielentfernung->SetValue(300000);
+    h->startgeschwindigkeit->SetValue(11000);
+    h->Simdauer->SetValue(1);
+    h->Schrittweite->SetValue(10);
+    h->Aktion("BerechneT")->trigger();
 }
 
 // The parameter dialog that opens next: varied input `p` over the range,
@@ -1042,6 +1056,125 @@ TEST_F(SwingbyFenster, OptimierenTrifftDieMinimaldistanz)
     EXPECT_LE(scan.back().X, 3500000);
 }
 
+// "&Optimieren" with a ΔV choice ("ΔV- Änderungswinkel", "ΔV-
+// Änderung-V", "ΔV- Änderungsdistanz") varies the start speed as
+// "Startgeschwindigkeit" does: the found value goes into the start speed
+// and the scan's chart has the start speeds on its X axis, in m/s (it
+// named them in degrees, m/s or km, as the chosen ΔV quantity). Over
+// 41 900 ... 42 100 m/s the scan runs in steps of 20 m/s and stops below
+// 10 m/s. Its result, "Differenz zur\rFluchtgeschwindigkeit", a caption of
+// two lines, is the chart's title and legend in one line, also in "Swing-By
+// Auswertung" of "Grafiken darstellen" (which read "Differenz
+// zurFluchtgeschwindigkeit").
+TEST_F(SwingbyFenster, OptimierenMitDvWahlVariiertDieStartgeschwindigkeit)
+{
+    QWidget haupt;
+    TSwingByForm* f = jupiter_fenster(&haupt, 5000);
+    ASSERT_NE(f, nullptr);
+    MeldungsFaenger m;
+    // The texts of the picture of the plot window a command opened (the
+    // one not in `vorher`).
+    auto bildtexte = [](const QList<Tshowimageform*>& vorher) {
+        std::vector<std::string> texte;
+        for (Tshowimageform* w : OffeneFenster<Tshowimageform>())
+            if (!vorher.contains(w))
+                for (const GrafikText& t : w->Grafik().bild.texte)
+                    texte.push_back(t.text);
+        return texte;
+    };
+    for (const int p : {2, 3, 4}) {
+        SCOPED_TRACE(p);
+        f->startgeschwindigkeit->SetValue(42000);
+        const auto vorher = OffeneFenster<Tshowimageform>();
+        BeimNaechstenModalen<TSwingByOptEingabeForm>([p](TSwingByOptEingabeForm* o) {
+            RadioSetzen(o->XAchse, p);
+            RadioSetzen(o->Art, 1);
+            RadioSetzen(o->Auswahl, 9);
+            o->start->SetValue(41900);
+            o->ende->SetValue(42100);
+            o->Button1->click();
+        });
+        f->Aktion("Optimieren")->trigger();
+        EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+        const double v = f->startgeschwindigkeit->Value();
+        EXPECT_GE(v, 41900);
+        EXPECT_LE(v, 42100);
+        const XYGrafik& g = GrafikAktuell();
+        EXPECT_EQ(g.x_titel, "m/s");
+        EXPECT_EQ(g.y_titel, "m/s");
+        ASSERT_EQ(g.serien.size(), 1u);
+        EXPECT_GE(g.serien[0].front().X, 41900);
+        EXPECT_LE(g.serien[0].back().X, 42100);
+        const auto texte = bildtexte(vorher);
+        EXPECT_EQ(std::count(texte.begin(), texte.end(), "Differenz zur Fluchtgeschwindigkeit"), 2);
+        EXPECT_EQ(std::count(texte.begin(), texte.end(), "m/s"), 2);
+    }
+
+    // The kept runs again: the start speed on X, the result's legend on one line.
+    parameter_waehlen(1, 41900, 42100, 100, {9}, 16);
+    f->Aktion("Grafikendarstellen1")->trigger();
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    EXPECT_EQ(GrafikAktuell().titel, "Swing-By Auswertung");
+    EXPECT_EQ(GrafikAktuell().x_titel, "Startgeschwindigkeit [m/s]");
+    ASSERT_EQ(OffeneFenster<Tshowimageform>().size(), 1);  // it frees the plot windows first
+    const auto texte = bildtexte({});
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "Differenz zur Fluchtgeschwindigkeit"), 1);
+    for (const std::string& t : texte)
+        EXPECT_EQ(t.find_first_of("\r\n"), std::string::npos) << t;
+}
+
+// The plot options as on a first start (no file of them), before a test and
+// after it: each test process keeps them in one file for all its tests.
+struct PlotoptionenWieBeimErstenStart {
+    PlotoptionenWieBeimErstenStart() { entfernen(); }
+    ~PlotoptionenWieBeimErstenStart() { entfernen(); }
+    static void entfernen()
+    {
+        std::filesystem::remove(GrafikeinstellungenPfad());
+        std::filesystem::remove(BackupPfad(GrafikeinstellungenPfad()));
+    }
+};
+
+// The sun-centred chart of a first start has every curve switched off:
+// drawn after another chart (the hyperbola window's orbit around the
+// Earth, numbered in hundreds of thousands of km), it showed that chart's
+// axis numbers. Now it shows its title and axis titles and no number.
+TEST_F(SwingbyFenster, LeereSonnengrafikZeigtKeineZahlenDerGrafikDavor)
+{
+    PlotoptionenWieBeimErstenStart erster_start;
+    QWidget haupt;
+    MeldungsFaenger m;
+    erdhyperbel_zeichnen(&haupt);
+    auto zahltexte = [] {
+        std::vector<std::string> z;
+        for (const GrafikText& t : OffeneFenster<Tshowimageform>().first()->Grafik().bild.texte) {
+            double v = 0;
+            if (zahlen::TextZuZahl(t.text, v, true))
+                z.push_back(t.text);
+        }
+        return z;
+    };
+    ASSERT_EQ(OffeneFenster<Tshowimageform>().size(), 1);
+    ASSERT_FALSE(zahltexte().empty());
+
+    TSwingByForm* f = jupiter_fenster(&haupt, 5000);
+    ASSERT_NE(f, nullptr);
+    f->FlugbahnGrafik->trigger();
+    ASSERT_TRUE(f->FlugbahnGrafik->isChecked());
+    ASSERT_TRUE(f->BerechnenButton());
+    EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    ASSERT_EQ(OffeneFenster<Tshowimageform>().size(), 1);
+    const XYGrafik& g = OffeneFenster<Tshowimageform>().first()->Grafik();
+    EXPECT_EQ(g.titel, "Simulation Heliozentrisch");
+    EXPECT_TRUE(g.serien.empty());
+    EXPECT_EQ(zahltexte(), std::vector<std::string>{});
+    std::vector<std::string> texte;
+    for (const GrafikText& t : g.bild.texte)
+        texte.push_back(t.text);
+    std::sort(texte.begin(), texte.end());
+    EXPECT_EQ(texte, (std::vector<std::string>{"Mill. km", "Mill. km", "Simulation Heliozentrisch"}));
+}
+
 // A report value of the result table as a number ("5.617.890 s" -> 5617890).
 double tabellenwert(const std::string& titel, int spalte = 1)
 {
@@ -1209,18 +1342,13 @@ TEST_F(SwingbyFenster, EinEndzustandInAllenZeilen)
     } faelle[] = {{1000, true}, {100, false}};
     for (const Fall& fall : faelle) {
         f->Simdauer->SetValue(fall.tage);
-        double x = -150e9, y = 0, vx = 0, vy = 42000, t = 0;
+        ZweikoerperEuler b{mu, h, -150e9, 0, 0, 42000};
         for (;;) {
-            const double r = std::hypot(x, y);
-            vx -= mu * x / (r * r * r) * h;
-            vy -= mu * y / (r * r * r) * h;
-            x += vx * h;
-            y += vy * h;
-            t += h;
-            if (fall.vorbeiflug ? r > 400e9 : t > (fall.tage + 30) * 86400)
+            const double r = b.Schritt();
+            if (fall.vorbeiflug ? r > 400e9 : b.t > (fall.tage + 30) * 86400)
                 break;
         }
-        const double ende = std::hypot(x, y) / 1e9, v_ende = std::hypot(vx, vy);
+        const double ende = b.Abstand() / 1e9, v_ende = b.Geschwindigkeit();
         MeldungsFaenger m;
         ASSERT_TRUE(f->BerechnenButton()) << fall.tage;
         const erg::TErgebnisTabelle& tab = erg::ErgTab();
@@ -1256,9 +1384,11 @@ TEST_F(SwingbyFenster, EinEndzustandInAllenZeilen)
 // agrees to a second). Before, this run flew on to the periapsis itself
 // and reported it as the end of a run stopped at the burn.
 // The orbit around the Sun of the run stopped at the burn is that of the
-// burn's point, deep in Mars' sphere of influence, and says so; so do the
-// rows of "Vergleiche Bahnen" that reach to the burn, for the run kept or
-// the current one or both. "Geschwindigkeitsdifferenz der Bahnen beim
+// burn's point, deep in Mars' sphere of influence, and says so, in the
+// report and in the heliocentric chart's legend; so do the change of speed
+// in the sphere of influence (from its edge to the burn) and the rows of
+// "Vergleiche Bahnen" that reach to the burn, for the run kept or the
+// current one or both. "Geschwindigkeitsdifferenz der Bahnen beim
 // Zielpunkt" is the probe's velocity less the circular velocity around the
 // Sun at its point (its radial part v_r and its tangential part less
 // vc = √(μ_S / r)), worked from the probe's end state.
@@ -1287,10 +1417,28 @@ TEST_F(SwingbyFenster, WennZuendungErfolgtEndetDerLaufBeiDerZuendung)
     const double R = Planetentabelle[Planetnamen::Mars].Radius * 1e3;  // m
     const erg::TErgebnisTabelle& t = erg::ErgTab();
     MeldungsFaenger m;
+    // The heliocentric chart with the orbit after the fly-by ("Grafik-
+    // Vorgaben"), its legend in the chart the run draws.
+    PlotoptionenWieBeimErstenStart erster_start;
+    BeimNaechstenModalen<TGrafikeinstellungenIonenForm>([](TGrafikeinstellungenIonenForm* d) {
+        d->EndbahnCheck->setChecked(true);
+        d->OkButton->click();
+    });
+    f->Aktion("GrafikVorgaben1")->trigger();
+    f->FlugbahnGrafik->trigger();
+    auto legenden = [] {
+        const auto fenster = OffeneFenster<Tshowimageform>();
+        return fenster.size() == 1 ? fenster.first()->Grafik().legenden : std::vector<std::string>{};
+    };
 
     RadioSetzen(f->Abbruchkriterium, 2);
     ASSERT_TRUE(f->BerechnenButton());
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
+    // The orbit after the burn, named as in the report; the change of speed
+    // in the sphere of influence reaches to the burn, not to its edge.
+    EXPECT_EQ(legenden(), std::vector<std::string>{"Bahn nach der Zündung"});
+    EXPECT_GE(zeile("Geschwindigkeitsdifferenz in der Einflussphäre bis zur Zündung:"), 0);
+    EXPECT_EQ(zeile("Geschwindigkeitsdifferenz am Rand der Einflußphäre:"), -1);
     EXPECT_EQ(ZelleNachTitel(t, "Zündung erfolgte:"), "Ja");
     const double zuendung = tabtest::Wert(t, "Distanz des ΔV-Manövers:");  // km above Mars
     // Fired at the first step below 150 000 km (10-s steps there, under
@@ -1357,6 +1505,9 @@ TEST_F(SwingbyFenster, WennZuendungErfolgtEndetDerLaufBeiDerZuendung)
     EXPECT_GE(zeile("Bahnelemente relativ zum Planeten"), 0);
     EXPECT_GE(zeile("Bahn nach Swingby"), 0);
     EXPECT_EQ(zeile("Bahn um den Zentralkörper nach der Zündung"), -1);
+    EXPECT_EQ(legenden(), std::vector<std::string>{"Bahn nach Swingby"});
+    EXPECT_GE(zeile("Geschwindigkeitsdifferenz am Rand der Einflußphäre:"), 0);
+    EXPECT_EQ(zeile("Geschwindigkeitsdifferenz in der Einflussphäre bis zur Zündung:"), -1);
     const double annaeherung = tabtest::Wert(t, "Minimaldistanz Annäherung:");
 
     // The run kept ended with its burn, the current one flew on.
@@ -1367,6 +1518,7 @@ TEST_F(SwingbyFenster, WennZuendungErfolgtEndetDerLaufBeiDerZuendung)
     EXPECT_NEAR(tabtest::Wert(t, "Minimaldistanz (erste Bahn: bis zur Zündung)", 2), annaeherung, 0.05);
     EXPECT_GE(zeile("Maximale Geschwindigkeit (erste Bahn: nach der Zündung)"), 0);
     EXPECT_GE(zeile("Zeit bis Planet erreicht (erste Bahn: bis zur Zündung)"), 0);
+    EXPECT_GE(zeile("Geschwindigkeit am Rand der Einflussphäre (erste Bahn: bis zur Zündung)"), 0);
     // Both end with the burn.
     RadioSetzen(f->Abbruchkriterium, 2);
     ASSERT_TRUE(f->BerechnenButton());
@@ -1378,6 +1530,8 @@ TEST_F(SwingbyFenster, WennZuendungErfolgtEndetDerLaufBeiDerZuendung)
     EXPECT_EQ(ZelleNachTitel(t, "Zeit bis zur Zündung", 1), ZelleNachTitel(t, "Zeit bis zur Zündung", 2));
     EXPECT_EQ(zeile("Maximale Geschwindigkeit"), -1);
     EXPECT_EQ(zeile("Zeit bis Planet erreicht"), -1);
+    EXPECT_GE(zeile("Geschwindigkeitsdifferenz in der Einflussphäre bis zur Zündung"), 0);
+    EXPECT_EQ(zeile("Geschwindigkeit am Rand der Einflussphäre"), -1);
 }
 
 // "&Bahnen im Sonnensystem" around the Earth (escape from 200 km, out to
@@ -1386,18 +1540,9 @@ TEST_F(SwingbyFenster, WennZuendungErfolgtEndetDerLaufBeiDerZuendung)
 // ("-100000,0").
 TEST_F(SwingbyFenster, HyperbelgrafikBeschriftetMitTausenderpunkten)
 {
-    RegistriereSwingby();
     QWidget haupt;
-    ASSERT_TRUE(befehl("Hyperbel1Click", &haupt));
-    Thyperbelformular* h = OffeneFenster<Thyperbelformular>().first();
-    RadioSetzen(h->Systemtyp, 0);
-    h->Startentfernung->SetValue(200);
-    h->Zielentfernung->SetValue(300000);
-    h->startgeschwindigkeit->SetValue(11000);
-    h->Simdauer->SetValue(1);
-    h->Schrittweite->SetValue(10);
     MeldungsFaenger m;
-    h->Aktion("BerechneT")->trigger();
+    erdhyperbel_zeichnen(&haupt);
     const auto fenster = OffeneFenster<Tshowimageform>();
     ASSERT_EQ(fenster.size(), 1);
     const XYGrafik& g = fenster.first()->Grafik();

@@ -182,8 +182,10 @@ TEST(HtmlListing, ListingDateiMitRahmenInUtf8)
     EXPECT_NE(lies(pfad).find("<body>\r\n</body>"), std::string::npos);
 
     // A folder that does not exist: reported, not counted.
+    // One sentence names the file once and says why.
     EXPECT_EQ(ZorbelnHTMLExport(pfad + ".fehlt/x.html", {true}, fehler), -1);
-    EXPECT_NE(fehler.find("kann nicht geschrieben werden"), std::string::npos);
+    EXPECT_EQ(fehler, "Die Datei \"" + pfad + ".fehlt/x.html\" konnte nicht gespeichert werden: Der Ordner oder "
+                      "die Datei existiert nicht.");
     CSSVorgabe = alt;
 }
 

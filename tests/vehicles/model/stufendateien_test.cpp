@@ -230,6 +230,24 @@ TEST_F(Stufendateien, NameAusserhalbVonWindows1252BleibtErhalten)
     EXPECT_EQ(zurueck.Namen[1], "Łódź");
 }
 
+// A stage list or stage database that cannot be read (here a folder of
+// that name): the message is the read error, which names the path once and
+// says why.
+TEST_F(Stufendateien, UnlesbareDateiNenntIhrenPfadEinmal)
+{
+    std::filesystem::create_directory(ordner + "Ordner.stuf");
+    const std::string meldung =
+        "Die Datei \"" + ordner + "Ordner.stuf\" konnte nicht gelesen werden: Der Pfad ist ein Ordner.";
+    Stufenfeld l;
+    const Ladeergebnis liste = StufenlisteLesen("Ordner.stuf", l);
+    EXPECT_EQ(liste.Zustand, Ladezustand::Fehler);
+    EXPECT_EQ(liste.Meldung, meldung);
+    TStufenfeld db;
+    const Ladeergebnis datenbank = StufendatenbankLesen(ordner + "Ordner.stuf", db);
+    EXPECT_EQ(datenbank.Zustand, Ladezustand::Fehler);
+    EXPECT_EQ(datenbank.Meldung, meldung);
+}
+
 TEST_F(Stufendateien, ListeNichtSchreibbarNenntPfad)
 {
     Stufenfeld l;

@@ -130,6 +130,34 @@ TEST_F(Zorbeldatei, FehlendeDateiMeldetUndLaesstTabelle)
     EXPECT_EQ(Zorbelanzahl, 0);
 }
 
+// A vehicle file that cannot be read (here a folder of that name): the
+// message is the read error, which names the path once and says why, and
+// the table stays as it was.
+TEST_F(Zorbeldatei, UnlesbareDateiNenntIhrenPfadEinmal)
+{
+    std::filesystem::create_directory(ordner + "Ordner.qivdat");
+    const std::string lesefehler =
+        "Die Datei \"" + ordner + "Ordner.qivdat\" konnte nicht gelesen werden: Der Pfad ist ein Ordner.";
+    const struct {
+        const char* leser;
+        Dateiergebnis (*lesen)(const std::string&);
+        std::string meldung;
+    } faelle[] = {
+        {"ZorbeldateiLesen", [](const std::string& d) { return ZorbeldateiLesen(d); },
+         lesefehler + " " + kListeBleibt},
+        {"AlteZorbeldateiLesen", AlteZorbeldateiLesen, lesefehler},
+    };
+    for (const auto& f : faelle) {
+        namen(Zorbelliste, Zorbelanzahl, {"Bleibt"});
+        const Dateiergebnis r = f.lesen("Ordner.qivdat");
+        EXPECT_FALSE(r.ok) << f.leser;
+        ASSERT_EQ(r.Meldungen.size(), 1u) << f.leser;
+        EXPECT_TRUE(r.Meldungen[0].Fehler) << f.leser;
+        EXPECT_EQ(r.Meldungen[0].Text, f.meldung) << f.leser;
+        EXPECT_EQ(Zorbelanzahl, 1) << f.leser;
+    }
+}
+
 // A file that is no vehicle file (empty, random bytes, UTF-16, without the
 // vehicle count, a negative count) used to read as an empty list without a
 // word, which the exit then wrote into the backup. It is refused with a
@@ -532,9 +560,9 @@ TEST_F(Zorbeldatei, LesegrenzeLiegtUeberDerGroesstenSchreibbarenDatei)
     EXPECT_LE(groesste, MaxZorbeldateiBytes);
 }
 
-// The case: 200 vehicles of six stages with 1000 thrust points each
-// (all within the reader's caps) made a file of 75.8 MB that the reader then
-// refused as too big. It reads back whole now.
+// The fullest table within the reader's caps: 200 vehicles of six stages
+// with 1000 thrust points each make a file of 75.8 MB, which the reader's
+// former size limit of 64 MB refused as too big. It reads back whole.
 TEST_F(Zorbeldatei, VolleTabelleMitAllenSchubpunktenLiestSichZurueck)
 {
     Zorbelanzahl = MaxZorbeln;

@@ -177,7 +177,8 @@ TEST_F(Zorbelnio, UnlesbareStandarddateiWirdGemeldetUndSchontDieSicherung)
     EXPECT_TRUE(SicherungGesperrt());
     ASSERT_FALSE(m.empty());
     EXPECT_TRUE(m[0].Fehler);
-    EXPECT_EQ(m[0].Text, ordner + "Zorbel.qivdat: Die Datei \"" + ordner +
+    // The path once, in the read error's own sentence.
+    EXPECT_EQ(m[0].Text, "Die Datei \"" + ordner +
                              "Zorbel.qivdat\" konnte nicht gelesen werden: Der Ordner oder die Datei existiert nicht. "
                              "Die Liste bleibt leer. Die Datei wird nicht überschrieben: Sie ist nicht die geöffnete "
                              "Datei, beim Speichern wird nach einem Dateinamen gefragt. Die Sicherung "

@@ -109,7 +109,8 @@ TEST_F(Stufung, BerichtUndSeineZeilen)
     EXPECT_EQ(TextZeilen(gelesen.bytes), TextZeilen(b));
     EXPECT_NE(gelesen.bytes.find("<table>\r\n<tr>\r\n"), std::string::npos);
     EXPECT_FALSE(BerichtSpeichern("/nicht/vorhanden/Ergebnis.html", b, fehler));
-    EXPECT_NE(fehler.find("kann nicht geschrieben werden"), std::string::npos);
+    EXPECT_EQ(fehler, "Die Datei \"/nicht/vorhanden/Ergebnis.html\" konnte nicht gespeichert werden: Der Ordner oder "
+                      "die Datei existiert nicht.");
 }
 
 TEST_F(Stufung, OhneTrefferBleibtDieUntereGrenzeUndDerBerichtSagtEs)
