@@ -9,7 +9,8 @@
 //    (passage at 160) over 10 years in 10 s steps: the final position
 //    difference must be that of two Kepler propagations of the start states,
 //    1 420 240 km (within 0.1 %), else the benchmark reports an error;
-//  - how long a run goes on after the stop command (target under 0.2 s).
+//  - how long a run goes on after the stop command, the ion drive's and
+//    "Geneue Simulation" (target under 0.2 s each).
 // Times per step are reported as the counter "Schritt" beside the reference
 // step BM_FreiflugSchritt of the same run; the result counters show what
 // the runs computed.
@@ -95,17 +96,27 @@ void BM_NeoReflexionAuslegung(benchmark::State& state)
 }
 BENCHMARK(BM_NeoReflexionAuslegung)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_NeoGenaueSimulation(benchmark::State& state)
+// "Geneue Simulation" with its design values: object A, the Earth, Venus,
+// Mars and the Sun; the burn at 151 million km.
+Koerperarray genaue_koerper()
 {
-    const NeoObjekt a = objekt_a();
-    const Koerperarray k{a.Koerper,
-                         koerper("Erde", 5.97219e24, 6371010, 1.4959787e11, 0, 0, 0, 29785, 0),
-                         planet("Venus", 4.8675e24, 6051800, 1.0821e11, 2.0),
-                         planet("Mars", 6.4171e23, 3389920, 2.279e11, 1.0),
-                         NeoSonne()};
+    return {objekt_a().Koerper, koerper("Erde", 5.97219e24, 6371010, 1.4959787e11, 0, 0, 0, 29785, 0),
+            planet("Venus", 4.8675e24, 6051800, 1.0821e11, 2.0), planet("Mars", 6.4171e23, 3389920, 2.279e11, 1.0),
+            NeoSonne()};
+}
+
+NeoImpulsEingabe genaue_eingabe()
+{
     NeoImpulsEingabe e;
     e.Zuendungsentfernung = 151;
     e.Erdpassage = 160;
+    return e;
+}
+
+void BM_NeoGenaueSimulation(benchmark::State& state)
+{
+    const Koerperarray k = genaue_koerper();
+    const NeoImpulsEingabe e = genaue_eingabe();
     erg::TErgebnisTabelle tab;
     const auto heute = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     for (auto _ : state)
@@ -113,6 +124,22 @@ void BM_NeoGenaueSimulation(benchmark::State& state)
     state.counters["Schritt"] = pro_schritt(10 * 365 * 86400 / 10.0);
 }
 BENCHMARK(BM_NeoGenaueSimulation)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The stop command 100 ms into "Geneue Simulation": the time from the stop
+// flag to the end of the run, its tables included.
+void BM_NeoGenauAnhalten(benchmark::State& state)
+{
+    const Koerperarray k = genaue_koerper();
+    const NeoImpulsEingabe e = genaue_eingabe();
+    erg::TErgebnisTabelle tab;
+    const auto heute = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    double nachlauf = 0;
+    for (auto _ : state)
+        nachlauf = NachlaufNachAnhalten([&] { NeoGenaueSimulation(k, e, 10, heute, tab); },
+                                        std::chrono::milliseconds(100));
+    state.counters["Nachlauf_s"] = nachlauf;
+}
+BENCHMARK(BM_NeoGenauAnhalten)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_NeoLangzeit(benchmark::State& state)
 {

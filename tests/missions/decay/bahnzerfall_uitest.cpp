@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
@@ -24,11 +23,13 @@
 #include "missions/decay/decay_menu_qt.hpp"
 #include "missions/decay/hoehenaequivalent_dialog.hpp"
 #include "missions/decay/zerfallsmodell.hpp"
+#include "missions/tabellen_test_hilfe.hpp"
 #include "platform/ini_datei.hpp"
 #include "shell/ausgabe/ergebnistabelle.hpp"
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
+#include "common/lauf_stopp.hpp"
 #include "common/modal_faenger.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -117,7 +118,8 @@ TEST_F(LebensdauerUi, BeechnenSperrtDieEingabenUndZeigtDenFortschritt)
     d.Starthoehe->SetValue(600);
     d.Apogaeum->SetValue(600);
     d.Grafikzeigen->setChecked(false);
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    // The window's turns every 1000 steps, whatever the clock says.
+    SetzeKeepAliveTakt(1000);
     int blicke = 0, anteil = -1;
     bool gesperrt = true, laeuft = true;
     QString text;
@@ -248,7 +250,10 @@ TEST_F(LebensdauerUi, FehlerWerdenGemeldet)
 
 TEST_F(LebensdauerUi, AnhaltenBehaeltDieZeilen)
 {
-    // From 1000 km the day table runs for seconds: the stop button ends it.
+    // From 1000 km the day table runs for some 10^8 steps: the stop button
+    // ends it. It is pressed in the first of the window's turns (every 1000
+    // steps) that finds the height shown beside the buttons (the window
+    // refreshes it from its own timer, every 100 ms).
     TObitDecayForm d;
     d.show();
     d.Starthoehe->SetValue(1000);
@@ -256,15 +261,23 @@ TEST_F(LebensdauerUi, AnhaltenBehaeltDieZeilen)
     d.Stepkm->SetValue(1);
     QString hoehe;
     bool anhalten_frei = false;
-    QTimer::singleShot(300, [&] {
+    int zeilen = -1;
+    LaufStopp stopp(1000, [&](int) {
         hoehe = d.Hoehelabel->text();
+        if (hoehe.isEmpty())
+            return false;
         anhalten_frei = d.Anhaltenbut->isEnabled();
         EXPECT_FALSE(d.Button2->isEnabled());
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Rechne ...."));
+        zeilen = tabtest::Zeilen(erg::ErgTab());
         d.Anhaltenbut->click();
+        return true;
     });
     MeldungsFaenger f;
     ASSERT_TRUE(d.BerechnenHoehenabnahmeClick());
+    ASSERT_TRUE(stopp.Gegeben()) << "the table ended before the stop";
+    // The loop looks at the stop flag after each step: no step follows.
+    EXPECT_LE(stopp.Danach(), 1);
     EXPECT_TRUE(hoehe.startsWith(QStringLiteral("Höhe: ")));
     EXPECT_TRUE(anhalten_frei);
     EXPECT_FALSE(d.Anhaltenbut->isEnabled());
@@ -274,7 +287,7 @@ TEST_F(LebensdauerUi, AnhaltenBehaeltDieZeilen)
     // The header, the rows so far and the closing row.
     const erg::TErgebnisTabelle& tab = erg::ErgTab();
     EXPECT_EQ(tab.Cell(0, 0), "Tage");
-    EXPECT_GE(tab.RowCount(), 2);
+    EXPECT_EQ(tabtest::Zeilen(tab), zeilen + 1);
     EXPECT_FALSE(tab.ZeileLeer(1));
     d.close();
 }

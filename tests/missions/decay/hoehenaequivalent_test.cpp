@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -115,7 +114,8 @@ TEST_F(LebensdauerAequivalenz, GrenzenDerHoehensuche)
 
 TEST_F(LebensdauerAequivalenz, AnhaltenBehaeltDieZellen)
 {
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    // The stop command at the run's first KeepAlive() call.
+    SetzeKeepAliveTakt(1);
     SetzeKeepAlive([] { SimulationAnhalten(); });
     HoehenaequivalentEingabe e = referenz400();
     e.ReferenzHeight = 800;

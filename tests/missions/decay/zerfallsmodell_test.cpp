@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -236,8 +235,9 @@ TEST_F(Lebensdauer, AnhaltenUndSchrittgrenzeBehaltenDieZeilen)
     EXPECT_TRUE(std::isnan(TageProKmAbstieg(1000, 150, 1, 100, 15)));
     SetzeMaxSimulationsschritte(0);
 
-    // A stop command given during the run ends it at its next step.
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    // A stop command given during the run (at its 100th KeepAlive() call)
+    // ends it at its next step.
+    SetzeKeepAliveTakt(100);
     SetzeKeepAlive([] { SimulationAnhalten(); });
     erg::TErgebnisTabelle umlauf;
     erg::SetGridHeader(umlauf, {"Umläufe", "Tage", "Höhe [km]", "Sinkrate km/Umlauf"});

@@ -9,12 +9,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +20,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
+#include "common/lauf_stopp.hpp"
 #include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
@@ -151,6 +150,8 @@ TEST_F(ErdeMondFenster, LaufSperrtBefehleUndEingaben)
     };
     std::vector<bool> innen;
     Qt::CursorShape zeiger = Qt::ArrowCursor;
+    // The window's turns every 1000 steps, whatever the clock says.
+    SetzeKeepAliveTakt(1000);
     SetzeKeepAlive([&] {
         if (innen.empty()) {
             innen = zustand();
@@ -294,37 +295,25 @@ TEST_F(ErdeMondFenster, TabelleLaesstDieFelder)
 TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
 {
     TErdeMondForm& d = oeffnen();
-    d.Schrittweite->SetValue(1);
+    d.Schrittweite->SetValue(10);
     RadioSetzen(d.Simtyp, 1);
     MeldungsFaenger m;
     tabelle_waehlen(0, 11000, 11950, 50);  // 20 values of a 4-day run each
-    QElapsedTimer uhr;
-    qint64 gestoppt = -1;
-    // The stop command once the table runs (its button armed) and has had
-    // 200 ms; the range dialog before it may take longer on a busy machine.
-    QElapsedTimer laeuft;
-    QTimer wache;
-    wache.setInterval(10);
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        if (!d.Abbrechenbut->isEnabled())
-            return;
-        if (!laeuft.isValid())
-            laeuft.start();
-        if (laeuft.elapsed() < 200)
-            return;
-        wache.stop();
-        uhr.start();
+    // The stop command once the table runs (its button armed) and has
+    // written two rows; the window's turns come every 100 steps.
+    LaufStopp stopp(100, [&](int) {
+        if (!d.Abbrechenbut->isEnabled() || tabtest::Zeilen(erg::ErgTab()) < 2)
+            return false;
         d.Abbrechenbut->click();
-        gestoppt = 0;
+        return true;
     });
-    wache.start();
     d.TabellenbutClick();
-    wache.stop();
-    const qint64 dauer = uhr.isValid() ? uhr.elapsed() : -1;
-    ASSERT_EQ(gestoppt, 0) << "the table ended before the stop command";
-    EXPECT_LT(tabtest::Zeilen(erg::ErgTab()), 20);
-    EXPECT_GE(dauer, 0);
-    EXPECT_LT(dauer, 2000);
+    ASSERT_TRUE(stopp.Gegeben()) << "the table ended before the stop command";
+    // The run under way ends at once, a run of the same value after it (the
+    // coast that places the Moon comes first) at its first step; that value
+    // writes no row and no further value runs.
+    EXPECT_LE(stopp.Danach(), 1);
+    EXPECT_EQ(tabtest::Zeilen(erg::ErgTab()), 2);
     EXPECT_FALSE(d.Abbrechenbut->isEnabled());
     EXPECT_TRUE(d.Tabellenbut->isEnabled());
     EXPECT_EQ(d.windowTitle(), "Erde - Mond Berechnungen");

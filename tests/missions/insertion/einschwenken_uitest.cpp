@@ -13,12 +13,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
-#include <chrono>
 #include <cmath>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/lauf_stopp.hpp"
 #include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/planetentabelle.hpp"
@@ -398,24 +397,28 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     EXPECT_GE(gezeigt, Wert(erg::ErgTab(), "Brenndauer:") - 0.05);
     EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");
 
-    // "Abbrechen" during the design search (0,1-s steps) ends it soon and
+    // "Abbrechen" during the design search (0,1-s steps) ends it at once and
     // keeps the table.
     d.simstep->setText("0,1");
     d.Anzahl->setText("1");
     d.Hinflug->setChecked(false);
     erg::SetGridHeader(erg::ErgTab(), {"vorher"});
     MeldungsFaenger m;
-    std::chrono::steady_clock::time_point geklickt;
-    QTimer::singleShot(100, [&] {
-        EXPECT_TRUE(d.Abbrechen->isEnabled());
-        // The hourglass while the search runs.
-        ASSERT_NE(QApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        geklickt = std::chrono::steady_clock::now();
-        d.Abbrechen->click();
-    });
-    ASSERT_TRUE(d.BerechnenbutClick(&r));
-    EXPECT_LT(std::chrono::steady_clock::now() - geklickt, std::chrono::seconds(1));
+    {
+        // In the search's first turn (the window's turns every 100 steps).
+        LaufStopp stopp(100, [&](int) {
+            EXPECT_TRUE(d.Abbrechen->isEnabled());
+            // The hourglass while the search runs.
+            const QCursor* zeiger = QApplication::overrideCursor();
+            EXPECT_EQ(zeiger ? zeiger->shape() : Qt::ArrowCursor, Qt::WaitCursor);
+            d.Abbrechen->click();
+            return true;
+        });
+        ASSERT_TRUE(d.BerechnenbutClick(&r));
+        ASSERT_TRUE(stopp.Gegeben()) << "the search ended before the stop command";
+        // The trial under way ends at its next step; no further trial runs.
+        EXPECT_LE(stopp.Danach(), 1);
+    }
     EXPECT_EQ(r, VerlusteSuche::Angehalten);
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");
     EXPECT_EQ(d.windowTitle(), "Einschwenken in Planetenumlaufbahn");

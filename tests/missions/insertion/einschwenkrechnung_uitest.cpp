@@ -15,12 +15,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <chrono>
 #include <cmath>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/lauf_stopp.hpp"
 #include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
@@ -259,23 +258,29 @@ TEST_F(EinschwenkManoeverFenster, BeschaedigteEingabedateiEinmalGemeldet)
     EXPECT_TRUE(m.texte[0].contains(QStringLiteral("beschädigt")));
 }
 
-// "Abbrechen" during the angle table ends it soon; the rows written stay
+// "Abbrechen" during the angle table ends it at once; the rows written stay
 // and the menus come back.
 TEST_F(EinschwenkManoeverFenster, AbbrechenBeendetTabelle)
 {
     TEinschwenkenForm f;
     einfangen(f);
-    std::chrono::steady_clock::time_point geklickt{};
-    QTimer::singleShot(30, [&] {
-        EXPECT_FALSE(f.Aktion("Berechnen")->isEnabled());
-        EXPECT_TRUE(f.Abbrechen1->isEnabled());
-        geklickt = std::chrono::steady_clock::now();
+    // Once two angles are in the table, the window getting its turn every
+    // 100 steps.
+    bool gesperrt = false;
+    LaufStopp stopp(100, [&](int) {
+        if (tabtest::Zeilen(erg::ErgTab()) < 2)
+            return false;
+        gesperrt = !f.Aktion("Berechnen")->isEnabled() && f.Abbrechen1->isEnabled();
         f.Abbrechen1->trigger();
+        return true;
     });
     ASSERT_TRUE(f.WinkelTabelleClick(EinschwenkWinkelBahn::Planetar));
-    ASSERT_NE(geklickt, std::chrono::steady_clock::time_point{});
-    EXPECT_LT(std::chrono::steady_clock::now() - geklickt, std::chrono::seconds(1));
-    EXPECT_LT(tabtest::Zeilen(erg::ErgTab()), 37);
+    ASSERT_TRUE(stopp.Gegeben()) << "the table ended before the stop command";
+    EXPECT_TRUE(gesperrt);
+    // The passage under way ends at its next step; it writes no row and no
+    // further angle is run.
+    EXPECT_LE(stopp.Danach(), 1);
+    EXPECT_EQ(tabtest::Zeilen(erg::ErgTab()), 2);
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Winkel:\rGrad");
     EXPECT_TRUE(f.Aktion("Berechnen")->isEnabled());
     EXPECT_EQ(f.windowTitle(), "Planetare Δv Berechnungen");

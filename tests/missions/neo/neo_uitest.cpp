@@ -10,14 +10,13 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/lauf_stopp.hpp"
 #include "common/modal_faenger.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
@@ -219,21 +218,18 @@ TEST_F(NeoFenster, ImpulsfensterEinheitenUndTitel)
         d->Winkelaenderung->SetValue(0);
 
         // Run through: the caption showed a distance while it ran (the
-        // callback looks at it when the window gets its turn).
+        // callback looks at it when the window gets its turn, here at every
+        // row of the table).
         QStringList titel;
         bool anhalten = false;
-        SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+        SetzeKeepAliveTakt(1);
         SetzeKeepAlive([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             QCoreApplication::processEvents();
             d->Laufanzeige->Auffrischen();
             titel << d->windowTitle();
             if (anhalten)
                 d->Laufanzeige->Anhalten->click();
         });
-        // A run's first look at the clock calls back once an interval has
-        // passed since the last call.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ASSERT_TRUE(d->TabelleObritClick());
         double x = 0;
         EXPECT_TRUE(zahlen::TextZuZahl(titel.last().toStdString(), x)) << titel.join('|').toStdString();
@@ -243,7 +239,6 @@ TEST_F(NeoFenster, ImpulsfensterEinheitenUndTitel)
         titel.clear();
         anhalten = true;
         MeldungsFaenger m;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         EXPECT_FALSE(d->TabelleObritClick());
         EXPECT_FALSE(titel.isEmpty());
         EXPECT_EQ(m.texte, QStringList{"Die Berechnung wurde abgebrochen."});
@@ -269,19 +264,27 @@ TEST_F(NeoFenster, AnhaltenBeendetDieGenaueSimulation)
         return QStringList{datei("horizons_result_mars.txt")};
     };
     antwortet(QStringLiteral("10"));
-    // 300 ms into the run: the other commands are off, the progress moves;
-    // then "Anhalten".
+    // Once the progress bar has moved: the other commands are off; then
+    // "Anhalten". The window's turns come every 1000 KeepAlive() calls, one
+    // call for each body the sweep moves.
     bool gesperrt = false;
     int fortschritt = -1;
-    QTimer::singleShot(300, [&] {
-        gesperrt = !d.Berechnen->isEnabled() && !d.Button1->isEnabled() && !d.GenaueLangzeitSim->isEnabled();
+    LaufStopp stopp(1000, [&](int runde) {
+        if (!d.Laufanzeige->Anhalten->isEnabled())
+            return false;  // the files are still being read
         d.Laufanzeige->Auffrischen();
         fortschritt = d.Laufanzeige->Balken->value();
+        if (fortschritt == 0 && runde < 10000)
+            return false;
+        gesperrt = !d.Berechnen->isEnabled() && !d.Button1->isEnabled() && !d.GenaueLangzeitSim->isEnabled();
         d.Laufanzeige->Anhalten->click();
+        return true;
     });
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(d.GenaueLangzeitSimClick());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_TRUE(stopp.Gegeben()) << "the run ended before the stop";
+    // The sweep looks at the stop flag before each body: at most the rest
+    // of the sweep under way follows (the object, the Earth, Mars, the Sun).
+    EXPECT_LE(stopp.Danach(), 4);
     EXPECT_TRUE(gesperrt);
     EXPECT_GT(fortschritt, 0);
     EXPECT_TRUE(d.Berechnen->isEnabled());

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <numeric>
 
@@ -138,9 +137,10 @@ TEST_F(HauptrechnungAbstand, MerkurStartetMitDerErdeDerTabelle)
 
 TEST_F(HauptrechnungAbstand, AnhaltenBehaeltDieSimulierteZeit)
 {
-    // The stop command from the keep-alive after a few calls.
+    // The stop command from the keep-alive after a few of its calls (one at
+    // every 100th KeepAlive() call).
     int aufrufe = 0;
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    SetzeKeepAliveTakt(100);
     SetzeKeepAlive([&] {
         if (++aufrufe == 3)
             SimulationAnhalten();

@@ -7,10 +7,10 @@
 #include <QDateEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/chartform_window.hpp"
+#include "common/lauf_stopp.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
 #include "missions/planets/planets_menu_qt.hpp"
@@ -89,11 +89,22 @@ TEST_F(HauptrechnungAbstandUi, EscHaeltMerkurAn)
     RegistrierePlaneten();
     QWidget haupt;
     haupt.show();
-    // Esc pressed in the main window while the run keeps it alive.
-    QTimer::singleShot(30, &haupt, [&haupt] { QTest::keyClick(&haupt, Qt::Key_Escape); });
+    // Esc pressed in the main window while the run keeps it alive: in the
+    // run's first turn (the turns come every 100 steps).
     histogramm_schliessen();
     MeldungsFaenger faenger;
-    (*menu::MenuBefehl("AbstandMerkurErde1Click"))(&haupt);
+    {
+        LaufStopp stopp(100, [&haupt](int) {
+            if (!LaufSperre::LaufAktiv())
+                return false;
+            QTest::keyClick(&haupt, Qt::Key_Escape);
+            return true;
+        });
+        (*menu::MenuBefehl("AbstandMerkurErde1Click"))(&haupt);
+        ASSERT_TRUE(stopp.Gegeben());
+        // The run ends at its next step.
+        EXPECT_LE(stopp.Danach(), 1);
+    }
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
     EXPECT_EQ(erg::ErgTab().Cell(0, 1), "Simulationsdauer");
     ASSERT_EQ(faenger.texte.size(), 1);

@@ -17,13 +17,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <random>
 #include <functional>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/lauf_stopp.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
 #include "missions/satellit_dialoge_test.hpp"
@@ -360,8 +360,15 @@ TEST_F(SatellitDialoge, EscHaeltDieDatenrateleiterAn)
         TDatenrateDistForm d;
         d.show();
         d.Geschwindigkeit->SetValue(0.001);  // about 1e9 steps to the end
-        QTimer::singleShot(100, &d, [&] { d.reject(); });
+        // Esc (reject) in the run's first turn; the turns come every 100 steps.
+        LaufStopp stopp(100, [&](int) {
+            d.reject();
+            return true;
+        });
         EXPECT_FALSE(d.BerechnenButtonClick());
+        ASSERT_TRUE(stopp.Gegeben());
+        // The ladder ends at its next step.
+        EXPECT_LE(stopp.Danach(), 1);
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(d.BerechnenButton->isEnabled());
         d.close();

@@ -5,7 +5,6 @@
 // optimisation's scan.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -36,8 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        SetzeKeepAlive({});
-        SetzeKeepAliveIntervall(std::chrono::milliseconds(0));
+        KeepAliveZuruecksetzen();
         SetzeMaxSimulationsschritte(0);
         SimulationAbbruchZuruecksetzen();
     }
@@ -347,16 +345,16 @@ TEST_F(Swingby, AbbrechenInDerOffsetSucheSchreibtKeineZeile)
     p.offset1 = 12345;  // marks the runs of the search
     p.offset2 = 3000000;
     ASSERT_FALSE(SwingbyParameterPruefen(p));
-    // "Abbrechen" comes during the first run of the offset search.
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    // "Abbrechen" comes during the first run of the offset search (the
+    // keep-alive at every step).
+    SetzeKeepAliveTakt(1);
     SetzeKeepAlive([this] {
         if (s.SimDaten.Distoffset == 12345)
             SimulationAnhalten();
     });
     erg::TErgebnisTabelle t;
     const SwingbySchleife l = SwingbyTabelle(s, e, dVWerte, p, t, {});
-    SetzeKeepAlive({});
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(0));
+    KeepAliveZuruecksetzen();
     ASSERT_TRUE(SimulationAbgebrochen());
     EXPECT_EQ(l.Laeufe, 1);
     EXPECT_EQ(l.Erfolgreich, 0);
