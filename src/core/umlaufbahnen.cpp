@@ -220,7 +220,8 @@ std::string Tsonne::Sectostr(double secs, bool shortformat) {
         }
         s -= n * teil.sekunden;
     }
-    if (s > 1.0) text += ganzzahl_text(std::trunc(s)) + " s";
+    // A whole second left over counts as well (61 s is "1 m 1 s", not "1 m").
+    if (s >= 1.0) text += ganzzahl_text(std::trunc(s)) + " s";
     return text;
 }
 

@@ -665,6 +665,9 @@ TEST(Sectostr, DurationTexts) {
     EXPECT_EQ(Tsonne::Sectostr(365 * 86400.0, false), "1 J ");
     EXPECT_EQ(Tsonne::Sectostr(400 * 86400.0 + 7200, true), "1 J 35 d ");
     EXPECT_EQ(Tsonne::Sectostr(3 * 3600 + 125, false), "3 h 2 m 5 s");
+    EXPECT_EQ(Tsonne::Sectostr(61, false), "1 m 1 s");  // one second left over is shown
+    EXPECT_EQ(Tsonne::Sectostr(3601, false), "1 h 1 s");
+    EXPECT_EQ(Tsonne::Sectostr(60.5, false), "1 m ");
     EXPECT_EQ(Tsonne::Sectostr(kNaN, false), "");
     EXPECT_EQ(Tsonne::Sectostr(kInf, true), "");
     EXPECT_EQ(Tsonne::Sectostr(-kInf, false), "");
