@@ -7,12 +7,17 @@
 //  - EinzelSimulation of that vehicle (the unit of the designer's searches);
 //  - a coast over one period of a transfer orbit to geostationary height at
 //    0.01 s; the counter "Schritt" is the time per step.
-// CPU time, median of 5 repetitions.
+// CPU time, median of 5 repetitions. And how long a coast of about 10 days
+// at 0.01 s goes on after the stop command (counter "Nachlauf_ms", target
+// under 20 ms).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
+#include "anhalten_messung.hpp"
 #include "ascent/engine/aufstiegsmodell.hpp"
 #include "ascent/engine/aufstiegssim.hpp"
 #include "ascent/engine/aufstiegsvorbereitung.hpp"
@@ -105,30 +110,52 @@ void BM_EinzelSimulation(benchmark::State& state) {
     }
 }
 
+// A coast around the Earth at 0.01 s from the perigee at radius `rp` to
+// the apogee radius `ra`, never ending at a restart height.
+void freiflug_vorbereiten(TAufstiegslauf& lauf, double rp, double ra) {
+    constexpr double G = konst::G, M = konst::Erdmasse, R = konst::Erdradius;
+    lauf.Aufstiegsdaten.assign(2, TAufstiegssimRecord{});
+    lauf.Aufstiegsdaten[0].sy = rp;
+    lauf.Aufstiegsdaten[0].vx = std::sqrt(G * M * 2.0 * ra / (rp * (rp + ra)));  // vis-viva at the perigee
+    auto& e = lauf.Aufstiegsergebnis;
+    e.dt = 0.01;
+    e.Index = 0;
+    e.RadiusKoerper = R;
+    e.MasseKoerper = M;
+    e.Restartheight = 1e12;
+    lauf.Bahnpunkte.clear();
+}
+
 // One period (about 37900 s) of a 200 x 35786 km orbit at 0.01 s.
 void BM_GtoFreiflug(benchmark::State& state) {
-    constexpr double G = konst::G, M = konst::Erdmasse, R = konst::Erdradius;
-    const double rp = R + 200e3, ra = R + 35786e3;
-    const double vp = std::sqrt(G * M * 2.0 * ra / (rp * (rp + ra)));  // vis-viva at the perigee
+    constexpr double R = konst::Erdradius;
     TAufstiegslauf lauf;
     long long schritte = 0;
     for (auto _ : state) {
-        lauf.Aufstiegsdaten.assign(2, TAufstiegssimRecord{});
-        lauf.Aufstiegsdaten[0].sy = rp;
-        lauf.Aufstiegsdaten[0].vx = vp;
-        auto& e = lauf.Aufstiegsergebnis;
-        e.dt = 0.01;
-        e.Index = 0;
-        e.RadiusKoerper = R;
-        e.MasseKoerper = M;
-        e.Restartheight = 1e12;
-        lauf.Bahnpunkte.clear();
+        freiflug_vorbereiten(lauf, R + 200e3, R + 35786e3);
         FreiflugBisRestarthoehe(lauf);
         schritte = lauf.Ende.Schritte;
         benchmark::DoNotOptimize(lauf.Aufstiegsdaten[0].sx);
     }
     state.counters["Schritte"] = static_cast<double>(schritte);
     state.counters["Schritt"] = pro_schritt(static_cast<double>(schritte));
+}
+
+// A coast on a 300 x 400 000 km orbit (about 10 days, 86 million steps of
+// 0.01 s), stopped from the keep-alive after 20 ms as the window's stop
+// command is: the longest time it went on after the stop, target under
+// 20 ms.
+void BM_FreiflugAnhalten(benchmark::State& state) {
+    TAufstiegslauf lauf;
+    double nachlauf = 0;
+    for (auto _ : state) {
+        freiflug_vorbereiten(lauf, konst::Erdradius + 300e3, 400000e3);
+        nachlauf = std::max(nachlauf, NachlaufNachAnhalten([&] { FreiflugBisRestarthoehe(lauf); },
+                                                           std::chrono::milliseconds(20)));
+        if (lauf.Ende.Grund != Laufende::Abbruch)
+            state.SkipWithError("the coast was not stopped");
+    }
+    state.counters["Nachlauf_ms"] = nachlauf * 1000.0;
 }
 
 // Both engines at both steps, median of 5.
@@ -150,3 +177,4 @@ BENCHMARK(BM_EinzelSimulation)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GtoFreiflug)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreiflugAnhalten)->Unit(benchmark::kMillisecond)->Iterations(5);

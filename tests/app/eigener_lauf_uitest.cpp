@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -167,9 +166,16 @@ TEST_F(EigenerLauf, EscInEinemAnderenFensterHaeltDenLaufNichtAn)
                   {segel_, [this] { segel_->Basisberechnung1->trigger(); }}};
     for (const auto& l : laeufe) {
         SCOPED_TRACE(l.fenster->objectName().toStdString());
-        bool lief = false, eigenes = false;
+        bool lief = false, eigenes = false, gegeben = false;
+        long long bei_esc = -1;
         QStringList angehalten, geschlossen;
-        QTimer::singleShot(200, [&] {
+        // In the run's first turn of the windows (every 1000 steps).
+        SetzeKeepAliveTakt(1000);
+        SetzeKeepAlive([&] {
+            QCoreApplication::processEvents();
+            if (gegeben)
+                return;
+            gegeben = true;
             lief = LaufSperre::LaufAktiv();
             // Esc in every other window that takes it as a stop command and
             // the stop commands of every other window: the run goes on, no
@@ -189,11 +195,15 @@ TEST_F(EigenerLauf, EscInEinemAnderenFensterHaeltDenLaufNichtAn)
                     geschlossen << w->objectName();
                 SimulationAbbruchZuruecksetzen();
             }
-            // Esc in the run's own window ends it.
+            // Esc in the run's own window ends it, at the step it came in.
             QTest::keyClick(feld(l.fenster), Qt::Key_Escape);
             eigenes = SimulationAbgebrochen();
+            bei_esc = KeepAliveSchritte();
         });
         l.starten();
+        SetzeKeepAlive([] { QCoreApplication::processEvents(); });
+        EXPECT_EQ(KeepAliveSchritte() - bei_esc, 0);
+        EXPECT_TRUE(gegeben);
         EXPECT_TRUE(lief);
         EXPECT_TRUE(angehalten.isEmpty()) << angehalten.join(", ").toStdString();
         EXPECT_TRUE(geschlossen.isEmpty()) << geschlossen.join(", ").toStdString();

@@ -20,6 +20,7 @@
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
 #include "ascent/designer/designer_menu_qt.hpp"
 #include "ascent/designer_test_hilfe.hpp"
+#include "common/bis_es_kommt.hpp"
 #include "common/offene_fenster.hpp"
 #include "platform/werte_datei.hpp"
 #include "shell/menu_registry.hpp"
@@ -31,7 +32,7 @@ inline void aktiv_zeigen(QWidget& w)
 {
     w.show();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(BisAktiv(w));
 }
 
 class DesignerFenster : public DesignerTest {
@@ -83,7 +84,8 @@ protected:
         std::remove(IniDateiPfad().c_str());
         std::remove(BackupPfad(IniDateiPfad()).c_str());
         SetzeKeepAlive([] { QCoreApplication::processEvents(); });
-        SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+        // The windows get a turn every 100 steps of a run, on any machine.
+        SetzeKeepAliveTakt(100);
     }
     void TearDown() override
     {

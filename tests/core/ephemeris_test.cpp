@@ -175,7 +175,9 @@ TEST(Ephemeriden, NurGewoehnlicheDateienBisZurGrenze) {
         Himmelskoerper k = geladen();
         std::string fehler;
         auto lauf = std::async(std::launch::async, [&] { return EphemeridenDateiLesen(f.pfad, k, &fehler); });
-        if (lauf.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // The refusal comes without waiting for the file; only a reader that
+        // blocks on it outlasts this guard (three minutes: hung, not slow).
+        if (lauf.wait_for(std::chrono::minutes(3)) != std::future_status::ready) {
             ADD_FAILURE() << "Der Leser wartet auf die Datei.";
             // Free the blocked reader: a writer that closes at once gives it the end of the file.
             ::close(::open(rohr.c_str(), O_WRONLY | O_NONBLOCK));

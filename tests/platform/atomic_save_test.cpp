@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cerrno>
 #include <cstring>
@@ -42,6 +41,26 @@ bool hat_datei_offen(pid_t pid, const std::string& ordner)
     }
     return false;
 }
+// Stops the child `kind` at a moment it has a file below `ordner` open and
+// leaves it stopped: it is stopped when seen with one, and kept stopped
+// only when, stopped, it still has one (else it goes on and is watched
+// again). False when the child ended first.
+bool anhalten_mit_offener_datei(pid_t kind, const std::string& ordner)
+{
+    for (;;) {
+        int status = 0;
+        while (!hat_datei_offen(kind, ordner)) {
+            if (::waitpid(kind, &status, WNOHANG) != 0)
+                return false;
+            std::this_thread::yield();
+        }
+        if (::kill(kind, SIGSTOP) != 0 || ::waitpid(kind, &status, WUNTRACED) != kind || !WIFSTOPPED(status))
+            return false;
+        if (hat_datei_offen(kind, ordner))
+            return true;
+        ::kill(kind, SIGCONT);
+    }
+}
 }  // namespace
 
 // A save killed with SIGKILL in the middle of writing leaves the target
@@ -62,10 +81,9 @@ TEST(AtomicSave, KilledSaveLeavesNothingLasting)
             for (;;)
                 save_atomic(pfad, neu);
         }
-        // Kill it while a save has its temporary file open.
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!hat_datei_offen(kind, ordner) && std::chrono::steady_clock::now() < ende)
-            std::this_thread::yield();
+        // Kill it while a save has its temporary file open (every round, on
+        // any machine).
+        EXPECT_TRUE(anhalten_mit_offener_datei(kind, ordner));
         ::kill(kind, SIGKILL);
         int status = 0;
         ::waitpid(kind, &status, 0);

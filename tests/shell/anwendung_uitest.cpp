@@ -20,12 +20,10 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QTest>
 #include <QTimer>
-#include <atomic>
-#include <thread>
 
+#include "common/bis_es_kommt.hpp"
 #include "common/modal_faenger.hpp"
 #include "common/test_env.hpp"
 #include "platform/ini_datei.hpp"
@@ -336,18 +334,13 @@ TEST(Einzelinstanz, LaterStartIsRefusedAndHandsOverItsCommandLine)
     ASSERT_EQ(erste.Pruefen({programm}), TEinzelinstanz::Ergebnis::Erste);
     EXPECT_THROW(TEinzelinstanz zweite(programm), std::runtime_error);
 
-    std::atomic<quint32> antwort{0};
-    std::atomic<bool> fertig{false};
-    std::thread spaeter([&] {
+    // The later start waits for the answer as long as it takes; this thread
+    // answers it from its event loop meanwhile.
+    quint32 antwort = 0;
+    ImNebenlauf([&] {
         antwort = TEinzelinstanz::Senden(TEinzelinstanz::ServerName(programm), 4711,
-                                         {programm, "/home/a/Meine Raketen.qivdat"}, 5000);
-        fertig = true;
+                                         {programm, "/home/a/Meine Raketen.qivdat"}, kHaengtNachMs);
     });
-    for (int i = 0; i < 500 && !fertig; ++i) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    spaeter.join();
     EXPECT_EQ(antwort, TEinzelinstanz::kAbgewiesen);
     EXPECT_EQ(erhaltene_pid, 4711u);
     EXPECT_EQ(erhalten, QStringList({programm, "/home/a/Meine Raketen.qivdat"}));
@@ -363,28 +356,25 @@ TEST(Einzelinstanz, StartDuringStartUpIsAnsweredOnceTheWindowExistsAndNeverRunsB
         TEinzelinstanz erste(programm);
         ASSERT_EQ(erste.Pruefen({programm}), TEinzelinstanz::Ergebnis::Erste);
         // No handler yet (the first copy is still starting): no answer, in
-        // particular no "accepted" that would let a second copy run.
-        std::atomic<quint32> antwort{1};
-        std::atomic<bool> zugestellt{false}, fertig{false};
-        std::thread spaeter([&] {
-            bool z = false;
-            antwort = TEinzelinstanz::Senden(TEinzelinstanz::ServerName(programm), 4711, zweite_zeile, 300, &z);
-            zugestellt = z;
-            fertig = true;
+        // particular no "accepted" that would let a second copy run. The
+        // later start gives up after its 300 ms; its request was handed over
+        // (written to the connected socket) whatever the machine's speed.
+        quint32 antwort = 1;
+        bool zugestellt = false;
+        ImNebenlauf([&] {
+            antwort = TEinzelinstanz::Senden(TEinzelinstanz::ServerName(programm), 4711, zweite_zeile, 300,
+                                             &zugestellt);
         });
-        while (!fertig) {
-            QApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        spaeter.join();
         EXPECT_EQ(antwort, 0u);
         EXPECT_TRUE(zugestellt);
-        // The window exists: the waiting start's command line reaches it.
+        // The window exists: the waiting start's command line reaches it
+        // (at once when this copy has read it already, else when it reads it).
         QList<QStringList> erhalten;
         erste.SetzeOnNewInstance([&](quint32, const QStringList& params) {
             erhalten << params;
             return false;
         });
+        EXPECT_TRUE(BisEsKommt([&] { return !erhalten.isEmpty(); }));
         EXPECT_EQ(erhalten, QList<QStringList>{zweite_zeile});
         // At the end later starts find nobody to talk to and wait for the lock.
         erste.Beenden();
@@ -406,10 +396,10 @@ TEST(Einzelinstanz, SecondStartOfTheProgramEnds)
         GTEST_SKIP() << "program not built";
     QProcess erste;
     erste.start(programm, {});
-    ASSERT_TRUE(erste.waitForStarted(5000));
+    ASSERT_TRUE(erste.waitForStarted(kHaengtNachMs));
+    // The first copy listens once it has started up.
     const QString sock = TEinzelinstanz::ServerName(programm);
-    for (int i = 0; i < 100 && !QFileInfo::exists(sock); ++i)
-        QThread::msleep(50);
+    ASSERT_TRUE(BisEsKommt([&] { return QFileInfo::exists(sock) || erste.state() != QProcess::Running; }));
     ASSERT_TRUE(QFileInfo::exists(sock));
     // The second start gets a home of its own (the same runtime folder, so
     // it finds the first): ending, it writes nothing there.
@@ -423,14 +413,14 @@ TEST(Einzelinstanz, SecondStartOfTheProgramEnds)
     QProcess zweite;
     zweite.setProcessEnvironment(env);
     zweite.start(programm, {"/home/a/x.qivdat"});
-    EXPECT_TRUE(zweite.waitForFinished(10000));
+    EXPECT_TRUE(zweite.waitForFinished(kHaengtNachMs));
     EXPECT_EQ(zweite.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zweite.exitCode(), 0);
     EXPECT_EQ(erste.state(), QProcess::Running);
     EXPECT_TRUE(QDir(heim).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         << QDir(heim).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
     erste.kill();
-    erste.waitForFinished(5000);
+    erste.waitForFinished(kHaengtNachMs);
 }
 
 TEST(Einzelinstanz, TwoStartsAtTheSameMomentLeaveOneRunning)
@@ -441,21 +431,29 @@ TEST(Einzelinstanz, TwoStartsAtTheSameMomentLeaveOneRunning)
     QProcess a, b;
     a.start(programm, {});
     b.start(programm, {"/home/a/x.qivdat"});
-    ASSERT_TRUE(a.waitForStarted(5000));
-    ASSERT_TRUE(b.waitForStarted(5000));
+    ASSERT_TRUE(a.waitForStarted(kHaengtNachMs));
+    ASSERT_TRUE(b.waitForStarted(kHaengtNachMs));
     auto laufend = [&] { return int(a.state() == QProcess::Running) + int(b.state() == QProcess::Running); };
-    for (int i = 0; i < 300 && laufend() == 2; ++i) {
-        a.waitForFinished(25);
-        b.waitForFinished(25);
-    }
-    QThread::msleep(300);
-    EXPECT_EQ(laufend(), 1);
+    // One of them finds the lock taken and ends.
+    ASSERT_TRUE(BisEsKommt([&] { return laufend() < 2; }));
     QProcess& beendet = a.state() == QProcess::Running ? b : a;
+    QProcess& bleibt = &beendet == &a ? b : a;
     EXPECT_EQ(beendet.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(beendet.exitCode(), 0);
+    // The other holds the lock and runs as the first copy: a later start gets
+    // its answer (once that copy listens and its window exists), and it goes
+    // on running.
+    quint32 antwort = 0;
+    EXPECT_TRUE(BisEsKommt([&] {
+        antwort = TEinzelinstanz::Senden(TEinzelinstanz::ServerName(programm), 4711, {programm}, kHaengtNachMs);
+        return antwort != 0 || bleibt.state() != QProcess::Running;
+    }));
+    EXPECT_EQ(antwort, TEinzelinstanz::kAbgewiesen);
+    EXPECT_EQ(bleibt.state(), QProcess::Running);
+    EXPECT_EQ(laufend(), 1);
     for (QProcess* p : {&a, &b}) {
         p->kill();
-        p->waitForFinished(5000);
+        p->waitForFinished(kHaengtNachMs);
     }
 }
 

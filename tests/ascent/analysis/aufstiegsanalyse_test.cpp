@@ -229,7 +229,7 @@ TEST_F(DesignerTest, SucheEndetNachDemLaufInDemAngehaltenWirdUndBehaeltDasBeste)
     // The stop comes during a run after the ninth (from the keep-alive, as
     // Esc does).
     int laeufe = 0, angehalten_in = 0;
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    SetzeKeepAliveTakt(1);
     SetzeKeepAlive([&] {
         if (laeufe >= 9 && !angehalten_in) {
             angehalten_in = laeufe + 1;

@@ -288,9 +288,12 @@ TEST_F(AnalyseFenster, EscHaeltDieSucheNachDemLaufanUndNeinLaesstDieFelder)
     gerechnet(d, kZweistufer);
     punkte(d);
     d.Aktion(QStringLiteral("NoRolllimit"))->setChecked(true);
-    int aufrufe = 0, zeilen_bei_esc = -1;
+    // Esc in the window's first turn (every 100 steps) once 30 of the 126
+    // runs have written their rows.
+    int zeilen_bei_esc = -1;
+    SetzeKeepAliveTakt(100);
     SetzeKeepAlive([&] {
-        if (LaufSperre::LaufAktiv() && ++aufrufe == 40) {
+        if (LaufSperre::LaufAktiv() && zeilen_bei_esc < 0 && schrittzeilen() >= 30) {
             zeilen_bei_esc = schrittzeilen();
             QTest::keyClick(&d, Qt::Key_Escape);
         }
@@ -301,7 +304,7 @@ TEST_F(AnalyseFenster, EscHaeltDieSucheNachDemLaufanUndNeinLaesstDieFelder)
     a.dann(QStringLiteral("QMessageBox"), knopf_druecken(QStringLiteral("&Nein"), &frage));
     d.Aktion(QStringLiteral("Perigaeumgraph"))->trigger();
     ASSERT_TRUE(a.alle_beantwortet());
-    ASSERT_GE(zeilen_bei_esc, 0);
+    ASSERT_GE(zeilen_bei_esc, 30);
     // The run under way when Esc came is not written; nothing after it ran.
     EXPECT_EQ(schrittzeilen(), zeilen_bei_esc);
     EXPECT_LT(schrittzeilen(), 126);
@@ -381,6 +384,8 @@ TEST_F(AnalyseFenster, SchliessenWaehrendDesSweepsSchliesstDanachOhneFrage)
     gerechnet(*d, kZweistufer);
     QPointer<TAufstiegsbahnEingabeForm> p(d);
     bool geschlossen = false, gefragt = false;
+    // Closed in the window's first turn of the sweep (after 100 steps).
+    SetzeKeepAliveTakt(100);
     SetzeKeepAlive([&] {
         if (!geschlossen && p && LaufSperre::LaufAktiv()) {
             geschlossen = true;

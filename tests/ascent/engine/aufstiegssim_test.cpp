@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <vector>
 #include <cmath>
 
@@ -480,26 +479,26 @@ TEST_F(Aufstieg, FreiflugphaseLeoNachGeo) {
 
 TEST_F(Aufstieg, AnhaltenBeendetEinenLangenFreiflug) {
     // A coast on an orbit of about 10 days at 0.01 s would take 86 million
-    // steps. The keep-alive callback gives the stop command; the coast ends
-    // at the next step and says so.
+    // steps. The keep-alive callback gives the stop command in the window's
+    // first turn (the 1000th keep-alive); the coast ends at that step and
+    // says so: no further step, no further keep-alive.
     const double rp = R_erde + 300e3, ra = 400000e3;
     const double vp = std::sqrt(mu_erde * 2 * ra / (rp * (rp + ra)));  // vis-viva at the periapsis
     auto lauf = handlauf(300e3, vp, 0, 0, 0.01);
     lauf.Aufstiegsergebnis.Restartheight = 1e12;
-    using Uhr = std::chrono::steady_clock;
-    Uhr::time_point angehalten{};
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(20));
-    SetzeKeepAlive([&angehalten] {
-        if (!SimulationAbgebrochen()) angehalten = Uhr::now();
+    SetzeKeepAliveTakt(1000);
+    long long beim_halt = -1;
+    SetzeKeepAlive([&beim_halt] {
+        if (!SimulationAbgebrochen()) beim_halt = KeepAliveSchritte();
         SimulationAnhalten();
     });
     EXPECT_FALSE(FreiflugBisRestarthoehe(lauf));
-    const auto nach_dem_halt = Uhr::now() - angehalten;
     EXPECT_EQ(lauf.Ende.Grund, Laufende::Abbruch);
     EXPECT_EQ(lauf.Ende.Meldung, "Die Simulation wurde abgebrochen.");
-    EXPECT_LT(nach_dem_halt, std::chrono::milliseconds(20));
+    EXPECT_EQ(beim_halt, 1000);
+    EXPECT_EQ(KeepAliveSchritte(), beim_halt);
     EXPECT_EQ(KeepAliveAufrufe(), 1);
-    EXPECT_LT(lauf.Ende.Schritte, 10'000'000);
+    EXPECT_EQ(lauf.Ende.Schritte, 1000);
 }
 
 TEST_F(Aufstieg, AngehaltenerAufstiegIstAbgeschlossen) {

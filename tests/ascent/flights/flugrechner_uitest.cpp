@@ -17,6 +17,7 @@
 #include "ascent/flights/kanonenschuss_dialog.hpp"
 #include "ascent/flights/reichweite_icbm_dialog.hpp"
 #include "ascent/flugdialoge_hilfe.hpp"
+#include "core/keepalive.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
 #include "common/offene_fenster.hpp"
@@ -74,11 +75,24 @@ TEST_F(Flugdialoge, EscHaeltDieEndwinkelsucheAn)
 {
     Tgipfehoehenberechnung d;
     d.show();
-    QTimer::singleShot(100, &d, [&] { d.reject(); });
+    // Esc (the dialog's reject) in the window's first turn after the third
+    // of the 29 runs wrote its row (the table: the title row, a row per run,
+    // the empty row below); the window gets a turn every 100 steps.
+    int zeilen_beim_halt = -1;
+    SetzeKeepAliveTakt(100);
+    SetzeKeepAlive([&] {
+        QCoreApplication::processEvents();
+        if (zeilen_beim_halt < 0 && erg::ErgTab().RowCount() >= 2 + 3) {
+            zeilen_beim_halt = erg::ErgTab().RowCount();
+            d.reject();
+        }
+    });
     d.OptimalerEndwinkelClick();
+    SetzeKeepAlive([] { QCoreApplication::processEvents(); });
     EXPECT_TRUE(d.isVisible());
-    // Stopped after a few of the 29 runs: no result rows.
-    EXPECT_LT(erg::ErgTab().RowCount(), 20);
+    // The run under way when stopped wrote no row; no result rows follow.
+    EXPECT_GE(zeilen_beim_halt, 2 + 3);
+    EXPECT_EQ(erg::ErgTab().RowCount(), zeilen_beim_halt);
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Winkel");
     EXPECT_TRUE(d.OptButton->isEnabled());
     d.close();

@@ -2,7 +2,6 @@
 // equation, Edelbaum's law of a slow tangential spiral and the two-body
 // orbit.
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -853,7 +852,7 @@ TEST_F(NiedrigschubBahnaenderung, C3UndGrenzen) {
     Erdbahn i(300, 1000, 1, 3);
     i.b.ZielApo = 1e9;
     SetzeKeepAlive([] { SimulationAnhalten(); });
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    SetzeKeepAliveTakt(1);
     EXPECT_TRUE(NiedrigschubSimulation(i.tw, i.b, i.k, i.s));
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
     EXPECT_TRUE(SimulationAbgebrochen());  // the run leaves the flag alone
@@ -919,7 +918,7 @@ TEST_F(NiedrigschubEingaben, StoppbefehlBeendetJedenLauf) {
         SimulationAbbruchZuruecksetzen();
         KeepAliveZuruecksetzen();
         SetzeKeepAlive([] { SimulationAnhalten(); });
-        SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+        SetzeKeepAliveTakt(1);
         TSimType s = segellauf(1, 1e12);
         s.Maxentfernung = 1e13;
         Himmelskoerper k = koerper(r0, 0, 0, v0);

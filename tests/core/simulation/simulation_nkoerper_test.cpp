@@ -1,6 +1,5 @@
 // N-body, swing-by and capture runs.
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -157,7 +156,7 @@ TEST_F(NKoerper, KollisionUndStopWerdenUnterschieden) {
 
     // A user stop is no collision.
     k[1].Px = 1e9;
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    SetzeKeepAliveTakt(1);
     SetzeKeepAlive([] { SimulationAnhalten(); });
     TSimType s2;
     SimTypeVorbelegen(s2);

@@ -1,7 +1,6 @@
 // Settings record, shared helpers, input checks, caps and the stop flag of
 // every run.
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -476,26 +475,29 @@ TEST_F(Simulation, JederLaufEndetAmSchrittlimit) {
 }
 
 TEST_F(Simulation, StopBefehlBeendetJedenLaufImNaechstenIntervall) {
-    // The keep-alive callback stands for the window: at its first call the
-    // user presses "stop". The run must end at once, telling a stop.
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    // The keep-alive callback stands for the window: at its first call (the
+    // 50th keep-alive of the run) the user presses "stop". The run must end
+    // at once, telling a stop: not one keep-alive call, so not one step,
+    // follows the stop.
     for (const auto& lauf : alle_laeufe()) {
         SCOPED_TRACE(lauf.name);
         SimulationAbbruchZuruecksetzen();
         KeepAliveZuruecksetzen();
-        SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+        SetzeKeepAliveTakt(50);
         int aufrufe = 0;
+        long long beim_halt = -1;
         SetzeKeepAlive([&] {
             ++aufrufe;
+            beim_halt = KeepAliveSchritte();
             SimulationAnhalten();
         });
         TSimType s = vorbelegt();
         s.Maxzeit = 1e15;
-        const auto start = std::chrono::steady_clock::now();
         lauf.starten(s);
         EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch) << LetzterLauf().Meldung;
-        EXPECT_EQ(aufrufe, 1);  // no step ran on after the stop
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(aufrufe, 1);
+        EXPECT_EQ(beim_halt, 50);
+        EXPECT_EQ(KeepAliveSchritte(), beim_halt);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/bis_es_kommt.hpp"
 #include "common/modal_faenger.hpp"
 #include "core/keepalive.hpp"
 #include "core/rechenfehler.hpp"
@@ -122,7 +123,7 @@ TEST_F(Laufrahmen, SperrtUndStelltJedenFrueherenZustandWiederHer)
     TLaufFenster f;
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(BisAktiv(f));
     f.setCursor(Qt::CrossCursor);
     f.start->setFocus();
     const Blick vorher = blick(f);
@@ -180,7 +181,7 @@ TEST_F(Laufrahmen, WurfUndAnhaltenStellenAllesWiederHer)
     TLaufFenster f;
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(BisAktiv(f));
     const Blick vorher = blick(f);
 
     // A refused computation: its message comes once the window is back,
@@ -213,13 +214,14 @@ TEST_F(Laufrahmen, WurfUndAnhaltenStellenAllesWiederHer)
     EXPECT_FALSE(LaufSperre::LaufAktiv());
     EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
 
-    // The stop button, clicked while the run keeps the window alive, ends a
-    // run that would go on forever; it ran through.
+    // The stop button, clicked in the window's first turn of a run that
+    // would go on forever, ends it at that step; it ran through.
     SetzeKeepAlive([&] {
         if (f.halt->isEnabled())
             f.halt->click();
         QCoreApplication::processEvents();
     });
+    SetzeKeepAliveTakt(3);
     long long schritte = 0;
     EXPECT_TRUE(f.Lauf(f.alles(), [&] {
         while (!SimulationAbgebrochen()) {
@@ -227,7 +229,7 @@ TEST_F(Laufrahmen, WurfUndAnhaltenStellenAllesWiederHer)
             KeepAlive();
         }
     }));
-    EXPECT_GT(schritte, 0);
+    EXPECT_EQ(schritte, 3);
     EXPECT_EQ(blick(f), vorher);
     f.close();
 }

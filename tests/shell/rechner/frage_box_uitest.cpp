@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
+#include "common/modal_faenger.hpp"
 #include "shell/rechner/frage_box_dialog.hpp"
 
 namespace {
@@ -16,9 +16,7 @@ struct Beantworter {
     QString text;
     void naechste(const QString& knopf)
     {
-        QTimer::singleShot(0, [this, knopf] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
+        BeimNaechstenModalen<QMessageBox>([this, knopf](QMessageBox* box) {
             text = box->text();
             knoepfe.clear();
             for (QAbstractButton* b : box->buttons())

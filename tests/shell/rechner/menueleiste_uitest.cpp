@@ -19,6 +19,7 @@
 
 #include <utility>
 
+#include "common/bis_es_kommt.hpp"
 #include "core/keepalive.hpp"
 #include "core/rechenfehler.hpp"
 #include "shell/meldung_faenger.hpp"
@@ -105,7 +106,7 @@ TEST_F(MenueleisteKit, KuerzelDerBefehleGehenDenTastenDesFeldesVor)
     f.feld->installEventFilter(&nimmt);
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(BisAktiv(f));
     f.feld->setFocus();
     f.feld->setText(QStringLiteral("34"));
     QTest::keyClicks(f.feld, QStringLiteral("5"));

@@ -237,23 +237,27 @@ TEST_F(RechnerDialog, SchliessenWaehrendDesLaufsHaeltAnUndSchliesstDanach)
     d->show();
     int schritte = 0;
     bool noch_da_nach_schliessen = false;
+    // The window gets its turn at every step.
+    SetzeKeepAliveTakt(1);
     d->Lauf(d->start, [&] {
-        // A long run: the close box is pressed after a few steps.
+        // A long run: the close box is pressed in the window's turn of step 10.
         for (schritte = 0; schritte < 100000 && !SimulationAbgebrochen(); ++schritte) {
             if (schritte == 10) {
                 QTimer::singleShot(0, d, [&] { d->close(); });
             }
-            QTest::qWait(1);
             KeepAlive();
             if (SimulationAbgebrochen())
                 noch_da_nach_schliessen = !d.isNull() && d->isVisible();
         }
     });
-    EXPECT_LT(schritte, 1000);  // stopped by the close
+    EXPECT_EQ(schritte, 11);  // stopped by the close: no step after the one it came in
     EXPECT_TRUE(noch_da_nach_schliessen);
     ASSERT_FALSE(d.isNull());
-    // Closed, and freed, once the run has ended.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d.isNull(); }, 2000));
+    // Closed, and freed, once the run has ended: the close follows from the
+    // event loop, the deletion after it.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
 
     // Esc during a run stops it and keeps the dialog open.
     TTestRechner e;
@@ -365,7 +369,8 @@ TEST_F(RechnerDialog, MenuBefehlOeffnetNeuesFenster)
     EXPECT_TRUE(haupt.findChildren<TTestRechner*>().isEmpty());
     QPointer<TTestRechner> erstes = offen[0];
     erstes->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return erstes.isNull(); }, 2000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(erstes.isNull());
     // What is still open at the end goes with the application, without its
     // close handler (which would save its settings).
     QPointer<TTestRechner> zweites = offen[1];

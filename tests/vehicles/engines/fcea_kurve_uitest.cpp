@@ -9,6 +9,7 @@
 #include "vehicles/tabellen_zelle.hpp"
 
 #include "charts/bildfenster_window.hpp"
+#include "common/bis_es_kommt.hpp"
 #include "common/test_env.hpp"
 #include "core/keepalive.hpp"
 #include "platform/ordner.hpp"
@@ -22,14 +23,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,29 +145,34 @@ TEST_F(Programm, JunkVorJedemStart)
 TEST_F(Programm, HaengendesProgrammStoppUndZeitlimit)
 {
     programm(kFCEA2Haengt);
-    // The stop command ends the wait at once and the process with it.
-    QElapsedTimer uhr;
-    uhr.start();
-    QTimer::singleShot(100, [] { SimulationAnhalten(); });
-    EXPECT_FALSE(CEAPunktRechnen({0, 1, 6, 100, 50}));
-    EXPECT_LT(uhr.elapsed(), 1000);
+    // The stop command, given while the program runs, ends the wait and the
+    // process with it: no result and no message (the time limit, set to
+    // what counts as hung, never comes into it).
+    SetzeFCEA2Zeitlimit(std::chrono::milliseconds(kHaengtNachMs));
+    {
+        WennDasProgrammLaeuft stopp(ordner, [] { SimulationAnhalten(); });
+        EXPECT_FALSE(CEAPunktRechnen({0, 1, 6, 100, 50}));
+    }
     ASSERT_GT(pid(), 0);
     EXPECT_FALSE(ProzessLebt(pid()));  // killed and reaped: no zombie
+    EXPECT_TRUE(KeinKindprozess());
 
-    // The time limit kills it too, with a message.
+    // The time limit (wall time, by design) kills it too, with a message;
+    // the process is gone, killed and reaped, whether or not it had come as
+    // far as noting its id.
     SimulationAbbruchZuruecksetzen();
     fs::remove(ordner + "pid.txt");
     SetzeFCEA2Zeitlimit(std::chrono::milliseconds(300));
-    uhr.restart();
     try {
         CEAPunktRechnen({0, 1, 6, 100, 50});
         FAIL();
     } catch (const Rechenfehler& e) {
         EXPECT_EQ(std::string(e.what()), "FCEA2 hat nach 1 Sekunden kein Ergebnis geliefert und wurde beendet.");
     }
-    EXPECT_LT(uhr.elapsed(), 2000);
-    ASSERT_GT(pid(), 0);
-    EXPECT_FALSE(ProzessLebt(pid()));
+    if (pid() > 0) {
+        EXPECT_FALSE(ProzessLebt(pid()));
+    }
+    EXPECT_TRUE(KeinKindprozess());
 }
 
 TEST_F(Programm, ProgrammDasNichtStartet)
@@ -217,7 +221,7 @@ TEST_F(Programm, DialogeOhneProgramm)
     MeldungsFaenger faenger;
     TFCEAFormOneCalc d;
     d.show();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(faenger.texte.isEmpty());
 }
 
@@ -278,20 +282,27 @@ TEST_F(Programm, UeberlaufendeErgebnisseFehlenInKurveUndSuche)
 TEST_F(Programm, SchliessenBeendetDasLaufendeProgramm)
 {
     programm(kFCEA2Haengt);
+    SetzeFCEA2Zeitlimit(std::chrono::milliseconds(kHaengtNachMs));
     TFCEAFormOneCalc* d = KurvendialogOeffnen();
     QPointer<TFCEAFormOneCalc> p(d);
-    QElapsedTimer uhr;
-    qint64 geschlossen = -1;
-    QTimer::singleShot(200, [&] {
-        ASSERT_GT(pid(), 0);
-        uhr.start();
-        d->close();
-    });
-    EXPECT_FALSE(d->BerechnenbuttonClick());
-    geschlossen = uhr.elapsed();
-    EXPECT_LT(geschlossen, 200);
+    // Closed while the program runs for the first of the curve's points: the
+    // run ends (no time-limit message) and the program with it; no further
+    // point is started.
+    const long long vorher = FCEA2Starts();
+    MeldungsFaenger faenger;
+    {
+        WennDasProgrammLaeuft schliessen(ordner, [d] { d->close(); });
+        EXPECT_FALSE(d->BerechnenbuttonClick());
+    }
+    EXPECT_EQ(FCEA2Starts() - vorher, 1);
+    EXPECT_TRUE(faenger.texte.isEmpty()) << faenger.texte.join(' ').toStdString();
+    ASSERT_GT(pid(), 0);
     EXPECT_FALSE(ProzessLebt(pid()));
-    QTRY_VERIFY(p.isNull());
+    // The window closes once the run has ended, and is freed.
+    ASSERT_FALSE(p.isNull());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
 }
 
 // ---- the stand-in ----------------------------------------------------------

@@ -2,8 +2,8 @@
 // The fixtures of the tests of the FCEA2 exchange: a fake program (a shell
 // script) that notes what it gets and answers from "antwort.plt", a fresh
 // folder per test, the stand-in built from the equilibrium core, a catcher
-// of the modal windows the dialogs show, and the opening of a dialog by its
-// menu command while FCEA2 is missing.
+// of the modal windows the dialogs show, the opening of a dialog by its
+// menu command while FCEA2 is missing, and acting while the program runs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,9 +12,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 #include "charts/bildfenster_window.hpp"
@@ -92,6 +96,38 @@ struct Ersatzprogramm : Programm {
         ASSERT_FALSE(FCEA2Pruefen());
     }
 };
+
+// Runs `aktion` once, as soon as the fake program runs (its "pid.txt" in
+// `ordner` is there), from the event loop the exchange waits in; looks for
+// it while it lives. So a test acts during the exchange whatever the
+// machine's speed.
+class WennDasProgrammLaeuft {
+public:
+    WennDasProgrammLaeuft(std::string ordner, std::function<void()> aktion)
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this, ordner = std::move(ordner), aktion = std::move(aktion)] {
+            if (PidLesen(ordner) <= 0)
+                return;
+            timer_.stop();
+            aktion();
+        });
+        timer_.start();
+    }
+    WennDasProgrammLaeuft(const WennDasProgrammLaeuft&) = delete;
+    WennDasProgrammLaeuft& operator=(const WennDasProgrammLaeuft&) = delete;
+
+private:
+    QTimer timer_;
+};
+
+// True when this process has no child process left, none running and none
+// unreaped.
+inline bool KeinKindprozess()
+{
+    siginfo_t info{};
+    return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT | __WALL) == -1 && errno == ECHILD;
+}
 
 // The calculator dialogs that are shown.
 inline std::vector<TRechnerDialog*> offene_rechner()

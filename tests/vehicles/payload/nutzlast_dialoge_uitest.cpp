@@ -134,7 +134,8 @@ TEST_F(NutzlastDialoge, TabelleMitBalkendiagramm)
     ASSERT_EQ(f->Chart.serien[0].punkte.size(), 2u);
     EXPECT_EQ(f->Chart.serien[0].punkte[0].y, 10233);
     f->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, 2000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
 
     // Without the box ticked: the table only.
     d.Grafikenanzeigen->setChecked(false);

@@ -1,4 +1,5 @@
 // The dialog "Start von der Erde" and the shipped starter data.
+#include "common/bis_es_kommt.hpp"
 #include "common/modal_faenger.hpp"
 #include "vehicles/model/raketengleichung.hpp"
 #include "vehicles/payload/payload_menu_qt.hpp"
@@ -166,7 +167,7 @@ TEST_F(Dialog, HinweisBeimVerlassenSchlucktKeinenKlick)
         losgelassen = true;
         QTest::mouseRelease(d.Berechnen, Qt::LeftButton);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !texte.isEmpty(); }, 2000));
+    EXPECT_TRUE(BisEsKommt([&] { return !texte.isEmpty(); }));
     ASSERT_EQ(texte.size(), 1);
     EXPECT_TRUE(texte[0].startsWith(QStringLiteral("Inklination 2,00 ist kleiner als die minimale")));
     const erg::TErgebnisTabelle& t = erg::ErgTab();

@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTimer>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,7 +58,8 @@ TEST_F(Programm, NurEinAustauschZurZeitMitDerKurve)
     stufe.Fuellist->setCurrentIndex(0);
     MeldungsFaenger faenger;
     bool zweiter = true;
-    QTimer::singleShot(200, [&] {
+    // While the curve's program runs, the stage's command is refused.
+    WennDasProgrammLaeuft dazwischen(ordner, [&] {
         zweiter = stufe.CalcButtonClick();
         SimulationAnhalten();
     });

@@ -293,7 +293,8 @@ TEST_F(Stufenbau, WiederverwendungsgrafikSchliesstMitDemDialog)
     ASSERT_EQ(bildfenster().size(), 1);
     QPointer<Tshowimageform> grafik = bildfenster()[0];
     d->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grafik.isNull(); }, 2000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(grafik.isNull());
 }
 
 TEST_F(Stufenbau, WiederverwendungTabelleUndGrafik)

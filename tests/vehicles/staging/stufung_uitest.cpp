@@ -127,7 +127,7 @@ TEST_F(StufungDialoge, StufenleermasseMitDiagrammUndUebernehmen)
 
     // While a search runs, "Übernehmen" is off and writes nothing.
     bool aus = false, geschrieben = true;
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    SetzeKeepAliveTakt(1);
     SetzeKeepAlive([&] {
         aus = !d.Uebernehmen->isEnabled();
         geschrieben = d.UebernehmenClick();
@@ -257,7 +257,7 @@ TEST_F(StufungDialoge, GenaueStufungMindestmengeUndCursor)
     // A run that ends with a message restores the cursor.
     d.Startmasse->SetValue(200000);
     d.StufenzahlSetzen(3);
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    SetzeKeepAliveTakt(1);
     SetzeKeepAlive([] { SimulationAnhalten(); });
     EXPECT_FALSE(d.BerechnungsbuttonClick());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -215,7 +215,7 @@ TEST_F(Stufung, StopBefehlBeendetDieSuche)
         if (++aufrufe == 1)
             SimulationAnhalten();
     });
-    SetzeKeepAliveIntervall(std::chrono::milliseconds(1));
+    SetzeKeepAliveTakt(1);
     ZorbelnkonstruktionGenauEingabe e;
     e.Stufenzahl = 3;
     try {
