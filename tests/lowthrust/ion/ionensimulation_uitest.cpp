@@ -37,6 +37,7 @@
 #include <random>
 
 #include "charts/bildfenster_window.hpp"
+#include "common/bis_es_kommt.hpp"
 #include "common/halt_im_lauf.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
@@ -251,7 +252,7 @@ TEST_F(IonenfensterFenster, MenuekuerzelWirkenAuchAusEinemZahlenfeld)
     const auto aktiv = [&] {
         d.activateWindow();
         // Active at the next events; the guard of minutes only catches a hang.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d, 300'000));
+        EXPECT_TRUE(BisAktiv(d));
         d.Startentfernung->setFocus();
         d.Startentfernung->setCursorPosition(1);
     };
@@ -744,7 +745,7 @@ TEST_F(IonenfensterFenster, EinschwenkenSchliessenBrichtAb)
         // Ctrl+E in the window, as the user gives the command.
         d.show();
         d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d, 300'000));
+        EXPECT_TRUE(BisAktiv(d));
         d.Startentfernung->setFocus();
         QTest::keyClick(d.Startentfernung, Qt::Key_E, Qt::ControlModifier);
         EXPECT_TRUE(gezeigt);

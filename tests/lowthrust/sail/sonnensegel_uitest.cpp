@@ -30,6 +30,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafikauswahl.hpp"
 #include "charts/grafikeinstellungen_dialog.hpp"
+#include "common/bis_es_kommt.hpp"
 #include "common/halt_im_lauf.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/zeile_nach_titel.hpp"
@@ -870,7 +871,7 @@ TEST_F(SegelFenster, StrgVOeffnetSimulationsvorgabenAuchAusEinemFeld)
     d.show();
     d.activateWindow();
     // Active at the next events; the guard of minutes only catches a hang.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d, 300'000));
+    ASSERT_TRUE(BisAktiv(d));
     IonentriebwerkSimSettingsForm()->hide();
     d.Zielentfernung->setFocus();
     d.Zielentfernung->setText(QStringLiteral("34"));
@@ -881,7 +882,7 @@ TEST_F(SegelFenster, StrgVOeffnetSimulationsvorgabenAuchAusEinemFeld)
     EXPECT_EQ(d.Zielentfernung->text(), "34");
     IonentriebwerkSimSettingsForm()->hide();
     d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d, 300'000));
+    ASSERT_TRUE(BisAktiv(d));
     d.Zielentfernung->setFocus();
     QTest::keyClick(d.Zielentfernung, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(d.Zielentfernung->text(), "3400");

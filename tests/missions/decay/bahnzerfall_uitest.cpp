@@ -29,7 +29,7 @@
 #include "shell/ausgabe/tabellenform.hpp"
 #include "shell/meldung_faenger.hpp"
 #include "shell/menu_registry.hpp"
-#include "common/lauf_stopp.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/modal_faenger.hpp"
 #include "shell/rechner/laufanzeige_widget.hpp"
 #include "shell/rechner/zahlen_edit_widget.hpp"
@@ -262,7 +262,7 @@ TEST_F(LebensdauerUi, AnhaltenBehaeltDieZeilen)
     QString hoehe;
     bool anhalten_frei = false;
     int zeilen = -1;
-    LaufStopp stopp(1000, [&](int) {
+    HaltImLauf stopp(1000, [&](int) {
         hoehe = d.Hoehelabel->text();
         if (hoehe.isEmpty())
             return false;
@@ -277,7 +277,7 @@ TEST_F(LebensdauerUi, AnhaltenBehaeltDieZeilen)
     ASSERT_TRUE(d.BerechnenHoehenabnahmeClick());
     ASSERT_TRUE(stopp.Gegeben()) << "the table ended before the stop";
     // The loop looks at the stop flag after each step: no step follows.
-    EXPECT_LE(stopp.Danach(), 1);
+    EXPECT_LE(stopp.Nachlauf(), 1);
     EXPECT_TRUE(hoehe.startsWith(QStringLiteral("Höhe: ")));
     EXPECT_TRUE(anhalten_frei);
     EXPECT_FALSE(d.Anhaltenbut->isEnabled());

@@ -20,7 +20,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/xygrafik.hpp"
-#include "common/lauf_stopp.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
@@ -301,7 +301,7 @@ TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
     tabelle_waehlen(0, 11000, 11950, 50);  // 20 values of a 4-day run each
     // The stop command once the table runs (its button armed) and has
     // written two rows; the window's turns come every 100 steps.
-    LaufStopp stopp(100, [&](int) {
+    HaltImLauf stopp(100, [&](int) {
         if (!d.Abbrechenbut->isEnabled() || tabtest::Zeilen(erg::ErgTab()) < 2)
             return false;
         d.Abbrechenbut->click();
@@ -312,7 +312,7 @@ TEST_F(ErdeMondFenster, AbbrechenBeendetDieTabelle)
     // The run under way ends at once, a run of the same value after it (the
     // coast that places the Moon comes first) at its first step; that value
     // writes no row and no further value runs.
-    EXPECT_LE(stopp.Danach(), 1);
+    EXPECT_LE(stopp.Nachlauf(), 1);
     EXPECT_EQ(tabtest::Zeilen(erg::ErgTab()), 2);
     EXPECT_FALSE(d.Abbrechenbut->isEnabled());
     EXPECT_TRUE(d.Tabellenbut->isEnabled());

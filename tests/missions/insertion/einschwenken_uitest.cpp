@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "charts/bildfenster_window.hpp"
-#include "common/lauf_stopp.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/planetentabelle.hpp"
@@ -406,7 +406,7 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
     MeldungsFaenger m;
     {
         // In the search's first turn (the window's turns every 100 steps).
-        LaufStopp stopp(100, [&](int) {
+        HaltImLauf stopp(100, [&](int) {
             EXPECT_TRUE(d.Abbrechen->isEnabled());
             // The hourglass while the search runs.
             const QCursor* zeiger = QApplication::overrideCursor();
@@ -417,7 +417,7 @@ TEST_F(EinschwenkVerlusteFenster, SucheUndAbbrechen)
         ASSERT_TRUE(d.BerechnenbutClick(&r));
         ASSERT_TRUE(stopp.Gegeben()) << "the search ended before the stop command";
         // The trial under way ends at its next step; no further trial runs.
-        EXPECT_LE(stopp.Danach(), 1);
+        EXPECT_LE(stopp.Nachlauf(), 1);
     }
     EXPECT_EQ(r, VerlusteSuche::Angehalten);
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "vorher");

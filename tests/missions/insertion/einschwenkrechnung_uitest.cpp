@@ -19,7 +19,7 @@
 #include <cmath>
 
 #include "charts/bildfenster_window.hpp"
-#include "common/lauf_stopp.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/modal_faenger.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
@@ -267,7 +267,7 @@ TEST_F(EinschwenkManoeverFenster, AbbrechenBeendetTabelle)
     // Once two angles are in the table, the window getting its turn every
     // 100 steps.
     bool gesperrt = false;
-    LaufStopp stopp(100, [&](int) {
+    HaltImLauf stopp(100, [&](int) {
         if (tabtest::Zeilen(erg::ErgTab()) < 2)
             return false;
         gesperrt = !f.Aktion("Berechnen")->isEnabled() && f.Abbrechen1->isEnabled();
@@ -279,7 +279,7 @@ TEST_F(EinschwenkManoeverFenster, AbbrechenBeendetTabelle)
     EXPECT_TRUE(gesperrt);
     // The passage under way ends at its next step; it writes no row and no
     // further angle is run.
-    EXPECT_LE(stopp.Danach(), 1);
+    EXPECT_LE(stopp.Nachlauf(), 1);
     EXPECT_EQ(tabtest::Zeilen(erg::ErgTab()), 2);
     EXPECT_EQ(erg::ErgTab().Cell(0, 0), "Winkel:\rGrad");
     EXPECT_TRUE(f.Aktion("Berechnen")->isEnabled());

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "charts/bildfenster_window.hpp"
-#include "common/lauf_stopp.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/modal_faenger.hpp"
 #include "core/keepalive.hpp"
 #include "core/simulation/simulation.hpp"
@@ -269,7 +269,7 @@ TEST_F(NeoFenster, AnhaltenBeendetDieGenaueSimulation)
     // call for each body the sweep moves.
     bool gesperrt = false;
     int fortschritt = -1;
-    LaufStopp stopp(1000, [&](int runde) {
+    HaltImLauf stopp(1000, [&](int runde) {
         if (!d.Laufanzeige->Anhalten->isEnabled())
             return false;  // the files are still being read
         d.Laufanzeige->Auffrischen();
@@ -284,7 +284,7 @@ TEST_F(NeoFenster, AnhaltenBeendetDieGenaueSimulation)
     ASSERT_TRUE(stopp.Gegeben()) << "the run ended before the stop";
     // The sweep looks at the stop flag before each body: at most the rest
     // of the sweep under way follows (the object, the Earth, Mars, the Sun).
-    EXPECT_LE(stopp.Danach(), 4);
+    EXPECT_LE(stopp.Nachlauf(), 4);
     EXPECT_TRUE(gesperrt);
     EXPECT_GT(fortschritt, 0);
     EXPECT_TRUE(d.Berechnen->isEnabled());

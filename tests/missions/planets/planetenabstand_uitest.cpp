@@ -10,7 +10,7 @@
 
 #include "charts/bildfenster_window.hpp"
 #include "charts/chartform_window.hpp"
-#include "common/lauf_stopp.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/offene_fenster.hpp"
 #include "core/simulation/simulation.hpp"
 #include "missions/planets/planets_menu_qt.hpp"
@@ -94,7 +94,7 @@ TEST_F(HauptrechnungAbstandUi, EscHaeltMerkurAn)
     histogramm_schliessen();
     MeldungsFaenger faenger;
     {
-        LaufStopp stopp(100, [&haupt](int) {
+        HaltImLauf stopp(100, [&haupt](int) {
             if (!LaufSperre::LaufAktiv())
                 return false;
             QTest::keyClick(&haupt, Qt::Key_Escape);
@@ -103,7 +103,7 @@ TEST_F(HauptrechnungAbstandUi, EscHaeltMerkurAn)
         (*menu::MenuBefehl("AbstandMerkurErde1Click"))(&haupt);
         ASSERT_TRUE(stopp.Gegeben());
         // The run ends at its next step.
-        EXPECT_LE(stopp.Danach(), 1);
+        EXPECT_LE(stopp.Nachlauf(), 1);
     }
     EXPECT_EQ(LetzterLauf().Grund, Laufende::Abbruch);
     EXPECT_EQ(erg::ErgTab().Cell(0, 1), "Simulationsdauer");

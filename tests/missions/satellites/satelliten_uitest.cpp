@@ -23,7 +23,7 @@
 #include <functional>
 
 #include "charts/bildfenster_window.hpp"
-#include "common/lauf_stopp.hpp"
+#include "common/halt_im_lauf.hpp"
 #include "common/offene_fenster.hpp"
 #include "common/pruefabschnitt_entfernen.hpp"
 #include "missions/satellit_dialoge_test.hpp"
@@ -361,14 +361,14 @@ TEST_F(SatellitDialoge, EscHaeltDieDatenrateleiterAn)
         d.show();
         d.Geschwindigkeit->SetValue(0.001);  // about 1e9 steps to the end
         // Esc (reject) in the run's first turn; the turns come every 100 steps.
-        LaufStopp stopp(100, [&](int) {
+        HaltImLauf stopp(100, [&](int) {
             d.reject();
             return true;
         });
         EXPECT_FALSE(d.BerechnenButtonClick());
         ASSERT_TRUE(stopp.Gegeben());
         // The ladder ends at its next step.
-        EXPECT_LE(stopp.Danach(), 1);
+        EXPECT_LE(stopp.Nachlauf(), 1);
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(d.BerechnenButton->isEnabled());
         d.close();

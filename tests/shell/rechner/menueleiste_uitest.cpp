@@ -145,7 +145,7 @@ TEST_F(MenueleisteKit, StrgABleibtDemTextfeldUndIstSonstDerBefehl)
                 [&alle] { ++alle; }, QKeySequence(Qt::CTRL | Qt::Key_A));
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(BisAktiv(f));
     f.feld->setFocus();
     f.feld->setText(QStringLiteral("34"));
     QTest::keyClick(f.feld, Qt::Key_A, Qt::ControlModifier);
