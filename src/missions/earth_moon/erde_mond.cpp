@@ -72,8 +72,16 @@ Eingabefehler MondkreisPruefen(const ErdeMondEingabe& e)
 
 Eingabefehler ErdeMondBerechnenPruefen(const ErdeMondEingabe& e)
 {
-    // Item 2 leaves the Moon at its default start.
-    return e.Simtyp == 2 ? Eingabefehler{} : MondkreisPruefen(e);
+    if (e.Simtyp != 2)
+        return MondkreisPruefen(e);
+    // Item 2 leaves the Moon at its default start; the distance is only the
+    // report's preset, which inside the Earth would be a negative height.
+    if (e.Enddistanz * kEmFaktor <= kEmErdradius)
+        return {Format("Die Simulationsdistanz von %.0n km liegt innerhalb der Erde (Erdradius %.1n km). Bitte "
+                       "die Simulationsdistanz vergrößern.",
+                       {e.Enddistanz, kEmErdradius / kEmFaktor}),
+                "Enddistanz"};
+    return {};
 }
 
 ErdeMondZustand::ErdeMondZustand()

@@ -68,7 +68,10 @@ Eingabefehler EnddistanzPruefen(const ErdeMondEingabe& e, double abstand);
 // (every item but 2; ErdeMondBerechnenPruefen), by "Zieldistanz" and for
 // every row of "Tabelle" (ErdeMondTabellePruefen).
 Eingabefehler MondkreisPruefen(const ErdeMondEingabe& e);
-// The checks of "Berechnen" beyond ErdeMondPruefen.
+// The checks of "Berechnen" beyond ErdeMondPruefen: MondkreisPruefen where
+// the run places the Moon; under item 2, which does not, a distance at or
+// inside the Earth's radius (the report's "Vorgabe Maximalentfernung" would
+// be a height below the surface).
 Eingabefehler ErdeMondBerechnenPruefen(const ErdeMondEingabe& e);
 
 // Where the last run left the probe when it met a surface.

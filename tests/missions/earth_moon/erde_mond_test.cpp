@@ -90,7 +90,8 @@ TEST_F(ErdeMondRechnung, PruefungenWeisenAb)
     // start, 250 km above 6378,1 km: 6628,1 km from the centre. The Moon's
     // circle needs it under every run type that places the Moon: "Berechnen"
     // and "Zieldistanz" refuse it also after the time; "Simulation ohne
-    // Vorbeiflug" leaves the Moon at its own start.
+    // Vorbeiflug" leaves the Moon at its own start and refuses only a
+    // distance inside the Earth (its preset height would lie below 0).
     for (const double ende : {6628.1, 5000.0}) {
         ErdeMondEingabe w = e;
         w.Enddistanz = ende;
@@ -102,7 +103,7 @@ TEST_F(ErdeMondRechnung, PruefungenWeisenAb)
         EXPECT_THROW(ErdeMondBerechnen(w, z, tab), Rechenfehler) << ende;
         EXPECT_THROW(OffsetIteration(w, z, 15000, 120), Rechenfehler) << ende;
         w.Simtyp = 2;
-        EXPECT_FALSE(ErdeMondBerechnenPruefen(w)) << ende;
+        EXPECT_EQ(static_cast<bool>(ErdeMondBerechnenPruefen(w)), ende < 6378.1) << ende;
     }
     e.Enddistanz = 6628.2;
     EXPECT_FALSE(EnddistanzPruefen(e, 6628.1e3));

@@ -754,7 +754,8 @@ TEST_F(ErdeMondFenster, WeiterRechnenOhneRestlaufWirdAbgewiesen)
 // as they were. 6629 km lies beyond the start: "Berechnen" runs (at 11000
 // m/s, which leave the Earth).
 // "Simulation ohne Vorbeiflug" leaves the Moon at its own start and runs
-// for its time, 0,01 days in 10-s steps until the time passes 864 s, 870 s.
+// for its time, 0,01 days in 10-s steps until the time passes 864 s, 870 s;
+// it refuses a distance inside the Earth, as its preset height.
 // "Zieldistanz" refuses under both run types that place the Moon.
 TEST_F(ErdeMondFenster, SimulationsdistanzSetztDenMondNichtInDieErde)
 {
@@ -812,11 +813,22 @@ TEST_F(ErdeMondFenster, SimulationsdistanzSetztDenMondNichtInDieErde)
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
     EXPECT_TRUE(d.Button1->isEnabled());
 
+    // Item 2 places no Moon, but a distance inside the Earth would give a
+    // preset height below the surface (5000 - 6378,1 km); one beyond the
+    // surface, even inside the probe's start, is only the report's preset.
     RadioSetzen(d.Simtyp, 2);
     d.Enddistanz->SetValue(5000);
+    EXPECT_FALSE(d.BerechnenbutClick());
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_EQ(m.texte[0], "Die Simulationsdistanz von 5.000 km liegt innerhalb der Erde (Erdradius 6.378,1 km). "
+                          "Bitte die Simulationsdistanz vergrößern.");
+    EXPECT_EQ(d.focusWidget(), d.Enddistanz);
+    m.texte.clear();
+    d.Enddistanz->SetValue(6379);
     ASSERT_TRUE(d.BerechnenbutClick());
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
     EXPECT_EQ(ZelleNachTitel(t, "Simulationsdauer"), "14 m 30 s");
+    EXPECT_EQ(ZelleNachTitel(t, "Vorgabe Maximalentfernung:"), "0,9 km");
 }
 
 // "Tabelle" places the Moon for every row, under "Simulation ohne
