@@ -635,7 +635,6 @@ int ApozuendungVariieren(TAufstiegsdesigner& d, const TApozuendung& a, double st
         R.Zielbahn.Peri = m.PerigaeumWert * 1000.0 + R.RadiusKoerper;
         R.Abbruchbedingung = TNurApo;
         FreiflugBisRestarthoehe(l);
-        R.Missionszeit += R.Freiflugphase;
         AntriebBisPerigaeum(l);
         ErgebnisUmrechnen(l);
         melder.nach_lauf();

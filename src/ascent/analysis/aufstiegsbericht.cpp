@@ -31,7 +31,7 @@ std::string FreiflugEndeText(int art)
     return art >= 0 && art < 5 ? texte[art] : std::string();
 }
 
-void HTMLGrafikErstellen(int art, double ausdehnung, TMesswerte punkte, const std::string& bezeichnung,
+void HTMLGrafikErstellen(int art, double beginn, double ende, TMesswerte punkte, const std::string& bezeichnung,
                          double sattel)
 {
     GrafikReset();
@@ -40,9 +40,9 @@ void HTMLGrafikErstellen(int art, double ausdehnung, TMesswerte punkte, const st
     if (art != 2 && punkte.size() >= 2) {
         // The same point array, cut to the two ends of the saddle line.
         punkte.resize(2);
-        punkte[0].X = 0;
+        punkte[0].X = beginn;
         punkte[0].Y = sattel;
-        punkte[1].X = ausdehnung;
+        punkte[1].X = ende;
         punkte[1].Y = sattel;
         GrafikAddSerie(punkte, 0x0000FF, "Minimalhöhe");
     }
@@ -258,9 +258,12 @@ std::string AufstiegsberichtErstellen(TAufstiegsdesigner& d, const TBerichtsabsc
             else
                 punkte[i] = {r.t, art == 0 ? r.Hoehe / 1000.0 : r.a, 0};
         }
-        const double ausdehnung =
-            art == 1 ? (n > 0 ? l.Aufstiegsdaten[n - 1].sxunkorrigiert / 1000.0 : 0.0) : R.Gesamtzeit;
-        HTMLGrafikErstellen(art, ausdehnung, std::move(punkte), d.Bezeichnung, d.Modell.SattelWert);
+        // The saddle line spans the X axis of the run: the distance from 0
+        // to the last row drawn, the time over the rows' own span.
+        const TZeitspanne zeit = ZeilenZeitspanne(l);
+        const double beginn = art == 1 ? 0.0 : zeit.von;
+        const double ende = art == 1 ? (n > 0 ? l.Aufstiegsdaten[n - 1].sxunkorrigiert / 1000.0 : 0.0) : zeit.bis;
+        HTMLGrafikErstellen(art, beginn, ende, std::move(punkte), d.Bezeichnung, d.Modell.SattelWert);
         z("<img src=\"data:image/png;base64," + (png ? png() : std::string()) + "\">");
     }
     AddHTMLFooter(z.text());

@@ -34,9 +34,9 @@ using TPngBase64 = std::function<std::string()>;
 
 // One chart of the report (kind 0 height over time, 1 height over distance,
 // 2 acceleration over time) from `punkte`, with the saddle line of the
-// height charts up to `ausdehnung`, drawn in the chart module into a picture
-// of 800 x 600 pixels (labels and legend included).
-void HTMLGrafikErstellen(int art, double ausdehnung, TMesswerte punkte, const std::string& bezeichnung,
+// height charts from X `beginn` to `ende`, drawn in the chart module into a
+// picture of 800 x 600 pixels (labels and legend included).
+void HTMLGrafikErstellen(int art, double beginn, double ende, TMesswerte punkte, const std::string& bezeichnung,
                          double sattel);
 
 // The document for the designer's bound vehicle: the fields read, a fresh

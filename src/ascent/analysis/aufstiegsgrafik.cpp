@@ -356,7 +356,8 @@ void beschleunigungen(Laufgrafik art, const TAufstiegslauf& l)
         serie(a, kFarbeFF0000, "A");
         serie(startreihe(l, &Zeile::ay, &Zeile::az, false), kFarbe8B3D48, "Az");
         serie(spaltenreihe(l, &Zeile::ax), kFarbe800000, "A horiz");
-        linie_aus_reihe(a, 0, 9.81, l.Aufstiegsergebnis.Gesamtzeit, 9.81, kFarbe008000, "1 g");
+        const TZeitspanne zeit = ZeilenZeitspanne(l);
+        linie_aus_reihe(a, zeit.von, 9.81, zeit.bis, 9.81, kFarbe008000, "1 g");
         break;
     }
     case Laufgrafik::NurGesamtbeschleunigung:

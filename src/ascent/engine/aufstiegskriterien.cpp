@@ -134,6 +134,14 @@ void ZeitreiheAusZeilen(const TAufstiegslauf& lauf, TMesswerte& reihe) {
     }
 }
 
+TZeitspanne ZeilenZeitspanne(const TAufstiegslauf& lauf) {
+    const auto& zeilen = lauf.Aufstiegsdaten;
+    if (zeilen.empty()) return {};
+    const int letzte = static_cast<int>(zeilen.size()) - 1;
+    const auto index = static_cast<std::size_t>(std::clamp(lauf.Aufstiegsergebnis.Index, 0, letzte));
+    return {zeilen.front().t, zeilen[index].t};
+}
+
 void UngueltigePunkteEntfernen(TMesswerte& reihe) {
     reihe.erase(std::remove_if(reihe.begin(), reihe.end(),
                                [](const TMessrecord& p) { return p.X == UngueltigerPunkt; }),

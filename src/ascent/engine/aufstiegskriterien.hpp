@@ -51,6 +51,14 @@ double TransferZurZielbahn(const TAufstiegsmodell& m, const TOrbitalelements& ba
 // A series of Index points, point i with X = row i's time and the row's
 // colour; Y is left to the caller.
 void ZeitreiheAusZeilen(const TAufstiegslauf& lauf, TMesswerte& reihe);
+// The span of the row time axis of the last run: from row 0's time (the
+// earliest ignition) to the time of row Index, the last row flown, the
+// coasts included. Lines drawn over a run's time (the 1 g and saddle lines)
+// span it. Both 0 for an empty table.
+struct TZeitspanne {
+    double von = 0.0, bis = 0.0;
+};
+TZeitspanne ZeilenZeitspanne(const TAufstiegslauf& lauf);
 // X value of a chart point without value.
 inline constexpr double UngueltigerPunkt = -2147483647.0;
 // Drops the points whose X is UngueltigerPunkt, keeping the order.

@@ -133,23 +133,14 @@ void UmlenkpunkteAusfuellen(TAufstiegslauf& lauf, const Variante& v) {
     // no state of this run (zeros in a fresh table).
     const std::size_t n = std::min(zeilen.size(), static_cast<std::size_t>(std::max(0, e.Index)) + 1);
     auto& liste = e.Umlenkpunkte;
-    std::size_t i = 0, j = 0;
-    for (; i < liste.size(); ++i) {
-        auto& u = liste[i];
-        // The first row after the one that served the entry before whose
-        // time lies less than one step before the entry's time (a row at the
-        // entry's time serves it, whatever the rounding of the two times).
-        // The rows' own times: from the earliest ignition on, later by a
-        // coast.
-        while (j < n && !(u.zeitpunkt - zeilen[j].t < e.dt * (1.0 - 1e-9))) ++j;
-        if (j >= n) break;
-        if (u.Hoehe <= 0) {
-            // The acceleration of the row before (of row 1 for row 0).
-            const std::size_t ja = j == 0 ? std::min<std::size_t>(1, n - 1) : j - 1;
-            ereignis_aus_zeile(u, zeilen[j], v.rahmen, e.RadiusKoerper, v.alt ? 0.0 : zeilen[ja].a);
-        }
-        ++j;
-    }
+    // The rows' own times: from the earliest ignition on, later by the
+    // coasts before them (whose entries moved with them).
+    const std::size_t i = ZeilenZuordnen(liste, zeilen, n, e.dt, [&](TUmlenkpunktRecord& u, std::size_t j) {
+        if (u.Hoehe > 0) return;
+        // The acceleration of the row before (of row 1 for row 0).
+        const std::size_t ja = j == 0 ? std::min<std::size_t>(1, n - 1) : j - 1;
+        ereignis_aus_zeile(u, zeilen[j], v.rahmen, e.RadiusKoerper, v.alt ? 0.0 : zeilen[ja].a);
+    });
     // The entries still unfilled that no flown row could serve lie after the
     // end of the run: they leave the list rather than show zeros as data.
     liste.erase(std::remove_if(liste.begin() + static_cast<std::ptrdiff_t>(i), liste.end(),

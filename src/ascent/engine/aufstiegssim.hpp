@@ -75,7 +75,11 @@ std::string AbbruchbedingungText(TVergleichsArt art, double geschwindigkeit);
 // Coast from row Index until the height exceeds Restartheight (while
 // Freiflugstart.aktiv is off; otherwise by the coast end rule). True when
 // the stop test fired; false when the 80 km floor or one orbital period
-// (5400 s for an open orbit) ended it, or Index lies beyond the table.
+// (5400 s for an open orbit) ended it, or Index lies beyond the table. A
+// coast that fired (this one and those of a run's coast phase) moves the
+// rows from Index on later by its length, and with them the events still to
+// be filled that those rows serve, so every event is filled from the row
+// flown at its moment.
 bool FreiflugBisRestarthoehe(TAufstiegslauf& lauf);
 // Vacuum burn from row Index until the target test (mode 1: periapsis,
 // mode 6: C3, else apoapsis above the target; with Freiflugstart.aktiv also

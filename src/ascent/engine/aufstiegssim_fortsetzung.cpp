@@ -27,7 +27,8 @@ double laenge(const TAufstiegssimRecord& z) { return std::sqrt(z.sx * z.sx + z.s
 
 // Coast from row Index under central gravity. `halt` decides the end while
 // Freiflugstart.aktiv is off; otherwise the coast end rule does. True when
-// the stop test fired; then the rows from Index on move later by the coast.
+// the stop test fired; then the rows from Index on move later by the coast,
+// and the events still to be filled that they serve with them.
 template <class Halt>
 bool freiflug_nach_aufstieg(TAufstiegslauf& lauf, const Variante& var, Halt halt) {
     auto& e = lauf.Aufstiegsergebnis;
@@ -119,7 +120,17 @@ bool freiflug_nach_aufstieg(TAufstiegslauf& lauf, const Variante& var, Halt halt
     C.sxunkorrigiert = boden;
     C.Hoehe = e.Lasthoehe;
     if (stop) {
+        // The rows from Index on are flown that much later, and so are the
+        // events still to be filled (height 0 or less) that they serve: an
+        // event keeps its row, whose state is the flight's at the event's
+        // moment. (An event left at its time took the state of the row
+        // flown a coast's length before it.)
         const double verschiebung = static_cast<double>(k) * dt;
+        auto& liste = e.Umlenkpunkte;
+        const std::size_t spaeter = ZeilenZuordnen(liste, zeilen, static_cast<std::size_t>(e.Index), dt,
+                                                   [](TUmlenkpunktRecord&, std::size_t) {});
+        for (std::size_t i = spaeter; i < liste.size(); ++i)
+            if (liste[i].Hoehe <= 0) liste[i].zeitpunkt += verschiebung;
         for (std::size_t i = static_cast<std::size_t>(e.Index); i < zeilen.size(); ++i) zeilen[i].t += verschiebung;
         e.Freiflugphase = verschiebung;
     }

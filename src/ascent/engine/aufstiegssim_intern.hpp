@@ -66,6 +66,27 @@ void ZeilenApsiden(TAufstiegslauf& lauf, const Variante& v, int j);
 
 // Appends the event `name` at row j (clamped into the table).
 void EreignisEintragen(TAufstiegslauf& lauf, const Variante& v, int j, const char* name);
+// The rows that serve the entries of an event list, walked together in
+// list order: an entry is served by the first row after the one that served
+// the entry before whose time lies less than one step before the entry's
+// time (a row at the entry's time serves it, whatever the rounding of the
+// two times), so by the row flying at that moment. Only the rows 0 to n - 1
+// serve. Calls dienen(entry, row) for each entry served and returns the
+// position of the first entry none of them serves: it and the entries after
+// it lie after row n - 1.
+template <class Dienen>
+std::size_t ZeilenZuordnen(TUmlenkarray& liste, const TAufstiegssimArray& zeilen, std::size_t n, double dt,
+                           Dienen dienen) {
+    n = std::min(n, zeilen.size());
+    std::size_t i = 0, j = 0;
+    for (; i < liste.size(); ++i) {
+        while (j < n && !(liste[i].zeitpunkt - zeilen[j].t < dt * (1.0 - 1e-9))) ++j;
+        if (j >= n) break;
+        dienen(liste[i], j);
+        ++j;
+    }
+    return i;
+}
 // Fills the prefilled events from the rows flown (0 to Index); the unfilled
 // ones after the end of the run are dropped.
 void UmlenkpunkteAusfuellen(TAufstiegslauf& lauf, const Variante& v);

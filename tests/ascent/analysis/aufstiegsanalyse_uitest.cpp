@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -30,10 +31,12 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "ascent/analysis/aufstiegsanalyse_window.hpp"
 #include "ascent/analysis/parametersuche_dialog.hpp"
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
+#include "ascent/designer/freiflugphasen_dialog.hpp"
 #include "charts/bildfenster_window.hpp"
 #include "ascent/designer_fenster_hilfe.hpp"
 #include "common/modal_faenger.hpp"
@@ -521,6 +524,74 @@ TEST_F(AnalyseFenster, HtmlExportSchreibtUtf8MitDreiBildernUndOeffnetIhn)
     ASSERT_TRUE(a.alle_beantwortet());
     EXPECT_TRUE(vorgeschlagen.isEmpty());
     EXPECT_EQ(oeffner.pfade.size(), 1);
+}
+
+TEST_F(AnalyseFenster, ZeitlinienUeberspannenDieZeilenDesLaufs)
+{
+    // "Electron" lit 10 s later than shipped (ignitions at 10 s and 165 s),
+    // without a pitch programme, "Apo und Perigäum" (never met by its steep
+    // climb: the run flies the whole table), with a coast typed into
+    // "Einstellungen Parkbahn ...": "Apogäumsanhebung (Freiflug bis Apo)"
+    // from 155 s, "Wenn Apogäum erreicht", c s long. The rows run from the
+    // first ignition, 10 s, to the last row flown: the table holds
+    // trunc((165 + 400 - 10) / 0,04) = 13875 rows, the last flown 13874 steps
+    // and the coast later, at 10 + 554,96 + c s. The line "1 g" of "Alle
+    // Beschleunigungen" and the line "Minimalhöhe" of the report's height
+    // chart span the rows' times from the first row to the last. (They ran
+    // from 0 to 554,96 s: 10 s early, and without the coast.)
+    TAufstiegsbahnEingabeForm& d = mit_mitgeliefertem("Electron");
+    MeldungsFaenger meldungen;
+    ASSERT_EQ(d.Feld(QStringLiteral("Umlenkzeit1"))->Value(), 0.0);
+    d.Feld(QStringLiteral("Zuendung1"))->SetValue(10);
+    d.Feld(QStringLiteral("Zuendung2"))->SetValue(165);
+    RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
+    d.Aktion(QStringLiteral("EinstellungenParkbahn1"))->trigger();
+    const auto dialoge = OffeneFenster<TFreiflugphasenform>();
+    ASSERT_EQ(dialoge.size(), 1);
+    TFreiflugphasenform* f = dialoge.front();
+    RadioSetzen(f->OptionStart, 0);
+    RadioSetzen(f->OptionEnde, 0);
+    f->WertStart->SetValue(155);
+    f->aktiv->setChecked(true);
+    f->OkButton->click();
+    d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+    EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.value(0).toStdString();
+
+    const TAufstiegslauf& l = *d.Designer.Lauf;
+    const double c = l.Aufstiegsergebnis.Freiflugphase;
+    ASSERT_GT(c, 1.0);
+    ASSERT_EQ(l.Aufstiegsergebnis.Index, 13874);
+    const double erste = l.Aufstiegsdaten.front().t, letzte = l.Aufstiegsdaten[13874].t;
+    EXPECT_EQ(erste, 10.0);
+    EXPECT_NEAR(letzte, 10.0 + 554.96 + c, 1e-6);
+    // The two ends of the line with the legend `legende` in chart g.
+    auto enden = [](const XYGrafik& g, const std::string& legende) {
+        for (std::size_t s = 0; s < g.legenden.size(); ++s)
+            if (g.legenden[s] == legende && g.serien[s].size() == 2)
+                return std::pair(g.serien[s][0].X, g.serien[s][1].X);
+        ADD_FAILURE() << "no line " << legende;
+        return std::pair(0.0, 0.0);
+    };
+
+    d.Aktion(QStringLiteral("AlleBeschleunigungen1"))->trigger();
+    ASSERT_EQ(bildfenster().size(), 1u);
+    EXPECT_EQ(enden(ShowImageForm->Grafik(), "1 g"), std::pair(erste, letzte));
+
+    // The report with its height chart alone ("Diagramm Höhe/Zeit").
+    BerichtDateiWaehlen = [ordner = testenv::make_temp_dir("html")](QWidget*, const QString&) {
+        return QString::fromStdString(ordner + "/Bericht.html");
+    };
+    Antworten a;
+    a.dann(QStringLiteral("Auswahlformular"), [](QWidget* w) {
+        auto* f = qobject_cast<anwendung::TAuswahlformular*>(w);
+        for (int i = 0; i < f->liste->count(); ++i)
+            f->liste->item(i)->setCheckState(i == 4 ? Qt::Checked : Qt::Unchecked);
+        f->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    d.Aktion(QStringLiteral("HTMLExport1"))->trigger();
+    ASSERT_TRUE(a.alle_beantwortet());
+    EXPECT_EQ(GrafikAktuell().x_titel, "Zeit [sec]");
+    EXPECT_EQ(enden(GrafikAktuell(), "Minimalhöhe"), std::pair(erste, letzte));
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 #include "ascent/designer/aufstiegsdesigner_window.hpp"
 #include "ascent/designer/datenbankstufe_waehlen_dialog.hpp"
@@ -1039,6 +1040,90 @@ TEST_F(DesignerFenster, BerichtZaehltJedeZeitAufDerUhrDerZeilen)
     EXPECT_EQ(b.mission, a.mission);
     EXPECT_NEAR(b.ende, a.ende + 10.0, 1e-9);
     EXPECT_NEAR(b.maxq, a.maxq + 10.0, 1e-9);
+}
+
+TEST_F(DesignerFenster, EreignisseNachDerFreiflugphaseStehenAufDerGeflogenenBahn)
+{
+    // "Electron" (stage 1 from 0 s for 152 s; stage 2 from 155 s, 17,238 kN
+    // at 3363,7 m/s) without a pitch programme (it climbs steeply: above
+    // 80 km before stage 1's burnout), with half of stage 2's propellant
+    // (full mass 250 + 1025 kg: its thrust ends 1025 * 3363,7 / 17238 =
+    // 200,01 s after its ignition), without the acceleration limit (which
+    // would stretch stage 1's burn), with the stages' burnouts and ignitions
+    // in the event list, "Apo und Perigäum", and a coast typed into
+    // "Einstellungen Parkbahn ...": "Apogäumsanhebung (Freiflug bis Apo)"
+    // from 145 s, "Wenn Apogäum erreicht". The coast starts at the first row
+    // after 145 s, 145,04 s, and lasts c s (the report's "Freiflugphase");
+    // the burns after it are flown c s later than the stages' times: by hand
+    // "Brennschluss 1" at 152 + c, "Zündung 2" at 155 + c and "Brennschluss
+    // 2" at 155 + c + 200,01 s. Every event is a state of the flight: its
+    // height is not below 0, and its height, speed and distance are those of
+    // the row flying at its moment (the row at or last before it). The
+    // coast's start "Freiflugphase" has no row of its own (its row holds the
+    // coast's end, "Antriebsphase"): its height lies within one step's climb
+    // of the row before. Both engines. (The events after the coast took the
+    // rows flown a coast's length before them: "Zündung 2" at 155 s showed
+    // the coast's end, "Brennschluss 2" a row 35 s before the burnout.)
+    TAufstiegsbahnEingabeForm& d = mit_mitgeliefertem("Electron");
+    MeldungsFaenger meldungen;
+    ASSERT_EQ(feld(d, "Umlenkzeit1"), 0.0);
+    ASSERT_EQ(feld(d, "Zuendung2"), 155.0);
+    d.Feld(QStringLiteral("Vollmasse2"))->setText(QStringLiteral("1275"));
+    d.Feld(QStringLiteral("MaxG"))->setText(QStringLiteral("0"));
+    d.Aktion(QStringLiteral("IncludeBurnoutTimes"))->trigger();
+    d.Aktion(QStringLiteral("IncludeIgnitionTimes"))->trigger();
+    RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
+    auto* f = ueber_menue<TFreiflugphasenform>(d, "EinstellungenParkbahn1");
+    ASSERT_NE(f, nullptr);
+    RadioSetzen(f->OptionStart, 0);
+    RadioSetzen(f->OptionEnde, 0);
+    f->WertStart->SetValue(145);
+    f->aktiv->setChecked(true);
+    f->OkButton->click();
+
+    const double brenndauer2 = 1025.0 * 3363.7 / 17238.0;
+    for (bool einfach : {false, true}) {
+        SCOPED_TRACE(einfach ? "Einfach" : "zweites Verfahren");
+        d.Einfach->setChecked(einfach);
+        d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+        EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.value(0).toStdString();
+        const TAufstiegslauf& l = *d.Designer.Lauf;
+        const TErgebnisRecord& R = l.Aufstiegsergebnis;
+        const double c = R.Freiflugphase;
+        ASSERT_GT(c, 1.0);
+        EXPECT_NEAR(wert(erg::ErgTab(), "Freiflugphase / Missionszeit"), c, 0.005);
+        // The row flying at moment t: the last one at or before it.
+        auto zeile_bei = [&l, &R](double t) -> const TAufstiegssimRecord* {
+            for (int j = R.Index; j >= 0; --j)
+                if (l.Aufstiegsdaten[static_cast<std::size_t>(j)].t <= t + 1e-6)
+                    return &l.Aufstiegsdaten[static_cast<std::size_t>(j)];
+            return nullptr;
+        };
+        std::map<std::string, double> zeiten;
+        for (const TUmlenkpunktRecord& u : R.Umlenkpunkte) {
+            SCOPED_TRACE(u.Bezeichnung);
+            zeiten[u.Bezeichnung] = u.zeitpunkt;
+            EXPECT_GE(u.Hoehe, 0.0);
+            const TAufstiegssimRecord* z = zeile_bei(u.zeitpunkt);
+            ASSERT_NE(z, nullptr);
+            if (u.Bezeichnung == "Freiflugphase") {
+                EXPECT_NEAR(u.zeitpunkt, 145.04, 1e-9);
+                EXPECT_NEAR(z->t, 145.0, 1e-9);
+                EXPECT_NEAR(u.Hoehe, z->Hoehe, z->v * R.dt);
+                continue;
+            }
+            EXPECT_LT(u.zeitpunkt - z->t, R.dt);
+            EXPECT_EQ(u.Hoehe, z->Hoehe);
+            EXPECT_EQ(u.v, z->v);
+            EXPECT_EQ(u.Dist, z->sxunkorrigiert);
+        }
+        EXPECT_NEAR(zeiten["Antriebsphase"], 145.04 + c, 1e-6);
+        EXPECT_NEAR(zeiten["Brennschluss 1"], 152.0 + c, 1e-6);
+        EXPECT_NEAR(zeiten["Zündung 2"], 155.0 + c, 1e-6);
+        EXPECT_NEAR(zeiten["Brennschluss 2"], 155.0 + c + brenndauer2, 1e-6);
+        // The table window shows the burnout at that moment.
+        EXPECT_NEAR(ereigniszeit("Brennschluss 2"), 155.0 + c + brenndauer2, 0.05);
+    }
 }
 
 TEST_F(DesignerFenster, StufeOhneTreibstoffVorIhremBrennschlussMeldetIhrEnde)
