@@ -341,10 +341,12 @@ struct TempFile {
 };
 
 // Owner, group and permissions the temporary file takes: those of the file
-// it replaces, for a new file the process's own and 0666 minus the umask.
+// it replaces, for a new file the process's own and 0666 minus the umask
+// (as root, in another user's folder, that folder's owner and group).
 struct Attributes {
     mode_t mode = 0;
-    bool replaces = false;  // owner and group below are the replaced file's
+    bool replaces = false;     // owner and group below are the replaced file's
+    bool from_folder = false;  // a new file of root's: the folder's, where it can
     uid_t uid = 0;
     gid_t gid = 0;
 };
@@ -359,6 +361,14 @@ struct Attributes {
 // a change of owner clears the set-user-ID and set-group-ID bits.
 bool keep_owner(int fd, const Attributes& a, int& errnum)
 {
+    if (a.from_folder) {
+        // A new file root writes into a user's folder (the user's settings,
+        // backup or data folder) is the user's, as the files beside it, so
+        // the user may replace it later; where the file system keeps no
+        // owners it stays root's.
+        [[maybe_unused]] const int r = ::fchown(fd, a.uid, a.gid);
+        return true;
+    }
     if (!a.replaces)
         return true;
     struct stat st {};
@@ -466,6 +476,12 @@ SaveResult save_atomic(const std::string& path_in, std::string_view bytes)
     a.replaces = exists;
     a.uid = st.st_uid;
     a.gid = st.st_gid;
+    if (struct stat ordner {}; !exists && ::geteuid() == 0 && ::stat(folder.c_str(), &ordner) == 0 &&
+                               ordner.st_uid != 0) {
+        a.from_folder = true;
+        a.uid = ordner.st_uid;
+        a.gid = ordner.st_gid;
+    }
     TempFile t;
     int errnum = 0;
     if (!write_temp(folder, temp_prefix(name), bytes, a, t, errnum))

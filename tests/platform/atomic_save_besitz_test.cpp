@@ -115,6 +115,38 @@ TEST(AtomicSave, RootKeepsOwnerAndGroupOfTheFileItReplaces)
     }
 }
 
+// A file that root writes new into a user's folder (a backup or settings
+// file saved for the first time) is the user's, with the folder's group:
+// the user replaces it later without being refused. In root's own folder a
+// new file stays root's.
+TEST(AtomicSave, RootGivesANewFileTheFolderOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    constexpr gid_t kGruppe = 4711;
+    const std::string ordner = testenv::make_temp_dir("neu");
+    ASSERT_EQ(::chown(ordner.c_str(), benutzerwechsel::kNobody, kGruppe), 0);
+    const mode_t maske = ::umask(022);
+    const SaveResult r = save_atomic(ordner + "/Sicherung.qivdat", "[Zorbel]\r\n");
+    ::umask(maske);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(besitz(ordner + "/Sicherung.qivdat"), "65534:4711 644");
+
+    const std::string antwort = benutzerwechsel::AlsNobody(ordner, {kGruppe}, [&] {
+        const SaveResult n = save_atomic("Sicherung.qivdat", "vom Benutzer");
+        return n.ok ? std::string() : n.error;
+    });
+    if (antwort == benutzerwechsel::kKeinWechsel)
+        GTEST_SKIP() << "this process may not become another user";
+    EXPECT_EQ(antwort, "");
+    EXPECT_EQ(testenv::read_file(ordner + "/Sicherung.qivdat"), "vom Benutzer");
+
+    const std::string eigen = testenv::make_temp_dir("eigen");
+    ASSERT_EQ(::chown(eigen.c_str(), 0, 0), 0);
+    ASSERT_TRUE(save_atomic(eigen + "/root.txt", "x"));
+    EXPECT_EQ(besitz(eigen + "/root.txt").substr(0, 4), "0:0 ");
+}
+
 // A symbolic link to a file that is not there yet (a relative one, and an
 // absolute one reached through a second link): the save creates the file
 // where the link points, and the links stay links. A link into a folder
