@@ -83,9 +83,14 @@ std::string AbbruchbedingungText(TVergleichsArt art, double geschwindigkeit);
 bool FreiflugBisRestarthoehe(TAufstiegslauf& lauf);
 // Vacuum burn from row Index until the target test (mode 1: periapsis,
 // mode 6: C3, else apoapsis above the target; with Freiflugstart.aktiv also
-// when its time is passed). Index moves on; false at the end of the table.
+// when its time is passed). Index moves on; false at the end of the table,
+// within 80 km of the body's centre (Index at the row before), and where
+// the flight meets the body's surface: then Index is the first row below
+// height 0, which ErgebnisUmrechnen puts on the surface, and no row before
+// it lies below 0. A coast phase ends with a burn that met the surface.
 bool AntriebBisZielbahn(TAufstiegslauf& lauf);
-// Vacuum burn from row Index until the periapsis exceeds the target's.
+// Vacuum burn from row Index until the periapsis exceeds the target's; it
+// ends as AntriebBisZielbahn does.
 bool AntriebBisPerigaeum(TAufstiegslauf& lauf);
 
 // The axes of a run's rows. x points east in both engines. The engine

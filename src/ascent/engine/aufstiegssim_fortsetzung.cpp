@@ -25,6 +25,14 @@ double bodenmass(const TAufstiegssimRecord& z0, double o_laenge, double R, const
 
 double laenge(const TAufstiegssimRecord& z) { return std::sqrt(z.sx * z.sx + z.sy * z.sy + z.sz * z.sz); }
 
+// The flight ended on the body's surface: row Index, where a vacuum burn
+// that met the surface stopped, lies below height 0.
+bool am_boden(const TAufstiegslauf& lauf) {
+    const auto& zeilen = lauf.Aufstiegsdaten;
+    const int i = lauf.Aufstiegsergebnis.Index;
+    return i >= 0 && i < static_cast<int>(zeilen.size()) && zeilen[static_cast<std::size_t>(i)].Hoehe < 0;
+}
+
 // Coast from row Index under central gravity. `halt` decides the end while
 // Freiflugstart.aktiv is off; otherwise the coast end rule does. True when
 // the stop test fired; then the rows from Index on move later by the coast,
@@ -138,7 +146,9 @@ bool freiflug_nach_aufstieg(TAufstiegslauf& lauf, const Variante& var, Halt halt
 }
 
 // The vacuum burn from row Index, thrust from the rows' vacuum thrust, until
-// `ziel` says the target is reached or the table ends.
+// `ziel` says the target is reached, the flight meets the body's surface
+// (then row Index is the first below height 0 and the result is false) or
+// the table ends.
 template <class Ziel>
 bool antrieb_im_vakuum(TAufstiegslauf& lauf, const Variante& var, Ziel ziel) {
     auto& e = lauf.Aufstiegsergebnis;
@@ -227,6 +237,13 @@ bool antrieb_im_vakuum(TAufstiegslauf& lauf, const Variante& var, Ziel ziel) {
         ZeilenApsiden(lauf, var, j);
         e.Index = j;
         ergebnis = ziel(C);
+        // The flight met the body's surface: the burn ends without the
+        // target at the first row below height 0, which the finishing puts
+        // on the surface (as it does with the powered ascent's last row).
+        if (C.Hoehe < 0) {
+            ergebnis = false;
+            break;
+        }
         if (ergebnis || Anhalten(lauf)) break;
     } while (j < letzte);
     e.Index = j;
@@ -287,6 +304,8 @@ void FreiflugphaseAusfuehren(TAufstiegslauf& lauf, const Variante& var) {
         e.Freiflugstart.art = 2;
         antriebsphase_beginnen(lauf, var);
         AntriebZielbahn(lauf, var);
+        // A flight that met the surface ends there: no coast after it.
+        if (am_boden(lauf)) return;
         e.Freiflugstart.aktiv = true;
         if (Angehalten(lauf)) return;
     }

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -1123,6 +1124,61 @@ TEST_F(DesignerFenster, EreignisseNachDerFreiflugphaseStehenAufDerGeflogenenBahn
         EXPECT_NEAR(zeiten["Brennschluss 2"], 155.0 + c + brenndauer2, 1e-6);
         // The table window shows the burnout at that moment.
         EXPECT_NEAR(ereigniszeit("Brennschluss 2"), 155.0 + c + brenndauer2, 0.05);
+    }
+}
+
+TEST_F(DesignerFenster, BrennenNachDerFreiflugphaseEndetAnDerOberflaeche)
+{
+    // "H-IIA 202" as shipped, "Apo und Perigäum", the stages' ignitions and
+    // burnouts in the event list, with a coast typed into "Einstellungen
+    // Parkbahn ...", from 150 s, "Wenn Apogäum erreicht": at 150 s it climbs nearly
+    // straight up at 1200 m/s, coasts to its highest point near 181 km, and
+    // the burn after the coast pushes along the velocity as it falls back
+    // (with "LEO → GEO Transfer" the second burn). The flight meets the
+    // surface and the run ends there: no row up to the last one and no event
+    // lies below the surface, the last row and "Sim End" are on it, and the
+    // report shows a flight that reached no orbit: the last height 0, a
+    // perigee below the surface and the target's, a last speed below the
+    // escape speed at the surface, sqrt(2 G M / R) = 11.179,8 m/s. Both
+    // engines. (The burn flew on through the Earth until 80 km from its
+    // centre: rows down to -6.294 km, "Sim End" at 100.237 m/s.)
+    TAufstiegsbahnEingabeForm& d = mit_mitgeliefertem("H-IIA 202");
+    MeldungsFaenger meldungen;
+    d.Aktion(QStringLiteral("IncludeBurnoutTimes"))->trigger();
+    d.Aktion(QStringLiteral("IncludeIgnitionTimes"))->trigger();
+    RadioSetzen(d.Rechenmodus, 2);  // "Apo und Perigäum"
+    const double flucht = std::sqrt(2.0 * 6.67408e-11 * 5.9722e24 / 6378100.0);
+    for (const int modus : {0, 3}) {  // "Apogäumsanhebung", "LEO → GEO Transfer"
+        auto* f = ueber_menue<TFreiflugphasenform>(d, "EinstellungenParkbahn1");
+        ASSERT_NE(f, nullptr);
+        RadioSetzen(f->OptionStart, modus);
+        RadioSetzen(f->OptionEnde, 0);
+        f->WertStart->SetValue(150);
+        f->aktiv->setChecked(true);
+        f->OkButton->click();
+        for (bool einfach : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "Modus " << modus << (einfach ? " Einfach" : " zweites Verfahren"));
+            d.Einfach->setChecked(einfach);
+            d.Aktion(QStringLiteral("Neuberechnen"))->trigger();
+            EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.value(0).toStdString();
+            const TAufstiegslauf& l = *d.Designer.Lauf;
+            const TErgebnisRecord& R = l.Aufstiegsergebnis;
+            ASSERT_GT(R.Freiflugphase, 0.0);  // the coasts ran
+            for (int j = 0; j <= R.Index; ++j)
+                ASSERT_GE(l.Aufstiegsdaten[static_cast<std::size_t>(j)].Hoehe, 0.0) << j;
+            EXPECT_EQ(l.Aufstiegsdaten[static_cast<std::size_t>(R.Index)].Hoehe, 0.0);
+            for (const TUmlenkpunktRecord& u : R.Umlenkpunkte)
+                EXPECT_GE(u.Hoehe, 0.0) << u.Bezeichnung;
+            ASSERT_FALSE(R.Umlenkpunkte.empty());
+            EXPECT_EQ(R.Umlenkpunkte.back().Bezeichnung, "Sim End");
+            EXPECT_EQ(R.Umlenkpunkte.back().Hoehe, 0.0);
+            const erg::TErgebnisTabelle& t = erg::ErgTab();
+            EXPECT_GT(wert(t, "Maximale / letzte Höhe:"), 150.0);
+            EXPECT_EQ(wert(t, "Maximale / letzte Höhe:", 3), 0.0);
+            EXPECT_LT(wert(t, "Perigäum / Apogäum"), 0.0);
+            EXPECT_LT(wert(t, "Perigäum / Apogäum"), wert(t, "Zielperigäum / -apogäum"));
+            EXPECT_LT(wert(t, "Bahnneigung / letzte Geschwindigkeit", 3), flucht);
+        }
     }
 }
 

@@ -404,6 +404,42 @@ TEST_F(Aufstieg, VakuumbrennenOhneGeschwindigkeitUndAmBoden) {
     EXPECT_NEAR(klein.Aufstiegsdaten[1].sy, 100e3 - 30050.0, 1.0);
 }
 
+TEST_F(Aufstieg, VakuumbrennenEndetAnDerOberflaeche) {
+    // A probe 10 km above a body of 1000 km radius and 1e15 kg (gravity
+    // 7e-8 m/s^2: it moves the probe by less than 1 mm in 40 s), falling at
+    // 100 m/s and burning 10 m/s^2 along its velocity, down. Step k of 1 s
+    // makes the speed 100 + 10 k and the drop 100 k + 5 k (k + 1): 9800 m
+    // after 35 steps, 10260 m after 36 (by hand; the flight meets the surface
+    // at 35,8 s, 10 km = 100 t + 5 t^2). A row's height is that of the
+    // position it starts from, so row 36 stands at 200 m and row 37 is the
+    // first below the surface (-260 m): the burn ends there, 37 s after the
+    // start, at 470 m/s, without its target, and the finishing puts the row
+    // on the surface. (The burn flew on through the body until 80 km from
+    // its centre or the end of the table.) Both burns alike.
+    using Antrieb = bool (*)(TAufstiegslauf&);
+    for (const Antrieb antrieb : {Antrieb{AntriebBisZielbahn}, Antrieb{AntriebBisPerigaeum}}) {
+        const double R = 1000e3;
+        auto lauf = handlauf(10e3, 0, -100, 0, 1.0, 100);
+        lauf.Aufstiegsdaten[0].sy = R + 10e3;
+        lauf.Aufstiegsdaten[0].s = R + 10e3;
+        for (auto& z : lauf.Aufstiegsdaten) z.SchubVakuum = 10e3;  // 10 m/s^2 on 1000 kg
+        auto& e = lauf.Aufstiegsergebnis;
+        e.RadiusKoerper = R;
+        e.MasseKoerper = 1e15;
+        e.Zielbahn.apo = e.Zielbahn.Peri = 1e12;
+        EXPECT_FALSE(antrieb(lauf));
+        ASSERT_EQ(e.Index, 37);
+        for (int j = 0; j < 37; ++j) EXPECT_GE(lauf.Aufstiegsdaten[static_cast<std::size_t>(j)].Hoehe, 0.0) << j;
+        EXPECT_NEAR(lauf.Aufstiegsdaten[36].Hoehe, 200.0, 0.01);
+        EXPECT_NEAR(lauf.Aufstiegsdaten[37].Hoehe, -260.0, 0.01);
+        ErgebnisUmrechnen(lauf);
+        EXPECT_EQ(lauf.Aufstiegsdaten[37].Hoehe, 0.0);
+        EXPECT_EQ(e.Lasthoehe, 0.0);
+        EXPECT_EQ(e.Gesamtzeit, 37.0);
+        EXPECT_NEAR(e.Geschwindigkeit, 470.0, 1e-3);
+    }
+}
+
 TEST_F(Aufstieg, FreiflugphaseEndetNachRegel) {
     // Coast end rule 2 counts (Index + steps) * dt from the launch: from row
     // 2 at 1 s per step and 10 s it stops after 9 steps, and the rows from
@@ -475,6 +511,48 @@ TEST_F(Aufstieg, FreiflugphaseLeoNachGeo) {
     EXPECT_GT(antrieb[0], freiflug + 100.0);  // the first coast rose from 86 km to 400 km
     EXPECT_GT(antrieb[1], antrieb[0]);
     EXPECT_GT(lauf.Aufstiegsergebnis.Freiflugphase, 0.0);
+}
+
+TEST_F(Aufstieg, FreiflugphaseEndetMitDemBrennenDasDieOberflaecheErreicht) {
+    // Coast mode 3 of the example flying straight up without air (stage 2
+    // too weak to lift it): the coast from 140 s rises to the highest point,
+    // about 370 km, where the first burn pushes along the velocity, down, and
+    // meets the surface. The flight ends there, without its target: one
+    // "Antriebsphase", the last row and "Sim End" on the surface, no row and
+    // no event below it, and no coast after that burn (one coast step from
+    // the row below the surface replaced that row, and the coast's orbit
+    // became the one of that row, 897 km high).
+    for (const bool einfach : {true, false}) {
+        SCOPED_TRACE(einfach ? "Einfach" : "zweites Verfahren");
+        auto m = einstufig_ohne_luft();
+        m.Stufenzahl = 2;
+        m.VollM[2] = beispiel().VollM[2];
+        m.Einfach = einfach;
+        m.OptModus = TNurApo;
+        m.ApogaeumWert = 1e6;  // km: never reached
+        m.FreiflugStartVorgabe = {140, 3, true};
+        m.FreiflugEndeVorgabe = {0, 0, false};
+        TAufstiegslauf lauf;
+        EXPECT_FALSE(rechnen(m, lauf, 0.04));
+        const auto& e = lauf.Aufstiegsergebnis;
+        int antrieb = 0;
+        for (const auto& u : e.Umlenkpunkte) {
+            SCOPED_TRACE(u.Bezeichnung);
+            EXPECT_GE(u.Hoehe, 0.0);
+            antrieb += u.Bezeichnung == "Antriebsphase";
+        }
+        EXPECT_EQ(antrieb, 1);
+        ASSERT_NE(ereignis(lauf, "Sim End"), nullptr);
+        EXPECT_EQ(ereignis(lauf, "Sim End")->Hoehe, 0.0);
+        for (int j = 0; j <= e.Index; ++j)
+            ASSERT_GE(lauf.Aufstiegsdaten[static_cast<std::size_t>(j)].Hoehe, 0.0) << j;
+        EXPECT_EQ(lauf.Aufstiegsdaten[static_cast<std::size_t>(e.Index)].Hoehe, 0.0);
+        // The coast's orbit is the first coast's: its apoapsis is the
+        // highest point of the flight, where that coast ended.
+        EXPECT_FALSE(e.Freiflugstart.aktiv);
+        EXPECT_GT(e.Maxhoehe, 300.0);
+        EXPECT_NEAR(e.Freiflugphasenbahn.apo, e.Maxhoehe, 1.0);
+    }
 }
 
 TEST_F(Aufstieg, AnhaltenBeendetEinenLangenFreiflug) {
