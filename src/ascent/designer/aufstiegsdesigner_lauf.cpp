@@ -15,6 +15,11 @@
 
 namespace {
 
+// The least height of the flight as shown: a flight that met the surface
+// ends at the contact, though the row it met it in starts a little below
+// (the record keeps that value for the searches' comparisons).
+double sattelhoehe(const TErgebnisRecord& R) { return std::max(0.0, R.Minhoehe); }
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 void zwei_werte(erg::TErgebnisTabelle& tab, const std::string& label, const char* einheit1, double a, double b,
@@ -106,7 +111,7 @@ void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, 
             erg::HervorhebenZelle(tab, 1);
             ein_wert(tab, "Bahnneigung", "Grad", R.Bahn.Inklpi);
         }
-        ein_wert(tab, "Minimale Sattelhöhe", "km", R.Minhoehe);
+        ein_wert(tab, "Minimale Sattelhöhe", "km", sattelhoehe(R));
         erg::HervorhebenZelle(tab, 1);
         ein_wert(tab, "Maximale  Höhe", "km", R.Maxhoehe);
         ein_wert(tab, "Letzte Höhe", "km", R.Lasthoehe);
@@ -172,7 +177,7 @@ void ErgebnisAusgeben(TErgebnisRecord& R, const TAufstiegsmodell& m, bool kurz, 
         treibstoff_hinweise(m, *lauf, R, tab);
     zwei_werte(tab, "Freiflugphase / Missionszeit", "s", R.Freiflugphase, R.Missionszeit, "s");
     zwei_werte(tab, "Maximale / letzte Höhe:", "km", R.Maxhoehe, R.Lasthoehe, "km");
-    zwei_werte(tab, "Minimale Sattelhöhe / Brennschlussdistanz", "km", R.Minhoehe, R.Distanz / 1000.0, "km");
+    zwei_werte(tab, "Minimale Sattelhöhe / Brennschlussdistanz", "km", sattelhoehe(R), R.Distanz / 1000.0, "km");
     if (m.Atmosphaere != AnonAthmosphere) {
         zwei_werte(tab, "Luftwiderstand: / Höhe MaxQ", "m/s", R.Luftwiderstand, R.MaxQhoehe / 1000.0, "km");
         zwei_werte(tab, "MaxQ / Zeitpunkt:", "m/s²", R.MaxQ, R.MaxQZeitpunkt, "s");

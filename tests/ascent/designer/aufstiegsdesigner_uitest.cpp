@@ -1178,6 +1178,9 @@ TEST_F(DesignerFenster, BrennenNachDerFreiflugphaseEndetAnDerOberflaeche)
             EXPECT_LT(wert(t, "Perigäum / Apogäum"), 0.0);
             EXPECT_LT(wert(t, "Perigäum / Apogäum"), wert(t, "Zielperigäum / -apogäum"));
             EXPECT_LT(wert(t, "Bahnneigung / letzte Geschwindigkeit", 3), flucht);
+            // The least height is the contact, not the start of the row
+            // that met the surface.
+            EXPECT_EQ(wert(t, "Minimale Sattelhöhe / Brennschlussdistanz"), 0.0);
         }
     }
 }
