@@ -18,7 +18,9 @@ for ordner in "$ROOT"/tests/*/; do
         PROGRAMME+=("uitest_$(basename "$ordner")")
     fi
 done
-release_bauen "${PROGRAMME[@]}"
+# The program too: the single-instance tests start it as a process of its
+# own (the sanitizer build has no program; those tests skip there).
+release_bauen "${PROGRAMME[@]}" Zorbel
 sanitizer_bauen "${PROGRAMME[@]}"
 
 # Only the DejaVu fonts, the system's font rules, and a cache folder that

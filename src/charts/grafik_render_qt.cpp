@@ -257,7 +257,7 @@ bool grafik_png_schreiben(const QImage& bild, const QString& pfad, QString* fehl
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&puffer, "PNG")) return melden(QStringLiteral("Das PNG-Bild konnte nicht geschrieben werden."));
+    if (!bild.save(&puffer, "PNG")) return melden(QStringLiteral("Sie ließ sich nicht als PNG-Bild kodieren."));
     // Written as every file of the program: whole or not at all, a
     // write-protected file refused, the reason in German.
     const platform::SaveResult r =

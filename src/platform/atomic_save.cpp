@@ -35,7 +35,8 @@ SaveResult failed(const std::string& path, int errnum)
 {
     SaveResult r;
     r.ok = false;
-    r.error = "Die Datei \"" + path + "\" konnte nicht gespeichert werden: " + error_text(errnum) + ".";
+    r.reason = error_text(errnum);
+    r.error = "Die Datei \"" + path + "\" konnte nicht gespeichert werden: " + r.reason + ".";
     return r;
 }
 
@@ -464,6 +465,7 @@ SaveResult save_atomic(const std::string& path_in, std::string_view bytes)
         SaveResult r;
         r.ok = false;
         r.error = "Die Datei \"" + path_in + "\" ist schreibgeschützt und bleibt unverändert.";
+        r.reason = "Die Datei ist schreibgeschützt";
         return r;
     }
 

@@ -36,6 +36,10 @@ namespace platform {
 struct SaveResult {
     bool ok = true;
     std::string error;
+    // The reason alone, as a sentence without the file's name ("Keine
+    // Berechtigung", "Die Datei ist schreibgeschützt"), for a message that
+    // names the file already.
+    std::string reason;
     explicit operator bool() const { return ok; }
 };
 

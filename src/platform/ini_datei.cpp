@@ -621,14 +621,16 @@ std::string TIniDatei::Bytes() const
 platform::SaveResult TIniDatei::UpdateFile() const
 {
     if (pfad_.empty())
-        return {false, "Die INI-Datei hat keinen Dateinamen."};
+        return {false, "Die INI-Datei hat keinen Dateinamen.", "Die INI-Datei hat keinen Dateinamen"};
     // A file that could not be read is not replaced; the save failed for the
     // reason the read did.
-    if (!lesefehler_.empty())
-        return {false, "Die Datei \"" + pfad_ + "\" konnte nicht gespeichert werden: " +
-                           (lesegrund_.empty() ? std::string("Sie konnte nicht gelesen werden") : lesegrund_) + "."};
+    if (!lesefehler_.empty()) {
+        const std::string grund = lesegrund_.empty() ? std::string("Sie konnte nicht gelesen werden") : lesegrund_;
+        return {false, "Die Datei \"" + pfad_ + "\" konnte nicht gespeichert werden: " + grund + ".", grund};
+    }
     const std::string bytes = Bytes();
     if (bytes.size() > kMaxDateiBytes)
-        return {false, "Die Datei " + pfad_ + " wurde nicht gespeichert: Sie wäre zu groß, um wieder gelesen zu werden."};
+        return {false, "Die Datei " + pfad_ + " wurde nicht gespeichert: Sie wäre zu groß, um wieder gelesen zu werden.",
+                "Sie wäre zu groß, um wieder gelesen zu werden"};
     return platform::save_atomic(pfad_, bytes);
 }

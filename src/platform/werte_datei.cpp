@@ -153,7 +153,7 @@ BackupErgebnis BackupRegelAnwenden(const std::string& pfad)
         std::error_code ec;
         std::filesystem::remove(kaputt, ec);
         return bleibt(eigene ? BackupStatus::BeschaedigtOhneBackup : BackupStatus::BeschaedigtGemeldet,
-                      " Sie wurde nicht aus der Sicherungskopie \"" + bak + "\" wiederhergestellt: " + w.error);
+                      " Sie wurde nicht aus der Sicherungskopie \"" + bak + "\" wiederhergestellt: " + w.reason + ".");
     }
     e.status = BackupStatus::Wiederhergestellt;
     // The values now come from the backup, not from what the user's file held.

@@ -374,7 +374,7 @@ bool SaveFormValues(QWidget* form, const QString& datei, const QString& sektion)
             FormWerteSchreiben(form, ini, sek);
         });
     } catch (const std::exception& e) {
-        r = {false, e.what()};
+        r = {false, e.what(), e.what()};
     }
     // The settings file is saved quietly when a dialog closes; a file the
     // user chose must not fail without a word.

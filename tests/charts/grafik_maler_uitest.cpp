@@ -21,6 +21,7 @@
 #include "charts/bildfenster_window.hpp"
 #include "charts/grafik_maler_qt.hpp"
 #include "charts/grafik_render_qt.hpp"
+#include "common/bis_es_kommt.hpp"
 #include "common/fensteruhr_schritt.hpp"
 
 namespace {
@@ -314,7 +315,7 @@ TEST(GrafikMalerEnde, ProgrammendeWaehrendDesMalens)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_filter=GrafikMalerEnde.ProgrammendeWaehrendDesMalens")});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(kHaengtNachMs));
     const QString ausgabe = QString::fromLocal8Bit(p.readAll());
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << ausgabe.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();

@@ -43,9 +43,10 @@ std::string besitz(const std::string& pfad)
 // The user is "nobody" (65534) with the further group 4711, of which the
 // files are: a group that is not the user's own, so that owner and group
 // cannot be mixed up; mode 0660, not the 0644 of a new file. Every kind of
-// file the program writes goes through the one atomic save: a vehicle or
-// stage file (bytes), the settings file (an INI file), an input-value file
-// and, when a sound one is read, its backup. The user's own save afterwards
+// file the program writes goes through the one atomic save: the vehicle
+// file, stage list and stage database writers hand it their bytes as the
+// first case does, the settings file goes through an INI file, then an
+// input-value file and, when a sound one is read, its backup. The user's own save afterwards
 // keeps the group too, as a member of it.
 TEST(AtomicSave, RootKeepsOwnerAndGroupOfTheFileItReplaces)
 {
@@ -80,7 +81,7 @@ TEST(AtomicSave, RootKeepsOwnerAndGroupOfTheFileItReplaces)
         {"Teleskop.bak",
          [&] {
              const BackupErgebnis b = BackupRegelAnwenden(kamera);
-             return SaveResult{b.status == BackupStatus::Gesund, b.meldung};
+             return SaveResult{b.status == BackupStatus::Gesund, b.meldung, b.meldung};
          }},
     };
     for (const Fall& f : faelle) {

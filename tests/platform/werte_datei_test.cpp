@@ -166,8 +166,8 @@ TEST(WerteDatei, SchreibgeschuetzteDateiWirdNichtWiederhergestellt)
     EXPECT_EQ(testenv::read_file(datei), kAbgeschnitten);
     EXPECT_EQ(w.backup.meldung, "Die Datei \"" + datei + "\" ist unvollständig oder beschädigt (der Abschnitt \"Check\" "
                                 "fehlt). Sie wurde nicht aus der Sicherungskopie \"" + bak +
-                                    "\" wiederhergestellt: Die Datei \"" + datei +
-                                    "\" ist schreibgeschützt und bleibt unverändert.\rDie gelesenen Werte können "
+                                    "\" wiederhergestellt: Die Datei ist schreibgeschützt.\rDie gelesenen Werte "
+                                    "können "
                                     "unvollständig sein.");
     EXPECT_EQ(namen(ordner), (std::vector<std::string>{"Teleskop.bak", "Teleskop.cam"}));
     // Writing values into it is refused alike, the file unchanged.

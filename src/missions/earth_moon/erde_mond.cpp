@@ -70,18 +70,20 @@ Eingabefehler MondkreisPruefen(const ErdeMondEingabe& e)
     return {};
 }
 
-Eingabefehler ErdeMondBerechnenPruefen(const ErdeMondEingabe& e)
+Eingabefehler ErdinneresPruefen(const ErdeMondEingabe& e)
 {
-    if (e.Simtyp != 2)
-        return MondkreisPruefen(e);
-    // Item 2 leaves the Moon at its default start; the distance is only the
-    // report's preset, which inside the Earth would be a negative height.
     if (e.Enddistanz * kEmFaktor <= kEmErdradius)
         return {Format("Die Simulationsdistanz von %.0n km liegt innerhalb der Erde (Erdradius %.1n km). Bitte "
                        "die Simulationsdistanz vergrößern.",
                        {e.Enddistanz, kEmErdradius / kEmFaktor}),
                 "Enddistanz"};
     return {};
+}
+
+Eingabefehler ErdeMondBerechnenPruefen(const ErdeMondEingabe& e)
+{
+    // Item 2 leaves the Moon at its default start.
+    return e.Simtyp != 2 ? MondkreisPruefen(e) : ErdinneresPruefen(e);
 }
 
 ErdeMondZustand::ErdeMondZustand()
@@ -352,6 +354,8 @@ std::string ErdeMondWeiter(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TE
         break;
     }
     FehlerWerfen(EnddistanzPruefen(e, Laenge2D(z.MondSonde.Px, z.MondSonde.Py)));
+    // The Moon stays where the run left it; the distance is the preset.
+    FehlerWerfen(ErdinneresPruefen(e));
     return ErdeMondBerichten(e, z, tab);
 }
 

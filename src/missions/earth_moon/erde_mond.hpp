@@ -68,10 +68,12 @@ Eingabefehler EnddistanzPruefen(const ErdeMondEingabe& e, double abstand);
 // (every item but 2; ErdeMondBerechnenPruefen), by "Zieldistanz" and for
 // every row of "Tabelle" (ErdeMondTabellePruefen).
 Eingabefehler MondkreisPruefen(const ErdeMondEingabe& e);
+// A distance at or inside the Earth's radius, where no Moon is placed by it
+// (item 2, "Weiter Rechnen"): the report's "Vorgabe Maximalentfernung"
+// would be a height below the surface. Refused on the field "Enddistanz".
+Eingabefehler ErdinneresPruefen(const ErdeMondEingabe& e);
 // The checks of "Berechnen" beyond ErdeMondPruefen: MondkreisPruefen where
-// the run places the Moon; under item 2, which does not, a distance at or
-// inside the Earth's radius (the report's "Vorgabe Maximalentfernung" would
-// be a height below the surface).
+// the run places the Moon, ErdinneresPruefen under item 2.
 Eingabefehler ErdeMondBerechnenPruefen(const ErdeMondEingabe& e);
 
 // Where the last run left the probe when it met a surface.
@@ -120,7 +122,7 @@ std::string ErdeMondBerechnen(const ErdeMondEingabe& e, ErdeMondZustand& z, erg:
 std::string ErdeMondBerichten(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 // "Weiter Rechnen": ErdeMondBerichten, refused when the last run ended on
 // the Earth or the Moon (the probe lies there; no step could follow) and by
-// EnddistanzPruefen for where the probe stands.
+// EnddistanzPruefen for where the probe stands and by ErdinneresPruefen.
 std::string ErdeMondWeiter(const ErdeMondEingabe& e, ErdeMondZustand& z, erg::TErgebnisTabelle& tab);
 
 // The charts of the last run. The four path lists are turned into km

@@ -164,7 +164,7 @@ platform::SaveResult CSSDateiSchreiben(const std::string& pfad, const std::strin
     const std::string bom = "\xEF\xBB\xBF";
     const std::string bytes = text.rfind(bom, 0) == 0 ? bom + text : text;
     if (bytes.size() > kCSSGroessteDatei)
-        return {false, "Das Stylesheet ist zu groß (höchstens 16 MiB)."};
+        return {false, "Das Stylesheet ist zu groß (höchstens 16 MiB).", "Das Stylesheet ist zu groß (höchstens 16 MiB)"};
     return platform::save_atomic(pfad, bytes);
 }
 

@@ -169,13 +169,88 @@ TEST_F(ErdeMondFenster, LaufSperrtBefehleUndEingaben)
     d.close();
 }
 
+// An integration of its own of the run's scheme for "Simulation ohne
+// Vorbeiflug" (the Moon at its start, 384403 km above the Earth on the
+// probe's side, at the circular speed of the orbit classes' Earth): the
+// Earth fixed, the probe under Earth and Moon (the Moon before its move),
+// velocity first, then the position, then the Moon under the Earth alone.
+// Keeps the state after every step (index 0 the start). A step that takes
+// the probe below a surface ends where its straight move (against the Moon:
+// relative to it, both moved) first meets it, at the part s of the step;
+// the velocities there are those of that part of the step.
+struct EigenerFlug {
+    struct Zustand {
+        double t, x, y, vx, vy, mx, my, mvx, mvy;
+        double Mondabstand() const { return std::hypot(x - mx, y - my); }
+        double Hoehe() const { return (std::hypot(x, y) - 6378100) / 1000; }
+        double v() const { return std::hypot(vx, vy); }
+    };
+    std::vector<Zustand> z;
+    int aufschlag = 0;  // 0 none, 1 the Earth, 2 the Moon
+
+    EigenerFlug(double startdistanz_km, double v0, double h, double t_ende)
+    {
+        const double G = 6.67408e-11, R = 6378100, RM = ErdeMondMondradius() * 1000;
+        const double gme = -G * 5.9722e24, gmm = -G * ErdeMondMondmasse();
+        Zustand a{0, -(startdistanz_km * 1000 + R), 0, 0, v0, -(384403e3 + R), 0, 0,
+                  Terde(true).Kreisbahngeschwindigkeit(384403)};
+        z.push_back(a);
+        // The first root of |p0 + s (p1 - p0)| = radius.
+        const auto anteil = [](double x0, double y0, double x1, double y1, double radius) {
+            const double dx = x1 - x0, dy = y1 - y0, qa = dx * dx + dy * dy, qb = 2 * (x0 * dx + y0 * dy),
+                         qc = x0 * x0 + y0 * y0 - radius * radius;
+            return (-qb - std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
+        };
+        while (a.t <= t_ende) {
+            const double r = std::hypot(a.x, a.y), dx = a.x - a.mx, dy = a.y - a.my, d = std::hypot(dx, dy);
+            Zustand b = a;
+            b.vx += (gme * a.x / (r * r * r) + gmm * dx / (d * d * d)) * h;
+            b.vy += (gme * a.y / (r * r * r) + gmm * dy / (d * d * d)) * h;
+            b.x += b.vx * h;
+            b.y += b.vy * h;
+            const double rm = std::hypot(a.mx, a.my);
+            b.mvx += gme * a.mx / (rm * rm * rm) * h;
+            b.mvy += gme * a.my / (rm * rm * rm) * h;
+            b.mx += b.mvx * h;
+            b.my += b.mvy * h;
+            b.t += h;
+            double s = 1;
+            if (b.Mondabstand() < RM) {
+                s = anteil(a.x - a.mx, a.y - a.my, b.x - b.mx, b.y - b.my, RM);
+                aufschlag = 2;
+            } else if (std::hypot(b.x, b.y) < R) {
+                s = anteil(a.x, a.y, b.x, b.y, R);
+                aufschlag = 1;
+            }
+            if (aufschlag) {
+                const auto teil = [s](double p, double q) { return p + s * (q - p); };
+                b = {teil(a.t, b.t),   teil(a.x, b.x),   teil(a.y, b.y),     teil(a.vx, b.vx), teil(a.vy, b.vy),
+                     teil(a.mx, b.mx), teil(a.my, b.my), teil(a.mvx, b.mvx), teil(a.mvy, b.mvy)};
+                z.push_back(b);
+                return;
+            }
+            z.push_back(b);
+            a = b;
+        }
+    }
+    // Least and greatest distance to the Moon above its surface (km) of the
+    // states i to j.
+    std::pair<double, double> Mondextreme(std::size_t i, std::size_t j) const
+    {
+        double lo = HUGE_VAL, hi = 0;
+        for (std::size_t k = i; k <= j; ++k) {
+            lo = std::min(lo, z[k].Mondabstand());
+            hi = std::max(hi, z[k].Mondabstand());
+        }
+        const double rm = ErdeMondMondradius();
+        return {lo / 1000 - rm, hi / 1000 - rm};
+    }
+};
+
 // One run, one end state: from 250 km at 10800 m/s in 10-s steps for 0,05
 // days, "Simulation ohne Vorbeiflug" (the Moon at its start, 384403 km out
 // on the probe's side, at the circular speed of the orbit classes' Earth).
-// An integration of its own of the run's scheme gives the end state: the
-// Earth fixed, the probe under Earth and Moon (the Moon before its move),
-// velocity first, then the position, then the Moon under the Earth alone.
-// The report's "Entfernung bei Sim-Ende:" (the height above the Earth) and
+// The test's own integration (EigenerFlug) gives the end state. The report's "Entfernung bei Sim-Ende:" (the height above the Earth) and
 // "Geschwindigkeit bei Sim-Ende:" give it, and so do the table's
 // "Enddistanz" and "Endgeschwindigkeit" over "Dauer" (its coast to the
 // 400000 km outlasts the 0,05 days, so its Moon keeps the same start). The
@@ -190,23 +265,10 @@ TEST_F(ErdeMondFenster, EinEndzustandInAllenZeilen)
     d.Simdauer->SetValue(0.05);
     d.Schrittweite->SetValue(10);
 
-    const double G = 6.67408e-11, h = 10, R = 6378100;
-    const double gme = -G * 5.9722e24, gmm = -G * ErdeMondMondmasse();
-    double x = -(250e3 + R), y = 0, vx = 0, vy = 10800;
-    double mx = -(384403e3 + R), my = 0, mvx = 0, mvy = Terde(true).Kreisbahngeschwindigkeit(384403);
-    for (double t = h; t <= 0.05 * 86400 + h; t += h) {
-        const double r = std::hypot(x, y), dx = x - mx, dy = y - my, dm = std::hypot(dx, dy);
-        vx += (gme * x / (r * r * r) + gmm * dx / (dm * dm * dm)) * h;
-        vy += (gme * y / (r * r * r) + gmm * dy / (dm * dm * dm)) * h;
-        x += vx * h;
-        y += vy * h;
-        const double rm = std::hypot(mx, my);
-        mvx += gme * mx / (rm * rm * rm) * h;
-        mvy += gme * my / (rm * rm * rm) * h;
-        mx += mvx * h;
-        my += mvy * h;
-    }
-    const double hoehe = (std::hypot(x, y) - R) / 1000, v = std::hypot(vx, vy);
+    const EigenerFlug flug(250, 10800, 10, 0.05 * 86400);
+    ASSERT_EQ(flug.aufschlag, 0);
+    ASSERT_EQ(flug.z.size(), 434u);  // the start and 433 steps, the last from 4320 s
+    const double hoehe = flug.z.back().Hoehe(), v = flug.z.back().v();
 
     MeldungsFaenger m;
     ASSERT_TRUE(d.BerechnenbutClick());
@@ -486,84 +548,6 @@ TEST_F(ErdeMondFenster, WeiterRechnenZeigtDieEigeneNaechsteAnnaeherung)
     d.close();
 }
 
-// An integration of its own of the run's scheme for "Simulation ohne
-// Vorbeiflug" (the Moon at its start, 384403 km above the Earth on the
-// probe's side, at the circular speed of the orbit classes' Earth): the
-// Earth fixed, the probe under Earth and Moon (the Moon before its move),
-// velocity first, then the position, then the Moon under the Earth alone.
-// Keeps the state after every step (index 0 the start). A step that takes
-// the probe below a surface ends where its straight move (against the Moon:
-// relative to it, both moved) first meets it, at the part s of the step;
-// the velocities there are those of that part of the step.
-struct EigenerFlug {
-    struct Zustand {
-        double t, x, y, vx, vy, mx, my, mvx, mvy;
-        double Mondabstand() const { return std::hypot(x - mx, y - my); }
-        double Hoehe() const { return (std::hypot(x, y) - 6378100) / 1000; }
-        double v() const { return std::hypot(vx, vy); }
-    };
-    std::vector<Zustand> z;
-    int aufschlag = 0;  // 0 none, 1 the Earth, 2 the Moon
-
-    EigenerFlug(double startdistanz_km, double v0, double h, double t_ende)
-    {
-        const double G = 6.67408e-11, R = 6378100, RM = ErdeMondMondradius() * 1000;
-        const double gme = -G * 5.9722e24, gmm = -G * ErdeMondMondmasse();
-        Zustand a{0, -(startdistanz_km * 1000 + R), 0, 0, v0, -(384403e3 + R), 0, 0,
-                  Terde(true).Kreisbahngeschwindigkeit(384403)};
-        z.push_back(a);
-        // The first root of |p0 + s (p1 - p0)| = radius.
-        const auto anteil = [](double x0, double y0, double x1, double y1, double radius) {
-            const double dx = x1 - x0, dy = y1 - y0, qa = dx * dx + dy * dy, qb = 2 * (x0 * dx + y0 * dy),
-                         qc = x0 * x0 + y0 * y0 - radius * radius;
-            return (-qb - std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
-        };
-        while (a.t <= t_ende) {
-            const double r = std::hypot(a.x, a.y), dx = a.x - a.mx, dy = a.y - a.my, d = std::hypot(dx, dy);
-            Zustand b = a;
-            b.vx += (gme * a.x / (r * r * r) + gmm * dx / (d * d * d)) * h;
-            b.vy += (gme * a.y / (r * r * r) + gmm * dy / (d * d * d)) * h;
-            b.x += b.vx * h;
-            b.y += b.vy * h;
-            const double rm = std::hypot(a.mx, a.my);
-            b.mvx += gme * a.mx / (rm * rm * rm) * h;
-            b.mvy += gme * a.my / (rm * rm * rm) * h;
-            b.mx += b.mvx * h;
-            b.my += b.mvy * h;
-            b.t += h;
-            double s = 1;
-            if (b.Mondabstand() < RM) {
-                s = anteil(a.x - a.mx, a.y - a.my, b.x - b.mx, b.y - b.my, RM);
-                aufschlag = 2;
-            } else if (std::hypot(b.x, b.y) < R) {
-                s = anteil(a.x, a.y, b.x, b.y, R);
-                aufschlag = 1;
-            }
-            if (aufschlag) {
-                const auto teil = [s](double p, double q) { return p + s * (q - p); };
-                b = {teil(a.t, b.t),   teil(a.x, b.x),   teil(a.y, b.y),     teil(a.vx, b.vx), teil(a.vy, b.vy),
-                     teil(a.mx, b.mx), teil(a.my, b.my), teil(a.mvx, b.mvx), teil(a.mvy, b.mvy)};
-                z.push_back(b);
-                return;
-            }
-            z.push_back(b);
-            a = b;
-        }
-    }
-    // Least and greatest distance to the Moon above its surface (km) of the
-    // states i to j.
-    std::pair<double, double> Mondextreme(std::size_t i, std::size_t j) const
-    {
-        double lo = HUGE_VAL, hi = 0;
-        for (std::size_t k = i; k <= j; ++k) {
-            lo = std::min(lo, z[k].Mondabstand());
-            hi = std::max(hi, z[k].Mondabstand());
-        }
-        const double rm = ErdeMondMondradius();
-        return {lo / 1000 - rm, hi / 1000 - rm};
-    }
-};
-
 // "Weiter Rechnen" follows the flight in pieces: each run's rows of the
 // settings block ("Minimaldistanz Mond in diesem Lauf:", "Maximaldistanz
 // Mond in diesem Lauf:", the values at the least distance) tell that run,
@@ -829,6 +813,30 @@ TEST_F(ErdeMondFenster, SimulationsdistanzSetztDenMondNichtInDieErde)
     EXPECT_TRUE(m.texte.isEmpty()) << m.texte.join('|').toStdString();
     EXPECT_EQ(ZelleNachTitel(t, "Simulationsdauer"), "14 m 30 s");
     EXPECT_EQ(ZelleNachTitel(t, "Vorgabe Maximalentfernung:"), "0,9 km");
+
+    // "Weiter Rechnen" leaves the Moon where the run put it: the distance
+    // is the preset only, refused inside the Earth under items 1 and 2.
+    const std::string bericht = erg::GridToHTMLTable(t);
+    for (const int simtyp : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "Weiter Rechnen, Simtyp " << simtyp);
+        RadioSetzen(d.Simtyp, simtyp);
+        d.Enddistanz->SetValue(100);
+        m.texte.clear();
+        d.StartV->setFocus();
+        EXPECT_FALSE(d.Button1Click());
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_EQ(m.texte[0], "Die Simulationsdistanz von 100 km liegt innerhalb der Erde (Erdradius 6.378,1 km). "
+                              "Bitte die Simulationsdistanz vergrößern.");
+        EXPECT_EQ(d.focusWidget(), d.Enddistanz);
+        EXPECT_EQ(erg::GridToHTMLTable(t), bericht);
+    }
+
+    // No item chosen (as the window first opens) places the Moon too.
+    RadioLeeren(d.Simtyp);
+    m.texte.clear();
+    EXPECT_FALSE(d.BerechnenbutClick());
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_TRUE(m.texte[0].startsWith("Die Simulationsdistanz von 100 km " + erde)) << m.texte[0].toStdString();
 }
 
 // "Tabelle" places the Moon for every row, under "Simulation ohne
