@@ -51,16 +51,20 @@ Eingabefehler EnddistanzPruefen(const ErdeMondEingabe& e, double abstand)
             "Enddistanz"};
 }
 
+namespace {
+// The end distance's circle lies at or inside the Earth's surface.
+bool im_erdinnern(const ErdeMondEingabe& e) { return e.Enddistanz * kEmFaktor <= kEmErdradius; }
+}  // namespace
+
 Eingabefehler MondkreisPruefen(const ErdeMondEingabe& e)
 {
-    const double kreis = e.Enddistanz * kEmFaktor;
-    if (kreis <= kEmErdradius)
+    if (im_erdinnern(e))
         return {Format("Die Simulationsdistanz von %.0n km liegt innerhalb der Erde (Erdradius %.1n km): der Mond "
                        "würde auf eine Kreisbahn in der Erde gesetzt. Bitte die Simulationsdistanz vergrößern.",
                        {e.Enddistanz, kEmErdradius / kEmFaktor}),
                 "Enddistanz"};
     const double start = ErdeMondStartabstand(e);
-    if (kreis <= start)
+    if (e.Enddistanz * kEmFaktor <= start)
         return {Format("Die Raumsonde startet %.1n km vom Erdmittelpunkt entfernt, mindestens so weit wie die "
                        "Simulationsdistanz von %.0n km: der Mond würde auf eine Kreisbahn am Start der Raumsonde "
                        "oder innerhalb davon gesetzt. Bitte die Simulationsdistanz vergrößern oder das Perigäum "
@@ -72,7 +76,7 @@ Eingabefehler MondkreisPruefen(const ErdeMondEingabe& e)
 
 Eingabefehler ErdinneresPruefen(const ErdeMondEingabe& e)
 {
-    if (e.Enddistanz * kEmFaktor <= kEmErdradius)
+    if (im_erdinnern(e))
         return {Format("Die Simulationsdistanz von %.0n km liegt innerhalb der Erde (Erdradius %.1n km). Bitte "
                        "die Simulationsdistanz vergrößern.",
                        {e.Enddistanz, kEmErdradius / kEmFaktor}),
